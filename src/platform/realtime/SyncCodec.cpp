@@ -1,10 +1,11 @@
 #include "platform/realtime/SyncCodec.h"
 
+#include "platform/json/JsonWriter.h"
+
 #include <QByteArray>
 
 #include <simdjson.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -25,67 +26,45 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-void appendNumber(std::string &out, std::uint64_t value)
-{
-    char buf[24];
-    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    out.append(buf, end);
-}
-
-void appendDouble(std::string &out, double value)
-{
-    if (!std::isfinite(value))
-        value = 0;
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    out.append(buf, end);
-}
-
-void appendBool(std::string &out, bool value) { out += value ? "true" : "false"; }
-
-void appendKey(std::string &out, std::string_view key)
-{
-    if (out.back() != '{')
-        out += ',';
-    appendJsonString(out, key);
-    out += ':';
-}
-
-void appendOptionalString(std::string &out, const std::optional<std::string> &value)
+void writeOptionalString(json::JsonWriter &w, const std::optional<std::string> &value)
 {
     if (value)
-        appendJsonString(out, *value);
+        w.string(*value);
     else
-        out += "null";
+        w.null();
 }
 
-void appendLogLines(std::string &out, const std::vector<std::string> &lines)
+void writeLogLines(json::JsonWriter &w, const std::vector<std::string> &lines)
 {
-    out += '[';
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i)
-            out += ',';
-        appendJsonString(out, lines[i]);
-    }
-    out += ']';
+    w.beginArray();
+    for (const auto &line : lines)
+        w.string(line);
+    w.endArray();
 }
 
-void appendVersion(std::string &out, const StateVersion &v)
+void writeVersion(json::JsonWriter &w, const StateVersion &v)
 {
-    out += "{\"querySet\":";
-    appendNumber(out, v.querySet);
-    out += ",\"ts\":";
-    appendJsonString(out, encodeTimestamp(v.ts));
-    out += ",\"identity\":";
-    appendNumber(out, v.identity);
-    out += '}';
+    w.beginObject();
+    w.key("querySet").integer(v.querySet);
+    w.key("ts").string(encodeTimestamp(v.ts));
+    w.key("identity").integer(v.identity);
+    w.endObject();
 }
 
-void appendArgs(std::string &out, const std::string &argsJson)
+void writeArgs(json::JsonWriter &w, const std::string &argsJson)
 {
-    out += '[';
-    out += argsJson.empty() ? std::string_view("{}") : std::string_view(argsJson);
-    out += ']';
+    w.beginArray();
+    w.raw(argsJson.empty() ? std::string_view("{}") : std::string_view(argsJson));
+    w.endArray();
+}
+
+void writeCall(json::JsonWriter &w, const char *type, RequestId id, const std::string &path, const std::string &args)
+{
+    w.key("type").string(type);
+    w.key("requestId").integer(id);
+    w.key("udfPath").string(path);
+    w.key("args");
+    writeArgs(w, args);
 }
 
 // ---- reading ----
@@ -381,32 +360,6 @@ bool hasDollarKey(element e, std::string &where)
 
 } // namespace
 
-void appendJsonString(std::string &out, std::string_view text)
-{
-    static const char hex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    out += '"';
-}
-
 std::string encodeTimestamp(Timestamp ts)
 {
     char bytes[8];
@@ -441,252 +394,168 @@ std::optional<std::string> plainJsonProblem(std::string_view json)
 
 std::string encode(const ClientMessage &message)
 {
-    std::string out;
-    out.reserve(128);
-    out += '{';
+    json::JsonWriter w(128);
+    w.beginObject();
     std::visit(Overloaded{
                    [&](const Connect &m) {
-                       appendKey(out, "type");
-                       out += "\"Connect\"";
-                       appendKey(out, "sessionId");
-                       appendJsonString(out, m.sessionId);
-                       appendKey(out, "connectionCount");
-                       appendNumber(out, m.connectionCount);
-                       appendKey(out, "lastCloseReason");
-                       appendOptionalString(out, m.lastCloseReason);
-                       if (m.maxObservedTimestamp) {
-                           appendKey(out, "maxObservedTimestamp");
-                           appendJsonString(out, encodeTimestamp(*m.maxObservedTimestamp));
-                       }
-                       appendKey(out, "clientTs");
-                       appendDouble(out, m.clientTs);
+                       w.key("type").string("Connect");
+                       w.key("sessionId").string(m.sessionId);
+                       w.key("connectionCount").integer(m.connectionCount);
+                       w.key("lastCloseReason");
+                       writeOptionalString(w, m.lastCloseReason);
+                       if (m.maxObservedTimestamp)
+                           w.key("maxObservedTimestamp").string(encodeTimestamp(*m.maxObservedTimestamp));
+                       w.key("clientTs").number(std::isfinite(m.clientTs) ? m.clientTs : 0.0);
                    },
                    [&](const Authenticate &m) {
-                       appendKey(out, "type");
-                       out += "\"Authenticate\"";
-                       appendKey(out, "tokenType");
-                       out += m.tokenType == Authenticate::TokenType::User ? "\"User\"" : "\"None\"";
-                       if (m.tokenType == Authenticate::TokenType::User) {
-                           appendKey(out, "value");
-                           appendJsonString(out, m.value);
-                       }
-                       appendKey(out, "baseVersion");
-                       appendNumber(out, m.baseVersion);
+                       const bool user = m.tokenType == Authenticate::TokenType::User;
+                       w.key("type").string("Authenticate");
+                       w.key("tokenType").string(user ? "User" : "None");
+                       if (user)
+                           w.key("value").string(m.value);
+                       w.key("baseVersion").integer(m.baseVersion);
                    },
                    [&](const ModifyQuerySet &m) {
-                       appendKey(out, "type");
-                       out += "\"ModifyQuerySet\"";
-                       appendKey(out, "baseVersion");
-                       appendNumber(out, m.baseVersion);
-                       appendKey(out, "newVersion");
-                       appendNumber(out, m.newVersion);
-                       appendKey(out, "modifications");
-                       out += '[';
-                       bool first = true;
+                       w.key("type").string("ModifyQuerySet");
+                       w.key("baseVersion").integer(m.baseVersion);
+                       w.key("newVersion").integer(m.newVersion);
+                       w.key("modifications").beginArray();
                        for (const auto &change : m.modifications) {
-                           if (!first)
-                               out += ',';
-                           first = false;
-                           out += '{';
+                           w.beginObject();
                            if (auto *add = std::get_if<AddQuery>(&change)) {
-                               appendKey(out, "type");
-                               out += "\"Add\"";
-                               appendKey(out, "queryId");
-                               appendNumber(out, add->queryId);
-                               appendKey(out, "udfPath");
-                               appendJsonString(out, add->udfPath);
-                               appendKey(out, "args");
-                               appendArgs(out, add->argsJson);
-                               if (add->journal) {
-                                   appendKey(out, "journal");
-                                   appendJsonString(out, *add->journal);
-                               }
+                               w.key("type").string("Add");
+                               w.key("queryId").integer(add->queryId);
+                               w.key("udfPath").string(add->udfPath);
+                               w.key("args");
+                               writeArgs(w, add->argsJson);
+                               if (add->journal)
+                                   w.key("journal").string(*add->journal);
                            } else {
-                               appendKey(out, "type");
-                               out += "\"Remove\"";
-                               appendKey(out, "queryId");
-                               appendNumber(out, std::get<RemoveQuery>(change).queryId);
+                               w.key("type").string("Remove");
+                               w.key("queryId").integer(std::get<RemoveQuery>(change).queryId);
                            }
-                           out += '}';
+                           w.endObject();
                        }
-                       out += ']';
+                       w.endArray();
                    },
-                   [&](const Mutation &m) {
-                       appendKey(out, "type");
-                       out += "\"Mutation\"";
-                       appendKey(out, "requestId");
-                       appendNumber(out, m.requestId);
-                       appendKey(out, "udfPath");
-                       appendJsonString(out, m.udfPath);
-                       appendKey(out, "args");
-                       appendArgs(out, m.argsJson);
-                   },
-                   [&](const Action &m) {
-                       appendKey(out, "type");
-                       out += "\"Action\"";
-                       appendKey(out, "requestId");
-                       appendNumber(out, m.requestId);
-                       appendKey(out, "udfPath");
-                       appendJsonString(out, m.udfPath);
-                       appendKey(out, "args");
-                       appendArgs(out, m.argsJson);
-                   },
+                   [&](const Mutation &m) { writeCall(w, "Mutation", m.requestId, m.udfPath, m.argsJson); },
+                   [&](const Action &m) { writeCall(w, "Action", m.requestId, m.udfPath, m.argsJson); },
                    [&](const Event &m) {
-                       appendKey(out, "type");
-                       out += "\"Event\"";
-                       appendKey(out, "eventType");
-                       appendJsonString(out, m.eventType);
-                       appendKey(out, "event");
-                       out += "null";
+                       w.key("type").string("Event");
+                       w.key("eventType").string(m.eventType);
+                       w.key("event").null();
                    },
                },
                message);
-    out += '}';
-    return out;
+    w.endObject();
+    return w.finish().value_or(std::string());
 }
 
 std::string encode(const ServerMessage &message)
 {
-    std::string out;
-    out += '{';
+    std::size_t payload = 128;
+    if (auto *t = std::get_if<Transition>(&message))
+        for (const auto &mod : t->modifications)
+            payload += 128 + (std::holds_alternative<QueryUpdated>(mod) ? std::get<QueryUpdated>(mod).valueJson.size() : 0);
+    json::JsonWriter w(payload);
+    w.beginObject();
     std::visit(
         Overloaded{
             [&](const Transition &m) {
-                std::size_t payload = 0;
-                for (const auto &mod : m.modifications)
-                    if (auto *u = std::get_if<QueryUpdated>(&mod))
-                        payload += u->valueJson.size();
-                out.reserve(payload + 128 * (m.modifications.size() + 1));
-                appendKey(out, "type");
-                out += "\"Transition\"";
-                appendKey(out, "startVersion");
-                appendVersion(out, m.startVersion);
-                appendKey(out, "endVersion");
-                appendVersion(out, m.endVersion);
-                appendKey(out, "modifications");
-                out += '[';
-                bool first = true;
+                w.key("type").string("Transition");
+                w.key("startVersion");
+                writeVersion(w, m.startVersion);
+                w.key("endVersion");
+                writeVersion(w, m.endVersion);
+                w.key("modifications").beginArray();
                 for (const auto &mod : m.modifications) {
-                    if (!first)
-                        out += ',';
-                    first = false;
-                    out += '{';
+                    w.beginObject();
                     std::visit(Overloaded{
                                    [&](const QueryUpdated &u) {
-                                       appendKey(out, "type");
-                                       out += "\"QueryUpdated\"";
-                                       appendKey(out, "queryId");
-                                       appendNumber(out, u.queryId);
-                                       appendKey(out, "value");
-                                       out += u.valueJson;
-                                       appendKey(out, "logLines");
-                                       appendLogLines(out, u.logLines);
-                                       appendKey(out, "journal");
-                                       appendOptionalString(out, u.journal);
+                                       w.key("type").string("QueryUpdated");
+                                       w.key("queryId").integer(u.queryId);
+                                       w.key("value").raw(u.valueJson);
+                                       w.key("logLines");
+                                       writeLogLines(w, u.logLines);
+                                       w.key("journal");
+                                       writeOptionalString(w, u.journal);
                                    },
                                    [&](const QueryFailed &f) {
-                                       appendKey(out, "type");
-                                       out += "\"QueryFailed\"";
-                                       appendKey(out, "queryId");
-                                       appendNumber(out, f.queryId);
-                                       appendKey(out, "errorMessage");
-                                       appendJsonString(out, f.errorMessage);
-                                       appendKey(out, "logLines");
-                                       appendLogLines(out, f.logLines);
-                                       appendKey(out, "errorData");
-                                       out += f.errorDataJson ? *f.errorDataJson : std::string("null");
-                                       appendKey(out, "journal");
-                                       appendOptionalString(out, f.journal);
+                                       w.key("type").string("QueryFailed");
+                                       w.key("queryId").integer(f.queryId);
+                                       w.key("errorMessage").string(f.errorMessage);
+                                       w.key("logLines");
+                                       writeLogLines(w, f.logLines);
+                                       w.key("errorData");
+                                       if (f.errorDataJson)
+                                           w.raw(*f.errorDataJson);
+                                       else
+                                           w.null();
+                                       w.key("journal");
+                                       writeOptionalString(w, f.journal);
                                    },
                                    [&](const QueryRemoved &r) {
-                                       appendKey(out, "type");
-                                       out += "\"QueryRemoved\"";
-                                       appendKey(out, "queryId");
-                                       appendNumber(out, r.queryId);
+                                       w.key("type").string("QueryRemoved");
+                                       w.key("queryId").integer(r.queryId);
                                    },
                                },
                                mod);
-                    out += '}';
+                    w.endObject();
                 }
-                out += ']';
+                w.endArray();
             },
             [&](const TransitionChunk &m) {
-                appendKey(out, "type");
-                out += "\"TransitionChunk\"";
-                appendKey(out, "chunk");
-                appendJsonString(out, m.chunk);
-                appendKey(out, "partNumber");
-                appendNumber(out, m.partNumber);
-                appendKey(out, "totalParts");
-                appendNumber(out, m.totalParts);
-                appendKey(out, "transitionId");
-                appendJsonString(out, m.transitionId);
+                w.key("type").string("TransitionChunk");
+                w.key("chunk").string(m.chunk);
+                w.key("partNumber").integer(m.partNumber);
+                w.key("totalParts").integer(m.totalParts);
+                w.key("transitionId").string(m.transitionId);
             },
             [&](const MutationResponse &m) {
-                appendKey(out, "type");
-                out += "\"MutationResponse\"";
-                appendKey(out, "requestId");
-                appendNumber(out, m.requestId);
-                appendKey(out, "success");
-                appendBool(out, m.success);
-                appendKey(out, "result");
+                w.key("type").string("MutationResponse");
+                w.key("requestId").integer(m.requestId);
+                w.key("success").boolean(m.success);
+                w.key("result");
                 if (m.success)
-                    out += m.resultJson.empty() ? std::string("null") : m.resultJson;
+                    w.raw(m.resultJson.empty() ? std::string_view("null") : std::string_view(m.resultJson));
                 else
-                    appendJsonString(out, m.errorMessage);
-                if (m.success) {
-                    appendKey(out, "ts");
-                    appendJsonString(out, encodeTimestamp(m.ts));
-                } else if (m.errorDataJson) {
-                    appendKey(out, "errorData");
-                    out += *m.errorDataJson;
-                }
-                appendKey(out, "logLines");
-                appendLogLines(out, m.logLines);
+                    w.string(m.errorMessage);
+                if (m.success)
+                    w.key("ts").string(encodeTimestamp(m.ts));
+                else if (m.errorDataJson)
+                    w.key("errorData").raw(*m.errorDataJson);
+                w.key("logLines");
+                writeLogLines(w, m.logLines);
             },
             [&](const ActionResponse &m) {
-                appendKey(out, "type");
-                out += "\"ActionResponse\"";
-                appendKey(out, "requestId");
-                appendNumber(out, m.requestId);
-                appendKey(out, "success");
-                appendBool(out, m.success);
-                appendKey(out, "result");
+                w.key("type").string("ActionResponse");
+                w.key("requestId").integer(m.requestId);
+                w.key("success").boolean(m.success);
+                w.key("result");
                 if (m.success)
-                    out += m.resultJson.empty() ? std::string("null") : m.resultJson;
+                    w.raw(m.resultJson.empty() ? std::string_view("null") : std::string_view(m.resultJson));
                 else
-                    appendJsonString(out, m.errorMessage);
-                if (!m.success && m.errorDataJson) {
-                    appendKey(out, "errorData");
-                    out += *m.errorDataJson;
-                }
-                appendKey(out, "logLines");
-                appendLogLines(out, m.logLines);
+                    w.string(m.errorMessage);
+                if (!m.success && m.errorDataJson)
+                    w.key("errorData").raw(*m.errorDataJson);
+                w.key("logLines");
+                writeLogLines(w, m.logLines);
             },
             [&](const AuthError &m) {
-                appendKey(out, "type");
-                out += "\"AuthError\"";
-                appendKey(out, "error");
-                appendJsonString(out, m.error);
-                appendKey(out, "baseVersion");
-                appendNumber(out, m.baseVersion);
-                appendKey(out, "authUpdateAttempted");
-                appendBool(out, m.authUpdateAttempted);
+                w.key("type").string("AuthError");
+                w.key("error").string(m.error);
+                w.key("baseVersion").integer(m.baseVersion);
+                w.key("authUpdateAttempted").boolean(m.authUpdateAttempted);
             },
             [&](const FatalError &m) {
-                appendKey(out, "type");
-                out += "\"FatalError\"";
-                appendKey(out, "error");
-                appendJsonString(out, m.error);
+                w.key("type").string("FatalError");
+                w.key("error").string(m.error);
             },
-            [&](const Ping &) {
-                appendKey(out, "type");
-                out += "\"Ping\"";
-            },
+            [&](const Ping &) { w.key("type").string("Ping"); },
         },
         message);
-    out += '}';
-    return out;
+    w.endObject();
+    return w.finish().value_or(std::string());
 }
 
 Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)

@@ -27,8 +27,4 @@ std::optional<Timestamp> decodeTimestamp(std::string_view text);
 // Returns the reason when `json` is not a plain JSON value.
 std::optional<std::string> plainJsonProblem(std::string_view json);
 
-// Writes one JSON string literal. The protocol's messages are small and fixed in shape; their
-// payloads are already JSON text.
-void appendJsonString(std::string &out, std::string_view text);
-
 } // namespace fenlark::realtime::sync

@@ -148,16 +148,18 @@ void LocalSyncServer::onNewConnection()
         connect(socket, &QWebSocket::textMessageReceived, this, [this, raw](const QString &text) { onText(raw, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
                 [this, raw](const QByteArray &) { fatal(*raw, "binary frames are not part of the protocol"); });
-        connect(socket, &QWebSocket::disconnected, this, [this, raw] { drop(raw); });
+        // Dropped later: `disconnected` can come from inside a loop over the connections.
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            QMetaObject::invokeMethod(this, [this, socket] { drop(socket); }, Qt::QueuedConnection);
+        });
     }
 }
 
-void LocalSyncServer::drop(Connection *conn)
+void LocalSyncServer::drop(QWebSocket *socket)
 {
-    auto it = m_connections.find(conn->socket);
+    auto it = m_connections.find(socket);
     if (it == m_connections.end())
         return;
-    QWebSocket *socket = conn->socket;
     socket->disconnect(this);
     socket->deleteLater();
     m_connections.erase(it);
@@ -300,10 +302,13 @@ void LocalSyncServer::sendRawFrame(const QString &text)
 
 void LocalSyncServer::dropAllConnections()
 {
+    std::vector<QWebSocket *> sockets;
     for (auto &[socket, conn] : m_connections) {
         conn->closing = true;
-        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("server going away"));
+        sockets.push_back(socket);
     }
+    for (QWebSocket *socket : sockets)
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("server going away"));
 }
 
 void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)

@@ -81,7 +81,7 @@ private:
                         realtime::sync::QuerySetVersion querySet, realtime::sync::IdentityVersion identity);
     void broadcast();
     void ping();
-    void drop(Connection *conn);
+    void drop(QWebSocket *socket);
 
     LocalDocumentStore &m_db;
     TokenAuthority &m_tokens;

@@ -144,6 +144,11 @@ void RealtimeClient::onAuthConfirmed(std::uint64_t serial)
     if (serial != m_authSerial || !m_pendingResult)
         return;
     m_authRetries = 0;
+    if (m_authState.kind == AuthState::Kind::Authenticated) {
+        // A refreshed token: the session goes on, nobody needs to start over.
+        m_authState.loginResult = *m_pendingResult;
+        return;
+    }
     setAuthState({AuthState::Kind::Authenticated, *m_pendingResult});
 }
 

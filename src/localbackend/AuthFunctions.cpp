@@ -177,7 +177,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                        return unexpected(FunctionFailure::code(QStringLiteral("UNKNOWN_TEMPLATE")));
                    const auto &user = open->second;
                    const QJsonObject claims{{QStringLiteral("email"), user.value(QStringLiteral("email"))},
-                                            {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))}};
+                                            {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))},
+                                            {QStringLiteral("jti"), newSecret().left(16)}};
                    const qint64 now = ctx.tokens.nowSeconds();
                    const QByteArray token = ctx.tokens.issueAt(user.value(QStringLiteral("_id")).toString(), templ, now,
                                                                now + settings.tokenLifetimeSeconds, claims);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace fenlark::rx::detail {
+
+// Queues fn to run on the Qt main thread, behind everything already queued there; never runs
+// it synchronously, also when called on the main thread. Without an application object there
+// is no main loop, and fn is dropped.
+void postToMain(std::function<void()> fn);
+
+} // namespace fenlark::rx::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reactive/CancelHook.h"
 #include "platform/reactive/CancelSlot.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Completion.h"
@@ -188,6 +189,7 @@ public:
         return Publisher([upstream = *this, hooks = std::move(shared)](Subscriber<T, E> down) {
             if (hooks->onSubscribe)
                 hooks->onSubscribe();
+            auto cancelHook = std::make_shared<detail::CancelHook>(hooks->onCancel);
             auto token = upstream.subscribe(
                 [down, hooks](T value) {
                     if (down.isCancelled())
@@ -196,18 +198,15 @@ public:
                         hooks->onValue(value);
                     down.send(std::move(value));
                 },
-                [down, hooks](Completion<E> completion) {
-                    if (down.isCancelled())
+                [down, hooks, cancelHook](Completion<E> completion) {
+                    if (!cancelHook->complete())
                         return;
                     if (hooks->onCompletion)
                         hooks->onCompletion(completion);
                     down.send(std::move(completion));
                 });
-            // subscribe() marks the subscriber cancelled before running this, and only when
-            // it cancelled a live stream; a completed one stays completed.
-            return Cancellable([down, hooks, token = std::move(token)]() mutable {
-                if (down.isCancelled() && hooks->onCancel)
-                    hooks->onCancel();
+            return Cancellable([cancelHook, token = std::move(token)]() mutable {
+                cancelHook->cancel();
                 token.cancel();
             });
         });

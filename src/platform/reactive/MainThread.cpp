@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 namespace fenlark::rx::detail {
 
@@ -12,6 +13,12 @@ void postToMain(std::function<void()> fn)
     if (!app)
         return;
     QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+bool isMainThread()
+{
+    auto *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
 }
 
 } // namespace fenlark::rx::detail

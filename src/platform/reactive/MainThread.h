@@ -9,4 +9,7 @@ namespace fenlark::rx::detail {
 // is no main loop, and fn is dropped.
 void postToMain(std::function<void()> fn);
 
+// True on the application's thread, or when there is no application object.
+bool isMainThread();
+
 } // namespace fenlark::rx::detail

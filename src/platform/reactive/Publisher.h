@@ -5,6 +5,7 @@
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Completion.h"
 #include "platform/reactive/MainThread.h"
+#include "platform/reactive/MainThreadOwned.h"
 #include "platform/reactive/Subscriber.h"
 #include "platform/reactive/SwitchState.h"
 
@@ -214,19 +215,20 @@ public:
 
     // Every value and the completion are queued to the Qt main thread, in order, and never
     // delivered synchronously. Whatever is still queued when the subscription is cancelled is
-    // dropped.
+    // dropped. The subscriber's callbacks run and are destroyed on the main thread.
     Publisher receiveOnMain() const
     {
-        return Publisher([upstream = *this](Subscriber<T, E> down) {
+        return Publisher([upstream = *this](Subscriber<T, E> subscriber) {
+            auto down = std::make_shared<const detail::MainThreadOwned<Subscriber<T, E>>>(std::move(subscriber));
             return upstream.subscribe(
                 [down](T value) {
-                    if (!down.isCancelled())
-                        detail::postToMain([down, value = std::move(value)]() mutable { down.send(std::move(value)); });
+                    if (!down->get().isCancelled())
+                        detail::postToMain([down, value = std::move(value)]() mutable { down->get().send(std::move(value)); });
                 },
                 [down](Completion<E> completion) {
-                    if (!down.isCancelled())
+                    if (!down->get().isCancelled())
                         detail::postToMain([down, completion = std::move(completion)]() mutable {
-                            down.send(std::move(completion));
+                            down->get().send(std::move(completion));
                         });
                 });
         });

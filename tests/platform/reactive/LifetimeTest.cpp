@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace fenlark::rx::test {
@@ -96,6 +99,36 @@ TEST(LifetimeTest, CancellingReleasesTheCallbacks)
 
         EXPECT_TRUE(watch.expired());
     }
+}
+
+// A main-thread subscriber's callbacks may own main-thread objects; a worker that ends the
+// stream and lets go of it last must not destroy them on its own thread.
+TEST(LifetimeTest, MainThreadCallbacksAreDestroyedOnTheMainThread)
+{
+    struct Owned
+    {
+        QThread **destroyedOn;
+        ~Owned() { *destroyedOn = QThread::currentThread(); }
+    };
+    QThread *destroyedOn = nullptr;
+    std::optional<Subscriber<int, Failure>> source;
+    bool ended = false;
+    auto owned = std::make_shared<Owned>(&destroyedOn);
+    auto token = Publisher<int, Failure>([&source](Subscriber<int, Failure> s) {
+                     source = s;
+                     return Cancellable();
+                 })
+                     .receiveOnMain()
+                     .subscribe([owned](int) {}, [owned, &ended](Completion<Failure>) { ended = true; });
+    owned.reset();
+
+    std::thread([&source] { source->send(finished()); }).join();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ended);
+    std::thread([&source] { source.reset(); }).join();
+    EXPECT_EQ(destroyedOn, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(destroyedOn, qApp->thread());
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace fenlark::records {
+
+// `text` without leading and trailing white space (space separators and tab) and line
+// breaks (U+000A to U+000D, U+0085, U+2028, U+2029).
+std::string_view trimmedWhitespaceAndNewlines(std::string_view text);
+
+// `text` without leading and trailing space separators and tabs; line breaks stay.
+std::string_view trimmedWhitespace(std::string_view text);
+
+} // namespace fenlark::records

@@ -1,6 +1,6 @@
 #include "backend/records/BudgetTransaction.h"
 
-#include "backend/records/TextTrimming.h"
+#include "backend/records/TextMatching.h"
 
 namespace fenlark::records {
 

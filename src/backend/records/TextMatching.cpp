@@ -1,6 +1,8 @@
-#include "backend/records/TextTrimming.h"
+#include "backend/records/TextMatching.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -55,6 +57,22 @@ std::string_view trimmedWhitespaceAndNewlines(std::string_view text)
 std::string_view trimmedWhitespace(std::string_view text)
 {
     return trimmed(text, [](UChar32 c) { return isSpace(c); });
+}
+
+} // namespace fenlark::records
+
+namespace fenlark::records {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto left = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
+    const auto right = icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
+    return left.caseCompare(right, U_FOLD_CASE_DEFAULT) == 0;
+}
+
+std::string defaultLocaleId()
+{
+    return icu::Locale::getDefault().getName();
 }
 
 } // namespace fenlark::records

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// One category of the household; identity `id`.
+struct BudgetCategory
+{
+    std::string id;
+    std::string name;
+    std::string type; // "Expense" or "Income"; other texts pass through
+    bool isActive = false;
+    std::optional<bool> isSystem;
+    std::optional<bool> isDefault;
+    std::optional<std::string> categoryGroupId;
+    std::optional<std::string> parentCategoryId;
+    std::optional<std::string> color;
+    std::optional<std::string> icon;
+
+    // The categories page files exactly "Income" under income and everything else under expense.
+    bool isIncome() const { return type == "Income"; }
+
+    bool operator==(const BudgetCategory &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = BudgetCategory;
+        return fieldList(required("_id", &R::id),
+                         required("name", &R::name),
+                         required("type", &R::type),
+                         required("isActive", &R::isActive),
+                         optional("isSystem", &R::isSystem),
+                         optional("isDefault", &R::isDefault),
+                         optional("categoryGroupId", &R::categoryGroupId),
+                         optional("parentCategoryId", &R::parentCategoryId),
+                         optional("color", &R::color),
+                         optional("icon", &R::icon));
+    }
+};
+
+} // namespace fenlark::records

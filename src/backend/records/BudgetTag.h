@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// A tag of a transaction.
+struct BudgetTag
+{
+    std::string id;
+    std::string name;
+    std::string color; // hexadecimal text
+
+    bool operator==(const BudgetTag &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = BudgetTag;
+        return fieldList(required("_id", &R::id), required("name", &R::name), required("color", &R::color));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,391 @@
+#pragma once
+
+#include "backend/records/DecodeError.h"
+#include "backend/records/KeyIndex.h"
+#include "backend/records/RecordFields.h"
+#include "platform/core/Expected.h"
+#include "platform/json/JsonWriter.h"
+
+#include <simdjson.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The generic record codec. Decoding is strict: a missing required key, a null where a value
+// is required, a value of another kind, or an integer that is not whole or does not fit fails
+// the whole result, with a DecodeError naming the path. Keys a record does not list are
+// ignored. Encoding writes compact JSON with keys in field order, leaves out optionals
+// without a value and fails (no text) on a number that is not finite.
+
+namespace fenlark::records {
+
+namespace detail {
+
+// Collects the failure while the decoders unwind, innermost first.
+class DecodeContext
+{
+public:
+    bool fail(DecodeReason reason, std::string detail = {});
+    // A value of the wrong kind; null gets its own reason.
+    bool kindMismatch(std::string_view expected, simdjson::dom::element found);
+    void pushKey(std::string_view key) { m_segments.push_back({key, 0, false}); }
+    void pushIndex(std::size_t index) { m_segments.push_back({{}, index, true}); }
+    DecodeError takeError();
+
+private:
+    struct Segment
+    {
+        std::string_view key;
+        std::size_t index;
+        bool isIndex;
+    };
+    std::vector<Segment> m_segments;
+    DecodeReason m_reason = DecodeReason::InvalidJson;
+    std::string m_detail;
+};
+
+DecodeError invalidJson(simdjson::error_code error);
+DecodeError outOfMemory();
+simdjson::dom::parser &threadParser();
+
+template<class T>
+struct ValueCodec;
+
+template<>
+struct ValueCodec<std::string>
+{
+    static bool decode(simdjson::dom::element element, std::string &out, DecodeContext &context)
+    {
+        std::string_view text;
+        if (element.get_string().get(text) != simdjson::SUCCESS)
+            return context.kindMismatch("text", element);
+        // Constructing and moving is cheaper than assign() into the fresh, empty string.
+        out = std::string(text.data(), text.size());
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const std::string &value) { writer.string(value); }
+};
+
+template<>
+struct ValueCodec<double>
+{
+    static bool decode(simdjson::dom::element element, double &out, DecodeContext &context)
+    {
+        // Accepts every JSON number: 12, 12.0 and 1.2e1 alike.
+        if (element.get_double().get(out) != simdjson::SUCCESS)
+            return context.kindMismatch("number", element);
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, double value) { writer.number(value); }
+};
+
+template<>
+struct ValueCodec<std::int64_t>
+{
+    static bool decode(simdjson::dom::element element, std::int64_t &out, DecodeContext &context)
+    {
+        switch (element.type()) {
+        case simdjson::dom::element_type::INT64:
+            return element.get_int64().get(out) == simdjson::SUCCESS;
+        case simdjson::dom::element_type::UINT64:
+            return context.fail(DecodeReason::NotRepresentable, "above the 64-bit range");
+        case simdjson::dom::element_type::DOUBLE: {
+            double value = 0;
+            if (element.get_double().get(value) != simdjson::SUCCESS)
+                return context.kindMismatch("integer", element);
+            if (std::trunc(value) != value)
+                return context.fail(DecodeReason::NotWholeNumber);
+            // 2^63 itself does not fit; every double below it that is whole does.
+            if (value < -9223372036854775808.0 || value >= 9223372036854775808.0)
+                return context.fail(DecodeReason::NotRepresentable, "outside the 64-bit range");
+            out = static_cast<std::int64_t>(value);
+            return true;
+        }
+        default:
+            return context.kindMismatch("integer", element);
+        }
+    }
+    static void encode(json::JsonWriter &writer, std::int64_t value) { writer.integer(value); }
+};
+
+template<>
+struct ValueCodec<bool>
+{
+    static bool decode(simdjson::dom::element element, bool &out, DecodeContext &context)
+    {
+        if (element.get_bool().get(out) != simdjson::SUCCESS)
+            return context.kindMismatch("flag", element);
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, bool value) { writer.boolean(value); }
+};
+
+template<class T>
+concept Encodable = requires(json::JsonWriter &writer, const T &value) { ValueCodec<T>::encode(writer, value); };
+
+template<class T>
+struct ValueCodec<std::vector<T>>
+{
+    static bool decode(simdjson::dom::element element, std::vector<T> &out, DecodeContext &context)
+    {
+        simdjson::dom::array array;
+        if (element.get_array().get(array) != simdjson::SUCCESS)
+            return context.kindMismatch("list", element);
+        out.clear();
+        out.reserve(array.size());
+        std::size_t index = 0;
+        for (simdjson::dom::element item : array) {
+            // Elements are decoded into fresh values, as every decoder expects.
+            if (!ValueCodec<T>::decode(item, out.emplace_back(), context)) {
+                context.pushIndex(index);
+                return false;
+            }
+            ++index;
+        }
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const std::vector<T> &values)
+        requires Encodable<T>
+    {
+        writer.beginArray();
+        for (const T &value : values)
+            ValueCodec<T>::encode(writer, value);
+        writer.endArray();
+    }
+};
+
+// An optional value outside a record field (a query that may answer null).
+template<class T>
+struct ValueCodec<std::optional<T>>
+{
+    static bool decode(simdjson::dom::element element, std::optional<T> &out, DecodeContext &context)
+    {
+        if (element.is_null()) {
+            out.reset();
+            return true;
+        }
+        return ValueCodec<T>::decode(element, out.emplace(), context);
+    }
+    static void encode(json::JsonWriter &writer, const std::optional<T> &value)
+        requires Encodable<T>
+    {
+        if (value)
+            ValueCodec<T>::encode(writer, *value);
+        else
+            writer.null();
+    }
+};
+
+template<JsonRecord R>
+class RecordCoding
+{
+    static constexpr auto list = R::jsonFields();
+    static constexpr std::size_t fieldCount = decltype(list)::size;
+    static_assert(fieldCount > 0 && fieldCount <= 64, "a record has between 1 and 64 fields"); // seen-mask width
+
+    using FieldDecoder = bool (*)(simdjson::dom::element, R &, DecodeContext &);
+
+    template<std::size_t I>
+    static bool decodeField(simdjson::dom::element element, R &record, DecodeContext &context)
+    {
+        constexpr auto field = std::get<I>(list.fields);
+        using Member = typename decltype(field)::Member;
+        Member &member = record.*(field.member);
+        if constexpr (field.presence == Presence::Optional) {
+            if (element.is_null()) {
+                member.reset();
+                return true;
+            }
+            return ValueCodec<typename Member::value_type>::decode(element, member.emplace(), context);
+        } else if constexpr (field.presence == Presence::Defaulted) {
+            if (element.is_null()) {
+                member = Member{};
+                return true;
+            }
+            return ValueCodec<Member>::decode(element, member, context);
+        } else {
+            if (element.is_null())
+                return context.fail(DecodeReason::NullValue);
+            return ValueCodec<Member>::decode(element, member, context);
+        }
+    }
+
+    template<std::size_t... I>
+    static constexpr std::array<std::string_view, fieldCount> makeKeys(std::index_sequence<I...>)
+    {
+        return {std::get<I>(list.fields).key...};
+    }
+    template<std::size_t... I>
+    static constexpr std::array<FieldDecoder, fieldCount> makeDecoders(std::index_sequence<I...>)
+    {
+        return {&decodeField<I>...};
+    }
+    template<std::size_t... I>
+    static constexpr std::uint64_t makeRequiredMask(std::index_sequence<I...>)
+    {
+        return ((std::get<I>(list.fields).presence == Presence::Required ? (std::uint64_t{1} << I) : 0) | ...);
+    }
+
+    static constexpr auto indices = std::make_index_sequence<fieldCount>{};
+    static constexpr std::array<std::string_view, fieldCount> keys = makeKeys(indices);
+    static constexpr std::array<FieldDecoder, fieldCount> decoders = makeDecoders(indices);
+    static constexpr std::uint64_t requiredMask = makeRequiredMask(indices);
+
+    static constexpr bool keysAreUnique()
+    {
+        for (std::size_t i = 0; i < fieldCount; ++i) {
+            for (std::size_t j = i + 1; j < fieldCount; ++j) {
+                if (keys[i] == keys[j])
+                    return false;
+            }
+        }
+        return true;
+    }
+    static_assert(keysAreUnique(), "a record lists each JSON key once");
+
+    static constexpr KeyIndex<fieldCount> keyIndex{keys};
+
+    template<std::size_t... I>
+    static void encodeFields(json::JsonWriter &writer, const R &record, std::index_sequence<I...>)
+    {
+        (encodeField<I>(writer, record), ...);
+    }
+
+    template<std::size_t I>
+    static void encodeField(json::JsonWriter &writer, const R &record)
+    {
+        constexpr auto field = std::get<I>(list.fields);
+        using Member = typename decltype(field)::Member;
+        const Member &member = record.*(field.member);
+        if constexpr (field.presence == Presence::Optional) {
+            if (member) {
+                writer.key(field.key);
+                ValueCodec<typename Member::value_type>::encode(writer, *member);
+            }
+        } else {
+            writer.key(field.key);
+            ValueCodec<Member>::encode(writer, member);
+        }
+    }
+
+    template<std::size_t... I>
+    static constexpr bool membersEncodable(std::index_sequence<I...>)
+    {
+        return (memberEncodable<typename std::tuple_element_t<I, decltype(list.fields)>::Member>() && ...);
+    }
+    template<class M>
+    static constexpr bool memberEncodable()
+    {
+        if constexpr (isStdOptional<M>)
+            return Encodable<typename M::value_type>;
+        else
+            return Encodable<M>;
+    }
+
+public:
+    static constexpr bool encodable = decltype(list)::coding == Coding::DecodeAndEncode;
+
+    static bool decode(simdjson::dom::element element, R &record, DecodeContext &context)
+    {
+        simdjson::dom::object object;
+        if (element.get_object().get(object) != simdjson::SUCCESS)
+            return context.kindMismatch("object", element);
+        std::uint64_t seen = 0;
+        for (const simdjson::dom::key_value_pair entry : object) {
+            const std::size_t i = keyIndex.find(entry.key);
+            if (i == keyIndex.notFound)
+                continue;
+            if (!decoders[i](entry.value, record, context)) {
+                context.pushKey(keys[i]);
+                return false;
+            }
+            seen |= std::uint64_t{1} << i;
+        }
+        if (const std::uint64_t missing = requiredMask & ~seen) {
+            context.fail(DecodeReason::MissingKey);
+            context.pushKey(keys[static_cast<std::size_t>(std::countr_zero(missing))]);
+            return false;
+        }
+        return true;
+    }
+
+    static void encode(json::JsonWriter &writer, const R &record)
+        requires(encodable)
+    {
+        static_assert(membersEncodable(indices), "an encodable record holds only encodable fields");
+        writer.beginObject();
+        encodeFields(writer, record, indices);
+        writer.endObject();
+    }
+};
+
+template<JsonRecord R>
+struct ValueCodec<R> : RecordCoding<R>
+{
+};
+
+} // namespace detail
+
+// Whether `T` (a record, a list or optional of records, or a scalar) has a JSON encoding.
+template<class T>
+concept EncodableValue = detail::Encodable<T>;
+
+// Decodes an already parsed value. The element's document must outlive the call only.
+template<class T>
+Expected<T, DecodeError> decodeElement(simdjson::dom::element element)
+{
+    try {
+        detail::DecodeContext context;
+        T value{};
+        if (detail::ValueCodec<T>::decode(element, value, context))
+            return value;
+        return Unexpected(context.takeError());
+    } catch (const std::bad_alloc &) {
+        return Unexpected(detail::outOfMemory());
+    }
+}
+
+// Parses `json` with this thread's reader and decodes the whole document as a `T`.
+template<class T>
+Expected<T, DecodeError> decode(std::string_view json)
+{
+    simdjson::dom::element root;
+    if (const auto error = detail::threadParser().parse(json.data(), json.size()).get(root))
+        return Unexpected(detail::invalidJson(error));
+    return decodeElement<T>(root);
+}
+
+// As above, without copying input that already carries simdjson's padding.
+template<class T>
+Expected<T, DecodeError> decode(simdjson::padded_string_view json)
+{
+    simdjson::dom::element root;
+    if (const auto error = detail::threadParser().parse(json).get(root))
+        return Unexpected(detail::invalidJson(error));
+    return decodeElement<T>(root);
+}
+
+// Appends `value` to `writer`; the writer fails when a number is not finite.
+template<EncodableValue T>
+void encodeTo(json::JsonWriter &writer, const T &value)
+{
+    detail::ValueCodec<T>::encode(writer, value);
+}
+
+// The compact JSON text of `value`, or no value when a number in it is not finite.
+template<EncodableValue T>
+std::optional<std::string> encode(const T &value)
+{
+    json::JsonWriter writer;
+    encodeTo(writer, value);
+    return writer.finish();
+}
+
+} // namespace fenlark::records

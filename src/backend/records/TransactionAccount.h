@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// The account as seen from a transaction; identity `id`.
+struct TransactionAccount
+{
+    std::string id;
+    std::string name;
+    std::string type;
+    std::string issuer;
+    std::string last4;
+
+    bool operator==(const TransactionAccount &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = TransactionAccount;
+        return fieldList(required("_id", &R::id),
+                         required("name", &R::name),
+                         required("type", &R::type),
+                         required("issuer", &R::issuer),
+                         required("last4", &R::last4));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// One category split line of a transaction; `amount` carries the transaction's sign.
+struct TransactionCategoryLine
+{
+    std::string categoryId;
+    double amount = 0;
+
+    bool operator==(const TransactionCategoryLine &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = TransactionCategoryLine;
+        return fieldList(required("categoryId", &R::categoryId), required("amount", &R::amount));
+    }
+};
+
+} // namespace fenlark::records

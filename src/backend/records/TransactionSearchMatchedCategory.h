@@ -1,0 +1,26 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// A category a search matched; decode only; identity `id`.
+struct TransactionSearchMatchedCategory
+{
+    std::string id;
+    std::string name;
+    std::optional<std::string> icon;
+
+    bool operator==(const TransactionSearchMatchedCategory &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = TransactionSearchMatchedCategory;
+        return decodeOnlyFieldList(required("_id", &R::id), required("name", &R::name), optional("icon", &R::icon));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/records/BudgetTransaction.h"
+#include "backend/records/RecordFields.h"
+#include "backend/records/TransactionSearchMatchedCategory.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+
+// One page of "transactions:searchTransactionsPaged"; decode only.
+struct TransactionSearchPage
+{
+    std::vector<BudgetTransaction> transactions;
+    std::vector<TransactionSearchMatchedCategory> matchedCategories;
+    std::optional<std::string> nextCursor; // no value: the search reached its end
+    std::optional<std::string> scope;
+
+    static constexpr auto jsonFields()
+    {
+        using R = TransactionSearchPage;
+        return decodeOnlyFieldList(required("transactions", &R::transactions),
+                                   required("matchedCategories", &R::matchedCategories),
+                                   optional("nextCursor", &R::nextCursor),
+                                   optional("scope", &R::scope));
+    }
+};
+
+} // namespace fenlark::records

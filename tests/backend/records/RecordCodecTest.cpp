@@ -1,0 +1,335 @@
+#include "backend/records/BudgetTransaction.h"
+#include "backend/records/RecordCodec.h"
+#include "backend/records/TransactionPage.h"
+#include "backend/records/TransactionSummary.h"
+
+#include "RecordJson.h"
+#include "TransactionSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace fenlark::records;
+using namespace fenlark::records::testing;
+
+namespace {
+
+struct DecodeCase
+{
+    const char *name;
+    RecordJson::Edits edits;
+    std::optional<DecodeReason> reason; // no value: the document decodes
+    std::string path;
+
+    friend void PrintTo(const DecodeCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class TransactionDecodeTest : public ::testing::TestWithParam<DecodeCase>
+{
+};
+
+TEST_P(TransactionDecodeTest, FollowsTheStrictRules)
+{
+    const auto &c = GetParam();
+    const std::string json = transactionJson().with(c.edits);
+    const auto result = decode<BudgetTransaction>(json);
+    if (!c.reason) {
+        EXPECT_TRUE(result.has_value()) << json << "\n" << result.error().message();
+        return;
+    }
+    ASSERT_FALSE(result.has_value()) << json;
+    EXPECT_EQ(result.error().reason, *c.reason) << result.error().message();
+    EXPECT_EQ(result.error().path, c.path) << result.error().message();
+}
+
+const std::string badTag = R"([{"_id":"t1","name":"Trip"}])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TransactionDecodeTest,
+    ::testing::Values(
+        DecodeCase{"minimal", {}, {}, ""},
+        DecodeCase{"plain_id_beside_document_id_is_ignored", {{"id", R"("other")"}}, {}, ""},
+        DecodeCase{"unknown_key_is_ignored", {{"merchantName", R"("Corner Market")"}}, {}, ""},
+        DecodeCase{"unknown_type_text_passes", {{"type", R"("Crypto Swap")"}}, {}, ""},
+        DecodeCase{"optionals_null", {{"displayName", "null"}, {"isTransfer", "null"}, {"categorizationDecision", "null"}}, {}, ""},
+        DecodeCase{"defaulted_null", {{"tags", "null"}, {"categoryLines", "null"}, {"isCategorySplit", "null"}}, {}, ""},
+        DecodeCase{"number_with_exponent", {{"amount", "1.2e1"}}, {}, ""},
+        DecodeCase{"empty_text_is_a_value", {{"description", R"("")"}}, {}, ""},
+        DecodeCase{"plain_id_instead_of_document_id", {{"_id", std::nullopt}, {"id", R"("txn_1")"}}, DecodeReason::MissingKey, "_id"},
+        DecodeCase{"missing_amount", {{"amount", std::nullopt}}, DecodeReason::MissingKey, "amount"},
+        DecodeCase{"null_amount", {{"amount", "null"}}, DecodeReason::NullValue, "amount"},
+        DecodeCase{"amount_as_digit_text", {{"amount", R"("42")"}}, DecodeReason::WrongKind, "amount"},
+        DecodeCase{"flag_as_number", {{"isPending", "1"}}, DecodeReason::WrongKind, "isPending"},
+        DecodeCase{"defaulted_flag_as_text", {{"isCategorySplit", R"("false")"}}, DecodeReason::WrongKind, "isCategorySplit"},
+        DecodeCase{"text_as_number", {{"description", "42"}}, DecodeReason::WrongKind, "description"},
+        DecodeCase{"optional_of_wrong_kind", {{"note", "5"}}, DecodeReason::WrongKind, "note"},
+        DecodeCase{"optional_record_of_wrong_kind", {{"categorizationDecision", R"("rule")"}}, DecodeReason::WrongKind, "categorizationDecision"},
+        DecodeCase{"account_without_last4", {{"account", accountJson().with({{"last4", std::nullopt}})}}, DecodeReason::MissingKey, "account.last4"},
+        DecodeCase{"category_without_isActive", {{"category", categoryJson().with({{"isActive", std::nullopt}})}}, DecodeReason::MissingKey, "category.isActive"},
+        DecodeCase{"decision_with_fractional_version", {{"categorizationDecision", decisionJson().with({{"version", "1.5"}})}}, DecodeReason::NotWholeNumber, "categorizationDecision.version"},
+        DecodeCase{"decision_without_source", {{"categorizationDecision", decisionJson().with({{"source", std::nullopt}})}}, DecodeReason::MissingKey, "categorizationDecision.source"},
+        DecodeCase{"tag_without_color", {{"tags", badTag}}, DecodeReason::MissingKey, "tags[0].color"},
+        DecodeCase{"tags_not_a_list", {{"tags", "{}"}}, DecodeReason::WrongKind, "tags"},
+        DecodeCase{"null_tag_element", {{"tags", "[null]"}}, DecodeReason::NullValue, "tags[0]"},
+        DecodeCase{"split_line_amount_as_text", {{"categoryLines", R"([{"categoryId":"c","amount":1},{"categoryId":"d","amount":"2"}])"}}, DecodeReason::WrongKind, "categoryLines[1].amount"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RecordCodecTest, DecodesEveryFieldWhateverTheKeyOrder)
+{
+    const std::string json = R"({"recurringSeriesId":"rs","linkedTransactionId":"lt","transferAccountId":"ta",
+        "isTransfer":true,"isCategorySplit":true,
+        "categoryLines":[{"categoryId":"c1","amount":-20},{"categoryId":"c2","amount":-22.5}],
+        "tags":[{"_id":"t1","name":"Trip","color":"#FF0000"}],
+        "category":{"icon":"🛒","color":"#00AA00","parentCategoryId":"p","categoryGroupId":"g","isDefault":false,
+                    "isSystem":true,"isActive":true,"type":"Expense","name":"Groceries","_id":"cat"},
+        "account":{"last4":"1234","issuer":"First Bank","type":"Checking","name":"Everyday","_id":"acc_1"},
+        "month":"2024-03","date":"2024-03-05","note":"weekly shop","isPending":false,"displayName":"Corner Market",
+        "displayNameOverride":"Market","description":"CORNER MARKET 123","amount":-42.5,"type":"Expense",
+        "categorizationDecision":{"resolution":"suggested","source":"bank","version":1.0},
+        "accountId":"acc_1","_creationTime":1709600000000.5,"_id":"txn_1"})";
+    const auto result = decode<BudgetTransaction>(json);
+    ASSERT_TRUE(result.has_value()) << result.error().message();
+    const BudgetTransaction &t = *result;
+    EXPECT_EQ(t.id, "txn_1");
+    EXPECT_EQ(t.creationTime, 1709600000000.5);
+    EXPECT_EQ(t.categorizationDecision, (TransactionCategorizationDecision{1, "bank", "suggested"}));
+    EXPECT_EQ(t.amount, -42.5);
+    EXPECT_EQ(t.displayName, "Corner Market");
+    EXPECT_EQ(t.isPending, false);
+    EXPECT_EQ(t.account, (TransactionAccount{"acc_1", "Everyday", "Checking", "First Bank", "1234"}));
+    EXPECT_EQ(t.category.icon, "🛒");
+    EXPECT_EQ(t.category.isSystem, true);
+    EXPECT_EQ(t.tags, (std::vector<BudgetTag>{{"t1", "Trip", "#FF0000"}}));
+    EXPECT_EQ(t.categoryLines.size(), 2u);
+    EXPECT_EQ(t.categoryLines[1], (TransactionCategoryLine{"c2", -22.5}));
+    EXPECT_TRUE(t.isCategorySplit);
+    EXPECT_EQ(t.isTransfer, true);
+    EXPECT_EQ(t.recurringSeriesId, "rs");
+}
+
+TEST(RecordCodecTest, AbsentAndNullGiveNoValueOrTheDefault)
+{
+    for (const std::string &json : {transactionJson().text(),
+                                   transactionJson()
+                                       .with({{"tags", "null"}, {"categoryLines", "null"}, {"isCategorySplit", "null"},
+                                              {"isTransfer", "null"}, {"displayName", "null"}})
+                                       .text()}) {
+        const auto t = decode<BudgetTransaction>(json);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_TRUE(t->tags.empty());
+        EXPECT_TRUE(t->categoryLines.empty());
+        EXPECT_FALSE(t->isCategorySplit);
+        EXPECT_EQ(t->isTransfer, std::nullopt); // absent is not false
+        EXPECT_EQ(t->displayName, std::nullopt);
+        EXPECT_EQ(t->creationTime, std::nullopt);
+    }
+}
+
+TEST(RecordCodecTest, EncodesInKeyOrderWithDefaultsAndWithoutAbsentOptionals)
+{
+    const auto t = decode<BudgetTransaction>(
+        transactionJson().with({{"tags", "null"}, {"isTransfer", "null"}, {"merchantName", R"("X")"}, {"id", R"("y")"}}).text());
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(encode(*t),
+              R"({"_id":"txn_1","accountId":"acc_1","type":"Expense","amount":-42.5,"description":"CORNER MARKET 123",)"
+              R"("date":"2024-03-05","month":"2024-03",)"
+              R"("account":{"_id":"acc_1","name":"Everyday","type":"Checking","issuer":"First Bank","last4":"1234"},)"
+              R"("category":{"_id":"cat_groceries","name":"Groceries","type":"Expense","isActive":true},)"
+              R"("tags":[],"categoryLines":[],"isCategorySplit":false})");
+}
+
+BudgetTransaction fullTransaction()
+{
+    BudgetTransaction t;
+    t.id = "txn_9";
+    t.creationTime = 1709600000000.25;
+    t.accountId = "acc_2";
+    t.categorizationDecision = TransactionCategorizationDecision{1, "household_history", "automatic"};
+    t.type = "Refund/Return";
+    t.amount = 0.1 + 0.2; // not a short decimal: must still read back exactly
+    t.description = "Line\nbreak \"quoted\" \\ tab\t café";
+    t.displayNameOverride = "";
+    t.displayName = "  spaced  ";
+    t.isPending = true;
+    t.note = "n";
+    t.date = "2024-12-31";
+    t.month = "2024-12";
+    t.account = {"acc_2", "Card", "Credit Card", "Issuer", "0001"};
+    t.category = {"c", "Refunds", "Income", false, false, true, "g", "p", "#123456", "↩️"};
+    t.tags = {{"t1", "A", "#000000"}, {"t2", "B", "#FFFFFF"}};
+    t.categoryLines = {{"c", 0.1}, {"d", 0.2}};
+    t.isCategorySplit = true;
+    t.isTransfer = false;
+    t.transferAccountId = "acc_3";
+    t.linkedTransactionId = "txn_8";
+    t.recurringSeriesId = "rs_1";
+    return t;
+}
+
+TEST(RecordCodecTest, EncodeThenDecodeGivesAnEqualRecord)
+{
+    const BudgetTransaction full = fullTransaction();
+    const auto fullText = encode(full);
+    ASSERT_TRUE(fullText.has_value());
+    EXPECT_EQ(decode<BudgetTransaction>(*fullText).value(), full);
+
+    const auto minimal = decode<BudgetTransaction>(transactionJson().text()).value();
+    EXPECT_EQ(decode<BudgetTransaction>(encode(minimal).value()).value(), minimal);
+
+    for (const TransactionSummary &summary : {TransactionSummary{1000.5, 250.25, 750.25, std::nullopt, std::nullopt, 12},
+                                              TransactionSummary{0, -0.0, 1e-9, 3.5, 0, -7}}) {
+        EXPECT_EQ(decode<TransactionSummary>(encode(summary).value()).value(), summary);
+    }
+
+    const std::vector<BudgetTransaction> list{full, minimal};
+    EXPECT_EQ(decode<std::vector<BudgetTransaction>>(encode(list).value()).value(), list);
+}
+
+TEST(RecordCodecTest, NonFiniteNumberFailsTheEncoding)
+{
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        BudgetTransaction amount = fullTransaction();
+        amount.amount = bad;
+        EXPECT_EQ(encode(amount), std::nullopt);
+
+        BudgetTransaction nested = fullTransaction();
+        nested.categoryLines.back().amount = -bad;
+        EXPECT_EQ(encode(std::vector<BudgetTransaction>{fullTransaction(), nested}), std::nullopt);
+
+        BudgetTransaction optionalNumber = fullTransaction();
+        optionalNumber.creationTime = bad;
+        EXPECT_EQ(encode(optionalNumber), std::nullopt);
+    }
+}
+
+struct IntegerCase
+{
+    const char *json;
+    std::optional<std::int64_t> value;
+    DecodeReason reason = DecodeReason::InvalidJson;
+};
+
+TEST(RecordCodecTest, IntegerFieldsAcceptOnlyWholeNumbersInRange)
+{
+    const IntegerCase cases[] = {
+        {"12", 12},
+        {"12.0", 12},
+        {"1.2e1", 12},
+        {"-0.0", 0},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"-9.223372036854775808e18", std::numeric_limits<std::int64_t>::min()},
+        {"12.5", std::nullopt, DecodeReason::NotWholeNumber},
+        {"1e-300", std::nullopt, DecodeReason::NotWholeNumber},
+        {"9223372036854775808", std::nullopt, DecodeReason::NotRepresentable},
+        {"9.223372036854775807e18", std::nullopt, DecodeReason::NotRepresentable}, // rounds to 2^63
+        {"1e19", std::nullopt, DecodeReason::NotRepresentable},
+        {"-1e300", std::nullopt, DecodeReason::NotRepresentable},
+        {R"("12")", std::nullopt, DecodeReason::WrongKind},
+        {"true", std::nullopt, DecodeReason::WrongKind},
+        {"null", std::nullopt, DecodeReason::NullValue},
+        {"1e400", std::nullopt, DecodeReason::InvalidJson}, // the reader refuses it outright
+    };
+    for (const auto &c : cases) {
+        const std::string json = std::string(R"({"totalIncome":1,"totalExpenses":2,"netChange":-1,"transactionCount":)") + c.json + "}";
+        const auto result = decode<TransactionSummary>(json);
+        if (c.value) {
+            ASSERT_TRUE(result.has_value()) << c.json << ": " << result.error().message();
+            EXPECT_EQ(result->transactionCount, *c.value) << c.json;
+        } else {
+            ASSERT_FALSE(result.has_value()) << c.json;
+            EXPECT_EQ(result.error().reason, c.reason) << c.json << ": " << result.error().message();
+            if (c.reason != DecodeReason::InvalidJson) {
+                EXPECT_EQ(result.error().path, "transactionCount");
+            }
+        }
+    }
+}
+
+TEST(RecordCodecTest, OneBadTransactionFailsTheWholePage)
+{
+    const std::string page = R"({"page":)" +
+                             jsonArray({transactionJson(), transactionJson().with({{"amount", std::nullopt}}), transactionJson()}) +
+                             R"(,"isDone":false,"continueCursor":"c2"})";
+    const auto result = decode<TransactionPage>(page);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().path, "page[1].amount");
+    EXPECT_EQ(result.error().message(), "page[1].amount: missing key");
+
+    const auto empty = decode<TransactionPage>(R"({"page":[],"isDone":true,"continueCursor":""})");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->page.empty());
+    EXPECT_TRUE(empty->isDone);
+    EXPECT_EQ(empty->continueCursor, "");
+    EXPECT_FALSE(decode<TransactionPage>(R"({"page":[],"isDone":true})").has_value());
+    EXPECT_FALSE(decode<TransactionPage>(R"({"page":[],"isDone":null,"continueCursor":""})").has_value());
+}
+
+struct DocumentCase
+{
+    const char *json;
+    DecodeReason reason;
+    const char *path;
+};
+
+TEST(RecordCodecTest, WholeDocumentFailuresNameTheirReason)
+{
+    const DocumentCase cases[] = {
+        {"", DecodeReason::InvalidJson, ""},
+        {"{", DecodeReason::InvalidJson, ""},
+        {R"({"_id":"a","name":"b","color":"c"} x)", DecodeReason::InvalidJson, ""},
+        {"[]", DecodeReason::WrongKind, ""},
+        {"null", DecodeReason::NullValue, ""},
+        {R"({"_id":"a","name":"b","color":7})", DecodeReason::WrongKind, "color"},
+        {"{\"_id\":\"a\",\"name\":\"\xC3\x28\",\"color\":\"c\"}", DecodeReason::InvalidJson, ""},
+    };
+    for (const auto &c : cases) {
+        const auto result = decode<BudgetTag>(c.json);
+        ASSERT_FALSE(result.has_value()) << c.json;
+        EXPECT_EQ(result.error().reason, c.reason) << c.json << ": " << result.error().message();
+        EXPECT_EQ(result.error().path, c.path) << c.json;
+        EXPECT_FALSE(result.error().message().empty());
+    }
+}
+
+TEST(RecordCodecTest, TopLevelListsOptionalsAndScalars)
+{
+    const auto categories = decode<std::vector<BudgetCategory>>(jsonArray({categoryJson(), categoryJson().with({{"_id", R"("b")"}})}));
+    ASSERT_TRUE(categories.has_value());
+    EXPECT_EQ(categories->size(), 2u);
+    EXPECT_EQ((*categories)[1].id, "b");
+
+    const auto missing = decode<std::optional<BudgetTransaction>>("null");
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_FALSE(missing->has_value());
+    const auto present = decode<std::optional<BudgetTransaction>>(transactionJson().text());
+    ASSERT_TRUE(present.has_value());
+    EXPECT_EQ((*present)->id, "txn_1");
+    const auto empty = decode<std::optional<BudgetTransaction>>("{}");
+    ASSERT_FALSE(empty.has_value());
+    EXPECT_EQ(empty.error().reason, DecodeReason::MissingKey);
+
+    EXPECT_EQ(decode<double>("3").value(), 3.0);
+    EXPECT_EQ(decode<std::string>(R"("x")").value(), "x");
+    EXPECT_EQ(encode(std::optional<TransactionSummary>{}), "null");
+    EXPECT_EQ(encode(std::vector<BudgetTag>{}), "[]");
+
+    // A padded buffer decodes without a copy and gives the same result.
+    const simdjson::padded_string padded(transactionJson().text());
+    EXPECT_EQ(decode<BudgetTransaction>(simdjson::padded_string_view(padded)).value(),
+              decode<BudgetTransaction>(transactionJson().text()).value());
+}
+
+TEST(RecordCodecTest, DecodeElementReadsPartOfALargerDocument)
+{
+    simdjson::dom::parser parser;
+    const std::string json = R"({"value":)" + transactionJson().text() + "}";
+    simdjson::dom::element root = parser.parse(json);
+    const auto t = decodeElement<BudgetTransaction>(root["value"]);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->description, "CORNER MARKET 123");
+}
+
+} // namespace

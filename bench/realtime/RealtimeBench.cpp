@@ -104,7 +104,7 @@ static void BM_MutationRoundTripWithRepushedValue(benchmark::State &state)
     auth->token = household.backend->tokens().issue(household.userId, QStringLiteral("convex"), 3600).toStdString();
     RealtimeClient client(household.backend->deploymentUrl(), auth);
     client.loginFromCache();
-    QTest::qWaitFor([&] { return client.authState().kind == AuthState::Kind::Authenticated; }, 10000);
+    QTest::qWaitFor([&] { return client.currentAuthState().kind == AuthState::Kind::Authenticated; }, 10000);
     QObject context;
     int values = 0;
     auto sub = client.subscribe<std::size_t>("transactions:getTransactions",

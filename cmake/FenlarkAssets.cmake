@@ -1,1 +1,165 @@
-# Fonts, icons and other build-time assets.
+# Fonts, icons and other build-time assets, and the QML module plumbing that embeds them.
+#
+#   fenlark_qml_module(<area lib> URI <uri> [QML_FILES ...] [...])
+#       makes an area library a QML module with the project's version and resource prefix, so
+#       its files live under qrc:/qt/qml/<uri as path>/, and records it in FENLARK_QML_LIBS.
+#   fenlark_qml_singleton_instance(<area lib> <QML name> <C++ class>)
+#       declares, for qmllint and qmlcachegen, a singleton that the composition root registers
+#       with qmlRegisterSingletonInstance; the C++ class itself carries QML_ANONYMOUS.
+#   fenlark_link_qml_modules(<executable>)
+#       links every recorded QML module (library and static plugin) into the executable and
+#       imports the plugins; runs once all folders are read, as src/app comes before src/ui.
+#   fenlark_qmllint(<name> FILES <qml files>)
+#       lints QML that belongs to no module (Quick Test files, render samples) as part of
+#       all_qmllint, against the project's modules.
+#   fenlark_add_brand_fonts(<target>), fenlark_add_lucide_icons(<target>)
+#       embed the prepared brand fonts (qrc:/fenlark/fonts/) and the Lucide SVGs
+#       (qrc:/fenlark/icons/lucide/) as resources of the target.
+
+# Module output folders must end in the module's target path (Fenlark/Ui) for qmllint and
+# qmlcachegen to resolve imports between our modules.
+set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+
+set(FENLARK_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules)
+# Debian's interpreter, which has python3-fonttools; a pyenv python3 on PATH does not.
+set(FENLARK_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools for build-time font preparation")
+set(FENLARK_MANROPE_DIR /usr/share/fonts/truetype/manrope CACHE PATH "Manrope TTF files (fonts-manrope)")
+
+function(_fenlark_require_asset path)
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "${path} is missing; run scripts/setup to install the fonts and icons.")
+  endif()
+endfunction()
+
+function(fenlark_qml_module target)
+  qt_add_qml_module(${target} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY FENLARK_QML_LIBS ${target})
+endfunction()
+
+# A declarative QML_SINGLETON cannot be used: Qt 6.4 would register a singleton without a factory
+# under the same name and refuse the instance registered at start-up. So the instance's type is
+# declared for the tools alone, in a second typeinfo file of the module's qmldir.
+function(fenlark_qml_singleton_instance target name class)
+  get_target_property(uri ${target} QT_QML_MODULE_URI)
+  get_target_property(out_dir ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+  set(file ${target}_instances.qmltypes)
+  get_property(components TARGET ${target} PROPERTY _fenlark_instance_components)
+  string(APPEND components "    Component {
+        name: \"${class}@${name}\"
+        accessSemantics: \"reference\"
+        prototype: \"${class}\"
+        exports: [\"${uri}/${name} 1.0\"]
+        isCreatable: false
+        isSingleton: true
+        exportMetaObjectRevisions: [256]
+    }
+")
+  set_property(TARGET ${target} PROPERTY _fenlark_instance_components "${components}")
+  file(CONFIGURE OUTPUT ${out_dir}/${file} CONTENT
+    "import QtQuick.tooling 1.2\n\n// Generated: singletons registered as instances at start-up.\nModule {\n${components}}\n")
+  get_property(listed TARGET ${target} PROPERTY _fenlark_instance_typeinfo SET)
+  if(NOT listed)
+    # Qt writes the qmldir from this property at the end of the folder's CMakeLists.txt.
+    set_property(TARGET ${target} APPEND_STRING PROPERTY _qt_internal_qmldir_content "typeinfo ${file}\n")
+    set_property(TARGET ${target} PROPERTY _fenlark_instance_typeinfo ON)
+  endif()
+endfunction()
+
+function(fenlark_link_qml_modules target)
+  # Deferred arguments are expanded when the call runs, so the name is baked in here.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _fenlark_link_qml_modules_now [[${target}]])")
+endfunction()
+
+function(_fenlark_link_qml_modules_now target)
+  get_property(libs GLOBAL PROPERTY FENLARK_QML_LIBS)
+  set(imports "")
+  foreach(lib IN LISTS libs)
+    set(plugin ${lib}plugin)
+    if(NOT TARGET ${plugin})
+      message(FATAL_ERROR "QML module ${lib} has no plugin target ${plugin}")
+    endif()
+    get_target_property(class ${plugin} QT_PLUGIN_CLASS_NAME)
+    target_link_libraries(${target} PRIVATE ${lib} ${plugin})
+    string(APPEND imports "Q_IMPORT_QML_PLUGIN(${class})\n")
+  endforeach()
+  set(out ${CMAKE_BINARY_DIR}/qml_imports/${target}_qml_imports.cpp)
+  file(CONFIGURE OUTPUT ${out} CONTENT
+    "// Generated: the project's static QML plugins linked into ${target}.\n#include <QtQml/qqmlextensionplugin.h>\n\n${imports}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+function(fenlark_qmllint name)
+  cmake_parse_arguments(L "" "" "FILES" ${ARGN})
+  list(TRANSFORM L_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  # Not --bare: Qt's own modules come from the default import path.
+  add_custom_target(${name}_qmllint
+    COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${L_FILES}
+    DEPENDS ${L_FILES} $<TARGET_NAME_IF_EXISTS:all_qmltyperegistrations>
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    VERBATIM)
+  if(NOT TARGET all_qmllint)
+    add_custom_target(all_qmllint)
+  endif()
+  add_dependencies(all_qmllint ${name}_qmllint)
+endfunction()
+
+# Manrope comes in static weights from Debian; Space Grotesk from npm as web-font subsets, whose
+# latin and latin-ext parts are merged. Each weight also gets a tabular-digit twin family.
+function(fenlark_add_brand_fonts target)
+  execute_process(COMMAND ${FENLARK_PYTHON} -c "import fontTools.merge"
+    RESULT_VARIABLE fonttools_missing OUTPUT_QUIET ERROR_QUIET)
+  if(fonttools_missing)
+    message(FATAL_ERROR "${FENLARK_PYTHON} cannot import fontTools; run scripts/setup (python3-fonttools).")
+  endif()
+
+  set(script ${PROJECT_SOURCE_DIR}/tools/fonts/prepare_fonts.py)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
+  set(space_grotesk_dir ${FENLARK_NODE_MODULES}/@fontsource/space-grotesk/files)
+  file(MAKE_DIRECTORY ${out_dir})
+
+  set(jobs
+    "Manrope|200|ExtraLight" "Manrope|300|Light" "Manrope|400|Regular" "Manrope|500|Medium"
+    "Manrope|600|SemiBold" "Manrope|700|Bold" "Manrope|800|ExtraBold"
+    "Space Grotesk|300|Light" "Space Grotesk|400|Regular" "Space Grotesk|500|Medium"
+    "Space Grotesk|600|SemiBold" "Space Grotesk|700|Bold")
+  set(outputs "")
+  foreach(job IN LISTS jobs)
+    string(REPLACE "|" ";" parts "${job}")
+    list(GET parts 0 family)
+    list(GET parts 1 weight)
+    list(GET parts 2 style)
+    if(family STREQUAL "Manrope")
+      set(sources ${FENLARK_MANROPE_DIR}/Manrope-${style}.ttf)
+    else()
+      set(sources
+        ${space_grotesk_dir}/space-grotesk-latin-${weight}-normal.woff
+        ${space_grotesk_dir}/space-grotesk-latin-ext-${weight}-normal.woff)
+    endif()
+    foreach(source IN LISTS sources)
+      _fenlark_require_asset(${source})
+    endforeach()
+    string(REPLACE " " "" stem "${family}")
+    set(plain ${out_dir}/${stem}-${style}.ttf)
+    set(tabular ${out_dir}/${stem}Tabular-${style}.ttf)
+    add_custom_command(OUTPUT ${plain} ${tabular}
+      COMMAND ${FENLARK_PYTHON} ${script} --family ${family} --weight ${weight} --out ${plain}
+        --tabular-family "${family} Tabular" --tabular-out ${tabular} ${sources}
+      DEPENDS ${script} ${sources}
+      COMMENT "Preparing font ${family} ${style}"
+      VERBATIM)
+    list(APPEND outputs ${plain} ${tabular})
+  endforeach()
+
+  qt_add_resources(${target} fenlark_fonts PREFIX /fenlark/fonts BASE ${out_dir} FILES ${outputs})
+endfunction()
+
+function(fenlark_add_lucide_icons target)
+  set(icons_dir ${FENLARK_NODE_MODULES}/lucide-static/icons)
+  _fenlark_require_asset(${icons_dir})
+  file(GLOB icons CONFIGURE_DEPENDS ${icons_dir}/*.svg)
+  if(NOT icons)
+    message(FATAL_ERROR "${icons_dir} holds no SVG files; run scripts/setup.")
+  endif()
+  qt_add_resources(${target} lucide_icons PREFIX /fenlark/icons/lucide BASE ${icons_dir} FILES ${icons})
+endfunction()

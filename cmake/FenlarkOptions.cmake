@@ -17,7 +17,7 @@ endif()
 
 # Adds every direct subfolder of the current source folder that has a CMakeLists.txt.
 macro(fenlark_add_subfolders)
-  file(GLOB _fenlark_subs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  file(GLOB _fenlark_subs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(_fenlark_sub IN LISTS _fenlark_subs)
     if(IS_DIRECTORY ${_fenlark_sub} AND EXISTS ${_fenlark_sub}/CMakeLists.txt)
       add_subdirectory(${_fenlark_sub})

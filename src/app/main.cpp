@@ -1,7 +1,14 @@
+#include "app/FenlarkMacApp.h"
+
 #include <QGuiApplication>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    return 0;
+    QGuiApplication application(argc, argv);
+    fenlark::app::FenlarkMacApp app;
+    if (!app.start())
+        return EXIT_FAILURE;
+    return QGuiApplication::exec();
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace fenlark::app {
+
+// Start-up settings that come from the environment. An empty deployment URL means the app runs
+// on its embedded local backend. The values are configuration, not for logging.
+struct AppConfig
+{
+    QString deploymentUrl;
+    QString authPublishableKey;
+
+    // Reads FENLARK_DEPLOYMENT_URL and FENLARK_AUTH_PUBLISHABLE_KEY, trimmed.
+    static AppConfig fromEnvironment();
+};
+
+} // namespace fenlark::app

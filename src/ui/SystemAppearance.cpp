@@ -1,0 +1,7 @@
+#include "ui/SystemAppearance.h"
+
+namespace fenlark::ui {
+
+SystemAppearance::~SystemAppearance() = default;
+
+} // namespace fenlark::ui

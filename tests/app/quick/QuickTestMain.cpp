@@ -1,0 +1,43 @@
+#include "ui/BrandFontLoader.h"
+#include "ui/PaletteSystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/UiQml.h"
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QtQuickTest>
+
+#include <memory>
+
+// Builds the design kit's objects once for the whole run; each test file gets a fresh engine.
+class QuickTestSetup : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QGuiApplication::setOrganizationName(QStringLiteral("FenlarkTests"));
+        QGuiApplication::setApplicationName(QStringLiteral("fenlark-quick-tests"));
+        m_fonts.load();
+        m_appearance = std::make_unique<fenlark::ui::PaletteSystemAppearance>();
+        m_theme = std::make_unique<fenlark::ui::Theme>(*m_appearance);
+        fenlark::ui::registerUiSingletons(*m_theme);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine) { fenlark::ui::prepareEngine(*engine); }
+
+    // Each test file starts from the system scheme, whatever the previous one left.
+    void cleanupTestCase() { m_theme->setPreference(QStringLiteral("system")); }
+
+private:
+    fenlark::ui::BrandFontLoader m_fonts;
+    std::unique_ptr<fenlark::ui::PaletteSystemAppearance> m_appearance;
+    std::unique_ptr<fenlark::ui::Theme> m_theme;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(fenlark, QuickTestSetup)
+
+#include "QuickTestMain.moc"

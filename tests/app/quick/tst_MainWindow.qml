@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+
+import QtQml
+import QtTest
+import Fenlark.App
+import Fenlark.Ui
+
+TestCase {
+    id: testCase
+
+    name: "MainWindow"
+    when: windowShown
+
+    Component {
+        id: windowComponent
+
+        MainWindow {}
+    }
+
+    function cleanup(): void {
+        Theme.preference = "system";
+    }
+
+    function test_identityAndSize(): void {
+        const window = createTemporaryObject(windowComponent, testCase);
+        verify(window);
+        compare(window.title, "Fenlark");
+        compare(window.objectName, "main");
+        compare(window.minimumWidth, 960);
+        compare(window.minimumHeight, 640);
+        compare(window.width, 1280);
+        compare(window.height, 820);
+    }
+
+    function test_rootFillsWindow(): void {
+        const window = createTemporaryObject(windowComponent, testCase);
+        const root = findChild(window.contentItem, "root");
+        verify(root);
+        // The content item takes the window's size once the platform window is shown.
+        tryCompare(root, "width", 1280);
+        tryCompare(root, "height", 820);
+    }
+
+    function test_colourFollowsThemePreference_data() {
+        return [
+            { tag: "dark", preference: "dark", background: "#080d17" },
+            { tag: "light", preference: "light", background: "#f5faff" },
+        ];
+    }
+
+    function test_colourFollowsThemePreference(data) {
+        const window = createTemporaryObject(windowComponent, testCase);
+        Theme.preference = data.preference;
+        compare(window.color.toString(), data.background);
+    }
+}

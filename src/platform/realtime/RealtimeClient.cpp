@@ -119,7 +119,7 @@ void RealtimeClient::startLogin(bool fromCache, AuthProvider::LoginCallback done
             done(std::move(result));
     };
     if (!m_auth) {
-        answer(unexpected(std::string("No authentication provider")));
+        answer(Unexpected(std::string("No authentication provider")));
         return;
     }
     if (fromCache)
@@ -219,7 +219,7 @@ RealtimeClient::Subscription RealtimeClient::subscribeRaw(
         state->token = e.addQuery(name, args, [state, onResult, &e](const Expected<std::string, ClientError> &r) {
             if (state->cancelled.load())
                 return;
-            if (!onResult(r) || !r.hasValue()) {
+            if (!onResult(r) || !r.has_value()) {
                 // A failure ends the subscription, at the server too.
                 state->cancelled.store(true);
                 if (state->token)
@@ -251,7 +251,7 @@ void RealtimeClient::call(bool isMutation, std::string name, JsonArgs args, QObj
         QMetaObject::invokeMethod(target.data(), [done, shared] { done(std::move(*shared)); }, Qt::QueuedConnection);
     };
     if (!m_engine) {
-        deliver(unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        deliver(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), deliver](SyncEngine &e) {
@@ -315,7 +315,7 @@ void RealtimeClient::requestOnClientThread(bool isMutation, std::string name, Js
     if (args.empty())
         args = "{}";
     if (!m_engine) {
-        done(unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        done(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), done = std::move(done)](SyncEngine &e) {

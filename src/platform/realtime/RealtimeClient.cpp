@@ -280,8 +280,18 @@ namespace fenlark::realtime {
 
 rx::Publisher<std::string, ClientError> RealtimeClient::mutation(std::string name, JsonArgs args)
 {
-    return rx::Publisher<std::string, ClientError>([this, name, args](rx::Subscriber<std::string, ClientError> down) {
-        requestOnClientThread(true, name, args, [down](Expected<std::string, ClientError> r) {
+    return requestPublisher(true, std::move(name), std::move(args));
+}
+
+rx::Publisher<std::string, ClientError> RealtimeClient::action(std::string name, JsonArgs args)
+{
+    return requestPublisher(false, std::move(name), std::move(args));
+}
+
+rx::Publisher<std::string, ClientError> RealtimeClient::requestPublisher(bool isMutation, std::string name, JsonArgs args)
+{
+    return rx::Publisher<std::string, ClientError>([this, isMutation, name, args](rx::Subscriber<std::string, ClientError> down) {
+        requestOnClientThread(isMutation, name, args, [down](Expected<std::string, ClientError> r) {
             if (r) {
                 down.send(std::move(*r));
                 down.send(rx::Completion<ClientError>::finished());
@@ -290,21 +300,6 @@ rx::Publisher<std::string, ClientError> RealtimeClient::mutation(std::string nam
             }
         });
         // A call that went out cannot be called back; cancelling only drops its answer.
-        return rx::Cancellable();
-    });
-}
-
-rx::Publisher<std::string, ClientError> RealtimeClient::action(std::string name, JsonArgs args)
-{
-    return rx::Publisher<std::string, ClientError>([this, name, args](rx::Subscriber<std::string, ClientError> down) {
-        requestOnClientThread(false, name, args, [down](Expected<std::string, ClientError> r) {
-            if (r) {
-                down.send(std::move(*r));
-                down.send(rx::Completion<ClientError>::finished());
-            } else {
-                down.send(rx::Completion<ClientError>::failure(r.error()));
-            }
-        });
         return rx::Cancellable();
     });
 }

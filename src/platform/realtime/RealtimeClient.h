@@ -135,6 +135,7 @@ private:
     void post(std::function<void(SyncEngine &)> work);
     void call(bool isMutation, std::string name, JsonArgs args, QObject *context,
               std::function<void(Expected<std::string, ClientError>)> done);
+    rx::Publisher<std::string, ClientError> requestPublisher(bool isMutation, std::string name, JsonArgs args);
     void requestOnClientThread(bool isMutation, std::string name, JsonArgs args,
                                std::function<void(Expected<std::string, ClientError>)> done);
 

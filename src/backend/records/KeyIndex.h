@@ -45,6 +45,9 @@ public:
         return i;
     }
 
+    // Whether `key` is the key at `position`.
+    constexpr bool matches(std::string_view key, std::size_t position) const { return same(key, m_keys[position]); }
+
 private:
     static constexpr std::uint8_t empty = 0xFF;
 

@@ -301,7 +301,7 @@ TEST(RecordCodecTest, EmptyAndLargeDocuments)
     EXPECT_EQ(nothing.error().reason, DecodeReason::InvalidJson);
 
     // Above the size the thread's reader keeps buffers for; read by a reader of its own.
-    std::vector<BudgetTag> many(100000, BudgetTag{"tag_0123456789abcdef", "A name long enough", "#ABCDEF"});
+    std::vector<BudgetTag> many(16000, BudgetTag{"tag_0123456789abcdef", std::string(260, 'n'), "#ABCDEF"});
     const std::string text = encode(many).value();
     ASSERT_GT(text.size(), std::size_t{4} << 20);
     const auto decoded = decode<std::vector<BudgetTag>>(text);

@@ -148,15 +148,18 @@ JsonWriter &JsonWriter::number(double value)
         m_failed = true;
         return *this;
     }
-    char buffer[32];
-    // Without a format argument to_chars gives the shortest text that reads back exactly.
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    // Whole numbers of more than 18 digits come out as plain digits; JSON readers (simdjson
-    // among them) refuse integers beyond 64 bits, so those are written in exponent form.
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t digits = text.size() - (value < 0 ? 1 : 0);
-    if (digits > 18 && text.find_first_of(".e") == std::string_view::npos)
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    // Shortest text that reads back exactly, in plain notation where JavaScript would use
+    // it too. From 1e18 on the exponent form is used: JSON readers (simdjson among them)
+    // refuse integers beyond 64 bits.
+    const double magnitude = std::fabs(value);
+    const auto notation = value == 0 || (magnitude >= 1e-6 && magnitude < 1e18) ? std::chars_format::fixed
+                                                                                  : std::chars_format::scientific;
+    char buffer[64]; // the longest plain form, near 1e-6, takes 25 characters
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, notation);
+    if (result.ec != std::errc()) {
+        m_failed = true;
+        return *this;
+    }
     m_out.append(buffer, result.ptr);
     return *this;
 }

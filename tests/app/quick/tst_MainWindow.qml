@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 
+import QtQml
 import QtTest
 import Fenlark.App
 import Fenlark.Ui

@@ -1,0 +1,148 @@
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/SyncCodec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <simdjson.h>
+
+using namespace fenlark;
+using namespace fenlark::realtime;
+
+namespace {
+
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "realtime_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+class FixedToken : public AuthProvider
+{
+public:
+    std::string token;
+    void login(LoginCallback done) override { done(token); }
+    void loginFromCache(LoginCallback done) override { done(token); }
+    void logout(std::function<void()> done) override { done(); }
+    std::string extractIdToken(const LoginResult &r) const override { return r; }
+};
+
+struct Household {
+    std::unique_ptr<localbackend::LocalBackend> backend;
+    QString userId;
+    std::string firstTransaction;
+
+    explicit Household(int size)
+    {
+        localbackend::LocalBackend::Options options;
+        options.demoSize = size;
+        options.today = QDate(2025, 3, 15);
+        backend = std::make_unique<localbackend::LocalBackend>(options);
+        backend->start();
+        backend->server().write([&] {
+            auto &db = backend->store();
+            userId = db.insert(QStringLiteral("users"), {});
+            db.insert(QStringLiteral("members"),
+                      {{QStringLiteral("householdId"), db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id"))},
+                       {QStringLiteral("userId"), userId},
+                       {QStringLiteral("role"), QStringLiteral("owner")}});
+        });
+        // The newest transaction: its change shows in the first page.
+        auto txns = backend->store().documents(QStringLiteral("transactions"));
+        const auto newest = std::max_element(txns.begin(), txns.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return std::make_pair(a.value(QStringLiteral("date")).toString(), a.value(QStringLiteral("_id")).toString())
+                < std::make_pair(b.value(QStringLiteral("date")).toString(), b.value(QStringLiteral("_id")).toString());
+        });
+        firstTransaction = newest->value(QStringLiteral("_id")).toString().toStdString();
+    }
+};
+
+// Walks every field of every row, as a record decoder must.
+Expected<std::size_t, std::string> decodePage(std::string_view json)
+{
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(json.data(), json.size()).get(root))
+        return unexpected(std::string("malformed"));
+    simdjson::dom::array rows;
+    if (root["page"].get_array().get(rows))
+        return unexpected(std::string("no page"));
+    std::size_t fields = 0;
+    for (simdjson::dom::element row : rows) {
+        simdjson::dom::object obj;
+        if (row.get_object().get(obj))
+            return unexpected(std::string("row is not an object"));
+        for (auto field : obj) {
+            std::string_view s;
+            double d;
+            if (!field.value.get_string().get(s) || !field.value.get_double().get(d) || field.value.is_object()
+                || field.value.is_array() || field.value.is_bool())
+                ++fields;
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+// A mutation's round trip over loopback, until its result and the re-pushed query value are in.
+static void BM_MutationRoundTripWithRepushedValue(benchmark::State &state)
+{
+    ensureApp();
+    Household household(1);
+    auto auth = std::make_shared<FixedToken>();
+    auth->token = household.backend->tokens().issue(household.userId, QStringLiteral("convex"), 3600).toStdString();
+    RealtimeClient client(household.backend->deploymentUrl(), auth);
+    client.loginFromCache();
+    QTest::qWaitFor([&] { return client.authState().kind == AuthState::Kind::Authenticated; }, 10000);
+    QObject context;
+    int values = 0;
+    auto sub = client.subscribe<std::size_t>("transactions:getTransactions",
+                                             R"({"paginationOpts":{"numItems":25,"cursor":null}})", decodePage, &context,
+                                             [&](Expected<std::size_t, ClientError>) { ++values; });
+    QTest::qWaitFor([&] { return values == 1; }, 10000);
+    int i = 0;
+    for (auto _ : state) {
+        const int before = values;
+        bool done = false;
+        client.mutation("transactions:updateTransaction",
+                        R"({"transactionId":")" + household.firstTransaction + R"(","note":"n)" + std::to_string(++i) + "\"}",
+                        &context, [&](Expected<std::string, ClientError>) { done = true; });
+        while (!(done && values > before))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(BM_MutationRoundTripWithRepushedValue)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What the client does with a 300-row transaction page: read the Transition and decode the value.
+static void BM_DecodeTransactionPageOf300Rows(benchmark::State &state)
+{
+    ensureApp();
+    Household household(1);
+    localbackend::CallContext ctx{household.backend->store(), household.backend->tokens(),
+                                  localbackend::Identity{household.userId, 0}, {}, {}, 0};
+    auto page = household.backend->functions().call(localbackend::FunctionKind::Query, QStringLiteral("transactions:getTransactions"),
+                                                    R"({"paginationOpts":{"numItems":300,"cursor":null}})", ctx);
+    const std::string value = QJsonDocument(page->toObject()).toJson(QJsonDocument::Compact).toStdString();
+    const std::string message = sync::encode(sync::ServerMessage(
+        sync::Transition{{1, 1, 1}, {1, 2, 1}, {sync::QueryUpdated{0, value, {}, std::nullopt}}}));
+    for (auto _ : state) {
+        auto parsed = sync::parseServerMessage(message);
+        const auto &update = std::get<sync::QueryUpdated>(std::get<sync::Transition>(*parsed).modifications[0]);
+        auto rows = decodePage(update.valueJson);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * 300);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(message.size()));
+}
+BENCHMARK(BM_DecodeTransactionPageOf300Rows)->Unit(benchmark::kMicrosecond);

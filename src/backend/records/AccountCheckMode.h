@@ -1,0 +1,17 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+namespace fenlark::records {
+
+// Whether the household's account checks run automatically.
+struct AccountCheckMode
+{
+    bool automatic = false;
+
+    bool operator==(const AccountCheckMode &) const = default;
+
+    static constexpr auto jsonFields() { return fieldList(required("automatic", &AccountCheckMode::automatic)); }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// One balance bucket of an account's history.
+struct AccountTrendPoint
+{
+    std::string bucketKey;
+    std::string label;
+    double balance = 0;
+
+    bool operator==(const AccountTrendPoint &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = AccountTrendPoint;
+        return fieldList(required("bucketKey", &R::bucketKey), required("label", &R::label), required("balance", &R::balance));
+    }
+};
+
+} // namespace fenlark::records

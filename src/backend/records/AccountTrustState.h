@@ -1,0 +1,44 @@
+#pragma once
+
+#include "backend/records/CurrencyFormatter.h"
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// The current trust verdict of one account's balance; identity `accountId`.
+struct AccountTrustState
+{
+    std::optional<bool> automatic;
+    std::string accountId;
+    std::string state; // "matches", "reconciled", "bank_balance", "statement_balance",
+                       // "needs_confirmation", "drifted", "connection_issue", "syncing", ...
+    std::optional<double> driftAmount;
+    std::optional<std::string> lastReconciledMonth; // "yyyy-MM"
+    std::optional<std::string> connectionItemId;
+    std::optional<bool> canReconnect; // absent counts as true
+
+    const std::string &id() const { return accountId; }
+
+    // The accounts page's badge; no value for an unknown state, and none for the healthy
+    // states ("matches", "syncing", "reconciled") of an automatically checked account.
+    std::optional<std::string> badgeText(const CurrencyFormatter &formatter = sharedCurrencyFormatter()) const;
+
+    bool operator==(const AccountTrustState &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = AccountTrustState;
+        return fieldList(optional("automatic", &R::automatic),
+                         required("accountId", &R::accountId),
+                         required("state", &R::state),
+                         optional("driftAmount", &R::driftAmount),
+                         optional("lastReconciledMonth", &R::lastReconciledMonth),
+                         optional("connectionItemId", &R::connectionItemId),
+                         optional("canReconnect", &R::canReconnect));
+    }
+};
+
+} // namespace fenlark::records

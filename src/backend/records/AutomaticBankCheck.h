@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// The backend's automatic comparison of the bank balance with posted activity.
+struct AutomaticBankCheck
+{
+    std::string state; // "matched", "discrepancy", or no verdict
+    std::string message;
+    std::optional<double> difference;
+
+    bool isMatched() const { return state == "matched"; }
+    bool isDiscrepancy() const { return state == "discrepancy"; }
+
+    static constexpr auto jsonFields()
+    {
+        using R = AutomaticBankCheck;
+        return fieldList(required("state", &R::state), required("message", &R::message), optional("difference", &R::difference));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// One financial account of the household; identity `id`.
+struct BudgetAccount
+{
+    std::string id;
+    std::string name;
+    std::string type; // "Checking", "Savings", "Credit Card", "Investment", "Loan", "Asset", or other text
+    std::optional<std::string> subtype; // for "Asset": an AssetKind raw value
+    std::string issuer;
+    std::string last4;
+    double openingBalance = 0;
+    std::optional<std::string> openingBalanceDate;
+    double currentBalance = 0;
+    std::optional<std::string> loanBalanceSource; // "bank" or "statement"
+    std::optional<std::string> loanBalanceAsOf;
+    std::optional<double> creditLimit;
+    bool isActive = false;
+    std::optional<std::string> syncProvider; // "plaid", "mx", "financekit"; none when kept by hand
+    std::optional<std::string> externalInstitutionName;
+    std::optional<std::string> ownerUserId;
+    std::optional<std::string> visibility; // "private" or "shared"
+    std::optional<double> providerStatementBalance;
+    std::optional<std::string> providerStatementDate;
+    std::optional<std::string> providerNextPaymentDueDate;
+    std::optional<double> providerMinimumPayment;
+    std::optional<double> providerLiabilitiesSyncedAt; // ms since 1970-01-01 UTC
+    std::optional<std::string> externalConnectionId;
+    std::optional<double> providerUpdatedAt; // ms since 1970-01-01 UTC
+
+    // The provider's institution name when it has one, else the issuer; trimmed.
+    std::string institutionLabel() const;
+    // What the issuer owes the user on a card; 0 for everything else.
+    double creditBalance() const;
+    // Fed by one of the known providers (exact texts).
+    bool isProviderSynced() const;
+    // A provider-synced loan whose lender balance has not arrived.
+    bool isAwaitingLenderBalance() const;
+    // Where a loan's balance comes from, as the detail and edit form show it.
+    std::string balanceSourceLabel() const;
+
+    bool operator==(const BudgetAccount &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = BudgetAccount;
+        return fieldList(required("_id", &R::id),
+                         required("name", &R::name),
+                         required("type", &R::type),
+                         optional("subtype", &R::subtype),
+                         required("issuer", &R::issuer),
+                         required("last4", &R::last4),
+                         required("openingBalance", &R::openingBalance),
+                         optional("openingBalanceDate", &R::openingBalanceDate),
+                         required("currentBalance", &R::currentBalance),
+                         optional("loanBalanceSource", &R::loanBalanceSource),
+                         optional("loanBalanceAsOf", &R::loanBalanceAsOf),
+                         optional("creditLimit", &R::creditLimit),
+                         required("isActive", &R::isActive),
+                         optional("syncProvider", &R::syncProvider),
+                         optional("externalInstitutionName", &R::externalInstitutionName),
+                         optional("ownerUserId", &R::ownerUserId),
+                         optional("visibility", &R::visibility),
+                         optional("providerStatementBalance", &R::providerStatementBalance),
+                         optional("providerStatementDate", &R::providerStatementDate),
+                         optional("providerNextPaymentDueDate", &R::providerNextPaymentDueDate),
+                         optional("providerMinimumPayment", &R::providerMinimumPayment),
+                         optional("providerLiabilitiesSyncedAt", &R::providerLiabilitiesSyncedAt),
+                         optional("externalConnectionId", &R::externalConnectionId),
+                         optional("providerUpdatedAt", &R::providerUpdatedAt));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+
+// Budgeted against actual spending of one category in one month; identity `categoryId`.
+struct CategoryBudgetBreakdownItem
+{
+    std::string categoryId;
+    std::string categoryName;
+    std::string categoryType;
+    std::optional<std::string> categoryColor;
+    std::optional<std::string> categoryIcon;
+    double budgeted = 0;
+    double actual = 0;
+    double difference = 0;  // budgeted - actual
+    double percentUsed = 0; // actual / budgeted * 100, not rounded
+    std::string status;     // "under-budget", "on-track", "over-budget"
+
+    const std::string &id() const { return categoryId; }
+
+    // One row per category id, in order of first appearance: later rows of a category add
+    // their budgeted and actual sums and the share and status are recomputed; a category
+    // with a single row passes through unchanged.
+    static std::vector<CategoryBudgetBreakdownItem> mergedByCategory(const std::vector<CategoryBudgetBreakdownItem> &items);
+
+    bool operator==(const CategoryBudgetBreakdownItem &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CategoryBudgetBreakdownItem;
+        return fieldList(required("categoryId", &R::categoryId),
+                         required("categoryName", &R::categoryName),
+                         required("categoryType", &R::categoryType),
+                         optional("categoryColor", &R::categoryColor),
+                         optional("categoryIcon", &R::categoryIcon),
+                         required("budgeted", &R::budgeted),
+                         required("actual", &R::actual),
+                         required("difference", &R::difference),
+                         required("percentUsed", &R::percentUsed),
+                         required("status", &R::status));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// One month of a category's spending against its budget; identity `month`; no equality.
+struct CategoryMonthlyTrend
+{
+    std::string month; // "yyyy-MM"
+    std::string monthName;
+    double spent = 0;
+    double budget = 0;
+
+    const std::string &id() const { return month; }
+
+    static constexpr auto jsonFields()
+    {
+        using R = CategoryMonthlyTrend;
+        return fieldList(required("month", &R::month), required("monthName", &R::monthName), required("spent", &R::spent),
+                         required("budget", &R::budget));
+    }
+};
+
+} // namespace fenlark::records

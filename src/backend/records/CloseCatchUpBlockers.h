@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+namespace fenlark::records {
+
+// What blocks closing a catch-up month, as counts.
+struct CloseCatchUpBlockers
+{
+    double transfers = 0;
+    double pending = 0;
+    double unreconciledAccounts = 0;
+
+    bool operator==(const CloseCatchUpBlockers &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CloseCatchUpBlockers;
+        return fieldList(required("transfers", &R::transfers), required("pending", &R::pending),
+                         required("unreconciledAccounts", &R::unreconciledAccounts));
+    }
+};
+
+} // namespace fenlark::records

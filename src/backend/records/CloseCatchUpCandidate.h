@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/records/CloseCatchUpBlockers.h"
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// An earlier month offered for closing in a catch-up; identity `month`.
+struct CloseCatchUpCandidate
+{
+    std::string month;
+    std::string monthLabel;
+    bool clean = false;
+    CloseCatchUpBlockers blockers; // present also when clean
+
+    const std::string &id() const { return month; }
+
+    bool operator==(const CloseCatchUpCandidate &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CloseCatchUpCandidate;
+        return fieldList(required("month", &R::month), required("monthLabel", &R::monthLabel), required("clean", &R::clean),
+                         required("blockers", &R::blockers));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// A sealed month whose figures changed afterwards; identity `month`.
+struct CloseDriftedMonth
+{
+    std::string month;
+    std::string monthLabel;
+    double driftedAt = 0; // kept as sent
+    std::optional<std::string> driftReason;
+
+    const std::string &id() const { return month; }
+
+    bool operator==(const CloseDriftedMonth &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CloseDriftedMonth;
+        return fieldList(required("month", &R::month), required("monthLabel", &R::monthLabel), required("driftedAt", &R::driftedAt),
+                         optional("driftReason", &R::driftReason));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/records/CloseCatchUpCandidate.h"
+#include "backend/records/CloseDriftedMonth.h"
+#include "backend/records/CloseReadinessStep.h"
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+
+// How far the household's month close has come; every verdict is the backend's.
+struct CloseReadiness
+{
+    std::string currentMonth;
+    std::optional<std::string> firstCloseableMonth;
+    std::optional<std::string> targetMonth;
+    std::string targetMonthLabel;
+    std::optional<std::string> sealedThrough;
+    double sealedStreak = 0;
+    bool historyComplete = false;
+    std::vector<CloseDriftedMonth> driftedMonths;
+    std::vector<CloseReadinessStep> steps;
+    bool allBlockingDone = false;
+    bool allDone = false;
+    bool requireSignoffs = false;
+    std::vector<std::string> missingSignoffMemberIds;
+    bool viewerHasSignedOff = false;
+    std::vector<CloseCatchUpCandidate> catchUpCandidates;
+    bool catchUpTruncated = false;
+
+    bool operator==(const CloseReadiness &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CloseReadiness;
+        return fieldList(required("currentMonth", &R::currentMonth),
+                         optional("firstCloseableMonth", &R::firstCloseableMonth),
+                         optional("targetMonth", &R::targetMonth),
+                         required("targetMonthLabel", &R::targetMonthLabel),
+                         optional("sealedThrough", &R::sealedThrough),
+                         required("sealedStreak", &R::sealedStreak),
+                         required("historyComplete", &R::historyComplete),
+                         required("driftedMonths", &R::driftedMonths),
+                         required("steps", &R::steps),
+                         required("allBlockingDone", &R::allBlockingDone),
+                         required("allDone", &R::allDone),
+                         required("requireSignoffs", &R::requireSignoffs),
+                         required("missingSignoffMemberIds", &R::missingSignoffMemberIds),
+                         required("viewerHasSignedOff", &R::viewerHasSignedOff),
+                         required("catchUpCandidates", &R::catchUpCandidates),
+                         required("catchUpTruncated", &R::catchUpTruncated));
+    }
+};
+
+} // namespace fenlark::records

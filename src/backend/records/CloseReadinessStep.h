@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// One checklist step of the month close; identity `key`.
+struct CloseReadinessStep
+{
+    std::string key;
+    std::string label;
+    std::string detail;
+    double count = 0; // not checked for whole values
+    bool done = false;
+    bool blocking = false;
+
+    const std::string &id() const { return key; }
+
+    bool operator==(const CloseReadinessStep &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CloseReadinessStep;
+        return fieldList(required("key", &R::key), required("label", &R::label), required("detail", &R::detail),
+                         required("count", &R::count), required("done", &R::done), required("blocking", &R::blocking));
+    }
+};
+
+} // namespace fenlark::records

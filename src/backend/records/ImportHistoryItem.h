@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// One past file import of the household; identity `id`.
+struct ImportHistoryItem
+{
+    std::string id;
+    double creationTime = 0; // ms since 1970-01-01 UTC
+    std::string importType;  // "accounts" or "transactions"
+    std::string fileName;
+    std::string status;
+    double totalRows = 0;
+    double successfulRows = 0;
+    double failedRows = 0;
+
+    bool operator==(const ImportHistoryItem &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = ImportHistoryItem;
+        return fieldList(required("_id", &R::id),
+                         required("_creationTime", &R::creationTime),
+                         required("importType", &R::importType),
+                         required("fileName", &R::fileName),
+                         required("status", &R::status),
+                         required("totalRows", &R::totalRows),
+                         required("successfulRows", &R::successfulRows),
+                         required("failedRows", &R::failedRows));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// The answer of "imports:rollbackImport"; no equality.
+struct ImportRollbackResult
+{
+    double deletedCount = 0;
+    std::string message;
+
+    static constexpr auto jsonFields()
+    {
+        using R = ImportRollbackResult;
+        return fieldList(required("deletedCount", &R::deletedCount), required("message", &R::message));
+    }
+};
+
+} // namespace fenlark::records

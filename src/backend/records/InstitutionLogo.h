@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// The branding of one institution, for the institution logo catalog.
+struct InstitutionLogo
+{
+    std::string institutionId;
+    std::string institutionName;
+    std::optional<std::string> logo;         // Base64 of the image file
+    std::optional<std::string> primaryColor; // six hexadecimal digits, "#" optional
+
+    bool operator==(const InstitutionLogo &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = InstitutionLogo;
+        return fieldList(required("institutionId", &R::institutionId),
+                         required("institutionName", &R::institutionName),
+                         optional("logo", &R::logo),
+                         optional("primaryColor", &R::primaryColor));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/records/AccountTrendPoint.h"
+#include "backend/records/RecordFields.h"
+
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+
+// One account's balance per bucket of a net-worth history; no equality.
+struct NetWorthAccountSeries
+{
+    std::string accountId;
+    std::vector<AccountTrendPoint> points;
+
+    static constexpr auto jsonFields()
+    {
+        using R = NetWorthAccountSeries;
+        return fieldList(required("accountId", &R::accountId), required("points", &R::points));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// The account being reconciled; `id` is a plain field, not an identity.
+struct ReconciliationAccountInfo
+{
+    std::string id;
+    std::string name;
+    std::string type;
+    std::string last4;
+    std::optional<std::string> syncProvider;
+
+    static constexpr auto jsonFields()
+    {
+        using R = ReconciliationAccountInfo;
+        return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
+                         required("last4", &R::last4), optional("syncProvider", &R::syncProvider));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// Where a bank-derived statement balance came from.
+struct ReconciliationBankReference
+{
+    std::string source;
+
+    static constexpr auto jsonFields() { return fieldList(required("source", &ReconciliationBankReference::source)); }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <string>
+
+namespace fenlark::records {
+
+// The account of a review item or transfer suggestion; identity `id`.
+struct ReviewAccountSummary
+{
+    std::string id;
+    std::string name;
+    std::string type;
+    std::string last4;
+
+    bool operator==(const ReviewAccountSummary &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = ReviewAccountSummary;
+        return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type), required("last4", &R::last4));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+
+// The category a rule files its matches under; `id` is a plain field, not an identity.
+struct ReviewRuleCategory
+{
+    std::string id;
+    std::string name;
+    std::string type;
+    std::optional<std::string> color;
+    std::optional<std::string> icon;
+
+    bool operator==(const ReviewRuleCategory &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = ReviewRuleCategory;
+        return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
+                         optional("color", &R::color), optional("icon", &R::icon));
+    }
+};
+
+} // namespace fenlark::records

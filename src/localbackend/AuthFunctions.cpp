@@ -1,0 +1,227 @@
+#include "localbackend/AuthFunctions.h"
+
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/PasswordHasher.h"
+#include "localbackend/TokenAuthority.h"
+
+#include <sodium.h>
+
+#include <QJsonArray>
+
+namespace fenlark::localbackend {
+
+namespace {
+
+using realtime::unexpected;
+
+const QString kUsers = QStringLiteral("users");
+const QString kSessions = QStringLiteral("authSessions");
+
+QString normalizedEmail(const QString &email) { return email.trimmed().toLower(); }
+
+QString secretHash(const QString &secret)
+{
+    const QByteArray bytes = secret.toUtf8();
+    unsigned char out[crypto_generichash_BYTES];
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                       std::size_t(bytes.size()), nullptr, 0);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toBase64());
+}
+
+QString newSecret()
+{
+    QByteArray bytes(32, '\0');
+    randombytes_buf(bytes.data(), std::size_t(bytes.size()));
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QJsonObject publicUser(const QJsonObject &user)
+{
+    return {{QStringLiteral("id"), user.value(QStringLiteral("_id"))},
+            {QStringLiteral("firstName"), user.value(QStringLiteral("firstName"))},
+            {QStringLiteral("lastName"), user.value(QStringLiteral("lastName"))},
+            {QStringLiteral("primaryEmailAddress"), user.value(QStringLiteral("email"))}};
+}
+
+QJsonArray organizationsOf(const LocalDocumentStore &db, const QString &userId)
+{
+    QJsonArray out;
+    for (const auto &m : db.find(QStringLiteral("members"), [&](const QJsonObject &m) {
+             return m.value(QStringLiteral("userId")).toString() == userId;
+         })) {
+        const QString householdId = m.value(QStringLiteral("householdId")).toString();
+        const auto household = db.get(QStringLiteral("households"), householdId);
+        out.append(QJsonObject{{QStringLiteral("id"), householdId},
+                               {QStringLiteral("name"), household ? household->value(QStringLiteral("name")) : QJsonValue()},
+                               {QStringLiteral("role"), m.value(QStringLiteral("role"))}});
+    }
+    return out;
+}
+
+QJsonObject sessionReply(const LocalDocumentStore &db, const QString &sessionId, const QString &secret,
+                         const QJsonObject &user)
+{
+    const QString userId = user.value(QStringLiteral("_id")).toString();
+    const QJsonArray orgs = organizationsOf(db, userId);
+    QJsonObject reply{{QStringLiteral("sessionId"), sessionId},
+                      {QStringLiteral("status"), QStringLiteral("active")},
+                      {QStringLiteral("user"), publicUser(user)},
+                      {QStringLiteral("organizations"), orgs},
+                      {QStringLiteral("lastActiveOrganizationId"),
+                       orgs.isEmpty() ? QJsonValue() : orgs.first().toObject().value(QStringLiteral("id"))}};
+    if (!secret.isEmpty())
+        reply.insert(QStringLiteral("sessionSecret"), secret);
+    return reply;
+}
+
+// The session and its user, when the id and secret match.
+std::optional<std::pair<QJsonObject, QJsonObject>> openSession(const LocalDocumentStore &db, const QJsonObject &args)
+{
+    const auto session = db.get(kSessions, args.value(QStringLiteral("sessionId")).toString());
+    if (!session)
+        return std::nullopt;
+    const QByteArray expected = session->value(QStringLiteral("secretHash")).toString().toLatin1();
+    const QByteArray given = secretHash(args.value(QStringLiteral("sessionSecret")).toString()).toLatin1();
+    if (expected.size() != given.size() || sodium_memcmp(expected.constData(), given.constData(), std::size_t(given.size())) != 0)
+        return std::nullopt;
+    const auto user = db.get(kUsers, session->value(QStringLiteral("userId")).toString());
+    if (!user)
+        return std::nullopt;
+    return std::make_pair(*session, *user);
+}
+
+FunctionFailure invalidSession()
+{
+    return FunctionFailure::code(QStringLiteral("SESSION_INVALID"), QStringLiteral("This session has ended. Sign in again."));
+}
+
+QJsonValue startSession(CallContext &ctx, const QJsonObject &user)
+{
+    const QString secret = newSecret();
+    const QString sessionId = ctx.db.insert(kSessions, {{QStringLiteral("userId"), user.value(QStringLiteral("_id"))},
+                                                        {QStringLiteral("secretHash"), secretHash(secret)}});
+    return sessionReply(ctx.db, sessionId, secret, user);
+}
+
+} // namespace
+
+void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
+{
+    const ArgSpec sessionId{QStringLiteral("sessionId"), ArgKind::String};
+    const ArgSpec sessionSecret{QStringLiteral("sessionSecret"), ArgKind::String};
+
+    table.add(QStringLiteral("auth:signUp"),
+              {FunctionKind::Action, false,
+               {{QStringLiteral("email"), ArgKind::String},
+                {QStringLiteral("password"), ArgKind::String},
+                {QStringLiteral("firstName"), ArgKind::String, true, true},
+                {QStringLiteral("lastName"), ArgKind::String, true, true}},
+               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   const QString email = normalizedEmail(args.value(QStringLiteral("email")).toString());
+                   const QString password = args.value(QStringLiteral("password")).toString();
+                   const int at = email.indexOf(QLatin1Char('@'));
+                   if (at < 1 || email.indexOf(QLatin1Char('.'), at) < 0 || email.size() > 254)
+                       return unexpected(FunctionFailure::code(QStringLiteral("INVALID_EMAIL"),
+                                                               QStringLiteral("Enter a valid e-mail address.")));
+                   if (password.size() < 8 || password.size() > 1024)
+                       return unexpected(FunctionFailure::code(QStringLiteral("WEAK_PASSWORD"),
+                                                               QStringLiteral("Passwords need at least 8 characters.")));
+                   const bool taken = !ctx.db.find(kUsers, [&](const QJsonObject &u) {
+                                                 return u.value(QStringLiteral("email")).toString() == email;
+                                             }).isEmpty();
+                   if (taken)
+                       return unexpected(FunctionFailure::code(QStringLiteral("EMAIL_TAKEN"),
+                                                               QStringLiteral("An account with this e-mail address exists.")));
+                   const QString hash = PasswordHasher::hash(password);
+                   if (hash.isEmpty())
+                       return unexpected(FunctionFailure{QStringLiteral("InternalError: could not hash the password"), std::nullopt});
+                   const QString userId = ctx.db.insert(
+                       kUsers, {{QStringLiteral("email"), email},
+                                {QStringLiteral("passwordHash"), hash},
+                                {QStringLiteral("firstName"), args.value(QStringLiteral("firstName"))},
+                                {QStringLiteral("lastName"), args.value(QStringLiteral("lastName"))}});
+                   return startSession(ctx, *ctx.db.get(kUsers, userId));
+               }});
+
+    table.add(QStringLiteral("auth:signIn"),
+              {FunctionKind::Action, false,
+               {{QStringLiteral("email"), ArgKind::String}, {QStringLiteral("password"), ArgKind::String}},
+               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   const QString email = normalizedEmail(args.value(QStringLiteral("email")).toString());
+                   const QString password = args.value(QStringLiteral("password")).toString();
+                   const auto users = ctx.db.find(kUsers, [&](const QJsonObject &u) {
+                       return u.value(QStringLiteral("email")).toString() == email;
+                   });
+                   // One answer for an unknown address and a wrong password, in about the same time.
+                   const auto refused = FunctionFailure::code(QStringLiteral("INVALID_CREDENTIALS"),
+                                                              QStringLiteral("The e-mail address or password is not right."));
+                   if (users.isEmpty()) {
+                       PasswordHasher::verifyAgainstDummy(password);
+                       return unexpected(refused);
+                   }
+                   if (!PasswordHasher::verify(users.first().value(QStringLiteral("passwordHash")).toString(), password))
+                       return unexpected(refused);
+                   return startSession(ctx, users.first());
+               }});
+
+    table.add(QStringLiteral("auth:getToken"),
+              {FunctionKind::Action, false,
+               {sessionId, sessionSecret, {QStringLiteral("template"), ArgKind::String}},
+               [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   auto open = openSession(ctx.db, args);
+                   if (!open)
+                       return unexpected(invalidSession());
+                   const QString templ = args.value(QStringLiteral("template")).toString();
+                   if (templ.isEmpty())
+                       return unexpected(FunctionFailure::code(QStringLiteral("UNKNOWN_TEMPLATE")));
+                   const auto &user = open->second;
+                   const QJsonObject claims{{QStringLiteral("email"), user.value(QStringLiteral("email"))},
+                                            {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))},
+                                            {QStringLiteral("jti"), newSecret().left(16)}};
+                   const qint64 now = ctx.tokens.nowSeconds();
+                   const QByteArray token = ctx.tokens.issueAt(user.value(QStringLiteral("_id")).toString(), templ, now,
+                                                               now + settings.tokenLifetimeSeconds, claims);
+                   if (token.isEmpty())
+                       return unexpected(FunctionFailure{QStringLiteral("InternalError: tokens are unavailable"), std::nullopt});
+                   return QJsonValue(QJsonObject{{QStringLiteral("jwt"), QString::fromLatin1(token)},
+                                                 {QStringLiteral("expiresAt"), double(now + settings.tokenLifetimeSeconds)}});
+               }});
+
+    table.add(QStringLiteral("auth:getSession"),
+              {FunctionKind::Action, false, {sessionId, sessionSecret},
+               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   auto open = openSession(ctx.db, args);
+                   if (!open)
+                       return unexpected(invalidSession());
+                   return QJsonValue(sessionReply(ctx.db, open->first.value(QStringLiteral("_id")).toString(), {}, open->second));
+               }});
+
+    table.add(QStringLiteral("auth:updateUser"),
+              {FunctionKind::Action, false,
+               {sessionId, sessionSecret,
+                {QStringLiteral("firstName"), ArgKind::String, true, true},
+                {QStringLiteral("lastName"), ArgKind::String, true, true}},
+               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   auto open = openSession(ctx.db, args);
+                   if (!open)
+                       return unexpected(invalidSession());
+                   const QString userId = open->second.value(QStringLiteral("_id")).toString();
+                   QJsonObject fields;
+                   for (const auto &key : {QStringLiteral("firstName"), QStringLiteral("lastName")})
+                       if (args.contains(key))
+                           fields.insert(key, args.value(key));
+                   ctx.db.patch(kUsers, userId, fields);
+                   return QJsonValue(publicUser(*ctx.db.get(kUsers, userId)));
+               }});
+
+    table.add(QStringLiteral("auth:signOut"),
+              {FunctionKind::Action, false, {sessionId, sessionSecret},
+               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   if (auto open = openSession(ctx.db, args))
+                       ctx.db.remove(kSessions, open->first.value(QStringLiteral("_id")).toString());
+                   return QJsonValue();
+               }});
+}
+
+} // namespace fenlark::localbackend

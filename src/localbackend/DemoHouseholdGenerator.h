@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+
+namespace fenlark::localbackend {
+
+class LocalDocumentStore;
+
+// Fills a store with a demo household: accounts of several kinds, a year of transactions with
+// recurring bills, transfers and splits, categories in groups, budgets and tags. The same
+// options always give the same documents. `size` multiplies accounts and activity for the large
+// households the benchmarks use.
+class DemoHouseholdGenerator
+{
+public:
+    struct Options {
+        int size = 1;
+        std::uint64_t seed = 20240601;
+        QDate today = QDate::currentDate();
+        QString householdName = QStringLiteral("Demo household");
+    };
+
+    // Returns the household's id. The household has no members yet: the first person to set up a
+    // household on this backend takes it over.
+    static QString generate(LocalDocumentStore &db, const Options &options);
+};
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,3 @@
+#include "localbackend/LocalBackendLogging.h"
+
+Q_LOGGING_CATEGORY(lcLocalBackend, "fenlark.localbackend")

@@ -1,0 +1,190 @@
+#include "localbackend/TokenAuthority.h"
+
+#include "localbackend/LocalBackendLogging.h"
+
+#include <sodium.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace fenlark::localbackend {
+
+namespace {
+
+constexpr auto kKeyFile = "auth-signing-key";
+constexpr qint64 kClockSkewSeconds = 60;
+
+QByteArray base64Url(const QByteArray &bytes)
+{
+    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+std::optional<QByteArray> fromBase64Url(const QByteArray &text)
+{
+    auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::Base64UrlEncoding
+                                                            | QByteArray::OmitTrailingEquals
+                                                            | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return decoded.decoded;
+}
+
+QByteArray compactJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+TokenAuthority::TokenAuthority(const QString &dataFolder)
+    : m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
+{
+    if (sodium_init() < 0) {
+        qCWarning(lcLocalBackend) << "libsodium failed to start; tokens cannot be issued";
+        return;
+    }
+    m_ready = loadOrCreate(dataFolder);
+    if (m_ready)
+        m_keyId = QString::fromLatin1(
+            base64Url(QCryptographicHash::hash(m_publicKey, QCryptographicHash::Sha256).left(12)));
+}
+
+bool TokenAuthority::loadOrCreate(const QString &dataFolder)
+{
+    QByteArray seed(crypto_sign_SEEDBYTES, '\0');
+    bool haveSeed = false;
+    const QString path = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QLatin1String(kKeyFile));
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            auto decoded = QByteArray::fromBase64Encoding(file.readAll().trimmed(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+            if (decoded && decoded.decoded.size() == crypto_sign_SEEDBYTES) {
+                seed = decoded.decoded;
+                haveSeed = true;
+            } else {
+                qCWarning(lcLocalBackend) << "signing key file is damaged; making a new key";
+            }
+        }
+    }
+    if (!haveSeed) {
+        randombytes_buf(seed.data(), std::size_t(seed.size()));
+        if (!path.isEmpty()) {
+            QDir().mkpath(dataFolder);
+            QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner);
+            QSaveFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                file.write(seed.toBase64());
+                if (!file.commit())
+                    qCWarning(lcLocalBackend) << "could not store the signing key; tokens end with this run";
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
+        }
+    }
+    m_publicKey.resize(crypto_sign_PUBLICKEYBYTES);
+    m_secretKey.resize(crypto_sign_SECRETKEYBYTES);
+    const bool ok = crypto_sign_seed_keypair(reinterpret_cast<unsigned char *>(m_publicKey.data()),
+                                             reinterpret_cast<unsigned char *>(m_secretKey.data()),
+                                             reinterpret_cast<const unsigned char *>(seed.constData()))
+        == 0;
+    sodium_memzero(seed.data(), std::size_t(seed.size()));
+    return ok;
+}
+
+QByteArray TokenAuthority::issue(const QString &subject, const QString &audience, qint64 lifetimeSeconds,
+                                 const QJsonObject &extraClaims) const
+{
+    const qint64 now = m_nowSeconds();
+    return issueAt(subject, audience, now, now + lifetimeSeconds, extraClaims);
+}
+
+QByteArray TokenAuthority::issueAt(const QString &subject, const QString &audience, qint64 issuedAt,
+                                   qint64 expiresAt, const QJsonObject &extraClaims) const
+{
+    if (!m_ready)
+        return {};
+    QJsonObject header{{QStringLiteral("alg"), QStringLiteral("EdDSA")},
+                       {QStringLiteral("typ"), QStringLiteral("JWT")},
+                       {QStringLiteral("kid"), m_keyId}};
+    QJsonObject payload = extraClaims;
+    payload.insert(QStringLiteral("sub"), subject);
+    payload.insert(QStringLiteral("iss"), issuer());
+    payload.insert(QStringLiteral("aud"), audience);
+    payload.insert(QStringLiteral("iat"), double(issuedAt));
+    payload.insert(QStringLiteral("exp"), double(expiresAt));
+    const QByteArray signingInput = base64Url(compactJson(header)) + '.' + base64Url(compactJson(payload));
+    QByteArray signature(crypto_sign_BYTES, '\0');
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char *>(signingInput.constData()),
+                         std::size_t(signingInput.size()),
+                         reinterpret_cast<const unsigned char *>(m_secretKey.constData()));
+    return signingInput + '.' + base64Url(signature);
+}
+
+realtime::Expected<TokenAuthority::Claims, QString> TokenAuthority::verify(const QByteArray &token,
+                                                                           const QString &audience) const
+{
+    using realtime::unexpected;
+    if (!m_ready)
+        return unexpected(QStringLiteral("Token checks are unavailable"));
+    const QList<QByteArray> parts = token.split('.');
+    if (parts.size() != 3)
+        return unexpected(QStringLiteral("Token is not a JWT"));
+    auto headerBytes = fromBase64Url(parts[0]);
+    auto payloadBytes = fromBase64Url(parts[1]);
+    auto signature = fromBase64Url(parts[2]);
+    if (!headerBytes || !payloadBytes || !signature || signature->size() != crypto_sign_BYTES)
+        return unexpected(QStringLiteral("Token is not a JWT"));
+    QJsonParseError parseError;
+    const QJsonDocument header = QJsonDocument::fromJson(*headerBytes, &parseError);
+    if (!header.isObject() || header.object().value(QStringLiteral("alg")).toString() != QStringLiteral("EdDSA"))
+        return unexpected(QStringLiteral("Token is not signed with EdDSA"));
+    const QByteArray signingInput = parts[0] + '.' + parts[1];
+    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature->constData()),
+                                    reinterpret_cast<const unsigned char *>(signingInput.constData()),
+                                    std::size_t(signingInput.size()),
+                                    reinterpret_cast<const unsigned char *>(m_publicKey.constData()))
+        != 0)
+        return unexpected(QStringLiteral("Token signature is invalid"));
+    const QJsonDocument payloadDoc = QJsonDocument::fromJson(*payloadBytes, &parseError);
+    if (!payloadDoc.isObject())
+        return unexpected(QStringLiteral("Token claims are not an object"));
+    const QJsonObject payload = payloadDoc.object();
+    Claims claims;
+    claims.subject = payload.value(QStringLiteral("sub")).toString();
+    claims.audience = payload.value(QStringLiteral("aud")).toString();
+    const QJsonValue iat = payload.value(QStringLiteral("iat"));
+    const QJsonValue exp = payload.value(QStringLiteral("exp"));
+    if (claims.subject.isEmpty() || !iat.isDouble() || !exp.isDouble())
+        return unexpected(QStringLiteral("Token lacks sub, iat or exp"));
+    if (payload.value(QStringLiteral("iss")).toString() != issuer())
+        return unexpected(QStringLiteral("Token has the wrong issuer"));
+    if (claims.audience != audience)
+        return unexpected(QStringLiteral("Token has the wrong audience"));
+    claims.issuedAt = qint64(iat.toDouble());
+    claims.expiresAt = qint64(exp.toDouble());
+    const qint64 now = m_nowSeconds();
+    if (claims.expiresAt <= now)
+        return unexpected(QStringLiteral("Token expired"));
+    if (claims.issuedAt > now + kClockSkewSeconds)
+        return unexpected(QStringLiteral("Token is not valid yet"));
+    claims.extra = payload;
+    return claims;
+}
+
+QJsonObject TokenAuthority::publicJwk() const
+{
+    return {{QStringLiteral("kty"), QStringLiteral("OKP")},
+            {QStringLiteral("crv"), QStringLiteral("Ed25519")},
+            {QStringLiteral("alg"), QStringLiteral("EdDSA")},
+            {QStringLiteral("kid"), m_keyId},
+            {QStringLiteral("x"), QString::fromLatin1(base64Url(m_publicKey))}};
+}
+
+} // namespace fenlark::localbackend

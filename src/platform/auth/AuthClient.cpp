@@ -1,0 +1,210 @@
+#include "platform/auth/AuthClient.h"
+
+#include "platform/Logging.h"
+#include "platform/auth/SessionStore.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace fenlark::auth {
+
+using realtime::unexpected;
+
+AuthClient::AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionStore> store,
+                       std::function<qint64()> nowSeconds, QObject *parent)
+    : QObject(parent)
+    , m_configuration(std::move(configuration))
+    , m_store(std::move(store))
+    , m_nowSeconds(nowSeconds ? std::move(nowSeconds) : [] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_service(std::make_unique<realtime::RealtimeClient>(m_configuration.serviceUrl, nullptr))
+{
+}
+
+AuthClient::~AuthClient() = default;
+
+void AuthClient::call(const char *name, QJsonObject args,
+                      std::function<void(realtime::Expected<QJsonObject, QString>)> done)
+{
+    const std::string json = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
+    m_service->action(name, json, this, [done = std::move(done)](realtime::Expected<std::string, realtime::ClientError> r) {
+        if (!r) {
+            // A code the service threw is its message to the person; anything else is generic.
+            const QString data = QString::fromStdString(r.error().data);
+            const QString message = QString::fromStdString(r.error().message);
+            const int marker = message.indexOf(QLatin1String("Uncaught Error: "));
+            done(unexpected(marker >= 0 ? message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)
+                                        : QStringLiteral("The sign-in service is not available.")));
+            return;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(*r));
+        done(doc.isObject() ? realtime::Expected<QJsonObject, QString>(doc.object())
+                            : realtime::Expected<QJsonObject, QString>(QJsonObject()));
+    });
+}
+
+QJsonObject AuthClient::sessionArgs() const
+{
+    return {{QStringLiteral("sessionId"), m_session ? m_session->id : QString()},
+            {QStringLiteral("sessionSecret"), m_sessionSecret}};
+}
+
+void AuthClient::applySession(const QJsonObject &reply)
+{
+    const QJsonObject user = reply.value(QStringLiteral("user")).toObject();
+    m_user = AuthUser{user.value(QStringLiteral("id")).toString(), user.value(QStringLiteral("firstName")).toString(),
+                      user.value(QStringLiteral("lastName")).toString(),
+                      user.value(QStringLiteral("primaryEmailAddress")).toString()};
+    m_organizations.clear();
+    for (const auto &o : reply.value(QStringLiteral("organizations")).toArray()) {
+        const QJsonObject org = o.toObject();
+        m_organizations.append({org.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("name")).toString(),
+                                org.value(QStringLiteral("role")).toString()});
+    }
+    m_session = AuthSession{reply.value(QStringLiteral("sessionId")).toString(), QStringLiteral("active"),
+                            reply.value(QStringLiteral("lastActiveOrganizationId")).toString()};
+    if (reply.contains(QStringLiteral("sessionSecret"))) {
+        m_sessionSecret = reply.value(QStringLiteral("sessionSecret")).toString();
+        m_store->save(m_session->id + QLatin1Char(' ') + m_sessionSecret);
+    }
+    Q_EMIT sessionChanged();
+    Q_EMIT userChanged();
+}
+
+void AuthClient::forgetSession()
+{
+    const bool had = m_session.has_value();
+    m_session.reset();
+    m_user.reset();
+    m_organizations.clear();
+    m_sessionSecret.clear();
+    m_tokens.clear();
+    m_store->clear();
+    if (had) {
+        Q_EMIT sessionChanged();
+        Q_EMIT userChanged();
+    }
+}
+
+void AuthClient::load()
+{
+    m_store->load([this](std::optional<QString> kept) {
+        const QStringList parts = kept.value_or(QString()).split(QLatin1Char(' '));
+        auto finish = [this] {
+            m_loaded = true;
+            Q_EMIT loadedChanged();
+        };
+        if (parts.size() != 2) {
+            finish();
+            return;
+        }
+        m_session = AuthSession{parts[0], QStringLiteral("active"), {}};
+        m_sessionSecret = parts[1];
+        call("auth:getSession", sessionArgs(), [this, finish](realtime::Expected<QJsonObject, QString> r) {
+            if (r)
+                applySession(*r);
+            else
+                forgetSession();
+            finish();
+        });
+    });
+}
+
+void AuthClient::signUp(const QString &email, const QString &password, const QString &firstName,
+                        const QString &lastName, Done done)
+{
+    QJsonObject args{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+    if (!firstName.trimmed().isEmpty())
+        args.insert(QStringLiteral("firstName"), firstName.trimmed());
+    if (!lastName.trimmed().isEmpty())
+        args.insert(QStringLiteral("lastName"), lastName.trimmed());
+    call("auth:signUp", args, [this, done](realtime::Expected<QJsonObject, QString> r) {
+        if (r) {
+            applySession(*r);
+            Q_EMIT event(Event::SignUpCompleted);
+        }
+        if (done)
+            done(r ? realtime::Expected<bool, QString>(true) : unexpected(r.error()));
+    });
+}
+
+void AuthClient::signIn(const QString &email, const QString &password, Done done)
+{
+    call("auth:signIn", {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}},
+         [this, done](realtime::Expected<QJsonObject, QString> r) {
+             if (r) {
+                 applySession(*r);
+                 Q_EMIT event(Event::SignInCompleted);
+             }
+             if (done)
+                 done(r ? realtime::Expected<bool, QString>(true) : unexpected(r.error()));
+         });
+}
+
+void AuthClient::signOut(Done done)
+{
+    if (!m_session) {
+        if (done)
+            done(true);
+        return;
+    }
+    const QJsonObject args = sessionArgs();
+    forgetSession();
+    Q_EMIT event(Event::SignedOut);
+    call("auth:signOut", args, [done](realtime::Expected<QJsonObject, QString>) {
+        if (done)
+            done(true); // the session is gone here whatever the service says
+    });
+}
+
+void AuthClient::updateName(const QString &firstName, const QString &lastName, Done done)
+{
+    if (!m_session) {
+        if (done)
+            done(unexpected(QStringLiteral("No one is signed in.")));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("firstName"), firstName.trimmed());
+    args.insert(QStringLiteral("lastName"), lastName.trimmed());
+    call("auth:updateUser", args, [this, done](realtime::Expected<QJsonObject, QString> r) {
+        if (r && m_user) {
+            m_user->firstName = r->value(QStringLiteral("firstName")).toString();
+            m_user->lastName = r->value(QStringLiteral("lastName")).toString();
+            Q_EMIT userChanged();
+        }
+        if (done)
+            done(r ? realtime::Expected<bool, QString>(true) : unexpected(r.error()));
+    });
+}
+
+void AuthClient::getToken(const QString &templateName, int expirationBufferSeconds, bool skipCache, TokenDone done)
+{
+    if (!m_session) {
+        done(std::optional<QString>());
+        return;
+    }
+    const auto cached = m_tokens.constFind(templateName);
+    if (!skipCache && cached != m_tokens.constEnd() && cached->expiresAt - m_nowSeconds() > expirationBufferSeconds) {
+        done(std::optional<QString>(cached->jwt));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("template"), templateName);
+    call("auth:getToken", args, [this, templateName, done](realtime::Expected<QJsonObject, QString> r) {
+        if (!r) {
+            done(unexpected(r.error()));
+            return;
+        }
+        const QString jwt = r->value(QStringLiteral("jwt")).toString();
+        if (jwt.isEmpty()) {
+            done(std::optional<QString>());
+            return;
+        }
+        m_tokens.insert(templateName, {jwt, qint64(r->value(QStringLiteral("expiresAt")).toDouble())});
+        done(std::optional<QString>(jwt));
+    });
+}
+
+} // namespace fenlark::auth

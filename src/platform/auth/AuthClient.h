@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/realtime/Expected.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace fenlark::realtime {
+class RealtimeClient;
+}
+
+namespace fenlark::auth {
+
+class SessionStore;
+
+struct AuthConfiguration {
+    QString publishableKey;
+    QString keychainService;
+    QUrl redirectUrl;
+    QUrl serviceUrl; // the authentication endpoint (the local backend's address)
+};
+
+struct AuthUser {
+    QString id;
+    QString firstName;
+    QString lastName;
+    QString primaryEmailAddress;
+    bool operator==(const AuthUser &) const = default;
+};
+
+struct AuthOrganization {
+    QString id;
+    QString name;
+    QString role;
+    bool operator==(const AuthOrganization &) const = default;
+};
+
+struct AuthSession {
+    QString id;
+    QString status; // "active"
+    QString lastActiveOrganizationId;
+    bool operator==(const AuthSession &) const = default;
+};
+
+// The client of the authentication stand-in: sign-up and sign-in with e-mail and password,
+// the session with its user and organizations, tokens by template, name changes and sign-out.
+// The session secret lives in the session store (the keychain), never in a plain file; tokens
+// are cached in memory only. Everything runs on the thread that created it.
+class AuthClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Event { SignUpCompleted, SignInCompleted, SignedOut };
+    using Done = std::function<void(realtime::Expected<bool, QString>)>;
+    using TokenDone = std::function<void(realtime::Expected<std::optional<QString>, QString>)>;
+
+    AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionStore> store,
+               std::function<qint64()> nowSeconds = {}, QObject *parent = nullptr);
+    ~AuthClient() override;
+
+    // Reads the kept session and checks it with the service; `isLoaded` turns true afterwards.
+    void load();
+    bool isLoaded() const { return m_loaded; }
+    const AuthConfiguration &configuration() const { return m_configuration; }
+    std::optional<AuthUser> user() const { return m_user; }
+    QList<AuthOrganization> organizations() const { return m_organizations; }
+    std::optional<AuthSession> session() const { return m_session; }
+
+    void signUp(const QString &email, const QString &password, const QString &firstName, const QString &lastName,
+                Done done);
+    void signIn(const QString &email, const QString &password, Done done);
+    void signOut(Done done = {});
+    void updateName(const QString &firstName, const QString &lastName, Done done);
+    // A session token from `templateName`; a cached one is reused while it has more than
+    // `expirationBufferSeconds` left, unless `skipCache`. No session gives no token.
+    void getToken(const QString &templateName, int expirationBufferSeconds, bool skipCache, TokenDone done);
+
+Q_SIGNALS:
+    void loadedChanged();
+    void userChanged();
+    void sessionChanged();
+    void event(fenlark::auth::AuthClient::Event event);
+
+private:
+    void call(const char *name, QJsonObject args, std::function<void(realtime::Expected<QJsonObject, QString>)> done);
+    void applySession(const QJsonObject &reply);
+    void forgetSession();
+    QJsonObject sessionArgs() const;
+
+    AuthConfiguration m_configuration;
+    std::shared_ptr<SessionStore> m_store;
+    std::function<qint64()> m_nowSeconds;
+    std::unique_ptr<realtime::RealtimeClient> m_service;
+    bool m_loaded = false;
+    std::optional<AuthUser> m_user;
+    QList<AuthOrganization> m_organizations;
+    std::optional<AuthSession> m_session;
+    QString m_sessionSecret;
+    struct CachedToken {
+        QString jwt;
+        qint64 expiresAt = 0;
+    };
+    QHash<QString, CachedToken> m_tokens;
+};
+
+} // namespace fenlark::auth

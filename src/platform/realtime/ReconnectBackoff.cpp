@@ -1,0 +1,24 @@
+#include "platform/realtime/ReconnectBackoff.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::realtime {
+
+ReconnectBackoff::ReconnectBackoff(std::chrono::milliseconds clientBase, std::chrono::milliseconds serverBase,
+                                   std::chrono::milliseconds cap, std::function<double()> random)
+    : m_clientBase(clientBase), m_serverBase(serverBase), m_cap(cap), m_random(std::move(random))
+{
+}
+
+std::chrono::milliseconds ReconnectBackoff::next(Reason reason)
+{
+    const double base = double((reason == Reason::Client ? m_clientBase : m_serverBase).count());
+    const double grown = std::min(base * std::pow(2.0, std::min(m_attempts, 30)), double(m_cap.count()));
+    ++m_attempts;
+    // Jitter of plus or minus half spreads the reconnects of many clients.
+    const double jittered = grown + grown * (std::clamp(m_random(), 0.0, 1.0) - 0.5);
+    return std::chrono::milliseconds(std::llround(jittered));
+}
+
+} // namespace fenlark::realtime

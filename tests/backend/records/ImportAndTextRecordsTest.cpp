@@ -1,0 +1,168 @@
+#include "backend/records/BackendConnectionState.h"
+#include "backend/records/CurrencyFormatter.h"
+#include "backend/records/ImportHistoryItem.h"
+#include "backend/records/ImportRollbackResult.h"
+#include "backend/records/PosixDateFormatter.h"
+#include "backend/records/RecordCodec.h"
+#include "backend/records/TextMatching.h"
+
+#include "RecordJson.h"
+#include "RoundTrip.h"
+
+#include <gtest/gtest.h>
+#include <unicode/locid.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace fenlark::records;
+using namespace fenlark::records::testing;
+using namespace std::chrono;
+
+namespace {
+
+const RecordJson importJson({{"_id", R"("imp_1")"}, {"_creationTime", "1709600000000"}, {"importType", R"("transactions")"},
+                             {"fileName", R"("march.csv")"}, {"status", R"("completed")"}, {"totalRows", "120"},
+                             {"successfulRows", "118"}, {"failedRows", "2"}});
+
+TEST(ImportRecordsTest, HistoryItemNeedsTheDocumentCreationTime)
+{
+    const auto item = decode<ImportHistoryItem>(importJson.text());
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->creationTime, 1709600000000.0);
+    EXPECT_EQ(item->failedRows, 2.0);
+    EXPECT_EQ(roundTripped(*item), *item);
+    EXPECT_EQ(encode(*item)->substr(0, 46), R"({"_id":"imp_1","_creationTime":1709600000000,")");
+
+    EXPECT_TRUE(decodeFailsAt<ImportHistoryItem>(importJson.with({{"_creationTime", std::nullopt}}).text(), DecodeReason::MissingKey,
+                                                 "_creationTime"));
+    EXPECT_TRUE(decodeFailsAt<ImportHistoryItem>(
+        importJson.with({{"_creationTime", std::nullopt}, {"creationTime", "1709600000000"}}).text(), DecodeReason::MissingKey,
+        "_creationTime"));
+}
+
+TEST(ImportRecordsTest, RollbackResultNeedsItsMessage)
+{
+    const auto result = decode<ImportRollbackResult>(R"({"deletedCount":118,"message":"Rolled back 118 transactions"})");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->deletedCount, 118.0);
+    EXPECT_EQ(result->message, "Rolled back 118 transactions");
+    EXPECT_EQ(encode(*result), R"({"deletedCount":118,"message":"Rolled back 118 transactions"})");
+    EXPECT_TRUE(decodeFailsAt<ImportRollbackResult>(R"({"deletedCount":3})", DecodeReason::MissingKey, "message"));
+}
+
+TEST(BackendConnectionStateTest, EqualityAndLabels)
+{
+    using S = BackendConnectionState;
+    EXPECT_EQ(S::failed("timeout"), S::failed("timeout"));
+    EXPECT_NE(S::failed("timeout"), S::failed("refused"));
+    EXPECT_NE(S::failed(""), S::idle());
+    EXPECT_EQ(S(), S::idle());
+    EXPECT_NE(S::connecting(), S::connected());
+
+    const std::pair<S, const char *> labels[] = {
+        {S::idle(), "Idle"},
+        {S::connecting(), "Connecting"},
+        {S::connected(), "Connected"},
+        {S::signedOut(), "Signed out"},
+        {S::failed("server said no"), "Connection issue"},
+    };
+    for (const auto &[state, label] : labels)
+        EXPECT_STREQ(state.label(), label);
+    EXPECT_EQ(S::failed("server said no").message(), "server said no");
+}
+
+struct MoneyCase
+{
+    double amount;
+    const char *currency;
+    const char *received;
+};
+
+TEST(CurrencyTextTest, UsLocaleTwoDigitsHalvesAwayFromZeroNegativesInParentheses)
+{
+    const CurrencyFormatter us("en_US");
+    const MoneyCase cases[] = {
+        {0, "$0.00", "$0.00"},
+        {0.004, "$0.00", "$0.00"},
+        {-0.004, "$0.00", "$0.00"},
+        {-0.0, "$0.00", "$0.00"},
+        {0.0049, "$0.00", "$0.00"},
+        {0.005, "$0.01", "received $0.01"},
+        {-0.005, "($0.01)", "spent $0.01"},
+        {2.125, "$2.13", "received $2.13"},
+        {-2.125, "($2.13)", "spent $2.13"},
+        {-12.5, "($12.50)", "spent $12.50"},
+        {1234.5, "$1,234.50", "received $1,234.50"},
+        {-80, "($80.00)", "spent $80.00"},
+        {1e6, "$1,000,000.00", "received $1,000,000.00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(currencyText(c.amount, us), c.currency) << c.amount;
+        EXPECT_EQ(receivedOrSpentText(c.amount, us), c.received) << c.amount;
+    }
+}
+
+TEST(CurrencyTextTest, FollowsTheGivenLocaleAndCurrency)
+{
+    const CurrencyFormatter germany("de_DE");
+    EXPECT_EQ(currencyText(1234.5, germany), "1.234,50\u00A0€");
+    EXPECT_EQ(currencyText(-2.125, germany), "(2,13\u00A0€)");
+
+    const CurrencyFormatter usEuro("en_US", "EUR");
+    EXPECT_EQ(currencyText(-2.125, usEuro), "(€2.13)");
+
+    // Two fraction digits even for a currency that has none.
+    const CurrencyFormatter japan("ja_JP");
+    EXPECT_EQ(currencyText(1234.5, japan), "￥1,234.50");
+}
+
+TEST(CurrencyTextTest, FormatterThatCannotBeBuiltGivesTheZeroFallback)
+{
+    const CurrencyFormatter broken("en_US", "$$$");
+    EXPECT_EQ(broken.format(12), std::nullopt);
+    EXPECT_EQ(currencyText(12, broken), "$0.00");
+    EXPECT_EQ(receivedOrSpentText(-12, broken), "spent $0.00");
+}
+
+TEST(CurrencyTextTest, SharedFormatterFollowsTheEnvironmentLocale)
+{
+    const CurrencyFormatter expected(defaultLocaleId());
+    EXPECT_EQ(currencyText(-1234.5), currencyText(-1234.5, expected));
+    EXPECT_EQ(&sharedCurrencyFormatter(), &sharedCurrencyFormatter());
+}
+
+system_clock::time_point utc(int y, unsigned m, unsigned d, int hours = 0, int minutes = 0)
+{
+    return sys_days(year(y) / month(m) / day(d)) + std::chrono::hours(hours) + std::chrono::minutes(minutes);
+}
+
+TEST(DateKeyTest, FormatsAndParsesDayAndMonthKeys)
+{
+    // The test main pins TZ=UTC, the device time zone the keys follow.
+    EXPECT_EQ(dayKeyFormatter().format(utc(2024, 3, 5, 23, 30)), "2024-03-05");
+    EXPECT_EQ(monthKeyFormatter().format(utc(2024, 12, 31, 23, 59)), "2024-12");
+    EXPECT_EQ(dayKeyFormatter().format(utc(1970, 1, 1)), "1970-01-01");
+    EXPECT_EQ(dayKeyFormatter().parse("2024-02-29"), utc(2024, 2, 29));
+    EXPECT_EQ(monthKeyFormatter().parse("2025-07"), utc(2025, 7, 1));
+
+    for (const char *bad : {"", "2024-03-05x", "2024-13-01", "2023-02-29", "2024/03/05", "March 2024", "2024-03-05 10:00"}) {
+        EXPECT_EQ(dayKeyFormatter().parse(bad), std::nullopt) << bad;
+    }
+    for (const char *bad : {"2024-3x", "2024-00", "July 2025", "2024-03-05"}) {
+        EXPECT_EQ(monthKeyFormatter().parse(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(DateKeyTest, KeysIgnoreTheUsersCalendarAndDigits)
+{
+    const icu::Locale previous = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("ar_SA@calendar=islamic;numbers=arab"), status);
+    const PosixDateFormatter dayKeys("yyyy-MM-dd");
+    const std::string key = dayKeys.format(utc(2024, 3, 5, 12));
+    icu::Locale::setDefault(previous, status);
+    EXPECT_EQ(key, "2024-03-05");
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+#include "localbackend/DemoHouseholdGenerator.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/PasswordHasher.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/SyncCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+using namespace fenlark::localbackend;
+namespace proto = fenlark::realtime::sync;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+
+} // namespace
+
+TEST(TokenAuthority, AcceptsItsOwnTokensAndRefusesEverythingElse)
+{
+    TokenAuthority authority;
+    TokenAuthority other;
+    const qint64 now = authority.nowSeconds();
+    QByteArray tampered = authority.issue(QStringLiteral("u1"), QStringLiteral("convex"), 60);
+    tampered.replace(tampered.indexOf('.') + 2, 1, "A");
+    struct Case {
+        const char *name;
+        QByteArray token;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"fresh", authority.issue(QStringLiteral("u1"), QStringLiteral("convex"), 60), true},
+        {"expired", authority.issueAt(QStringLiteral("u1"), QStringLiteral("convex"), now - 120, now - 1), false},
+        {"from the future", authority.issueAt(QStringLiteral("u1"), QStringLiteral("convex"), now + 3600, now + 7200), false},
+        {"other audience", authority.issue(QStringLiteral("u1"), QStringLiteral("web"), 60), false},
+        {"other key", other.issue(QStringLiteral("u1"), QStringLiteral("convex"), 60), false},
+        {"tampered", tampered, false},
+        {"not a jwt", "abc.def", false},
+        {"unsigned", "eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1MSJ9.", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(bool(authority.verify(c.token, QStringLiteral("convex"))), c.accepted) << c.name;
+    auto claims = authority.verify(cases[0].token, QStringLiteral("convex"));
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(claims->subject, QStringLiteral("u1"));
+    EXPECT_EQ(claims->expiresAt - claims->issuedAt, 60);
+}
+
+TEST(TokenAuthority, KeepsOneOwnerOnlyKeyPerDataFolder)
+{
+    QTemporaryDir dir;
+    const QByteArray token = TokenAuthority(dir.path()).issue(QStringLiteral("u1"), QStringLiteral("convex"), 60);
+    EXPECT_TRUE(TokenAuthority(dir.path()).verify(token, QStringLiteral("convex")));
+    QTemporaryDir otherDir;
+    EXPECT_FALSE(TokenAuthority(otherDir.path()).verify(token, QStringLiteral("convex")));
+    const auto perms = QFile::permissions(dir.filePath(QStringLiteral("auth-signing-key")));
+    EXPECT_EQ(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+}
+
+TEST(PasswordHasher, HashesWithArgon2idAndVerifies)
+{
+    const QString hash = PasswordHasher::hash(QStringLiteral("s3cret pass"));
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_FALSE(hash.contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(PasswordHasher::verify(hash, QStringLiteral("s3cret pass")));
+    EXPECT_FALSE(PasswordHasher::verify(hash, QStringLiteral("s3cret Pass")));
+    EXPECT_FALSE(PasswordHasher::verify(QStringLiteral("garbage"), QStringLiteral("s3cret pass")));
+}
+
+class HouseholdFunctionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalBackend::Options options;
+        options.today = QDate(2025, 3, 15);
+        backend = std::make_unique<LocalBackend>(options);
+        ASSERT_TRUE(backend->start());
+        auto &db = backend->store();
+        demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        other = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Neighbours")}});
+        foreignTxn = db.insert(QStringLiteral("transactions"), {{QStringLiteral("householdId"), other},
+                                                                {QStringLiteral("date"), QStringLiteral("2025-03-01")}});
+        for (const auto &[user, role] : {std::pair{QStringLiteral("owner1"), QStringLiteral("owner")},
+                                         std::pair{QStringLiteral("viewer1"), QStringLiteral("viewer")}})
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
+                                                  {QStringLiteral("userId"), user},
+                                                  {QStringLiteral("role"), role}});
+        ownTxn = db.find(QStringLiteral("transactions"), [&](const QJsonObject &t) {
+                       return t.value(QStringLiteral("householdId")).toString() == demo;
+                   }).first().value(QStringLiteral("_id")).toString();
+    }
+
+    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, std::optional<QString> user)
+    {
+        CallContext ctx{backend->store(), backend->tokens(), std::nullopt, {}, {}, 0};
+        if (user)
+            ctx.identity = Identity{*user, 0};
+        return backend->functions().call(kind, QString::fromLatin1(name),
+                                         QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+    }
+
+    std::unique_ptr<LocalBackend> backend;
+    QString demo, other, foreignTxn, ownTxn;
+};
+
+TEST_F(HouseholdFunctionsTest, RefusesBadCallsWithTheProtocolsErrors)
+{
+    const QString owner = QStringLiteral("owner1");
+    struct Case {
+        const char *name;
+        FunctionKind kind;
+        const char *function;
+        QJsonObject args;
+        std::optional<QString> user;
+        const char *messagePart;
+    };
+    const std::vector<Case> cases = {
+        {"unknown function", FunctionKind::Query, "accounts:nope", {}, owner, "Could not find public function"},
+        {"query called as mutation", FunctionKind::Mutation, "accounts:getAccounts", {}, owner, "Could not find public function"},
+        {"missing argument", FunctionKind::Query, "transactions:getTransactionSummary", {}, owner, "missing the required field `month`"},
+        {"wrong kind", FunctionKind::Query, "transactions:getTransactionSummary", {{QStringLiteral("month"), 3}}, owner, "Value does not match validator"},
+        {"extra argument", FunctionKind::Query, "accounts:getAccounts", {{QStringLiteral("x"), 1}}, owner, "extra field `x`"},
+        {"no token", FunctionKind::Query, "accounts:getAccounts", {}, std::nullopt, "UNAUTHENTICATED"},
+        {"other household's document", FunctionKind::Mutation, "transactions:deleteTransaction",
+         {{QStringLiteral("transactionId"), QString()}}, owner, "NOT_FOUND"},
+        {"viewer writes", FunctionKind::Mutation, "transactions:deleteTransaction",
+         {{QStringLiteral("transactionId"), QString()}}, QStringLiteral("viewer1"), "FORBIDDEN"},
+        {"bad cursor", FunctionKind::Query, "transactions:getTransactions",
+         {{QStringLiteral("paginationOpts"), QJsonObject{{QStringLiteral("numItems"), 5}, {QStringLiteral("cursor"), QStringLiteral("zz")}}}},
+         owner, "InvalidCursor"},
+    };
+    for (auto c : cases) {
+        if (c.args.contains(QStringLiteral("transactionId")))
+            c.args[QStringLiteral("transactionId")] = QString::fromLatin1(c.name).startsWith(QLatin1String("other")) ? foreignTxn : ownTxn;
+        auto result = call(c.kind, c.function, c.args, c.user);
+        ASSERT_FALSE(result) << c.name;
+        // A thrown code travels as the error's data; validation failures only as their message.
+        const QString text = result.error().message + QLatin1Char(' ') + result.error().data.value_or(QJsonValue()).toString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.messagePart))) << c.name << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(backend->store().get(QStringLiteral("transactions"), foreignTxn));
+    EXPECT_TRUE(backend->store().get(QStringLiteral("transactions"), ownTxn));
+}
+
+TEST_F(HouseholdFunctionsTest, PagesWalkTheWholeListNewestFirst)
+{
+    const QString month = QStringLiteral("2025-02");
+    QStringList seen;
+    QJsonValue cursor;
+    bool done = false;
+    while (!done) {
+        auto page = call(FunctionKind::Query, "transactions:getTransactions",
+                         {{QStringLiteral("month"), month},
+                          {QStringLiteral("paginationOpts"), QJsonObject{{QStringLiteral("numItems"), 7}, {QStringLiteral("cursor"), cursor}}}},
+                         QStringLiteral("owner1"));
+        ASSERT_TRUE(page);
+        const QJsonObject p = page->toObject();
+        for (const auto &row : p.value(QStringLiteral("page")).toArray())
+            seen.append(row.toObject().value(QStringLiteral("date")).toString() + row.toObject().value(QStringLiteral("_id")).toString());
+        done = p.value(QStringLiteral("isDone")).toBool();
+        cursor = p.value(QStringLiteral("continueCursor"));
+        ASSERT_LT(seen.size(), 10000);
+    }
+    const auto all = backend->store().find(QStringLiteral("transactions"), [&](const QJsonObject &t) {
+        return t.value(QStringLiteral("householdId")).toString() == demo && t.value(QStringLiteral("month")).toString() == month;
+    });
+    EXPECT_EQ(seen.size(), all.size());
+    QStringList sorted = seen;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(seen, sorted);
+}
+
+TEST(DemoHousehold, SameOptionsGiveTheSameDocumentsAndSizeScales)
+{
+    auto make = [](int size) {
+        LocalDocumentStore db;
+        DemoHouseholdGenerator::Options options;
+        options.today = QDate(2025, 3, 15);
+        options.size = size;
+        DemoHouseholdGenerator::generate(db, options);
+        return db.toJson();
+    };
+    const QJsonObject one = make(1);
+    EXPECT_EQ(one, make(1));
+    const auto count = [](const QJsonObject &root, const char *table) {
+        return root.value(QStringLiteral("tables")).toObject().value(QLatin1String(table)).toArray().size();
+    };
+    EXPECT_GT(count(one, "transactions"), 400);
+    EXPECT_GE(count(one, "accounts"), 6);
+    EXPECT_GT(count(make(3), "transactions"), 2 * count(one, "transactions"));
+}
+
+TEST(LocalBackend, SavesOwnerOnlyAndLoadsBack)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    QString txnId;
+    {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        backend.server().write([&] {
+            txnId = backend.store().insert(QStringLiteral("transactions"), {{QStringLiteral("note"), QStringLiteral("kept")}});
+        });
+        ASSERT_TRUE(backend.save());
+        const auto perms = QFile::permissions(backend.dataFilePath());
+        EXPECT_EQ(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    }
+    LocalBackend again(options);
+    ASSERT_TRUE(again.start());
+    EXPECT_EQ(again.store().get(QStringLiteral("transactions"), txnId)->value(QStringLiteral("note")).toString(), QStringLiteral("kept"));
+}
+
+TEST(LocalSyncServer, RefusesBadClientMessagesAndKeepsServing)
+{
+    LocalBackend backend(LocalBackend::Options{});
+    ASSERT_TRUE(backend.start());
+    backend.server().setMaxMessageBytes(64 * 1024);
+    QUrl url = backend.deploymentUrl();
+    url.setScheme(QStringLiteral("ws"));
+
+    const std::string connect = proto::encode(proto::ClientMessage(proto::Connect{"s1", 0, std::nullopt, std::nullopt, 0}));
+    struct Case {
+        const char *name;
+        std::vector<QString> frames;
+    };
+    const std::vector<Case> cases = {
+        {"malformed", {QString::fromStdString(connect), QStringLiteral("{nope")}},
+        {"before connect", {QStringLiteral(R"({"type":"Mutation","requestId":0,"udfPath":"a:b","args":[{}]})")}},
+        {"query set out of order",
+         {QString::fromStdString(connect), QStringLiteral(R"({"type":"ModifyQuerySet","baseVersion":5,"newVersion":6,"modifications":[]})")}},
+        {"oversized", {QString::fromStdString(connect), QString(100 * 1024, QLatin1Char('x'))}},
+    };
+    for (const auto &c : cases) {
+        QWebSocket socket;
+        std::vector<QString> received;
+        bool closed = false;
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString &t) { received.push_back(t); });
+        QObject::connect(&socket, &QWebSocket::disconnected, [&] { closed = true; });
+        socket.open(url);
+        ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; })) << c.name;
+        for (const auto &frame : c.frames)
+            socket.sendTextMessage(frame);
+        EXPECT_TRUE(waitFor([&] { return closed; })) << c.name;
+        if (std::string(c.name) != "oversized") {
+            ASSERT_FALSE(received.empty()) << c.name;
+            EXPECT_TRUE(received.back().contains(QLatin1String("FatalError"))) << c.name;
+        }
+    }
+    // Still serving: a proper session gets its answer.
+    QWebSocket socket;
+    std::vector<QString> received;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString &t) { received.push_back(t); });
+    socket.open(url);
+    ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    socket.sendTextMessage(QString::fromStdString(connect));
+    socket.sendTextMessage(QStringLiteral(R"({"type":"ModifyQuerySet","baseVersion":0,"newVersion":1,"modifications":[{"type":"Add","queryId":0,"udfPath":"accounts:getAccounts","args":[{}]}]})"));
+    ASSERT_TRUE(waitFor([&] { return !received.empty(); }));
+    EXPECT_TRUE(received.front().contains(QLatin1String("UNAUTHENTICATED")));
+}

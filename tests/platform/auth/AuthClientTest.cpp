@@ -1,0 +1,158 @@
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/auth/AuthClient.h"
+#include "platform/auth/HostedSignInFlow.h"
+#include "platform/auth/SessionStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace fenlark;
+using namespace fenlark::auth;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+
+class AuthClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend = std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackend::Options{});
+        ASSERT_TRUE(backend->start());
+        store = std::make_shared<MemorySessionStore>();
+    }
+
+    std::unique_ptr<AuthClient> makeClient()
+    {
+        auto client = std::make_unique<AuthClient>(
+            AuthConfiguration{QStringLiteral("pk_local"), QStringLiteral("fenlark-tests"), {}, backend->deploymentUrl()},
+            store, [this] { return now; });
+        client->load();
+        EXPECT_TRUE(waitFor([&] { return client->isLoaded(); }));
+        return client;
+    }
+
+    template <class T>
+    static T await(const std::function<void(std::function<void(T)>)> &start)
+    {
+        std::optional<T> out;
+        start([&](T value) { out = std::move(value); });
+        EXPECT_TRUE(waitFor([&] { return out.has_value(); }));
+        return std::move(*out);
+    }
+
+    std::unique_ptr<localbackend::LocalBackend> backend;
+    std::shared_ptr<MemorySessionStore> store;
+    qint64 now = QDateTime::currentSecsSinceEpoch();
+};
+
+using Result = realtime::Expected<bool, QString>;
+using TokenResult = realtime::Expected<std::optional<QString>, QString>;
+
+} // namespace
+
+TEST_F(AuthClientTest, SignUpSignInAndSignOut)
+{
+    auto client = makeClient();
+    EXPECT_FALSE(client->user());
+    std::vector<AuthClient::Event> events;
+    QObject::connect(client.get(), &AuthClient::event, [&](AuthClient::Event e) { events.push_back(e); });
+
+    auto up = await<Result>([&](auto done) {
+        client->signUp(QStringLiteral("Robin@Example.com "), QStringLiteral("correct horse"), QStringLiteral("Robin"),
+                       QStringLiteral("Ng"), done);
+    });
+    ASSERT_TRUE(up) << up.error().toStdString();
+    ASSERT_TRUE(client->user());
+    EXPECT_EQ(client->user()->primaryEmailAddress, QStringLiteral("robin@example.com"));
+    EXPECT_EQ(client->session()->status, QStringLiteral("active"));
+
+    // The password is only ever stored as an argon2id hash.
+    const auto users = backend->store().documents(QStringLiteral("users"));
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_TRUE(users.first().value(QStringLiteral("passwordHash")).toString().startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_FALSE(QJsonDocument(users.first()).toJson().contains("correct horse"));
+
+    auto taken = await<Result>([&](auto done) {
+        client->signUp(QStringLiteral("robin@example.com"), QStringLiteral("another one"), {}, {}, done);
+    });
+    EXPECT_FALSE(taken);
+
+    client->signOut();
+    EXPECT_FALSE(client->user());
+    auto wrong = await<Result>([&](auto done) {
+        client->signIn(QStringLiteral("robin@example.com"), QStringLiteral("wrong horse"), done);
+    });
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error(), QStringLiteral("The e-mail address or password is not right."));
+    auto in = await<Result>([&](auto done) {
+        client->signIn(QStringLiteral("robin@example.com"), QStringLiteral("correct horse"), done);
+    });
+    EXPECT_TRUE(in);
+    EXPECT_EQ(client->user()->firstName, QStringLiteral("Robin"));
+    EXPECT_EQ(events, (std::vector<AuthClient::Event>{AuthClient::Event::SignUpCompleted, AuthClient::Event::SignedOut,
+                                                      AuthClient::Event::SignInCompleted}));
+
+    // A second client finds the kept session.
+    auto again = makeClient();
+    ASSERT_TRUE(again->user());
+    EXPECT_EQ(again->user()->id, client->user()->id);
+}
+
+TEST_F(AuthClientTest, TokensComeFromTheTemplateAndAreCachedUntilCloseToExpiry)
+{
+    auto client = makeClient();
+    ASSERT_TRUE(await<Result>([&](auto done) {
+        client->signUp(QStringLiteral("sam@example.com"), QStringLiteral("long enough"), {}, {}, done);
+    }));
+    auto first = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+    ASSERT_TRUE(first && *first);
+    auto claims = backend->tokens().verify((**first).toLatin1(), QStringLiteral("convex"));
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(claims->subject, client->user()->id);
+
+    now += 1;
+    auto cached = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+    EXPECT_EQ(**cached, **first);
+    now += 115; // inside the 10-second buffer of the 120-second token
+    auto renewed = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+    EXPECT_NE(**renewed, **first);
+
+    client->signOut();
+    auto none = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, true, done); });
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
+}
+
+TEST_F(AuthClientTest, FlowEndsBySuccessCancelOrFailure)
+{
+    auto client = makeClient();
+    HostedSignInFlow flow(*client);
+    std::vector<std::pair<HostedSignInFlow::Outcome, QString>> outcomes;
+    QObject::connect(&flow, &HostedSignInFlow::finished,
+                     [&](HostedSignInFlow::Outcome o, const QString &m) { outcomes.emplace_back(o, m); });
+
+    flow.start(true);
+    flow.submit(QStringLiteral("kai@example.com"), QStringLiteral("short"));
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 1; }));
+    EXPECT_EQ(outcomes[0], std::make_pair(HostedSignInFlow::Outcome::Failed, QStringLiteral("Passwords need at least 8 characters.")));
+
+    flow.start(true);
+    flow.submit(QStringLiteral("kai@example.com"), QStringLiteral("long enough now"));
+    flow.cancel(); // the answer that still comes is ignored
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[1].first, HostedSignInFlow::Outcome::Cancelled);
+    QTest::qWait(300);
+    EXPECT_EQ(outcomes.size(), 2u);
+
+    flow.start(false);
+    flow.submit(QStringLiteral("kai@example.com"), QStringLiteral("long enough now"));
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 3; }));
+    EXPECT_EQ(outcomes[2].first, HostedSignInFlow::Outcome::Succeeded);
+    EXPECT_FALSE(flow.isRunning());
+}

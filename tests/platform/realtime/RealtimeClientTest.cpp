@@ -1,0 +1,409 @@
+#include "ManualTimers.h"
+
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace fenlark;
+using namespace fenlark::realtime;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Hands out tokens that a test chooses; counts the calls.
+class TestAuth : public AuthProvider
+{
+public:
+    std::function<std::string()> nextToken;
+    int calls = 0;
+
+    void login(LoginCallback done) override { loginFromCache(std::move(done)); }
+    void loginFromCache(LoginCallback done) override
+    {
+        ++calls;
+        std::string token = nextToken ? nextToken() : std::string();
+        if (token.empty())
+            done(unexpected(std::string("no session")));
+        else
+            done(token);
+    }
+    void logout(std::function<void()> done) override
+    {
+        if (done)
+            done();
+    }
+    std::string extractIdToken(const LoginResult &result) const override { return result; }
+};
+
+QJsonValue parse(const std::string &json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString("[" + json + "]")).array().at(0);
+}
+
+bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+
+class RealtimeClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localbackend::LocalBackend::Options options;
+        options.today = QDate(2025, 3, 15);
+        backend = std::make_unique<localbackend::LocalBackend>(options);
+        ASSERT_TRUE(backend->start());
+        backend->server().setPingInterval(3600 * 1000); // pings would only add noise here
+        // A member of the demo household, made directly so no password hashing is needed.
+        backend->server().write([&] {
+            auto &db = backend->store();
+            userId = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("pat@example.com")}});
+            const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                  {QStringLiteral("userId"), userId},
+                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
+        });
+        auth = std::make_shared<TestAuth>();
+        auth->nextToken = [this] { return validToken(3600); };
+        // Tokens made within one second would otherwise be the same text.
+        timers = std::make_shared<ManualTimers>();
+    }
+
+    std::string validToken(qint64 lifetime) const
+    {
+        return backend->tokens()
+            .issue(userId, QStringLiteral("convex"), lifetime, {{QStringLiteral("n"), ++issued}})
+            .toStdString();
+    }
+
+    std::unique_ptr<RealtimeClient> makeClient()
+    {
+        ClientOptions options;
+        options.timers = timers;
+        options.random = [] { return 0.5; }; // no jitter: delays are exact
+        return std::make_unique<RealtimeClient>(backend->deploymentUrl(), auth, options);
+    }
+
+    void signIn(RealtimeClient &client)
+    {
+        client.loginFromCache();
+        ASSERT_TRUE(waitFor([&] { return client.authState().kind == AuthState::Kind::Authenticated; }));
+    }
+
+    // Fires the pending reconnect (its delay lies well below the inactivity threshold).
+    bool reconnect() { return timers->fire(1ms, 20s) > 0; }
+
+    std::string firstTransactionId()
+    {
+        auto txns = backend->store().documents(QStringLiteral("transactions"));
+        std::sort(txns.begin(), txns.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return std::make_pair(a.value(QStringLiteral("date")).toString(), a.value(QStringLiteral("_id")).toString())
+                > std::make_pair(b.value(QStringLiteral("date")).toString(), b.value(QStringLiteral("_id")).toString());
+        });
+        return txns.first().value(QStringLiteral("_id")).toString().toStdString();
+    }
+
+    static std::string pageArgs(int n) { return R"({"paginationOpts":{"numItems":)" + std::to_string(n) + R"(,"cursor":null}})"; }
+
+    std::unique_ptr<localbackend::LocalBackend> backend;
+    QString userId;
+    mutable int issued = 0;
+    std::shared_ptr<TestAuth> auth;
+    std::shared_ptr<ManualTimers> timers;
+};
+
+struct Recorder : QObject {
+    std::vector<std::string> events;
+    std::vector<QJsonValue> values;
+};
+
+Decoder<QJsonValue> jsonDecoder()
+{
+    return [](std::string_view json) -> Expected<QJsonValue, std::string> {
+        QJsonValue v = parse(std::string(json));
+        if (v.isUndefined())
+            return unexpected(std::string("not JSON"));
+        return v;
+    };
+}
+
+} // namespace
+
+TEST_F(RealtimeClientTest, SubscriptionReceivesValuesAndAMutationsResultFollowsItsWrite)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    auto sub = client->subscribe<QJsonValue>("transactions:getTransactions", pageArgs(5), jsonDecoder(), &rec,
+                                             [&](Expected<QJsonValue, ClientError> v) {
+                                                 ASSERT_TRUE(v) << v.error().message;
+                                                 rec.values.push_back(*v);
+                                                 rec.events.push_back("value");
+                                             });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+    EXPECT_EQ(rec.values[0].toObject().value(QStringLiteral("page")).toArray().size(), 5);
+
+    const std::string id = firstTransactionId();
+    client->mutation("transactions:updateTransaction", R"({"transactionId":")" + id + R"(","note":"lunch with Sam"})",
+                     &rec, [&](Expected<std::string, ClientError> r) {
+                         ASSERT_TRUE(r) << r.error().message;
+                         rec.events.push_back("mutation");
+                     });
+    ASSERT_TRUE(waitFor([&] { return rec.events.size() == 3; }));
+    // Read-your-writes: the new value is there before the mutation reports back.
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"value", "value", "mutation"}));
+    const QJsonObject first = rec.values[1].toObject().value(QStringLiteral("page")).toArray().at(0).toObject();
+    EXPECT_EQ(first.value(QStringLiteral("note")).toString(), QStringLiteral("lunch with Sam"));
+}
+
+TEST_F(RealtimeClientTest, FunctionErrorsCarryTheirDataAndServerErrorsTheirMessage)
+{
+    auto client = makeClient();
+    signIn(*client);
+    struct Case {
+        std::string name, args;
+        ClientError::Kind kind;
+        std::string messagePart, data;
+    };
+    const std::vector<Case> cases = {
+        {"transactions:updateTransaction", R"({"transactionId":"nope"})", ClientError::Kind::Function, "Not found", "\"NOT_FOUND\""},
+        {"transactions:updateTransaction", R"({"transactionId":7})", ClientError::Kind::Server, "ArgumentValidationError", ""},
+        {"nothing:here", "{}", ClientError::Kind::Server, "Could not find public function", ""},
+    };
+    for (const auto &c : cases) {
+        std::optional<Expected<std::string, ClientError>> result;
+        client->mutation(c.name, c.args, client.get(), [&](Expected<std::string, ClientError> r) { result = std::move(r); });
+        ASSERT_TRUE(waitFor([&] { return result.has_value(); })) << c.name;
+        ASSERT_FALSE(*result) << c.name;
+        EXPECT_EQ(result->error().kind, c.kind) << c.args;
+        EXPECT_NE(result->error().message.find(c.messagePart), std::string::npos) << result->error().message;
+        EXPECT_EQ(result->error().data, c.data);
+    }
+}
+
+TEST_F(RealtimeClientTest, UndecodableResultEndsTheSubscriptionWithAnInternalError)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    std::optional<ClientError> error;
+    auto sub = client->subscribe<int>("accounts:getAccounts", "", [](std::string_view) -> Expected<int, std::string> {
+        return unexpected(std::string("expected a number"));
+    }, &rec, [&](Expected<int, ClientError> v) {
+        ASSERT_FALSE(v);
+        error = v.error();
+    });
+    ASSERT_TRUE(waitFor([&] { return error.has_value(); }));
+    EXPECT_EQ(error->kind, ClientError::Kind::Internal);
+    EXPECT_EQ(error->message, "expected a number");
+    EXPECT_TRUE(waitFor([&] { return backend->server().activeQueryCount() == 0; }));
+}
+
+TEST_F(RealtimeClientTest, CancellingEndsTheServerQuery)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+    EXPECT_EQ(backend->server().activeQueryCount(), 1);
+    sub.cancel();
+    EXPECT_TRUE(waitFor([&] { return backend->server().activeQueryCount() == 0; }));
+}
+
+TEST_F(RealtimeClientTest, CutAfterAMutationResponseReconnectsAndAppliesTheMutationOnce)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    auto sub = client->subscribe<QJsonValue>("transactions:getTransactions", pageArgs(3), jsonDecoder(), &rec,
+                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+
+    backend->server().closeAfterNextMutationResponse();
+    const std::string id = firstTransactionId();
+    bool done = false;
+    client->mutation("transactions:updateTransaction", R"({"transactionId":")" + id + R"(","note":"once"})", &rec,
+                     [&](Expected<std::string, ClientError> r) {
+                         EXPECT_TRUE(r);
+                         done = true;
+                     });
+    // The response came but its Transition did not: the result waits for the reconnect.
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_EQ(backend->server().mutationsApplied(), 1);
+    EXPECT_EQ(backend->server().connectsReceived(), 2);
+    ASSERT_EQ(rec.values.size(), 2u); // the old value once, the new value once
+    EXPECT_EQ(rec.values.back().toObject().value(QStringLiteral("page")).toArray().at(0).toObject().value(QStringLiteral("note")).toString(),
+              QStringLiteral("once"));
+}
+
+TEST_F(RealtimeClientTest, CutInsideALargeMessageReconnectsAndDeliversTheValueOnce)
+{
+    backend->server().setTransitionChunkBytes(4096);
+    backend->server().cutInsideNextChunkedTransition();
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    auto sub = client->subscribe<QJsonValue>("transactions:getTransactions", pageArgs(300), jsonDecoder(), &rec,
+                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
+    EXPECT_TRUE(rec.values.empty());
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+    EXPECT_EQ(rec.values[0].toObject().value(QStringLiteral("page")).toArray().size(), 300);
+    QTest::qWait(50);
+    EXPECT_EQ(rec.values.size(), 1u);
+}
+
+TEST_F(RealtimeClientTest, DropReSendsMutationsOnceAndFailsActionsInFlight)
+{
+    auto client = makeClient();
+    signIn(*client);
+    backend->server().setStalled(true);
+    std::optional<Expected<std::string, ClientError>> mutation, action;
+    const std::string id = firstTransactionId();
+    client->mutation("transactions:updateTransaction", R"({"transactionId":")" + id + R"(","note":"kept"})", client.get(),
+                     [&](Expected<std::string, ClientError> r) { mutation = std::move(r); });
+    client->action("auth:getSession", R"({"sessionId":"x","sessionSecret":"y"})", client.get(),
+                   [&](Expected<std::string, ClientError> r) { action = std::move(r); });
+    QTest::qWait(50);
+    backend->server().dropAllConnections();
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
+    backend->server().setStalled(false);
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return action.has_value() && mutation.has_value(); }));
+    ASSERT_FALSE(*action);
+    EXPECT_EQ(action->error().message, "Connection lost while action was in flight");
+    EXPECT_TRUE(*mutation);
+    EXPECT_EQ(backend->server().mutationsApplied(), 1);
+    EXPECT_EQ(backend->store().get(QStringLiteral("transactions"), QString::fromStdString(id))->value(QStringLiteral("note")).toString(),
+              QStringLiteral("kept"));
+}
+
+TEST_F(RealtimeClientTest, SilentServerCountsAsGone)
+{
+    auto client = makeClient();
+    signIn(*client);
+    backend->server().setStalled(true);
+    ASSERT_EQ(timers->fire(60s, 60s), 1); // the inactivity threshold
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
+    backend->server().setStalled(false);
+    ASSERT_TRUE(reconnect());
+    EXPECT_TRUE(waitFor([&] { return backend->server().connectsReceived() == 2; }));
+    EXPECT_TRUE(waitFor([&] { return client->webSocketState() == WebSocketState::Connected; }));
+}
+
+TEST_F(RealtimeClientTest, TokenThatExpiresMidSessionIsRefreshedWithoutAnAuthError)
+{
+    auth->nextToken = [this] { return validToken(60); };
+    auto client = makeClient();
+    std::vector<AuthState::Kind> states;
+    QObject::connect(client.get(), &RealtimeClient::authStateChanged, [&](const AuthState &s) { states.push_back(s.kind); });
+    signIn(*client);
+    // Refresh is due five seconds before the 60-second token runs out.
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(50s, 56s).empty(); }));
+    ASSERT_EQ(timers->fire(50s, 56s), 1);
+    ASSERT_TRUE(waitFor([&] { return auth->calls == 2; }));
+    // The new token is confirmed on the same connection: a new refresh is planned.
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(50s, 56s).empty(); }));
+    EXPECT_EQ(backend->server().connectsReceived(), 1);
+    EXPECT_EQ(states, (std::vector<AuthState::Kind>{AuthState::Kind::Loading, AuthState::Kind::Authenticated}));
+}
+
+TEST_F(RealtimeClientTest, ExpiredOrForgedTokensAreRefused)
+{
+    localbackend::TokenAuthority stranger; // a key of its own
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const std::vector<std::pair<const char *, std::string>> tokens = {
+        {"expired", backend->tokens().issueAt(userId, QStringLiteral("convex"), now - 600, now - 60).toStdString()},
+        {"forged", stranger.issue(userId, QStringLiteral("convex"), 3600).toStdString()},
+        {"other audience", backend->tokens().issue(userId, QStringLiteral("elsewhere"), 3600).toStdString()},
+    };
+    for (const auto &[name, token] : tokens) {
+        auth->calls = 0;
+        auth->nextToken = [token = token] { return token; };
+        auto client = makeClient();
+        client->loginFromCache();
+        EXPECT_TRUE(waitFor([&] { return client->authState().kind == AuthState::Kind::Unauthenticated && auth->calls >= 2; }))
+            << name;
+        // A refused token is not retried endlessly.
+        QTest::qWait(50);
+        EXPECT_LE(auth->calls, 2) << name;
+        Recorder rec;
+        std::optional<ClientError> error;
+        auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                                 [&](Expected<QJsonValue, ClientError> v) {
+                                                     if (!v)
+                                                         error = v.error();
+                                                 });
+        // The session starts over without a token.
+        ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); })) << name;
+        reconnect();
+        ASSERT_TRUE(waitFor([&] { return error.has_value(); })) << name;
+        EXPECT_EQ(error->data, "\"UNAUTHENTICATED\"") << name;
+    }
+}
+
+TEST_F(RealtimeClientTest, BadServerMessagesReconnectWithGrowingBackoff)
+{
+    auto client = makeClient();
+    signIn(*client);
+    const std::vector<QString> frames = {
+        QStringLiteral("not json at all"),
+        QStringLiteral(R"({"type":"Transition","startVersion":{"querySet":9,"ts":"AAAAAAAAAAA=","identity":0},)"
+                       R"("endVersion":{"querySet":9,"ts":"AQAAAAAAAAA=","identity":0},"modifications":[]})"),
+        QStringLiteral(R"({"type":"TransitionChunk","chunk":"x","partNumber":1,"totalParts":2,"transitionId":"t"})"),
+    };
+    // Each fault waits twice as long as the one before, however quickly the server answers.
+    std::chrono::milliseconds expected = 1000ms;
+    for (const auto &frame : frames) {
+        const int connects = backend->server().connectsReceived();
+        ASSERT_TRUE(waitFor([&] { return backend->server().connectionCount() == 1; }));
+        backend->server().sendRawFrame(frame);
+        ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); })) << frame.toStdString();
+        EXPECT_EQ(timers->pending(1ms, 20s), std::vector<std::chrono::milliseconds>{expected}) << frame.toStdString();
+        ASSERT_TRUE(reconnect());
+        ASSERT_TRUE(waitFor([&] { return backend->server().connectsReceived() == connects + 1; }));
+        ASSERT_TRUE(waitFor([&] { return client->authState().kind == AuthState::Kind::Authenticated; }));
+        expected *= 2;
+    }
+}
+
+TEST_F(RealtimeClientTest, OversizedMessagesAreRefusedInBothDirections)
+{
+    auto client = makeClient();
+    signIn(*client);
+    // Too large to send: refused by the client itself, no connection is harmed.
+    const std::string huge(9 * 1024 * 1024, 'x');
+    std::optional<Expected<std::string, ClientError>> result;
+    client->mutation("transactions:updateTransaction", R"({"transactionId":"a","note":")" + huge + "\"}", client.get(),
+                     [&](Expected<std::string, ClientError> r) { result = std::move(r); });
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    ASSERT_FALSE(*result);
+    EXPECT_EQ(result->error().kind, ClientError::Kind::Internal);
+    EXPECT_EQ(backend->server().connectsReceived(), 1);
+
+    // Too large to receive: the client drops the connection and backs off like for a server fault.
+    ClientOptions small;
+    small.timers = timers;
+    small.random = [] { return 0.5; };
+    small.maxIncomingMessageBytes = 16 * 1024;
+    RealtimeClient limited(backend->deploymentUrl(), auth, small);
+    limited.loginFromCache();
+    Recorder rec;
+    auto sub = limited.subscribe<QJsonValue>("transactions:getTransactions", pageArgs(300), jsonDecoder(), &rec,
+                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return timers->pending(900ms, 1100ms).size() == 1; }));
+    EXPECT_TRUE(rec.values.empty());
+}

@@ -74,30 +74,30 @@ bool mentionsBlockedAccount(std::string_view description)
 
 } // namespace
 
-std::string userFacingErrorMessage(const BackendError &error, std::string_view fallback)
+std::string userFacingErrorMessage(const realtime::ClientError &error, std::string_view fallback)
 {
-    if (error.kind == BackendError::Kind::Function)
+    if (error.kind == realtime::ClientError::Kind::Function)
         return messageFromFunctionData(error.data, fallback);
     return messageFromDescription(error.description(), fallback);
 }
 
 std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view fallback)
 {
-    if (const auto *backendError = std::get_if<BackendError>(&error))
+    if (const auto *backendError = std::get_if<realtime::ClientError>(&error))
         return userFacingErrorMessage(*backendError, fallback);
     return messageFromDescription(std::get<OneShotQueryError>(error).description(), fallback);
 }
 
-bool isAccountBlockedError(const BackendError &error)
+bool isAccountBlockedError(const realtime::ClientError &error)
 {
-    if (error.kind == BackendError::Kind::Function && error.data.find("ACCOUNT_BLOCKED") != std::string::npos)
+    if (error.kind == realtime::ClientError::Kind::Function && error.data.find("ACCOUNT_BLOCKED") != std::string::npos)
         return true;
     return mentionsBlockedAccount(error.description());
 }
 
 bool isAccountBlockedError(const OneShotFailure &error)
 {
-    if (const auto *backendError = std::get_if<BackendError>(&error))
+    if (const auto *backendError = std::get_if<realtime::ClientError>(&error))
         return isAccountBlockedError(*backendError);
     return mentionsBlockedAccount(std::get<OneShotQueryError>(error).description());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/facade/BackendError.h"
 #include "backend/facade/OneShotQueryError.h"
 
 #include <string>
@@ -12,11 +11,11 @@ namespace fenlark::backend {
 // is a non-blank JSON string (any other data gives the fallback); otherwise the first
 // non-empty line after "Uncaught Error: " in the description; otherwise the fallback when the
 // description names a validator or internal server error, else the description itself.
-std::string userFacingErrorMessage(const BackendError &error, std::string_view fallback);
+std::string userFacingErrorMessage(const realtime::ClientError &error, std::string_view fallback);
 std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view fallback);
 
 // Whether the backend refused the call because the signed-in account is blocked.
-bool isAccountBlockedError(const BackendError &error);
+bool isAccountBlockedError(const realtime::ClientError &error);
 bool isAccountBlockedError(const OneShotFailure &error);
 
 } // namespace fenlark::backend

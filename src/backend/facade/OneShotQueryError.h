@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/BackendError.h"
+#include "platform/realtime/ClientError.h"
 
 #include <string>
 #include <variant>
@@ -21,6 +21,6 @@ struct OneShotQueryError
 };
 
 // What a one-shot query fails with: the backend client's error as its stream ended, or no value.
-using OneShotFailure = std::variant<BackendError, OneShotQueryError>;
+using OneShotFailure = std::variant<realtime::ClientError, OneShotQueryError>;
 
 } // namespace fenlark::backend

@@ -100,7 +100,7 @@ public:
     void reopen()
     {
         cache.reset();
-        cache = std::make_unique<OfflineSnapshotCache>(settings, folder());
+        cache = std::make_shared<OfflineSnapshotCache>(settings, folder());
     }
 
     QString folder() const { return dir.filePath(QStringLiteral("OfflineSnapshots")); }
@@ -125,7 +125,7 @@ public:
 
     QTemporaryDir dir;
     std::shared_ptr<QSettings> settings;
-    std::unique_ptr<OfflineSnapshotCache> cache;
+    std::shared_ptr<OfflineSnapshotCache> cache;
 };
 
 } // namespace fenlark::snapshots::testing

@@ -33,6 +33,9 @@ QString OfflineSnapshotCache::defaultFolder()
     // The runtime folder is the user's own (0700, checked by Qt); the temporary folder is shared.
     if (base.isEmpty())
         base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without either, no folder: the cache keeps its values in memory only.
+    if (base.isEmpty())
+        return {};
     return base + QStringLiteral("/OfflineSnapshots");
 }
 

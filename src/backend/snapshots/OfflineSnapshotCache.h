@@ -39,7 +39,8 @@ public:
     static constexpr const char *legacyOwnerSettingsKey = "fenlark.offlineSnapshots.ownerUserId";
 
     // No folder: "OfflineSnapshots" in the application's data folder, or in the user's
-    // private runtime folder when there is none (never the shared temporary folder).
+    // private runtime folder when there is none (never the shared temporary folder); with
+    // neither, files are neither read nor written.
     explicit OfflineSnapshotCache(std::shared_ptr<QSettings> settings, std::optional<QString> folder = std::nullopt);
     ~OfflineSnapshotCache();
     OfflineSnapshotCache(const OfflineSnapshotCache &) = delete;

@@ -140,7 +140,7 @@ bool SnapshotFolder::ensure()
     struct stat info = {};
     if (!folder.isValid() || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return false;
-    if ((info.st_mode & 0077) != 0 && ::fchmod(folder.get(), 0700) != 0)
+    if ((info.st_mode & 0777) != 0700 && ::fchmod(folder.get(), 0700) != 0)
         return false;
     m_usable.store(true, std::memory_order_release);
     return true;

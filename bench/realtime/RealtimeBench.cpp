@@ -73,15 +73,15 @@ Expected<std::size_t, std::string> decodePage(std::string_view json)
     thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(json.data(), json.size()).get(root))
-        return unexpected(std::string("malformed"));
+        return Unexpected(std::string("malformed"));
     simdjson::dom::array rows;
     if (root["page"].get_array().get(rows))
-        return unexpected(std::string("no page"));
+        return Unexpected(std::string("no page"));
     std::size_t fields = 0;
     for (simdjson::dom::element row : rows) {
         simdjson::dom::object obj;
         if (row.get_object().get(obj))
-            return unexpected(std::string("row is not an object"));
+            return Unexpected(std::string("row is not an object"));
         for (auto field : obj) {
             std::string_view s;
             double d;
@@ -104,7 +104,7 @@ static void BM_MutationRoundTripWithRepushedValue(benchmark::State &state)
     auth->token = household.backend->tokens().issue(household.userId, QStringLiteral("convex"), 3600).toStdString();
     RealtimeClient client(household.backend->deploymentUrl(), auth);
     client.loginFromCache();
-    QTest::qWaitFor([&] { return client.authState().kind == AuthState::Kind::Authenticated; }, 10000);
+    QTest::qWaitFor([&] { return client.currentAuthState().kind == AuthState::Kind::Authenticated; }, 10000);
     QObject context;
     int values = 0;
     auto sub = client.subscribe<std::size_t>("transactions:getTransactions",

@@ -2,8 +2,6 @@
 
 #include "backend/facade/BackendClient.h"
 
-#include <QObject>
-
 #include <memory>
 
 namespace fenlark::realtime {
@@ -12,7 +10,8 @@ class RealtimeClient;
 
 namespace fenlark::backend {
 
-// The real-time client as the facade sees it. Created and used on the main thread.
+// The real-time client as the facade sees it. Every stream holds the client for as long as it
+// is subscribed. Created and used on the main thread.
 class RealtimeBackendClient final : public BackendClient
 {
 public:
@@ -26,11 +25,7 @@ public:
     rx::Publisher<BackendSocketState> socketStates() override;
 
 private:
-    rx::Publisher<std::string, realtime::ClientError> call(bool isMutation, std::string name, std::string args);
-
     std::shared_ptr<realtime::RealtimeClient> m_client;
-    // Where call results and state changes are delivered: the thread that made this object.
-    std::shared_ptr<QObject> m_context;
 };
 
 } // namespace fenlark::backend

@@ -190,8 +190,6 @@ class RecordCoding
     static constexpr std::size_t fieldCount = decltype(list)::size;
     static_assert(fieldCount > 0 && fieldCount <= 64, "a record has between 1 and 64 fields"); // seen-mask width
 
-    using FieldDecoder = bool (*)(simdjson::dom::element, R &, DecodeContext &);
-
     template<std::size_t I>
     static bool decodeField(simdjson::dom::element element, R &record, DecodeContext &context)
     {
@@ -222,10 +220,14 @@ class RecordCoding
     {
         return {std::get<I>(list.fields).key...};
     }
+    // A fold over the fields rather than a table of function pointers, so the compiler can
+    // inline each field's decoder into the key loop.
     template<std::size_t... I>
-    static constexpr std::array<FieldDecoder, fieldCount> makeDecoders(std::index_sequence<I...>)
+    static bool decodeAt(std::size_t i, simdjson::dom::element element, R &record, DecodeContext &context, std::index_sequence<I...>)
     {
-        return {&decodeField<I>...};
+        bool ok = true;
+        (void)((i == I ? (ok = decodeField<I>(element, record, context), true) : false) || ...);
+        return ok;
     }
     template<std::size_t... I>
     static constexpr std::uint64_t makeRequiredMask(std::index_sequence<I...>)
@@ -235,7 +237,6 @@ class RecordCoding
 
     static constexpr auto indices = std::make_index_sequence<fieldCount>{};
     static constexpr std::array<std::string_view, fieldCount> keys = makeKeys(indices);
-    static constexpr std::array<FieldDecoder, fieldCount> decoders = makeDecoders(indices);
     static constexpr std::uint64_t requiredMask = makeRequiredMask(indices);
 
     static constexpr bool keysAreUnique()
@@ -298,11 +299,17 @@ public:
         if (element.get_object().get(object) != simdjson::SUCCESS)
             return context.kindMismatch("object", element);
         std::uint64_t seen = 0;
+        std::size_t expected = 0;
         for (const simdjson::dom::key_value_pair entry : object) {
-            const std::size_t i = keyIndex.find(entry.key);
-            if (i == keyIndex.notFound)
-                continue;
-            if (!decoders[i](entry.value, record, context)) {
+            // Keys usually arrive in declaration order; try the next one before hashing.
+            std::size_t i = expected;
+            if (i >= fieldCount || !keyIndex.matches(entry.key, i)) {
+                i = keyIndex.find(entry.key);
+                if (i == keyIndex.notFound)
+                    continue;
+            }
+            expected = i + 1;
+            if (!decodeAt(i, entry.value, record, context, indices)) {
                 context.pushKey(keys[i]);
                 return false;
             }

@@ -27,6 +27,7 @@ RealtimeClient::RealtimeClient(QUrl deploymentUrl, std::shared_ptr<AuthProvider>
         onMain([self, state] {
             if (self && self->m_webSocketState != state) {
                 self->m_webSocketState = state;
+                self->m_webSocketSubject.send(state);
                 Q_EMIT self->webSocketStateChanged(state);
             }
         });
@@ -86,6 +87,7 @@ void RealtimeClient::setAuthState(AuthState state)
     if (m_authState == state)
         return;
     m_authState = std::move(state);
+    m_authSubject.send(m_authState);
     Q_EMIT authStateChanged(m_authState);
 }
 
@@ -117,7 +119,7 @@ void RealtimeClient::startLogin(bool fromCache, AuthProvider::LoginCallback done
             done(std::move(result));
     };
     if (!m_auth) {
-        answer(unexpected(std::string("No authentication provider")));
+        answer(Unexpected(std::string("No authentication provider")));
         return;
     }
     if (fromCache)
@@ -147,7 +149,7 @@ void RealtimeClient::onAuthConfirmed(std::uint64_t serial)
     if (m_authState.kind == AuthState::Kind::Authenticated) {
         // A refreshed token: the session goes on, nobody needs to start over.
         m_authState.loginResult = *m_pendingResult;
-        return;
+        return; // the subject keeps the first result: the identity did not change
     }
     setAuthState({AuthState::Kind::Authenticated, *m_pendingResult});
 }
@@ -217,7 +219,7 @@ RealtimeClient::Subscription RealtimeClient::subscribeRaw(
         state->token = e.addQuery(name, args, [state, onResult, &e](const Expected<std::string, ClientError> &r) {
             if (state->cancelled.load())
                 return;
-            if (!onResult(r) || !r.hasValue()) {
+            if (!onResult(r) || !r.has_value()) {
                 // A failure ends the subscription, at the server too.
                 state->cancelled.store(true);
                 if (state->token)
@@ -249,7 +251,7 @@ void RealtimeClient::call(bool isMutation, std::string name, JsonArgs args, QObj
         QMetaObject::invokeMethod(target.data(), [done, shared] { done(std::move(*shared)); }, Qt::QueuedConnection);
     };
     if (!m_engine) {
-        deliver(unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        deliver(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), deliver](SyncEngine &e) {
@@ -270,6 +272,53 @@ void RealtimeClient::action(std::string name, JsonArgs args, QObject *context,
                             std::function<void(Expected<std::string, ClientError>)> done)
 {
     call(false, std::move(name), std::move(args), context, std::move(done));
+}
+
+} // namespace fenlark::realtime
+
+namespace fenlark::realtime {
+
+rx::Publisher<std::string, ClientError> RealtimeClient::mutation(std::string name, JsonArgs args)
+{
+    return requestPublisher(true, std::move(name), std::move(args));
+}
+
+rx::Publisher<std::string, ClientError> RealtimeClient::action(std::string name, JsonArgs args)
+{
+    return requestPublisher(false, std::move(name), std::move(args));
+}
+
+rx::Publisher<std::string, ClientError> RealtimeClient::requestPublisher(bool isMutation, std::string name, JsonArgs args)
+{
+    return rx::Publisher<std::string, ClientError>([this, isMutation, name, args](rx::Subscriber<std::string, ClientError> down) {
+        requestOnClientThread(isMutation, name, args, [down](Expected<std::string, ClientError> r) {
+            if (r) {
+                down.send(std::move(*r));
+                down.send(rx::Completion<ClientError>::finished());
+            } else {
+                down.send(rx::Completion<ClientError>::failure(r.error()));
+            }
+        });
+        // A call that went out cannot be called back; cancelling only drops its answer.
+        return rx::Cancellable();
+    });
+}
+
+void RealtimeClient::requestOnClientThread(bool isMutation, std::string name, JsonArgs args,
+                                           std::function<void(Expected<std::string, ClientError>)> done)
+{
+    if (args.empty())
+        args = "{}";
+    if (!m_engine) {
+        done(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        return;
+    }
+    post([isMutation, name = std::move(name), args = std::move(args), done = std::move(done)](SyncEngine &e) {
+        if (isMutation)
+            e.mutation(name, args, done);
+        else
+            e.action(name, args, done);
+    });
 }
 
 } // namespace fenlark::realtime

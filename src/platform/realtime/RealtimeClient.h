@@ -3,8 +3,10 @@
 #include "platform/realtime/AuthProvider.h"
 #include "platform/realtime/ClientError.h"
 #include "platform/realtime/ClientOptions.h"
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 #include "platform/realtime/SyncEngine.h"
+#include "platform/reactive/CurrentValueSubject.h"
+#include "platform/reactive/Publisher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -72,12 +74,31 @@ public:
 
     bool isValid() const { return m_engine != nullptr; }
 
-    // Authentication; these run on the creating thread.
-    AuthState authState() const { return m_authState; }
+    // Authentication; these run on the creating thread. The streams give the current state
+    // first, then each change, on the creating thread.
+    rx::Publisher<AuthState> authState() const { return m_authSubject.publisher(); }
+    AuthState currentAuthState() const { return m_authState; }
     void login(AuthProvider::LoginCallback done = {});
     void loginFromCache(AuthProvider::LoginCallback done = {});
     void logout(std::function<void()> done = {});
-    WebSocketState webSocketState() const { return m_webSocketState; }
+    rx::Publisher<WebSocketState> webSocketState() const { return m_webSocketSubject.publisher(); }
+    WebSocketState currentWebSocketState() const { return m_webSocketState; }
+
+    // The streams below deliver on the client's thread (decoding happens there); callers move
+    // them to the main thread with receiveOnMain(). They must not outlive the client.
+
+    // Every new result of a query function, decoded; ends only by failing: a function error, a
+    // server error, or an internal error (among them every result that does not decode).
+    // Cancelling ends the query at the server. Subscribing is allowed from any thread.
+    template <class T>
+    rx::Publisher<T, ClientError> subscribe(std::string name, JsonArgs args, Decoder<T> decode);
+
+    // One value (the result's JSON text, or decoded), then finished; or the failure. The value
+    // comes once the live queries include the mutation's write.
+    rx::Publisher<std::string, ClientError> mutation(std::string name, JsonArgs args);
+    template <class T>
+    rx::Publisher<T, ClientError> mutation(std::string name, JsonArgs args, Decoder<T> decode);
+    rx::Publisher<std::string, ClientError> action(std::string name, JsonArgs args);
 
     // A live query. `onResult` is called on the client's thread with every new value (JSON text)
     // or the failure; a failure, or `onResult` answering false, ends the query at the server too.
@@ -114,6 +135,9 @@ private:
     void post(std::function<void(SyncEngine &)> work);
     void call(bool isMutation, std::string name, JsonArgs args, QObject *context,
               std::function<void(Expected<std::string, ClientError>)> done);
+    rx::Publisher<std::string, ClientError> requestPublisher(bool isMutation, std::string name, JsonArgs args);
+    void requestOnClientThread(bool isMutation, std::string name, JsonArgs args,
+                               std::function<void(Expected<std::string, ClientError>)> done);
 
     std::shared_ptr<AuthProvider> m_auth;
     ClientOptions m_options;
@@ -122,6 +146,8 @@ private:
 
     AuthState m_authState;
     WebSocketState m_webSocketState = WebSocketState::Connecting;
+    rx::CurrentValueSubject<AuthState> m_authSubject{AuthState{}};
+    rx::CurrentValueSubject<WebSocketState> m_webSocketSubject{WebSocketState::Connecting};
     std::uint64_t m_authSerial = 0;
     std::optional<AuthProvider::LoginResult> m_pendingResult;
     std::string m_currentToken;
@@ -142,16 +168,16 @@ RealtimeClient::Subscription RealtimeClient::subscribe(std::string name, JsonArg
                                   return false;
                               std::shared_ptr<Expected<T, ClientError>> value;
                               if (!raw) {
-                                  value = std::make_shared<Expected<T, ClientError>>(unexpected(raw.error()));
+                                  value = std::make_shared<Expected<T, ClientError>>(Unexpected(raw.error()));
                               } else {
                                   auto decoded = decode(*raw);
                                   if (decoded)
                                       value = std::make_shared<Expected<T, ClientError>>(std::move(*decoded));
                                   else
                                       value = std::make_shared<Expected<T, ClientError>>(
-                                          unexpected(ClientError::internalError(decoded.error())));
+                                          Unexpected(ClientError::internalError(decoded.error())));
                               }
-                              const bool failed = !value->hasValue();
+                              const bool failed = !value->has_value();
                               if (failed)
                                   ended->store(true);
                               if (!target)
@@ -169,6 +195,47 @@ RealtimeClient::Subscription RealtimeClient::subscribe(std::string name, JsonArg
     return Subscription([ended, inner] {
         ended->store(true);
         inner->cancel();
+    });
+}
+
+template <class T>
+rx::Publisher<T, ClientError> RealtimeClient::subscribe(std::string name, JsonArgs args, Decoder<T> decode)
+{
+    return rx::Publisher<T, ClientError>([this, name, args, decode](rx::Subscriber<T, ClientError> down) {
+        auto sub = std::make_shared<Subscription>(
+            subscribeRaw(name, args, [down, decode](const Expected<std::string, ClientError> &raw) -> bool {
+                if (down.isCancelled())
+                    return false;
+                if (!raw) {
+                    down.send(rx::Completion<ClientError>::failure(raw.error()));
+                    return false;
+                }
+                auto value = decode(*raw);
+                if (!value) {
+                    down.send(rx::Completion<ClientError>::failure(ClientError::internalError(value.error())));
+                    return false;
+                }
+                down.send(std::move(*value));
+                return true;
+            }));
+        return rx::Cancellable([sub] { sub->cancel(); });
+    });
+}
+
+template <class T>
+rx::Publisher<T, ClientError> RealtimeClient::mutation(std::string name, JsonArgs args, Decoder<T> decode)
+{
+    auto raw = mutation(std::move(name), std::move(args));
+    return rx::Publisher<T, ClientError>([raw, decode](rx::Subscriber<T, ClientError> down) {
+        return raw.subscribe(
+            [down, decode](std::string json) {
+                auto value = decode(json);
+                if (value)
+                    down.send(std::move(*value));
+                else
+                    down.send(rx::Completion<ClientError>::failure(ClientError::internalError(value.error())));
+            },
+            [down](rx::Completion<ClientError> completion) { down.send(std::move(completion)); });
     });
 }
 

@@ -113,7 +113,7 @@ TEST_F(RealtimeBackendClientTest, SignsInAndKeepsAQueryLiveThroughTheFacade)
 TEST_F(RealtimeBackendClientTest, FailuresReachThePageAsTheirUserTexts)
 {
     realtimeClient->loginFromCache();
-    ASSERT_TRUE(waitFor([&] { return realtimeClient->authState().kind == realtime::AuthState::Kind::Authenticated; }));
+    ASSERT_TRUE(waitFor([&] { return realtimeClient->currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }));
 
     std::vector<std::string> texts;
     const auto collect = [&](rx::Completion<OneShotFailure> completion) {

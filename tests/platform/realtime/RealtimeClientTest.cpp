@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
 
 using namespace fenlark;
 using namespace fenlark::realtime;
@@ -32,7 +33,7 @@ public:
         ++calls;
         std::string token = nextToken ? nextToken() : std::string();
         if (token.empty())
-            done(unexpected(std::string("no session")));
+            done(Unexpected(std::string("no session")));
         else
             done(token);
     }
@@ -94,7 +95,7 @@ protected:
     void signIn(RealtimeClient &client)
     {
         client.loginFromCache();
-        ASSERT_TRUE(waitFor([&] { return client.authState().kind == AuthState::Kind::Authenticated; }));
+        ASSERT_TRUE(waitFor([&] { return client.currentAuthState().kind == AuthState::Kind::Authenticated; }));
     }
 
     // Fires the pending reconnect (its delay lies well below the inactivity threshold).
@@ -129,7 +130,7 @@ Decoder<QJsonValue> jsonDecoder()
     return [](std::string_view json) -> Expected<QJsonValue, std::string> {
         QJsonValue v = parse(std::string(json));
         if (v.isUndefined())
-            return unexpected(std::string("not JSON"));
+            return Unexpected(std::string("not JSON"));
         return v;
     };
 }
@@ -195,7 +196,7 @@ TEST_F(RealtimeClientTest, UndecodableResultEndsTheSubscriptionWithAnInternalErr
     Recorder rec;
     std::optional<ClientError> error;
     auto sub = client->subscribe<int>("accounts:getAccounts", "", [](std::string_view) -> Expected<int, std::string> {
-        return unexpected(std::string("expected a number"));
+        return Unexpected(std::string("expected a number"));
     }, &rec, [&](Expected<int, ClientError> v) {
         ASSERT_FALSE(v);
         error = v.error();
@@ -301,7 +302,7 @@ TEST_F(RealtimeClientTest, SilentServerCountsAsGone)
     backend->server().setStalled(false);
     ASSERT_TRUE(reconnect());
     EXPECT_TRUE(waitFor([&] { return backend->server().connectsReceived() == 2; }));
-    EXPECT_TRUE(waitFor([&] { return client->webSocketState() == WebSocketState::Connected; }));
+    EXPECT_TRUE(waitFor([&] { return client->currentWebSocketState() == WebSocketState::Connected; }));
 }
 
 TEST_F(RealtimeClientTest, TokenThatExpiresMidSessionIsRefreshedWithoutAnAuthError)
@@ -335,7 +336,7 @@ TEST_F(RealtimeClientTest, ExpiredOrForgedTokensAreRefused)
         auth->nextToken = [token = token] { return token; };
         auto client = makeClient();
         client->loginFromCache();
-        EXPECT_TRUE(waitFor([&] { return client->authState().kind == AuthState::Kind::Unauthenticated && auth->calls >= 2; }))
+        EXPECT_TRUE(waitFor([&] { return client->currentAuthState().kind == AuthState::Kind::Unauthenticated && auth->calls >= 2; }))
             << name;
         // A refused token is not retried endlessly.
         QTest::qWait(50);
@@ -375,7 +376,7 @@ TEST_F(RealtimeClientTest, BadServerMessagesReconnectWithGrowingBackoff)
         EXPECT_EQ(timers->pending(1ms, 20s), std::vector<std::chrono::milliseconds>{expected}) << frame.toStdString();
         ASSERT_TRUE(reconnect());
         ASSERT_TRUE(waitFor([&] { return backend->server().connectsReceived() == connects + 1; }));
-        ASSERT_TRUE(waitFor([&] { return client->authState().kind == AuthState::Kind::Authenticated; }));
+        ASSERT_TRUE(waitFor([&] { return client->currentAuthState().kind == AuthState::Kind::Authenticated; }));
         expected *= 2;
     }
 }
@@ -406,4 +407,40 @@ TEST_F(RealtimeClientTest, OversizedMessagesAreRefusedInBothDirections)
                                              [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
     ASSERT_TRUE(waitFor([&] { return timers->pending(900ms, 1100ms).size() == 1; }));
     EXPECT_TRUE(rec.values.empty());
+}
+
+TEST_F(RealtimeClientTest, StreamsDeliverOnTheMainThreadThroughReceiveOnMain)
+{
+    auto client = makeClient();
+    std::vector<AuthState::Kind> states;
+    auto authToken = client->authState().subscribe([&](AuthState s) { states.push_back(s.kind); });
+    signIn(*client);
+    EXPECT_EQ(states, (std::vector<AuthState::Kind>{AuthState::Kind::Unauthenticated, AuthState::Kind::Loading,
+                                                    AuthState::Kind::Authenticated}));
+
+    std::vector<QJsonValue> values;
+    std::optional<rx::Completion<ClientError>> end;
+    bool onMain = true;
+    auto token = client->subscribe<QJsonValue>("transactions:getTransactions", pageArgs(2), jsonDecoder())
+                     .receiveOnMain()
+                     .subscribe(
+                         [&](QJsonValue v) {
+                             onMain = onMain && QThread::currentThread() == qApp->thread();
+                             values.push_back(v);
+                         },
+                         [&](rx::Completion<ClientError> c) { end = c; });
+    ASSERT_TRUE(waitFor([&] { return values.size() == 1; }));
+
+    std::optional<std::string> result;
+    auto call = client->mutation("transactions:updateTransaction",
+                                 R"({"transactionId":")" + firstTransactionId() + R"(","note":"streamed"})")
+                    .receiveOnMain()
+                    .subscribe([&](std::string r) { result = r; });
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, "null");
+    EXPECT_EQ(values.size(), 2u); // the new value came first
+    EXPECT_TRUE(onMain);
+    token.cancel();
+    EXPECT_TRUE(waitFor([&] { return backend->server().activeQueryCount() == 0; }));
+    EXPECT_FALSE(end);
 }

@@ -1,0 +1,3 @@
+#include "app/navigation/NavigationLogging.h"
+
+Q_LOGGING_CATEGORY(lcNavigation, "fenlark.navigation")

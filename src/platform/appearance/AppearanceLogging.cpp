@@ -1,0 +1,3 @@
+#include "platform/appearance/AppearanceLogging.h"
+
+Q_LOGGING_CATEGORY(lcAppearance, "fenlark.appearance")

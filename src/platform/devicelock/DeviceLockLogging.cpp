@@ -1,0 +1,3 @@
+#include "platform/devicelock/DeviceLockLogging.h"
+
+Q_LOGGING_CATEGORY(lcDeviceLock, "fenlark.devicelock")

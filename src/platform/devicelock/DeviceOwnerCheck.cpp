@@ -1,0 +1,7 @@
+#include "platform/devicelock/DeviceOwnerCheck.h"
+
+namespace fenlark::devicelock {
+
+DeviceOwnerCheck::~DeviceOwnerCheck() = default;
+
+} // namespace fenlark::devicelock

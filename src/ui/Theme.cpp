@@ -2,11 +2,13 @@
 
 #include "ui/SystemAppearance.h"
 #include "ui/kit/BrandColors.h"
+#include "ui/kit/ColorMath.h"
 #include "ui/kit/KitMetrics.h"
 #include "ui/kit/MacPalette.h"
 #include "ui/kit/ScaledSymbol.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
 namespace fenlark::ui {
@@ -146,6 +148,16 @@ QFont Theme::tracked(const QFont &font, qreal spacing, bool uppercase) const
     if (uppercase)
         result.setCapitalization(QFont::AllUppercase);
     return result;
+}
+
+QColor Theme::colorFromHex(const QString &text, const QColor &fallback) const
+{
+    return kit::colorFromHex(text).value_or(fallback);
+}
+
+QString Theme::localeCount(qint64 count) const
+{
+    return QLocale().toString(count);
 }
 
 QString Theme::iconSource(const QString &name, const QColor &color, int stroke) const

@@ -68,6 +68,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor listFilterPillSelectedText READ listFilterPillSelectedText NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor confirmLabelOnFill READ confirmLabelOnFill NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor heroShadow READ heroShadow NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor allocationPlaceholder READ allocationPlaceholder NOTIFY colorsChanged FINAL)
 
 public:
     enum class Scheme { System, Light, Dark };
@@ -139,6 +140,7 @@ public:
     QColor listFilterPillSelectedText() const { return color(kit::ColorToken::ListFilterPillSelectedText); }
     QColor confirmLabelOnFill() const { return color(kit::ColorToken::ConfirmLabelOnFill); }
     QColor heroShadow() const { return color(kit::ColorToken::HeroShadow); }
+    QColor allocationPlaceholder() const { return color(kit::ColorToken::AllocationPlaceholder); }
 
     // Font builders for QML; a weight of -1 takes the style's own (Font.DemiBold etc. otherwise).
     Q_INVOKABLE QFont textFont(int style, int weight = -1, bool monospacedDigit = false, bool italic = false);
@@ -152,6 +154,10 @@ public:
                                  bool monospacedDigit, bool italic);
     // The font with extra letter spacing in points and, optionally, set in capitals.
     Q_INVOKABLE QFont tracked(const QFont &font, qreal spacing, bool uppercase = false) const;
+    // A category colour text of six hex digits ('#' and blanks trimmed), else `fallback`.
+    Q_INVOKABLE QColor colorFromHex(const QString &text, const QColor &fallback) const;
+    // A count as an integer in the user's locale (grouped where the locale groups).
+    Q_INVOKABLE QString localeCount(qint64 count) const;
     // The icon provider's address of a Lucide icon in a colour; stroke 0 standard, 1 light, 2 heavy.
     Q_INVOKABLE QString iconSource(const QString &name, const QColor &color, int stroke = 0) const;
     // Size of a symbol that follows the desktop's text size, capped at 1.6 times its base.

@@ -5,7 +5,8 @@
 namespace fenlark::ui::kit {
 
 // The chip rows of the edit forms: left-aligned rows, `spacing` between chips and between rows.
-class EditChipFlowLayout : public FlowLayoutItem
+// The base is spelt out in full so the QML type tools find it.
+class EditChipFlowLayout : public fenlark::ui::kit::FlowLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT

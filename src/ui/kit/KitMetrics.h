@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QVariantList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +21,7 @@ class KitMetrics : public QObject
     Q_PROPERTY(int chartRangeDuration READ chartRangeDuration CONSTANT FINAL)
     Q_PROPERTY(qreal spinnerSmall READ spinnerSmall CONSTANT FINAL)
     Q_PROPERTY(qreal spinnerMini READ spinnerMini CONSTANT FINAL)
+    Q_PROPERTY(qreal symbolBoxScale READ symbolBoxScale CONSTANT FINAL)
 
     // confirmation sheet
     Q_PROPERTY(qreal confirmSheetWidth READ confirmSheetWidth CONSTANT FINAL)
@@ -81,6 +82,7 @@ class KitMetrics : public QObject
     // labels and surfaces
     Q_PROPERTY(qreal sectionLabelKerning READ sectionLabelKerning CONSTANT FINAL)
     Q_PROPERTY(qreal errorLabelSpacing READ errorLabelSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal errorLabelSymbolSize READ errorLabelSymbolSize CONSTANT FINAL)
     Q_PROPERTY(qreal glassIconSymbolSize READ glassIconSymbolSize CONSTANT FINAL)
     Q_PROPERTY(qreal glassIconSize READ glassIconSize CONSTANT FINAL)
 
@@ -151,6 +153,7 @@ class KitMetrics : public QObject
     // filter pill, segmented toggle and text action
     Q_PROPERTY(qreal filterPillSpacing READ filterPillSpacing CONSTANT FINAL)
     Q_PROPERTY(qreal filterPillTextSize READ filterPillTextSize CONSTANT FINAL)
+    Q_PROPERTY(qreal filterPillCountDesignSize READ filterPillCountDesignSize CONSTANT FINAL)
     Q_PROPERTY(qreal filterPillPaddingH READ filterPillPaddingH CONSTANT FINAL)
     Q_PROPERTY(qreal filterPillHeight READ filterPillHeight CONSTANT FINAL)
     Q_PROPERTY(qreal segmentTrackPadding READ segmentTrackPadding CONSTANT FINAL)
@@ -175,14 +178,14 @@ class KitMetrics : public QObject
     // allocation ring
     Q_PROPERTY(qreal ringAspectRatio READ ringAspectRatio CONSTANT FINAL)
     // Cubic Bézier control points (x1, y1, x2, y2, 1, 1) for QML's easing.bezierCurve.
-    Q_PROPERTY(QList<qreal> easeOut READ easeOut CONSTANT FINAL)
-    Q_PROPERTY(QList<qreal> easeInOut READ easeInOut CONSTANT FINAL)
+    Q_PROPERTY(QVariantList easeOut READ easeOut CONSTANT FINAL)
+    Q_PROPERTY(QVariantList easeInOut READ easeInOut CONSTANT FINAL)
 
 public:
     using QObject::QObject;
 
-    QList<qreal> easeOut() const { return {0.0, 0.0, 0.58, 1.0, 1.0, 1.0}; }
-    QList<qreal> easeInOut() const { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }
+    QVariantList easeOut() const { return {0.0, 0.0, 0.58, 1.0, 1.0, 1.0}; }
+    QVariantList easeInOut() const { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }
 
     // shared
     static constexpr qreal hairlineWidthValue = 1;
@@ -199,6 +202,10 @@ public:
     qreal spinnerSmall() const { return spinnerSmallValue; }
     static constexpr qreal spinnerMiniValue = 11; // spinner of the mini control size
     qreal spinnerMini() const { return spinnerMiniValue; }
+    // Lucide draws inside a 24-point grid with a margin, so a symbol meant to be `size` points
+    // high gets a box this much larger.
+    static constexpr qreal symbolBoxScaleValue = 1.3;
+    qreal symbolBoxScale() const { return symbolBoxScaleValue; }
 
     // confirmation sheet
     static constexpr qreal confirmSheetWidthValue = 420; // not fixed by the design; wide enough for two-line titles
@@ -309,6 +316,8 @@ public:
     qreal sectionLabelKerning() const { return sectionLabelKerningValue; }
     static constexpr qreal errorLabelSpacingValue = 4; // icon to text
     qreal errorLabelSpacing() const { return errorLabelSpacingValue; }
+    static constexpr qreal errorLabelSymbolSizeValue = 11;
+    qreal errorLabelSymbolSize() const { return errorLabelSymbolSizeValue; }
     static constexpr qreal glassIconSymbolSizeValue = 15;
     qreal glassIconSymbolSize() const { return glassIconSymbolSizeValue; }
     static constexpr qreal glassIconSizeValue = 44;
@@ -441,6 +450,8 @@ public:
     qreal filterPillSpacing() const { return filterPillSpacingValue; }
     static constexpr qreal filterPillTextSizeValue = 13;
     qreal filterPillTextSize() const { return filterPillTextSizeValue; }
+    static constexpr qreal filterPillCountDesignSizeValue = 13 / 0.82; // drawn at 13
+    qreal filterPillCountDesignSize() const { return filterPillCountDesignSizeValue; }
     static constexpr qreal filterPillPaddingHValue = 14;
     qreal filterPillPaddingH() const { return filterPillPaddingHValue; }
     static constexpr qreal filterPillHeightValue = 34;

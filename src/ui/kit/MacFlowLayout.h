@@ -6,7 +6,8 @@ namespace fenlark::ui::kit {
 
 // Children left to right in rows, wrapping like words; `spacing` between neighbours of a row,
 // `lineSpacing` between rows.
-class MacFlowLayout : public FlowLayoutItem
+// The base is spelt out in full so the QML type tools find it.
+class MacFlowLayout : public fenlark::ui::kit::FlowLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Fenlark.Ui
 
 // Every design-kit component in its states, on the shell background, for renders in light and
-// dark: render --qml Fenlark.Ui.KitGalleryPage --size 1280x2000 --theme dark --out kit.png
+// dark: render --qml Fenlark.Ui.KitGalleryPage --size 1280x1560 --theme dark --out kit.png
 PremiumShellBackground {
     id: page
 
@@ -42,7 +42,7 @@ PremiumShellBackground {
     }
 
     implicitWidth: 1280
-    implicitHeight: 2000
+    implicitHeight: 1560
 
     Grid {
         x: 24

@@ -17,7 +17,8 @@ QList<QQuickItem *> FlowLayoutItem::laidOutChildren() const
     QList<QQuickItem *> items;
     const QList<QQuickItem *> children = childItems();
     for (QQuickItem *child : children) {
-        if (child->isVisible())
+        // Like Qt's positioners: hidden and empty children (a Repeater) take no place.
+        if (child->isVisible() && (child->implicitWidth() > 0 || child->implicitHeight() > 0))
             items.append(child);
     }
     return items;

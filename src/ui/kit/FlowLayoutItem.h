@@ -9,7 +9,7 @@
 
 namespace fenlark::ui::kit {
 
-// Lays its visible children out at their implicit sizes with a placement function; its implicit
+// Lays its visible, non-empty children out at their implicit sizes with a placement function; its implicit
 // size is what that function measures for the width it was given (one long row when it has none).
 class FlowLayoutItem : public QQuickItem
 {

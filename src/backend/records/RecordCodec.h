@@ -359,24 +359,58 @@ Expected<T, DecodeError> decodeElement(simdjson::dom::element element)
     }
 }
 
-// Parses `json` with this thread's reader and decodes the whole document as a `T`.
+namespace detail {
+
+// Documents above this size are read with a parser of their own, so that the thread's
+// parser does not keep buffers sized for them.
+inline constexpr std::size_t retainedDocumentLimit = std::size_t{4} << 20;
+
+// Unpadded input is copied into the reader's own padded buffer.
+inline simdjson::simdjson_result<simdjson::dom::element> parse(simdjson::dom::parser &parser, std::string_view json)
+{
+    return parser.parse(json.data(), json.size());
+}
+
+inline simdjson::simdjson_result<simdjson::dom::element> parse(simdjson::dom::parser &parser, simdjson::padded_string_view json)
+{
+    return parser.parse(json);
+}
+
+template<class T, class Json>
+Expected<T, DecodeError> parseAndDecode(simdjson::dom::parser &parser, const Json &json)
+{
+    if (json.size() == 0)
+        return Unexpected(invalidJson(simdjson::EMPTY));
+    simdjson::dom::element root;
+    if (const auto error = parse(parser, json).get(root))
+        return Unexpected(invalidJson(error));
+    return decodeElement<T>(root);
+}
+
+template<class T, class Json>
+Expected<T, DecodeError> decodeDocument(const Json &json)
+{
+    if (json.size() > retainedDocumentLimit) {
+        simdjson::dom::parser parser;
+        return parseAndDecode<T>(parser, json);
+    }
+    return parseAndDecode<T>(threadParser(), json);
+}
+
+} // namespace detail
+
+// Parses `json` and decodes the whole document as a `T`.
 template<class T>
 Expected<T, DecodeError> decode(std::string_view json)
 {
-    simdjson::dom::element root;
-    if (const auto error = detail::threadParser().parse(json.data(), json.size()).get(root))
-        return Unexpected(detail::invalidJson(error));
-    return decodeElement<T>(root);
+    return detail::decodeDocument<T>(json);
 }
 
 // As above, without copying input that already carries simdjson's padding.
 template<class T>
 Expected<T, DecodeError> decode(simdjson::padded_string_view json)
 {
-    simdjson::dom::element root;
-    if (const auto error = detail::threadParser().parse(json).get(root))
-        return Unexpected(detail::invalidJson(error));
-    return decodeElement<T>(root);
+    return detail::decodeDocument<T>(json);
 }
 
 // Appends `value` to `writer`; the writer fails when a number is not finite.

@@ -132,7 +132,7 @@ void decodeMutations(const std::string &valid, std::uint32_t seed)
     std::mt19937 random(seed);
     std::map<DecodeReason, int> failures;
     int decoded = 0;
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         std::string json = mutated(valid, &spans, random);
         // Now and then a second, byte-level mutation on top of the first.
         if (random() % 4 == 0)

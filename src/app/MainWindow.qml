@@ -16,7 +16,7 @@ Window {
     width: 1280
     height: 820
     visible: true
-    color: Theme.pageBackground
+    color: Theme.brand.shellBase
 
     Item {
         objectName: "root"

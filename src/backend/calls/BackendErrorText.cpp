@@ -1,0 +1,105 @@
+#include "backend/calls/BackendErrorText.h"
+
+#include "backend/records/TextMatching.h"
+
+#include <simdjson.h>
+
+#include <array>
+
+namespace fenlark::backend {
+
+namespace {
+
+constexpr std::string_view uncaughtMarker = "Uncaught Error: ";
+
+// The backend's validator and internal failures are not meant for users.
+constexpr std::array<std::string_view, 4> internalKeywords = {
+    "ArgumentValidationError", "Value does not match validator", "ServerError", "InternalError"};
+
+std::string_view firstNonEmptyLine(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (!line.empty())
+            return line;
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+std::string_view trimQuotesAndParentheses(std::string_view text)
+{
+    const auto isTrimmed = [](char c) { return c == '"' || c == ')'; };
+    while (!text.empty() && isTrimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isTrimmed(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string messageFromDescription(std::string_view description, std::string_view fallback)
+{
+    if (const std::size_t marker = description.find(uncaughtMarker); marker != std::string_view::npos) {
+        std::string_view line = firstNonEmptyLine(description.substr(marker + uncaughtMarker.size()));
+        line = trimQuotesAndParentheses(records::trimmedWhitespaceAndNewlines(line));
+        if (!line.empty())
+            return std::string(line);
+    }
+    for (const std::string_view keyword : internalKeywords) {
+        if (description.find(keyword) != std::string_view::npos)
+            return std::string(fallback);
+    }
+    return std::string(description.empty() ? fallback : description);
+}
+
+std::string messageFromFunctionData(std::string_view data, std::string_view fallback)
+{
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    std::string_view text;
+    if (parser.parse(data.data(), data.size()).get(root) != simdjson::SUCCESS || root.get_string().get(text) != simdjson::SUCCESS)
+        return std::string(fallback);
+    const std::string_view trimmed = records::trimmedWhitespaceAndNewlines(text);
+    return std::string(trimmed.empty() ? fallback : trimmed);
+}
+
+bool mentionsBlockedAccount(std::string_view description)
+{
+    return description.find("ACCOUNT_BLOCKED") != std::string_view::npos
+        || description.find("This account has been blocked") != std::string_view::npos;
+}
+
+} // namespace
+
+std::string userFacingErrorMessage(const realtime::ClientError &error, std::string_view fallback)
+{
+    if (error.kind == realtime::ClientError::Kind::Function)
+        return messageFromFunctionData(error.data, fallback);
+    return messageFromDescription(error.description(), fallback);
+}
+
+std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view fallback)
+{
+    if (const auto *backendError = std::get_if<realtime::ClientError>(&error))
+        return userFacingErrorMessage(*backendError, fallback);
+    return messageFromDescription(std::get<OneShotQueryError>(error).description(), fallback);
+}
+
+bool isAccountBlockedError(const realtime::ClientError &error)
+{
+    if (error.kind == realtime::ClientError::Kind::Function && error.data.find("ACCOUNT_BLOCKED") != std::string::npos)
+        return true;
+    return mentionsBlockedAccount(error.description());
+}
+
+bool isAccountBlockedError(const OneShotFailure &error)
+{
+    if (const auto *backendError = std::get_if<realtime::ClientError>(&error))
+        return isAccountBlockedError(*backendError);
+    return mentionsBlockedAccount(std::get<OneShotQueryError>(error).description());
+}
+
+} // namespace fenlark::backend

@@ -1,0 +1,29 @@
+#include "backend/facade/BackendArgs.h"
+
+#include "platform/json/JsonWriter.h"
+
+namespace fenlark::backend {
+
+BackendArgs &BackendArgs::setEncoded(std::string key, std::string json)
+{
+    for (auto &entry : m_entries) {
+        if (entry.first == key) {
+            entry.second = std::move(json);
+            return *this;
+        }
+    }
+    m_entries.emplace_back(std::move(key), std::move(json));
+    return *this;
+}
+
+std::string BackendArgs::toJson() const
+{
+    json::JsonWriter writer;
+    writer.beginObject();
+    for (const auto &[key, value] : m_entries)
+        writer.key(key).raw(value);
+    writer.endObject();
+    return writer.finish().value_or("{}");
+}
+
+} // namespace fenlark::backend

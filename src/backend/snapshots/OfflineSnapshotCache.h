@@ -1,0 +1,162 @@
+#pragma once
+
+#include "backend/snapshots/SerialWorkQueue.h"
+#include "backend/snapshots/SnapshotFileNames.h"
+#include "backend/snapshots/SnapshotFolder.h"
+#include "backend/snapshots/SnapshotPayload.h"
+#include "platform/reactive/MainThread.h"
+
+#include <QDateTime>
+#include <QSettings>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+namespace fenlark::snapshots {
+
+// Keeps the last value of each live data set of one scope (a user and household), in memory
+// and as one JSON file per snapshot key, so pages show the last known data at once and while
+// offline. Called on the main thread; file work runs on its own serial queue. The scope on
+// disk is remembered in the settings; any other scope wipes memory and files first.
+//
+// The lock guards the scope, the generation, the per-key revisions and the memory. Queue jobs
+// never take it: clear() holds it while it waits for the queue. A disk read remembers the
+// generation and the key's revision when it is asked for and delivers only if both are
+// unchanged, so an older file never overtakes a newer write or outlives a wipe.
+class OfflineSnapshotCache
+{
+public:
+    static constexpr const char *scopeSettingsKey = "fenlark.offlineSnapshots.scope";
+    static constexpr const char *legacyOwnerSettingsKey = "fenlark.offlineSnapshots.ownerUserId";
+
+    // No folder: "OfflineSnapshots" in the application's data folder, or in the user's
+    // private runtime folder when there is none (never the shared temporary folder); with
+    // neither, files are neither read nor written.
+    explicit OfflineSnapshotCache(std::shared_ptr<QSettings> settings, std::optional<QString> folder = std::nullopt);
+    ~OfflineSnapshotCache();
+    OfflineSnapshotCache(const OfflineSnapshotCache &) = delete;
+    OfflineSnapshotCache &operator=(const OfflineSnapshotCache &) = delete;
+
+    static QString defaultFolder();
+
+    // Binds the cache to a scope; a scope other than the one remembered wipes everything.
+    void prepare(const std::string &scope);
+    // Wipes memory, revisions, the remembered scope and every file, and unbinds the scope.
+    // Returns once the folder has been emptied, after every file job queued before.
+    void clear();
+    // New generation, no revisions, no memory; the scope and the files stay.
+    void resetState();
+
+    std::string filePath(std::string_view key) const;
+    const std::string &folderPath() const { return m_folder->path(); }
+    std::optional<std::string> preparedScope() const;
+
+    // The latest modification date among the folder's entries; takes no lock, any thread.
+    std::optional<QDateTime> newestSnapshotDate() const;
+    // The same, after every file job queued before has run.
+    std::optional<QDateTime> newestSnapshotDateAfterQueuedWork() const;
+
+    // Keeps value under key in memory at once and queues its file. Nothing without a scope.
+    template<SnapshotPayload T>
+    void write(const T &value, const std::string &key);
+
+    // The value written under key in this run, when it has type T and a scope is prepared.
+    template<SnapshotPayload T>
+    std::optional<T> cachedValue(const std::string &key) const;
+
+    // Reads and decodes key's file on the queue; completion runs once, later, on the main
+    // thread, with the value only while it is still current.
+    template<SnapshotPayload T>
+    void read(const std::string &key, std::function<void(std::optional<T>)> completion);
+
+private:
+    struct MemoryEntry
+    {
+        const std::type_info *type = nullptr;
+        std::shared_ptr<const void> value;
+    };
+
+    // What the queue and the main thread share with the cache; kept alive by pending reads.
+    struct State
+    {
+        std::recursive_mutex lock;
+        std::optional<std::string> preparedScope;
+        QUuid generation = QUuid::createUuid();
+        std::map<std::string, std::uint64_t, std::less<>> revisions;
+        std::map<std::string, MemoryEntry, std::less<>> memory;
+
+        std::uint64_t revision(std::string_view key) const;
+        bool isCurrent(const QUuid &ticketGeneration, std::string_view key, std::uint64_t ticketRevision);
+    };
+
+    void resetStateLocked();
+
+    std::shared_ptr<State> m_state;
+    std::shared_ptr<SnapshotFolder> m_folder;
+    std::shared_ptr<QSettings> m_settings;
+    mutable SerialWorkQueue m_queue;
+};
+
+template<SnapshotPayload T>
+void OfflineSnapshotCache::write(const T &value, const std::string &key)
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->preparedScope)
+        return;
+    ++m_state->revisions[key]; // wraps around, unchecked
+    // One copy, shared by memory and the file job: later changes by the caller reach neither.
+    auto stored = std::make_shared<const T>(value);
+    m_state->memory.insert_or_assign(key, MemoryEntry{&typeid(T), stored});
+    m_queue.async([folder = m_folder, stored, fileName = snapshotFileName(key)] {
+        const std::optional<std::string> bytes = records::encode(*stored);
+        if (bytes && folder->writeFileAtomically(fileName, *bytes))
+            folder->pruneOlderOfFamily(fileName);
+    });
+}
+
+template<SnapshotPayload T>
+std::optional<T> OfflineSnapshotCache::cachedValue(const std::string &key) const
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->preparedScope)
+        return std::nullopt;
+    const auto found = m_state->memory.find(key);
+    if (found == m_state->memory.end() || *found->second.type != typeid(T))
+        return std::nullopt;
+    return *std::static_pointer_cast<const T>(found->second.value);
+}
+
+template<SnapshotPayload T>
+void OfflineSnapshotCache::read(const std::string &key, std::function<void(std::optional<T>)> completion)
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->preparedScope) {
+        rx::detail::postToMain([completion = std::move(completion)] { completion(std::nullopt); });
+        return;
+    }
+    m_queue.async([state = m_state, folder = m_folder, generation = m_state->generation, key,
+                   revision = m_state->revision(key), fileName = snapshotFileName(key),
+                   completion = std::move(completion)]() mutable {
+        std::optional<T> value;
+        if (const auto bytes = folder->readFile(fileName)) {
+            if (auto decoded = records::decode<T>(simdjson::padded_string_view(*bytes)))
+                value = std::move(*decoded);
+        }
+        rx::detail::postToMain([state = std::move(state), generation, key = std::move(key), revision,
+                                completion = std::move(completion), value = std::move(value)]() mutable {
+            const bool current = state->isCurrent(generation, key, revision);
+            completion(current ? std::move(value) : std::nullopt);
+        });
+    });
+}
+
+} // namespace fenlark::snapshots

@@ -1,0 +1,135 @@
+#include "../snapshots/SnapshotTestSupport.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/RealtimeBackendClient.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace fenlark::backend {
+namespace {
+
+using realtime::ClientError;
+using records::BackendConnectionState;
+using records::TransactionSummary;
+
+// Hands the client a token the embedded backend signed for a member of its demo household.
+class MemberAuth : public realtime::AuthProvider
+{
+public:
+    std::function<std::string()> token;
+
+    void login(LoginCallback done) override { loginFromCache(std::move(done)); }
+    void loginFromCache(LoginCallback done) override { done(token()); }
+    void logout(std::function<void()> done) override
+    {
+        if (done)
+            done();
+    }
+    std::string extractIdToken(const LoginResult &result) const override { return result; }
+};
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 15000);
+}
+
+// The facade over the real client, talking to the embedded backend over loopback.
+class RealtimeBackendClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localbackend::LocalBackend::Options options;
+        options.today = QDate(2025, 3, 15);
+        local = std::make_unique<localbackend::LocalBackend>(options);
+        ASSERT_TRUE(local->start());
+        local->server().write([&] {
+            auto &db = local->store();
+            userId = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("pat@example.com")}});
+            const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                  {QStringLiteral("userId"), userId},
+                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
+        });
+        auto auth = std::make_shared<MemberAuth>();
+        auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
+        realtimeClient = std::make_shared<realtime::RealtimeClient>(local->deploymentUrl(), auth);
+        facade = std::make_unique<FenlarkBackend>(std::make_shared<RealtimeBackendClient>(realtimeClient), snapshots.cache);
+        snapshots.cache->prepare("user:household");
+    }
+
+    void TearDown() override
+    {
+        facade.reset();
+        realtimeClient.reset();
+    }
+
+    snapshots::testing::CacheHarness snapshots;
+    std::unique_ptr<localbackend::LocalBackend> local;
+    QString userId;
+    std::shared_ptr<realtime::RealtimeClient> realtimeClient;
+    std::unique_ptr<FenlarkBackend> facade;
+};
+
+TEST_F(RealtimeBackendClientTest, SignsInAndKeepsAQueryLiveThroughTheFacade)
+{
+    std::vector<BackendAuthState> authStates;
+    auto authToken = facade->client()->authStates().subscribe([&](BackendAuthState state) { authStates.push_back(state); });
+    realtimeClient->loginFromCache();
+    ASSERT_TRUE(waitFor([&] { return !authStates.empty() && authStates.back() == BackendAuthState::Authenticated; }));
+    EXPECT_EQ(authStates.front(), BackendAuthState::Unauthenticated);
+
+    facade->setConnectionState(BackendConnectionState::connected());
+    std::vector<TransactionSummary> values;
+    std::optional<rx::Completion<ClientError>> ended;
+    auto token = facade
+                     ->cachedLiveQuery<TransactionSummary>("transactions:getTransactionSummary", BackendArgs().set("month", "2025-03"),
+                                                           "backend.transactionSummary.2025-03")
+                     .subscribe([&](TransactionSummary value) { values.push_back(value); },
+                                [&](rx::Completion<ClientError> completion) { ended = completion; });
+    ASSERT_TRUE(waitFor([&] { return !values.empty() || ended; }));
+    ASSERT_FALSE(ended) << ended->error().message;
+    EXPECT_GT(values.front().transactionCount, 0);
+    EXPECT_EQ(snapshots.cache->cachedValue<TransactionSummary>("backend.transactionSummary.2025-03"), values.front());
+
+    std::optional<std::string> heartbeat;
+    std::optional<rx::Completion<ClientError>> called;
+    auto call = facade->mutation("activity:heartbeat")
+                    .subscribe([&](std::string result) { heartbeat = result; },
+                               [&](rx::Completion<ClientError> completion) { called = completion; });
+    ASSERT_TRUE(waitFor([&] { return called.has_value(); }));
+    ASSERT_TRUE(called->isFinished()) << called->error().message;
+    EXPECT_EQ(heartbeat, "null");
+}
+
+TEST_F(RealtimeBackendClientTest, FailuresReachThePageAsTheirUserTexts)
+{
+    realtimeClient->loginFromCache();
+    ASSERT_TRUE(waitFor([&] { return realtimeClient->currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }));
+
+    std::vector<std::string> texts;
+    const auto collect = [&](rx::Completion<OneShotFailure> completion) {
+        if (completion.isFailure())
+            texts.push_back(userFacingErrorMessage(completion.error(), "Please try again."));
+    };
+    auto invalid = facade->oneShotQuery<TransactionSummary>("transactions:getTransactionSummary", BackendArgs().set("month", 7))
+                       .subscribe([](TransactionSummary) {}, collect);
+    auto missing = facade->oneShotQuery<TransactionSummary>("transactions:updateTransaction", BackendArgs().set("transactionId", "nope"))
+                       .subscribe([](TransactionSummary) {}, collect);
+    ASSERT_TRUE(waitFor([&] { return texts.size() == 2; }));
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts[1], "Please try again.") << "a validator failure is not shown";
+    EXPECT_FALSE(texts[0].empty());
+    EXPECT_EQ(texts[0].find("Uncaught Error"), std::string::npos);
+}
+
+} // namespace
+} // namespace fenlark::backend

@@ -138,6 +138,13 @@ QString WelcomePreviewCarouselModel::dotLabel(Page page)
     return tr("Show %1 example").arg(pageTitle(page));
 }
 
+qreal WelcomePreviewCarouselModel::slotOpacity(qreal displacement, qreal width)
+{
+    if (width <= 0)
+        return displacement == 0 ? 1 : 0;
+    return std::clamp(1 - qAbs(displacement) / width, qreal(0), qreal(1));
+}
+
 qreal WelcomePreviewCarouselModel::predictedEndTranslation(qreal translation, qreal velocity)
 {
     // The distance a throw travels while its speed decays geometrically to rest.

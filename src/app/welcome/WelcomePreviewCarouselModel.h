@@ -88,6 +88,9 @@ public:
     Q_INVOKABLE static QString pageTitle(fenlark::app::WelcomePreviewCarouselModel::Page page);
     // The accessibility label of a page's dot.
     Q_INVOKABLE static QString dotLabel(fenlark::app::WelcomePreviewCarouselModel::Page page);
+    // The opacity of a page slot displaced `displacement` points from the middle of a strip
+    // `width` wide: whole at rest, fading out towards a page width away.
+    Q_INVOKABLE static qreal slotOpacity(qreal displacement, qreal width);
     // Where a drag would come to rest at its current speed (points per second).
     Q_INVOKABLE static qreal predictedEndTranslation(qreal translation, qreal velocity);
 

@@ -299,3 +299,13 @@ TEST(CarouselThrow, PredictsTheRestingPointFromTheSpeed)
     EXPECT_LT(Model::predictedEndTranslation(-40, -400), -200);
     EXPECT_GT(Model::predictedEndTranslation(-40, 1000), 400);
 }
+
+TEST(CarouselSlots, FadeWithTheirDistanceFromTheMiddle)
+{
+    EXPECT_EQ(Model::slotOpacity(0, 400), 1);
+    EXPECT_EQ(Model::slotOpacity(-100, 400), 0.75);
+    EXPECT_EQ(Model::slotOpacity(200, 400), 0.5);
+    EXPECT_EQ(Model::slotOpacity(400, 400), 0);
+    EXPECT_EQ(Model::slotOpacity(-600, 400), 0);
+    EXPECT_EQ(Model::slotOpacity(0, 0), 1); // before the first layout
+}

@@ -1,0 +1,195 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Fenlark.App
+import Fenlark.Ui
+
+// The moving part of the welcome screen: a strip of the three sample cards that turns to the next
+// one every 6 seconds while `isActive`, follows horizontal drags and jumps to a page by its dot.
+// It wraps around both ways. What it decides lives in WelcomePreviewCarouselModel.
+Column {
+    id: carousel
+
+    required property bool isAnimating
+    required property bool isActive
+    property bool voiceOverEnabled: false
+    property bool reduceMotion: Theme.reduceMotion
+    property bool accessibilityTextSize: false
+    readonly property WelcomePreviewCarouselModel model: WelcomePreviewCarouselModel {
+        isActive: carousel.isActive
+        isAnimating: carousel.isAnimating
+        voiceOverEnabled: carousel.voiceOverEnabled
+        reduceMotion: carousel.reduceMotion
+        pageWidth: strip.width
+    }
+
+    spacing: 0
+
+    Item {
+        id: strip
+
+        // Where the strip is drawn; follows the model, animated as it asks.
+        property real slideOffset: 0
+
+        function follow(): void {
+            slide.stop();
+            const model = carousel.model;
+            if (model.slideAnimation === WelcomePreviewCarouselModel.NoAnimation) {
+                slideOffset = model.slideOffset;
+                return;
+            }
+            const sliding = model.slideAnimation === WelcomePreviewCarouselModel.Slide;
+            slide.to = model.slideOffset;
+            slide.duration = sliding ? model.slideDuration : model.springBackDuration;
+            slide.easing.bezierCurve = sliding ? WelcomeMetrics.easeInOut : WelcomeMetrics.easeOut;
+            slide.start();
+        }
+
+        objectName: "welcome-carousel-strip"
+        width: carousel.width
+        height: carousel.model.stripHeight
+        clip: true
+
+        Connections {
+            target: carousel.model
+
+            function onSlideOffsetChanged(): void {
+                strip.follow();
+            }
+        }
+
+        NumberAnimation {
+            id: slide
+
+            target: strip
+            property: "slideOffset"
+            easing.type: Easing.Bezier
+            onFinished: carousel.model.slideFinished()
+        }
+
+        Row {
+            x: strip.slideOffset - strip.width
+            spacing: 0
+
+            Repeater {
+                model: [-1, 0, 1]
+
+                Item {
+                    id: slot
+
+                    required property int modelData
+                    readonly property int page: carousel.model.pageAt(modelData)
+
+                    function reportHeight(): void {
+                        carousel.model.setPageHeight(page, height);
+                    }
+
+                    // All three cards stay built; the slot shows the one of its page.
+                    readonly property Item card: page === WelcomePreviewCarouselModel.Budget ? moneyCard
+                                               : page === WelcomePreviewCarouselModel.Categories ? categoryCard
+                                               : savingsCard
+
+                    objectName: "welcome-carousel-slot" + (modelData + 1)
+                    width: strip.width
+                    // Cards fade as they move away from the middle, so they leave and enter softly.
+                    opacity: carousel.model.slotOpacity(x + parent.x, strip.width)
+                    height: card.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
+                    // Assistive technologies see the selected page only.
+                    Accessible.ignored: modelData !== 0
+                    onHeightChanged: reportHeight()
+                    onPageChanged: reportHeight()
+
+                    WelcomeMoneyPreview {
+                        id: moneyCard
+
+                        x: WelcomeMetrics.slotPaddingH
+                        y: WelcomeMetrics.slotPaddingV
+                        width: slot.width - 2 * WelcomeMetrics.slotPaddingH
+                        visible: slot.card === this
+                        isAnimating: visible && carousel.model.budgetAnimating
+                        accessibilityTextSize: carousel.accessibilityTextSize
+                    }
+
+                    WelcomeCategoryPreview {
+                        id: categoryCard
+
+                        x: WelcomeMetrics.slotPaddingH
+                        y: WelcomeMetrics.slotPaddingV
+                        width: slot.width - 2 * WelcomeMetrics.slotPaddingH
+                        visible: slot.card === this
+                    }
+
+                    WelcomeSavingsPreview {
+                        id: savingsCard
+
+                        x: WelcomeMetrics.slotPaddingH
+                        y: WelcomeMetrics.slotPaddingV
+                        width: slot.width - 2 * WelcomeMetrics.slotPaddingH
+                        visible: slot.card === this
+                    }
+                }
+            }
+        }
+
+        DragHandler {
+            id: drag
+
+            property vector2d lastTranslation
+            property real lastVelocity: 0
+
+            target: null
+            dragThreshold: carousel.model.dragMinimumDistance
+            onTranslationChanged: {
+                lastTranslation = translation;
+                lastVelocity = centroid.velocity.x;
+                if (active)
+                    carousel.model.dragChanged(translation.x, translation.y);
+            }
+            onActiveChanged: {
+                if (active)
+                    return;
+                const tx = lastTranslation.x;
+                carousel.model.dragEnded(tx, lastTranslation.y,
+                                         carousel.model.predictedEndTranslation(tx, lastVelocity));
+            }
+        }
+    }
+
+    Row {
+        objectName: "welcome-carousel-dots"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        Repeater {
+            model: [WelcomePreviewCarouselModel.Budget, WelcomePreviewCarouselModel.Categories,
+                WelcomePreviewCarouselModel.Savings]
+
+            T.AbstractButton {
+                id: dot
+
+                required property int modelData
+                readonly property bool selected: carousel.model.selection === modelData
+
+                objectName: "welcome-carousel-dot" + modelData
+                implicitWidth: WelcomeMetrics.dotFrameWidth
+                implicitHeight: WelcomeMetrics.dotFrameHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: carousel.model.dotLabel(modelData)
+                Accessible.selected: selected
+                onClicked: carousel.model.select(modelData)
+
+                contentItem: Item {
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: dot.selected ? WelcomeMetrics.dotSelectedWidth : WelcomeMetrics.dotSize
+                        height: WelcomeMetrics.dotSize
+                        radius: height / 2
+                        color: dot.selected ? Theme.accent
+                                            : Qt.alpha(Theme.textSecondary, WelcomeMetrics.dotIdleOpacity)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -14,20 +14,33 @@ Item {
     implicitWidth: _private.item ? _private.item.implicitWidth : 0
     implicitHeight: _private.item ? _private.item.implicitHeight : 0
 
-    onComponentChanged: _private.rebuild()
-    Component.onCompleted: _private.rebuild()
+    onComponentChanged: {
+        if (_private.completed)
+            _private.rebuild();
+    }
+    Component.onCompleted: {
+        _private.completed = true;
+        _private.rebuild();
+    }
 
     QtObject {
         id: _private
 
         property Item item: null
+        property bool completed: false
+
         function rebuild(): void {
             if (item) {
+                // Hidden at once: its rows leave the menu now, not when the deferred deletion runs.
+                item.visible = false;
                 item.destroy();
                 item = null;
             }
-            if (root.component)
-                item = root.component.createObject(root, { width: Qt.binding(() => root.width) }) as Item;
+            if (!root.component)
+                return;
+            item = root.component.createObject(root) as Item;
+            if (item)
+                item.width = Qt.binding(() => root.width);
         }
     }
 }

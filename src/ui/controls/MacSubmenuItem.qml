@@ -14,6 +14,7 @@ Item {
     property Component content
 
     readonly property bool isOpen: MacDropdownPresenter.submenuAnchor === anchor
+    readonly property bool isHighlighted: handle.highlighted
     readonly property bool registered: MacDropdown.hosted && visible
 
     function showSubmenu(): void {
@@ -62,7 +63,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: handle.highlighted || root.isOpen ? ControlsKitColors.premiumHoverFill : "transparent"
+        color: root.isHighlighted || root.isOpen ? ControlsKitColors.premiumHoverFill : "transparent"
     }
 
     RowLayout {

@@ -63,13 +63,22 @@ bool MacSearchEscapeView::eventFilter(QObject *watched, QEvent *event)
     if (!isOverride && !isPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    if (!shouldClear(watched, *key))
+    if (key->key() != Qt::Key_Escape)
         return false;
     if (isOverride) {
-        // Claims the key ahead of shortcuts; the press that follows clears the field.
-        key->accept();
-        return true;
+        // Decided once per key press, before shortcuts and the dropdown act on it, so the press
+        // that follows is not judged again after they changed the scene.
+        m_decided = true;
+        m_clearOnPress = shouldClear(watched, *key);
+        if (m_clearOnPress)
+            key->accept();
+        return m_clearOnPress;
     }
+    const bool clear = m_decided ? m_clearOnPress : shouldClear(watched, *key);
+    m_decided = false;
+    m_clearOnPress = false;
+    if (!clear)
+        return false;
     Q_EMIT clearRequested();
     return true;
 }

@@ -46,6 +46,9 @@ private:
     QString m_text;
     QPointer<MacDropdownPresenter> m_presenter;
     bool m_watching = false;
+    // What the shortcut-override stage of the current Escape press decided.
+    bool m_decided = false;
+    bool m_clearOnPress = false;
 };
 
 } // namespace fenlark::ui

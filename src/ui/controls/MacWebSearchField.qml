@@ -113,6 +113,7 @@ Item {
 
             readonly property bool hovered: clearHover.hovered
 
+            objectName: "clearSearch"
             visible: root.look.hasClearButton
             anchors.verticalCenter: parent.verticalCenter
             width: 18

@@ -56,10 +56,12 @@ MacDropdownPresenter::MacDropdownPresenter(QObject *parent)
 
 MacDropdownPresenter::~MacDropdownPresenter()
 {
-    if (m_filterInstalled)
+    if (m_filterInstalled && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-    delete m_submenu.data();
-    delete m_panel.data();
+    if (m_panelEngine) {
+        delete m_submenu.data();
+        delete m_panel.data();
+    }
 }
 
 QObject *MacDropdownPresenter::openAnchor() const
@@ -111,6 +113,11 @@ void MacDropdownPresenter::present(QQmlComponent *content, MacScreenAnchor *anch
     m_triggerWindow = trigger;
     m_anchor = anchor;
     m_panelAcceptsKey = acceptsKey;
+    if (engine != m_panelEngine) {
+        disconnect(m_engineConnection);
+        m_panelEngine = engine;
+        m_engineConnection = connect(engine, &QObject::destroyed, this, &MacDropdownPresenter::abandonPanels);
+    }
     m_navigation.setDismissOnSelect(options.dismissOnSelect);
     m_panel = createPanel(*engine, content, options, trigger);
     if (!m_panel) {
@@ -253,6 +260,19 @@ void MacDropdownPresenter::dismiss()
     m_placements.clear();
     m_navigation.reset();
     updateEventFilter();
+}
+
+void MacDropdownPresenter::abandonPanels()
+{
+    // Only dropped: deleting QML objects after their engine is gone is not safe.
+    for (QQuickWindow *window : {m_submenu.data(), m_panel.data()}) {
+        if (window)
+            window->hide();
+    }
+    m_submenu = nullptr;
+    m_panel = nullptr;
+    m_navigation.reset();
+    dismiss();
 }
 
 void MacDropdownPresenter::setOpenAnchor(MacScreenAnchor *anchor)

@@ -96,6 +96,8 @@ private:
 
     QQuickWindow *createPanel(QQmlEngine &engine, QQmlComponent *content, const PanelOptions &options,
                               QWindow *parent);
+    // The engine that made the panels is going away: they cannot be deleted safely any more.
+    void abandonPanels();
     void setOpenAnchor(MacScreenAnchor *anchor);
     void setSubmenuAnchor(MacScreenAnchor *anchor);
     void watchTriggerWindow(QWindow *window);
@@ -113,6 +115,8 @@ private:
     QPointer<MacScreenAnchor> m_openAnchor;
     QPointer<MacScreenAnchor> m_submenuAnchor;
     QPointer<QWindow> m_triggerWindow;
+    QPointer<QQmlEngine> m_panelEngine;
+    QMetaObject::Connection m_engineConnection;
     bool m_panelAcceptsKey = false;
     std::map<int, MacDropdownPlacement::Rule> m_placements;
     QList<QMetaObject::Connection> m_triggerConnections;

@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Fenlark.Ui
 
 // The small sheet that hands a file just written to the user: its name, "Share…" (shows the file
-// in the desktop's file manager), "Save As…" (Ctrl+S) and "Done" (Return). A save that fails is
+// in the desktop's file manager), "Save As…" (Ctrl+S) and "Done" (Return), the keys while the
+// sheet has the keyboard. A save that fails is
 // reported and leaves the sheet open; the file at the destination is only replaced once the copy
 // is complete.
 Item {
@@ -20,6 +21,17 @@ Item {
 
     implicitWidth: Math.max(380, layout.implicitWidth + 40)
     implicitHeight: layout.implicitHeight + 40
+    // The sheet's keys work while it has the keyboard, not anywhere in a window that shows it.
+    focus: true
+
+    Keys.onReturnPressed: root.dismiss()
+    Keys.onEnterPressed: root.dismiss()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_S && (event.modifiers & Qt.ControlModifier) && controller.hasFile) {
+            event.accepted = true;
+            saveDialog.open();
+        }
+    }
 
     MacFileShareSheetController {
         id: controller
@@ -86,17 +98,6 @@ Item {
                 onAction: root.dismiss()
             }
         }
-    }
-
-    Shortcut {
-        sequence: "Ctrl+S"
-        enabled: controller.hasFile
-        onActivated: saveDialog.open()
-    }
-
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        onActivated: root.dismiss()
     }
 
     FileDialog {

@@ -115,6 +115,16 @@ Item {
             }
         }
 
+        Component {
+            id: shareSheetComponent
+
+            MacFileShareSheet {
+                x: 20
+                y: 20
+                width: 420
+            }
+        }
+
         SignalSpy {
             id: spy
         }
@@ -297,6 +307,30 @@ Item {
             mouseClick(row);
             compare(spy.count, 1);
             compare(row.opacity, 0.55);
+        }
+
+        function test_shareSheetOffersTheFirstUrlAndClosesOnReturn(): void {
+            const sheet = make(shareSheetComponent);
+            sheet.items = ["sample", Qt.resolvedUrl("file:///tmp/report.csv")];
+            compare(findChild(sheet, "shareSheetTitle").text, "report.csv");
+            verify(findChild(sheet, "shareButton").visible);
+            verify(findChild(sheet, "saveAsButton").visible);
+
+            watch(sheet, "dismiss");
+            sheet.forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            compare(spy.count, 1);
+            mouseClick(findChild(sheet, "doneButton"));
+            compare(spy.count, 2);
+        }
+
+        function test_shareSheetWithoutAFileOffersOnlyDone(): void {
+            const sheet = make(shareSheetComponent);
+            sheet.items = ["not a file"];
+            compare(findChild(sheet, "shareSheetTitle").text, "Export");
+            verify(!findChild(sheet, "shareButton").visible);
+            verify(!findChild(sheet, "saveAsButton").visible);
+            verify(findChild(sheet, "doneButton").visible);
         }
     }
 }

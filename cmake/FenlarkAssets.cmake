@@ -6,6 +6,8 @@
 #   fenlark_qml_singleton_instance(<area lib> <QML name> <C++ class>)
 #       declares, for qmllint and qmlcachegen, a singleton that the composition root registers
 #       with qmlRegisterSingletonInstance; the C++ class itself carries QML_ANONYMOUS.
+#   fenlark_target_qml_sources(<area lib> <qml files relative to the current folder>)
+#       adds a subfolder's QML files to its area's module, at module level.
 #   fenlark_link_qml_modules(<executable>)
 #       links every recorded QML module (library and static plugin) into the executable and
 #       imports the plugins; runs once all folders are read, as src/app comes before src/ui.
@@ -63,6 +65,21 @@ function(fenlark_qml_singleton_instance target name class)
     set_property(TARGET ${target} APPEND_STRING PROPERTY _qt_internal_qmldir_content "typeinfo ${file}\n")
     set_property(TARGET ${target} PROPERTY _fenlark_instance_typeinfo ON)
   endif()
+endfunction()
+
+# qt_target_qml_sources puts the qmlcachegen commands in the calling folder, but CMake emits a
+# folder's custom commands only for targets of that folder; so a target here asks for them.
+function(fenlark_target_qml_sources target)
+  qt_target_qml_sources(${target} QML_FILES ${ARGN})
+  set(compiled "")
+  foreach(file IN LISTS ARGN)
+    string(REGEX REPLACE "\\.(js|mjs|qml)$" "_\\1" name ${file})
+    string(REGEX REPLACE "[$#?]+" "_" name ${name})
+    list(APPEND compiled ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${target}_${name}.cpp)
+  endforeach()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  add_custom_target(${target}_${folder}_qmlcache DEPENDS ${compiled})
+  add_dependencies(${target} ${target}_${folder}_qmlcache)
 endfunction()
 
 function(fenlark_link_qml_modules target)

@@ -73,15 +73,15 @@ Expected<std::size_t, std::string> decodePage(std::string_view json)
     thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(json.data(), json.size()).get(root))
-        return unexpected(std::string("malformed"));
+        return Unexpected(std::string("malformed"));
     simdjson::dom::array rows;
     if (root["page"].get_array().get(rows))
-        return unexpected(std::string("no page"));
+        return Unexpected(std::string("no page"));
     std::size_t fields = 0;
     for (simdjson::dom::element row : rows) {
         simdjson::dom::object obj;
         if (row.get_object().get(obj))
-            return unexpected(std::string("row is not an object"));
+            return Unexpected(std::string("row is not an object"));
         for (auto field : obj) {
             std::string_view s;
             double d;

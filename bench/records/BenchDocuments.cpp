@@ -150,4 +150,71 @@ std::string transactionPageJson(int rows)
     return *w.finish();
 }
 
+std::string accountListJson(int count)
+{
+    std::mt19937 random(777);
+    struct Kind
+    {
+        const char *type;
+        const char *subtype;
+        const char *provider;
+    };
+    const std::array<Kind, 7> kinds{{
+        {"Checking", nullptr, "plaid"},
+        {"Savings", nullptr, "plaid"},
+        {"Credit Card", nullptr, "plaid"},
+        {"Investment", nullptr, "mx"},
+        {"Loan", nullptr, "plaid"},
+        {"Asset", "home", nullptr},
+        {"Other", nullptr, nullptr},
+    }};
+    const std::array<const char *, 6> institutions{"First National Bank", "Chase", "Ally Bank", "Vanguard", "Wells Fargo", "Capital One"};
+    const std::string owner = documentId(random);
+
+    JsonWriter w(static_cast<std::size_t>(count) * 900);
+    w.beginArray();
+    for (int i = 0; i < count; ++i) {
+        const Kind &kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        const char *institution = institutions[random() % institutions.size()];
+        const double balance = static_cast<double>(random() % 5000000) / 100.0 * (kind.type[0] == 'C' && kind.type[1] == 'r' ? -1 : 1);
+        w.beginObject()
+            .key("_id").string(documentId(random))
+            .key("_creationTime").number(1690000000000.0 + i * 86400000.5)
+            .key("organizationId").string("org_2abcDEFghiJKLmnoPQRstu")
+            .key("name").string(std::string(institution) + " " + kind.type + " " + std::to_string(i))
+            .key("type").string(kind.type);
+        if (kind.subtype)
+            w.key("subtype").string(kind.subtype);
+        w.key("issuer").string(institution)
+            .key("last4").string(std::to_string(1000 + random() % 9000))
+            .key("openingBalance").number(static_cast<double>(random() % 100000) / 100.0)
+            .key("openingBalanceDate").string("2023-01-01")
+            .key("currentBalance").number(balance)
+            .key("isActive").boolean(i % 13 != 0)
+            .key("ownerUserId").string(owner)
+            .key("visibility").string(i % 4 ? "shared" : "private");
+        if (kind.provider) {
+            w.key("syncProvider").string(kind.provider)
+                .key("externalInstitutionName").string(institution)
+                .key("externalConnectionId").string(documentId(random))
+                .key("providerUpdatedAt").number(1709251200000.0 + i)
+                .key("plaidAccountId").string(documentId(random) + documentId(random));
+        }
+        if (kind.type[0] == 'C' && kind.type[1] == 'r') {
+            w.key("creditLimit").number(15000)
+                .key("providerStatementBalance").number(-balance * 0.8)
+                .key("providerStatementDate").string("2024-02-28T00:00:00.000Z")
+                .key("providerNextPaymentDueDate").string("2024-03-25")
+                .key("providerMinimumPayment").number(35)
+                .key("providerLiabilitiesSyncedAt").number(1709251200000.0);
+        }
+        if (kind.type[0] == 'L') {
+            w.key("loanBalanceSource").string("bank").key("loanBalanceAsOf").string("2024-03-01");
+        }
+        w.endObject();
+    }
+    w.endArray();
+    return *w.finish();
+}
+
 } // namespace fenlark::bench

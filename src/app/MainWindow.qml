@@ -25,7 +25,7 @@ Window {
     width: 1280
     height: 820
     visible: true
-    color: Theme.pageBackground
+    color: Theme.brand.shellBase
 
     Item {
         objectName: "root"

@@ -13,7 +13,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-using realtime::unexpected;
 
 const QString kUsers = QStringLiteral("users");
 const QString kSessions = QStringLiteral("authSessions");
@@ -122,20 +121,20 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    const QString password = args.value(QStringLiteral("password")).toString();
                    const int at = email.indexOf(QLatin1Char('@'));
                    if (at < 1 || email.indexOf(QLatin1Char('.'), at) < 0 || email.size() > 254)
-                       return unexpected(FunctionFailure::code(QStringLiteral("INVALID_EMAIL"),
+                       return Unexpected(FunctionFailure::code(QStringLiteral("INVALID_EMAIL"),
                                                                QStringLiteral("Enter a valid e-mail address.")));
                    if (password.size() < 8 || password.size() > 1024)
-                       return unexpected(FunctionFailure::code(QStringLiteral("WEAK_PASSWORD"),
+                       return Unexpected(FunctionFailure::code(QStringLiteral("WEAK_PASSWORD"),
                                                                QStringLiteral("Passwords need at least 8 characters.")));
                    const bool taken = !ctx.db.find(kUsers, [&](const QJsonObject &u) {
                                                  return u.value(QStringLiteral("email")).toString() == email;
                                              }).isEmpty();
                    if (taken)
-                       return unexpected(FunctionFailure::code(QStringLiteral("EMAIL_TAKEN"),
+                       return Unexpected(FunctionFailure::code(QStringLiteral("EMAIL_TAKEN"),
                                                                QStringLiteral("An account with this e-mail address exists.")));
                    const QString hash = PasswordHasher::hash(password);
                    if (hash.isEmpty())
-                       return unexpected(FunctionFailure{QStringLiteral("InternalError: could not hash the password"), std::nullopt});
+                       return Unexpected(FunctionFailure{QStringLiteral("InternalError: could not hash the password"), std::nullopt});
                    const QString userId = ctx.db.insert(
                        kUsers, {{QStringLiteral("email"), email},
                                 {QStringLiteral("passwordHash"), hash},
@@ -158,10 +157,10 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                                                               QStringLiteral("The e-mail address or password is not right."));
                    if (users.isEmpty()) {
                        PasswordHasher::verifyAgainstDummy(password);
-                       return unexpected(refused);
+                       return Unexpected(refused);
                    }
                    if (!PasswordHasher::verify(users.first().value(QStringLiteral("passwordHash")).toString(), password))
-                       return unexpected(refused);
+                       return Unexpected(refused);
                    return startSession(ctx, users.first());
                }});
 
@@ -171,10 +170,10 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    auto open = openSession(ctx.db, args);
                    if (!open)
-                       return unexpected(invalidSession());
+                       return Unexpected(invalidSession());
                    const QString templ = args.value(QStringLiteral("template")).toString();
                    if (templ.isEmpty())
-                       return unexpected(FunctionFailure::code(QStringLiteral("UNKNOWN_TEMPLATE")));
+                       return Unexpected(FunctionFailure::code(QStringLiteral("UNKNOWN_TEMPLATE")));
                    const auto &user = open->second;
                    const QJsonObject claims{{QStringLiteral("email"), user.value(QStringLiteral("email"))},
                                             {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))},
@@ -183,7 +182,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    const QByteArray token = ctx.tokens.issueAt(user.value(QStringLiteral("_id")).toString(), templ, now,
                                                                now + settings.tokenLifetimeSeconds, claims);
                    if (token.isEmpty())
-                       return unexpected(FunctionFailure{QStringLiteral("InternalError: tokens are unavailable"), std::nullopt});
+                       return Unexpected(FunctionFailure{QStringLiteral("InternalError: tokens are unavailable"), std::nullopt});
                    return QJsonValue(QJsonObject{{QStringLiteral("jwt"), QString::fromLatin1(token)},
                                                  {QStringLiteral("expiresAt"), double(now + settings.tokenLifetimeSeconds)}});
                }});
@@ -193,7 +192,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    auto open = openSession(ctx.db, args);
                    if (!open)
-                       return unexpected(invalidSession());
+                       return Unexpected(invalidSession());
                    return QJsonValue(sessionReply(ctx.db, open->first.value(QStringLiteral("_id")).toString(), {}, open->second));
                }});
 
@@ -205,7 +204,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    auto open = openSession(ctx.db, args);
                    if (!open)
-                       return unexpected(invalidSession());
+                       return Unexpected(invalidSession());
                    const QString userId = open->second.value(QStringLiteral("_id")).toString();
                    QJsonObject fields;
                    for (const auto &key : {QStringLiteral("firstName"), QStringLiteral("lastName")})

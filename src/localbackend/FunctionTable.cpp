@@ -113,40 +113,39 @@ void FunctionTable::resolveHousehold(CallContext &context)
 FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,
                                    CallContext &context) const
 {
-    using realtime::unexpected;
     const FunctionDef *def = find(name);
     if (!def || def->kind != kind) {
         const char *what = kind == FunctionKind::Query ? "query" : kind == FunctionKind::Mutation ? "mutation" : "action";
-        return unexpected(FunctionFailure{
+        return Unexpected(FunctionFailure{
             QStringLiteral("Could not find public function for '%1' (as a %2).").arg(name, QLatin1String(what)),
             std::nullopt});
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(argsJson), &parseError);
     if (!doc.isObject())
-        return unexpected(validationError(QStringLiteral("Arguments are not an object.")));
+        return Unexpected(validationError(QStringLiteral("Arguments are not an object.")));
     const QJsonObject args = doc.object();
     for (auto it = args.begin(); it != args.end(); ++it) {
         const bool known = std::any_of(def->args.begin(), def->args.end(),
                                        [&](const ArgSpec &a) { return a.name == it.key(); });
         if (!known)
-            return unexpected(validationError(
+            return Unexpected(validationError(
                 QStringLiteral("Object contains extra field `%1` that is not in the validator.").arg(it.key())));
     }
     for (const auto &spec : def->args) {
         if (!args.contains(spec.name)) {
             if (spec.optional)
                 continue;
-            return unexpected(validationError(
+            return Unexpected(validationError(
                 QStringLiteral("Object is missing the required field `%1`.").arg(spec.name)));
         }
         const QJsonValue value = args.value(spec.name);
         if (!matches(value, spec))
-            return unexpected(validationError(QStringLiteral("Value does not match validator.\nPath: .%1\nValue: %2\nValidator: %3")
+            return Unexpected(validationError(QStringLiteral("Value does not match validator.\nPath: .%1\nValue: %2\nValidator: %3")
                                                   .arg(spec.name, shown(value), kindName(spec.kind))));
     }
     if (def->needsAuth && !context.identity)
-        return unexpected(FunctionFailure::code(QStringLiteral("UNAUTHENTICATED")));
+        return Unexpected(FunctionFailure::code(QStringLiteral("UNAUTHENTICATED")));
     resolveHousehold(context);
     return def->run(context, args);
 }

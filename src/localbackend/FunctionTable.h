@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -32,7 +32,7 @@ struct FunctionFailure {
     static FunctionFailure code(const QString &code, const QString &text = {});
 };
 
-using FunctionResult = realtime::Expected<QJsonValue, FunctionFailure>;
+using FunctionResult = Expected<QJsonValue, FunctionFailure>;
 
 // What one call can see: the database, the caller and the caller's household.
 struct CallContext {

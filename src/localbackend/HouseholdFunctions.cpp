@@ -17,7 +17,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-using realtime::unexpected;
 
 const ArgSpec kPagination{u"paginationOpts"_s, ArgKind::Object};
 
@@ -132,12 +131,12 @@ void sortNewestFirst(QList<QJsonObject> &txns)
 }
 
 // Cursors are offsets into the query's ordered result, as opaque text.
-realtime::Expected<QJsonObject, FunctionFailure> paginate(const QJsonArray &rows, const QJsonObject &opts)
+Expected<QJsonObject, FunctionFailure> paginate(const QJsonArray &rows, const QJsonObject &opts)
 {
     const QJsonValue numItems = opts.value(u"numItems"_s);
     const QJsonValue cursor = opts.value(u"cursor"_s);
     if (!numItems.isDouble() || !(numItems.toDouble() >= 0) || !(cursor.isString() || cursor.isNull()))
-        return unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .paginationOpts\n"
+        return Unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .paginationOpts\n"
                                           "Validator: v.object({numItems: v.float64(), cursor: v.union(v.string(), v.null())})"_s,
                                           std::nullopt});
     qsizetype offset = 0;
@@ -146,7 +145,7 @@ realtime::Expected<QJsonObject, FunctionFailure> paginate(const QJsonArray &rows
         const QString text = cursor.toString();
         offset = text.startsWith(u"o"_s) ? text.mid(1).toLongLong(&ok) : 0;
         if (!ok || offset < 0)
-            return unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
+            return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
     const qsizetype count = qsizetype(std::min(numItems.toDouble(), 8192.0));
     const qsizetype end = std::min<qsizetype>(rows.size(), offset + count);
@@ -161,7 +160,7 @@ FunctionResult pageResult(const QJsonArray &rows, const QJsonObject &args)
 {
     auto page = paginate(rows, args.value(u"paginationOpts"_s).toObject());
     if (!page)
-        return unexpected(page.error());
+        return Unexpected(page.error());
     return QJsonValue(*page);
 }
 
@@ -252,7 +251,7 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     const QString range = args.value(u"range"_s).toString();
     const QDate asOf = QDate::fromString(args.value(u"asOf"_s).toString(), u"yyyy-MM-dd"_s);
     if (!asOf.isValid())
-        return unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s));
+        return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s));
     int buckets = 13, stepDays = 7;
     if (range == u"1W"_s) { buckets = 7; stepDays = 1; }
     else if (range == u"1M"_s) { buckets = 5; stepDays = 7; }
@@ -479,7 +478,7 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
 {
     const QDate today = QDate::fromString(args.value(u"today"_s).toString(), u"yyyy-MM-dd"_s);
     if (!today.isValid())
-        return unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
+        return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
     const QString current = today.toString(u"yyyy-MM"_s);
     const QString target = today.addMonths(-1).toString(u"yyyy-MM"_s);
     const double pending = double(reviewItems(ctx, u"pending"_s).size());
@@ -559,11 +558,11 @@ FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &ar
 FunctionResult ensureUserHasCategories(CallContext &ctx, const QJsonObject &)
 {
     if (ctx.householdId.isEmpty())
-        return unexpected(FunctionFailure::code(u"NO_HOUSEHOLD"_s, u"Set up a household first."_s));
+        return Unexpected(FunctionFailure::code(u"NO_HOUSEHOLD"_s, u"Set up a household first."_s));
     if (!householdDocs(ctx, u"categories"_s).isEmpty())
         return QJsonValue(QJsonValue::Null);
     if (!ctx.canWrite())
-        return unexpected(forbidden());
+        return Unexpected(forbidden());
     const std::vector<std::tuple<QString, QString, QString>> defaults = {
         {u"Salary"_s, u"Income"_s, u"💼"_s}, {u"Rent"_s, u"Expense"_s, u"🏠"_s}, {u"Groceries"_s, u"Expense"_s, u"🛒"_s},
         {u"Dining Out"_s, u"Expense"_s, u"🍽️"_s}, {u"Utilities"_s, u"Expense"_s, u"💡"_s},
@@ -588,27 +587,27 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
     const QString id = args.value(u"transactionId"_s).toString();
     auto txn = ctx.owned(u"transactions"_s, id);
     if (!txn)
-        return unexpected(notFound());
+        return Unexpected(notFound());
     if (!ctx.canWrite())
-        return unexpected(forbidden());
+        return Unexpected(forbidden());
     QJsonObject fields;
     for (const auto &key : {u"type"_s, u"amount"_s, u"description"_s, u"displayNameOverride"_s, u"note"_s})
         if (args.contains(key))
             fields.insert(key, args.value(key));
     if (args.contains(u"categoryId"_s)) {
         if (!ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString()))
-            return unexpected(notFound());
+            return Unexpected(notFound());
         fields.insert(u"categoryId"_s, args.value(u"categoryId"_s));
     }
     if (args.contains(u"transferAccountId"_s)) {
         if (!ctx.owned(u"accounts"_s, args.value(u"transferAccountId"_s).toString()))
-            return unexpected(notFound());
+            return Unexpected(notFound());
         fields.insert(u"transferAccountId"_s, args.value(u"transferAccountId"_s));
     }
     if (args.contains(u"tagIds"_s)) {
         for (const auto &tag : args.value(u"tagIds"_s).toArray())
             if (!tag.isString() || !ctx.owned(u"tags"_s, tag.toString()))
-                return unexpected(notFound());
+                return Unexpected(notFound());
         fields.insert(u"tagIds"_s, args.value(u"tagIds"_s));
     }
     if (args.contains(u"categoryLines"_s)) {
@@ -616,7 +615,7 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         for (const auto &line : lines) {
             const QJsonObject l = line.toObject();
             if (!l.value(u"amount"_s).isDouble() || !ctx.owned(u"categories"_s, l.value(u"categoryId"_s).toString()))
-                return unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .categoryLines"_s,
+                return Unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .categoryLines"_s,
                                                   std::nullopt});
         }
         fields.insert(u"categoryLines"_s, lines);
@@ -625,7 +624,7 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
     if (args.contains(u"date"_s)) {
         const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
         if (!date.isValid())
-            return unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
+            return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
         fields.insert(u"date"_s, date.toString(u"yyyy-MM-dd"_s));
         fields.insert(u"month"_s, date.toString(u"yyyy-MM"_s));
     }
@@ -640,9 +639,9 @@ FunctionResult deleteTransaction(CallContext &ctx, const QJsonObject &args)
     const QString id = args.value(u"transactionId"_s).toString();
     auto txn = ctx.owned(u"transactions"_s, id);
     if (!txn)
-        return unexpected(notFound());
+        return Unexpected(notFound());
     if (!ctx.canWrite())
-        return unexpected(forbidden());
+        return Unexpected(forbidden());
     const QString linked = txn->value(u"linkedTransactionId"_s).toString();
     if (!linked.isEmpty() && ctx.owned(u"transactions"_s, linked))
         ctx.db.patch(u"transactions"_s, linked, {{u"linkedTransactionId"_s, QJsonValue::Null}});

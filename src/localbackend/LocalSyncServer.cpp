@@ -401,11 +401,11 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
         std::optional<FunctionResult> result;
         const auto ts = m_db.transact([&] {
             result = m_functions.call(FunctionKind::Mutation, QString::fromStdString(m->udfPath), m->argsJson, ctx);
-            return result->hasValue();
+            return result->has_value();
         });
         MutationResponse response;
         response.requestId = m->requestId;
-        response.success = result->hasValue();
+        response.success = result->has_value();
         if (response.success) {
             ++m_mutationsApplied;
             response.resultJson = jsonText(result->value());
@@ -434,11 +434,11 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
         std::optional<FunctionResult> result;
         const auto ts = m_db.transact([&] {
             result = m_functions.call(FunctionKind::Action, QString::fromStdString(m->udfPath), m->argsJson, ctx);
-            return result->hasValue();
+            return result->has_value();
         });
         ActionResponse response;
         response.requestId = m->requestId;
-        response.success = result->hasValue();
+        response.success = result->has_value();
         if (response.success) {
             response.resultJson = jsonText(result->value());
         } else {

@@ -127,34 +127,33 @@ QByteArray TokenAuthority::issueAt(const QString &subject, const QString &audien
     return signingInput + '.' + base64Url(signature);
 }
 
-realtime::Expected<TokenAuthority::Claims, QString> TokenAuthority::verify(const QByteArray &token,
+Expected<TokenAuthority::Claims, QString> TokenAuthority::verify(const QByteArray &token,
                                                                            const QString &audience) const
 {
-    using realtime::unexpected;
     if (!m_ready)
-        return unexpected(QStringLiteral("Token checks are unavailable"));
+        return Unexpected(QStringLiteral("Token checks are unavailable"));
     const QList<QByteArray> parts = token.split('.');
     if (parts.size() != 3)
-        return unexpected(QStringLiteral("Token is not a JWT"));
+        return Unexpected(QStringLiteral("Token is not a JWT"));
     auto headerBytes = fromBase64Url(parts[0]);
     auto payloadBytes = fromBase64Url(parts[1]);
     auto signature = fromBase64Url(parts[2]);
     if (!headerBytes || !payloadBytes || !signature || signature->size() != crypto_sign_BYTES)
-        return unexpected(QStringLiteral("Token is not a JWT"));
+        return Unexpected(QStringLiteral("Token is not a JWT"));
     QJsonParseError parseError;
     const QJsonDocument header = QJsonDocument::fromJson(*headerBytes, &parseError);
     if (!header.isObject() || header.object().value(QStringLiteral("alg")).toString() != QStringLiteral("EdDSA"))
-        return unexpected(QStringLiteral("Token is not signed with EdDSA"));
+        return Unexpected(QStringLiteral("Token is not signed with EdDSA"));
     const QByteArray signingInput = parts[0] + '.' + parts[1];
     if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature->constData()),
                                     reinterpret_cast<const unsigned char *>(signingInput.constData()),
                                     std::size_t(signingInput.size()),
                                     reinterpret_cast<const unsigned char *>(m_publicKey.constData()))
         != 0)
-        return unexpected(QStringLiteral("Token signature is invalid"));
+        return Unexpected(QStringLiteral("Token signature is invalid"));
     const QJsonDocument payloadDoc = QJsonDocument::fromJson(*payloadBytes, &parseError);
     if (!payloadDoc.isObject())
-        return unexpected(QStringLiteral("Token claims are not an object"));
+        return Unexpected(QStringLiteral("Token claims are not an object"));
     const QJsonObject payload = payloadDoc.object();
     Claims claims;
     claims.subject = payload.value(QStringLiteral("sub")).toString();
@@ -162,18 +161,18 @@ realtime::Expected<TokenAuthority::Claims, QString> TokenAuthority::verify(const
     const QJsonValue iat = payload.value(QStringLiteral("iat"));
     const QJsonValue exp = payload.value(QStringLiteral("exp"));
     if (claims.subject.isEmpty() || !iat.isDouble() || !exp.isDouble())
-        return unexpected(QStringLiteral("Token lacks sub, iat or exp"));
+        return Unexpected(QStringLiteral("Token lacks sub, iat or exp"));
     if (payload.value(QStringLiteral("iss")).toString() != issuer())
-        return unexpected(QStringLiteral("Token has the wrong issuer"));
+        return Unexpected(QStringLiteral("Token has the wrong issuer"));
     if (claims.audience != audience)
-        return unexpected(QStringLiteral("Token has the wrong audience"));
+        return Unexpected(QStringLiteral("Token has the wrong audience"));
     claims.issuedAt = qint64(iat.toDouble());
     claims.expiresAt = qint64(exp.toDouble());
     const qint64 now = m_nowSeconds();
     if (claims.expiresAt <= now)
-        return unexpected(QStringLiteral("Token expired"));
+        return Unexpected(QStringLiteral("Token expired"));
     if (claims.issuedAt > now + kClockSkewSeconds)
-        return unexpected(QStringLiteral("Token is not valid yet"));
+        return Unexpected(QStringLiteral("Token is not valid yet"));
     claims.extra = payload;
     return claims;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -42,7 +42,7 @@ public:
     QByteArray issueAt(const QString &subject, const QString &audience, qint64 issuedAt,
                        qint64 expiresAt, const QJsonObject &extraClaims = {}) const;
 
-    realtime::Expected<Claims, QString> verify(const QByteArray &token, const QString &audience) const;
+    Expected<Claims, QString> verify(const QByteArray &token, const QString &audience) const;
 
     // The public key as a JSON Web Key, for anyone who wants to check tokens themselves.
     QJsonObject publicJwk() const;

@@ -2,6 +2,7 @@
 
 #include "ui/IconImageProvider.h"
 #include "ui/Theme.h"
+#include "ui/kit/KitMetrics.h"
 
 #include <QQmlEngine>
 
@@ -10,6 +11,7 @@ namespace fenlark::ui {
 void registerUiSingletons(Theme &theme)
 {
     qmlRegisterSingletonInstance("Fenlark.Ui", 1, 0, "Theme", &theme);
+    qmlRegisterSingletonInstance("Fenlark.Ui", 1, 0, "Kit", &theme.metrics());
 }
 
 void prepareEngine(QQmlEngine &engine)

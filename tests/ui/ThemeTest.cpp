@@ -54,7 +54,7 @@ TEST_P(ThemeSchemeTest, PreferenceAndSystemGiveTheScheme)
     Theme theme(system);
     theme.setPreference(QString::fromUtf8(GetParam().preference));
     EXPECT_EQ(theme.dark(), GetParam().dark);
-    EXPECT_EQ(theme.pageBackground(), GetParam().dark ? QColor(0x08, 0x0D, 0x17) : QColor(0xF5, 0xFA, 0xFF));
+    EXPECT_EQ(theme.textPrimary(), GetParam().dark ? QColor(0xED, 0xF2, 0xFB) : QColor(0x0B, 0x13, 0x23));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ThemeSchemeTest, ::testing::Values(

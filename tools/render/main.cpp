@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
 
     QQmlEngine engine;
     fenlark::ui::prepareEngine(engine);
-    fenlark::render::OffscreenRenderer renderer(engine, theme.pageBackground());
+    fenlark::render::OffscreenRenderer renderer(engine, theme.color(fenlark::ui::kit::ColorToken::BrandShellBase));
     const fenlark::render::OffscreenRenderer::Result result =
         renderer.render(options->source, options->inputs, options->size);
 

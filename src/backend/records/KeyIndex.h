@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,14 +23,14 @@ public:
     constexpr explicit KeyIndex(const std::array<std::string_view, N> &keys)
         : m_keys(keys)
     {
+        // 256 slots keep even the largest record's keys sparse, so a seed without collisions
+        // turns up within a few tries (which keeps the compile-time search short).
         for (const bool sampled : {true, false}) {
             if (sampled && !samplesDiffer())
                 continue;
-            for (unsigned bits = std::bit_width(N); bits <= 8; ++bits) {
-                for (std::uint32_t seed = 0x9E3779B1u; seed < 0x9E3779B1u + 4000; seed += 2) {
-                    if (tryLayout(sampled, bits, seed))
-                        return;
-                }
+            for (std::uint32_t seed = 0x9E3779B1u; seed < 0x9E3779B1u + 2000; seed += 2) {
+                if (tryLayout(sampled, seed))
+                    return;
             }
         }
         throw "no perfect hash for these keys"; // fails the compile-time evaluation
@@ -45,6 +44,9 @@ public:
             return notFound;
         return i;
     }
+
+    // Whether `key` is the key at `position`.
+    constexpr bool matches(std::string_view key, std::size_t position) const { return same(key, m_keys[position]); }
 
 private:
     static constexpr std::uint8_t empty = 0xFF;
@@ -67,7 +69,7 @@ private:
 
     constexpr std::uint32_t slot(std::string_view key) const
     {
-        return ((m_sampled ? sampleHash(key) : fullHash(key)) * m_seed) >> (32 - m_bits);
+        return ((m_sampled ? sampleHash(key) : fullHash(key)) * m_seed) >> 24;
     }
 
     constexpr bool samplesDiffer() const
@@ -81,20 +83,26 @@ private:
         return true;
     }
 
-    constexpr bool tryLayout(bool sampled, unsigned bits, std::uint32_t seed)
+    constexpr bool tryLayout(bool sampled, std::uint32_t seed)
     {
         m_sampled = sampled;
-        m_bits = bits;
         m_seed = seed;
-        for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i)
-            m_slots[i] = empty;
         for (std::size_t i = 0; i < N; ++i) {
             std::uint8_t &s = m_slots[slot(m_keys[i])];
-            if (s != empty)
+            if (s != empty) {
+                clearSlots();
                 return false;
+            }
             s = static_cast<std::uint8_t>(i);
         }
         return true;
+    }
+
+    // Empties only the slots the keys took, far cheaper than refilling all 256.
+    constexpr void clearSlots()
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            m_slots[slot(m_keys[i])] = empty;
     }
 
     // Compares in word-sized loads; never reads outside either text.
@@ -133,7 +141,6 @@ private:
 
     std::array<std::string_view, N> m_keys;
     bool m_sampled = true;
-    unsigned m_bits = 8;
     std::uint32_t m_seed = 0;
     std::array<std::uint8_t, 256> m_slots = filledSlots();
 

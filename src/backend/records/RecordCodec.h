@@ -190,8 +190,6 @@ class RecordCoding
     static constexpr std::size_t fieldCount = decltype(list)::size;
     static_assert(fieldCount > 0 && fieldCount <= 64, "a record has between 1 and 64 fields"); // seen-mask width
 
-    using FieldDecoder = bool (*)(simdjson::dom::element, R &, DecodeContext &);
-
     template<std::size_t I>
     static bool decodeField(simdjson::dom::element element, R &record, DecodeContext &context)
     {
@@ -222,10 +220,14 @@ class RecordCoding
     {
         return {std::get<I>(list.fields).key...};
     }
+    // A fold over the fields rather than a table of function pointers, so the compiler can
+    // inline each field's decoder into the key loop.
     template<std::size_t... I>
-    static constexpr std::array<FieldDecoder, fieldCount> makeDecoders(std::index_sequence<I...>)
+    static bool decodeAt(std::size_t i, simdjson::dom::element element, R &record, DecodeContext &context, std::index_sequence<I...>)
     {
-        return {&decodeField<I>...};
+        bool ok = true;
+        (void)((i == I ? (ok = decodeField<I>(element, record, context), true) : false) || ...);
+        return ok;
     }
     template<std::size_t... I>
     static constexpr std::uint64_t makeRequiredMask(std::index_sequence<I...>)
@@ -235,7 +237,6 @@ class RecordCoding
 
     static constexpr auto indices = std::make_index_sequence<fieldCount>{};
     static constexpr std::array<std::string_view, fieldCount> keys = makeKeys(indices);
-    static constexpr std::array<FieldDecoder, fieldCount> decoders = makeDecoders(indices);
     static constexpr std::uint64_t requiredMask = makeRequiredMask(indices);
 
     static constexpr bool keysAreUnique()
@@ -298,11 +299,17 @@ public:
         if (element.get_object().get(object) != simdjson::SUCCESS)
             return context.kindMismatch("object", element);
         std::uint64_t seen = 0;
+        std::size_t expected = 0;
         for (const simdjson::dom::key_value_pair entry : object) {
-            const std::size_t i = keyIndex.find(entry.key);
-            if (i == keyIndex.notFound)
-                continue;
-            if (!decoders[i](entry.value, record, context)) {
+            // Keys usually arrive in declaration order; try the next one before hashing.
+            std::size_t i = expected;
+            if (i >= fieldCount || !keyIndex.matches(entry.key, i)) {
+                i = keyIndex.find(entry.key);
+                if (i == keyIndex.notFound)
+                    continue;
+            }
+            expected = i + 1;
+            if (!decodeAt(i, entry.value, record, context, indices)) {
                 context.pushKey(keys[i]);
                 return false;
             }
@@ -352,24 +359,58 @@ Expected<T, DecodeError> decodeElement(simdjson::dom::element element)
     }
 }
 
-// Parses `json` with this thread's reader and decodes the whole document as a `T`.
+namespace detail {
+
+// Documents above this size are read with a parser of their own, so that the thread's
+// parser does not keep buffers sized for them.
+inline constexpr std::size_t retainedDocumentLimit = std::size_t{4} << 20;
+
+// Unpadded input is copied into the reader's own padded buffer.
+inline simdjson::simdjson_result<simdjson::dom::element> parse(simdjson::dom::parser &parser, std::string_view json)
+{
+    return parser.parse(json.data(), json.size());
+}
+
+inline simdjson::simdjson_result<simdjson::dom::element> parse(simdjson::dom::parser &parser, simdjson::padded_string_view json)
+{
+    return parser.parse(json);
+}
+
+template<class T, class Json>
+Expected<T, DecodeError> parseAndDecode(simdjson::dom::parser &parser, const Json &json)
+{
+    if (json.size() == 0)
+        return Unexpected(invalidJson(simdjson::EMPTY));
+    simdjson::dom::element root;
+    if (const auto error = parse(parser, json).get(root))
+        return Unexpected(invalidJson(error));
+    return decodeElement<T>(root);
+}
+
+template<class T, class Json>
+Expected<T, DecodeError> decodeDocument(const Json &json)
+{
+    if (json.size() > retainedDocumentLimit) {
+        simdjson::dom::parser parser;
+        return parseAndDecode<T>(parser, json);
+    }
+    return parseAndDecode<T>(threadParser(), json);
+}
+
+} // namespace detail
+
+// Parses `json` and decodes the whole document as a `T`.
 template<class T>
 Expected<T, DecodeError> decode(std::string_view json)
 {
-    simdjson::dom::element root;
-    if (const auto error = detail::threadParser().parse(json.data(), json.size()).get(root))
-        return Unexpected(detail::invalidJson(error));
-    return decodeElement<T>(root);
+    return detail::decodeDocument<T>(json);
 }
 
 // As above, without copying input that already carries simdjson's padding.
 template<class T>
 Expected<T, DecodeError> decode(simdjson::padded_string_view json)
 {
-    simdjson::dom::element root;
-    if (const auto error = detail::threadParser().parse(json).get(root))
-        return Unexpected(detail::invalidJson(error));
-    return decodeElement<T>(root);
+    return detail::decodeDocument<T>(json);
 }
 
 // Appends `value` to `writer`; the writer fails when a number is not finite.

@@ -10,7 +10,6 @@
 
 namespace fenlark::auth {
 
-using realtime::unexpected;
 
 AuthClient::AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionStore> store,
                        std::function<qint64()> nowSeconds, QObject *parent)
@@ -25,22 +24,22 @@ AuthClient::AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionS
 AuthClient::~AuthClient() = default;
 
 void AuthClient::call(const char *name, QJsonObject args,
-                      std::function<void(realtime::Expected<QJsonObject, QString>)> done)
+                      std::function<void(Expected<QJsonObject, QString>)> done)
 {
     const std::string json = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
-    m_service->action(name, json, this, [done = std::move(done)](realtime::Expected<std::string, realtime::ClientError> r) {
+    m_service->action(name, json, this, [done = std::move(done)](Expected<std::string, realtime::ClientError> r) {
         if (!r) {
             // A code the service threw is its message to the person; anything else is generic.
             const QString data = QString::fromStdString(r.error().data);
             const QString message = QString::fromStdString(r.error().message);
             const int marker = message.indexOf(QLatin1String("Uncaught Error: "));
-            done(unexpected(marker >= 0 ? message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)
+            done(Unexpected(marker >= 0 ? message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)
                                         : QStringLiteral("The sign-in service is not available.")));
             return;
         }
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(*r));
-        done(doc.isObject() ? realtime::Expected<QJsonObject, QString>(doc.object())
-                            : realtime::Expected<QJsonObject, QString>(QJsonObject()));
+        done(doc.isObject() ? Expected<QJsonObject, QString>(doc.object())
+                            : Expected<QJsonObject, QString>(QJsonObject()));
     });
 }
 
@@ -101,7 +100,7 @@ void AuthClient::load()
         }
         m_session = AuthSession{parts[0], QStringLiteral("active"), {}};
         m_sessionSecret = parts[1];
-        call("auth:getSession", sessionArgs(), [this, finish](realtime::Expected<QJsonObject, QString> r) {
+        call("auth:getSession", sessionArgs(), [this, finish](Expected<QJsonObject, QString> r) {
             if (r)
                 applySession(*r);
             else
@@ -119,26 +118,26 @@ void AuthClient::signUp(const QString &email, const QString &password, const QSt
         args.insert(QStringLiteral("firstName"), firstName.trimmed());
     if (!lastName.trimmed().isEmpty())
         args.insert(QStringLiteral("lastName"), lastName.trimmed());
-    call("auth:signUp", args, [this, done](realtime::Expected<QJsonObject, QString> r) {
+    call("auth:signUp", args, [this, done](Expected<QJsonObject, QString> r) {
         if (r) {
             applySession(*r);
             Q_EMIT event(Event::SignUpCompleted);
         }
         if (done)
-            done(r ? realtime::Expected<bool, QString>(true) : unexpected(r.error()));
+            done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
     });
 }
 
 void AuthClient::signIn(const QString &email, const QString &password, Done done)
 {
     call("auth:signIn", {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}},
-         [this, done](realtime::Expected<QJsonObject, QString> r) {
+         [this, done](Expected<QJsonObject, QString> r) {
              if (r) {
                  applySession(*r);
                  Q_EMIT event(Event::SignInCompleted);
              }
              if (done)
-                 done(r ? realtime::Expected<bool, QString>(true) : unexpected(r.error()));
+                 done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
          });
 }
 
@@ -152,7 +151,7 @@ void AuthClient::signOut(Done done)
     const QJsonObject args = sessionArgs();
     forgetSession();
     Q_EMIT event(Event::SignedOut);
-    call("auth:signOut", args, [done](realtime::Expected<QJsonObject, QString>) {
+    call("auth:signOut", args, [done](Expected<QJsonObject, QString>) {
         if (done)
             done(true); // the session is gone here whatever the service says
     });
@@ -162,20 +161,20 @@ void AuthClient::updateName(const QString &firstName, const QString &lastName, D
 {
     if (!m_session) {
         if (done)
-            done(unexpected(QStringLiteral("No one is signed in.")));
+            done(Unexpected(QStringLiteral("No one is signed in.")));
         return;
     }
     QJsonObject args = sessionArgs();
     args.insert(QStringLiteral("firstName"), firstName.trimmed());
     args.insert(QStringLiteral("lastName"), lastName.trimmed());
-    call("auth:updateUser", args, [this, done](realtime::Expected<QJsonObject, QString> r) {
+    call("auth:updateUser", args, [this, done](Expected<QJsonObject, QString> r) {
         if (r && m_user) {
             m_user->firstName = r->value(QStringLiteral("firstName")).toString();
             m_user->lastName = r->value(QStringLiteral("lastName")).toString();
             Q_EMIT userChanged();
         }
         if (done)
-            done(r ? realtime::Expected<bool, QString>(true) : unexpected(r.error()));
+            done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
     });
 }
 
@@ -192,9 +191,9 @@ void AuthClient::getToken(const QString &templateName, int expirationBufferSecon
     }
     QJsonObject args = sessionArgs();
     args.insert(QStringLiteral("template"), templateName);
-    call("auth:getToken", args, [this, templateName, done](realtime::Expected<QJsonObject, QString> r) {
+    call("auth:getToken", args, [this, templateName, done](Expected<QJsonObject, QString> r) {
         if (!r) {
-            done(unexpected(r.error()));
+            done(Unexpected(r.error()));
             return;
         }
         const QString jwt = r->value(QStringLiteral("jwt")).toString();

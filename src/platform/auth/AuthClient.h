@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -58,8 +58,8 @@ class AuthClient : public QObject
 
 public:
     enum class Event { SignUpCompleted, SignInCompleted, SignedOut };
-    using Done = std::function<void(realtime::Expected<bool, QString>)>;
-    using TokenDone = std::function<void(realtime::Expected<std::optional<QString>, QString>)>;
+    using Done = std::function<void(Expected<bool, QString>)>;
+    using TokenDone = std::function<void(Expected<std::optional<QString>, QString>)>;
 
     AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionStore> store,
                std::function<qint64()> nowSeconds = {}, QObject *parent = nullptr);
@@ -89,7 +89,7 @@ Q_SIGNALS:
     void event(fenlark::auth::AuthClient::Event event);
 
 private:
-    void call(const char *name, QJsonObject args, std::function<void(realtime::Expected<QJsonObject, QString>)> done);
+    void call(const char *name, QJsonObject args, std::function<void(Expected<QJsonObject, QString>)> done);
     void applySession(const QJsonObject &reply);
     void forgetSession();
     QJsonObject sessionArgs() const;

@@ -28,7 +28,7 @@ void HostedSignInFlow::submit(const QString &email, const QString &password, con
     Q_EMIT stateChanged();
     const quint64 generation = m_generation;
     QPointer<HostedSignInFlow> self(this);
-    auto done = [self, generation](realtime::Expected<bool, QString> result) {
+    auto done = [self, generation](Expected<bool, QString> result) {
         if (!self || generation != self->m_generation || !self->m_running)
             return; // cancelled meanwhile
         self->m_busy = false;

@@ -154,6 +154,11 @@ JsonWriter &JsonWriter::number(double value)
     const double magnitude = std::fabs(value);
     const auto notation = value == 0 || (magnitude >= 1e-6 && magnitude < 1e18) ? std::chars_format::fixed
                                                                                   : std::chars_format::scientific;
+    if (value == 0 && std::signbit(value)) {
+        // "-0" would read back as the integer 0 and lose the sign.
+        m_out += "-0.0";
+        return *this;
+    }
     char buffer[64]; // the longest plain form, near 1e-6, takes 25 characters
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, notation);
     if (result.ec != std::errc()) {

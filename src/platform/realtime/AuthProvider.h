@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 
 #include <functional>
 #include <string>

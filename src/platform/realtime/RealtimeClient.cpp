@@ -119,7 +119,7 @@ void RealtimeClient::startLogin(bool fromCache, AuthProvider::LoginCallback done
             done(std::move(result));
     };
     if (!m_auth) {
-        answer(unexpected(std::string("No authentication provider")));
+        answer(Unexpected(std::string("No authentication provider")));
         return;
     }
     if (fromCache)
@@ -219,7 +219,7 @@ RealtimeClient::Subscription RealtimeClient::subscribeRaw(
         state->token = e.addQuery(name, args, [state, onResult, &e](const Expected<std::string, ClientError> &r) {
             if (state->cancelled.load())
                 return;
-            if (!onResult(r) || !r.hasValue()) {
+            if (!onResult(r) || !r.has_value()) {
                 // A failure ends the subscription, at the server too.
                 state->cancelled.store(true);
                 if (state->token)
@@ -251,7 +251,7 @@ void RealtimeClient::call(bool isMutation, std::string name, JsonArgs args, QObj
         QMetaObject::invokeMethod(target.data(), [done, shared] { done(std::move(*shared)); }, Qt::QueuedConnection);
     };
     if (!m_engine) {
-        deliver(unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        deliver(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), deliver](SyncEngine &e) {
@@ -280,8 +280,18 @@ namespace fenlark::realtime {
 
 rx::Publisher<std::string, ClientError> RealtimeClient::mutation(std::string name, JsonArgs args)
 {
-    return rx::Publisher<std::string, ClientError>([this, name, args](rx::Subscriber<std::string, ClientError> down) {
-        requestOnClientThread(true, name, args, [down](Expected<std::string, ClientError> r) {
+    return requestPublisher(true, std::move(name), std::move(args));
+}
+
+rx::Publisher<std::string, ClientError> RealtimeClient::action(std::string name, JsonArgs args)
+{
+    return requestPublisher(false, std::move(name), std::move(args));
+}
+
+rx::Publisher<std::string, ClientError> RealtimeClient::requestPublisher(bool isMutation, std::string name, JsonArgs args)
+{
+    return rx::Publisher<std::string, ClientError>([this, isMutation, name, args](rx::Subscriber<std::string, ClientError> down) {
+        requestOnClientThread(isMutation, name, args, [down](Expected<std::string, ClientError> r) {
             if (r) {
                 down.send(std::move(*r));
                 down.send(rx::Completion<ClientError>::finished());
@@ -294,28 +304,13 @@ rx::Publisher<std::string, ClientError> RealtimeClient::mutation(std::string nam
     });
 }
 
-rx::Publisher<std::string, ClientError> RealtimeClient::action(std::string name, JsonArgs args)
-{
-    return rx::Publisher<std::string, ClientError>([this, name, args](rx::Subscriber<std::string, ClientError> down) {
-        requestOnClientThread(false, name, args, [down](Expected<std::string, ClientError> r) {
-            if (r) {
-                down.send(std::move(*r));
-                down.send(rx::Completion<ClientError>::finished());
-            } else {
-                down.send(rx::Completion<ClientError>::failure(r.error()));
-            }
-        });
-        return rx::Cancellable();
-    });
-}
-
 void RealtimeClient::requestOnClientThread(bool isMutation, std::string name, JsonArgs args,
                                            std::function<void(Expected<std::string, ClientError>)> done)
 {
     if (args.empty())
         args = "{}";
     if (!m_engine) {
-        done(unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        done(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), done = std::move(done)](SyncEngine &e) {

@@ -3,7 +3,7 @@
 #include "platform/realtime/AuthProvider.h"
 #include "platform/realtime/ClientError.h"
 #include "platform/realtime/ClientOptions.h"
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 #include "platform/realtime/SyncEngine.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "platform/reactive/Publisher.h"
@@ -135,6 +135,7 @@ private:
     void post(std::function<void(SyncEngine &)> work);
     void call(bool isMutation, std::string name, JsonArgs args, QObject *context,
               std::function<void(Expected<std::string, ClientError>)> done);
+    rx::Publisher<std::string, ClientError> requestPublisher(bool isMutation, std::string name, JsonArgs args);
     void requestOnClientThread(bool isMutation, std::string name, JsonArgs args,
                                std::function<void(Expected<std::string, ClientError>)> done);
 
@@ -167,16 +168,16 @@ RealtimeClient::Subscription RealtimeClient::subscribe(std::string name, JsonArg
                                   return false;
                               std::shared_ptr<Expected<T, ClientError>> value;
                               if (!raw) {
-                                  value = std::make_shared<Expected<T, ClientError>>(unexpected(raw.error()));
+                                  value = std::make_shared<Expected<T, ClientError>>(Unexpected(raw.error()));
                               } else {
                                   auto decoded = decode(*raw);
                                   if (decoded)
                                       value = std::make_shared<Expected<T, ClientError>>(std::move(*decoded));
                                   else
                                       value = std::make_shared<Expected<T, ClientError>>(
-                                          unexpected(ClientError::internalError(decoded.error())));
+                                          Unexpected(ClientError::internalError(decoded.error())));
                               }
-                              const bool failed = !value->hasValue();
+                              const bool failed = !value->has_value();
                               if (failed)
                                   ended->store(true);
                               if (!target)

@@ -274,11 +274,11 @@ Expected<StateModification, std::string> parseModification(element e)
 {
     object o;
     if (e.get_object().get(o))
-        return unexpected(std::string("modification is not an object"));
+        return Unexpected(std::string("modification is not an object"));
     Reader r{o, {}};
     std::string type;
     if (!r.string("type", type))
-        return unexpected(r.error);
+        return Unexpected(r.error);
     if (type == "QueryUpdated") {
         QueryUpdated m;
         if (r.id("queryId", m.queryId) && r.rawJson("value", m.valueJson)
@@ -298,20 +298,20 @@ Expected<StateModification, std::string> parseModification(element e)
         if (r.id("queryId", m.queryId))
             return StateModification(m);
     } else {
-        return unexpected("unknown modification " + type);
+        return Unexpected("unknown modification " + type);
     }
-    return unexpected(r.error);
+    return Unexpected(r.error);
 }
 
 Expected<QuerySetChange, std::string> parseQuerySetChange(element e)
 {
     object o;
     if (e.get_object().get(o))
-        return unexpected(std::string("modification is not an object"));
+        return Unexpected(std::string("modification is not an object"));
     Reader r{o, {}};
     std::string type;
     if (!r.string("type", type))
-        return unexpected(r.error);
+        return Unexpected(r.error);
     if (type == "Add") {
         AddQuery a;
         if (r.id("queryId", a.queryId) && r.string("udfPath", a.udfPath) && r.args(a.argsJson)
@@ -322,9 +322,9 @@ Expected<QuerySetChange, std::string> parseQuerySetChange(element e)
         if (r.id("queryId", q.queryId))
             return QuerySetChange(q);
     } else {
-        return unexpected("unknown query set change " + type);
+        return Unexpected("unknown query set change " + type);
     }
-    return unexpected(r.error);
+    return Unexpected(r.error);
 }
 
 bool hasDollarKey(element e, std::string &where)
@@ -563,42 +563,42 @@ Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)
     object o;
     std::string error;
     if (!parseObject(text, o, error))
-        return unexpected(error);
+        return Unexpected(error);
     Reader r{o, {}};
     std::string type;
     if (!r.string("type", type))
-        return unexpected(r.error);
+        return Unexpected(r.error);
 
     if (type == "Connect") {
         Connect m;
         element e;
         if (!r.string("sessionId", m.sessionId) || !r.id("connectionCount", m.connectionCount)
             || !r.optionalString("lastCloseReason", m.lastCloseReason))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (r.present("maxObservedTimestamp", e)) {
             std::string_view s;
             std::optional<Timestamp> ts;
             if (e.get_string().get(s) || !(ts = decodeTimestamp(s)))
-                return unexpected(std::string("maxObservedTimestamp is not a timestamp"));
+                return Unexpected(std::string("maxObservedTimestamp is not a timestamp"));
             m.maxObservedTimestamp = ts;
         }
         if (r.has("clientTs") && !r.number("clientTs", m.clientTs))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         return ClientMessage(std::move(m));
     }
     if (type == "Authenticate") {
         Authenticate m;
         std::string tokenType;
         if (!r.string("tokenType", tokenType) || !r.id("baseVersion", m.baseVersion))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (tokenType == "User") {
             m.tokenType = Authenticate::TokenType::User;
             if (!r.string("value", m.value))
-                return unexpected(r.error);
+                return Unexpected(r.error);
         } else if (tokenType == "None") {
             m.tokenType = Authenticate::TokenType::None;
         } else {
-            return unexpected("unsupported token type " + tokenType);
+            return Unexpected("unsupported token type " + tokenType);
         }
         return ClientMessage(std::move(m));
     }
@@ -607,13 +607,13 @@ Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)
         element e;
         simdjson::dom::array arr;
         if (!r.id("baseVersion", m.baseVersion) || !r.id("newVersion", m.newVersion))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (o.at_key("modifications").get(e) || e.get_array().get(arr))
-            return unexpected(std::string("modifications is not an array"));
+            return Unexpected(std::string("modifications is not an array"));
         for (element item : arr) {
             auto change = parseQuerySetChange(item);
             if (!change)
-                return unexpected(change.error());
+                return Unexpected(change.error());
             m.modifications.push_back(std::move(*change));
         }
         return ClientMessage(std::move(m));
@@ -622,7 +622,7 @@ Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)
         RequestId id = 0;
         std::string path, args;
         if (!r.id("requestId", id) || !r.string("udfPath", path) || !r.args(args))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (type == "Mutation")
             return ClientMessage(Mutation{id, std::move(path), std::move(args)});
         return ClientMessage(Action{id, std::move(path), std::move(args)});
@@ -630,10 +630,10 @@ Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)
     if (type == "Event") {
         Event m;
         if (!r.string("eventType", m.eventType))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         return ClientMessage(std::move(m));
     }
-    return unexpected("unknown message type " + type);
+    return Unexpected("unknown message type " + type);
 }
 
 Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
@@ -641,25 +641,25 @@ Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
     object o;
     std::string error;
     if (!parseObject(text, o, error))
-        return unexpected(error);
+        return Unexpected(error);
     Reader r{o, {}};
     std::string type;
     if (!r.string("type", type))
-        return unexpected(r.error);
+        return Unexpected(r.error);
 
     if (type == "Transition") {
         Transition m;
         element e;
         simdjson::dom::array arr;
         if (!r.version("startVersion", m.startVersion) || !r.version("endVersion", m.endVersion))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (o.at_key("modifications").get(e) || e.get_array().get(arr))
-            return unexpected(std::string("modifications is not an array"));
+            return Unexpected(std::string("modifications is not an array"));
         m.modifications.reserve(arr.size());
         for (element item : arr) {
             auto mod = parseModification(item);
             if (!mod)
-                return unexpected(mod.error());
+                return Unexpected(mod.error());
             m.modifications.push_back(std::move(*mod));
         }
         return ServerMessage(std::move(m));
@@ -668,9 +668,9 @@ Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
         TransitionChunk m;
         if (!r.string("chunk", m.chunk) || !r.id("partNumber", m.partNumber)
             || !r.id("totalParts", m.totalParts) || !r.string("transitionId", m.transitionId))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (m.totalParts == 0 || m.partNumber >= m.totalParts)
-            return unexpected(std::string("chunk part out of range"));
+            return Unexpected(std::string("chunk part out of range"));
         return ServerMessage(std::move(m));
     }
     if (type == "MutationResponse" || type == "ActionResponse") {
@@ -680,12 +680,12 @@ Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
         std::optional<std::string> errorData;
         std::vector<std::string> lines;
         if (!r.id("requestId", id) || !r.boolean("success", success) || !r.logLines("logLines", lines))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (success) {
             if (!r.rawJson("result", resultJson))
-                return unexpected(r.error);
+                return Unexpected(r.error);
         } else if (!r.string("result", message) || !r.optionalRawJson("errorData", errorData)) {
-            return unexpected(r.error);
+            return Unexpected(r.error);
         }
         if (errorData && *errorData == "null")
             errorData.reset();
@@ -693,7 +693,7 @@ Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
             MutationResponse m{id, success, std::move(resultJson), std::move(message),
                                std::move(errorData), 0, std::move(lines)};
             if (success && !r.timestamp("ts", m.ts))
-                return unexpected(r.error);
+                return Unexpected(r.error);
             return ServerMessage(std::move(m));
         }
         return ServerMessage(ActionResponse{id, success, std::move(resultJson), std::move(message),
@@ -702,22 +702,22 @@ Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
     if (type == "AuthError") {
         AuthError m;
         if (!r.string("error", m.error))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (r.has("baseVersion") && !r.id("baseVersion", m.baseVersion))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         if (r.has("authUpdateAttempted") && !r.boolean("authUpdateAttempted", m.authUpdateAttempted))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         return ServerMessage(std::move(m));
     }
     if (type == "FatalError") {
         FatalError m;
         if (!r.string("error", m.error))
-            return unexpected(r.error);
+            return Unexpected(r.error);
         return ServerMessage(std::move(m));
     }
     if (type == "Ping")
         return ServerMessage(Ping{});
-    return unexpected("unknown message type " + type);
+    return Unexpected("unknown message type " + type);
 }
 
 } // namespace fenlark::realtime::sync

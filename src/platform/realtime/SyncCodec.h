@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 #include "platform/realtime/SyncMessages.h"
 
 #include <optional>

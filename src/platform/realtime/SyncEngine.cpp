@@ -185,7 +185,7 @@ void SyncEngine::onConnected()
     }
     setWebSocketState(WebSocketState::Connected);
     for (auto &callback : lostActions)
-        callback(unexpected(ClientError::serverError("Connection lost while action was in flight")));
+        callback(Unexpected(ClientError::serverError("Connection lost while action was in flight")));
 }
 
 void SyncEngine::onDisconnected()
@@ -328,7 +328,7 @@ void SyncEngine::handle(const ServerMessage &message)
             auto callback = std::move(it->second.callback);
             m_requests.erase(it);
             m_requestsOlderThanRestart.erase(r->requestId);
-            callback(unexpected(failureOf(r->errorMessage, r->errorDataJson)));
+            callback(Unexpected(failureOf(r->errorMessage, r->errorDataJson)));
             return;
         }
         m_maxObservedTs = std::max(m_maxObservedTs.value_or(0), r->ts);
@@ -347,7 +347,7 @@ void SyncEngine::handle(const ServerMessage &message)
         if (r->success)
             callback(r->resultJson);
         else
-            callback(unexpected(failureOf(r->errorMessage, r->errorDataJson)));
+            callback(Unexpected(failureOf(r->errorMessage, r->errorDataJson)));
         return;
     }
     if (auto *e = std::get_if<AuthError>(&message)) {
@@ -392,7 +392,7 @@ void SyncEngine::handleTransition(const Transition &t)
             // way Convex marks values plain JSON cannot carry. We only speak plain JSON.
             if (u->valueJson.find("{\"$") != std::string::npos)
                 deliveries.emplace_back(it->second.callback,
-                                        unexpected(ClientError::internalError("unsupported Convex value encoding")));
+                                        Unexpected(ClientError::internalError("unsupported Convex value encoding")));
             else
                 deliveries.emplace_back(it->second.callback, Expected<std::string, ClientError>(u->valueJson));
         } else if (auto *f = std::get_if<QueryFailed>(&mod)) {
@@ -405,7 +405,7 @@ void SyncEngine::handleTransition(const Transition &t)
             if (it->second.lastDelivered == key)
                 continue;
             it->second.lastDelivered = std::move(key);
-            deliveries.emplace_back(it->second.callback, unexpected(failureOf(f->errorMessage, f->errorDataJson)));
+            deliveries.emplace_back(it->second.callback, Unexpected(failureOf(f->errorMessage, f->errorDataJson)));
         }
     }
     m_remoteVersion = t.endVersion;
@@ -482,7 +482,7 @@ SyncEngine::QueryToken SyncEngine::addQuery(std::string udfPath, std::string arg
     const std::string encoded = encode(ClientMessage(ModifyQuerySet{0, 1, {AddQuery{0, udfPath, argsJson, std::nullopt}}}));
     if (std::int64_t(encoded.size()) > m_options.maxOutgoingMessageBytes) {
         QMetaObject::invokeMethod(this, [callback, udfPath] {
-            callback(unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
+            callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
         }, Qt::QueuedConnection);
         return token;
     }
@@ -510,7 +510,7 @@ void SyncEngine::mutation(std::string udfPath, std::string argsJson, ResultCallb
     Mutation m{m_nextRequestId, udfPath, std::move(argsJson)};
     if (std::int64_t(encode(ClientMessage(m)).size()) > m_options.maxOutgoingMessageBytes) {
         QMetaObject::invokeMethod(this, [callback, udfPath] {
-            callback(unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
+            callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
         }, Qt::QueuedConnection);
         return;
     }
@@ -527,7 +527,7 @@ void SyncEngine::action(std::string udfPath, std::string argsJson, ResultCallbac
     Action a{m_nextRequestId, udfPath, std::move(argsJson)};
     if (std::int64_t(encode(ClientMessage(a)).size()) > m_options.maxOutgoingMessageBytes) {
         QMetaObject::invokeMethod(this, [callback, udfPath] {
-            callback(unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
+            callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
         }, Qt::QueuedConnection);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "platform/realtime/ClientError.h"
 #include "platform/realtime/ClientOptions.h"
-#include "platform/realtime/Expected.h"
+#include "platform/core/Expected.h"
 #include "platform/realtime/ReconnectBackoff.h"
 #include "platform/realtime/SyncMessages.h"
 

@@ -294,6 +294,22 @@ TEST(RecordCodecTest, WholeDocumentFailuresNameTheirReason)
     }
 }
 
+TEST(RecordCodecTest, EmptyAndLargeDocuments)
+{
+    const auto nothing = decode<BudgetTag>(std::string_view{});
+    ASSERT_FALSE(nothing.has_value());
+    EXPECT_EQ(nothing.error().reason, DecodeReason::InvalidJson);
+
+    // Above the size the thread's reader keeps buffers for; read by a reader of its own.
+    std::vector<BudgetTag> many(16000, BudgetTag{"tag_0123456789abcdef", std::string(260, 'n'), "#ABCDEF"});
+    const std::string text = encode(many).value();
+    ASSERT_GT(text.size(), std::size_t{4} << 20);
+    const auto decoded = decode<std::vector<BudgetTag>>(text);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, many);
+    EXPECT_EQ(decode<BudgetTag>(R"({"_id":"a","name":"b","color":"c"})").value(), (BudgetTag{"a", "b", "c"}));
+}
+
 TEST(RecordCodecTest, TopLevelListsOptionalsAndScalars)
 {
     const auto categories = decode<std::vector<BudgetCategory>>(jsonArray({categoryJson(), categoryJson().with({{"_id", R"("b")"}})}));

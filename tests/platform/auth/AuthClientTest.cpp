@@ -51,8 +51,8 @@ protected:
     qint64 now = QDateTime::currentSecsSinceEpoch();
 };
 
-using Result = realtime::Expected<bool, QString>;
-using TokenResult = realtime::Expected<std::optional<QString>, QString>;
+using Result = Expected<bool, QString>;
+using TokenResult = Expected<std::optional<QString>, QString>;
 
 } // namespace
 

@@ -33,7 +33,7 @@ public:
         ++calls;
         std::string token = nextToken ? nextToken() : std::string();
         if (token.empty())
-            done(unexpected(std::string("no session")));
+            done(Unexpected(std::string("no session")));
         else
             done(token);
     }
@@ -130,7 +130,7 @@ Decoder<QJsonValue> jsonDecoder()
     return [](std::string_view json) -> Expected<QJsonValue, std::string> {
         QJsonValue v = parse(std::string(json));
         if (v.isUndefined())
-            return unexpected(std::string("not JSON"));
+            return Unexpected(std::string("not JSON"));
         return v;
     };
 }
@@ -196,7 +196,7 @@ TEST_F(RealtimeClientTest, UndecodableResultEndsTheSubscriptionWithAnInternalErr
     Recorder rec;
     std::optional<ClientError> error;
     auto sub = client->subscribe<int>("accounts:getAccounts", "", [](std::string_view) -> Expected<int, std::string> {
-        return unexpected(std::string("expected a number"));
+        return Unexpected(std::string("expected a number"));
     }, &rec, [&](Expected<int, ClientError> v) {
         ASSERT_FALSE(v);
         error = v.error();

@@ -15,7 +15,7 @@ Rectangle {
         return "image://icons/lucide." + name + "/" + tint.toString().substring(1);
     }
 
-    color: Theme.pageBackground
+    color: Theme.brand.shellBase
 
     Column {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Rectangle {
         Text {
             text: sample.title
             textFormat: Text.PlainText
-            color: Theme.primaryText
+            color: Theme.textPrimary
             font.family: "Space Grotesk"
             font.weight: Font.Bold
             font.pixelSize: 36
@@ -33,7 +33,7 @@ Rectangle {
 
         Text {
             text: "Manrope carries running text, labels and controls."
-            color: Theme.primaryText
+            color: Theme.textPrimary
             font.family: "Manrope"
             font.pixelSize: 16
         }
@@ -48,7 +48,7 @@ Rectangle {
                     required property int modelData
 
                     text: "Manrope " + modelData
-                    color: Theme.secondaryText
+                    color: Theme.textSecondary
                     font.family: "Manrope"
                     font.weight: modelData
                     font.pixelSize: 13
@@ -66,7 +66,7 @@ Rectangle {
                     required property int modelData
 
                     text: "Space Grotesk " + modelData
-                    color: Theme.secondaryText
+                    color: Theme.textSecondary
                     font.family: "Space Grotesk"
                     font.weight: modelData
                     font.pixelSize: 13
@@ -89,7 +89,7 @@ Rectangle {
 
                     Text {
                         text: figures.modelData
-                        color: Theme.secondaryText
+                        color: Theme.textSecondary
                         font.family: "Manrope"
                         font.pixelSize: 11
                     }
@@ -103,7 +103,7 @@ Rectangle {
                             width: 110
                             horizontalAlignment: Text.AlignRight
                             text: modelData
-                            color: Theme.primaryText
+                            color: Theme.textPrimary
                             font.family: figures.modelData
                             font.weight: Font.DemiBold
                             font.pixelSize: 16
@@ -124,7 +124,7 @@ Rectangle {
                     required property string modelData
                     required property int index
 
-                    source: sample.iconSource(modelData, index < 3 ? Theme.accent : Theme.primaryText)
+                    source: sample.iconSource(modelData, index < 3 ? Theme.accent : Theme.textPrimary)
                     // The linter of Qt 6.4 has no QSize type; the property itself is fine.
                     sourceSize: Qt.size(28, 28) // qmllint disable type
                 }
@@ -133,7 +133,7 @@ Rectangle {
 
         Text {
             text: "Colours follow Theme; icons above: normal, light and heavy stroke, then the text colour."
-            color: Theme.secondaryText
+            color: Theme.textSecondary
             font.family: "Manrope"
             font.pixelSize: 12
         }

@@ -1,0 +1,59 @@
+#include "ui/kit/ColorMath.h"
+
+#include <algorithm>
+
+namespace fenlark::ui::kit {
+
+namespace {
+
+bool isTrimmed(QChar c)
+{
+    return c.isSpace() || c == u'#';
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<QColor> colorFromHex(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text[begin]))
+        ++begin;
+    while (end > begin && isTrimmed(text[end - 1]))
+        --end;
+    if (end - begin != 6)
+        return std::nullopt;
+    QRgb rgb = 0;
+    for (qsizetype i = begin; i < end; ++i) {
+        const int digit = hexDigit(text[i]);
+        if (digit < 0)
+            return std::nullopt;
+        rgb = (rgb << 4) | QRgb(digit);
+    }
+    return QColor::fromRgb(rgb);
+}
+
+QColor blend(const QColor &first, const QColor &second, qreal fraction)
+{
+    if (!first.isValid() || !second.isValid())
+        return second.toRgb();
+    const QColor a = first.toRgb();
+    const QColor b = second.toRgb();
+    const float t = float(std::clamp(fraction, qreal(0), qreal(1)));
+    const auto mix = [t](float x, float y) { return x * (1 - t) + y * t; };
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
+                            mix(a.alphaF(), b.alphaF()));
+}
+
+} // namespace fenlark::ui::kit

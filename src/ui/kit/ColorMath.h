@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QStringView>
+
+#include <optional>
+
+namespace fenlark::ui::kit {
+
+// A colour from exactly six hexadecimal digits once white space, line breaks and '#' are trimmed
+// from both ends ("#0477D9", " 0477d9\n"); anything else gives no colour.
+std::optional<QColor> colorFromHex(QStringView text);
+
+// `first` moved by `fraction` (clamped to 0...1) towards `second`, per sRGB component and opacity.
+// When either is not a valid colour the result is `second`.
+QColor blend(const QColor &first, const QColor &second, qreal fraction);
+
+} // namespace fenlark::ui::kit

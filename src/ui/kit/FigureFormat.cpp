@@ -1,0 +1,236 @@
+#include "ui/kit/FigureFormat.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
+#include <unicode/unum.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace fenlark::ui::kit {
+
+namespace {
+
+constexpr auto kNumberLocale = "en_US";
+
+struct NumberFormatCloser
+{
+    void operator()(UNumberFormat *format) const { unum_close(format); }
+};
+struct DateFormatCloser
+{
+    void operator()(UDateFormat *format) const { udat_close(format); }
+};
+struct PatternGeneratorCloser
+{
+    void operator()(UDateTimePatternGenerator *generator) const { udatpg_close(generator); }
+};
+
+QString fromUChars(const UChar *text, int32_t length)
+{
+    return QString(reinterpret_cast<const QChar *>(text), length);
+}
+
+// en_US decimal with `minimumFraction`...`maximumFraction` digits, ties to even.
+QString formatNumber(double value, int minimumFraction, int maximumFraction)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UNumberFormat, NumberFormatCloser> format(
+        unum_open(UNUM_DECIMAL, nullptr, 0, kNumberLocale, nullptr, &status));
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maximumFraction);
+    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, minimumFraction);
+    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, maximumFraction);
+    unum_setAttribute(format.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    std::array<UChar, 128> buffer{};
+    const int32_t length =
+        unum_formatDouble(format.get(), value, buffer.data(), int32_t(buffer.size()), nullptr, &status);
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maximumFraction);
+    return fromUChars(buffer.data(), length);
+}
+
+QByteArray icuLocale(const QString &localeName)
+{
+    return (localeName.isEmpty() ? QLocale().name() : localeName).toLatin1();
+}
+
+// The date (and time) in the locale's own order for the fields of `skeleton`, e.g. "yMMMd".
+QString formatDate(double milliseconds, const char *skeleton, const QString &localeName)
+{
+    const QByteArray locale = icuLocale(localeName);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UDateTimePatternGenerator, PatternGeneratorCloser> generator(udatpg_open(locale.constData(), &status));
+    if (U_FAILURE(status))
+        return {};
+    const QString skeletonText = QString::fromLatin1(skeleton);
+    std::array<UChar, 128> pattern{};
+    const int32_t patternLength =
+        udatpg_getBestPattern(generator.get(), reinterpret_cast<const UChar *>(skeletonText.utf16()),
+                              int32_t(skeletonText.size()), pattern.data(), int32_t(pattern.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    std::unique_ptr<UDateFormat, DateFormatCloser> format(
+        udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), nullptr, 0, pattern.data(), patternLength, &status));
+    if (U_FAILURE(status))
+        return {};
+    std::array<UChar, 256> buffer{};
+    const int32_t length = udat_format(format.get(), milliseconds, buffer.data(), int32_t(buffer.size()), nullptr, &status);
+    if (U_FAILURE(status))
+        return {};
+    return fromUChars(buffer.data(), length);
+}
+
+std::optional<double> localMidnight(const QString &text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    return double(date.startOfDay().toMSecsSinceEpoch());
+}
+
+bool isLineBreak(uint c)
+{
+    return c == u'\n' || c == u'\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+bool isBlank(uint c)
+{
+    return QChar::isSpace(c) && !isLineBreak(c);
+}
+
+QString upperFirst(const QList<uint> &codePoints, qsizetype index)
+{
+    // Upper-casing may lengthen a character (ß), so it goes through QString.
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoints[index]), 1).toUpper();
+}
+
+} // namespace
+
+QString macCompactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude)
+{
+    const double q = magnitude / divisor;
+    const int fraction = q < 100 ? 1 : 0;
+    return sign + QLatin1Char('$') + formatNumber(q, 0, fraction) + suffix;
+}
+
+QString macCompactCurrency(double amount)
+{
+    if (std::isnan(amount))
+        return QStringLiteral("$—");
+    const double magnitude = std::fabs(amount);
+    const QString sign = amount < 0 ? QStringLiteral("-") : QString();
+    if (magnitude >= 1'000'000)
+        return macCompactCurrencyScaled(QStringLiteral("M"), sign, 1'000'000, magnitude);
+    if (magnitude >= 1'000)
+        return macCompactCurrencyScaled(QStringLiteral("K"), sign, 1'000, magnitude);
+    // std::round takes halves away from zero.
+    return sign + QLatin1Char('$') + formatNumber(std::round(magnitude), 0, 0);
+}
+
+QString macPercentText(double fraction)
+{
+    const double p = fraction * 100;
+    if (p > 0 && p < 0.1)
+        return QStringLiteral("<0.1%");
+    return formatNumber(p, 0, 1) + QLatin1Char('%');
+}
+
+std::optional<QString> macSignedPercent(std::optional<double> fraction)
+{
+    if (!fraction || !std::isfinite(*fraction))
+        return std::nullopt;
+    const double x = *fraction * 100;
+    const QString text = formatNumber(std::fabs(x), 1, 1);
+    if (text == u"0.0")
+        return text + QLatin1Char('%');
+    return (x > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + text + QLatin1Char('%');
+}
+
+QString macQuantityText(double number)
+{
+    return formatNumber(number, 0, 4);
+}
+
+QString macShortDate(const QString &text, bool withYear, const QString &localeName)
+{
+    const std::optional<double> date = localMidnight(text);
+    if (!date)
+        return text;
+    const QString formatted = formatDate(*date, withYear ? "yMMMd" : "MMMd", localeName);
+    return formatted.isEmpty() ? text : formatted;
+}
+
+QString macDateTime(double milliseconds, const QString &localeName)
+{
+    return formatDate(milliseconds, "yMMMd", localeName) + QStringLiteral(" at ")
+           + formatDate(milliseconds, "jmm", localeName);
+}
+
+QString macDateFromMillis(double milliseconds, const QString &localeName)
+{
+    return formatDate(milliseconds, "yMMMd", localeName);
+}
+
+QString macMonogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
+                    std::optional<records::InvestmentAssetClass> assetClass)
+{
+    if (assetClass == records::InvestmentAssetClass::Cash)
+        return QStringLiteral("$");
+    QString name = QStringLiteral("Unknown security");
+    if (firstName && !firstName->isEmpty())
+        name = *firstName;
+    else if (secondName && !secondName->isEmpty())
+        name = *secondName;
+    const QList<uint> codePoints = name.toUcs4();
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        if (QChar::isLetterOrNumber(codePoints[i]))
+            return upperFirst(codePoints, i);
+    }
+    return QStringLiteral("?");
+}
+
+std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &type)
+{
+    if (!type)
+        return std::nullopt;
+    QList<uint> codePoints = type->toUcs4();
+    qsizetype begin = 0;
+    qsizetype end = codePoints.size();
+    while (begin < end && isBlank(codePoints[begin]))
+        ++begin;
+    while (end > begin && isBlank(codePoints[end - 1]))
+        --end;
+    const QString key = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()) + begin, end - begin).toLower();
+    if (key.isEmpty())
+        return std::nullopt;
+
+    static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 13> labels{{
+        {u"ira", u"IRA"},
+        {u"roth ira", u"Roth IRA"},
+        {u"roth", u"Roth IRA"},
+        {u"401k", u"401(k)"},
+        {u"403b", u"403(b)"},
+        {u"457b", u"457(b)"},
+        {u"529", u"529 plan"},
+        {u"hsa", u"HSA"},
+        {u"brokerage", u"Brokerage"},
+        {u"sep ira", u"SEP IRA"},
+        {u"simple ira", u"SIMPLE IRA"},
+        {u"pension", u"Pension"},
+        {u"non-taxable brokerage account", u"Brokerage"},
+    }};
+    for (const auto &[match, label] : labels) {
+        if (QStringView(key) == QStringView(match))
+            return QString::fromUtf16(label.data(), qsizetype(label.size()));
+    }
+    const QList<uint> lowered = key.toUcs4();
+    return upperFirst(lowered, 0) + QString::fromUcs4(reinterpret_cast<const char32_t *>(lowered.constData()) + 1, lowered.size() - 1);
+}
+
+} // namespace fenlark::ui::kit

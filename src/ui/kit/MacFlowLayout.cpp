@@ -1,0 +1,40 @@
+#include "ui/kit/MacFlowLayout.h"
+
+#include "ui/kit/FlowLayout.h"
+
+namespace fenlark::ui::kit {
+
+MacFlowLayout::MacFlowLayout(QQuickItem *parent)
+    : FlowLayoutItem(parent)
+{
+}
+
+void MacFlowLayout::setSpacing(qreal spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    Q_EMIT spacingChanged();
+    relayout();
+}
+
+void MacFlowLayout::setLineSpacing(qreal lineSpacing)
+{
+    if (lineSpacing == m_lineSpacing)
+        return;
+    m_lineSpacing = lineSpacing;
+    Q_EMIT lineSpacingChanged();
+    relayout();
+}
+
+QSizeF MacFlowLayout::measure(const QList<QSizeF> &sizes, std::optional<qreal> proposedWidth) const
+{
+    return flow::sizeThatFits(sizes, proposedWidth, m_spacing, m_lineSpacing);
+}
+
+QList<QPointF> MacFlowLayout::placements(const QList<QSizeF> &sizes, qreal width) const
+{
+    return flow::place(sizes, QRectF(0, 0, width, height()), m_spacing, m_lineSpacing);
+}
+
+} // namespace fenlark::ui::kit

@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Fenlark.Ui
+
+// The one confirmation dialog: a modal sheet at the top of the window. Choosing an action closes
+// the sheet first and then triggers the action; "Cancel" closes it and then emits cancelled.
+// Closing it any other way (Escape, a click outside) does neither.
+T.Popup {
+    id: sheet
+
+    required property string title
+    property string message: ""
+    property list<PremiumConfirmAction> actions
+
+    signal cancelled()
+
+    modal: true
+    dim: true
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: 0
+    width: Kit.confirmSheetWidth
+    // Opens at the initial height, then fits its content.
+    height: implicitContentHeight > 0 ? implicitContentHeight : Kit.confirmInitialHeight
+    padding: 0
+
+    background: Rectangle {
+        color: Theme.background
+        radius: Kit.confirmSheetRadius
+        border.width: Kit.hairlineWidth
+        border.color: Theme.hairline
+
+        PremiumSheetGrabber {
+            anchors.top: parent.top
+            width: parent.width
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Theme.heroShadow
+    }
+
+    contentItem: PremiumConfirmSheetContent {
+        title: sheet.title
+        message: sheet.message
+        // Copied element by element: the linter cannot bind one list property to another.
+        actions: Array.from(sheet.actions)
+        onChosen: action => {
+            sheet.close();
+            action.triggered();
+        }
+        onCancelled: {
+            sheet.close();
+            sheet.cancelled();
+        }
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+
+// What the confirmation sheet shows: title, optional message, one capsule per action in order,
+// then "Cancel". Separate from the sheet so galleries and tests can lay it out inline.
+Item {
+    id: content
+
+    required property string title
+    property string message: ""
+    property list<PremiumConfirmAction> actions
+
+    signal chosen(PremiumConfirmAction action)
+    signal cancelled()
+
+    implicitWidth: Kit.confirmSheetWidth
+    implicitHeight: column.implicitHeight + 2 * Kit.confirmPadding + Kit.confirmExtraTopPadding
+
+    Column {
+        id: column
+
+        x: Kit.confirmPadding
+        y: Kit.confirmPadding + Kit.confirmExtraTopPadding
+        width: content.width - 2 * Kit.confirmPadding
+        spacing: Kit.confirmSpacing
+
+        Text {
+            objectName: "confirmTitle"
+            width: parent.width
+            text: content.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.textPrimary
+            font: Theme.displayFont(Theme.Headline, Font.DemiBold)
+        }
+
+        Text {
+            objectName: "confirmMessage"
+            width: parent.width
+            visible: content.message.length > 0
+            text: content.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.textSecondary
+            font: Theme.textFont(Theme.Footnote)
+        }
+
+        Column {
+            width: parent.width
+            topPadding: Kit.confirmButtonTopPadding
+            spacing: Kit.confirmButtonSpacing
+
+            Repeater {
+                model: content.actions
+
+                PremiumConfirmButton {
+                    required property PremiumConfirmAction modelData
+
+                    objectName: "confirmAction"
+                    width: parent.width
+                    text: modelData.title
+                    look: modelData.style
+                    onClicked: content.chosen(modelData)
+                }
+            }
+
+            PremiumConfirmButton {
+                objectName: "confirmCancel"
+                width: parent.width
+                text: qsTr("Cancel")
+                look: PremiumConfirmAction.Neutral
+                onClicked: content.cancelled()
+            }
+        }
+    }
+}

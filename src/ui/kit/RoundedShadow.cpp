@@ -1,0 +1,123 @@
+#include "ui/kit/RoundedShadow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace fenlark::ui::kit {
+
+namespace {
+
+// One box-blur pass of the given half width over rows (horizontal) or columns.
+void boxBlur(QImage &image, int radius, bool horizontal)
+{
+    if (radius <= 0)
+        return;
+    const int width = image.width();
+    const int height = image.height();
+    const int lines = horizontal ? height : width;
+    const int length = horizontal ? width : height;
+    std::vector<int> source(std::size_t(length), 0);
+    const int window = 2 * radius + 1;
+    for (int line = 0; line < lines; ++line) {
+        auto pixel = [&](int i) -> uchar & {
+            return horizontal ? image.scanLine(line)[i] : image.scanLine(i)[line];
+        };
+        for (int i = 0; i < length; ++i)
+            source[std::size_t(i)] = pixel(i);
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += (i >= 0 && i < length) ? source[std::size_t(i)] : 0;
+        for (int i = 0; i < length; ++i) {
+            pixel(i) = uchar(sum / window);
+            const int out = i - radius;
+            const int in = i + radius + 1;
+            if (out >= 0)
+                sum -= source[std::size_t(out)];
+            if (in < length)
+                sum += source[std::size_t(in)];
+        }
+    }
+}
+
+} // namespace
+
+RoundedShadow::RoundedShadow(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+void RoundedShadow::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    Q_EMIT colorChanged();
+    update();
+}
+
+void RoundedShadow::setBlurRadius(qreal radius)
+{
+    if (radius == m_blurRadius)
+        return;
+    m_blurRadius = radius;
+    m_cacheSize = {};
+    Q_EMIT blurRadiusChanged();
+    update();
+}
+
+void RoundedShadow::setCornerRadius(qreal radius)
+{
+    if (radius == m_cornerRadius)
+        return;
+    m_cornerRadius = radius;
+    m_cacheSize = {};
+    Q_EMIT cornerRadiusChanged();
+    update();
+}
+
+QImage RoundedShadow::blurredMask(QSize size, qreal margin, qreal cornerRadius, qreal blurRadius)
+{
+    QImage mask(size, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin), cornerRadius,
+                                cornerRadius);
+    }
+    // Three box passes of this half width approximate a Gaussian of sigma = blurRadius / 2.
+    const double sigma = blurRadius / 2;
+    const int half = int(std::lround(std::sqrt(12 * sigma * sigma / 3 + 1) / 2));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlur(mask, half, true);
+        boxBlur(mask, half, false);
+    }
+    return mask;
+}
+
+void RoundedShadow::paint(QPainter *painter)
+{
+    const QSize size(int(std::ceil(width())), int(std::ceil(height())));
+    if (size.isEmpty())
+        return;
+    if (size != m_cacheSize) {
+        m_cache = blurredMask(size, margin(), m_cornerRadius, m_blurRadius);
+        m_cacheSize = size;
+    }
+    QImage tinted(size, QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(Qt::transparent);
+    QPainter tint(&tinted);
+    tint.drawImage(0, 0, m_cache);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(tinted.rect(), m_color);
+    tint.end();
+    painter->drawImage(0, 0, tinted);
+}
+
+} // namespace fenlark::ui::kit

@@ -1,0 +1,71 @@
+#include "ui/kit/ColorMath.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using fenlark::ui::kit::blend;
+using fenlark::ui::kit::colorFromHex;
+
+namespace {
+
+struct HexCase
+{
+    const char *text;
+    std::optional<QRgb> rgb;
+};
+
+TEST(ColorMathTest, SixHexDigitsAfterTrimmingMakeAColour)
+{
+    const HexCase cases[] = {
+        {"0477D9", 0x0477D9},
+        {"#0477d9", 0x0477D9},
+        {"  #A1B2C3 \n", 0xA1B2C3},
+        {"##a1b2c3#", 0xA1B2C3},
+        {"\t000000", 0x000000},
+        {"0477D", std::nullopt},    // five digits
+        {"0477D9A", std::nullopt},  // seven digits
+        {"#FFF", std::nullopt},     // short form is not accepted here
+        {"0477G9", std::nullopt},   // not hexadecimal
+        {"04 7D9A", std::nullopt},  // inner blank
+        {"", std::nullopt},
+        {"#", std::nullopt},
+    };
+    for (const HexCase &c : cases) {
+        const std::optional<QColor> colour = colorFromHex(QString::fromUtf8(c.text));
+        ASSERT_EQ(colour.has_value(), c.rgb.has_value()) << c.text;
+        if (colour) {
+            EXPECT_EQ(colour->rgb() & 0xFFFFFF, *c.rgb) << c.text;
+            EXPECT_EQ(colour->alpha(), 255) << c.text;
+        }
+    }
+}
+
+int channelDistance(const QColor &a, const QColor &b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()),
+                     std::abs(a.alpha() - b.alpha())});
+}
+
+TEST(ColorMathTest, BlendMovesTheFirstColourTowardsTheSecond)
+{
+    const QColor blue = QColor::fromRgb(0x3B82F6);
+    // The faded ring slice: the canvas with 32 % of the slice colour.
+    EXPECT_LE(channelDistance(blend(QColor::fromRgb(0x080C15), blue, 0.32), QColor::fromRgb(0x18325D)), 1);
+    EXPECT_LE(channelDistance(blend(QColor::fromRgb(0xEEF2F7), blue, 0.32), QColor::fromRgb(0xB5CEF7)), 1);
+
+    EXPECT_EQ(blend(Qt::black, Qt::white, 0).rgba(), QColor(Qt::black).rgba());
+    EXPECT_EQ(blend(Qt::black, Qt::white, 1).rgba(), QColor(Qt::white).rgba());
+    EXPECT_EQ(blend(Qt::black, Qt::white, 7).rgba(), QColor(Qt::white).rgba()) << "fraction is clamped";
+
+    // Opacity blends like the colour channels.
+    EXPECT_NEAR(blend(QColor(0, 0, 0, 0), QColor(0, 0, 0, 255), 0.5).alphaF(), 0.5, 0.01);
+}
+
+TEST(ColorMathTest, BlendWithAnInvalidColourGivesTheSecond)
+{
+    EXPECT_EQ(blend(QColor(), QColor::fromRgb(0x123456), 0.3).rgb(), QColor::fromRgb(0x123456).rgb());
+    EXPECT_FALSE(blend(QColor::fromRgb(0x123456), QColor(), 0.3).isValid());
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "ui/SystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/kit/ColorToken.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+using fenlark::ui::SystemAppearance;
+using fenlark::ui::Theme;
+using fenlark::ui::kit::ColorToken;
+using fenlark::ui::kit::resolveColor;
+
+namespace {
+
+class FakeSystemAppearance : public SystemAppearance
+{
+public:
+    bool isDark() const override { return m_dark; }
+    bool reducesTransparency() const override { return m_reduceTransparency; }
+    void setDark(bool dark)
+    {
+        m_dark = dark;
+        Q_EMIT darkChanged();
+    }
+    void setReduceTransparency(bool on)
+    {
+        m_reduceTransparency = on;
+        Q_EMIT reduceTransparencyChanged();
+    }
+
+private:
+    bool m_dark = false;
+    bool m_reduceTransparency = false;
+};
+
+QColor rgbAt(QRgb rgb, int percent)
+{
+    QColor colour = QColor::fromRgb(rgb);
+    colour.setAlphaF(percent / 100.0f);
+    return colour;
+}
+
+struct TokenCase
+{
+    ColorToken token;
+    QColor light;
+    QColor dark;
+};
+
+TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
+{
+    const TokenCase cases[] = {
+        {ColorToken::TextPrimary, rgbAt(0x0B1323, 100), rgbAt(0xEDF2FB, 100)},
+        {ColorToken::OnAccent, rgbAt(0xFFFFFF, 100), rgbAt(0x07101D, 100)},
+        {ColorToken::PageBackground, rgbAt(0xF4F6F9, 95), rgbAt(0x0E141E, 96)},
+        {ColorToken::CardFill, rgbAt(0xFFFFFF, 98), rgbAt(0x202A3A, 74)},
+        {ColorToken::Hairline, rgbAt(0x0F172A, 12), rgbAt(0x94A3B8, 18)},
+        {ColorToken::Danger, rgbAt(0xDC2626, 100), rgbAt(0xDC2626, 100)},
+        {ColorToken::Negative, rgbAt(0xDC2626, 100), rgbAt(0xF43F5E, 100)},
+        {ColorToken::BrandShellBase, rgbAt(0xF5FAFF, 100), rgbAt(0x080D17, 100)},
+        {ColorToken::BrandNegativeSoft, rgbAt(0xFFE4E6, 100), rgbAt(0xF43F5E, 16)},
+        {ColorToken::MacCanvas, rgbAt(0xEEF2F7, 100), rgbAt(0x080C15, 100)},
+        {ColorToken::MacSegmentTrack, rgbAt(0x0F172A, 6), rgbAt(0x121B2C, 100)},
+        {ColorToken::MacBarBackground, rgbAt(0xF7F9FC, 79), rgbAt(0x0F1723, 81)},
+        {ColorToken::EditFieldLabel, rgbAt(0x243247, 72), rgbAt(0xB7C1D2, 72)},
+        {ColorToken::AllocationPlaceholder, rgbAt(0xCAD1DB, 100), rgbAt(0x2B313D, 100)},
+    };
+    for (const TokenCase &c : cases) {
+        EXPECT_EQ(resolveColor(c.token, false), c.light) << int(c.token);
+        EXPECT_EQ(resolveColor(c.token, true), c.dark) << int(c.token);
+    }
+}
+
+TEST(ColorTokenTest, ReduceTransparencyMakesOnlyTheThreeSurfacesOpaque)
+{
+    for (const bool dark : {false, true}) {
+        for (const ColorToken token : {ColorToken::PageBackground, ColorToken::PanelBackground, ColorToken::BarBackground}) {
+            const QColor reduced = resolveColor(token, dark, true);
+            EXPECT_EQ(reduced.alpha(), 255) << int(token);
+            EXPECT_EQ(reduced.rgb(), resolveColor(token, dark, false).rgb()) << "colour kept, alpha replaced";
+        }
+        for (const ColorToken token : {ColorToken::CardFill, ColorToken::HoverFill, ColorToken::Hairline,
+                                       ColorToken::AccentSoft, ColorToken::HighlightFill, ColorToken::MacBarBackground}) {
+            EXPECT_EQ(resolveColor(token, dark, true), resolveColor(token, dark, false)) << int(token);
+        }
+    }
+    EXPECT_EQ(resolveColor(ColorToken::PageBackground, true, true), rgbAt(0x0E141E, 100));
+}
+
+TEST(ThemeColourTest, FamiliesFollowTheSchemeAndPaletteAliasesMatchTheirTokens)
+{
+    FakeSystemAppearance system;
+    Theme theme(system, 72);
+    QSignalSpy colours(&theme, &Theme::colorsChanged);
+    QSignalSpy brand(theme.brand(), &fenlark::ui::kit::BrandColors::changed);
+    QSignalSpy mac(theme.mac(), &fenlark::ui::kit::MacPalette::changed);
+
+    for (const bool dark : {false, true}) {
+        theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        EXPECT_EQ(theme.brand()->canvas(), resolveColor(ColorToken::BrandCanvas, dark));
+        EXPECT_EQ(theme.mac()->canvas(), resolveColor(ColorToken::MacCanvas, dark));
+        // Seven palette entries are the theme's tokens themselves.
+        EXPECT_EQ(theme.mac()->textPrimary(), theme.textPrimary());
+        EXPECT_EQ(theme.mac()->textSecondary(), theme.textSecondary());
+        EXPECT_EQ(theme.mac()->accent(), theme.accent());
+        EXPECT_EQ(theme.mac()->panelBackground(), theme.panelBackground());
+        EXPECT_EQ(theme.mac()->hairline(), theme.hairline());
+        EXPECT_EQ(theme.mac()->cardFill(), theme.cardFill());
+        EXPECT_EQ(theme.mac()->hoverFill(), theme.hoverFill());
+        // Four chart colours, the first the accent.
+        ASSERT_EQ(theme.chartSeries().size(), 4);
+        EXPECT_EQ(theme.chartSeries().constFirst(), theme.accent());
+    }
+    EXPECT_EQ(colours.count(), 1) << "light is where it started; only the switch to dark changes colours";
+    EXPECT_EQ(brand.count(), 1);
+    EXPECT_EQ(mac.count(), 1);
+}
+
+TEST(ThemeColourTest, DesktopReduceTransparencyReachesThePaletteAlias)
+{
+    FakeSystemAppearance system;
+    system.setDark(true);
+    Theme theme(system, 72);
+    QSignalSpy colours(&theme, &Theme::colorsChanged);
+    EXPECT_LT(theme.mac()->panelBackground().alpha(), 255);
+    system.setReduceTransparency(true);
+    EXPECT_TRUE(theme.reduceTransparency());
+    EXPECT_EQ(colours.count(), 1);
+    EXPECT_EQ(theme.panelBackground(), rgbAt(0x131C29, 100));
+    EXPECT_EQ(theme.mac()->panelBackground(), theme.panelBackground());
+    EXPECT_EQ(theme.cardFill(), rgbAt(0x202A3A, 74));
+}
+
+} // namespace

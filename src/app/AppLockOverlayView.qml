@@ -18,17 +18,6 @@ Rectangle {
     signal unlockRequested()
     signal signOutRequested()
 
-    QtObject {
-        id: _private
-
-        readonly property color negative: Theme.dark ? "#f43f5e" : "#be123c"
-        readonly property color onAccent: Theme.dark ? "#07101d" : "#ffffff"
-
-        function iconSource(name: string, tint: color): string {
-            return "image://icons/lucide." + name + "/" + tint.toString().substring(1);
-        }
-    }
-
     objectName: "app-lock-overlay"
     color: Theme.pageBackground
     // Nothing beneath may be clicked or focused while covered.
@@ -74,10 +63,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Fenlark")
                 textFormat: Text.PlainText
-                color: Theme.primaryText
-                font.family: "Space Grotesk"
-                font.weight: Font.Bold
-                font.pointSize: 28 * 0.82
+                color: Theme.textPrimary
+                font: Theme.displayFont(Theme.Title, Font.Bold)
             }
 
             Item { width: 1; height: 8; visible: overlay.locked }
@@ -89,9 +76,8 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: qsTr("Locked to keep your finances private.")
                 textFormat: Text.PlainText
-                color: Theme.secondaryText
-                font.family: "Manrope"
-                font.pointSize: 15 * 0.82
+                color: Theme.textSecondary
+                font: Theme.textFont(Theme.Subheadline)
             }
         }
 
@@ -116,9 +102,8 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: overlay.errorMessage
                 textFormat: Text.PlainText
-                color: _private.negative
-                font.family: "Manrope"
-                font.pointSize: 13 * 0.82
+                color: Theme.negative
+                font: Theme.textFont(Theme.Footnote)
             }
 
             Rectangle {
@@ -147,7 +132,7 @@ Rectangle {
 
                     Image {
                         anchors.verticalCenter: parent.verticalCenter
-                        source: _private.iconSource(overlay.biometryIcon, _private.onAccent)
+                        source: Theme.iconSource(overlay.biometryIcon, Theme.onAccent)
                         sourceSize.width: 18
                         sourceSize.height: 18
                         Accessible.ignored: true
@@ -157,10 +142,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Unlock")
                         textFormat: Text.PlainText
-                        color: _private.onAccent
-                        font.family: "Manrope"
-                        font.weight: Font.DemiBold
-                        font.pointSize: 17 * 0.82
+                        color: Theme.onAccent
+                        font: Theme.textFont(Theme.Headline)
                     }
                 }
 
@@ -177,10 +160,8 @@ Rectangle {
                 visible: overlay.offersSignOut
                 text: qsTr("Sign Out")
                 textFormat: Text.PlainText
-                color: Theme.accent
-                font.family: "Manrope"
-                font.weight: Font.DemiBold
-                font.pointSize: 15 * 0.82
+                color: Theme.accentText
+                font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: overlay.signOutRequested()

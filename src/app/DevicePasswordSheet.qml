@@ -30,15 +30,6 @@ Rectangle {
         sheet.cancelled();
     }
 
-    QtObject {
-        id: _private
-
-        readonly property color surface: Theme.dark ? "#131c29" : "#ffffff"
-        readonly property color hairline: Theme.dark ? Qt.rgba(0x94 / 255, 0xa3 / 255, 0xb8 / 255, 0.18)
-                                                     : Qt.rgba(0x0f / 255, 0x17 / 255, 0x2a / 255, 0.12)
-        readonly property color onAccent: Theme.dark ? "#07101d" : "#ffffff"
-    }
-
     objectName: "device-password-sheet"
     color: Qt.rgba(0, 0, 0, 0.35)
     onVisibleChanged: if (visible) field.forceActiveFocus()
@@ -54,9 +45,9 @@ Rectangle {
         width: 360
         height: content.implicitHeight + 2 * 24
         radius: 14
-        color: _private.surface
+        color: Theme.surface
         border.width: 1
-        border.color: _private.hairline
+        border.color: Theme.hairline
 
         Column {
             id: content
@@ -70,10 +61,8 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: sheet.reason
                 textFormat: Text.PlainText
-                color: Theme.primaryText
-                font.family: "Manrope"
-                font.weight: Font.DemiBold
-                font.pointSize: 17 * 0.82
+                color: Theme.textPrimary
+                font: Theme.textFont(Theme.Headline)
             }
 
             Text {
@@ -81,9 +70,8 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: qsTr("Enter the login password of %1.").arg(sheet.userName)
                 textFormat: Text.PlainText
-                color: Theme.secondaryText
-                font.family: "Manrope"
-                font.pointSize: 13 * 0.82
+                color: Theme.textSecondary
+                font: Theme.textFont(Theme.Footnote)
             }
 
             Rectangle {
@@ -92,7 +80,7 @@ Rectangle {
                 radius: 8
                 color: "transparent"
                 border.width: field.activeFocus ? 2 : 1
-                border.color: field.activeFocus ? Theme.accent : _private.hairline
+                border.color: field.activeFocus ? Theme.accent : Theme.hairline
 
                 TextInput {
                     id: field
@@ -105,10 +93,9 @@ Rectangle {
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                     enabled: !sheet.verifying
-                    color: Theme.primaryText
+                    color: Theme.textPrimary
                     selectionColor: Theme.accent
-                    font.family: "Manrope"
-                    font.pointSize: 15 * 0.82
+                    font: Theme.textFont(Theme.Subheadline)
                     Accessible.name: qsTr("Password")
                     Keys.onReturnPressed: sheet.submit()
                     Keys.onEnterPressed: sheet.submit()
@@ -119,7 +106,7 @@ Rectangle {
                         visible: field.text.length === 0
                         text: qsTr("Password")
                         textFormat: Text.PlainText
-                        color: Theme.secondaryText
+                        color: Theme.textSecondary
                         font: field.font
                     }
                 }
@@ -136,7 +123,7 @@ Rectangle {
                     radius: 8
                     color: "transparent"
                     border.width: 1
-                    border.color: _private.hairline
+                    border.color: Theme.hairline
                     enabled: !sheet.verifying
                     opacity: enabled ? 1 : 0.6
                     Accessible.role: Accessible.Button
@@ -149,9 +136,8 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTr("Cancel")
                         textFormat: Text.PlainText
-                        color: Theme.primaryText
-                        font.family: "Manrope"
-                        font.pointSize: 15 * 0.82
+                        color: Theme.textPrimary
+                        font: Theme.textFont(Theme.Subheadline)
                     }
 
                     MouseArea {
@@ -178,10 +164,8 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTr("OK")
                         textFormat: Text.PlainText
-                        color: _private.onAccent
-                        font.family: "Manrope"
-                        font.weight: Font.DemiBold
-                        font.pointSize: 15 * 0.82
+                        color: Theme.onAccent
+                        font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
                     }
 
                     MouseArea {

@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Shapes
 import Fenlark.Ui
 
 // The launch splash: the logo and the name over the shell background, with a badge for
 // development and beta builds. It fills the window and covers everything beneath it.
-Rectangle {
+PremiumShellBackground {
     id: splash
 
     // "production", "beta" or "dev".
@@ -18,36 +17,9 @@ Rectangle {
         readonly property bool hasBadge: splash.channel === "dev" || splash.channel === "beta"
         readonly property color badgeFill: splash.channel === "dev" ? Qt.rgba(94 / 255, 92 / 255, 230 / 255, 1)
                                                                      : Qt.rgba(255 / 255, 159 / 255, 10 / 255, 1)
-        readonly property color teal: Theme.dark ? "#42c8b0" : "#04d6a1"
     }
 
     objectName: "launch-splash"
-    color: Theme.pageBackground
-
-    // The wash runs from the top-leading to the bottom-trailing corner.
-    Shape {
-        anchors.fill: parent
-
-        ShapePath {
-            strokeWidth: -1
-            startX: 0
-            startY: 0
-            fillGradient: LinearGradient {
-                x1: 0
-                y1: 0
-                x2: splash.width
-                y2: splash.height
-                GradientStop { position: 0; color: Qt.alpha(Theme.accent, 0.12) }
-                GradientStop { position: 0.5; color: Qt.alpha(Theme.accent, 0) }
-                GradientStop { position: 1; color: Qt.alpha(_private.teal, 0.08) }
-            }
-
-            PathLine { x: splash.width; y: 0 }
-            PathLine { x: splash.width; y: splash.height }
-            PathLine { x: 0; y: splash.height }
-            PathLine { x: 0; y: 0 }
-        }
-    }
 
     Column {
         anchors.centerIn: parent
@@ -70,10 +42,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Fenlark")
             textFormat: Text.PlainText
-            color: Theme.primaryText
-            font.family: "Space Grotesk"
-            font.weight: Font.Bold
-            font.pointSize: 34 * 0.82
+            color: Theme.textPrimary
+            font: Theme.displayFont(Theme.LargeTitle, Font.Bold)
         }
 
         Item { width: 1; height: 16; visible: _private.hasBadge }
@@ -94,10 +64,7 @@ Rectangle {
                 text: splash.channel === "dev" ? "DEV" : "BETA"
                 textFormat: Text.PlainText
                 color: "white"
-                font.family: "Manrope"
-                font.weight: Font.ExtraBold
-                font.pointSize: 12 * 0.82
-                font.letterSpacing: 3
+                font: Theme.tracked(Theme.textFont(Theme.Caption, Font.ExtraBold), 3)
             }
         }
     }

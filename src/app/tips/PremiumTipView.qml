@@ -16,26 +16,14 @@ Rectangle {
     // A Lucide icon name, or "" for none.
     property string image: ""
 
-    QtObject {
-        id: _private
-
-        readonly property color surface: Theme.dark ? "#131c29" : "#ffffff"
-        readonly property color hairline: Theme.dark ? Qt.rgba(0x94 / 255, 0xa3 / 255, 0xb8 / 255, 0.18)
-                                                     : Qt.rgba(0x0f / 255, 0x17 / 255, 0x2a / 255, 0.12)
-
-        function iconSource(name: string, tint: color, stroke: string): string {
-            return "image://icons/lucide." + name + stroke + "/" + tint.toString().substring(1);
-        }
-    }
-
     objectName: "premium-tip"
     visible: Tips.revision >= 0 && Tips.shouldDisplay(tip.tipId)
     implicitWidth: 360
     implicitHeight: row.implicitHeight + 2 * 14
     radius: 14
-    color: _private.surface
+    color: Theme.surface
     border.width: 1
-    border.color: _private.hairline
+    border.color: Theme.hairline
     Component.onCompleted: if (visible) Tips.markShown(tip.tipId)
 
     Row {
@@ -47,7 +35,7 @@ Rectangle {
 
         Image {
             visible: tip.image.length > 0
-            source: visible ? _private.iconSource(tip.image, Theme.accent, "") : ""
+            source: visible ? Theme.iconSource(tip.image, Theme.accent) : ""
             sourceSize.width: 20
             sourceSize.height: 20
             Accessible.ignored: true
@@ -62,10 +50,8 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: tip.title
                 textFormat: Text.PlainText
-                color: Theme.primaryText
-                font.family: "Manrope"
-                font.weight: Font.DemiBold
-                font.pointSize: 15 * 0.82
+                color: Theme.textPrimary
+                font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
             }
 
             Text {
@@ -74,9 +60,8 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: tip.message
                 textFormat: Text.PlainText
-                color: Theme.secondaryText
-                font.family: "Manrope"
-                font.pointSize: 13 * 0.82
+                color: Theme.textSecondary
+                font: Theme.textFont(Theme.Footnote)
             }
         }
 
@@ -84,7 +69,7 @@ Rectangle {
             id: dismiss
 
             objectName: "premium-tip-dismiss"
-            source: _private.iconSource("x", Theme.secondaryText, ".s22")
+            source: Theme.iconSource("x", Theme.textSecondary, 2)
             sourceSize.width: 14
             sourceSize.height: 14
             Accessible.role: Accessible.Button

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUuid>
 
 namespace fenlark::auth {
 
@@ -118,9 +119,13 @@ void AuthClient::signUp(const QString &email, const QString &password, const QSt
         args.insert(QStringLiteral("firstName"), firstName.trimmed());
     if (!lastName.trimmed().isEmpty())
         args.insert(QStringLiteral("lastName"), lastName.trimmed());
-    call("auth:signUp", args, [this, done](Expected<QJsonObject, QString> r) {
+    AuthSignUp signUp{QUuid::createUuid().toString(QUuid::WithoutBraces), firstName, lastName, std::nullopt};
+    call("auth:signUp", args, [this, done, signUp](Expected<QJsonObject, QString> r) mutable {
         if (r) {
             applySession(*r);
+            if (m_user && !m_user->id.isEmpty())
+                signUp.createdUserId = m_user->id;
+            Q_EMIT signUpCompleted(signUp);
             Q_EMIT event(Event::SignUpCompleted);
         }
         if (done)
@@ -159,14 +164,21 @@ void AuthClient::signOut(Done done)
 
 void AuthClient::updateName(const QString &firstName, const QString &lastName, Done done)
 {
+    updateUser({firstName, lastName}, std::move(done));
+}
+
+void AuthClient::updateUser(const AuthUserUpdate &update, Done done)
+{
     if (!m_session) {
         if (done)
             done(Unexpected(QStringLiteral("No one is signed in.")));
         return;
     }
     QJsonObject args = sessionArgs();
-    args.insert(QStringLiteral("firstName"), firstName.trimmed());
-    args.insert(QStringLiteral("lastName"), lastName.trimmed());
+    if (update.firstName)
+        args.insert(QStringLiteral("firstName"), update.firstName->trimmed());
+    if (update.lastName)
+        args.insert(QStringLiteral("lastName"), update.lastName->trimmed());
     call("auth:updateUser", args, [this, done](Expected<QJsonObject, QString> r) {
         if (r && m_user) {
             m_user->firstName = r->value(QStringLiteral("firstName")).toString();

@@ -34,6 +34,22 @@ struct AuthUser {
     bool operator==(const AuthUser &) const = default;
 };
 
+// A completed sign-up: the names it was given and the user it created.
+struct AuthSignUp {
+    QString id;
+    QString firstName;
+    QString lastName;
+    std::optional<QString> createdUserId;
+    bool operator==(const AuthSignUp &) const = default;
+};
+
+// A change of the signed-in user's names; an absent field is left as it is.
+struct AuthUserUpdate {
+    std::optional<QString> firstName;
+    std::optional<QString> lastName;
+    bool operator==(const AuthUserUpdate &) const = default;
+};
+
 struct AuthOrganization {
     QString id;
     QString name;
@@ -78,6 +94,7 @@ public:
     void signIn(const QString &email, const QString &password, Done done);
     void signOut(Done done = {});
     void updateName(const QString &firstName, const QString &lastName, Done done);
+    void updateUser(const AuthUserUpdate &update, Done done);
     // A session token from `templateName`; a cached one is reused while it has more than
     // `expirationBufferSeconds` left, unless `skipCache`. No session gives no token.
     void getToken(const QString &templateName, int expirationBufferSeconds, bool skipCache, TokenDone done);
@@ -87,6 +104,8 @@ Q_SIGNALS:
     void userChanged();
     void sessionChanged();
     void event(fenlark::auth::AuthClient::Event event);
+    // Comes just before event(SignUpCompleted), with what the sign-up carried.
+    void signUpCompleted(const fenlark::auth::AuthSignUp &signUp);
 
 private:
     void call(const char *name, QJsonObject args, std::function<void(Expected<QJsonObject, QString>)> done);

@@ -1,0 +1,7 @@
+#include "app/welcome/HostedAuthentication.h"
+
+namespace fenlark::app {
+
+HostedAuthentication::~HostedAuthentication() = default;
+
+} // namespace fenlark::app

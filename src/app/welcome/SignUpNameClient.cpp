@@ -1,0 +1,7 @@
+#include "app/welcome/SignUpNameClient.h"
+
+namespace fenlark::app {
+
+SignUpNameClient::~SignUpNameClient() = default;
+
+} // namespace fenlark::app

@@ -1,0 +1,3 @@
+#include "app/welcome/WelcomeLogging.h"
+
+Q_LOGGING_CATEGORY(lcSignUpName, "fenlark.signup-name")

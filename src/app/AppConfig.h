@@ -8,6 +8,9 @@ namespace fenlark::app {
 // on its embedded local backend. The values are configuration, not for logging.
 struct AppConfig
 {
+    // The application's identifier; the sign-in redirect and the keychain service derive from it.
+    static constexpr auto kApplicationId = "app.fenlark.Fenlark";
+
     QString deploymentUrl;
     QString authPublishableKey;
 

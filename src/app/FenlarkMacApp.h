@@ -2,11 +2,36 @@
 
 #include "app/AppConfig.h"
 
+#include <QUrl>
+
 #include <memory>
 
 class QQmlApplicationEngine;
 class QSettings;
 
+namespace fenlark::appearance {
+class AppearancePortal;
+}
+namespace fenlark::auth {
+class AuthClient;
+}
+namespace fenlark::devicelock {
+class PasswordDeviceOwnerCheck;
+}
+namespace fenlark::localbackend {
+class LocalBackend;
+}
+namespace fenlark::realtime {
+class TimerSource;
+}
+namespace fenlark::standins {
+class DiagnosticsStore;
+class PushRegistration;
+class SoftwareUpdater;
+}
+namespace fenlark::tips {
+class TipStore;
+}
 namespace fenlark::ui {
 class BrandFontLoader;
 class SystemAppearance;
@@ -16,8 +41,15 @@ class ThemePreferenceStore;
 
 namespace fenlark::app {
 
-// The composition root: builds every long-lived object of the run once, in start(), and wires
-// them. Objects die in the reverse order, the QML engine first.
+class AppLockController;
+class AppRootController;
+class DevicePasswordPrompt;
+class SessionBackend;
+class SignInSource;
+class TipCenter;
+
+// The composition root: builds every long-lived object of the run once, in start(), in the
+// start-up order, and wires them. Objects die in the reverse order, the QML engine first.
 class FenlarkMacApp
 {
 public:
@@ -27,18 +59,38 @@ public:
     FenlarkMacApp(const FenlarkMacApp &) = delete;
     FenlarkMacApp &operator=(const FenlarkMacApp &) = delete;
 
-    // Needs the QGuiApplication. False when the main window could not be created.
+    // Needs the QGuiApplication. False when the backend or the main window could not start.
     bool start();
 
     const AppConfig &config() const { return m_config; }
+    // The deployment the app talks to: the configured one, or the embedded local backend.
+    QUrl deploymentUrl() const { return m_deploymentUrl; }
 
 private:
+    bool startBackendEndpoint();
+
     AppConfig m_config;
+    QUrl m_deploymentUrl;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
+    std::unique_ptr<standins::PushRegistration> m_push;
+    std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;
+    std::unique_ptr<AppLockController> m_appLock;
+    std::unique_ptr<standins::DiagnosticsStore> m_diagnostics;
+    std::unique_ptr<appearance::AppearancePortal> m_appearancePortal;
     std::unique_ptr<ui::SystemAppearance> m_systemAppearance;
     std::unique_ptr<ui::Theme> m_theme;
     std::unique_ptr<ui::ThemePreferenceStore> m_themePreference;
+    std::unique_ptr<localbackend::LocalBackend> m_localBackend;
+    std::unique_ptr<auth::AuthClient> m_auth;
+    std::unique_ptr<SessionBackend> m_backend;
+    std::unique_ptr<tips::TipStore> m_tipStore;
+    std::unique_ptr<TipCenter> m_tips;
+    std::unique_ptr<standins::SoftwareUpdater> m_updater;
+    std::unique_ptr<realtime::TimerSource> m_timers;
+    std::unique_ptr<SignInSource> m_signIn;
+    std::unique_ptr<AppRootController> m_root;
+    std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

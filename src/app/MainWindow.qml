@@ -2,12 +2,21 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Window
+import Fenlark.App
 import Fenlark.Ui
 
-// The one main window. It keeps the desktop's own title bar: Linux window managers offer no
-// hidden title bar with the window buttons drawn over the content.
+// The one main window: the root view, the lock overlay above it while the lock says so, and
+// the launch splash above both for its first moments; the password sheet goes over all.
+// It keeps the desktop's own title bar: Linux window managers offer no hidden title bar with
+// the window buttons drawn over the content.
 Window {
     id: window
+
+    required property AppLockController appLock
+    required property AppRootController root
+    required property DevicePasswordPrompt passwordPrompt
+    // Shown at every launch; it hides itself.
+    property bool showLaunchSplash: true
 
     objectName: "main"
     title: "Fenlark"
@@ -21,5 +30,55 @@ Window {
     Item {
         objectName: "root"
         anchors.fill: parent
+
+        AppRootView {
+            anchors.fill: parent
+            signedIn: window.root?.isSignedIn ?? false
+        }
+
+        AppLockOverlayView {
+            anchors.fill: parent
+            opacity: (window.appLock?.isOverlayVisible ?? false) ? 1 : 0
+            visible: opacity > 0
+            locked: window.appLock?.isLocked ?? false
+            authenticating: window.appLock?.isAuthenticating ?? false
+            errorMessage: window.appLock?.lastErrorMessage ?? ""
+            biometryLabel: window.appLock?.biometryLabel ?? ""
+            biometryIcon: window.appLock?.biometryIcon ?? "lock"
+            offersSignOut: window.appLock?.offersSignOut ?? false
+            onUnlockRequested: window.appLock?.authenticate()
+            onSignOutRequested: window.appLock?.requestSignOut()
+
+            Behavior on opacity {
+                NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+            }
+        }
+
+        LaunchSplashView {
+            anchors.fill: parent
+            channel: "production"
+            opacity: window.showLaunchSplash ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: 400; easing.type: Easing.OutQuad }
+            }
+
+            Timer {
+                interval: 1400
+                running: window.showLaunchSplash
+                onTriggered: window.showLaunchSplash = false
+            }
+        }
+
+        DevicePasswordSheet {
+            anchors.fill: parent
+            visible: window.passwordPrompt?.prompting ?? false
+            reason: window.passwordPrompt?.reason ?? ""
+            userName: window.passwordPrompt?.userName ?? ""
+            verifying: window.passwordPrompt?.verifying ?? false
+            onSubmitted: password => window.passwordPrompt?.submit(password)
+            onCancelled: window.passwordPrompt?.cancel()
+        }
     }
 }

@@ -693,7 +693,8 @@ void registerHouseholdFunctions(FunctionTable &t)
     t.add(u"myFunctions:ensureUserHasOrganization"_s,
           mutation({{u"userName"_s, ArgKind::String, true, true}}, ensureUserHasOrganization));
     t.add(u"myFunctions:ensureUserHasCategories"_s, mutation({}, ensureUserHasCategories));
-    t.add(u"activity:heartbeat"_s, mutation({}, heartbeat));
+    // The app names its platform ("macos"); the stand-in accepts and ignores it.
+    t.add(u"activity:heartbeat"_s, mutation({{u"platform"_s, ArgKind::String, true}}, heartbeat));
     t.add(u"transactions:updateTransaction"_s,
           mutation({{u"transactionId"_s, ArgKind::String},
                     {u"type"_s, ArgKind::String, true},

@@ -3,6 +3,7 @@
 #include "ui/IconImageProvider.h"
 #include "ui/Theme.h"
 #include "ui/kit/KitMetrics.h"
+#include "ui/controls/ControlsQml.h"
 
 #include <QQmlEngine>
 
@@ -12,6 +13,7 @@ void registerUiSingletons(Theme &theme)
 {
     qmlRegisterSingletonInstance("Fenlark.Ui", 1, 0, "Theme", &theme);
     qmlRegisterSingletonInstance("Fenlark.Ui", 1, 0, "Kit", &theme.metrics());
+    registerControlsSingletons(theme);
 }
 
 void prepareEngine(QQmlEngine &engine)

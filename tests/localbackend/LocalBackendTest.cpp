@@ -152,6 +152,16 @@ TEST_F(HouseholdFunctionsTest, RefusesBadCallsWithTheProtocolsErrors)
     EXPECT_TRUE(backend->store().get(QStringLiteral("transactions"), ownTxn));
 }
 
+TEST_F(HouseholdFunctionsTest, HeartbeatTakesThePlatformTheAppSends)
+{
+    for (const QJsonObject &args : {QJsonObject{}, QJsonObject{{QStringLiteral("platform"), QStringLiteral("macos")}}}) {
+        auto result = call(FunctionKind::Mutation, "activity:heartbeat", args, QStringLiteral("owner1"));
+        ASSERT_TRUE(result) << result.error().message.toStdString();
+        EXPECT_TRUE(result->isNull());
+    }
+    EXPECT_FALSE(call(FunctionKind::Mutation, "activity:heartbeat", {{QStringLiteral("platform"), 1}}, QStringLiteral("owner1")));
+}
+
 TEST_F(HouseholdFunctionsTest, PagesWalkTheWholeListNewestFirst)
 {
     const QString month = QStringLiteral("2025-02");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Expected.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"
 
+#include <functional>
 #include <string>
 
 namespace fenlark::backend {
@@ -24,6 +26,13 @@ public:
     // One result, then finished; or the failure.
     virtual rx::Publisher<std::string, realtime::ClientError> mutation(std::string name, std::string args) = 0;
     virtual rx::Publisher<std::string, realtime::ClientError> action(std::string name, std::string args) = 0;
+
+    // Signs the connection in again with a token from the provider's cache; `done` gets the
+    // token or the provider's error text, on the main thread. The outcome also reaches
+    // authStates().
+    using LoginDone = std::function<void(Expected<std::string, std::string>)>;
+    virtual void loginFromCache(LoginDone done) = 0;
+    virtual void logout(std::function<void()> done) = 0;
 
     // The current state at once, then each change, on the subscribing (main) thread.
     virtual rx::Publisher<BackendAuthState> authStates() = 0;

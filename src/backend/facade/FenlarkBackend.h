@@ -1,19 +1,32 @@
 #pragma once
 
+#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/AuthSessionSource.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/BackendClient.h"
 #include "backend/facade/DecodedResults.h"
 #include "backend/facade/OneShotQueryError.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/BackendConnectionState.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/Reactive.h"
 #include "platform/realtime/ClientError.h"
+#include "platform/realtime/ClientOptions.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QSettings>
 #include <QThreadPool>
+#include <QUuid>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +41,38 @@ namespace fenlark::backend {
 class FenlarkBackend : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString connectionState READ connectionStateLabel NOTIFY connectionStateChanged)
+    Q_PROPERTY(QString connectionMessage READ connectionMessage NOTIFY connectionStateChanged)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY connectionStateChanged)
     Q_PROPERTY(bool isAccountBlocked READ isAccountBlocked NOTIFY isAccountBlockedChanged)
+    Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged)
+    Q_PROPERTY(QDateTime snapshotDate READ snapshotDateTime NOTIFY snapshotDateChanged)
+    Q_PROPERTY(QString currentMonth READ currentMonthText NOTIFY currentMonthChanged)
+    Q_PROPERTY(QObject *history READ historyModel CONSTANT)
+    Q_PROPERTY(QObject *review READ reviewModel CONSTANT)
 
 public:
     using ClientError = realtime::ClientError;
     using ConnectionState = records::BackendConnectionState;
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    // The outcome of a login from cache: the token, or why there is none.
+    using LoginOutcome = Expected<std::string, std::string>;
 
+    // What the facade is built from. Everything but the client and the cache may be left out:
+    // no sign-in source counts as one that is still loading, and the rest default to Qt
+    // timers, the application's settings, the system clock and the system's network path.
+    struct Dependencies
+    {
+        std::shared_ptr<BackendClient> client;
+        std::shared_ptr<snapshots::OfflineSnapshotCache> snapshots;
+        std::shared_ptr<AuthSessionSource> auth;
+        std::shared_ptr<realtime::TimerSource> timers;
+        std::shared_ptr<QSettings> settings;
+        Clock now;
+        bool watchNetworkPath = true;
+    };
+
+    explicit FenlarkBackend(Dependencies dependencies, QObject *parent = nullptr);
     FenlarkBackend(std::shared_ptr<BackendClient> client, std::shared_ptr<snapshots::OfflineSnapshotCache> snapshots,
                    QObject *parent = nullptr);
     ~FenlarkBackend() override;
@@ -48,10 +87,45 @@ public:
     // True when connected, false when idle or signed out, nothing while connecting or failed;
     // never the same value twice in a row.
     rx::Publisher<bool> signedInPublisher() const;
+    // True at once while connected, else with the first connected state; false only when the
+    // facade goes away first.
+    rx::Publisher<bool> waitUntilConnected();
 
     bool isAccountBlocked() const { return m_isAccountBlocked; }
     // Marks the account blocked, once, when a failed live query says so.
     void handleLiveQueryCompletion(const ClientError &error);
+
+    bool isOffline() const { return m_isOffline; }
+    const std::optional<QDateTime> &snapshotDate() const { return m_snapshotDate; }
+    const std::string &currentMonth() const { return m_currentMonth; }
+    TransactionHistoryModel &history() { return *m_history; }
+    ReviewQueueModel &review() { return *m_review; }
+    const std::map<std::string, std::unique_ptr<AccountDetailModel>> &accountDetailModels() const { return m_accountDetailModels; }
+
+    // Authentication. Logins from cache and logouts reach the client one at a time, in the
+    // order asked. The returned outcome may be awaited or ignored.
+    rx::Publisher<std::string, std::string> refreshAuthentication();
+    void handleAuthState(BackendAuthState state);
+    void handleNetworkPath(bool satisfied);
+
+    // The sign-out reset: forget the data owner, signed out, every data set and the snapshot
+    // cache emptied, then the client logged out after pending authentication work.
+    void resetForSignOut();
+    // Every subscription and task ended, every data set and page model emptied.
+    void resetAllData();
+    // Today's month; a new month re-arms every month-bound data set.
+    void refreshCurrentMonth();
+
+    // The named retry service of live subscriptions: after 2, 4, 8, 16, 32, then every 60
+    // seconds per name; never while blocked, nor when signed out or idle once the wait ends.
+    void scheduleSubscriptionRetry(const std::string &name, std::function<void()> retry);
+    void markSubscriptionHealthy(const std::string &name);
+    void handleCoreSubscriptionCompletion(const rx::Completion<ClientError> &completion, const std::string &name,
+                                          std::function<void()> retry);
+    void handleSubscriptionCompletion(const rx::Completion<ClientError> &completion, const std::string &name,
+                                      std::function<void()> retry);
+    void reportSubscriptionFailure(const rx::Completion<ClientError> &completion);
+    std::int64_t subscriptionRetryAttempts(const std::string &name) const;
 
     // Every new result of a query while signed in, decoded into T off the main thread and
     // delivered on it. Signing out parks the query without ending it; signing in subscribes
@@ -81,35 +155,90 @@ public:
     rx::Publisher<T, ClientError> action(std::string name, BackendArgs args = {});
     rx::Publisher<std::string, ClientError> action(std::string name, BackendArgs args = {});
 
+    QString connectionStateLabel() const { return QString::fromLatin1(connectionState().label()); }
+    QString connectionMessage() const { return QString::fromStdString(connectionState().message()); }
+    bool isConnected() const { return connectionState().kind() == ConnectionState::Kind::Connected; }
+    QDateTime snapshotDateTime() const { return m_snapshotDate.value_or(QDateTime()); }
+    QString currentMonthText() const { return QString::fromStdString(m_currentMonth); }
+    QObject *historyModel() { return m_history; }
+    QObject *reviewModel() { return m_review; }
+
 Q_SIGNALS:
     void connectionStateChanged();
     void isAccountBlockedChanged();
+    void isOfflineChanged();
+    void snapshotDateChanged();
+    void currentMonthChanged();
 
 private:
     template<class T>
     static rx::Publisher<T, OneShotFailure> firstResult(rx::Publisher<T, ClientError> results, std::string name);
 
+    using TimerHandle = std::unique_ptr<realtime::TimerSource::Handle>;
+    struct LoginTask;
+
+    std::string todayMonthKey() const;
+    std::string todayDateKey() const;
+    void setAccountBlocked();
+    void markBlockedIfBlockedError(const ClientError &error);
+    void observeAuthState();
+    void startPathMonitor();
+    void enqueueAuthWork(std::function<void(std::function<void()> finished)> work);
+    void runNextAuthWork();
+    void subscribeToData(bool preserving);
+    void clearAccountDetailModels();
+    void setSnapshotDate(std::optional<QDateTime> date);
+
     std::shared_ptr<BackendClient> m_client;
     std::shared_ptr<snapshots::OfflineSnapshotCache> m_snapshots;
+    std::shared_ptr<AuthSessionSource> m_auth;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    std::shared_ptr<QSettings> m_settings;
+    Clock m_now;
+
     rx::CurrentValueSubject<ConnectionState> m_connectionState{ConnectionState::idle()};
     bool m_isAccountBlocked = false;
+    bool m_isOffline = false;
+    std::optional<QDateTime> m_snapshotDate;
+    std::string m_currentMonth;
+    TransactionHistoryModel *m_history = nullptr;
+    ReviewQueueModel *m_review = nullptr;
+    std::map<std::string, std::unique_ptr<AccountDetailModel>> m_accountDetailModels;
+
+    rx::CancellableBag m_cancellables;
+    bool m_hasArmedLiveSubscriptions = false;
+    std::optional<std::string> m_dataOwnerUserId;
+    bool m_hasBootstrappedForCurrentSession = false;
+
+    // Authentication work, one job at a time.
+    std::deque<std::function<void(std::function<void()> finished)>> m_authWork;
+    bool m_authWorkRunning = false;
+    bool m_hasAuthWork = false;
+
+    std::map<std::string, std::int64_t> m_subscriptionRetryAttempts;
+    std::map<std::string, TimerHandle> m_subscriptionRetryTasks;
+
+    QUuid m_snapshotGeneration = QUuid::createUuid();
+    std::optional<std::string> m_hydratedSnapshotScope;
+    bool m_hasHydratedSnapshots = false;
 };
 
 template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::liveQuery(std::string name, BackendArgs args)
 {
     // The client is captured now and held; the facade only weakly, for the blocked check.
+    // Values reach the main thread before the gate looks at them, so one that was on its way
+    // when the gate closed (sign-out, parking) is dropped there and never reaches a subscriber.
     auto subscribeWhileSignedIn = [client = m_client, name = std::move(name),
                                    argsJson = args.isEmpty() ? std::string() : args.toJson()](bool signedIn) {
         if (!signedIn)
             return rx::never<T, ClientError>();
-        return decodeResults<T>(client->subscribe(name, argsJson));
+        return decodeResults<T>(client->subscribe(name, argsJson)).receiveOnMain();
     };
     QPointer<FenlarkBackend> self(this);
     return signedInPublisher()
         .map(std::move(subscribeWhileSignedIn))
         .switchToLatest()
-        .receiveOnMain()
         .handleEvents({.onCompletion = [self](const rx::Completion<ClientError> &completion) {
             if (completion.isFailure() && self)
                 self->handleLiveQueryCompletion(completion.error());

@@ -66,6 +66,19 @@ rx::Publisher<std::string, ClientError> RealtimeBackendClient::action(std::strin
     return holdingClient(m_client, m_client->action(std::move(name), std::move(args)));
 }
 
+void RealtimeBackendClient::loginFromCache(LoginDone done)
+{
+    m_client->loginFromCache([done = std::move(done)](Expected<std::string, std::string> outcome) {
+        if (done)
+            done(std::move(outcome));
+    });
+}
+
+void RealtimeBackendClient::logout(std::function<void()> done)
+{
+    m_client->logout(std::move(done));
+}
+
 rx::Publisher<BackendAuthState> RealtimeBackendClient::authStates()
 {
     return holdingClient(m_client, m_client->authState().map(authStateOf));

@@ -21,6 +21,8 @@ public:
     rx::Publisher<std::string, realtime::ClientError> subscribe(std::string name, std::string args) override;
     rx::Publisher<std::string, realtime::ClientError> mutation(std::string name, std::string args) override;
     rx::Publisher<std::string, realtime::ClientError> action(std::string name, std::string args) override;
+    void loginFromCache(LoginDone done) override;
+    void logout(std::function<void()> done) override;
     rx::Publisher<BackendAuthState> authStates() override;
     rx::Publisher<BackendSocketState> socketStates() override;
 

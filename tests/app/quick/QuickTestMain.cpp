@@ -1,3 +1,5 @@
+#include "app/tips/TipCenter.h"
+#include "platform/tips/TipStore.h"
 #include "ui/BrandFontLoader.h"
 #include "ui/PaletteSystemAppearance.h"
 #include "ui/Theme.h"
@@ -6,6 +8,8 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
@@ -25,6 +29,12 @@ public Q_SLOTS:
         m_appearance = std::make_unique<fenlark::ui::PaletteSystemAppearance>();
         m_theme = std::make_unique<fenlark::ui::Theme>(*m_appearance);
         fenlark::ui::registerUiSingletons(*m_theme);
+        // Tips remembered in a settings file of this run only.
+        m_tipSettings = std::make_unique<QSettings>(m_tipFolder.filePath(QStringLiteral("tips.ini")),
+                                                    QSettings::IniFormat);
+        m_tipStore = std::make_unique<fenlark::tips::TipStore>(*m_tipSettings);
+        m_tips = std::make_unique<fenlark::app::TipCenter>(*m_tipStore);
+        qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) { fenlark::ui::prepareEngine(*engine); }
@@ -36,6 +46,10 @@ private:
     fenlark::ui::BrandFontLoader m_fonts;
     std::unique_ptr<fenlark::ui::PaletteSystemAppearance> m_appearance;
     std::unique_ptr<fenlark::ui::Theme> m_theme;
+    QTemporaryDir m_tipFolder;
+    std::unique_ptr<QSettings> m_tipSettings;
+    std::unique_ptr<fenlark::tips::TipStore> m_tipStore;
+    std::unique_ptr<fenlark::app::TipCenter> m_tips;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(fenlark, QuickTestSetup)

@@ -14,7 +14,12 @@ TestCase {
     Component {
         id: windowComponent
 
-        MainWindow {}
+        // The window without its controllers: the layers fall back to their defaults.
+        MainWindow {
+            appLock: null
+            root: null
+            passwordPrompt: null
+        }
     }
 
     function cleanup(): void {
@@ -39,6 +44,20 @@ TestCase {
         // The content item takes the window's size once the platform window is shown.
         tryCompare(root, "width", 1280);
         tryCompare(root, "height", 820);
+    }
+
+    function test_layersOverTheRoot(): void {
+        const window = createTemporaryObject(windowComponent, testCase);
+        verify(findChild(window.contentItem, "app-root"));
+        const overlay = findChild(window.contentItem, "app-lock-overlay");
+        verify(overlay);
+        verify(!overlay.visible);
+        verify(!findChild(window.contentItem, "device-password-sheet").visible);
+        // The splash covers everything at first, then fades away by itself.
+        const splash = findChild(window.contentItem, "launch-splash");
+        verify(splash.visible);
+        tryCompare(window, "showLaunchSplash", false, 5000);
+        tryCompare(splash, "visible", false, 5000);
     }
 
     function test_colourFollowsThemePreference_data() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FakeAuthSource.h"
 #include "FakeBackendClient.h"
+#include "FakeTimers.h"
 
 #include "../snapshots/SnapshotTestSupport.h"
 
@@ -34,14 +36,33 @@ struct Recorder
     }
 };
 
-// The facade on a fake client and a real cache in a temporary folder.
+// The facade on a fake client, a fake sign-in source, fake timers, a real cache in a
+// temporary folder and settings of their own.
 struct FacadeHarness
 {
     FacadeHarness()
         : client(std::make_shared<FakeBackendClient>())
+        , auth(std::make_shared<FakeAuthSource>())
+        , timers(std::make_shared<FakeTimers>())
+        , settings(std::make_shared<QSettings>(snapshots.dir.filePath(QStringLiteral("facade.ini")), QSettings::IniFormat))
     {
         snapshots.cache->prepare("user_1:org_1");
-        facade = std::make_unique<FenlarkBackend>(client, snapshots.cache);
+        FenlarkBackend::Dependencies d;
+        d.client = client;
+        d.snapshots = snapshots.cache;
+        d.auth = auth;
+        d.timers = timers;
+        d.settings = settings;
+        d.now = [this] { return now; };
+        d.watchNetworkPath = false;
+        facade = std::make_unique<FenlarkBackend>(std::move(d));
+    }
+
+    // Noon of a day, in the pinned time zone.
+    static std::chrono::system_clock::time_point day(int year, int month, int dayOfMonth)
+    {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(
+            QDateTime(QDate(year, month, dayOfMonth), QTime(12, 0)).toMSecsSinceEpoch()));
     }
 
     snapshots::OfflineSnapshotCache &cache() { return *snapshots.cache; }
@@ -49,7 +70,11 @@ struct FacadeHarness
     void settle() { snapshots.settle(); }
 
     snapshots::testing::CacheHarness snapshots;
+    std::chrono::system_clock::time_point now = day(2025, 3, 15);
     std::shared_ptr<FakeBackendClient> client;
+    std::shared_ptr<FakeAuthSource> auth;
+    std::shared_ptr<FakeTimers> timers;
+    std::shared_ptr<QSettings> settings;
     std::unique_ptr<FenlarkBackend> facade;
 };
 

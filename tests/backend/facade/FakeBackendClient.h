@@ -52,6 +52,25 @@ public:
     {
         return record("action", std::move(name), std::move(args));
     }
+    void loginFromCache(LoginDone done) override
+    {
+        ++loginCount;
+        log.push_back("login");
+        pendingLogins.push_back(std::move(done));
+    }
+    void logout(std::function<void()> done) override
+    {
+        log.push_back("logout");
+        if (done)
+            done();
+    }
+    // Answers the oldest login still waiting.
+    void answerLogin(Expected<std::string, std::string> outcome)
+    {
+        auto done = std::move(pendingLogins.front());
+        pendingLogins.erase(pendingLogins.begin());
+        done(std::move(outcome));
+    }
     rx::Publisher<BackendAuthState> authStates() override { return auth.publisher(); }
     rx::Publisher<BackendSocketState> socketStates() override { return socket.publisher(); }
 
@@ -71,7 +90,11 @@ public:
     }
     Request last() const { return requests().back(); }
 
-    rx::CurrentValueSubject<BackendAuthState> auth{BackendAuthState::Unauthenticated};
+    // No state until a test sends one.
+    rx::PassthroughSubject<BackendAuthState> auth;
+    int loginCount = 0;
+    std::vector<std::string> log; // "login" and "logout", in the order asked
+    std::vector<LoginDone> pendingLogins;
     rx::CurrentValueSubject<BackendSocketState> socket{BackendSocketState::Connecting};
 
 private:

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/ActivityHeartbeat.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace fenlark::navigation {
+class RailStatusBoard;
+}
+
+namespace fenlark::app {
+
+class AppLockController;
+class FeatureFlagsStore;
+class SessionBackend;
+class SignInSource;
+
+// The root view's logic: which world shows (signed out or signed in), and the per-session
+// upkeep that follows the sign-in client — the lock's view of the session, the reset when the
+// user is gone, the session start-up per user, the activity heartbeat per user and window
+// activity, and the binding of the session's stores per user and household. It owns the objects
+// that outlive page changes (rail status board, feature flags). Main thread only.
+class AppRootController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The composition root makes the root view's controller.")
+    Q_MOC_INCLUDE("app/FeatureFlagsStore.h")
+    Q_MOC_INCLUDE("app/navigation/RailStatusBoard.h")
+    Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged FINAL)
+    Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
+    Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
+
+public:
+    // A store that follows the session's user and household; absent ids mean signed out.
+    using SessionStoreBinding =
+        std::function<void(SessionBackend &, const std::optional<QString> &userId, const std::optional<QString> &organizationId)>;
+
+    AppRootController(SignInSource &signIn, SessionBackend &backend, AppLockController &lock,
+                      realtime::TimerSource &timers, QObject *parent = nullptr);
+    ~AppRootController() override;
+
+    // Stores bound after the feature flags, in the order added.
+    void addSessionStore(SessionStoreBinding binding);
+
+    // The first appearance: every handler runs once with the current values, then follows
+    // the client.
+    void start();
+    void setSceneActive(bool active);
+
+    bool isSignedIn() const;
+    navigation::RailStatusBoard *railStatusBoard() const { return m_railStatusBoard; }
+    FeatureFlagsStore *featureFlags() const { return m_featureFlags; }
+
+Q_SIGNALS:
+    void isSignedInChanged();
+
+private:
+    struct LockSessionState
+    {
+        bool isLoaded = false;
+        bool hasUser = false;
+        bool operator==(const LockSessionState &) const = default;
+    };
+    struct SessionScope
+    {
+        std::optional<QString> userId;
+        std::optional<QString> organizationId;
+        bool operator==(const SessionScope &) const = default;
+    };
+
+    std::optional<QString> currentUserId() const;
+    void update();
+    void startSession();
+    void bindSessionStores();
+
+    SignInSource &m_signIn;
+    SessionBackend &m_backend;
+    AppLockController &m_lock;
+    navigation::RailStatusBoard *m_railStatusBoard;
+    FeatureFlagsStore *m_featureFlags;
+    ActivityHeartbeat m_heartbeat;
+    std::vector<SessionStoreBinding> m_stores;
+
+    bool m_started = false;
+    bool m_sceneActive = false;
+    bool m_signedIn = false;
+    LockSessionState m_lockState;
+    bool m_loadedWithoutUser = false;
+    std::optional<QString> m_sessionUserId;
+    SessionScope m_storeScope;
+};
+
+} // namespace fenlark::app

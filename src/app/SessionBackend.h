@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/reactive/Publisher.h"
+#include "platform/realtime/ClientError.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fenlark::app {
+
+// What the root view needs of the backend facade: the per-session start-up calls, the sign-out
+// reset, a mutation straight on the backend client and a live query that follows the sign-in.
+// The facade implements it; tests use a fake. Main thread only.
+class SessionBackend
+{
+public:
+    virtual ~SessionBackend();
+
+    virtual void hydrateSnapshots(const QString &userId, const std::optional<QString> &organizationId) = 0;
+    virtual void refreshAuthentication() = 0;
+    virtual void refreshCurrentMonth() = 0;
+    virtual void resetForSignOut() = 0;
+    // `done` runs on the main thread once the call has returned, whatever its outcome.
+    virtual void sendMutation(const std::string &name, const std::string &jsonArgs, std::function<void(bool ok)> done) = 0;
+    // Values as JSON text on the main thread, armed only while signed in; ends only by failing.
+    virtual rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name,
+                                                                            const std::string &jsonArgs) = 0;
+};
+
+} // namespace fenlark::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/auth/AuthClient.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace fenlark::app {
+
+// What the root view reads of the sign-in client: whether it has loaded, the current user and
+// the session's last active household.
+struct SignInState
+{
+    bool isLoaded = false;
+    std::optional<auth::AuthUser> user;
+    std::optional<QString> organizationId;
+    bool operator==(const SignInState &) const = default;
+};
+
+class SignInSource : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SignInSource() override;
+
+    virtual SignInState state() const = 0;
+
+Q_SIGNALS:
+    void changed();
+};
+
+// The sign-in client as a source.
+class AuthClientSignInSource : public SignInSource
+{
+    Q_OBJECT
+public:
+    explicit AuthClientSignInSource(auth::AuthClient &client, QObject *parent = nullptr);
+
+    SignInState state() const override;
+
+private:
+    auth::AuthClient &m_client;
+};
+
+} // namespace fenlark::app

@@ -1,0 +1,23 @@
+#include "app/UserDisplayName.h"
+
+#include <QStringList>
+
+namespace fenlark::app {
+
+QString userDisplayName(const auth::AuthUser &user)
+{
+    QStringList parts;
+    for (const QString &name : {user.firstName, user.lastName}) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty())
+            parts << trimmed;
+    }
+    const QString joined = parts.join(QLatin1Char(' '));
+    if (!joined.isEmpty())
+        return joined;
+    if (!user.primaryEmailAddress.isEmpty())
+        return user.primaryEmailAddress;
+    return QStringLiteral("Fenlark User");
+}
+
+} // namespace fenlark::app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/auth/AuthClient.h"
+
+#include <QString>
+
+namespace fenlark::app {
+
+// The name under which the signed-in user is introduced to the backend: first and last name,
+// each trimmed, the non-empty ones joined by a space; else the primary e-mail address as
+// stored; else "Fenlark User".
+QString userDisplayName(const auth::AuthUser &user);
+
+} // namespace fenlark::app

@@ -1,0 +1,36 @@
+#include "backend/facade/ReviewItemListModel.h"
+
+namespace fenlark::backend {
+
+namespace {
+
+using records::ReviewQueueItem;
+
+QVariant text(const std::string &value) { return QString::fromStdString(value); }
+
+std::vector<RecordRole<ReviewQueueItem>> reviewRoles()
+{
+    return {
+        {"transactionId", [](const ReviewQueueItem &i) { return text(i.id); }},
+        {"accountId", [](const ReviewQueueItem &i) { return text(i.accountId); }},
+        {"type", [](const ReviewQueueItem &i) { return text(i.type); }},
+        {"amount", [](const ReviewQueueItem &i) { return QVariant(i.amount); }},
+        {"title", [](const ReviewQueueItem &i) { return text(i.resolvedTitle()); }},
+        {"date", [](const ReviewQueueItem &i) { return text(i.date); }},
+        {"accountName", [](const ReviewQueueItem &i) { return text(i.account.name); }},
+        {"categoryId", [](const ReviewQueueItem &i) { return text(i.category.id); }},
+        {"categoryName", [](const ReviewQueueItem &i) { return text(i.category.name); }},
+        {"suggestedCategoryName",
+         [](const ReviewQueueItem &i) { return i.suggestedCategory ? text(i.suggestedCategory->name) : QVariant(); }},
+        {"isPending", [](const ReviewQueueItem &i) { return QVariant(i.isPending.value_or(false)); }},
+    };
+}
+
+} // namespace
+
+ReviewItemListModel::ReviewItemListModel(QObject *parent)
+    : RecordListModel<ReviewQueueItem>(reviewRoles(), [](const ReviewQueueItem &i) -> const std::string & { return i.id; }, parent)
+{
+}
+
+} // namespace fenlark::backend

@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+
+// One Lucide line icon, stretched to a `size` × `size` square and drawn in `color`, like a
+// template image takes the foreground colour.
+Item {
+    id: root
+
+    property string name
+    property real size: 16
+    property int stroke: LucideIconImage.Standard
+    property color color: ControlsKitColors.premiumTextPrimary
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Image {
+        anchors.centerIn: parent
+        width: root.size
+        height: root.size
+        visible: root.name !== ""
+        source: root.name === "" ? "" : LucideIconImage.source(root.name, root.stroke, root.color)
+        sourceSize.width: Math.ceil(root.size * Math.max(1, Screen.devicePixelRatio))
+        sourceSize.height: Math.ceil(root.size * Math.max(1, Screen.devicePixelRatio))
+        fillMode: Image.Stretch
+        smooth: true
+        mipmap: true
+    }
+}

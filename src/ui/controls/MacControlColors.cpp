@@ -1,0 +1,39 @@
+#include "ui/controls/MacControlColors.h"
+
+#include "ui/Theme.h"
+
+#include <array>
+
+namespace fenlark::ui {
+
+namespace {
+
+// In the order of MacControlColors::Token.
+constexpr std::array<ColorToken, std::size_t(MacControlColors::Token::Count)> kTokens{{
+    {hexColor(0xDB2626), hexColor(0xDB2626)}, // destructiveRow
+    {hexColor(0xFFFFFF), hexColor(0xFFFFFF)}, // switchKnob
+    {hexColor(0x000000, 0.06), hexColor(0x000000, 0.06)}, // switchKnobBorder
+    {hexColor(0xFFFFFF), hexColor(0xFFFFFF)}, // swatchMark
+    {hexColor(0xFFFFFF, 0.90), hexColor(0xFFFFFF, 0.90)}, // swatchInnerBorder
+}};
+
+} // namespace
+
+ColorToken MacControlColors::token(Token token)
+{
+    return kTokens.at(std::size_t(token));
+}
+
+MacControlColors::MacControlColors(const Theme &theme, QObject *parent)
+    : QObject(parent)
+    , m_theme(theme)
+{
+    connect(&theme, &Theme::darkChanged, this, &MacControlColors::changed);
+}
+
+QColor MacControlColors::resolve(Token token) const
+{
+    return MacControlColors::token(token).resolve(m_theme.dark());
+}
+
+} // namespace fenlark::ui

@@ -1,0 +1,52 @@
+#include "ui/controls/MacMenuItemHandle.h"
+
+namespace fenlark::ui {
+
+void MacMenuItemHandle::setLevel(int level)
+{
+    if (level == m_level)
+        return;
+    m_level = level;
+    Q_EMIT levelChanged();
+}
+
+void MacMenuItemHandle::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT isEnabledChanged();
+}
+
+void MacMenuItemHandle::setHasSubmenu(bool hasSubmenu)
+{
+    if (hasSubmenu == m_hasSubmenu)
+        return;
+    m_hasSubmenu = hasSubmenu;
+    Q_EMIT hasSubmenuChanged();
+}
+
+void MacMenuItemHandle::setItem(QQuickItem *item)
+{
+    if (item == m_item)
+        return;
+    m_item = item;
+    Q_EMIT itemChanged();
+}
+
+qreal MacMenuItemHandle::minY() const
+{
+    if (m_item)
+        return m_item->mapToScene(QPointF(0, 0)).y();
+    return m_minY;
+}
+
+void MacMenuItemHandle::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    Q_EMIT highlightedChanged();
+}
+
+} // namespace fenlark::ui

@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Ui
+
+// A menu row that opens a submenu beside the panel: on click, on Right from the keyboard, or
+// after the pointer rests on it for 0.12 s. It stays highlighted while its submenu is open.
+Item {
+    id: root
+
+    property string text
+    // The submenu's rows.
+    property Component content
+
+    readonly property bool isOpen: MacDropdownPresenter.submenuAnchor === anchor
+    readonly property bool isHighlighted: handle.highlighted
+    readonly property bool registered: MacDropdown.hosted && visible
+
+    function showSubmenu(): void {
+        MacDropdownPresenter.presentSubmenu(root.content, anchor);
+    }
+
+    Layout.fillWidth: true
+    implicitWidth: label.implicitWidth + 16
+    implicitHeight: Math.max(32, label.implicitHeight + 12)
+
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: text
+    Accessible.description: qsTr("Opens a submenu")
+    Accessible.onPressAction: showSubmenu()
+
+    onRegisteredChanged: {
+        if (registered)
+            MacDropdownPresenter.registerItem(handle);
+        else
+            MacDropdownPresenter.unregisterItem(handle);
+    }
+    Component.onCompleted: {
+        if (registered)
+            MacDropdownPresenter.registerItem(handle);
+    }
+    Component.onDestruction: MacDropdownPresenter.unregisterItem(handle)
+
+    MacScreenAnchor {
+        id: anchor
+    }
+
+    MacScreenAnchorReader {
+        anchors.fill: parent
+        anchor: anchor
+    }
+
+    MacMenuItemHandle {
+        id: handle
+
+        item: root
+        level: root.MacDropdown.level
+        hasSubmenu: true
+        onSubmenuRequested: root.showSubmenu()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: root.isHighlighted || root.isOpen ? ControlsKitColors.premiumHoverFill : "transparent"
+    }
+
+    RowLayout {
+        id: label
+
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 8
+
+        Text {
+            Layout.fillWidth: true
+            text: root.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: ControlsKitColors.premiumTextPrimary
+            font: TextFont.manrope(14, Font.Normal)
+        }
+
+        LucideIcon {
+            name: "chevron-right"
+            size: 16
+            color: ControlsKitColors.premiumTextPrimary
+        }
+    }
+
+    HoverHandler {
+        enabled: root.MacDropdown.hosted
+        onHoveredChanged: MacDropdownPresenter.hoverSubmenuRow(handle, hovered, root.isOpen)
+    }
+
+    TapHandler {
+        onTapped: root.showSubmenu()
+    }
+}

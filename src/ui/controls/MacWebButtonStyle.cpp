@@ -1,0 +1,83 @@
+#include "ui/controls/MacWebButtonStyle.h"
+
+#include "ui/controls/ControlsKitColors.h"
+#include "ui/controls/MacWebColor.h"
+
+namespace fenlark::ui {
+
+namespace {
+
+QColor web(MacWebColor::Token token, bool dark)
+{
+    return MacWebColor::token(token).resolve(dark);
+}
+
+QColor kit(ControlsKitColors::Token token, bool dark)
+{
+    return ControlsKitColors::token(token).resolve(dark);
+}
+
+QColor withOpacity(QColor color, qreal opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+} // namespace
+
+MacWebButtonLook MacWebButtonStyle::look(int variant, int size, bool hovered, bool busy, bool hasIcon,
+                                         bool dark)
+{
+    MacWebButtonLook look;
+    const bool plainTitle = !hasIcon && !busy;
+    switch (Size(size)) {
+    case Sm:
+        look.height = 32;
+        look.cornerRadius = 6;
+        look.spacing = 6;
+        look.horizontalPadding = plainTitle ? 12 : 10;
+        break;
+    case Hero:
+        look.height = 44;
+        look.cornerRadius = 12;
+        look.spacing = 8;
+        look.horizontalPadding = plainTitle ? 16 : 12;
+        break;
+    case Regular:
+    default:
+        look.height = 36;
+        look.cornerRadius = 6;
+        look.spacing = 8;
+        look.horizontalPadding = plainTitle ? 16 : 12;
+        break;
+    }
+
+    using W = MacWebColor::Token;
+    using K = ControlsKitColors::Token;
+    switch (Variant(variant)) {
+    case Outline:
+        look.label = kit(K::PaletteTextPrimary, dark);
+        look.fill = web(hovered ? W::OutlineHoverFill : W::OutlineFill, dark);
+        break;
+    case Ghost:
+        look.label = kit(K::PaletteTextPrimary, dark);
+        look.fill = hovered ? web(W::GhostHoverFill, dark) : QColor(Qt::transparent);
+        break;
+    case DestructiveOutline:
+        look.label = kit(K::PaletteNegative, dark);
+        look.fill = hovered ? withOpacity(kit(K::PaletteNegative, dark), 0.10) : web(W::OutlineFill, dark);
+        break;
+    case Link:
+        look.label = kit(K::PaletteAccentText, dark);
+        look.fill = hovered ? web(W::GhostHoverFill, dark) : QColor(Qt::transparent);
+        break;
+    case Primary:
+    default:
+        look.label = web(W::PrimaryForeground, dark);
+        look.fill = hovered ? withOpacity(web(W::Primary, dark), 0.90) : web(W::Primary, dark);
+        break;
+    }
+    return look;
+}
+
+} // namespace fenlark::ui

@@ -1,0 +1,42 @@
+#include "ui/controls/MacWebColor.h"
+
+#include "ui/Theme.h"
+
+#include <array>
+
+namespace fenlark::ui {
+
+namespace {
+
+// In the order of MacWebColor::Token.
+constexpr std::array<ColorToken, std::size_t(MacWebColor::Token::Count)> kTokens{{
+    {hexColor(0x2563EB), hexColor(0x56A3EB)}, // primary
+    {hexColor(0xF8FAFC), hexColor(0x020817)}, // primaryForeground
+    {hexColor(0xF8FAFC), hexColor(0x2E3648, 0.30)}, // outlineFill
+    {hexColor(0xF1F5F9), hexColor(0x2E3648, 0.50)}, // outlineHoverFill
+    {hexColor(0xF1F5F9), hexColor(0x2E3648, 0.50)}, // ghostHoverFill
+    {hexColor(0xE2E8F0), hexColor(0x2E3648, 0.30)}, // inputFill
+    {hexColor(0x2563EB), hexColor(0x2563EB)}, // switchOn
+    {hexColor(0xD1D5DB), hexColor(0xD1D5DB)}, // switchOff
+}};
+
+} // namespace
+
+ColorToken MacWebColor::token(Token token)
+{
+    return kTokens.at(std::size_t(token));
+}
+
+MacWebColor::MacWebColor(const Theme &theme, QObject *parent)
+    : QObject(parent)
+    , m_theme(theme)
+{
+    connect(&theme, &Theme::darkChanged, this, &MacWebColor::changed);
+}
+
+QColor MacWebColor::resolve(Token token) const
+{
+    return MacWebColor::token(token).resolve(m_theme.dark());
+}
+
+} // namespace fenlark::ui

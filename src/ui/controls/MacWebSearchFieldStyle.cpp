@@ -1,0 +1,85 @@
+#include "ui/controls/MacWebSearchFieldStyle.h"
+
+#include "ui/controls/ControlsKitColors.h"
+#include "ui/controls/MacSearchFieldColors.h"
+
+namespace fenlark::ui {
+
+namespace {
+
+QColor withOpacity(QColor color, qreal opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+} // namespace
+
+MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool hasAccessory, bool hasText,
+                                                   bool dark)
+{
+    using S = MacSearchFieldColors::Token;
+    using K = ControlsKitColors::Token;
+    const auto own = [dark](S token) { return MacSearchFieldColors::token(token).resolve(dark); };
+    const auto kit = [dark](K token) { return ControlsKitColors::token(token).resolve(dark); };
+
+    MacWebSearchFieldLook look;
+    look.leadingPadding = 12;
+    look.trailingPadding = hasAccessory ? 4 : 12;
+    look.iconSize = 16;
+    look.textSize = 14;
+    look.cornerRadius = 12;
+    look.promptColor = own(S::MutedInk);
+    look.textColor = kit(K::PremiumTextPrimary);
+    look.borderColor = focused ? kit(K::PremiumAccent) : kit(K::PremiumHairline);
+    look.ringColor = kit(K::PremiumAccent);
+
+    switch (Style(style)) {
+    case Panel:
+        look.height = 40;
+        look.fill = own(S::BoxFill);
+        look.borderWidth = 0;
+        look.ringWidth = 2;
+        look.iconColor = own(S::PanelIcon);
+        break;
+    case Field:
+        look.height = 40;
+        look.fill = own(S::BoxFill);
+        look.borderWidth = 1;
+        look.iconColor = own(S::MutedInk);
+        break;
+    case Menu:
+        look.height = 32;
+        look.cornerRadius = 6;
+        look.leadingPadding = 8;
+        look.fill = own(S::MenuFill);
+        look.borderWidth = 1;
+        look.ringWidth = 3;
+        look.ringColor = withOpacity(own(S::MenuRing), 0.5);
+        look.iconColor = own(S::MenuIcon);
+        break;
+    case Pill:
+        look.height = 32.5;
+        look.cornerRadius = 32.5 / 2;
+        look.iconSize = 14;
+        look.textSize = 13;
+        look.fill = own(S::PillFill);
+        look.borderWidth = 1;
+        look.borderColor = focused ? own(S::MutedInk) : kit(K::PremiumHairline);
+        look.iconColor = own(S::MutedInk);
+        look.hasClearButton = hasText;
+        break;
+    case Toolbar:
+    default:
+        look.height = 36;
+        look.fill = own(S::BoxFill);
+        look.borderWidth = 0;
+        look.ringWidth = 1;
+        look.iconColor = withOpacity(own(S::MutedInk), 0.75);
+        break;
+    }
+    look.ringVisible = focused && look.ringWidth > 0;
+    return look;
+}
+
+} // namespace fenlark::ui

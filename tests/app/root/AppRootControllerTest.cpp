@@ -1,0 +1,150 @@
+#include "RootFakes.h"
+
+#include "app/AppLockController.h"
+#include "app/AppRootController.h"
+#include "app/FeatureFlagsStore.h"
+#include "platform/devicelock/DeviceOwnerCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace fenlark;
+using namespace fenlark::app;
+using namespace fenlark::app::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class NoOwnerCheck : public devicelock::DeviceOwnerCheck
+{
+public:
+    devicelock::DeviceOwnerCapability capability() const override { return devicelock::DeviceOwnerCapability::Password; }
+    void evaluate(const QString &, Done) override { ++prompts; }
+    int prompts = 0;
+};
+
+class RootTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        settings->setValue(QString::fromLatin1(AppLockController::kEnabledKey), true);
+        lock = std::make_unique<AppLockController>(*settings, check, [] { return qint64(0); });
+        root = std::make_unique<AppRootController>(signIn, backend, *lock, timers);
+        root->addSessionStore([this](SessionBackend &, const std::optional<QString> &user,
+                                     const std::optional<QString> &org) {
+            backend.calls << QStringLiteral("bind store %1 %2").arg(user.value_or("-"), org.value_or("-"));
+        });
+    }
+
+    SignInState signedIn(const QString &userId, std::optional<QString> org)
+    {
+        return SignInState{true, user(userId), std::move(org)};
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+    NoOwnerCheck check;
+    FakeSignIn signIn;
+    FakeSessionBackend backend;
+    FakeTimers timers;
+    std::unique_ptr<AppLockController> lock;
+    std::unique_ptr<AppRootController> root;
+};
+
+TEST_F(RootTest, LaunchBeforeTheClientLoadsShowsSignedOutWithoutReset)
+{
+    root->start();
+    EXPECT_FALSE(root->isSignedIn());
+    EXPECT_EQ(backend.takeCalls(), QStringList{QStringLiteral("bind store - -")});
+    EXPECT_TRUE(timers.pending().empty());
+
+    signIn.set({true, std::nullopt, std::nullopt}); // loaded, nobody signed in
+    EXPECT_EQ(backend.takeCalls(), QStringList{QStringLiteral("resetForSignOut")});
+}
+
+TEST_F(RootTest, ClientAlreadyLoadedWithoutUserResetsAtFirstAppearance)
+{
+    signIn.set({true, std::nullopt, std::nullopt});
+    root->start();
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -"}));
+}
+
+TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
+{
+    root->setSceneActive(true);
+    root->start();
+    backend.takeCalls();
+    QSignalSpy signedInChanged(root.get(), &AppRootController::isSignedInChanged);
+
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    EXPECT_TRUE(root->isSignedIn());
+    EXPECT_EQ(signedInChanged.count(), 1);
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u1 o1", "refreshAuthentication", "refreshCurrentMonth",
+                                                "liveQuery users:getCurrentProfile", "bind store u1 o1"}));
+    EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{3s});
+    EXPECT_TRUE(lock->isOverlayVisible()); // the lock now knows a user is there
+}
+
+TEST_F(RootTest, HouseholdChangeRebindsWithoutHydratingAgain)
+{
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    root->start();
+    backend.takeCalls();
+
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2")));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"liveQuery users:getCurrentProfile", "bind store u1 o2"}));
+
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2"))); // nothing new
+    EXPECT_TRUE(backend.calls.isEmpty());
+}
+
+TEST_F(RootTest, SignOutResetsOnceUnbindsStoresUnlocksAndStopsTheHeartbeat)
+{
+    root->setSceneActive(true);
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    root->start();
+    backend.takeCalls();
+    ASSERT_TRUE(lock->isOverlayVisible());
+
+    signIn.set({true, std::nullopt, std::nullopt});
+    EXPECT_FALSE(root->isSignedIn());
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -"}));
+    EXPECT_FALSE(root->featureFlags()->isAppAdmin());
+    EXPECT_FALSE(lock->isOverlayVisible());
+    EXPECT_FALSE(lock->isLocked());
+    EXPECT_TRUE(timers.pending().empty());
+
+    signIn.set({true, std::nullopt, std::nullopt});
+    EXPECT_TRUE(backend.calls.isEmpty()); // once
+}
+
+TEST_F(RootTest, HeartbeatFollowsWindowActivity)
+{
+    signIn.set(signedIn(QStringLiteral("u1"), std::nullopt));
+    root->start();
+    EXPECT_TRUE(timers.pending().empty()); // in the background: no heartbeat
+    root->setSceneActive(true);
+    EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{3s});
+    timers.fireAll();
+    EXPECT_TRUE(backend.takeCalls().contains(QStringLiteral(R"(activity:heartbeat {"platform":"macos"})")));
+    root->setSceneActive(false);
+    backend.finishMutations(true);
+    EXPECT_TRUE(timers.pending().empty());
+}
+
+TEST_F(RootTest, AnotherUserStartsANewSession)
+{
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    root->start();
+    backend.takeCalls();
+    signIn.set(signedIn(QStringLiteral("u2"), std::nullopt));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u2 -", "refreshAuthentication", "refreshCurrentMonth",
+                                                "liveQuery users:getCurrentProfile", "bind store u2 -"}));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "app/SessionBackend.h"
+#include "app/SignInSource.h"
+#include "platform/reactive/PassthroughSubject.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace fenlark::app::testing {
+
+// Timers that fire only when the test says so.
+class FakeTimers : public realtime::TimerSource
+{
+public:
+    struct Entry
+    {
+        std::chrono::milliseconds delay;
+        std::function<void()> callback;
+        bool alive = true;
+    };
+
+    std::unique_ptr<Handle> start(std::chrono::milliseconds delay, std::function<void()> callback) override
+    {
+        auto entry = std::make_shared<Entry>(Entry{delay, std::move(callback)});
+        m_entries.push_back(entry);
+        return std::make_unique<EntryHandle>(entry);
+    }
+
+    // Delays of the timers still waiting.
+    std::vector<std::chrono::milliseconds> pending() const
+    {
+        std::vector<std::chrono::milliseconds> out;
+        for (const auto &e : m_entries)
+            if (e->alive)
+                out.push_back(e->delay);
+        return out;
+    }
+
+    // Fires every waiting timer once; returns how many fired.
+    int fireAll()
+    {
+        std::vector<std::shared_ptr<Entry>> due;
+        for (const auto &e : m_entries)
+            if (e->alive)
+                due.push_back(e);
+        for (const auto &e : due) {
+            e->alive = false;
+            e->callback();
+        }
+        std::erase_if(m_entries, [](const auto &e) { return !e->alive; });
+        return int(due.size());
+    }
+
+private:
+    struct EntryHandle : Handle
+    {
+        explicit EntryHandle(std::shared_ptr<Entry> e) : entry(std::move(e)) {}
+        ~EntryHandle() override { entry->alive = false; }
+        std::shared_ptr<Entry> entry;
+    };
+    std::vector<std::shared_ptr<Entry>> m_entries;
+};
+
+// Records every call in order; mutations wait until the test finishes them.
+class FakeSessionBackend : public SessionBackend
+{
+public:
+    void hydrateSnapshots(const QString &userId, const std::optional<QString> &organizationId) override
+    {
+        calls << QStringLiteral("hydrate %1 %2").arg(userId, organizationId.value_or(QStringLiteral("-")));
+    }
+    void refreshAuthentication() override { calls << QStringLiteral("refreshAuthentication"); }
+    void refreshCurrentMonth() override { calls << QStringLiteral("refreshCurrentMonth"); }
+    void resetForSignOut() override { calls << QStringLiteral("resetForSignOut"); }
+    void sendMutation(const std::string &name, const std::string &args, std::function<void(bool)> done) override
+    {
+        calls << QString::fromStdString(name + " " + args);
+        pendingMutations.push_back(std::move(done));
+    }
+    rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name, const std::string &) override
+    {
+        calls << QStringLiteral("liveQuery %1").arg(QString::fromStdString(name));
+        return queries[name].publisher();
+    }
+
+    void finishMutations(bool ok)
+    {
+        auto done = std::move(pendingMutations);
+        pendingMutations.clear();
+        for (auto &d : done)
+            d(ok);
+    }
+
+    QStringList takeCalls()
+    {
+        QStringList out = calls;
+        calls.clear();
+        return out;
+    }
+
+    QStringList calls;
+    std::vector<std::function<void(bool)>> pendingMutations;
+    std::map<std::string, rx::PassthroughSubject<std::string, realtime::ClientError>> queries;
+};
+
+class FakeSignIn : public SignInSource
+{
+public:
+    SignInState state() const override { return m_state; }
+    void set(SignInState state)
+    {
+        m_state = std::move(state);
+        Q_EMIT changed();
+    }
+
+private:
+    SignInState m_state;
+};
+
+inline auth::AuthUser user(const QString &id)
+{
+    return auth::AuthUser{id, QStringLiteral("Robin"), {}, QStringLiteral("robin@example.com")};
+}
+
+} // namespace fenlark::app::testing

@@ -1,0 +1,103 @@
+#include "ui/SystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/controls/ControlsKitColors.h"
+#include "ui/controls/DesktopTheme.h"
+#include "ui/controls/MacControlColors.h"
+#include "ui/controls/MacSearchFieldColors.h"
+#include "ui/controls/MacSettingsTone.h"
+#include "ui/controls/MacWebColor.h"
+#include "ui/controls/MacWebColors.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+using namespace fenlark::ui;
+
+namespace {
+
+class FakeSystemAppearance : public SystemAppearance
+{
+public:
+    bool isDark() const override { return false; }
+};
+
+// Every colour property of a token set reads its own row of the table, in both appearances,
+// and announces an appearance change.
+template <typename Set>
+void expectPropertiesFollowTheTable(int count)
+{
+    FakeSystemAppearance appearance;
+    Theme theme(appearance);
+    theme.setPreference(QStringLiteral("light"));
+    Set set(theme);
+    const QMetaObject *meta = set.metaObject();
+    ASSERT_EQ(meta->propertyCount() - meta->propertyOffset(), count);
+    QSignalSpy changes(&set, &Set::changed);
+    for (bool dark : {false, true}) {
+        theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        for (int i = 0; i < count; ++i) {
+            const QMetaProperty property = meta->property(meta->propertyOffset() + i);
+            const QColor expected = Set::token(typename Set::Token(i)).resolve(dark);
+            EXPECT_EQ(property.read(&set).template value<QColor>(), expected)
+                << meta->className() << "." << property.name() << (dark ? " dark" : " light");
+        }
+    }
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(ColorTokens, PropertiesFollowTheirTables)
+{
+    expectPropertiesFollowTheTable<MacWebColor>(int(MacWebColor::Token::Count));
+    expectPropertiesFollowTheTable<MacWebColors>(int(MacWebColors::Token::Count));
+    expectPropertiesFollowTheTable<DesktopTheme>(int(DesktopTheme::Token::Count));
+    expectPropertiesFollowTheTable<MacSearchFieldColors>(int(MacSearchFieldColors::Token::Count));
+    expectPropertiesFollowTheTable<MacControlColors>(int(MacControlColors::Token::Count));
+    expectPropertiesFollowTheTable<ControlsKitColors>(int(ControlsKitColors::Token::Count));
+}
+
+TEST(ColorTokens, OpacitiesAreWhole255ths)
+{
+    // #2E3648 at 30 %, (24, 35, 50) at 64.8 %.
+    EXPECT_EQ(MacWebColor::token(MacWebColor::Token::OutlineFill).dark, qRgba(0x2E, 0x36, 0x48, 77));
+    EXPECT_EQ(MacWebColors::token(MacWebColors::Token::LauncherFill).dark, qRgba(24, 35, 50, 165));
+    EXPECT_EQ(MacWebColors::token(MacWebColors::Token::AccentWash).dark, qRgba(22, 33, 58, 255));
+}
+
+TEST(ColorTokens, SwitchAndFixedColoursAreTheSameInBothAppearances)
+{
+    for (auto token : {MacWebColor::Token::SwitchOn, MacWebColor::Token::SwitchOff})
+        EXPECT_EQ(MacWebColor::token(token).light, MacWebColor::token(token).dark);
+    for (int i = 0; i < int(MacControlColors::Token::Count); ++i) {
+        const ColorToken token = MacControlColors::token(MacControlColors::Token(i));
+        EXPECT_EQ(token.light, token.dark) << i;
+    }
+    EXPECT_EQ(MacControlColors::token(MacControlColors::Token::DestructiveRow).light, qRgb(0xDB, 0x26, 0x26));
+}
+
+TEST(ColorTokens, TheActiveItemColoursAreTheDesktopTokensOfTheSameRole)
+{
+    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveFillStart),
+              MacWebColors::token(MacWebColors::Token::ActiveGradientStart));
+    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveBorder).dark, qRgba(0x5E, 0xA6, 0xEB, 97));
+    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveText).light, qRgb(0x0F, 0x17, 0x2A));
+}
+
+TEST(SettingsTone, ColoursTextAndIconCircles)
+{
+    using K = ControlsKitColors::Token;
+    const auto kit = [](K token, bool dark) { return ControlsKitColors::token(token).resolve(dark); };
+    for (bool dark : {false, true}) {
+        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Muted, dark), kit(K::PaletteMuted, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Muted, dark), kit(K::PaletteMuted, dark));
+        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Negative, dark), kit(K::PaletteNegative, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Negative, dark), kit(K::PaletteNegativeBright, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Positive, dark), kit(K::PalettePositiveBright, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Warning, dark), kit(K::PaletteWarningBright, dark));
+    }
+    // A piece without a tone draws its own colour.
+    EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::NoTone, false, Qt::blue), QColor(Qt::blue));
+}
+
+} // namespace

@@ -112,27 +112,35 @@ Item {
                 rightPadding: WelcomeMetrics.headerPaddingH
                 spacing: WelcomeMetrics.headerSpacing
 
-                Row {
+                // The brand row, at the leading edge below its top padding.
+                Item {
                     objectName: "welcome-brand"
-                    topPadding: WelcomeMetrics.brandTopPadding
-                    spacing: WelcomeMetrics.brandSpacing
+                    width: brandRow.width
+                    height: WelcomeMetrics.brandTopPadding + brandRow.height
 
-                    Image {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: WelcomeMetrics.logoSize
-                        height: WelcomeMetrics.logoSize
-                        source: "LogoMain.svg"
-                        sourceSize: Qt.size(2 * WelcomeMetrics.logoSize, 2 * WelcomeMetrics.logoSize) // qmllint disable type
-                        fillMode: Image.PreserveAspectFit
-                        Accessible.ignored: true
-                    }
+                    Row {
+                        id: brandRow
 
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Fenlark")
-                        textFormat: Text.PlainText
-                        color: Theme.textPrimary
-                        font: Theme.displayFont(Theme.Headline, Font.DemiBold)
+                        y: WelcomeMetrics.brandTopPadding
+                        spacing: WelcomeMetrics.brandSpacing
+
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: WelcomeMetrics.logoSize
+                            height: WelcomeMetrics.logoSize
+                            source: "LogoMain.svg"
+                            sourceSize: Qt.size(2 * WelcomeMetrics.logoSize, 2 * WelcomeMetrics.logoSize) // qmllint disable type
+                            fillMode: Image.PreserveAspectFit
+                            Accessible.ignored: true
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Fenlark")
+                            textFormat: Text.PlainText
+                            color: Theme.textPrimary
+                            font: Theme.displayFont(Theme.Headline, Font.DemiBold)
+                        }
                     }
                 }
 

@@ -68,9 +68,11 @@ Column {
             onFinished: carousel.model.slideFinished()
         }
 
-        Row {
+        // The three slots side by side, the selected one in the middle.
+        Item {
             x: strip.slideOffset - strip.width
-            spacing: 0
+            width: 3 * strip.width
+            height: strip.height
 
             Repeater {
                 model: [-1, 0, 1]
@@ -91,12 +93,13 @@ Column {
                                                : savingsCard
 
                     objectName: "welcome-carousel-slot" + (modelData + 1)
+                    x: (modelData + 1) * strip.width
                     width: strip.width
+                    height: card.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
                     // Cards fade as they move away from the middle, so they leave and enter softly.
                     opacity: carousel.model.slotOpacity(x + parent.x, strip.width)
-                    height: card.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
-                    // Assistive technologies see the selected page only.
-                    Accessible.ignored: modelData !== 0
+                    // At rest only the selected page shows, so assistive technologies see it alone.
+                    visible: opacity > 0
                     onHeightChanged: reportHeight()
                     onPageChanged: reportHeight()
 

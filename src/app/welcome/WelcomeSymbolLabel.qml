@@ -13,6 +13,9 @@ Row {
     property color color: Theme.textPrimary
 
     spacing: WelcomeMetrics.labelSpacing
+    // One element for assistive technologies; ignoring the label hides all of it.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     FontMetrics {
         id: metrics
@@ -34,5 +37,6 @@ Row {
         textFormat: Text.PlainText
         color: label.color
         font: label.font
+        Accessible.ignored: true
     }
 }

@@ -59,6 +59,17 @@ Item {
             compare(findChild(carousel, "welcome-carousel-strip").slideOffset, 0);
         }
 
+        function test_atRestOnlyTheSelectedPageShows(): void {
+            const carousel = makeCarousel({});
+            const slot = i => findChild(carousel, "welcome-carousel-slot" + i);
+            compare([slot(0).visible, slot(1).visible, slot(2).visible], [false, true, false]);
+            mouseClick(findChild(carousel, "welcome-carousel-dot" + WelcomePreviewCarouselModel.Categories));
+            tryVerify(() => slot(2).visible); // the next page comes in while the strip slides
+            verify(slot(1).opacity < 1);
+            tryCompare(carousel.model, "isTransitioning", false, 3000);
+            compare([slot(0).visible, slot(1).visible, slot(2).visible], [false, true, false]);
+        }
+
         function test_reduceMotionChangesPagesAtOnce(): void {
             const carousel = makeCarousel({ reduceMotion: true });
             mouseClick(findChild(carousel, "welcome-carousel-dot" + WelcomePreviewCarouselModel.Savings));

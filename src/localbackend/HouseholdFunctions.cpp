@@ -356,27 +356,30 @@ FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
     }
     QJsonArray out;
     for (const auto &id : order)
-        out.append(QJsonObject{{u"categoryId"_s, id}, {u"monthlyAmount"_s, round2(load[id].first)},
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"monthlyCommitted"_s, round2(load[id].first)},
                                {u"seriesCount"_s, double(load[id].second)}});
     return QJsonValue(out);
 }
 
+// One entry per category with an annual bill: the bill's amount when it falls due in the
+// month, else 0. The stand-in builds no monthly reserves.
 FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
 {
-    const QDate month = QDate::fromString(monthOf(args) + u"-01"_s, u"yyyy-MM-dd"_s);
-    QJsonArray out;
+    const QString month = monthOf(args);
+    QHash<QString, double> lump;
+    QStringList order;
     for (const auto &s : householdDocs(ctx, u"recurringSeries"_s)) {
         if (s.value(u"cadence"_s).toString() != u"annual"_s)
             continue;
-        QDate due(month.isValid() ? month.year() : QDate::currentDate().year(), 3, s.value(u"dayOfMonth"_s).toInt(1));
-        if (month.isValid() && due < month)
-            due = due.addYears(1);
-        const double amount = s.value(u"amount"_s).toDouble();
-        out.append(QJsonObject{{u"categoryId"_s, s.value(u"categoryId"_s)}, {u"seriesId"_s, s.value(u"_id"_s)},
-                               {u"name"_s, s.value(u"name"_s)}, {u"annualAmount"_s, amount},
-                               {u"monthlySetAside"_s, round2(amount / 12)},
-                               {u"nextDueDate"_s, due.toString(u"yyyy-MM-dd"_s)}});
+        const QString id = s.value(u"categoryId"_s).toString();
+        if (!lump.contains(id))
+            order.append(id);
+        const bool dueThisMonth = month.size() == 7 && month.mid(5) == u"03"_s;
+        lump[id] += dueThisMonth ? s.value(u"amount"_s).toDouble() : 0.0;
     }
+    QJsonArray out;
+    for (const auto &id : order)
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"lumpAmount"_s, round2(lump.value(id))}, {u"hasActiveAccrual"_s, false}});
     return QJsonValue(out);
 }
 

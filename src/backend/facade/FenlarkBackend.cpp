@@ -305,6 +305,12 @@ void FenlarkBackend::resetAllData()
     setSnapshotDate(std::nullopt);
 
     m_hasArmedLiveSubscriptions = false;
+    m_dataCancellables.clear();
+    for (rx::Cancellable *handle : {&m_transactionSummaryCancellable, &m_recentTransactionsCancellable, &m_netWorthCancellable,
+                                    &m_reviewPendingCancellable, &m_reviewCountsCancellable, &m_closeReadinessCancellable,
+                                    &m_reviewTransferSuggestionsCancellable, &m_accountCheckModeCancellable,
+                                    &m_accountIssuesCancellable})
+        handle->cancel();
 
     m_review->setCloseReadiness(std::nullopt);
     m_review->setAccountCheckMode(std::nullopt);
@@ -313,6 +319,28 @@ void FenlarkBackend::resetAllData()
     m_review->setReviewPendingIsDone(true);
     m_review->setReviewPendingHasLoaded(false);
     m_review->setReviewCounts(std::nullopt);
+    m_reviewPendingPageSize = 50;
+
+    auto empty = [this]<class T>(T &field, T value, void (FenlarkBackend::*changed)()) {
+        if (field == value)
+            return;
+        field = std::move(value);
+        Q_EMIT(this->*changed)();
+    };
+    empty(m_accounts, decltype(m_accounts)(), &FenlarkBackend::accountsChanged);
+    empty(m_accountTrust, decltype(m_accountTrust)(), &FenlarkBackend::accountTrustChanged);
+    empty(m_institutionLogos, decltype(m_institutionLogos)(), &FenlarkBackend::institutionLogosChanged);
+    empty(m_categories, decltype(m_categories)(), &FenlarkBackend::categoriesChanged);
+    empty(m_categoryGroups, decltype(m_categoryGroups)(), &FenlarkBackend::categoryGroupsChanged);
+    empty(m_categoryBudgetBreakdown, decltype(m_categoryBudgetBreakdown)(), &FenlarkBackend::categoryBudgetBreakdownChanged);
+    empty(m_recentTransactions, decltype(m_recentTransactions)(), &FenlarkBackend::recentTransactionsChanged);
+    empty(m_transactionSummary, emptySummary(), &FenlarkBackend::transactionSummaryChanged);
+    empty(m_tags, decltype(m_tags)(), &FenlarkBackend::tagsChanged);
+    empty(m_reviewRules, decltype(m_reviewRules)(), &FenlarkBackend::reviewRulesChanged);
+    empty(m_importHistory, decltype(m_importHistory)(), &FenlarkBackend::importHistoryChanged);
+    empty(m_categoryRecurringLoad, decltype(m_categoryRecurringLoad)(), &FenlarkBackend::categoryRecurringLoadChanged);
+    empty(m_categoryAnnualBill, decltype(m_categoryAnnualBill)(), &FenlarkBackend::categoryAnnualBillChanged);
+    empty(m_netWorthHistory, emptyNetWorthHistory(), &FenlarkBackend::netWorthHistoryChanged);
 
     m_history->setTransactionHistory({});
     m_history->setTransactionHistoryIsLoading(false);
@@ -345,15 +373,13 @@ void FenlarkBackend::refreshCurrentMonth()
         return;
     m_currentMonth = month;
     Q_EMIT currentMonthChanged();
-}
-
-void FenlarkBackend::subscribeToData(bool preserving)
-{
-    qCInfo(lcReconnect, "subscribeToData preserving=%d historyRows=%ld", int(preserving),
-           long(m_history->transactionHistory().size()));
-    m_hasArmedLiveSubscriptions = true;
-    m_subscriptionRetryTasks.clear();
-    m_subscriptionRetryAttempts.clear();
+    if (!m_hasArmedLiveSubscriptions)
+        return;
+    // Every data set bound to a month moves with it, the budget lines and annual bills too.
+    subscribeCategoryBudgetBreakdown();
+    subscribeCategoryAnnualBill();
+    subscribeTransactionSummary();
+    subscribeRecentTransactions();
 }
 
 // ---- retry service ----

@@ -8,7 +8,20 @@
 #include "backend/facade/OneShotQueryError.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "backend/records/AccountTrustState.h"
 #include "backend/records/BackendConnectionState.h"
+#include "backend/records/BudgetAccount.h"
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetCategoryGroup.h"
+#include "backend/records/BudgetTag.h"
+#include "backend/records/CategoryAnnualBill.h"
+#include "backend/records/CategoryBudgetBreakdownItem.h"
+#include "backend/records/CategoryRecurringLoad.h"
+#include "backend/records/ImportHistoryItem.h"
+#include "backend/records/InstitutionLogo.h"
+#include "backend/records/NetWorthHistory.h"
+#include "backend/records/ReviewRule.h"
+#include "backend/records/TransactionSummary.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/Reactive.h"
 #include "platform/realtime/ClientError.h"
@@ -48,6 +61,8 @@ class FenlarkBackend : public QObject
     Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged)
     Q_PROPERTY(QDateTime snapshotDate READ snapshotDateTime NOTIFY snapshotDateChanged)
     Q_PROPERTY(QString currentMonth READ currentMonthText NOTIFY currentMonthChanged)
+    Q_PROPERTY(bool isBootstrapping READ isBootstrapping NOTIFY isBootstrappingChanged)
+    Q_PROPERTY(QString netWorthRange READ netWorthRangeText NOTIFY netWorthRangeChanged)
     Q_PROPERTY(QObject *history READ historyModel CONSTANT)
     Q_PROPERTY(QObject *review READ reviewModel CONSTANT)
 
@@ -98,6 +113,30 @@ public:
     bool isOffline() const { return m_isOffline; }
     const std::optional<QDateTime> &snapshotDate() const { return m_snapshotDate; }
     const std::string &currentMonth() const { return m_currentMonth; }
+    bool isBootstrapping() const { return m_isBootstrapping; }
+    const std::string &netWorthRange() const { return m_netWorthRange; }
+
+    // The app-wide data sets, kept live while signed in.
+    const std::vector<records::BudgetAccount> &accounts() const { return m_accounts; }
+    const std::map<std::string, records::AccountTrustState> &accountTrust() const { return m_accountTrust; }
+    // The institution logos as last delivered, for the logo catalog.
+    const std::vector<records::InstitutionLogo> &institutionLogos() const { return m_institutionLogos; }
+    const records::NetWorthHistory &netWorthHistory() const { return m_netWorthHistory; }
+    const std::vector<records::ImportHistoryItem> &importHistory() const { return m_importHistory; }
+    const std::vector<records::BudgetCategory> &categories() const { return m_categories; }
+    const std::vector<records::BudgetCategoryGroup> &categoryGroups() const { return m_categoryGroups; }
+    const std::vector<records::BudgetTag> &tags() const { return m_tags; }
+    const std::vector<records::CategoryBudgetBreakdownItem> &categoryBudgetBreakdown() const { return m_categoryBudgetBreakdown; }
+    const std::map<std::string, records::CategoryRecurringLoad> &categoryRecurringLoad() const { return m_categoryRecurringLoad; }
+    const std::map<std::string, records::CategoryAnnualBill> &categoryAnnualBill() const { return m_categoryAnnualBill; }
+    const records::TransactionSummary &transactionSummary() const { return m_transactionSummary; }
+    const std::vector<records::BudgetTransaction> &recentTransactions() const { return m_recentTransactions; }
+    const std::vector<records::ReviewRule> &reviewRules() const { return m_reviewRules; }
+    double reviewPendingPageSize() const { return m_reviewPendingPageSize; }
+    void setReviewPendingPageSize(double size) { m_reviewPendingPageSize = size; }
+    static records::TransactionSummary emptySummary();
+    static records::NetWorthHistory emptyNetWorthHistory();
+
     TransactionHistoryModel &history() { return *m_history; }
     ReviewQueueModel &review() { return *m_review; }
     const std::map<std::string, std::unique_ptr<AccountDetailModel>> &accountDetailModels() const { return m_accountDetailModels; }
@@ -125,6 +164,31 @@ public:
     void handleSubscriptionCompletion(const rx::Completion<ClientError> &completion, const std::string &name,
                                       std::function<void()> retry);
     void reportSubscriptionFailure(const rx::Completion<ClientError> &completion);
+
+    // (Re)arms every data set in the fixed order; `preserving` keeps the loaded history and
+    // the grown review page.
+    void subscribeToData(bool preserving);
+    void subscribeAccounts();
+    void subscribeAccountTrust();
+    void subscribeInstitutionLogos();
+    void subscribeNetWorthHistory();
+    void subscribeImportHistory();
+    void subscribeCategories();
+    void subscribeCategoryGroups();
+    void subscribeTags();
+    void subscribeCategoryBudgetBreakdown();
+    void subscribeCategoryRecurringLoad();
+    void subscribeCategoryAnnualBill();
+    void subscribeTransactionSummary();
+    void subscribeRecentTransactions();
+    void subscribeReviewCounts();
+    void subscribeCloseReadiness();
+    void subscribeAccountCheckMode();
+    void subscribeAccountIssues();
+    void reloadReviewQueue();
+    void subscribeTransferSuggestions();
+    void subscribeReviewRules();
+    void setNetWorthRange(const std::string &range);
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
 
     // Every new result of a query while signed in, decoded into T off the main thread and
@@ -160,6 +224,7 @@ public:
     bool isConnected() const { return connectionState().kind() == ConnectionState::Kind::Connected; }
     QDateTime snapshotDateTime() const { return m_snapshotDate.value_or(QDateTime()); }
     QString currentMonthText() const { return QString::fromStdString(m_currentMonth); }
+    QString netWorthRangeText() const { return QString::fromStdString(m_netWorthRange); }
     QObject *historyModel() { return m_history; }
     QObject *reviewModel() { return m_review; }
 
@@ -169,6 +234,22 @@ Q_SIGNALS:
     void isOfflineChanged();
     void snapshotDateChanged();
     void currentMonthChanged();
+    void isBootstrappingChanged();
+    void netWorthRangeChanged();
+    void accountsChanged();
+    void accountTrustChanged();
+    void institutionLogosChanged();
+    void netWorthHistoryChanged();
+    void importHistoryChanged();
+    void categoriesChanged();
+    void categoryGroupsChanged();
+    void tagsChanged();
+    void categoryBudgetBreakdownChanged();
+    void categoryRecurringLoadChanged();
+    void categoryAnnualBillChanged();
+    void transactionSummaryChanged();
+    void recentTransactionsChanged();
+    void reviewRulesChanged();
 
 private:
     template<class T>
@@ -185,8 +266,19 @@ private:
     void startPathMonitor();
     void enqueueAuthWork(std::function<void(std::function<void()> finished)> work);
     void runNextAuthWork();
-    void subscribeToData(bool preserving);
     void clearAccountDetailModels();
+    // Values of one live query, decoded off the main thread, handled on it; the end goes to
+    // the retry service as a core or secondary data set.
+    template<class T>
+    rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
+                               void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue);
+    // Binds the snapshot cache to the signed-in user and household when they differ from the
+    // scope it holds, then writes.
+    void ensureSnapshotScope();
+    template<snapshots::SnapshotPayload T>
+    void writeSnapshot(const T &value, const std::string &key);
+    void applyReviewQueuePage(std::vector<records::ReviewQueueItem> items, bool isDone);
+    void setIsBootstrapping(bool value);
     void setSnapshotDate(std::optional<QDateTime> date);
 
     std::shared_ptr<BackendClient> m_client;
@@ -214,6 +306,35 @@ private:
     std::deque<std::function<void(std::function<void()> finished)>> m_authWork;
     bool m_authWorkRunning = false;
     bool m_hasAuthWork = false;
+
+    bool m_isBootstrapping = false;
+    std::string m_netWorthRange = "3M";
+    std::vector<records::BudgetAccount> m_accounts;
+    std::map<std::string, records::AccountTrustState> m_accountTrust;
+    std::vector<records::InstitutionLogo> m_institutionLogos;
+    records::NetWorthHistory m_netWorthHistory = emptyNetWorthHistory();
+    std::vector<records::ImportHistoryItem> m_importHistory;
+    std::vector<records::BudgetCategory> m_categories;
+    std::vector<records::BudgetCategoryGroup> m_categoryGroups;
+    std::vector<records::BudgetTag> m_tags;
+    std::vector<records::CategoryBudgetBreakdownItem> m_categoryBudgetBreakdown;
+    std::map<std::string, records::CategoryRecurringLoad> m_categoryRecurringLoad;
+    std::map<std::string, records::CategoryAnnualBill> m_categoryAnnualBill;
+    records::TransactionSummary m_transactionSummary = emptySummary();
+    std::vector<records::BudgetTransaction> m_recentTransactions;
+    std::vector<records::ReviewRule> m_reviewRules;
+
+    std::map<std::string, rx::Cancellable> m_dataCancellables;
+    rx::Cancellable m_transactionSummaryCancellable;
+    rx::Cancellable m_recentTransactionsCancellable;
+    rx::Cancellable m_netWorthCancellable;
+    rx::Cancellable m_reviewCountsCancellable;
+    rx::Cancellable m_closeReadinessCancellable;
+    rx::Cancellable m_accountCheckModeCancellable;
+    rx::Cancellable m_accountIssuesCancellable;
+    rx::Cancellable m_reviewPendingCancellable;
+    rx::Cancellable m_reviewTransferSuggestionsCancellable;
+    double m_reviewPendingPageSize = 50;
 
     std::map<std::string, std::int64_t> m_subscriptionRetryAttempts;
     std::map<std::string, TimerHandle> m_subscriptionRetryTasks;
@@ -315,6 +436,39 @@ template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
 {
     return decodeResults<T>(m_client->action(std::move(name), args.toJson())).receiveOnMain();
+}
+
+template<class T>
+rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
+                                           void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue)
+{
+    QPointer<FenlarkBackend> self(this);
+    std::function<void()> retry = [self, rearm] {
+        if (self)
+            (self.data()->*rearm)();
+    };
+    return decodeResults<T>(m_client->subscribe(function, args ? args->toJson() : std::string()))
+        .receiveOnMain()
+        .subscribe(
+            [self, onValue = std::move(onValue)](T value) {
+                if (self)
+                    onValue(*self, std::move(value));
+            },
+            [self, name = std::string(name), core, retry](rx::Completion<ClientError> completion) {
+                if (!self)
+                    return;
+                if (core)
+                    self->handleCoreSubscriptionCompletion(completion, name, retry);
+                else
+                    self->handleSubscriptionCompletion(completion, name, retry);
+            });
+}
+
+template<snapshots::SnapshotPayload T>
+void FenlarkBackend::writeSnapshot(const T &value, const std::string &key)
+{
+    ensureSnapshotScope();
+    m_snapshots->write(value, key);
 }
 
 } // namespace fenlark::backend

@@ -8,6 +8,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 
 #include <memory>
@@ -66,6 +68,31 @@ struct FacadeHarness
     }
 
     snapshots::OfflineSnapshotCache &cache() { return *snapshots.cache; }
+
+    // Signs user_1 of org_1 in and lets the client report it: the data sets get armed.
+    void signInAndArm()
+    {
+        auth->signIn(QStringLiteral("user_1"));
+        client->auth.send(BackendAuthState::Authenticated);
+        deliver();
+    }
+    // The latest live query of `name` that is still subscribed.
+    std::optional<FakeBackendClient::Request> live(const std::string &name, const std::string &argsPart = {}) const
+    {
+        const auto all = client->requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->kind == "query" && it->name == name && !*it->cancelled && it->args.find(argsPart) != std::string::npos)
+                return *it;
+        return std::nullopt;
+    }
+    template<class T>
+    void send(const std::string &name, const T &value, const std::string &argsPart = {})
+    {
+        auto request = live(name, argsPart);
+        ASSERT_TRUE(request) << name;
+        request->send(records::encode(value).value());
+        deliver();
+    }
     void deliver() { QCoreApplication::processEvents(); }
     void settle() { snapshots.settle(); }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+
+// The reply of starting a recurring series from a transaction.
+struct RecurringCreateFromTransactionResult
+{
+    std::string seriesId;
+    bool created = false;
+    std::int64_t linkedCount = 0;
+    std::vector<std::string> linkedTransactionIds;
+
+    bool operator==(const RecurringCreateFromTransactionResult &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = RecurringCreateFromTransactionResult;
+        return fieldList(required("seriesId", &R::seriesId), required("created", &R::created),
+                         required("linkedCount", &R::linkedCount), required("linkedTransactionIds", &R::linkedTransactionIds));
+    }
+};
+
+} // namespace fenlark::records

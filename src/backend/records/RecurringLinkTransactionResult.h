@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+
+// The reply of linking a transaction to a recurring series.
+struct RecurringLinkTransactionResult
+{
+    std::int64_t linkedCount = 0;
+    std::vector<std::string> linkedTransactionIds; // every transaction now linked to the series
+    std::optional<std::string> categoryId;
+    std::optional<std::vector<std::string>> categorizedTransactionIds; // whose category the backend changed
+
+    bool operator==(const RecurringLinkTransactionResult &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = RecurringLinkTransactionResult;
+        return fieldList(required("linkedCount", &R::linkedCount), required("linkedTransactionIds", &R::linkedTransactionIds),
+                         optional("categoryId", &R::categoryId),
+                         optional("categorizedTransactionIds", &R::categorizedTransactionIds));
+    }
+};
+
+} // namespace fenlark::records

@@ -21,6 +21,9 @@
 #include "backend/records/InstitutionLogo.h"
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/ReviewRule.h"
+#include "backend/records/TransactionPage.h"
+#include "backend/records/TransactionSearchPage.h"
+#include "backend/records/TransactionSearchResponse.h"
 #include "backend/records/TransactionSummary.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/Reactive.h"
@@ -42,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -189,6 +193,27 @@ public:
     void subscribeTransferSuggestions();
     void subscribeReviewRules();
     void setNetWorthRange(const std::string &range);
+
+    // Transaction history: pages of 50 newest first, the newest months kept live, whole
+    // months fetched for a date filter, failed pages retried after 1, 2, 4, 8 and 8 seconds.
+    void reloadTransactionHistory(bool preservingRows);
+    Q_INVOKABLE void refreshTransactionHistory();
+    void loadHistoryPage(std::optional<std::string> cursor, bool replace, std::optional<std::int64_t> generation = std::nullopt);
+    Q_INVOKABLE void loadMoreTransactionHistory();
+    void armLiveHistoryMonths();
+    void cancelLiveHistoryMonths();
+    void ensureMonthsLoaded(const std::set<std::string> &months);
+    rx::Publisher<std::optional<records::BudgetTransaction>, OneShotFailure> fetchTransaction(const std::string &transactionId);
+    const std::optional<std::string> &transactionHistoryCursor() const { return m_transactionHistoryCursor; }
+    const std::optional<std::string> &paginatedOldestMonth() const { return m_paginatedOldestMonth; }
+    std::int64_t transactionHistoryRetryAttempts() const { return m_transactionHistoryRetryAttempts; }
+    std::set<std::string> liveHistoryMonths() const;
+
+    // Transaction search over the whole history: one search at a time, stale replies dropped.
+    Q_INVOKABLE void searchTransactions(const QString &term) { searchTransactions(term.toStdString()); }
+    void searchTransactions(const std::string &term);
+    void clearTransactionSearchResults();
+    const std::string &transactionSearchTerm() const { return m_transactionSearchTerm; }
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
 
     // Every new result of a query while signed in, decoded into T off the main thread and
@@ -278,6 +303,27 @@ private:
     template<snapshots::SnapshotPayload T>
     void writeSnapshot(const T &value, const std::string &key);
     void applyReviewQueuePage(std::vector<records::ReviewQueueItem> items, bool isDone);
+    void writeHistorySnapshot(const std::vector<records::BudgetTransaction> &rows);
+    void applyHistoryPage(records::TransactionPage page, bool replace);
+    void scheduleHistoryPageRetry(std::optional<std::string> cursor, bool replace, std::int64_t generation);
+    void subscribeLiveHistoryMonth(const std::string &month);
+    void enqueueLiveMonthPage(const std::string &month, records::TransactionPage page);
+    void applyLiveMonthPage(const std::string &month, const std::vector<records::BudgetTransaction> &rows, bool isDone);
+    void cancelFilterFetch();
+
+    struct FilterFetch;
+    void fetchNextFilterMonth(std::shared_ptr<FilterFetch> fetch);
+    void fetchHistoryMonthPage(std::shared_ptr<FilterFetch> fetch, const std::string &month, std::optional<std::string> cursor);
+
+    struct SearchRun;
+    void cancelTransactionSearch();
+    void runPagedSearchPage(std::shared_ptr<SearchRun> run, std::optional<std::string> cursor);
+    void runUnpagedSearch(std::shared_ptr<SearchRun> run);
+    bool isCurrent(const SearchRun &run) const;
+    void publishSearch(std::optional<std::string> scope, const std::string &term, std::set<std::string> ids,
+                       std::vector<records::TransactionSearchMatchedCategory> categories, std::optional<std::string> note,
+                       std::vector<records::BudgetTransaction> rows);
+    void endSearchRun(const SearchRun &run, bool failed);
     void setIsBootstrapping(bool value);
     void setSnapshotDate(std::optional<QDateTime> date);
 
@@ -335,6 +381,24 @@ private:
     rx::Cancellable m_reviewPendingCancellable;
     rx::Cancellable m_reviewTransferSuggestionsCancellable;
     double m_reviewPendingPageSize = 50;
+
+    std::optional<std::string> m_transactionHistoryCursor;
+    std::int64_t m_transactionHistoryLoadGeneration = 0;
+    rx::Cancellable m_transactionHistoryPageCancellable;
+    TimerHandle m_transactionHistoryRetryTask;
+    std::int64_t m_transactionHistoryRetryAttempts = 0;
+    std::optional<std::string> m_paginatedOldestMonth;
+    std::map<std::string, rx::Cancellable> m_historyMonthCancellables;
+    std::map<std::string, records::TransactionPage> m_pendingLiveMonthPages;
+    TimerHandle m_liveMonthApplyTask;
+    std::set<std::string> m_fetchedFilterMonths;
+    std::shared_ptr<FilterFetch> m_filterFetchTask;
+
+    std::string m_transactionSearchTerm;
+    std::shared_ptr<SearchRun> m_transactionSearchTask;
+    std::int64_t m_transactionSearchGeneration = 0;
+    std::optional<std::string> m_transactionSearchResultsScope;
+    bool m_pagedTransactionSearchUnavailable = false;
 
     std::map<std::string, std::int64_t> m_subscriptionRetryAttempts;
     std::map<std::string, TimerHandle> m_subscriptionRetryTasks;

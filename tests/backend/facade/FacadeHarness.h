@@ -85,6 +85,14 @@ struct FacadeHarness
                 return *it;
         return std::nullopt;
     }
+    // Answers the latest one-shot query of `name` (its value, then finished).
+    void answer(const std::string &name, const std::string &json, const std::string &argsPart = {})
+    {
+        auto request = live(name, argsPart);
+        ASSERT_TRUE(request) << name;
+        request->answer(json);
+        drain();
+    }
     template<class T>
     void send(const std::string &name, const T &value, const std::string &argsPart = {})
     {
@@ -94,6 +102,12 @@ struct FacadeHarness
         deliver();
     }
     void deliver() { QCoreApplication::processEvents(); }
+    // Lets chains of queued steps run to their end.
+    void drain()
+    {
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+    }
     void settle() { snapshots.settle(); }
 
     snapshots::testing::CacheHarness snapshots;

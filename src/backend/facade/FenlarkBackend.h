@@ -159,6 +159,30 @@ public:
     // Today's month; a new month re-arms every month-bound data set.
     void refreshCurrentMonth();
 
+    // Fills the data sets from the offline snapshots of a user and household at once, before
+    // the live values; once per scope. Another user than the one whose data is held resets
+    // everything first.
+    void hydrateSnapshots(const std::string &userId, const std::optional<std::string> &organizationId);
+    bool hasHydratedSnapshots() const { return m_hasHydratedSnapshots; }
+
+    // Why a household bootstrap ended without success: cancelled (the user or household
+    // changed underneath it, or nobody waits any more), or the error's description.
+    struct BootstrapFailure
+    {
+        bool cancelled = false;
+        std::string message;
+        bool accountBlocked = false;
+        bool operator==(const BootstrapFailure &) const = default;
+    };
+    // Makes sure the user has a household and categories, once per user and household on this
+    // machine (unless forced), then arms the data sets. Runs while subscribed.
+    rx::Publisher<bool, BootstrapFailure> bootstrapHousehold(const std::string &userId, const std::string &userName, bool force);
+    // Starts over from a clean state: snapshots and data dropped, bootstrap forced. Every
+    // failure ends in the failed state; the stream only finishes.
+    rx::Publisher<bool> rerunHouseholdBootstrap();
+    bool hasBootstrappedForCurrentSession() const { return m_hasBootstrappedForCurrentSession; }
+    static std::string bootstrapKey(const std::string &userId, const std::optional<std::string> &organizationId);
+
     // The named retry service of live subscriptions: after 2, 4, 8, 16, 32, then every 60
     // seconds per name; never while blocked, nor when signed out or idle once the wait ends.
     void scheduleSubscriptionRetry(const std::string &name, std::function<void()> retry);
@@ -325,6 +349,14 @@ private:
                        std::vector<records::BudgetTransaction> rows);
     void endSearchRun(const SearchRun &run, bool failed);
     void setIsBootstrapping(bool value);
+    template<snapshots::SnapshotPayload T>
+    void hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply);
+    struct BootstrapRun;
+    void bootstrapStep(std::shared_ptr<BootstrapRun> run);
+    void ensureCategories(std::shared_ptr<BootstrapRun> run);
+    void finishBootstrap(std::shared_ptr<BootstrapRun> run, std::optional<BootstrapFailure> failure);
+    bool bootstrapStillCurrent(const BootstrapRun &run, bool checkOrganization) const;
+    std::optional<std::string> activeOrganizationId() const;
     void setSnapshotDate(std::optional<QDateTime> date);
 
     std::shared_ptr<BackendClient> m_client;

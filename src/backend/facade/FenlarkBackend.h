@@ -143,7 +143,7 @@ public:
 
     TransactionHistoryModel &history() { return *m_history; }
     ReviewQueueModel &review() { return *m_review; }
-    const std::map<std::string, std::unique_ptr<AccountDetailModel>> &accountDetailModels() const { return m_accountDetailModels; }
+    std::vector<std::string> accountDetailModelIds() const;
 
     // Authentication. Logins from cache and logouts reach the client one at a time, in the
     // order asked. The returned outcome may be awaited or ignored.
@@ -233,9 +233,21 @@ public:
     std::int64_t transactionHistoryRetryAttempts() const { return m_transactionHistoryRetryAttempts; }
     std::set<std::string> liveHistoryMonths() const;
 
+    // Account detail: one model per account, its newest page and trend live while shown,
+    // older pages on demand, at most three unshown models kept.
+    Q_INVOKABLE QObject *accountDetailModel(const QString &accountId);
+    AccountDetailModel *accountDetail(const std::string &accountId) const;
+    void presentAccountDetail(const std::string &accountId);
+    void dismissAccountDetail(const std::string &accountId);
+    Q_INVOKABLE void presentAccount(const QString &accountId) { presentAccountDetail(accountId.toStdString()); }
+    Q_INVOKABLE void dismissAccount(const QString &accountId) { dismissAccountDetail(accountId.toStdString()); }
+    void setAccountDetailTrendRange(const std::string &range, const std::string &accountId);
+    void loadMoreAccountTransactions(const std::string &accountId, const std::optional<std::string> &visibleTransactionId);
+    void trimAccountDetailModels(bool skipPresented, std::size_t keep);
+
     // Transaction search over the whole history: one search at a time, stale replies dropped.
-    Q_INVOKABLE void searchTransactions(const QString &term) { searchTransactions(term.toStdString()); }
     void searchTransactions(const std::string &term);
+    Q_INVOKABLE void search(const QString &term) { searchTransactions(term.toStdString()); }
     void clearTransactionSearchResults();
     const std::string &transactionSearchTerm() const { return m_transactionSearchTerm; }
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
@@ -316,6 +328,9 @@ private:
     void enqueueAuthWork(std::function<void(std::function<void()> finished)> work);
     void runNextAuthWork();
     void clearAccountDetailModels();
+    AccountDetailModel &accountDetailModelFor(const std::string &accountId);
+    void loadAccountFirstPage(AccountDetailModel &model);
+    void loadAccountTrend(AccountDetailModel &model);
     // Values of one live query, decoded off the main thread, handled on it; the end goes to
     // the retry service as a core or secondary data set.
     template<class T>
@@ -373,7 +388,12 @@ private:
     std::string m_currentMonth;
     TransactionHistoryModel *m_history = nullptr;
     ReviewQueueModel *m_review = nullptr;
-    std::map<std::string, std::unique_ptr<AccountDetailModel>> m_accountDetailModels;
+    // Models go with deleteLater: a view may still hold one while it goes away.
+    struct LaterDeleter
+    {
+        void operator()(QObject *object) const { object->deleteLater(); }
+    };
+    std::map<std::string, std::unique_ptr<AccountDetailModel, LaterDeleter>> m_accountDetailModels;
 
     rx::CancellableBag m_cancellables;
     bool m_hasArmedLiveSubscriptions = false;

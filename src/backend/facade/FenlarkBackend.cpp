@@ -459,14 +459,15 @@ std::int64_t FenlarkBackend::subscriptionRetryAttempts(const std::string &name) 
 
 // ---- write calls ----
 
+// An empty argument map goes as no arguments at all.
 rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
 {
-    return m_client->mutation(std::move(name), args.toJson()).receiveOnMain();
+    return m_client->mutation(std::move(name), args.isEmpty() ? std::string() : args.toJson()).receiveOnMain();
 }
 
 rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
 {
-    return m_client->action(std::move(name), args.toJson()).receiveOnMain();
+    return m_client->action(std::move(name), args.isEmpty() ? std::string() : args.toJson()).receiveOnMain();
 }
 
 } // namespace fenlark::backend

@@ -15,7 +15,14 @@
 #include "backend/records/BudgetCategoryGroup.h"
 #include "backend/records/BudgetTag.h"
 #include "backend/records/CategoryAnnualBill.h"
+#include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryBudgetBreakdownItem.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+#include "backend/records/CategoryTransactionsPage.h"
+#include "backend/records/ImportRollbackResult.h"
+#include "backend/records/RecurringCreateFromTransactionResult.h"
+#include "backend/records/RecurringLinkTransactionResult.h"
+#include "backend/records/TransactionCategoryLine.h"
 #include "backend/records/CategoryRecurringLoad.h"
 #include "backend/records/ImportHistoryItem.h"
 #include "backend/records/InstitutionLogo.h"
@@ -30,6 +37,7 @@
 #include "platform/realtime/ClientError.h"
 #include "platform/realtime/ClientOptions.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -245,6 +253,86 @@ public:
     void loadMoreAccountTransactions(const std::string &accountId, const std::optional<std::string> &visibleTransactionId);
     void trimAccountDetailModels(bool skipPresented, std::size_t keep);
 
+    // Edits of one transaction. Once the backend has accepted one, the loaded copies of the
+    // row (history, recent list, search results, account pages) are patched at once.
+    // Leave (no value), clear (an empty value) or set an optional text.
+    using TextEdit = std::optional<std::optional<std::string>>;
+    struct TransactionEdit
+    {
+        std::string transactionId;
+        std::optional<std::string> type = {};
+        std::optional<double> amount = {};
+        std::optional<std::string> categoryId = {};
+        std::optional<std::string> description = {};
+        std::optional<std::string> displayNameOverride = {};
+        std::optional<std::string> note = {};
+        std::optional<QDate> date = {};
+        std::optional<std::string> transferAccountId = {};
+        std::optional<std::vector<records::TransactionCategoryLine>> categoryLines = {};
+        std::optional<std::vector<std::string>> tagIds = {};
+        bool resolveReview = false;
+    };
+    struct TransactionPatch
+    {
+        std::string transactionId;
+        std::optional<std::string> type = {};
+        std::optional<double> amount = {};
+        std::optional<records::BudgetCategory> category = {};
+        std::optional<std::vector<records::BudgetTag>> tags = {};
+        std::optional<std::vector<records::TransactionCategoryLine>> categoryLines = {};
+        std::optional<std::string> description = {};
+        TextEdit displayNameOverride = {};
+        TextEdit note = {};
+        std::optional<std::string> date = {};  // "yyyy-MM-dd"
+        std::optional<std::string> month = {}; // "yyyy-MM"
+    };
+    // The amount as sent: made negative for an expense and positive for income and refunds;
+    // every other type, and no type, keeps the sign given.
+    static double signedAmount(const std::optional<std::string> &type, double amount);
+    rx::Publisher<std::string, ClientError> updateTransaction(TransactionEdit edit);
+    void applyTransactionLocally(const TransactionPatch &patch);
+    rx::Publisher<records::RecurringLinkTransactionResult, ClientError> linkTransactionToSeries(const std::string &transactionId,
+                                                                                                 const std::string &seriesId);
+    rx::Publisher<records::RecurringCreateFromTransactionResult, ClientError>
+    createSeriesFromTransaction(const std::string &transactionId, const std::string &kind, const std::string &cadence);
+    void applySeriesLinkLocally(const std::vector<std::string> &transactionIds, const std::string &seriesId);
+    rx::Publisher<std::string, ClientError> deleteTransaction(const std::string &transactionId);
+    std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const;
+    void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category);
+
+    // Category and budget calls of the category pages.
+    struct RolloverPolicy
+    {
+        bool enabled = false;
+        std::string effectiveMonth;
+        double openingBalance = 0;
+    };
+    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
+    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> categoryMonthlyTrends(const std::string &categoryId);
+    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
+    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
+    rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
+    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
+    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
+                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
+
+    // Named write calls.
+    rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
+                                                        const std::optional<std::string> &categoryGroupId,
+                                                        const std::optional<std::string> &color, const std::optional<std::string> &icon);
+    rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
+    rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
+    static BackendArgs reviewConfirmationItems(const std::vector<records::ReviewQueueItem> &items);
+    rx::Publisher<std::string, ClientError> markAsTransfer(const std::string &transactionId);
+    rx::Publisher<std::string, ClientError> confirmTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
+    rx::Publisher<std::string, ClientError> rejectTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
+    rx::Publisher<records::ImportRollbackResult, ClientError> rollbackImport(const std::string &importId);
+    rx::Publisher<records::BudgetTag, ClientError> createTag(const std::string &name, const std::optional<std::string> &color);
+    rx::Publisher<records::BudgetTag, ClientError> updateTag(const std::string &tagId, const std::string &name, const std::string &color);
+    rx::Publisher<std::string, ClientError> deleteTag(const std::string &tagId);
+
     // Transaction search over the whole history: one search at a time, stale replies dropped.
     void searchTransactions(const std::string &term);
     Q_INVOKABLE void search(const QString &term) { searchTransactions(term.toStdString()); }
@@ -331,6 +419,11 @@ private:
     AccountDetailModel &accountDetailModelFor(const std::string &accountId);
     void loadAccountFirstPage(AccountDetailModel &model);
     void loadAccountTrend(AccountDetailModel &model);
+    // Rewrites every loaded list of transactions with `change`, then saves the history snapshot.
+    void patchLoadedTransactions(const std::function<void(std::vector<records::BudgetTransaction> &)> &change);
+    // Runs `onSuccess` on the main thread once the call succeeded, before its caller hears.
+    template<class T>
+    static rx::Publisher<T, ClientError> afterSuccess(rx::Publisher<T, ClientError> call, std::function<void(const T &)> onSuccess);
     // Values of one live query, decoded off the main thread, handled on it; the end goes to
     // the retry service as a core or secondary data set.
     template<class T>
@@ -545,13 +638,13 @@ rx::Publisher<T, OneShotFailure> FenlarkBackend::backgroundOneShotQuery(std::str
 template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
 {
-    return decodeResults<T>(m_client->mutation(std::move(name), args.toJson())).receiveOnMain();
+    return decodeResults<T>(m_client->mutation(std::move(name), args.isEmpty() ? std::string() : args.toJson())).receiveOnMain();
 }
 
 template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
 {
-    return decodeResults<T>(m_client->action(std::move(name), args.toJson())).receiveOnMain();
+    return decodeResults<T>(m_client->action(std::move(name), args.isEmpty() ? std::string() : args.toJson())).receiveOnMain();
 }
 
 template<class T>
@@ -578,6 +671,13 @@ rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<B
                 else
                     self->handleSubscriptionCompletion(completion, name, retry);
             });
+}
+
+template<class T>
+rx::Publisher<T, realtime::ClientError> FenlarkBackend::afterSuccess(rx::Publisher<T, ClientError> call,
+                                                                   std::function<void(const T &)> onSuccess)
+{
+    return call.handleEvents({.onValue = std::move(onSuccess)});
 }
 
 template<snapshots::SnapshotPayload T>

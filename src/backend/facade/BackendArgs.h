@@ -29,6 +29,8 @@ public:
     BackendArgs &set(std::string key, int number) { return set(std::move(key), std::int64_t{number}); }
     BackendArgs &set(std::string key, const BackendArgs &object) { return setEncoded(std::move(key), object.toJson()); }
     BackendArgs &setNull(std::string key) { return setEncoded(std::move(key), "null"); }
+    // A value already written as JSON (a list of argument objects).
+    BackendArgs &setRaw(std::string key, std::string json) { return setEncoded(std::move(key), std::move(json)); }
 
     bool isEmpty() const { return m_entries.empty(); }
     // The JSON object; "{}" when empty.

@@ -293,6 +293,11 @@ void FenlarkBackend::resetForSignOut()
 
 void FenlarkBackend::resetAllData()
 {
+    cancelTransactionSearch();
+    m_transactionSearchTerm.clear();
+    clearTransactionSearchResults();
+    m_history->setTransactionSearchInProgress(false);
+
     if (m_isAccountBlocked) {
         m_isAccountBlocked = false;
         Q_EMIT isAccountBlockedChanged();
@@ -306,6 +311,10 @@ void FenlarkBackend::resetAllData()
 
     m_hasArmedLiveSubscriptions = false;
     m_dataCancellables.clear();
+    m_transactionHistoryRetryTask.reset();
+    m_transactionHistoryRetryAttempts = 0;
+    m_transactionHistoryPageCancellable.cancel();
+    cancelLiveHistoryMonths();
     for (rx::Cancellable *handle : {&m_transactionSummaryCancellable, &m_recentTransactionsCancellable, &m_netWorthCancellable,
                                     &m_reviewPendingCancellable, &m_reviewCountsCancellable, &m_closeReadinessCancellable,
                                     &m_reviewTransferSuggestionsCancellable, &m_accountCheckModeCancellable,
@@ -320,6 +329,11 @@ void FenlarkBackend::resetAllData()
     m_review->setReviewPendingHasLoaded(false);
     m_review->setReviewCounts(std::nullopt);
     m_reviewPendingPageSize = 50;
+
+    ++m_transactionHistoryLoadGeneration;
+    m_transactionHistoryCursor.reset();
+    cancelFilterFetch();
+    m_history->setFilterFetchInProgress(false);
 
     auto empty = [this]<class T>(T &field, T value, void (FenlarkBackend::*changed)()) {
         if (field == value)
@@ -380,6 +394,7 @@ void FenlarkBackend::refreshCurrentMonth()
     subscribeCategoryAnnualBill();
     subscribeTransactionSummary();
     subscribeRecentTransactions();
+    armLiveHistoryMonths();
 }
 
 // ---- retry service ----
@@ -444,14 +459,15 @@ std::int64_t FenlarkBackend::subscriptionRetryAttempts(const std::string &name) 
 
 // ---- write calls ----
 
+// An empty argument map goes as no arguments at all.
 rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
 {
-    return m_client->mutation(std::move(name), args.toJson()).receiveOnMain();
+    return m_client->mutation(std::move(name), args.isEmpty() ? std::string() : args.toJson()).receiveOnMain();
 }
 
 rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
 {
-    return m_client->action(std::move(name), args.toJson()).receiveOnMain();
+    return m_client->action(std::move(name), args.isEmpty() ? std::string() : args.toJson()).receiveOnMain();
 }
 
 } // namespace fenlark::backend

@@ -15,18 +15,29 @@
 #include "backend/records/BudgetCategoryGroup.h"
 #include "backend/records/BudgetTag.h"
 #include "backend/records/CategoryAnnualBill.h"
+#include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryBudgetBreakdownItem.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+#include "backend/records/CategoryTransactionsPage.h"
+#include "backend/records/ImportRollbackResult.h"
+#include "backend/records/RecurringCreateFromTransactionResult.h"
+#include "backend/records/RecurringLinkTransactionResult.h"
+#include "backend/records/TransactionCategoryLine.h"
 #include "backend/records/CategoryRecurringLoad.h"
 #include "backend/records/ImportHistoryItem.h"
 #include "backend/records/InstitutionLogo.h"
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/ReviewRule.h"
+#include "backend/records/TransactionPage.h"
+#include "backend/records/TransactionSearchPage.h"
+#include "backend/records/TransactionSearchResponse.h"
 #include "backend/records/TransactionSummary.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/Reactive.h"
 #include "platform/realtime/ClientError.h"
 #include "platform/realtime/ClientOptions.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -42,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -139,7 +151,7 @@ public:
 
     TransactionHistoryModel &history() { return *m_history; }
     ReviewQueueModel &review() { return *m_review; }
-    const std::map<std::string, std::unique_ptr<AccountDetailModel>> &accountDetailModels() const { return m_accountDetailModels; }
+    std::vector<std::string> accountDetailModelIds() const;
 
     // Authentication. Logins from cache and logouts reach the client one at a time, in the
     // order asked. The returned outcome may be awaited or ignored.
@@ -154,6 +166,30 @@ public:
     void resetAllData();
     // Today's month; a new month re-arms every month-bound data set.
     void refreshCurrentMonth();
+
+    // Fills the data sets from the offline snapshots of a user and household at once, before
+    // the live values; once per scope. Another user than the one whose data is held resets
+    // everything first.
+    void hydrateSnapshots(const std::string &userId, const std::optional<std::string> &organizationId);
+    bool hasHydratedSnapshots() const { return m_hasHydratedSnapshots; }
+
+    // Why a household bootstrap ended without success: cancelled (the user or household
+    // changed underneath it, or nobody waits any more), or the error's description.
+    struct BootstrapFailure
+    {
+        bool cancelled = false;
+        std::string message;
+        bool accountBlocked = false;
+        bool operator==(const BootstrapFailure &) const = default;
+    };
+    // Makes sure the user has a household and categories, once per user and household on this
+    // machine (unless forced), then arms the data sets. Runs while subscribed.
+    rx::Publisher<bool, BootstrapFailure> bootstrapHousehold(const std::string &userId, const std::string &userName, bool force);
+    // Starts over from a clean state: snapshots and data dropped, bootstrap forced. Every
+    // failure ends in the failed state; the stream only finishes.
+    rx::Publisher<bool> rerunHouseholdBootstrap();
+    bool hasBootstrappedForCurrentSession() const { return m_hasBootstrappedForCurrentSession; }
+    static std::string bootstrapKey(const std::string &userId, const std::optional<std::string> &organizationId);
 
     // The named retry service of live subscriptions: after 2, 4, 8, 16, 32, then every 60
     // seconds per name; never while blocked, nor when signed out or idle once the wait ends.
@@ -189,6 +225,119 @@ public:
     void subscribeTransferSuggestions();
     void subscribeReviewRules();
     void setNetWorthRange(const std::string &range);
+
+    // Transaction history: pages of 50 newest first, the newest months kept live, whole
+    // months fetched for a date filter, failed pages retried after 1, 2, 4, 8 and 8 seconds.
+    void reloadTransactionHistory(bool preservingRows);
+    Q_INVOKABLE void refreshTransactionHistory();
+    void loadHistoryPage(std::optional<std::string> cursor, bool replace, std::optional<std::int64_t> generation = std::nullopt);
+    Q_INVOKABLE void loadMoreTransactionHistory();
+    void armLiveHistoryMonths();
+    void cancelLiveHistoryMonths();
+    void ensureMonthsLoaded(const std::set<std::string> &months);
+    rx::Publisher<std::optional<records::BudgetTransaction>, OneShotFailure> fetchTransaction(const std::string &transactionId);
+    const std::optional<std::string> &transactionHistoryCursor() const { return m_transactionHistoryCursor; }
+    const std::optional<std::string> &paginatedOldestMonth() const { return m_paginatedOldestMonth; }
+    std::int64_t transactionHistoryRetryAttempts() const { return m_transactionHistoryRetryAttempts; }
+    std::set<std::string> liveHistoryMonths() const;
+
+    // Account detail: one model per account, its newest page and trend live while shown,
+    // older pages on demand, at most three unshown models kept.
+    Q_INVOKABLE QObject *accountDetailModel(const QString &accountId);
+    AccountDetailModel *accountDetail(const std::string &accountId) const;
+    void presentAccountDetail(const std::string &accountId);
+    void dismissAccountDetail(const std::string &accountId);
+    Q_INVOKABLE void presentAccount(const QString &accountId) { presentAccountDetail(accountId.toStdString()); }
+    Q_INVOKABLE void dismissAccount(const QString &accountId) { dismissAccountDetail(accountId.toStdString()); }
+    void setAccountDetailTrendRange(const std::string &range, const std::string &accountId);
+    void loadMoreAccountTransactions(const std::string &accountId, const std::optional<std::string> &visibleTransactionId);
+    void trimAccountDetailModels(bool skipPresented, std::size_t keep);
+
+    // Edits of one transaction. Once the backend has accepted one, the loaded copies of the
+    // row (history, recent list, search results, account pages) are patched at once.
+    // Leave (no value), clear (an empty value) or set an optional text.
+    using TextEdit = std::optional<std::optional<std::string>>;
+    struct TransactionEdit
+    {
+        std::string transactionId;
+        std::optional<std::string> type = {};
+        std::optional<double> amount = {};
+        std::optional<std::string> categoryId = {};
+        std::optional<std::string> description = {};
+        std::optional<std::string> displayNameOverride = {};
+        std::optional<std::string> note = {};
+        std::optional<QDate> date = {};
+        std::optional<std::string> transferAccountId = {};
+        std::optional<std::vector<records::TransactionCategoryLine>> categoryLines = {};
+        std::optional<std::vector<std::string>> tagIds = {};
+        bool resolveReview = false;
+    };
+    struct TransactionPatch
+    {
+        std::string transactionId;
+        std::optional<std::string> type = {};
+        std::optional<double> amount = {};
+        std::optional<records::BudgetCategory> category = {};
+        std::optional<std::vector<records::BudgetTag>> tags = {};
+        std::optional<std::vector<records::TransactionCategoryLine>> categoryLines = {};
+        std::optional<std::string> description = {};
+        TextEdit displayNameOverride = {};
+        TextEdit note = {};
+        std::optional<std::string> date = {};  // "yyyy-MM-dd"
+        std::optional<std::string> month = {}; // "yyyy-MM"
+    };
+    // The amount as sent: made negative for an expense and positive for income and refunds;
+    // every other type, and no type, keeps the sign given.
+    static double signedAmount(const std::optional<std::string> &type, double amount);
+    rx::Publisher<std::string, ClientError> updateTransaction(TransactionEdit edit);
+    void applyTransactionLocally(const TransactionPatch &patch);
+    rx::Publisher<records::RecurringLinkTransactionResult, ClientError> linkTransactionToSeries(const std::string &transactionId,
+                                                                                                 const std::string &seriesId);
+    rx::Publisher<records::RecurringCreateFromTransactionResult, ClientError>
+    createSeriesFromTransaction(const std::string &transactionId, const std::string &kind, const std::string &cadence);
+    void applySeriesLinkLocally(const std::vector<std::string> &transactionIds, const std::string &seriesId);
+    rx::Publisher<std::string, ClientError> deleteTransaction(const std::string &transactionId);
+    std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const;
+    void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category);
+
+    // Category and budget calls of the category pages.
+    struct RolloverPolicy
+    {
+        bool enabled = false;
+        std::string effectiveMonth;
+        double openingBalance = 0;
+    };
+    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
+    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> categoryMonthlyTrends(const std::string &categoryId);
+    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
+    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
+    rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
+    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
+    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
+                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
+
+    // Named write calls.
+    rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
+                                                        const std::optional<std::string> &categoryGroupId,
+                                                        const std::optional<std::string> &color, const std::optional<std::string> &icon);
+    rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
+    rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
+    static BackendArgs reviewConfirmationItems(const std::vector<records::ReviewQueueItem> &items);
+    rx::Publisher<std::string, ClientError> markAsTransfer(const std::string &transactionId);
+    rx::Publisher<std::string, ClientError> confirmTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
+    rx::Publisher<std::string, ClientError> rejectTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
+    rx::Publisher<records::ImportRollbackResult, ClientError> rollbackImport(const std::string &importId);
+    rx::Publisher<records::BudgetTag, ClientError> createTag(const std::string &name, const std::optional<std::string> &color);
+    rx::Publisher<records::BudgetTag, ClientError> updateTag(const std::string &tagId, const std::string &name, const std::string &color);
+    rx::Publisher<std::string, ClientError> deleteTag(const std::string &tagId);
+
+    // Transaction search over the whole history: one search at a time, stale replies dropped.
+    void searchTransactions(const std::string &term);
+    Q_INVOKABLE void search(const QString &term) { searchTransactions(term.toStdString()); }
+    void clearTransactionSearchResults();
+    const std::string &transactionSearchTerm() const { return m_transactionSearchTerm; }
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
 
     // Every new result of a query while signed in, decoded into T off the main thread and
@@ -267,6 +416,14 @@ private:
     void enqueueAuthWork(std::function<void(std::function<void()> finished)> work);
     void runNextAuthWork();
     void clearAccountDetailModels();
+    AccountDetailModel &accountDetailModelFor(const std::string &accountId);
+    void loadAccountFirstPage(AccountDetailModel &model);
+    void loadAccountTrend(AccountDetailModel &model);
+    // Rewrites every loaded list of transactions with `change`, then saves the history snapshot.
+    void patchLoadedTransactions(const std::function<void(std::vector<records::BudgetTransaction> &)> &change);
+    // Runs `onSuccess` on the main thread once the call succeeded, before its caller hears.
+    template<class T>
+    static rx::Publisher<T, ClientError> afterSuccess(rx::Publisher<T, ClientError> call, std::function<void(const T &)> onSuccess);
     // Values of one live query, decoded off the main thread, handled on it; the end goes to
     // the retry service as a core or secondary data set.
     template<class T>
@@ -278,7 +435,36 @@ private:
     template<snapshots::SnapshotPayload T>
     void writeSnapshot(const T &value, const std::string &key);
     void applyReviewQueuePage(std::vector<records::ReviewQueueItem> items, bool isDone);
+    void writeHistorySnapshot(const std::vector<records::BudgetTransaction> &rows);
+    void applyHistoryPage(records::TransactionPage page, bool replace);
+    void scheduleHistoryPageRetry(std::optional<std::string> cursor, bool replace, std::int64_t generation);
+    void subscribeLiveHistoryMonth(const std::string &month);
+    void enqueueLiveMonthPage(const std::string &month, records::TransactionPage page);
+    void applyLiveMonthPage(const std::string &month, const std::vector<records::BudgetTransaction> &rows, bool isDone);
+    void cancelFilterFetch();
+
+    struct FilterFetch;
+    void fetchNextFilterMonth(std::shared_ptr<FilterFetch> fetch);
+    void fetchHistoryMonthPage(std::shared_ptr<FilterFetch> fetch, const std::string &month, std::optional<std::string> cursor);
+
+    struct SearchRun;
+    void cancelTransactionSearch();
+    void runPagedSearchPage(std::shared_ptr<SearchRun> run, std::optional<std::string> cursor);
+    void runUnpagedSearch(std::shared_ptr<SearchRun> run);
+    bool isCurrent(const SearchRun &run) const;
+    void publishSearch(std::optional<std::string> scope, const std::string &term, std::set<std::string> ids,
+                       std::vector<records::TransactionSearchMatchedCategory> categories, std::optional<std::string> note,
+                       std::vector<records::BudgetTransaction> rows);
+    void endSearchRun(const SearchRun &run, bool failed);
     void setIsBootstrapping(bool value);
+    template<snapshots::SnapshotPayload T>
+    void hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply);
+    struct BootstrapRun;
+    void bootstrapStep(std::shared_ptr<BootstrapRun> run);
+    void ensureCategories(std::shared_ptr<BootstrapRun> run);
+    void finishBootstrap(std::shared_ptr<BootstrapRun> run, std::optional<BootstrapFailure> failure);
+    bool bootstrapStillCurrent(const BootstrapRun &run, bool checkOrganization) const;
+    std::optional<std::string> activeOrganizationId() const;
     void setSnapshotDate(std::optional<QDateTime> date);
 
     std::shared_ptr<BackendClient> m_client;
@@ -295,7 +481,12 @@ private:
     std::string m_currentMonth;
     TransactionHistoryModel *m_history = nullptr;
     ReviewQueueModel *m_review = nullptr;
-    std::map<std::string, std::unique_ptr<AccountDetailModel>> m_accountDetailModels;
+    // Models go with deleteLater: a view may still hold one while it goes away.
+    struct LaterDeleter
+    {
+        void operator()(QObject *object) const { object->deleteLater(); }
+    };
+    std::map<std::string, std::unique_ptr<AccountDetailModel, LaterDeleter>> m_accountDetailModels;
 
     rx::CancellableBag m_cancellables;
     bool m_hasArmedLiveSubscriptions = false;
@@ -335,6 +526,24 @@ private:
     rx::Cancellable m_reviewPendingCancellable;
     rx::Cancellable m_reviewTransferSuggestionsCancellable;
     double m_reviewPendingPageSize = 50;
+
+    std::optional<std::string> m_transactionHistoryCursor;
+    std::int64_t m_transactionHistoryLoadGeneration = 0;
+    rx::Cancellable m_transactionHistoryPageCancellable;
+    TimerHandle m_transactionHistoryRetryTask;
+    std::int64_t m_transactionHistoryRetryAttempts = 0;
+    std::optional<std::string> m_paginatedOldestMonth;
+    std::map<std::string, rx::Cancellable> m_historyMonthCancellables;
+    std::map<std::string, records::TransactionPage> m_pendingLiveMonthPages;
+    TimerHandle m_liveMonthApplyTask;
+    std::set<std::string> m_fetchedFilterMonths;
+    std::shared_ptr<FilterFetch> m_filterFetchTask;
+
+    std::string m_transactionSearchTerm;
+    std::shared_ptr<SearchRun> m_transactionSearchTask;
+    std::int64_t m_transactionSearchGeneration = 0;
+    std::optional<std::string> m_transactionSearchResultsScope;
+    bool m_pagedTransactionSearchUnavailable = false;
 
     std::map<std::string, std::int64_t> m_subscriptionRetryAttempts;
     std::map<std::string, TimerHandle> m_subscriptionRetryTasks;
@@ -429,13 +638,13 @@ rx::Publisher<T, OneShotFailure> FenlarkBackend::backgroundOneShotQuery(std::str
 template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
 {
-    return decodeResults<T>(m_client->mutation(std::move(name), args.toJson())).receiveOnMain();
+    return decodeResults<T>(m_client->mutation(std::move(name), args.isEmpty() ? std::string() : args.toJson())).receiveOnMain();
 }
 
 template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
 {
-    return decodeResults<T>(m_client->action(std::move(name), args.toJson())).receiveOnMain();
+    return decodeResults<T>(m_client->action(std::move(name), args.isEmpty() ? std::string() : args.toJson())).receiveOnMain();
 }
 
 template<class T>
@@ -462,6 +671,13 @@ rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<B
                 else
                     self->handleSubscriptionCompletion(completion, name, retry);
             });
+}
+
+template<class T>
+rx::Publisher<T, realtime::ClientError> FenlarkBackend::afterSuccess(rx::Publisher<T, ClientError> call,
+                                                                   std::function<void(const T &)> onSuccess)
+{
+    return call.handleEvents({.onValue = std::move(onSuccess)});
 }
 
 template<snapshots::SnapshotPayload T>

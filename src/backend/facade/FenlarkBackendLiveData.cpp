@@ -81,6 +81,10 @@ void FenlarkBackend::subscribeToData(bool preserving)
     m_subscriptionRetryTasks.clear();
     m_subscriptionRetryAttempts.clear();
     m_dataCancellables.clear();
+    m_transactionHistoryRetryTask.reset();
+    m_transactionHistoryRetryAttempts = 0;
+    m_transactionHistoryPageCancellable.cancel();
+    cancelLiveHistoryMonths();
     m_transactionSummaryCancellable.cancel();
     m_recentTransactionsCancellable.cancel();
     m_netWorthCancellable.cancel();
@@ -98,6 +102,13 @@ void FenlarkBackend::subscribeToData(bool preserving)
     subscribeCategoryAnnualBill();
     subscribeTransactionSummary();
     subscribeRecentTransactions();
+
+    if (preserving && !m_history->transactionHistory().empty()) {
+        m_history->setTransactionHistoryIsLoading(false);
+        armLiveHistoryMonths();
+    } else {
+        reloadTransactionHistory(false);
+    }
 
     subscribeReviewCounts();
     subscribeCloseReadiness();

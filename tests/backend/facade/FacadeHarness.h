@@ -85,6 +85,30 @@ struct FacadeHarness
                 return *it;
         return std::nullopt;
     }
+    // The latest mutation or action of `name`.
+    std::optional<FakeBackendClient::Request> call(const std::string &name) const
+    {
+        const auto all = client->requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->kind != "query" && it->name == name)
+                return *it;
+        return std::nullopt;
+    }
+    std::size_t calls(const std::string &name) const
+    {
+        std::size_t n = 0;
+        for (const auto &r : client->requests())
+            n += r.kind != "query" && r.name == name ? 1 : 0;
+        return n;
+    }
+    // Answers the latest one-shot query of `name` (its value, then finished).
+    void answer(const std::string &name, const std::string &json, const std::string &argsPart = {})
+    {
+        auto request = live(name, argsPart);
+        ASSERT_TRUE(request) << name;
+        request->answer(json);
+        drain();
+    }
     template<class T>
     void send(const std::string &name, const T &value, const std::string &argsPart = {})
     {
@@ -94,6 +118,12 @@ struct FacadeHarness
         deliver();
     }
     void deliver() { QCoreApplication::processEvents(); }
+    // Lets chains of queued steps run to their end.
+    void drain()
+    {
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+    }
     void settle() { snapshots.settle(); }
 
     snapshots::testing::CacheHarness snapshots;

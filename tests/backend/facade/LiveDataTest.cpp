@@ -61,7 +61,7 @@ TEST_F(LiveDataTest, SigningInArmsTheDataSetsInTheirFixedOrder)
         "netWorthHistory:getNetWorthHistory", "imports:getImportHistory", "categories:getCategories",
         "categories:getCategoryGroups", "tags:getTags", "analytics:getCurrentMonthBudgetBreakdown",
         "recurring:getCategoryRecurringLoad", "accruals:getAnnualBillContext", "transactions:getTransactionSummary",
-        "transactions:getTransactions", "review:getReviewCounts",
+        "transactions:getTransactions", "transactions:getTransactions", "review:getReviewCounts",
         "monthlyClose:getCloseReadiness", "accountChecks:getMode", "accountChecks:listIssues", "review:getReviewQueue",
         "transferMatch:getTransferSuggestions", "review:listRules",
     };

@@ -168,7 +168,7 @@ TEST_F(OneShotQueryTest, WriteCallsPassTheirResultOrFailureToTheMainThread)
     EXPECT_EQ(requests[0].kind, "mutation");
     EXPECT_EQ(requests[0].args, R"({"name":"Trips"})");
     EXPECT_EQ(requests[1].kind, "action");
-    EXPECT_EQ(requests[1].args, "{}");
+    EXPECT_EQ(requests[1].args, "") << "an empty map goes as no arguments";
     requests[0].answer(R"("tag_1")");
     requests[1].answer(json(summary(2)));
     requests[2].fail(ClientError::serverError("Uncaught Error: DUPLICATE_INSTITUTION"));

@@ -1,0 +1,178 @@
+// The category and budget calls and the named write calls the pages use.
+#include "backend/facade/FenlarkBackend.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace fenlark::backend {
+
+using namespace records;
+
+namespace {
+
+std::string trimmedText(const std::string &text, const char *blanks)
+{
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+} // namespace
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteCategory(const std::string &categoryId)
+{
+    QPointer<FenlarkBackend> self(this);
+    return afterSuccess<std::string>(mutation("categories:deleteCategory", BackendArgs().set("categoryId", categoryId)),
+                                     [self](const std::string &) {
+                                         if (self)
+                                             self->refreshTransactionHistory();
+                                     });
+}
+
+rx::Publisher<std::vector<CategoryMonthlyTrend>, OneShotFailure> FenlarkBackend::categoryMonthlyTrends(const std::string &categoryId)
+{
+    return oneShotQuery<std::vector<CategoryMonthlyTrend>>("analytics:getCategoryMonthlyTrends",
+                                                           BackendArgs().set("categoryId", categoryId).set("allMonths", true));
+}
+
+rx::Publisher<std::optional<BudgetRolloverMonthlySummary>, OneShotFailure>
+FenlarkBackend::rolloverMonthlySummary(const std::string &month, const std::string &categoryId)
+{
+    return oneShotQuery<std::vector<BudgetRolloverMonthlySummary>>(
+               "budgetRollovers:getMonthlySummary", BackendArgs().set("month", month).set("categoryId", categoryId).set("scope", "joint"))
+        .map([](std::vector<BudgetRolloverMonthlySummary> list) {
+            return list.empty() ? std::optional<BudgetRolloverMonthlySummary>() : std::optional(std::move(list.front()));
+        });
+}
+
+rx::Publisher<CategoryTransactionsPage, OneShotFailure>
+FenlarkBackend::categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize)
+{
+    BackendArgs options = BackendArgs().set("numItems", double(pageSize));
+    if (cursor)
+        options.set("cursor", *cursor);
+    else
+        options.setNull("cursor");
+    return oneShotQuery<CategoryTransactionsPage>("transactions:getTransactionsByCategory",
+                                                  BackendArgs().set("categoryId", categoryId).set("paginationOpts", options));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::setBudget(const std::string &categoryId, const std::string &month,
+                                                                            double amount,
+                                                                            const std::optional<RolloverPolicy> &rolloverPolicy)
+{
+    BackendArgs args = BackendArgs().set("categoryId", categoryId).set("month", month).set("amount", amount);
+    if (rolloverPolicy)
+        args.set("rolloverPolicy", BackendArgs()
+                                       .set("enabled", rolloverPolicy->enabled)
+                                       .set("effectiveMonth", rolloverPolicy->effectiveMonth)
+                                       .set("openingBalance", rolloverPolicy->openingBalance));
+    return mutation("budgets:setBudget", std::move(args));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteAccountAndHistory(const std::string &accountId)
+{
+    return mutation("accounts:deleteAccountAndHistory", BackendArgs().set("accountId", accountId));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::unlinkAccountSync(const std::string &accountId)
+{
+    return mutation("accounts:unlinkAccountSync", BackendArgs().set("accountId", accountId));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::addCategory(const std::string &name, const std::string &type,
+                                                                              const std::optional<std::string> &categoryGroupId,
+                                                                              const std::optional<std::string> &color,
+                                                                              const std::optional<std::string> &icon)
+{
+    BackendArgs args = BackendArgs().set("name", trimmedText(name, " \t\n\r\v\f")).set("type", type);
+    for (const auto &[key, value] : {std::pair{"categoryGroupId", &categoryGroupId}, std::pair{"color", &color}, std::pair{"icon", &icon}})
+        if (*value && !(*value)->empty())
+            args.set(key, **value);
+    return mutation<std::string>("categories:addCategory", std::move(args));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteReviewRule(const std::string &ruleId)
+{
+    return mutation("review:deleteRule", BackendArgs().set("ruleId", ruleId));
+}
+
+BackendArgs FenlarkBackend::reviewConfirmationItems(const std::vector<ReviewQueueItem> &items)
+{
+    std::string list = "[";
+    for (const auto &item : items) {
+        std::string categoryId;
+        if (item.suggestedCategory) {
+            categoryId = item.suggestedCategory->id;
+        } else {
+            // Spaces and tabs only: a name with a line break is a name of its own.
+            std::string name = trimmedText(item.category.name, " \t");
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            if (name == "uncategorized")
+                continue;
+            categoryId = item.category.id;
+        }
+        if (list.size() > 1)
+            list += ",";
+        list += BackendArgs().set("transactionId", item.id).set("categoryId", categoryId).toJson();
+    }
+    list += "]";
+    BackendArgs args;
+    args.setRaw("items", list);
+    return args;
+}
+
+rx::Publisher<double, realtime::ClientError> FenlarkBackend::confirmReviewTransactions(const std::vector<ReviewQueueItem> &items)
+{
+    return mutation<double>("review:confirmTransactions", reviewConfirmationItems(items));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::markAsTransfer(const std::string &transactionId)
+{
+    return mutation("transferMatch:markAsTransfer", BackendArgs().set("transactionId", transactionId));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::confirmTransferMatch(const std::string &outflowTxnId,
+                                                                                       const std::string &inflowTxnId)
+{
+    QPointer<FenlarkBackend> self(this);
+    return afterSuccess<std::string>(
+        mutation("transferMatch:confirmTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId)),
+        [self](const std::string &) {
+            if (self)
+                self->refreshTransactionHistory();
+        });
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::rejectTransferMatch(const std::string &outflowTxnId,
+                                                                                      const std::string &inflowTxnId)
+{
+    return mutation("transferMatch:rejectTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId));
+}
+
+rx::Publisher<ImportRollbackResult, realtime::ClientError> FenlarkBackend::rollbackImport(const std::string &importId)
+{
+    return mutation<ImportRollbackResult>("imports:rollbackImport", BackendArgs().set("importId", importId));
+}
+
+rx::Publisher<BudgetTag, realtime::ClientError> FenlarkBackend::createTag(const std::string &name, const std::optional<std::string> &color)
+{
+    BackendArgs args = BackendArgs().set("name", name);
+    if (color)
+        args.set("color", *color);
+    return mutation<BudgetTag>("tags:createTag", std::move(args));
+}
+
+rx::Publisher<BudgetTag, realtime::ClientError> FenlarkBackend::updateTag(const std::string &tagId, const std::string &name,
+                                                                          const std::string &color)
+{
+    return mutation<BudgetTag>("tags:updateTag", BackendArgs().set("tagId", tagId).set("name", name).set("color", color));
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteTag(const std::string &tagId)
+{
+    return mutation("tags:deleteTag", BackendArgs().set("tagId", tagId));
+}
+
+} // namespace fenlark::backend

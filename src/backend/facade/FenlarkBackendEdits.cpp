@@ -1,0 +1,300 @@
+// Transaction edits and the local patches that show them at once.
+#include "backend/facade/FenlarkBackend.h"
+
+#include "backend/calls/HistoryMerges.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <unordered_map>
+
+namespace fenlark::backend {
+
+using records::BudgetCategory;
+using records::BudgetTag;
+using records::BudgetTransaction;
+using records::TransactionCategoryLine;
+
+namespace {
+
+std::string trimmed(const std::string &text)
+{
+    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
+    auto end = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), isBlank).base();
+    return std::string(begin, end);
+}
+
+// Leave when not given, clear when blank, else set to the trimmed text.
+FenlarkBackend::TextEdit textEdit(const std::optional<std::string> &given)
+{
+    if (!given)
+        return std::nullopt;
+    std::string text = trimmed(*given);
+    if (text.empty())
+        return std::optional<std::string>();
+    return std::optional<std::string>(std::move(text));
+}
+
+BudgetTransaction patched(BudgetTransaction row, const FenlarkBackend::TransactionPatch &patch)
+{
+    const std::string previousDescription = row.description;
+    row.categorizationDecision.reset();
+    if (patch.type)
+        row.type = *patch.type;
+    if (patch.amount)
+        row.amount = *patch.amount;
+    if (patch.description)
+        row.description = *patch.description;
+    if (patch.displayNameOverride) {
+        row.displayNameOverride = *patch.displayNameOverride;
+        // Without an override the row shows its description: the new one when this edit gives one.
+        row.displayName = *patch.displayNameOverride ? *patch.displayNameOverride
+                                                     : std::optional<std::string>(patch.description.value_or(previousDescription));
+    }
+    if (patch.note)
+        row.note = *patch.note;
+    if (patch.date)
+        row.date = *patch.date;
+    if (patch.month)
+        row.month = *patch.month;
+    if (patch.category)
+        row.category = *patch.category;
+    if (patch.tags)
+        row.tags = *patch.tags;
+    if (patch.categoryLines)
+        row.categoryLines = *patch.categoryLines;
+    else if (patch.category)
+        // A new category without lines: one line of it for the row's whole amount, so no
+        // line of the old category is left behind.
+        row.categoryLines = {TransactionCategoryLine{patch.category->id, row.amount}};
+    row.isCategorySplit = row.categoryLines.size() > 1;
+    return row;
+}
+
+bool isPairedOrTransfer(const BudgetTransaction &row)
+{
+    return row.type == "Transfer" || row.type == "Credit Card Payment" || row.isTransfer.value_or(false)
+        || row.transferAccountId || row.linkedTransactionId;
+}
+
+} // namespace
+
+double FenlarkBackend::signedAmount(const std::optional<std::string> &type, double amount)
+{
+    if (!type)
+        return amount;
+    if (*type == "Expense")
+        return -std::fabs(amount);
+    if (*type == "Income" || *type == "Refund/Return")
+        return std::fabs(amount);
+    // Transfers and payments carry their direction in the sign: an outgoing side stays one.
+    return amount;
+}
+
+void FenlarkBackend::patchLoadedTransactions(const std::function<void(std::vector<BudgetTransaction> &)> &change)
+{
+    auto history = m_history->transactionHistory();
+    change(history);
+    m_history->setTransactionHistory(history);
+    auto recent = m_recentTransactions;
+    change(recent);
+    if (recent != m_recentTransactions) {
+        m_recentTransactions = std::move(recent);
+        Q_EMIT recentTransactionsChanged();
+    }
+    auto results = m_history->transactionSearchResults();
+    change(results);
+    m_history->setTransactionSearchResults(std::move(results));
+    for (auto &[id, model] : m_accountDetailModels) {
+        change(model->firstPage);
+        change(model->olderPages);
+        auto rows = model->transactions();
+        change(rows);
+        model->setTransactions(std::move(rows));
+    }
+    writeHistorySnapshot(m_history->transactionHistory());
+}
+
+void FenlarkBackend::applyTransactionLocally(const TransactionPatch &patch)
+{
+    patchLoadedTransactions([&patch](std::vector<BudgetTransaction> &rows) {
+        for (auto &row : rows)
+            if (row.id == patch.transactionId)
+                row = patched(std::move(row), patch);
+    });
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransaction(TransactionEdit edit)
+{
+    // The patch is prepared now, from the lists as they are when the call starts.
+    TransactionPatch patch;
+    patch.transactionId = edit.transactionId;
+    patch.type = edit.type;
+    if (edit.amount)
+        patch.amount = signedAmount(edit.type, *edit.amount);
+    if (edit.description)
+        patch.description = trimmed(*edit.description);
+    patch.displayNameOverride = textEdit(edit.displayNameOverride);
+    patch.note = textEdit(edit.note);
+    if (edit.categoryId) {
+        const auto found = std::find_if(m_categories.begin(), m_categories.end(),
+                                        [&](const BudgetCategory &c) { return c.id == *edit.categoryId; });
+        if (found != m_categories.end())
+            patch.category = *found;
+    }
+    if (edit.tagIds) {
+        std::unordered_map<std::string, const BudgetTag *> byId;
+        for (const auto &tag : m_tags)
+            byId.try_emplace(tag.id, &tag);
+        std::vector<BudgetTag> tags;
+        for (const auto &id : *edit.tagIds)
+            if (const auto found = byId.find(id); found != byId.end())
+                tags.push_back(*found->second);
+        patch.tags = std::move(tags);
+    }
+    patch.categoryLines = edit.categoryLines;
+    if (edit.date) {
+        patch.date = edit.date->toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+        patch.month = edit.date->toString(QStringLiteral("yyyy-MM")).toStdString();
+    }
+
+    BackendArgs args = BackendArgs().set("transactionId", edit.transactionId);
+    if (edit.type)
+        args.set("type", *edit.type);
+    if (patch.amount)
+        args.set("amount", *patch.amount);
+    if (edit.categoryId)
+        args.set("categoryId", *edit.categoryId);
+    if (edit.categoryLines)
+        args.set("categoryLines", *edit.categoryLines);
+    if (patch.description)
+        args.set("description", *patch.description);
+    for (const auto &[key, value] : {std::pair{"displayNameOverride", &patch.displayNameOverride}, std::pair{"note", &patch.note}}) {
+        if (!*value)
+            continue;
+        if (**value)
+            args.set(key, ***value);
+        else
+            args.setNull(key);
+    }
+    if (patch.date)
+        args.set("date", *patch.date);
+    if (edit.tagIds)
+        args.set("tagIds", *edit.tagIds);
+    if (edit.transferAccountId)
+        args.set("transferAccountId", *edit.transferAccountId);
+    if (edit.resolveReview)
+        args.set("resolveReview", true);
+
+    QPointer<FenlarkBackend> self(this);
+    return afterSuccess<std::string>(mutation("transactions:updateTransaction", std::move(args)), [self, patch](const std::string &) {
+        if (self)
+            self->applyTransactionLocally(patch);
+    });
+}
+
+void FenlarkBackend::applySeriesLinkLocally(const std::vector<std::string> &transactionIds, const std::string &seriesId)
+{
+    const std::set<std::string> ids(transactionIds.begin(), transactionIds.end());
+    patchLoadedTransactions([&](std::vector<BudgetTransaction> &rows) {
+        for (auto &row : rows) {
+            if (!ids.contains(row.id))
+                continue;
+            row.recurringSeriesId = seriesId;
+            row.categorizationDecision.reset();
+        }
+    });
+}
+
+rx::Publisher<records::RecurringLinkTransactionResult, realtime::ClientError>
+FenlarkBackend::linkTransactionToSeries(const std::string &transactionId, const std::string &seriesId)
+{
+    QPointer<FenlarkBackend> self(this);
+    return afterSuccess<records::RecurringLinkTransactionResult>(
+        mutation<records::RecurringLinkTransactionResult>("recurring:linkTransactionToSeries",
+                                                          BackendArgs().set("transactionId", transactionId).set("seriesId", seriesId)),
+        [self, seriesId](const records::RecurringLinkTransactionResult &result) {
+            if (!self)
+                return;
+            self->applySeriesLinkLocally(result.linkedTransactionIds, seriesId);
+            if (result.categorizedTransactionIds && !result.categorizedTransactionIds->empty())
+                self->refreshTransactionHistory();
+        });
+}
+
+rx::Publisher<records::RecurringCreateFromTransactionResult, realtime::ClientError>
+FenlarkBackend::createSeriesFromTransaction(const std::string &transactionId, const std::string &kind, const std::string &cadence)
+{
+    QPointer<FenlarkBackend> self(this);
+    return afterSuccess<records::RecurringCreateFromTransactionResult>(
+        mutation<records::RecurringCreateFromTransactionResult>(
+            "recurring:createSeriesFromTransaction",
+            BackendArgs().set("transactionId", transactionId).set("kind", kind).set("cadence", cadence)),
+        [self](const records::RecurringCreateFromTransactionResult &result) {
+            if (self)
+                self->applySeriesLinkLocally(result.linkedTransactionIds, result.seriesId);
+        });
+}
+
+std::optional<BudgetTransaction> FenlarkBackend::findAccountDetailTransaction(const std::string &transactionId) const
+{
+    for (const auto &[id, model] : m_accountDetailModels)
+        for (const auto &row : model->transactions())
+            if (row.id == transactionId)
+                return row;
+    return std::nullopt;
+}
+
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteTransaction(const std::string &transactionId)
+{
+    // The row that decides how to patch is the one loaded when the call starts.
+    std::optional<BudgetTransaction> row;
+    for (const std::vector<BudgetTransaction> *list :
+         {&m_history->transactionHistory(), &m_history->transactionSearchResults(), &std::as_const(m_recentTransactions)}) {
+        const auto found = std::find_if(list->begin(), list->end(), [&](const auto &t) { return t.id == transactionId; });
+        if (found != list->end()) {
+            row = *found;
+            break;
+        }
+    }
+    if (!row)
+        row = findAccountDetailTransaction(transactionId);
+    QPointer<FenlarkBackend> self(this);
+    return afterSuccess<std::string>(
+        mutation("transactions:deleteTransaction", BackendArgs().set("transactionId", transactionId)),
+        [self, row, transactionId](const std::string &) {
+            if (!self)
+                return;
+            const auto without = [&transactionId](std::vector<BudgetTransaction> &rows) {
+                std::erase_if(rows, [&](const BudgetTransaction &t) { return t.id == transactionId; });
+            };
+            if (row && !isPairedOrTransfer(*row)) {
+                self->patchLoadedTransactions(without);
+                return;
+            }
+            // The other side of a pair changes too: reload instead of guessing.
+            auto results = self->m_history->transactionSearchResults();
+            without(results);
+            self->m_history->setTransactionSearchResults(std::move(results));
+            self->refreshTransactionHistory();
+        });
+}
+
+void FenlarkBackend::applyCategoryLocally(const std::set<std::string> &transactionIds, const BudgetCategory &category)
+{
+    if (transactionIds.empty())
+        return;
+    patchLoadedTransactions([&](std::vector<BudgetTransaction> &rows) {
+        for (auto &row : rows) {
+            if (!transactionIds.contains(row.id))
+                continue;
+            row.categorizationDecision.reset();
+            row.category = category;
+            row.categoryLines = {TransactionCategoryLine{category.id, row.amount}};
+            row.isCategorySplit = false;
+        }
+    });
+}
+
+} // namespace fenlark::backend

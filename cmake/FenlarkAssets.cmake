@@ -111,7 +111,8 @@ function(fenlark_qmllint name)
   list(TRANSFORM L_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
   # Not --bare: Qt's own modules come from the default import path.
   add_custom_target(${name}_qmllint
-    COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${L_FILES}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/qmllint-retry.sh $<TARGET_FILE:Qt6::qmllint>
+            -I ${QT_QML_OUTPUT_DIRECTORY} ${L_FILES}
     DEPENDS ${L_FILES} $<TARGET_NAME_IF_EXISTS:all_qmltyperegistrations>
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     VERBATIM)

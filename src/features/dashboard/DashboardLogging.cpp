@@ -1,0 +1,3 @@
+#include "features/dashboard/DashboardLogging.h"
+
+Q_LOGGING_CATEGORY(lcDashboard, "fenlark.dashboard")

@@ -12,7 +12,8 @@ namespace fenlark::charts {
 // from topColor at the top of the canvas to bottomColor at its bottom (one colour when equal).
 // The baseline is the bottom edge of the canvas, or the data value `baselineValue` when
 // `toBottomEdge` is off.
-class AreaMark : public ChartMark
+// Bases are named in full: the QML type registrar does not resolve them otherwise.
+class AreaMark : public fenlark::charts::ChartMark
 {
     Q_OBJECT
     QML_ELEMENT

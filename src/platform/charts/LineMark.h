@@ -8,7 +8,7 @@
 namespace fenlark::charts {
 
 // Straight segments through `points` (data values), in order; a non-finite point is a gap.
-class LineMark : public StrokedMark
+class LineMark : public fenlark::charts::StrokedMark
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@ namespace fenlark::charts {
 // A straight rule across the canvas at one data value: horizontal at y = value, or vertical at
 // x = value. It spans the canvas edge to edge, less startInset and endInset pixels (from the
 // left or top edge and from the right or bottom edge).
-class RuleMark : public StrokedMark
+class RuleMark : public fenlark::charts::StrokedMark
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@
 namespace fenlark::charts {
 
 // A mark drawn as a stroke: colour, width, dashes in points (on, off, ...), caps and joins.
-class StrokedMark : public ChartMark
+class StrokedMark : public fenlark::charts::ChartMark
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,10 @@
 #include "platform/charts/ChartCanvas.h"
 
+#include "platform/charts/HoverLookup.h"
+
 #include <QPainter>
+
+#include <vector>
 
 namespace fenlark::charts {
 
@@ -78,6 +82,24 @@ QPointF ChartCanvas::pixelFor(QPointF value) const
 {
     const ChartFrame f = frame();
     return {f.x.map(value.x()), f.y.map(value.y())};
+}
+
+int ChartCanvas::nearestPointIndex(qreal pixelX, const QList<QPointF> &points) const
+{
+    const std::optional<double> x = frame().x.invert(pixelX);
+    if (!x)
+        return -1;
+    std::vector<double> xs;
+    xs.reserve(std::size_t(points.size()));
+    for (const QPointF &point : points)
+        xs.push_back(point.x());
+    const std::optional<std::size_t> index = nearestIndexByX(xs, *x);
+    return index ? static_cast<int>(*index) : -1;
+}
+
+int ChartCanvas::sampleIndexAt(qreal pixelX, int count) const
+{
+    return indexAtPixel(pixelX, frame().x, count).value_or(-1);
 }
 
 void ChartCanvas::paint(QPainter *painter)

@@ -53,6 +53,11 @@ public:
     ChartFrame frame() const;
     // A data point in the item's pixels, for views that place items over the chart.
     Q_INVOKABLE QPointF pixelFor(QPointF value) const;
+    // Hover lookups for a pointer at item x `pixelX`, -1 for none: the index of the point
+    // (ascending x) nearest to it, and the sample index of a chart whose x value is the index
+    // among `count` samples.
+    Q_INVOKABLE int nearestPointIndex(qreal pixelX, const QList<QPointF> &points) const;
+    Q_INVOKABLE int sampleIndexAt(qreal pixelX, int count) const;
 
     void paint(QPainter *painter) override;
 

@@ -55,6 +55,19 @@ TEST(ChartCanvas, ScalesFollowDomainAndInsets)
     EXPECT_EQ(c.canvas.pixelFor(QPointF(10, 10)), QPointF(86, 12));
 }
 
+TEST(ChartCanvas, HoverLookupInPixels)
+{
+    Canvas c; // x 0 ... 10 across 100 points
+    const QList<QPointF> points = {{1, 0}, {4, 0}, {4, 1}, {9, 0}};
+    EXPECT_EQ(c.canvas.nearestPointIndex(22, points), 0);
+    EXPECT_EQ(c.canvas.nearestPointIndex(41, points), 1); // the first of equal x values
+    EXPECT_EQ(c.canvas.nearestPointIndex(500, points), 3);
+    EXPECT_EQ(c.canvas.nearestPointIndex(50, {}), -1);
+    EXPECT_EQ(c.canvas.sampleIndexAt(36, 11), 4);
+    EXPECT_EQ(c.canvas.sampleIndexAt(-30, 11), 0);
+    EXPECT_EQ(c.canvas.sampleIndexAt(50, 0), -1);
+}
+
 TEST(ChartCanvas, MarksDrawInOrderInsideTheirBand)
 {
     Canvas c;

@@ -1,0 +1,85 @@
+#include "features/dashboard/burndown/BurnDownGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::dashboard::burndown {
+
+namespace {
+
+constexpr double kTopHeadroom = 1.08;
+constexpr double kTodayFractionMin = 0.1;
+constexpr double kTodayFractionMax = 0.9;
+constexpr double kCrossingLabelGap = 0.3;
+constexpr double kCrossingLabelMin = 0.2;
+constexpr double kBadgeGap = 8;
+constexpr double kBadgeDrop = 14;
+
+// Days between the 1st and the month's last day; at least 1, so a one-day month divides by 1.
+double daySpan(int daysInMonth)
+{
+    return std::max(daysInMonth - 1, 1);
+}
+
+} // namespace
+
+double burnDownY(double amount, double topValue)
+{
+    return kZeroY - (kZeroY - kTopY) * amount / topValue;
+}
+
+double burnDownX(double day, int daysInMonth, double width)
+{
+    return width * (day - 1) / daySpan(daysInMonth);
+}
+
+BurnDownGeometry burnDownGeometry(const BurnDownInput &input)
+{
+    BurnDownGeometry g;
+    const double w = input.width;
+    const double budget = input.budget;
+    g.last = input.points.empty() ? 0 : input.points.back().y();
+    g.overBudget = budget > 0 && g.last > budget;
+    // The scale follows the last point, not the series' maximum.
+    g.topValue = kTopHeadroom * std::max(std::max(g.last, budget), 1.0);
+    g.dayDomainMax = 1 + daySpan(input.daysInMonth);
+    g.todayX = burnDownX(input.day, input.daysInMonth, w);
+    g.dotY = burnDownY(g.last, g.topValue);
+    g.todayIsLastDay = input.day >= input.daysInMonth;
+
+    g.crossX = w;
+    if (g.overBudget) {
+        const auto first = std::find_if(input.points.begin(), input.points.end(),
+                                        [budget](const QPointF &p) { return p.y() > budget; });
+        if (first == input.points.end()) {
+            g.crossX = w * (input.daysInMonth - 1) / daySpan(input.daysInMonth);
+        } else {
+            g.crossingDay = static_cast<int>(first->x());
+            if (first == input.points.begin()) {
+                g.crossX = 0;
+            } else {
+                const QPointF &p0 = *(first - 1);
+                const QPointF &p1 = *first;
+                const double f = p1.y() > p0.y() ? (budget - p0.y()) / (p1.y() - p0.y()) : 0;
+                const double x0 = burnDownX(p0.x(), input.daysInMonth, w);
+                const double x1 = burnDownX(p1.x(), input.daysInMonth, w);
+                g.crossX = x0 + f * (x1 - x0);
+            }
+        }
+    }
+
+    g.todayFraction = std::clamp((input.day - 1) / daySpan(input.daysInMonth), kTodayFractionMin, kTodayFractionMax);
+    if (g.overBudget && g.crossingDay) {
+        const double crossing = (*g.crossingDay - 1) / daySpan(input.daysInMonth);
+        const double cf = std::min(g.todayFraction - kCrossingLabelGap, std::max(crossing, kCrossingLabelMin));
+        // A small tolerance: 0.5 - 0.3 must count as reaching 0.2.
+        if (cf >= kCrossingLabelMin - 1e-9)
+            g.crossingLabelFraction = cf;
+    }
+
+    g.badgeRight = std::max(g.todayX - kBadgeGap, 0.0);
+    g.badgeTop = g.dotY + kBadgeDrop;
+    return g;
+}
+
+} // namespace fenlark::dashboard::burndown

@@ -1,0 +1,110 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtTest
+import Fenlark.Dashboard
+
+// The burn-down chart and its loading placeholder in a window.
+Item {
+    id: stage
+
+    width: 700
+    height: 700
+
+    TestCase {
+        name: "DashboardBurnDownChart"
+        when: windowShown
+
+        Component {
+            id: chartComponent
+
+            MacBurnDownChart {
+                width: 600
+                monthShort: "Mar"
+                daysInMonth: 31
+            }
+        }
+
+        Component {
+            id: loadingComponent
+
+            MacBurnDownChartLoading {
+                width: 600
+            }
+        }
+
+
+        function points(amounts: var): var {
+            return amounts.map((amount, i) => Qt.point(i + 1, amount));
+        }
+
+        MacBurnDownChartModel {
+            id: probe
+        }
+
+        function test_1_revealPlaysOncePerLaunch() {
+            // Another test of this run may have shown a chart already.
+            const played = probe.revealPlayed();
+            const first = createTemporaryObject(chartComponent, stage, { points: points([10, 20]), budget: 100, day: 2 });
+            if (!played)
+                verify(first.revealProgress < 1, "the first chart uncovers its line");
+            verify(probe.revealPlayed());
+            tryCompare(first, "revealProgress", 1);
+            const second = createTemporaryObject(chartComponent, stage, { points: points([10, 20]), budget: 100, day: 2 });
+            compare(second.revealProgress, 1);
+        }
+
+        function test_layoutAndLabels() {
+            const chart = createTemporaryObject(chartComponent, stage, {
+                points: points([500, 900, 1300, 1700, 2100]), budget: 2000, day: 5 });
+            compare(chart.objectName, "burn-down-chart");
+            compare(findChild(chart, "burnDownPlot").height, 150);
+            const labels = findChild(chart, "burnDownLabels");
+            compare(labels.y, 156);
+            compare(labels.height, 15);
+            const legend = findChild(chart, "burnDownLegend");
+            compare(legend.y, 181);
+            compare(chart.implicitHeight, 181 + legend.height);
+
+            verify(findChild(chart, "burnDownOverBadge").visible);
+            compare(chart.model.overText, "$100 over");
+            compare(chart.lineColor, MacDashPalette.macDashNegativeColor);
+            verify(findChild(chart, "burnDownBudgetLegend").visible);
+            verify(findChild(chart, "burnDownTodayLabel").visible);
+            verify(chart.Accessible.name.startsWith("Cumulative spend "));
+            verify(chart.Accessible.name.endsWith(" budget"));
+            // The dot sits on today's total.
+            const dot = findChild(chart, "burnDownDot");
+            compare(dot.x + dot.width / 2, 600 * 4 / 30);
+        }
+
+        function test_noBudget() {
+            const chart = createTemporaryObject(chartComponent, stage, { points: points([0, 0, 0]), budget: 0, day: 3 });
+            verify(!findChild(chart, "burnDownOverBadge").visible);
+            verify(!findChild(chart, "burnDownBudgetLegend").visible);
+            verify(!findChild(chart, "burnDownCrossingLabel").visible);
+            compare(chart.lineColor, MacDashPalette.macDashPositiveColor);
+            verify(chart.Accessible.name.endsWith(" this month"));
+        }
+
+        function test_lastDayOfTheMonth() {
+            const amounts = [];
+            for (let d = 1; d <= 31; ++d)
+                amounts.push(d * 10);
+            const chart = createTemporaryObject(chartComponent, stage, { points: points(amounts), budget: 1000, day: 31 });
+            verify(!findChild(chart, "burnDownTodayLabel").visible);
+            const end = findChild(chart, "burnDownEndLabel");
+            compare(end.children[0].visible, true);
+            compare(end.children[0].text, "today");
+            compare(end.children[1].text, " \u00B7 ");
+            compare(end.children[2].text, "Mar 31");
+        }
+
+        function test_loadingPlaceholder() {
+            const placeholder = createTemporaryObject(loadingComponent, stage);
+            compare(placeholder.objectName, "burn-down-chart");
+            compare(placeholder.height, 150);
+            compare(placeholder.Accessible.name, "Loading daily spending");
+        }
+    }
+}

@@ -1,0 +1,150 @@
+#include "platform/charts/AreaMark.h"
+#include "platform/charts/ChartCanvas.h"
+#include "platform/charts/LineMark.h"
+#include "platform/charts/RuleMark.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QQmlListProperty>
+
+using namespace fenlark::charts;
+
+namespace {
+
+// A 100 x 50 canvas over x 0 ... 10 and y 0 ... 10 with no insets.
+struct Canvas
+{
+    ChartCanvas canvas;
+
+    Canvas()
+    {
+        canvas.setSize(QSizeF(100, 50));
+        canvas.setXMax(10);
+        canvas.setYMax(10);
+    }
+
+    void add(ChartMark *mark)
+    {
+        mark->setParent(&canvas);
+        QQmlListProperty<ChartMark> list = canvas.marks();
+        list.append(&list, mark);
+    }
+
+    QImage render()
+    {
+        QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        canvas.paint(&painter);
+        return image;
+    }
+};
+
+} // namespace
+
+TEST(ChartCanvas, ScalesFollowDomainAndInsets)
+{
+    Canvas c;
+    c.canvas.setInsetTop(12);
+    c.canvas.setInsetBottom(10);
+    c.canvas.setInsetLeft(4);
+    c.canvas.setInsetRight(14);
+    EXPECT_EQ(c.canvas.pixelFor(QPointF(0, 0)), QPointF(4, 40));
+    EXPECT_EQ(c.canvas.pixelFor(QPointF(10, 10)), QPointF(86, 12));
+}
+
+TEST(ChartCanvas, HoverLookupInPixels)
+{
+    Canvas c; // x 0 ... 10 across 100 points
+    const QList<QPointF> points = {{1, 0}, {4, 0}, {4, 1}, {9, 0}};
+    EXPECT_EQ(c.canvas.nearestPointIndex(22, points), 0);
+    EXPECT_EQ(c.canvas.nearestPointIndex(41, points), 1); // the first of equal x values
+    EXPECT_EQ(c.canvas.nearestPointIndex(500, points), 3);
+    EXPECT_EQ(c.canvas.nearestPointIndex(50, {}), -1);
+    EXPECT_EQ(c.canvas.sampleIndexAt(36, 11), 4);
+    EXPECT_EQ(c.canvas.sampleIndexAt(-30, 11), 0);
+    EXPECT_EQ(c.canvas.sampleIndexAt(50, 0), -1);
+}
+
+TEST(ChartCanvas, MarksDrawInOrderInsideTheirBand)
+{
+    Canvas c;
+    auto *area = new AreaMark;
+    area->setPoints({{0, 5}, {10, 5}});
+    area->setTopColor(Qt::blue);
+    area->setBottomColor(Qt::blue);
+    c.add(area);
+    // A red line over the same height, limited to the band 0 ... 40.
+    auto *line = new LineMark;
+    line->setPoints({{0, 5}, {10, 5}});
+    line->setColor(Qt::red);
+    line->setLineWidth(4);
+    line->setClipped(true);
+    line->setClipX(0);
+    line->setClipWidth(40);
+    c.add(line);
+
+    const QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(20, 25), QColor(Qt::red));  // line over area, inside the band
+    EXPECT_EQ(image.pixelColor(70, 25), QColor(Qt::blue)); // outside the band: area only
+    EXPECT_EQ(image.pixelColor(70, 40), QColor(Qt::blue)); // the area reaches the bottom edge
+    EXPECT_EQ(image.pixelColor(70, 10).alpha(), 0);       // nothing above the line
+
+    // A band of no width hides the mark; an invisible mark draws nothing.
+    line->setClipWidth(0);
+    EXPECT_EQ(c.render().pixelColor(20, 25), QColor(Qt::blue));
+    area->setVisible(false);
+    EXPECT_EQ(c.render().pixelColor(70, 40).alpha(), 0);
+}
+
+TEST(ChartCanvas, AreaGradientRunsOverTheWholeHeight)
+{
+    Canvas c;
+    auto *area = new AreaMark;
+    area->setPoints({{0, 10}, {10, 10}});
+    area->setTopColor(QColor(0, 0, 255, 255));
+    area->setBottomColor(QColor(0, 0, 255, 0));
+    c.add(area);
+    const QImage image = c.render();
+    EXPECT_GT(image.pixelColor(50, 2).alpha(), 240);
+    EXPECT_NEAR(image.pixelColor(50, 25).alpha(), 128, 8);
+    EXPECT_LT(image.pixelColor(50, 48).alpha(), 16);
+}
+
+TEST(ChartCanvas, RulesAndDashes)
+{
+    Canvas c;
+    auto *rule = new RuleMark;
+    rule->setOrientation(Qt::Vertical);
+    rule->setValue(5);
+    rule->setColor(Qt::green);
+    rule->setLineWidth(2);
+    rule->setStartInset(10);
+    rule->setEndInset(4);
+    c.add(rule);
+    QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(50, 9).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(50, 20), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 47).alpha(), 0);
+
+    // Dashes are given in points; the pen counts them in line widths.
+    rule->setLineWidth(1.5);
+    rule->setDashes({5, 5});
+    EXPECT_EQ(rule->pen().dashPattern(), (QList<qreal>{5 / 1.5, 5 / 1.5}));
+    // An odd pattern is no pattern: solid.
+    rule->setDashes({5, 5, 2});
+    EXPECT_EQ(rule->pen().style(), Qt::SolidLine);
+}
+
+TEST(ChartCanvas, DestroyedMarkIsSkipped)
+{
+    Canvas c;
+    auto *line = new LineMark;
+    line->setPoints({{0, 5}, {10, 5}});
+    line->setColor(Qt::red);
+    c.add(line);
+    delete line;
+    EXPECT_EQ(c.render().pixelColor(50, 25).alpha(), 0);
+}

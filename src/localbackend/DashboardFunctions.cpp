@@ -322,6 +322,9 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
             total += proposed;
         lines.append(line);
     }
+    // Nothing to propose without spending history.
+    if (lines.isEmpty())
+        return std::nullopt;
     return QJsonObject{{u"_id"_s, id},
                        {u"targetMonth"_s, target},
                        {u"proposedTotal"_s, round2(total)},

@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
+#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/rules/HeroAmountText.h"
@@ -21,6 +22,9 @@ namespace {
 using backend::RecordRole;
 
 QString text(const std::string &value) { return QString::fromStdString(value); }
+
+// Process-wide, main thread only.
+bool countUpHasPlayed = false;
 
 template<class R>
 std::function<const std::string &(const R &)> idOf()
@@ -346,6 +350,22 @@ void DashboardPageModel::clearDraftError()
 {
     if (m_intel)
         m_intel->clearDraftError();
+}
+
+QObject *DashboardPageModel::newBudgetDraftSheet()
+{
+    // No parent: the caller, or the QML engine, owns it.
+    return new BudgetDraftSheetModel(m_intel, m_backend);
+}
+
+bool DashboardPageModel::hasPlayedCountUp() const { return countUpHasPlayed; }
+
+void DashboardPageModel::markCountUpPlayed()
+{
+    if (countUpHasPlayed)
+        return;
+    countUpHasPlayed = true;
+    Q_EMIT countUpPlayed();
 }
 
 QVariantMap DashboardPageModel::amountParts(double value) const

@@ -66,6 +66,7 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
     Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
     Q_PROPERTY(QObject *spending READ spending CONSTANT)
+    Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
 
@@ -98,6 +99,11 @@ public:
     Q_INVOKABLE void openAttention(int row);
     Q_INVOKABLE void openSpending(int row);
     Q_INVOKABLE void clearDraftError();
+    // A fresh budget draft sheet for each opening; QML owns it.
+    Q_INVOKABLE QObject *newBudgetDraftSheet();
+    // The hero's count-up plays once per launch, whichever page model shows it.
+    bool hasPlayedCountUp() const;
+    Q_INVOKABLE void markCountUpPlayed();
     // The hero figure's two runs for an amount on its way up: {whole, fraction}.
     Q_INVOKABLE QVariantMap amountParts(double value) const;
 
@@ -144,6 +150,7 @@ public:
 Q_SIGNALS:
     void changed();
     void draftErrorChanged();
+    void countUpPlayed();
     // Navigation the window carries out.
     void sectionRequested(const QString &section);
     void linkRequested(const QString &path);

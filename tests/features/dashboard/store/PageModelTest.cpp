@@ -112,6 +112,9 @@ TEST_F(PageModelTest, AttentionRowsNavigate)
     EXPECT_EQ(rows[0].iconName, "inbox");
     EXPECT_TRUE(rows[0].showsDivider);
     EXPECT_FALSE(rows[1].showsDivider);
+    std::unique_ptr<QObject> sheet(page.newBudgetDraftSheet());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->property("state").toString(), "draft");
     page.openAttention(0);
     page.openAttention(1);
     ASSERT_EQ(sections.count(), 1);
@@ -138,6 +141,16 @@ TEST_F(PageModelTest, OneSecondAfterMidnightTheStoresCatchUp)
 
     page.setShown(false);
     EXPECT_TRUE(d.h.timers->pending().empty());
+}
+
+TEST_F(PageModelTest, TheCountUpPlaysOncePerLaunch)
+{
+    DashboardPageModel shownAgain(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
+    QSignalSpy played(&page, &DashboardPageModel::countUpPlayed);
+    page.markCountUpPlayed();
+    page.markCountUpPlayed();
+    EXPECT_EQ(played.count(), 1);
+    EXPECT_TRUE(shownAgain.hasPlayedCountUp()) << "a page shown again shows its figure at once";
 }
 
 TEST(DashboardPageFiguresTest, TopSavingsGoals)

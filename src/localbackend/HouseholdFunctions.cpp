@@ -403,9 +403,28 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
         else if (type == u"Transfer"_s && amount > 0)
             savings += amount;
     }
+    // Spending per category, largest first, as negative amounts.
+    const auto spending = spendingByCategory(householdDocs(ctx, u"transactions"_s), month);
+    Ledger ledger(ctx);
+    QList<QPair<QString, double>> byCategory;
+    for (auto it = spending.constBegin(); it != spending.constEnd(); ++it)
+        byCategory.append({it.key(), it.value()});
+    std::sort(byCategory.begin(), byCategory.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    QJsonArray expensesByCategory;
+    for (const auto &[id, spent] : byCategory) {
+        const QJsonObject c = ledger.category(id);
+        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"amount"_s, -round2(spent)}};
+        for (const auto &key : {u"color"_s, u"icon"_s})
+            if (c.contains(key))
+                row.insert(key, c.value(key));
+        expensesByCategory.append(row);
+    }
     return QJsonValue(QJsonObject{{u"totalIncome"_s, round2(income)}, {u"totalExpenses"_s, round2(expenses)},
                                   {u"netChange"_s, round2(income - expenses)}, {u"netExpenses"_s, round2(expenses)},
-                                  {u"allocatedToSavings"_s, round2(savings)}, {u"transactionCount"_s, double(count)}});
+                                  {u"allocatedToSavings"_s, round2(savings)}, {u"transactionCount"_s, double(count)},
+                                  {u"expensesByCategory"_s, expensesByCategory}});
 }
 
 FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)

@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/DashboardFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
@@ -33,6 +34,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     m_tokens = std::make_unique<TokenAuthority>(m_options.dataFolder);
     registerAuthFunctions(*m_functions, m_options.auth);
     registerHouseholdFunctions(*m_functions);
+    registerDashboardFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.
@@ -83,7 +85,8 @@ bool LocalBackend::load(QString *error)
         DemoHouseholdGenerator::Options demo;
         demo.size = m_options.demoSize;
         demo.today = m_options.today;
-        DemoHouseholdGenerator::generate(*m_store, demo);
+        const QString household = DemoHouseholdGenerator::generate(*m_store, demo);
+        seedDashboardDemo(*m_store, household, demo.today);
     }
     return true;
 }

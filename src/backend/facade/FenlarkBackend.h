@@ -127,6 +127,8 @@ public:
     const std::string &currentMonth() const { return m_currentMonth; }
     bool isBootstrapping() const { return m_isBootstrapping; }
     const std::string &netWorthRange() const { return m_netWorthRange; }
+    // Replaced whenever the facade empties its data; views key their loads on it.
+    const QUuid &snapshotGeneration() const { return m_snapshotGeneration; }
 
     // The app-wide data sets, kept live while signed in.
     const std::vector<records::BudgetAccount> &accounts() const { return m_accounts; }

@@ -1,0 +1,223 @@
+#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/records/CurrencyFormatter.h"
+#include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
+#include "features/dashboard/insights/DashboardIntelStore.h"
+
+namespace fenlark::dashboard {
+
+namespace {
+
+using Row = BudgetDraftLineRow;
+using backend::RecordRole;
+
+QString text(const std::string &value) { return QString::fromStdString(value); }
+
+std::vector<RecordRole<Row>> lineRoles()
+{
+    using namespace BudgetDraftTexts;
+    return {
+        {"lineId", [](const Row &r) { return QVariant(text(r.id)); }},
+        {"categoryName", [](const Row &r) { return QVariant(text(r.line.categoryName)); }},
+        {"icon", [](const Row &r) { return QVariant(text(r.line.categoryIcon.value_or(std::string()))); }},
+        {"hasIcon", [](const Row &r) { return QVariant(r.line.categoryIcon && !r.line.categoryIcon->empty()); }},
+        {"detailText", [](const Row &r) { return QVariant(text(lineDetailText(r.line, r.currentAmount))); }},
+        {"amountText", [](const Row &r) { return QVariant(text(lineAmountText(r.line))); }},
+        {"isLumpy", [](const Row &r) { return QVariant(r.line.isLumpy()); }},
+        {"isSkipped", [](const Row &r) { return QVariant(r.line.isSkipped()); }},
+        {"isIncluded", [](const Row &r) { return QVariant(!r.line.isSkipped()); }},
+        {"rowOpacity", [](const Row &r) { return QVariant(lineOpacity(r.line)); }},
+        {"switchLabel", [](const Row &r) { return QVariant(text("Include " + r.line.categoryName)); }},
+        {"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }},
+    };
+}
+
+} // namespace
+
+BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend::FenlarkBackend *backend, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_backend(backend)
+    , m_lines(lineRoles(), [](const Row &r) -> const std::string & { return r.id; })
+{
+    if (m_store) {
+        connect(m_store, &DashboardIntelStore::budgetDraftChanged, this, &BudgetDraftSheetModel::draftChanged);
+        connect(m_store, &DashboardIntelStore::isApplyingDraftChanged, this, &BudgetDraftSheetModel::isApplyingChanged);
+        connect(m_store, &DashboardIntelStore::draftErrorMessageChanged, this, &BudgetDraftSheetModel::errorChanged);
+    }
+    if (m_backend)
+        connect(m_backend, &backend::FenlarkBackend::connectionStateChanged, this, &BudgetDraftSheetModel::reload);
+    draftChanged();
+}
+
+BudgetDraftSheetModel::~BudgetDraftSheetModel() = default;
+
+const std::optional<BudgetDraft> &BudgetDraftSheetModel::currentDraft() const
+{
+    static const std::optional<BudgetDraft> none;
+    return m_store ? m_store->budgetDraft() : none;
+}
+
+void BudgetDraftSheetModel::draftChanged()
+{
+    reload();
+    refreshRows();
+    Q_EMIT changed();
+}
+
+void BudgetDraftSheetModel::reload()
+{
+    const auto &draft = currentDraft();
+    const std::string generation = m_backend ? m_backend->snapshotGeneration().toString().toStdString() : std::string();
+    const std::string key = (draft ? draft->targetMonth : std::string()) + ": " + generation;
+    if (key == m_loadKey && (!m_load.isEmpty() || m_currentBudgets || m_currentBudgetError))
+        return;
+    m_loadKey = key;
+    m_load = rx::Cancellable();
+    const std::uint64_t generationOfLoad = ++m_loadGeneration;
+    const bool hadValues = m_currentBudgets || m_currentBudgetError;
+    m_currentBudgets.reset();
+    m_currentBudgetError = false;
+    if (hadValues) {
+        refreshRows();
+        Q_EMIT changed();
+    }
+    if (!draft || !m_backend)
+        return;
+    QPointer<BudgetDraftSheetModel> self(this);
+    m_load = m_backend
+                 ->liveQuery<std::vector<CurrentDraftBudget>>("budgets:getBudgetsForMonth",
+                                                              backend::BackendArgs().set("month", draft->targetMonth))
+                 .subscribe(
+                     [self, generationOfLoad](std::vector<CurrentDraftBudget> budgets) {
+                         if (!self || self->m_loadGeneration != generationOfLoad)
+                             return;
+                         self->m_currentBudgets = std::move(budgets);
+                         self->refreshRows();
+                         Q_EMIT self->changed();
+                     },
+                     [self, generationOfLoad](rx::Completion<realtime::ClientError> completion) {
+                         if (!self || self->m_loadGeneration != generationOfLoad || !completion.isFailure())
+                             return;
+                         // The rows keep the amounts they had; the comparison says it failed.
+                         self->m_currentBudgetError = true;
+                         Q_EMIT self->changed();
+                     });
+}
+
+void BudgetDraftSheetModel::refreshRows()
+{
+    std::vector<Row> rows;
+    const auto &draft = currentDraft();
+    if (draft) {
+        const auto *budgets = m_currentBudgets ? &*m_currentBudgets : nullptr;
+        for (std::size_t i = 0; i < draft->lines.size(); ++i) {
+            const auto &line = draft->lines[i];
+            rows.push_back({line.id(), line, BudgetDraftTexts::currentAmount(line, budgets), i + 1 < draft->lines.size()});
+        }
+    }
+    m_lines.setRows(std::move(rows));
+}
+
+QString BudgetDraftSheetModel::state() const
+{
+    if (m_appliedResult)
+        return QStringLiteral("applied");
+    return m_store && m_store->budgetDraft() ? QStringLiteral("draft") : QStringLiteral("empty");
+}
+
+QString BudgetDraftSheetModel::monthLabel() const
+{
+    const auto &draft = currentDraft();
+    return draft ? text(BudgetDraftTexts::draftMonthLabel(draft->targetMonth)) : QString();
+}
+
+QString BudgetDraftSheetModel::proposedTotalText() const
+{
+    const auto &draft = currentDraft();
+    return draft ? text(records::currencyText(draft->proposedTotal)) : QString();
+}
+
+QString BudgetDraftSheetModel::basisText() const
+{
+    const auto &draft = currentDraft();
+    return draft ? text(BudgetDraftTexts::basisText(*draft)) : QString();
+}
+
+QString BudgetDraftSheetModel::comparisonText() const
+{
+    const auto &draft = currentDraft();
+    return draft ? text(BudgetDraftTexts::comparisonText(*draft, m_currentBudgets ? &*m_currentBudgets : nullptr, m_currentBudgetError))
+                 : QString();
+}
+
+QString BudgetDraftSheetModel::accessibilityLabel() const
+{
+    const auto &draft = currentDraft();
+    return draft ? text(BudgetDraftTexts::accessibilityLabel(*draft, comparisonText().toStdString())) : QString();
+}
+
+QString BudgetDraftSheetModel::countText() const
+{
+    const auto &draft = currentDraft();
+    return draft ? text(BudgetDraftTexts::countText(draft->lines.size())) : QString();
+}
+
+QString BudgetDraftSheetModel::appliedText() const
+{
+    return m_appliedResult ? text(BudgetDraftTexts::appliedText(*m_appliedResult)) : QString();
+}
+
+bool BudgetDraftSheetModel::isApplying() const { return m_store && m_store->isApplyingDraft(); }
+bool BudgetDraftSheetModel::hasError() const { return m_store && m_store->hasDraftError(); }
+
+QString BudgetDraftSheetModel::errorMessage() const
+{
+    const QString message = m_store ? m_store->draftErrorText() : QString();
+    return message.isEmpty() ? QStringLiteral("Try again.") : message;
+}
+
+void BudgetDraftSheetModel::setLineIncluded(int row, bool on)
+{
+    if (!m_store || row < 0 || row >= int(m_lines.rows().size()))
+        return;
+    // The switch follows the line's status in the store's draft, not this call.
+    m_store->updateDraftLine(m_lines.rows()[std::size_t(row)].line, !on);
+}
+
+void BudgetDraftSheetModel::apply()
+{
+    if (!m_store)
+        return;
+    QPointer<BudgetDraftSheetModel> self(this);
+    m_store->applyBudgetDraft([self](std::optional<BudgetDraftApplyResult> result) {
+        if (!self || !result)
+            return;
+        self->m_appliedResult = std::move(result);
+        Q_EMIT self->changed();
+    });
+}
+
+void BudgetDraftSheetModel::dismiss()
+{
+    if (!m_store) {
+        close();
+        return;
+    }
+    QPointer<BudgetDraftSheetModel> self(this);
+    m_store->dismissBudgetDraft([self](bool accepted) {
+        if (self && accepted)
+            self->close();
+    });
+}
+
+void BudgetDraftSheetModel::clearError()
+{
+    if (m_store)
+        m_store->clearDraftError();
+}
+
+void BudgetDraftSheetModel::close() { Q_EMIT closeRequested(); }
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "backend/facade/RecordListModel.h"
+#include "features/dashboard/budgetdraft/BudgetDraftLineRow.h"
+#include "features/dashboard/records/BudgetDraft.h"
+#include "features/dashboard/records/BudgetDraftApplyResult.h"
+#include "features/dashboard/records/CurrentDraftBudget.h"
+#include "platform/reactive/Cancellable.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::dashboard {
+
+class DashboardIntelStore;
+
+// What the budget draft sheet shows and does: its state, the header texts, one row per line,
+// the month's current budgets to compare with, and the apply, dismiss and keep-or-skip
+// actions, all sent through the insights store. Built afresh each time the sheet opens.
+class BudgetDraftSheetModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created in C++")
+    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(QString monthLabel READ monthLabel NOTIFY changed)
+    Q_PROPERTY(QString proposedTotalText READ proposedTotalText NOTIFY changed)
+    Q_PROPERTY(QString basisText READ basisText NOTIFY changed)
+    Q_PROPERTY(QString comparisonText READ comparisonText NOTIFY changed)
+    Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QString appliedText READ appliedText NOTIFY changed)
+    Q_PROPERTY(bool isApplying READ isApplying NOTIFY isApplyingChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
+    Q_PROPERTY(QObject *lines READ lines CONSTANT)
+
+public:
+    BudgetDraftSheetModel(DashboardIntelStore *store, backend::FenlarkBackend *backend, QObject *parent = nullptr);
+    ~BudgetDraftSheetModel() override;
+
+    // "applied", "empty" (no open proposal) or "draft".
+    QString state() const;
+    QString monthLabel() const;
+    QString proposedTotalText() const;
+    QString basisText() const;
+    QString comparisonText() const;
+    QString accessibilityLabel() const;
+    QString countText() const;
+    QString appliedText() const;
+    bool isApplying() const;
+    bool hasError() const;
+    // The alert's message: the store's error text, "Try again." when it has none.
+    QString errorMessage() const;
+    QObject *lines() { return &m_lines; }
+    const backend::RecordListModel<BudgetDraftLineRow> &lineModel() const { return m_lines; }
+
+    const std::optional<std::vector<CurrentDraftBudget>> &currentBudgets() const { return m_currentBudgets; }
+    bool currentBudgetError() const { return m_currentBudgetError; }
+    const std::optional<BudgetDraftApplyResult> &appliedResult() const { return m_appliedResult; }
+
+    // The row's switch went to `on`: off skips the line, on keeps it.
+    Q_INVOKABLE void setLineIncluded(int row, bool on);
+    Q_INVOKABLE void apply();
+    // Closes the sheet once the backend has accepted the dismissal; a refusal keeps the sheet
+    // open with its error shown.
+    Q_INVOKABLE void dismiss();
+    Q_INVOKABLE void clearError();
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void changed();
+    void isApplyingChanged();
+    void errorChanged();
+    void closeRequested();
+
+private:
+    const std::optional<BudgetDraft> &currentDraft() const;
+    void draftChanged();
+    void reload();
+    void refreshRows();
+
+    QPointer<DashboardIntelStore> m_store;
+    QPointer<backend::FenlarkBackend> m_backend;
+    backend::RecordListModel<BudgetDraftLineRow> m_lines;
+    std::optional<std::vector<CurrentDraftBudget>> m_currentBudgets;
+    bool m_currentBudgetError = false;
+    std::optional<BudgetDraftApplyResult> m_appliedResult;
+    // The current budgets are loaded per draft month; a load of another key is dropped.
+    std::string m_loadKey;
+    std::uint64_t m_loadGeneration = 0;
+    rx::Cancellable m_load;
+};
+
+} // namespace fenlark::dashboard

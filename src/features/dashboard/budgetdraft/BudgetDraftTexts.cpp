@@ -1,0 +1,179 @@
+#include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
+
+#include "backend/records/CurrencyFormatter.h"
+#include "backend/records/PosixDateFormatter.h"
+#include "backend/records/TextMatching.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::dashboard::BudgetDraftTexts {
+
+namespace {
+
+constexpr double halfCent = 0.005;
+
+qint64 roundedMagnitude(double amount)
+{
+    const double magnitude = std::fabs(amount);
+    if (!std::isfinite(magnitude))
+        return 0;
+    return qint64(std::round(std::min(magnitude, 1e15)));
+}
+
+std::string trimmedSpacesAndTabs(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string joined(const std::vector<std::string> &parts, const char *separator)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string draftWholeDollarText(double amount)
+{
+    // The app's locale, as the money texts beside it use.
+    static const icu::number::LocalizedNumberFormatter formatter =
+        icu::number::NumberFormatter::withLocale(icu::Locale(records::defaultLocaleId().c_str()))
+            .precision(icu::number::Precision::integer())
+            .grouping(UNUM_GROUPING_AUTO);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = formatter.formatInt(roundedMagnitude(amount), status).toString(status);
+    if (U_FAILURE(status) || text.isEmpty())
+        return "$0";
+    std::string out = "$";
+    text.toUTF8String(out);
+    return out;
+}
+
+std::string draftMonthLabel(const std::string &monthKey)
+{
+    const auto date = records::monthKeyFormatter().parse(monthKey);
+    if (!date)
+        return monthKey;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(date->time_since_epoch()).count();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::systemTimeZone()).date();
+    return QLocale().toString(day, QStringLiteral("MMMM yyyy")).toStdString();
+}
+
+std::optional<double> currentAmount(const BudgetDraftLine &line, const std::vector<CurrentDraftBudget> *budgets)
+{
+    if (!budgets)
+        return std::nullopt;
+    double sum = 0;
+    for (const auto &budget : *budgets)
+        if (budget.categoryId == line.categoryId && budget.scope.value_or("joint") == line.scope)
+            sum += budget.amount;
+    return sum;
+}
+
+std::optional<double> keptChange(const BudgetDraft &draft, const std::vector<CurrentDraftBudget> *budgets)
+{
+    if (!budgets)
+        return std::nullopt;
+    double kept = 0;
+    for (const auto &line : draft.lines)
+        if (!line.isSkipped() && !line.isLumpy())
+            kept += *currentAmount(line, budgets);
+    return draft.proposedTotal - kept;
+}
+
+std::string comparisonText(const BudgetDraft &draft, const std::vector<CurrentDraftBudget> *budgets, bool loadFailed)
+{
+    if (loadFailed)
+        return "Couldn't load current budgets";
+    const auto change = keptChange(draft, budgets);
+    if (!change)
+        return "Checking current budgets\u2026";
+    if (std::fabs(*change) < 0.5)
+        return "Same as now";
+    return std::string(*change > 0 ? "+" : "\u2212") + draftWholeDollarText(*change) + " vs. now";
+}
+
+std::string basisText(const BudgetDraft &draft)
+{
+    double largest = 0;
+    bool any = false;
+    for (const auto &line : draft.lines)
+        if (line.monthsObserved && std::isfinite(*line.monthsObserved)) {
+            largest = any ? std::max(largest, *line.monthsObserved) : *line.monthsObserved;
+            any = true;
+        }
+    const auto months = std::int64_t(std::trunc(std::clamp(largest, -1e15, 1e15)));
+    if (months == 1)
+        return "Based on last month";
+    if (months == 0)
+        return "Based on your recent spending";
+    return "Based on your last " + std::to_string(months) + " months";
+}
+
+std::string accessibilityLabel(const BudgetDraft &draft, const std::string &comparison)
+{
+    return "Proposed budget for " + draftMonthLabel(draft.targetMonth) + ", " + records::currencyText(draft.proposedTotal) + ". "
+        + basisText(draft) + ". " + comparison + ".";
+}
+
+std::string countText(std::size_t lines) { return std::to_string(lines) + (lines == 1 ? " category" : " categories"); }
+
+std::string lineDetailText(const BudgetDraftLine &line, std::optional<double> current)
+{
+    std::vector<std::string> parts;
+    if (line.scope == "personal")
+        parts.emplace_back("Personal");
+    if (line.isLumpy()) {
+        if (line.derivedAmount && *line.derivedAmount > 0)
+            parts.push_back("Irregular \u00B7 ~" + draftWholeDollarText(*line.derivedAmount) + " when it hits");
+        else
+            parts.emplace_back("Irregular \u00B7 kept as a reserve");
+    } else {
+        if (current)
+            parts.push_back(*current > halfCent ? "Now " + draftWholeDollarText(*current) : std::string("No budget yet"));
+        if (line.medianSpend)
+            parts.push_back("typical " + draftWholeDollarText(std::max(*line.medianSpend, 0.0)) + "/mo");
+    }
+    if (parts.empty() || (parts.size() == 1 && parts.front() == "Personal")) {
+        const auto paren = line.reason.find('(');
+        parts.push_back(paren == std::string::npos ? line.reason : trimmedSpacesAndTabs(line.reason.substr(0, paren)));
+    }
+    return joined(parts, " \u00B7 ");
+}
+
+std::string lineAmountText(const BudgetDraftLine &line)
+{
+    const double amount = line.userEditedAmount.value_or(line.proposedAmount);
+    if (std::fabs(amount - std::round(amount)) < halfCent)
+        return draftWholeDollarText(amount);
+    return records::currencyText(amount);
+}
+
+double lineOpacity(const BudgetDraftLine &line) { return line.isSkipped() && !line.isLumpy() ? 0.55 : 1.0; }
+
+std::string appliedText(const BudgetDraftApplyResult &result)
+{
+    const double count = std::isfinite(result.appliedCount) ? std::trunc(std::clamp(result.appliedCount, -1e15, 1e15)) : 0;
+    const auto whole = std::int64_t(count);
+    return std::to_string(whole) + (whole == 1 ? " category" : " categories") + " budgeted at "
+        + records::currencyText(result.appliedTotal) + " for " + draftMonthLabel(result.targetMonth) + ".";
+}
+
+} // namespace fenlark::dashboard::BudgetDraftTexts

@@ -1,0 +1,268 @@
+#include "features/dashboard/insights/DashboardIntelStore.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/records/PosixDateFormatter.h"
+#include "features/dashboard/DashboardLogging.h"
+#include "platform/realtime/QtTimerSource.h"
+
+#include <algorithm>
+
+namespace fenlark::dashboard {
+
+namespace {
+
+constexpr const char *dailySpendKeyPrefix = "dashboard.dailySpend.";
+constexpr const char *errorFallback = "Something went wrong. Try again.";
+
+} // namespace
+
+DashboardIntelStore::DashboardIntelStore(backend::FenlarkBackend *backend, std::shared_ptr<realtime::TimerSource> timers, Clock now,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_backend(backend)
+    , m_timers(timers ? std::move(timers) : std::make_shared<realtime::QtTimerSource>())
+    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+{
+}
+
+std::string DashboardIntelStore::currentMonthKey() const { return records::monthKeyFormatter().format(m_now()); }
+
+template<class T>
+rx::Cancellable DashboardIntelStore::open(const char *function, backend::BackendArgs args, std::string key,
+                                          std::function<void(DashboardIntelStore &, T)> apply)
+{
+    QPointer<DashboardIntelStore> self(this);
+    const std::uint64_t generation = m_generation;
+    return m_backend->cachedLiveQuery<T>(function, std::move(args), std::move(key))
+        .subscribe(
+            [self, generation, apply = std::move(apply)](T value) {
+                if (!self || self->m_generation != generation)
+                    return;
+                self->valueArrived();
+                apply(*self, std::move(value));
+            },
+            [self, generation](rx::Completion<realtime::ClientError> completion) {
+                if (self && self->m_generation == generation && completion.isFailure())
+                    self->scheduleRetry();
+            });
+}
+
+void DashboardIntelStore::start()
+{
+    if (!m_backend)
+        return;
+    if (m_isSubscribed) {
+        // After the month rolled over, the chart must show the new month's spending, not the
+        // last month's: move the daily spend along and make sure the new month has budgets.
+        const std::string month = currentMonthKey();
+        if (month != m_dailySpendMonth) {
+            if (!m_dailySpend.empty()) {
+                m_dailySpend.clear();
+                Q_EMIT dailySpendChanged();
+            }
+            ensureCurrentMonthBudgets();
+            subscribeDailySpend(month);
+        }
+        return;
+    }
+    m_isSubscribed = true;
+    ++m_generation;
+    ensureCurrentMonthBudgets();
+    m_insightsSubscription = open<std::vector<DashboardInsight>>(
+        "insights:getDashboardInsights", {}, "dashboard.insights", [](DashboardIntelStore &store, std::vector<DashboardInsight> value) {
+            if (store.m_insights == value)
+                return;
+            store.m_insights = std::move(value);
+            Q_EMIT store.insightsChanged();
+        });
+    m_upcomingSubscription = open<UpcomingRecurringPage>(
+        "insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring", [](DashboardIntelStore &store, UpcomingRecurringPage value) {
+            if (store.m_upcoming == value)
+                return;
+            store.m_upcoming = std::move(value);
+            Q_EMIT store.upcomingChanged();
+        });
+    subscribeDailySpend(currentMonthKey());
+    m_draftSubscription = open<std::optional<BudgetDraft>>(
+        "budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft", [](DashboardIntelStore &store, std::optional<BudgetDraft> value) {
+            if (store.m_budgetDraft == value)
+                return;
+            store.m_budgetDraft = std::move(value);
+            Q_EMIT store.budgetDraftChanged();
+        });
+}
+
+void DashboardIntelStore::subscribeDailySpend(const std::string &month)
+{
+    m_dailySpendMonth = month;
+    const std::uint64_t dailyGeneration = ++m_dailySpendGeneration;
+    QPointer<DashboardIntelStore> self(this);
+    auto apply = [self, dailyGeneration](DashboardIntelStore &store, std::vector<DailySpendPoint> value) {
+        // A late value of the month before must not land in the new month's chart.
+        if (store.m_dailySpendGeneration != dailyGeneration || store.m_dailySpend == value)
+            return;
+        store.m_dailySpend = std::move(value);
+        Q_EMIT store.dailySpendChanged();
+    };
+    m_dailySpendSubscription = open<std::vector<DailySpendPoint>>("analytics:getDailyCumulativeSpend",
+                                                                  backend::BackendArgs().set("month", month),
+                                                                  dailySpendKeyPrefix + month, std::move(apply));
+}
+
+void DashboardIntelStore::restart()
+{
+    m_retryTask.reset();
+    m_retryAttempts = 0;
+    m_insightsSubscription.cancel();
+    m_upcomingSubscription.cancel();
+    m_dailySpendSubscription.cancel();
+    m_draftSubscription.cancel();
+    m_isSubscribed = false;
+    setHasFailed(false);
+    start();
+}
+
+void DashboardIntelStore::ensureCurrentMonthBudgets()
+{
+    QPointer<DashboardIntelStore> self(this);
+    QPointer<backend::FenlarkBackend> backend = m_backend;
+    auto send = std::make_shared<rx::Cancellable>();
+    // Sent once connected, whatever the wait says; its error is ignored and it goes again at
+    // the next start.
+    m_calls.add(m_backend->waitUntilConnected().subscribe(
+        [self, backend, send](bool) {
+            if (!self || !backend || !send->isEmpty())
+                return;
+            *send = backend->mutation("budgets:ensureCurrentMonthBudgets").subscribe([](std::string) {});
+        }));
+    m_calls.add(rx::Cancellable([send] { send->cancel(); }));
+}
+
+void DashboardIntelStore::valueArrived()
+{
+    m_retryAttempts = 0;
+    setHasFailed(false);
+}
+
+void DashboardIntelStore::scheduleRetry()
+{
+    setHasFailed(true);
+    if (m_retryAttempts >= maxRetryAttempts) {
+        qCInfo(lcDashboard) << "insights subscriptions keep failing; waiting for a restart";
+        return;
+    }
+    ++m_retryAttempts;
+    const std::int64_t delay = std::min<std::int64_t>(std::int64_t(1) << m_retryAttempts, maxRetryDelaySeconds);
+    QPointer<DashboardIntelStore> self(this);
+    // Replacing the handle cancels the retry pending before.
+    m_retryTask = m_timers->start(std::chrono::seconds(delay), [self] {
+        if (!self)
+            return;
+        self->m_retryTask.reset();
+        self->m_insightsSubscription.cancel();
+        self->m_upcomingSubscription.cancel();
+        self->m_dailySpendSubscription.cancel();
+        self->m_draftSubscription.cancel();
+        self->m_isSubscribed = false;
+        self->setHasFailed(false);
+        self->start();
+    });
+}
+
+void DashboardIntelStore::applyBudgetDraft(std::function<void(std::optional<BudgetDraftApplyResult>)> done)
+{
+    if (!m_budgetDraft || m_isApplyingDraft || !m_backend) {
+        if (done)
+            done(std::nullopt);
+        return;
+    }
+    setApplying(true);
+    QPointer<DashboardIntelStore> self(this);
+    auto result = std::make_shared<std::optional<BudgetDraftApplyResult>>();
+    m_calls.add(m_backend
+                    ->mutation<BudgetDraftApplyResult>("budgetDerivation:applyBudgetDraft",
+                                                       backend::BackendArgs().set("draftId", m_budgetDraft->id).set("acceptPending", true))
+                    .subscribe([result](BudgetDraftApplyResult value) { *result = std::move(value); },
+                               [self, result, done](rx::Completion<realtime::ClientError> completion) {
+                                   if (!self)
+                                       return;
+                                   if (completion.isFailure())
+                                       self->setDraftError(completion.error());
+                                   self->setApplying(false);
+                                   if (done)
+                                       done(completion.isFailure() ? std::nullopt : *result);
+                               }));
+}
+
+void DashboardIntelStore::dismissBudgetDraft(std::function<void(bool)> done)
+{
+    if (!m_budgetDraft || !m_backend) {
+        if (done)
+            done(false);
+        return;
+    }
+    QPointer<DashboardIntelStore> self(this);
+    m_calls.add(m_backend->mutation("budgetDerivation:dismissBudgetDraft", backend::BackendArgs().set("draftId", m_budgetDraft->id))
+                    .subscribe([](std::string) {},
+                               [self, done](rx::Completion<realtime::ClientError> completion) {
+                                   if (self && completion.isFailure())
+                                       self->setDraftError(completion.error());
+                                   if (self && done)
+                                       done(!completion.isFailure());
+                               }));
+}
+
+void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done)
+{
+    if (!m_budgetDraft || !m_backend) {
+        if (done)
+            done(false);
+        return;
+    }
+    QPointer<DashboardIntelStore> self(this);
+    m_calls.add(m_backend
+                    ->mutation("budgetDerivation:updateDraftLine", backend::BackendArgs()
+                                                                       .set("draftId", m_budgetDraft->id)
+                                                                       .set("categoryId", line.categoryId)
+                                                                       .set("scope", line.scope)
+                                                                       .set("action", skip ? "skip" : "accept"))
+                    .subscribe([](std::string) {},
+                               [self, done](rx::Completion<realtime::ClientError> completion) {
+                                   if (self && completion.isFailure())
+                                       self->setDraftError(completion.error());
+                                   if (self && done)
+                                       done(!completion.isFailure());
+                               }));
+}
+
+void DashboardIntelStore::clearDraftError()
+{
+    if (!m_draftErrorMessage)
+        return;
+    m_draftErrorMessage.reset();
+    Q_EMIT draftErrorMessageChanged();
+}
+
+void DashboardIntelStore::setDraftError(const realtime::ClientError &error)
+{
+    m_draftErrorMessage = backend::userFacingErrorMessage(error, errorFallback);
+    Q_EMIT draftErrorMessageChanged();
+}
+
+void DashboardIntelStore::setHasFailed(bool value)
+{
+    if (m_hasFailed == value)
+        return;
+    m_hasFailed = value;
+    Q_EMIT hasFailedChanged();
+}
+
+void DashboardIntelStore::setApplying(bool value)
+{
+    if (m_isApplyingDraft == value)
+        return;
+    m_isApplyingDraft = value;
+    Q_EMIT isApplyingDraftChanged();
+}
+
+} // namespace fenlark::dashboard

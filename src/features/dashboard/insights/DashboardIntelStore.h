@@ -1,0 +1,132 @@
+#pragma once
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/dashboard/records/BudgetDraft.h"
+#include "features/dashboard/records/BudgetDraftApplyResult.h"
+#include "features/dashboard/records/DailySpendPoint.h"
+#include "features/dashboard/records/DashboardInsight.h"
+#include "features/dashboard/records/UpcomingRecurringPage.h"
+#include "platform/reactive/Cancellable.h"
+#include "platform/reactive/CancellableBag.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::dashboard {
+
+// Keeps the dashboard's insights, upcoming recurring items, the month's daily spend and the
+// open budget draft live (snapshot first), retries failed subscriptions on its own timer, and
+// carries the budget draft's writes. Lives on the main thread.
+class DashboardIntelStore : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created in C++")
+    Q_PROPERTY(bool hasUpcoming READ hasUpcoming NOTIFY upcomingChanged)
+    Q_PROPERTY(bool hasBudgetDraft READ hasBudgetDraft NOTIFY budgetDraftChanged)
+    Q_PROPERTY(bool isApplyingDraft READ isApplyingDraft NOTIFY isApplyingDraftChanged)
+    Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorMessageChanged)
+    Q_PROPERTY(QString draftErrorMessage READ draftErrorText NOTIFY draftErrorMessageChanged)
+    Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY hasFailedChanged)
+
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // The most retries in a row without a value, and the longest wait between them.
+    static constexpr std::int64_t maxRetryAttempts = 5;
+    static constexpr std::int64_t maxRetryDelaySeconds = 16;
+
+    explicit DashboardIntelStore(backend::FenlarkBackend *backend, std::shared_ptr<realtime::TimerSource> timers = {},
+                                 Clock now = {}, QObject *parent = nullptr);
+
+    // Opens the four subscriptions when there are none. Once subscribed, only a new month
+    // moves the daily spend to that month.
+    Q_INVOKABLE void start();
+    // Forgets failures and pending retries and subscribes again.
+    Q_INVOKABLE void restart();
+
+    // The reply of the apply, or none when nothing was sent or the call failed.
+    void applyBudgetDraft(std::function<void(std::optional<BudgetDraftApplyResult>)> done = {});
+    // `done` hears whether the backend accepted the dismissal.
+    void dismissBudgetDraft(std::function<void(bool)> done = {});
+    void updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done = {});
+    Q_INVOKABLE void clearDraftError();
+
+    const std::vector<DashboardInsight> &insights() const { return m_insights; }
+    const std::optional<UpcomingRecurringPage> &upcoming() const { return m_upcoming; }
+    const std::vector<DailySpendPoint> &dailySpend() const { return m_dailySpend; }
+    // The month whose daily spend is subscribed.
+    const std::string &dailySpendMonth() const { return m_dailySpendMonth; }
+    const std::optional<BudgetDraft> &budgetDraft() const { return m_budgetDraft; }
+    bool isApplyingDraft() const { return m_isApplyingDraft; }
+    const std::optional<std::string> &draftErrorMessage() const { return m_draftErrorMessage; }
+    bool hasFailed() const { return m_hasFailed; }
+    std::int64_t retryAttempts() const { return m_retryAttempts; }
+    bool isSubscribed() const { return m_isSubscribed; }
+    bool hasPendingRetry() const { return m_retryTask != nullptr; }
+
+    bool hasUpcoming() const { return m_upcoming.has_value(); }
+    bool hasBudgetDraft() const { return m_budgetDraft.has_value(); }
+    bool hasDraftError() const { return m_draftErrorMessage.has_value(); }
+    QString draftErrorText() const { return QString::fromStdString(m_draftErrorMessage.value_or(std::string())); }
+
+Q_SIGNALS:
+    void insightsChanged();
+    void upcomingChanged();
+    void dailySpendChanged();
+    void budgetDraftChanged();
+    void isApplyingDraftChanged();
+    void draftErrorMessageChanged();
+    void hasFailedChanged();
+
+private:
+    template<class T>
+    rx::Cancellable open(const char *function, backend::BackendArgs args, std::string key, std::function<void(DashboardIntelStore &, T)> apply);
+    void subscribeDailySpend(const std::string &month);
+    void ensureCurrentMonthBudgets();
+    void valueArrived();
+    void scheduleRetry();
+    void setHasFailed(bool value);
+    void setApplying(bool value);
+    void setDraftError(const realtime::ClientError &error);
+    std::string currentMonthKey() const;
+
+    QPointer<backend::FenlarkBackend> m_backend;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    Clock m_now;
+
+    std::vector<DashboardInsight> m_insights;
+    std::optional<UpcomingRecurringPage> m_upcoming;
+    std::vector<DailySpendPoint> m_dailySpend;
+    std::optional<BudgetDraft> m_budgetDraft;
+    bool m_isApplyingDraft = false;
+    std::optional<std::string> m_draftErrorMessage;
+
+    bool m_isSubscribed = false;
+    rx::Cancellable m_insightsSubscription;
+    rx::Cancellable m_upcomingSubscription;
+    rx::Cancellable m_dailySpendSubscription;
+    rx::Cancellable m_draftSubscription;
+    std::string m_dailySpendMonth;
+    // Each start, and each move of the daily spend, begins a generation; handlers of an older
+    // one do nothing.
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_dailySpendGeneration = 0;
+    bool m_hasFailed = false;
+    std::int64_t m_retryAttempts = 0;
+    std::unique_ptr<realtime::TimerSource::Handle> m_retryTask;
+    // Budget checks and draft writes in flight; they end with the store.
+    rx::CancellableBag m_calls;
+};
+
+} // namespace fenlark::dashboard

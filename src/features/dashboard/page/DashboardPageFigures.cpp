@@ -1,0 +1,266 @@
+#include "features/dashboard/page/DashboardPageFigures.h"
+
+#include "backend/records/CurrencyFormatter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace fenlark::dashboard::DashboardPageFigures {
+
+namespace {
+
+constexpr std::size_t maxRows = 5;
+
+std::string moneyTone(double amount) { return amount >= 0.005 ? "positive" : "ink"; }
+
+} // namespace
+
+std::optional<double> budgetTotal(const std::vector<MacBudgetDoc> *budgets, const std::vector<records::BudgetCategory> &categories)
+{
+    if (!budgets)
+        return std::nullopt;
+    std::unordered_map<std::string, const std::string *> typeById;
+    for (const auto &c : categories)
+        typeById.try_emplace(c.id, &c.type);
+    double total = 0;
+    for (const auto &b : *budgets) {
+        const std::string *type = b.categoryType ? &*b.categoryType : nullptr;
+        if (!type) {
+            const auto it = typeById.find(b.categoryId);
+            type = it == typeById.end() ? nullptr : it->second;
+        }
+        if (!type || *type != "Income")
+            total += b.amount;
+    }
+    return total;
+}
+
+std::optional<double> spentAmount(const MacDashboardSummary *summary)
+{
+    if (!summary)
+        return std::nullopt;
+    return summary->netExpenses ? *summary->netExpenses : std::fabs(summary->totalExpenses);
+}
+
+std::optional<double> netAmount(const MacDashboardSummary *summary)
+{
+    if (!summary)
+        return std::nullopt;
+    return summary->netExpenses ? summary->totalIncome - *summary->netExpenses : summary->netChange;
+}
+
+std::optional<std::string> heroSuffix(const MacHeroFigure &figure)
+{
+    if (!figure.isReady || figure.state == MacHeroFigure::State::safe)
+        return std::nullopt;
+    return std::string(figure.state == MacHeroFigure::State::over ? "over" : "short");
+}
+
+std::string heroStatusLine(const MacHeroFigure &figure, const MacDashMonth &month)
+{
+    std::string status = "checking bills still due";
+    if (figure.isReady) {
+        switch (figure.state) {
+        case MacHeroFigure::State::over:
+            status = "over budget";
+            break;
+        case MacHeroFigure::State::short_:
+            status = "after upcoming bills";
+            break;
+        case MacHeroFigure::State::safe:
+            status = "remaining";
+            break;
+        }
+    }
+    const int left = month.daysInMonth - month.day;
+    return status + " \u00B7 " + std::to_string(left) + (left == 1 ? " day left" : " days left");
+}
+
+std::string heroAccessibleLabel(const MacHeroFigure &figure)
+{
+    if (!figure.isReady)
+        return "Loading this month's budget";
+    const std::string amount = records::currencyText(figure.amount);
+    switch (figure.state) {
+    case MacHeroFigure::State::over:
+        return amount + " over budget";
+    case MacHeroFigure::State::short_:
+        return amount + " short after upcoming bills";
+    case MacHeroFigure::State::safe:
+        break;
+    }
+    return amount + " remaining";
+}
+
+std::string attentionIconName(MacDashboardRules::AttentionIcon icon)
+{
+    using I = MacDashboardRules::AttentionIcon;
+    switch (icon) {
+    case I::over:
+        return "alert-triangle";
+    case I::debt:
+        return "clock";
+    case I::stale:
+        return "calendar-clock";
+    case I::draft:
+        return "sparkles";
+    case I::review:
+        return "inbox";
+    case I::sync:
+        return "refresh-cw";
+    }
+    return "inbox";
+}
+
+std::string toneName(MacDashTone tone)
+{
+    switch (tone) {
+    case MacDashTone::muted:
+        return "muted";
+    case MacDashTone::positive:
+        return "positive";
+    case MacDashTone::negative:
+        return "negative";
+    case MacDashTone::warning:
+        return "warning";
+    }
+    return "muted";
+}
+
+std::vector<AttentionRow> attentionRows(const std::vector<MacDashboardRules::AttentionItem> &items)
+{
+    std::vector<AttentionRow> rows;
+    rows.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto &item = items[i];
+        rows.push_back({item.id, attentionIconName(item.icon), toneName(item.tone), item.title, item.subtitle, i + 1 < items.size()});
+    }
+    return rows;
+}
+
+std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page)
+{
+    std::vector<UpcomingRow> rows;
+    const std::size_t count = std::min(page.items.size(), maxRows);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto &item = page.items[i];
+        const std::string due = item.overdue ? "Expected \u2014 not seen yet" : MacDashboardRules::shortDayText(item.dueDate);
+        std::string subtitle = due + " \u00B7 " + item.cadenceLabel;
+        if (item.accountName)
+            subtitle += " \u00B7 " + *item.accountName;
+        const auto badge = MacDashboardRules::dateBadge(item.dueDate);
+        const double signedAmount = item.direction == "inflow" ? std::fabs(item.amount) : -item.amount;
+        rows.push_back({item.seriesId, item.displayName, subtitle, item.overdue ? "warning" : "tertiary", badge.month,
+                        badge.day.value_or(std::string()), item.overdue ? "warning" : "", records::currencyText(signedAmount),
+                        moneyTone(signedAmount), i + 1 < count});
+    }
+    return rows;
+}
+
+std::string upcomingTotalText(const UpcomingRecurringPage *page)
+{
+    if (!page || !(page->totalOutflow > 0))
+        return {};
+    return records::currencyText(page->totalOutflow) + " out \u00B7 30d";
+}
+
+std::string transactionCategoryText(const records::BudgetTransaction &transaction, const std::vector<records::BudgetCategory> &categories)
+{
+    std::string joined;
+    if (transaction.isCategorySplit && !transaction.categoryLines.empty()) {
+        for (const auto &line : transaction.categoryLines) {
+            const std::string *name = nullptr;
+            if (line.categoryId == transaction.category.id) {
+                name = &transaction.category.name;
+            } else {
+                const auto it = std::find_if(categories.begin(), categories.end(),
+                                             [&](const records::BudgetCategory &c) { return c.id == line.categoryId; });
+                if (it != categories.end())
+                    name = &it->name;
+            }
+            if (!name)
+                continue;
+            if (!joined.empty())
+                joined += ", ";
+            joined += *name;
+        }
+    } else {
+        joined = transaction.category.name;
+    }
+    return joined.empty() ? transaction.category.name : joined;
+}
+
+std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> &transactions,
+                                  const std::vector<records::BudgetCategory> &categories, std::chrono::system_clock::time_point now)
+{
+    std::vector<RecentRow> rows;
+    const std::size_t count = std::min(transactions.size(), maxRows);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto &t = transactions[i];
+        rows.push_back({t.id, t.description,
+                        MacDashboardRules::dayLabel(t.date, now) + " \u00B7 " + transactionCategoryText(t, categories),
+                        records::currencyText(t.amount), moneyTone(t.amount), i + 1 < count});
+    }
+    return rows;
+}
+
+std::vector<SpendingDisplayRow> spendingRows(const std::vector<MacDashboardRules::SpendingRow> &rows,
+                                             const std::optional<std::string> &paceOutlier,
+                                             const std::map<std::string, records::CategoryAnnualBill> &annualBills)
+{
+    std::vector<SpendingDisplayRow> out;
+    const double largest = rows.empty() ? 0 : rows.front().actual;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto &row = rows[i];
+        const bool isOutlier = paceOutlier && *paceOutlier == row.categoryName;
+        const auto bill = annualBills.find(row.categoryId);
+        const bool overBudget = row.budgeted > 0 && row.actual > row.budgeted;
+        const bool activeBill = bill != annualBills.end() && bill->second.lumpAmount > 0 && bill->second.hasActiveAccrual;
+        const bool covered = overBudget && activeBill && row.budgeted >= row.actual - bill->second.lumpAmount;
+        const bool over = overBudget && !covered;
+        const std::string actual = records::currencyText(row.actual);
+        SpendingDisplayRow display;
+        display.id = row.categoryId;
+        display.title = row.categoryName;
+        display.icon = row.categoryIcon.value_or(std::string());
+        display.color = row.categoryColor.value_or(std::string());
+        display.actualText = actual;
+        display.amountTone = isOutlier ? "warning" : over ? "negative" : "ink";
+        display.hasBudget = row.budgeted > 0;
+        display.showsSetBudget = row.budgeted <= 0 && row.budgetable;
+        display.barValue = row.actual;
+        if (display.hasBudget) {
+            const std::string budget = wholeDollarText(row.budgeted);
+            display.accessibilityLabel = row.categoryName + ": " + actual + " of " + budget;
+            display.budgetText = " / " + budget;
+            display.barMax = row.budgeted;
+            display.barTone = covered ? "positive" : "";
+            display.barLabel = row.categoryName + " budget";
+            display.barValueText = actual + " of " + budget;
+        } else {
+            display.accessibilityLabel = row.categoryName + ": " + actual + ", no budget set";
+            display.barMax = largest;
+            display.barTone = "muted";
+            display.barLabel = row.categoryName + " share of top spending";
+            display.barValueText = actual + ", no budget set";
+        }
+        display.showsDivider = i + 1 < rows.size();
+        out.push_back(std::move(display));
+    }
+    return out;
+}
+
+std::vector<SavingsGoal> topSavingsGoals(const std::vector<SavingsGoal> &goals)
+{
+    std::vector<SavingsGoal> out;
+    for (const auto &g : goals)
+        if (g.isActive && g.currentAmount < g.targetAmount)
+            out.push_back(g);
+    std::stable_sort(out.begin(), out.end(), [](const SavingsGoal &a, const SavingsGoal &b) { return a.percentComplete > b.percentComplete; });
+    if (out.size() >= 4)
+        out.resize(3);
+    return out;
+}
+
+} // namespace fenlark::dashboard::DashboardPageFigures

@@ -1,0 +1,421 @@
+#include "features/dashboard/page/DashboardPageModel.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/records/PosixDateFormatter.h"
+#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
+#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/page/DashboardPageFigures.h"
+#include "features/dashboard/rules/HeroAmountText.h"
+#include "features/dashboard/store/MacDashboardStore.h"
+#include "platform/realtime/QtTimerSource.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <QPointF>
+#include <QTimeZone>
+
+namespace fenlark::dashboard {
+
+namespace {
+
+using backend::RecordRole;
+
+QString text(const std::string &value) { return QString::fromStdString(value); }
+
+// Process-wide, main thread only.
+bool countUpHasPlayed = false;
+
+template<class R>
+std::function<const std::string &(const R &)> idOf()
+{
+    return [](const R &row) -> const std::string & { return row.id; };
+}
+
+std::vector<RecordRole<AttentionRow>> attentionRoles()
+{
+    using R = AttentionRow;
+    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+            {"iconName", [](const R &r) { return QVariant(text(r.iconName)); }},
+            {"tone", [](const R &r) { return QVariant(text(r.tone)); }},
+            {"title", [](const R &r) { return QVariant(text(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+}
+
+std::vector<RecordRole<UpcomingRow>> upcomingRoles()
+{
+    using R = UpcomingRow;
+    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+            {"title", [](const R &r) { return QVariant(text(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+            {"subtitleTone", [](const R &r) { return QVariant(text(r.subtitleTone)); }},
+            {"badgeMonth", [](const R &r) { return QVariant(text(r.badgeMonth)); }},
+            {"badgeDay", [](const R &r) { return QVariant(text(r.badgeDay)); }},
+            {"badgeTone", [](const R &r) { return QVariant(text(r.badgeTone)); }},
+            {"amountText", [](const R &r) { return QVariant(text(r.amountText)); }},
+            {"amountTone", [](const R &r) { return QVariant(text(r.amountTone)); }},
+            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+}
+
+std::vector<RecordRole<RecentRow>> recentRoles()
+{
+    using R = RecentRow;
+    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+            {"title", [](const R &r) { return QVariant(text(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+            {"amountText", [](const R &r) { return QVariant(text(r.amountText)); }},
+            {"amountTone", [](const R &r) { return QVariant(text(r.amountTone)); }},
+            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+}
+
+std::vector<RecordRole<SpendingDisplayRow>> spendingRoles()
+{
+    using R = SpendingDisplayRow;
+    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+            {"title", [](const R &r) { return QVariant(text(r.title)); }},
+            {"icon", [](const R &r) { return QVariant(text(r.icon)); }},
+            {"categoryColor", [](const R &r) { return QVariant(text(r.color)); }},
+            {"accessibilityLabel", [](const R &r) { return QVariant(text(r.accessibilityLabel)); }},
+            {"actualText", [](const R &r) { return QVariant(text(r.actualText)); }},
+            {"budgetText", [](const R &r) { return QVariant(text(r.budgetText)); }},
+            {"hasBudget", [](const R &r) { return QVariant(r.hasBudget); }},
+            {"amountTone", [](const R &r) { return QVariant(text(r.amountTone)); }},
+            {"showsSetBudget", [](const R &r) { return QVariant(r.showsSetBudget); }},
+            {"barValue", [](const R &r) { return QVariant(r.barValue); }},
+            {"barMax", [](const R &r) { return QVariant(r.barMax); }},
+            {"barTone", [](const R &r) { return QVariant(text(r.barTone)); }},
+            {"barLabel", [](const R &r) { return QVariant(text(r.barLabel)); }},
+            {"barValueText", [](const R &r) { return QVariant(text(r.barValueText)); }},
+            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+}
+
+} // namespace
+
+DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
+                                       std::shared_ptr<realtime::TimerSource> timers, Clock now, QObject *parent)
+    : QObject(parent)
+    , m_backend(backend)
+    , m_summaryStore(summary)
+    , m_intel(intel)
+    , m_timers(timers ? std::move(timers) : std::make_shared<realtime::QtTimerSource>())
+    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_today(m_now())
+    , m_attention(attentionRoles(), idOf<AttentionRow>())
+    , m_upcoming(upcomingRoles(), idOf<UpcomingRow>())
+    , m_recent(recentRoles(), idOf<RecentRow>())
+    , m_spending(spendingRoles(), idOf<SpendingDisplayRow>())
+{
+    if (m_summaryStore)
+        connect(m_summaryStore, &MacDashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
+    if (m_intel) {
+        for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::upcomingChanged,
+                            &DashboardIntelStore::dailySpendChanged, &DashboardIntelStore::budgetDraftChanged})
+            connect(m_intel, signal, this, &DashboardPageModel::recompute);
+        connect(m_intel, &DashboardIntelStore::draftErrorMessageChanged, this, &DashboardPageModel::draftErrorChanged);
+    }
+    if (m_backend) {
+        for (auto signal : {&backend::FenlarkBackend::categoriesChanged, &backend::FenlarkBackend::categoryBudgetBreakdownChanged,
+                            &backend::FenlarkBackend::categoryAnnualBillChanged, &backend::FenlarkBackend::recentTransactionsChanged})
+            connect(m_backend, signal, this, &DashboardPageModel::recompute);
+        // A failed insights store starts again when the connection comes back.
+        connect(m_backend, &backend::FenlarkBackend::connectionStateChanged, this, [this] {
+            if (m_backend && m_backend->isConnected() && m_intel && m_intel->hasFailed())
+                m_intel->restart();
+        });
+    }
+    recompute();
+}
+
+DashboardPageModel::~DashboardPageModel() = default;
+
+void DashboardPageModel::setOtherStores(OtherStores stores)
+{
+    m_other = std::move(stores);
+    recompute();
+}
+
+void DashboardPageModel::setShown(bool shown)
+{
+    if (!shown) {
+        m_midnight.reset();
+        return;
+    }
+    startStores();
+    armMidnight();
+}
+
+void DashboardPageModel::startStores()
+{
+    if (m_summaryStore)
+        m_summaryStore->load();
+    if (m_intel)
+        m_intel->start();
+    if (m_startOtherStores)
+        m_startOtherStores();
+}
+
+void DashboardPageModel::armMidnight()
+{
+    const auto now = m_now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::systemTimeZone());
+    const QDate tomorrow = local.date().addDays(1);
+    const QDateTime next = tomorrow.isValid() ? tomorrow.startOfDay(QTimeZone::systemTimeZone())
+                                              : local.date().startOfDay(QTimeZone::systemTimeZone());
+    const qint64 wait = std::max<qint64>(local.msecsTo(next) + 1000, 1000);
+    QPointer<DashboardPageModel> self(this);
+    m_midnight = m_timers->start(std::chrono::milliseconds(wait), [self] {
+        if (!self)
+            return;
+        self->m_today = self->m_now();
+        self->startStores();
+        self->recompute();
+        self->armMidnight();
+    });
+}
+
+std::optional<std::vector<MacBudgetDoc>> DashboardPageModel::budgets() const
+{
+    if (m_other)
+        return m_other->budgets;
+    if (!m_backend)
+        return std::nullopt;
+    std::vector<MacBudgetDoc> out;
+    for (const auto &item : m_backend->categoryBudgetBreakdown())
+        out.push_back({item.categoryId, item.budgeted, item.categoryType == "expense" ? std::string("Expense") : item.categoryType});
+    return out;
+}
+
+MacDashboardRules::BudgetLines DashboardPageModel::budgetLines() const
+{
+    if (m_other)
+        return m_other->budgetLines;
+    MacDashboardRules::BudgetLines lines;
+    if (m_backend)
+        for (const auto &item : m_backend->categoryBudgetBreakdown()) {
+            auto &line = lines.joint[item.categoryId];
+            line.budget += item.budgeted;
+            line.spent += item.actual;
+        }
+    return lines;
+}
+
+void DashboardPageModel::recompute()
+{
+    namespace Figures = DashboardPageFigures;
+    m_month = MacDashMonth::from(m_today);
+    static const std::vector<records::BudgetCategory> noCategories;
+    static const std::map<std::string, records::CategoryAnnualBill> noBills;
+    static const std::vector<records::BudgetTransaction> noTransactions;
+    const auto &categories = m_backend ? m_backend->categories() : noCategories;
+    const auto &bills = m_backend ? m_backend->categoryAnnualBill() : noBills;
+    const MacDashboardSummary *summary = m_summaryStore && m_summaryStore->summary() ? &*m_summaryStore->summary() : nullptr;
+    const UpcomingRecurringPage *upcoming = m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr;
+
+    const auto monthBudgets = budgets();
+    m_budgetTotal = Figures::budgetTotal(monthBudgets ? &*monthBudgets : nullptr, categories);
+    m_spent = Figures::spentAmount(summary);
+    m_hero = MacDashboardRules::heroFigure(m_budgetTotal, m_spent, Figures::netAmount(summary),
+                                           upcoming ? &upcoming->items : nullptr, m_month.monthEndKey);
+
+    // The chart waits for the insights store's first delivery.
+    static const std::vector<DailySpendPoint> noPoints;
+    const auto &points = m_intel ? m_intel->dailySpend() : noPoints;
+    m_hasChartSeries = !(points.empty() && !upcoming);
+    m_burnDown = burnDownSeries(points, m_month.day, m_spent);
+
+    const bool categoriesLoaded = m_other ? m_other->isCategoriesLoaded : monthBudgets.has_value();
+    const auto lines = budgetLines();
+    const auto overBudget = categoriesLoaded && !categories.empty() ? MacDashboardRules::overBudgetLines(categories, lines, bills)
+                                                                     : std::vector<MacDashboardRules::OverBudgetLine>();
+    const std::string todayKey = records::dayKeyFormatter().format(m_today);
+    const auto stale = m_other && m_other->recurringSeries ? MacDashboardRules::staleRecurring(*m_other->recurringSeries, todayKey)
+                                                           : std::vector<RecurringSeriesItem>();
+    static const std::vector<DashboardInsight> noInsights;
+    const auto &insights = m_intel ? m_intel->insights() : noInsights;
+    const BudgetDraft *draft = m_intel && m_intel->budgetDraft() ? &*m_intel->budgetDraft() : nullptr;
+    m_attentionItems = MacDashboardRules::attentionItems(overBudget, m_other && m_other->activeDebts ? &*m_other->activeDebts : nullptr,
+                                                         stale, insights, draft, m_other ? m_other->brokenBankConnections : 0);
+    m_attention.setRows(Figures::attentionRows(m_attentionItems));
+
+    m_upcoming.setRows(upcoming ? Figures::upcomingRows(*upcoming) : std::vector<UpcomingRow>());
+    m_recent.setRows(Figures::recentRows(m_backend ? m_backend->recentTransactions() : noTransactions, categories, m_today));
+
+    m_isSpendingLoaded = summary && categoriesLoaded;
+    m_spendingRows = m_isSpendingLoaded ? MacDashboardRules::spendingRows(summary->expensesByCategory,
+                                                                          m_backend ? m_backend->categoryBudgetBreakdown()
+                                                                                    : std::vector<records::CategoryBudgetBreakdownItem>(),
+                                                                          lines)
+                                        : std::vector<MacDashboardRules::SpendingRow>();
+    m_spending.setRows(Figures::spendingRows(m_spendingRows, MacDashboardRules::paceOutlierCategory(insights), bills));
+    Q_EMIT changed();
+}
+
+bool DashboardPageModel::isLoaded() const
+{
+    return m_summaryStore && m_summaryStore->summary() && budgets().has_value();
+}
+
+QString DashboardPageModel::heroState() const
+{
+    if (!m_hero.isReady)
+        return QStringLiteral("loading");
+    switch (m_hero.state) {
+    case MacHeroFigure::State::over:
+        return QStringLiteral("over");
+    case MacHeroFigure::State::short_:
+        return QStringLiteral("short");
+    case MacHeroFigure::State::safe:
+        break;
+    }
+    return QStringLiteral("safe");
+}
+
+QString DashboardPageModel::heroTone() const
+{
+    if (!m_hero.isReady)
+        return QStringLiteral("muted");
+    return m_hero.state == MacHeroFigure::State::safe ? QStringLiteral("positive") : QStringLiteral("negative");
+}
+
+QString DashboardPageModel::heroSuffix() const { return text(DashboardPageFigures::heroSuffix(m_hero).value_or(std::string())); }
+QString DashboardPageModel::heroAccessibleLabel() const { return text(DashboardPageFigures::heroAccessibleLabel(m_hero)); }
+QString DashboardPageModel::heroStatusLine() const { return text(DashboardPageFigures::heroStatusLine(m_hero, m_month)); }
+QString DashboardPageModel::monthBudgetLabel() const { return text(m_month.monthLong + " budget"); }
+
+QString DashboardPageModel::percentUsedText() const
+{
+    if (!hasBudget() || !m_spent)
+        return {};
+    return QString::number(heroPercentUsed(*m_spent, *m_budgetTotal)) + QLatin1Char('%');
+}
+
+QString DashboardPageModel::budgetUsedText() const
+{
+    if (!hasBudgetStats())
+        return {};
+    if (!hasBudget())
+        return QStringLiteral("No budget set this month");
+    return text("of " + wholeDollarText(*m_budgetTotal) + " used");
+}
+
+bool DashboardPageModel::hasChart() const { return m_hasChartSeries && m_budgetTotal && m_spent; }
+
+QVariantList DashboardPageModel::chartPoints() const
+{
+    QVariantList points;
+    points.reserve(qsizetype(m_burnDown.size()));
+    for (const auto &[day, amount] : m_burnDown)
+        points.append(QPointF(day, amount));
+    return points;
+}
+
+QString DashboardPageModel::attentionTitle() const
+{
+    return m_attentionItems.empty() ? QString() : QStringLiteral("Needs attention \u00B7 %1").arg(m_attentionItems.size());
+}
+
+QString DashboardPageModel::upcomingMessage() const
+{
+    if (!m_intel || !m_intel->upcoming())
+        return QStringLiteral("Loading\u2026");
+    return m_intel->upcoming()->items.empty() ? QStringLiteral("Nothing expected in the next 30 days") : QString();
+}
+
+QString DashboardPageModel::upcomingTotalText() const
+{
+    return text(DashboardPageFigures::upcomingTotalText(m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr));
+}
+
+QString DashboardPageModel::recentMessage() const
+{
+    if (m_backend && !m_backend->recentTransactions().empty())
+        return {};
+    const bool hasActivity = m_summaryStore && m_summaryStore->summary() && m_summaryStore->summary()->transactionCount >= 1;
+    return hasActivity ? QStringLiteral("Loading\u2026") : QStringLiteral("No recent transactions yet");
+}
+
+QString DashboardPageModel::spendingMessage() const
+{
+    if (!m_isSpendingLoaded)
+        return QStringLiteral("Loading\u2026");
+    return m_spendingRows.empty() ? QStringLiteral("No expenses recorded this month") : QString();
+}
+
+bool DashboardPageModel::hasDraftError() const { return m_intel && m_intel->hasDraftError(); }
+QString DashboardPageModel::draftErrorMessage() const { return m_intel ? m_intel->draftErrorText() : QString(); }
+
+void DashboardPageModel::clearDraftError()
+{
+    if (m_intel)
+        m_intel->clearDraftError();
+}
+
+QObject *DashboardPageModel::newBudgetDraftSheet()
+{
+    // No parent: the caller, or the QML engine, owns it.
+    return new BudgetDraftSheetModel(m_intel, m_backend);
+}
+
+bool DashboardPageModel::hasPlayedCountUp() const { return countUpHasPlayed; }
+
+void DashboardPageModel::markCountUpPlayed()
+{
+    if (countUpHasPlayed)
+        return;
+    countUpHasPlayed = true;
+    Q_EMIT countUpPlayed();
+}
+
+QVariantMap DashboardPageModel::amountParts(double value) const
+{
+    const auto parts = HeroAmountText::make(value, DashboardPageFigures::heroSuffix(m_hero));
+    return {{QStringLiteral("whole"), text(parts.whole)}, {QStringLiteral("fraction"), text(parts.fraction)}};
+}
+
+void DashboardPageModel::openAttention(int row)
+{
+    if (row < 0 || row >= int(m_attentionItems.size()))
+        return;
+    using Kind = MacDashboardRules::AttentionTarget::Kind;
+    const auto &target = m_attentionItems[std::size_t(row)].target;
+    switch (target.kind) {
+    case Kind::category:
+        Q_EMIT linkRequested(QStringLiteral("/categories?categoryId=") + text(target.categoryId));
+        return;
+    case Kind::settingsData:
+        Q_EMIT settingsRequested(QStringLiteral("data"), QStringLiteral("root"));
+        return;
+    case Kind::categories:
+        Q_EMIT sectionRequested(QStringLiteral("categories"));
+        return;
+    case Kind::debt:
+        Q_EMIT sectionRequested(QStringLiteral("debt"));
+        return;
+    case Kind::recurring:
+        Q_EMIT sectionRequested(QStringLiteral("recurring"));
+        return;
+    case Kind::review:
+        Q_EMIT sectionRequested(QStringLiteral("review"));
+        return;
+    case Kind::budgetDraft:
+        Q_EMIT budgetDraftRequested();
+        return;
+    }
+}
+
+void DashboardPageModel::openSpending(int row)
+{
+    if (row < 0 || row >= int(m_spendingRows.size()))
+        return;
+    const std::string &id = m_spendingRows[std::size_t(row)].categoryId;
+    const bool known = m_backend && std::any_of(m_backend->categories().begin(), m_backend->categories().end(),
+                                                [&](const records::BudgetCategory &c) { return c.id == id; });
+    if (known)
+        Q_EMIT categoryDetailRequested(text(id));
+    else
+        Q_EMIT sectionRequested(QStringLiteral("categories"));
+}
+
+} // namespace fenlark::dashboard

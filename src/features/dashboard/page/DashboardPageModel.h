@@ -1,0 +1,192 @@
+#pragma once
+
+#include "backend/facade/RecordListModel.h"
+#include "features/dashboard/page/DashboardPageRows.h"
+#include "features/dashboard/records/DashboardInputs.h"
+#include "features/dashboard/rules/MacDashboardRules.h"
+#include "features/dashboard/rules/MacDashMonth.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::dashboard {
+
+class DashboardIntelStore;
+class DashboardSavingsSummaryStore;
+class MacDashboardStore;
+
+// What the dashboard page draws, derived from the stores on every change: the hero and its
+// chart points, the needs-attention list and the upcoming, recent and spending rows. It
+// starts the stores when shown and one second after every midnight, and turns a click on a
+// row into a navigation request. Lives on the main thread.
+class DashboardPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created in C++")
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed)
+    Q_PROPERTY(QString heroState READ heroState NOTIFY changed)
+    Q_PROPERTY(double heroAmount READ heroAmount NOTIFY changed)
+    Q_PROPERTY(QString heroTone READ heroTone NOTIFY changed)
+    Q_PROPERTY(QString heroSuffix READ heroSuffix NOTIFY changed)
+    Q_PROPERTY(QString heroAccessibleLabel READ heroAccessibleLabel NOTIFY changed)
+    Q_PROPERTY(QString heroStatusLine READ heroStatusLine NOTIFY changed)
+    Q_PROPERTY(QString monthBudgetLabel READ monthBudgetLabel NOTIFY changed)
+    Q_PROPERTY(bool hasBudgetStats READ hasBudgetStats NOTIFY changed)
+    Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY changed)
+    Q_PROPERTY(QString percentUsedText READ percentUsedText NOTIFY changed)
+    Q_PROPERTY(QString budgetUsedText READ budgetUsedText NOTIFY changed)
+    Q_PROPERTY(bool hasChart READ hasChart NOTIFY changed)
+    Q_PROPERTY(QVariantList chartPoints READ chartPoints NOTIFY changed)
+    Q_PROPERTY(double chartBudget READ chartBudget NOTIFY changed)
+    Q_PROPERTY(double chartSpent READ chartSpent NOTIFY changed)
+    Q_PROPERTY(int day READ day NOTIFY changed)
+    Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY changed)
+    Q_PROPERTY(QString attentionTitle READ attentionTitle NOTIFY changed)
+    Q_PROPERTY(QObject *attention READ attention CONSTANT)
+    Q_PROPERTY(QString upcomingMessage READ upcomingMessage NOTIFY changed)
+    Q_PROPERTY(QString upcomingTotalText READ upcomingTotalText NOTIFY changed)
+    Q_PROPERTY(QObject *upcoming READ upcoming CONSTANT)
+    Q_PROPERTY(QString recentMessage READ recentMessage NOTIFY changed)
+    Q_PROPERTY(QObject *recent READ recent CONSTANT)
+    Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
+    Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
+    Q_PROPERTY(QObject *spending READ spending CONSTANT)
+    Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
+    Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
+    Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
+
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // What the stores of the categories, debt, recurring and bank pages give. Until those
+    // are handed over, the month's budgets and lines come from the facade's budget breakdown.
+    struct OtherStores
+    {
+        std::optional<std::vector<MacBudgetDoc>> budgets;
+        MacDashboardRules::BudgetLines budgetLines;
+        bool isCategoriesLoaded = false;
+        std::optional<std::vector<DebtItem>> activeDebts;
+        std::optional<std::vector<RecurringSeriesItem>> recurringSeries;
+        int brokenBankConnections = 0;
+    };
+
+    DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
+                       std::shared_ptr<realtime::TimerSource> timers = {}, Clock now = {}, QObject *parent = nullptr);
+    ~DashboardPageModel() override;
+
+    void setOtherStores(OtherStores stores);
+    // A start hook for the stores of other pages, run after the dashboard's own.
+    void setStartOtherStores(std::function<void()> start) { m_startOtherStores = std::move(start); }
+
+    // Shown: starts the stores and the midnight refresh; hidden: stops the refresh.
+    Q_INVOKABLE void setShown(bool shown);
+    Q_INVOKABLE void startStores();
+    Q_INVOKABLE void openAttention(int row);
+    Q_INVOKABLE void openSpending(int row);
+    Q_INVOKABLE void clearDraftError();
+    // A fresh budget draft sheet for each opening; QML owns it.
+    Q_INVOKABLE QObject *newBudgetDraftSheet();
+    // The hero's count-up plays once per launch, whichever page model shows it.
+    bool hasPlayedCountUp() const;
+    Q_INVOKABLE void markCountUpPlayed();
+    // The hero figure's two runs for an amount on its way up: {whole, fraction}.
+    Q_INVOKABLE QVariantMap amountParts(double value) const;
+
+    bool isLoaded() const;
+    QString heroState() const;
+    double heroAmount() const { return m_hero.isReady ? m_hero.amount : 0; }
+    QString heroTone() const;
+    QString heroSuffix() const;
+    QString heroAccessibleLabel() const;
+    QString heroStatusLine() const;
+    QString monthBudgetLabel() const;
+    bool hasBudgetStats() const { return m_budgetTotal && m_spent; }
+    bool hasBudget() const { return m_budgetTotal && *m_budgetTotal > 0; }
+    QString percentUsedText() const;
+    QString budgetUsedText() const;
+    bool hasChart() const;
+    QVariantList chartPoints() const;
+    double chartBudget() const { return m_budgetTotal.value_or(0); }
+    double chartSpent() const { return m_spent.value_or(0); }
+    int day() const { return m_month.day; }
+    int daysInMonth() const { return m_month.daysInMonth; }
+    QString attentionTitle() const;
+    QObject *attention() { return &m_attention; }
+    QString upcomingMessage() const;
+    QString upcomingTotalText() const;
+    QObject *upcoming() { return &m_upcoming; }
+    QString recentMessage() const;
+    QObject *recent() { return &m_recent; }
+    bool isSpendingLoaded() const { return m_isSpendingLoaded; }
+    QString spendingMessage() const;
+    QObject *spending() { return &m_spending; }
+    bool hasDraftError() const;
+    QString draftErrorMessage() const;
+
+    const MacHeroFigure &heroFigure() const { return m_hero; }
+    const MacDashMonth &month() const { return m_month; }
+    const std::vector<MacDashboardRules::AttentionItem> &attentionItems() const { return m_attentionItems; }
+    const std::vector<std::pair<int, double>> &burnDown() const { return m_burnDown; }
+    const backend::RecordListModel<AttentionRow> &attentionModel() const { return m_attention; }
+    const backend::RecordListModel<UpcomingRow> &upcomingModel() const { return m_upcoming; }
+    const backend::RecordListModel<RecentRow> &recentModel() const { return m_recent; }
+    const backend::RecordListModel<SpendingDisplayRow> &spendingModel() const { return m_spending; }
+
+Q_SIGNALS:
+    void changed();
+    void draftErrorChanged();
+    void countUpPlayed();
+    // Navigation the window carries out.
+    void sectionRequested(const QString &section);
+    void linkRequested(const QString &path);
+    void settingsRequested(const QString &anchor, const QString &destination);
+    void budgetDraftRequested();
+    void categoryDetailRequested(const QString &categoryId);
+
+private:
+    void recompute();
+    void armMidnight();
+    std::optional<std::vector<MacBudgetDoc>> budgets() const;
+    MacDashboardRules::BudgetLines budgetLines() const;
+
+    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<MacDashboardStore> m_summaryStore;
+    QPointer<DashboardIntelStore> m_intel;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    Clock m_now;
+    std::optional<OtherStores> m_other;
+    std::function<void()> m_startOtherStores;
+    std::chrono::system_clock::time_point m_today;
+    std::unique_ptr<realtime::TimerSource::Handle> m_midnight;
+
+    MacDashMonth m_month;
+    MacHeroFigure m_hero;
+    std::optional<double> m_budgetTotal;
+    std::optional<double> m_spent;
+    std::vector<std::pair<int, double>> m_burnDown;
+    bool m_hasChartSeries = false;
+    std::vector<MacDashboardRules::AttentionItem> m_attentionItems;
+    std::vector<MacDashboardRules::SpendingRow> m_spendingRows;
+    bool m_isSpendingLoaded = false;
+    backend::RecordListModel<AttentionRow> m_attention;
+    backend::RecordListModel<UpcomingRow> m_upcoming;
+    backend::RecordListModel<RecentRow> m_recent;
+    backend::RecordListModel<SpendingDisplayRow> m_spending;
+};
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::dashboard {
+
+// One current budget of the draft's month.
+struct CurrentDraftBudget
+{
+    std::string categoryId;
+    double amount = 0;
+    std::optional<std::string> scope; // none counts as "joint"
+    std::string categoryType;
+
+    bool operator==(const CurrentDraftBudget &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CurrentDraftBudget;
+        using namespace records;
+        return decodeOnlyFieldList(required("categoryId", &R::categoryId), required("amount", &R::amount),
+                                   optional("scope", &R::scope), required("categoryType", &R::categoryType));
+    }
+};
+
+} // namespace fenlark::dashboard

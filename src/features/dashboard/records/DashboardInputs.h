@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the dashboard reads of the records of the recurring, debt and categories pages: only
+// the fields its rules use, so those stores can hand their own records over field by field.
+namespace fenlark::dashboard {
+
+// One recurring series.
+struct RecurringSeriesItem
+{
+    std::string displayName;
+    std::string status; // "confirmed", "missed", ...
+    std::string lastSeenDate;
+    std::string nextExpectedDate; // "yyyy-MM-dd"
+
+    bool operator==(const RecurringSeriesItem &) const = default;
+};
+
+// One debt.
+struct DebtItem
+{
+    std::string id;
+    std::string name;
+    std::string type;
+    double currentBalance = 0;
+    double interestRate = 0;
+    double minimumPayment = 0;
+    bool isActive = true;
+    std::optional<std::vector<std::string>> missingFields;
+    std::optional<std::vector<std::string>> estimatedFields;
+
+    bool operator==(const DebtItem &) const = default;
+};
+
+// One category's line of the month's budget.
+struct MacBudgetLine
+{
+    double budget = 0; // carry-over included
+    double spent = 0;
+
+    bool operator==(const MacBudgetLine &) const = default;
+};
+
+} // namespace fenlark::dashboard
+
+namespace fenlark::dashboard {
+
+// One budget of the month.
+struct MacBudgetDoc
+{
+    std::string categoryId;
+    double amount = 0;
+    std::optional<std::string> categoryType;
+
+    bool operator==(const MacBudgetDoc &) const = default;
+};
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/dashboard/records/UpcomingRecurringItem.h"
+
+#include <vector>
+
+namespace fenlark::dashboard {
+
+// The recurring items expected soon, with their totals.
+struct UpcomingRecurringPage
+{
+    std::vector<UpcomingRecurringItem> items;
+    double totalOutflow = 0;
+    double totalInflow = 0;
+
+    bool operator==(const UpcomingRecurringPage &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = UpcomingRecurringPage;
+        using namespace records;
+        return fieldList(required("items", &R::items), required("totalOutflow", &R::totalOutflow),
+                         required("totalInflow", &R::totalInflow));
+    }
+};
+
+} // namespace fenlark::dashboard

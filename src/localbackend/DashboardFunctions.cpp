@@ -1,0 +1,563 @@
+#include "localbackend/DashboardFunctions.h"
+
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalDocumentStore.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QJsonArray>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+constexpr int draftHistoryMonths = 3;
+constexpr int upcomingWindowDays = 30;
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
+QDate monthStart(const QString &key) { return QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s); }
+
+QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
+{
+    if (ctx.householdId.isEmpty())
+        return {};
+    return ctx.db.find(table, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
+}
+
+QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
+{
+    QHash<QString, QJsonObject> out;
+    for (const auto &d : docs)
+        out.insert(d.value(u"_id"_s).toString(), d);
+    return out;
+}
+
+FunctionFailure forbidden() { return FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s); }
+
+// The household's today: the day of its newest transaction when that is before the clock's
+// day, so that a data file from the past still shows a full month.
+QDate referenceDay(const CallContext &ctx, const QList<QJsonObject> &txns)
+{
+    const QDate now = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
+    QString newest;
+    for (const auto &t : txns)
+        newest = std::max(newest, t.value(u"date"_s).toString());
+    const QDate last = QDate::fromString(newest, u"yyyy-MM-dd"_s);
+    return last.isValid() && last < now ? last : now;
+}
+
+// Spending of an expense line, negative amounts being money out; refunds reduce it.
+double spendOf(const QJsonObject &t)
+{
+    const QString type = t.value(u"type"_s).toString();
+    if (type == u"Expense"_s)
+        return -t.value(u"amount"_s).toDouble();
+    if (type == u"Refund/Return"_s)
+        return -t.value(u"amount"_s).toDouble();
+    return 0;
+}
+
+// Per category and month: the money spent, split lines counted per line.
+std::map<QString, QHash<QString, double>> monthlySpending(const QList<QJsonObject> &txns)
+{
+    std::map<QString, QHash<QString, double>> out; // month -> category -> spend
+    for (const auto &t : txns) {
+        if (t.value(u"type"_s).toString() != u"Expense"_s)
+            continue;
+        auto &month = out[t.value(u"month"_s).toString()];
+        const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
+        if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
+            for (const auto &l : lines)
+                month[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
+        } else {
+            month[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
+        }
+    }
+    return out;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// ---- insights ----
+
+FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
+{
+    const auto txns = householdDocs(ctx, u"transactions"_s);
+    const auto categories = byId(householdDocs(ctx, u"categories"_s));
+    const QDate today = referenceDay(ctx, txns);
+    const QString month = monthKey(today);
+    QJsonArray out;
+
+    // A category far ahead of its usual month.
+    const auto spending = monthlySpending(txns);
+    QString outlierId;
+    double outlierRatio = 1.5, outlierNow = 0, outlierUsual = 0;
+    if (const auto current = spending.find(month); current != spending.end()) {
+        for (auto it = current->second.constBegin(); it != current->second.constEnd(); ++it) {
+            std::vector<double> history;
+            for (int back = 1; back <= draftHistoryMonths; ++back)
+                if (const auto m = spending.find(monthKey(today.addMonths(-back))); m != spending.end())
+                    history.push_back(m->second.value(it.key()));
+            const double usual = median(history);
+            if (usual < 50 || it.value() < 100)
+                continue;
+            if (it.value() / usual > outlierRatio) {
+                outlierRatio = it.value() / usual;
+                outlierId = it.key();
+                outlierNow = it.value();
+                outlierUsual = usual;
+            }
+        }
+    }
+    if (!outlierId.isEmpty()) {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        out.append(QJsonObject{{u"id"_s, u"category-pace-outlier"_s}, {u"kind"_s, u"pace"_s}, {u"severity"_s, u"warning"_s},
+                               {u"title"_s, categories.value(outlierId).value(u"name"_s).toString() + u" is far ahead of its usual pace"_s},
+                               {u"body"_s, u"$%1 so far this month against about $%2 in a usual month."_s.arg(
+                                               us.toString(qint64(std::round(outlierNow))), us.toString(qint64(std::round(outlierUsual))))}});
+    }
+
+    int pending = 0, uncategorized = 0;
+    for (const auto &t : txns) {
+        if (t.value(u"reviewStatus"_s).toString() == u"pending"_s)
+            ++pending;
+        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Expense"_s
+            && categories.value(t.value(u"categoryId"_s).toString()).value(u"name"_s).toString() == u"Uncategorized"_s)
+            ++uncategorized;
+    }
+    if (pending > 0)
+        out.append(QJsonObject{{u"id"_s, u"review-backlog"_s}, {u"kind"_s, u"review"_s}, {u"severity"_s, u"info"_s},
+                               {u"title"_s, pending == 1 ? u"1 transaction to review"_s : u"%1 transactions to review"_s.arg(pending)},
+                               {u"body"_s, u"Confirm their categories so your budgets stay accurate."_s},
+                               {u"action"_s, u"review"_s}, {u"actionLabel"_s, u"Review"_s}});
+    if (uncategorized > 0)
+        out.append(QJsonObject{{u"id"_s, u"uncategorized"_s}, {u"kind"_s, u"categorization"_s}, {u"severity"_s, u"info"_s},
+                               {u"title"_s, uncategorized == 1 ? u"1 uncategorized transaction"_s
+                                                               : u"%1 uncategorized transactions"_s.arg(uncategorized)},
+                               {u"body"_s, u"Give them a category to see where this month's money went."_s}});
+    return QJsonValue(out);
+}
+
+FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
+{
+    const auto txns = householdDocs(ctx, u"transactions"_s);
+    const auto accounts = byId(householdDocs(ctx, u"accounts"_s));
+    const QDate today = referenceDay(ctx, txns);
+    const QDate horizon = today.addDays(upcomingWindowDays);
+    QSet<QString> postedThisMonth;
+    for (const auto &t : txns)
+        if (t.value(u"month"_s).toString() == monthKey(today) && t.contains(u"recurringSeriesId"_s))
+            postedThisMonth.insert(t.value(u"recurringSeriesId"_s).toString());
+
+    struct Item
+    {
+        QDate due;
+        QJsonObject json;
+    };
+    std::vector<Item> items;
+    double outflow = 0;
+    for (const auto &s : householdDocs(ctx, u"recurringSeries"_s)) {
+        if (s.value(u"status"_s).toString() != u"confirmed"_s)
+            continue;
+        const bool annual = s.value(u"cadence"_s).toString() == u"annual"_s;
+        const int day = s.value(u"dayOfMonth"_s).toInt();
+        const auto dueIn = [&](const QDate &month) { return QDate(month.year(), month.month(), std::min(day, month.daysInMonth())); };
+        QDate due = dueIn(today);
+        bool overdue = false;
+        if (annual) {
+            due = QDate(today.year(), 3, std::min(day, 28));
+            if (due < today)
+                due = due.addYears(1);
+        } else if (due < today) {
+            overdue = !postedThisMonth.contains(s.value(u"_id"_s).toString());
+            if (!overdue)
+                due = dueIn(today.addMonths(1));
+        }
+        if (due > horizon)
+            continue;
+        const double amount = s.value(u"amount"_s).toDouble();
+        outflow += amount;
+        QJsonObject json{{u"seriesId"_s, s.value(u"_id"_s)},
+                         {u"displayName"_s, s.value(u"name"_s)},
+                         {u"kind"_s, u"bill"_s},
+                         {u"direction"_s, u"outflow"_s},
+                         {u"amount"_s, amount},
+                         {u"dueDate"_s, dayKey(due)},
+                         {u"cadenceLabel"_s, annual ? u"Yearly"_s : u"Monthly"_s},
+                         {u"overdue"_s, overdue}};
+        const QString account = accounts.value(s.value(u"accountId"_s).toString()).value(u"name"_s).toString();
+        if (!account.isEmpty())
+            json.insert(u"accountName"_s, account);
+        items.push_back({due, json});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.due < b.due; });
+    QJsonArray list;
+    for (const auto &i : items)
+        list.append(i.json);
+    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, round2(outflow)}, {u"totalInflow"_s, 0.0}});
+}
+
+FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args)
+{
+    const QString month = args.value(u"month"_s).toString();
+    const QDate first = monthStart(month);
+    if (!first.isValid())
+        return Unexpected(FunctionFailure::code(u"INVALID_MONTH"_s, u"month must be a yyyy-MM key"_s));
+    const auto txns = householdDocs(ctx, u"transactions"_s);
+    const QDate today = referenceDay(ctx, txns);
+    QHash<QString, double> spent, refunded;
+    for (const auto &t : txns) {
+        if (t.value(u"month"_s).toString() != month)
+            continue;
+        const QString type = t.value(u"type"_s).toString();
+        if (type == u"Expense"_s)
+            spent[t.value(u"date"_s).toString()] += spendOf(t);
+        else if (type == u"Refund/Return"_s)
+            refunded[t.value(u"date"_s).toString()] += t.value(u"amount"_s).toDouble();
+    }
+    const QDate last = std::min(first.addDays(first.daysInMonth() - 1), today);
+    QJsonArray out;
+    double cumulative = 0, net = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const double day = spent.value(dayKey(d));
+        cumulative += day;
+        net += day - refunded.value(dayKey(d));
+        out.append(QJsonObject{{u"date"_s, dayKey(d)}, {u"spent"_s, round2(day)}, {u"cumulative"_s, round2(cumulative)},
+                               {u"netCumulative"_s, round2(net)}});
+    }
+    return QJsonValue(out);
+}
+
+// ---- budget draft ----
+
+QString draftIdOf(const QString &targetMonth) { return u"draft_"_s + QString(targetMonth).remove(u'-'); }
+
+std::optional<QJsonObject> draftState(const CallContext &ctx, const QString &draftId)
+{
+    for (const auto &s : householdDocs(ctx, u"budgetDraftStates"_s))
+        if (s.value(u"draftId"_s).toString() == draftId)
+            return s;
+    return std::nullopt;
+}
+
+// The proposal for the month after the household's current one, from the three months
+// before the current one; none once it was applied or dismissed.
+std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
+{
+    const auto txns = householdDocs(ctx, u"transactions"_s);
+    const QDate today = referenceDay(ctx, txns);
+    const QString target = monthKey(today.addMonths(1));
+    const QString id = draftIdOf(target);
+    const auto state = draftState(ctx, id);
+    if (state && state->value(u"status"_s).toString() != u"open"_s)
+        return std::nullopt;
+    const QJsonObject lineStatuses = state ? state->value(u"lineStatuses"_s).toObject() : QJsonObject();
+
+    const auto spending = monthlySpending(txns);
+    std::vector<double> incomes;
+    for (int back = 1; back <= draftHistoryMonths; ++back) {
+        double income = 0;
+        for (const auto &t : txns)
+            if (t.value(u"month"_s).toString() == monthKey(today.addMonths(-back)) && t.value(u"type"_s).toString() == u"Income"_s)
+                income += t.value(u"amount"_s).toDouble();
+        incomes.push_back(income);
+    }
+
+    QJsonArray lines;
+    double total = 0;
+    for (const auto &c : householdDocs(ctx, u"categories"_s)) {
+        if (c.value(u"type"_s).toString() != u"Expense"_s || !c.value(u"isActive"_s).toBool()
+            || c.value(u"name"_s).toString() == u"Uncategorized"_s)
+            continue;
+        const QString categoryId = c.value(u"_id"_s).toString();
+        std::vector<double> months;
+        int observed = 0;
+        for (int back = 1; back <= draftHistoryMonths; ++back) {
+            const auto m = spending.find(monthKey(today.addMonths(-back)));
+            const double value = m == spending.end() ? 0 : std::max(0.0, m->second.value(categoryId));
+            observed += value > 0 ? 1 : 0;
+            months.push_back(value);
+        }
+        if (observed == 0)
+            continue;
+        const double largest = *std::max_element(months.begin(), months.end());
+        const bool lumpy = observed == 1 && largest >= 300;
+        const double typical = median(months);
+        const double proposed = lumpy ? std::ceil(largest / 12 / 5) * 5 : std::ceil(typical / 5) * 5;
+        const QString lineId = categoryId + u"-joint"_s;
+        const QString status = lineStatuses.value(lineId).toString(u"pending"_s);
+        QJsonObject line{{u"categoryId"_s, categoryId},
+                         {u"categoryName"_s, c.value(u"name"_s)},
+                         {u"classification"_s, lumpy ? u"lumpy"_s : u"steady"_s},
+                         {u"scope"_s, u"joint"_s},
+                         {u"proposedAmount"_s, proposed},
+                         {u"confidence"_s, observed == draftHistoryMonths ? u"high"_s : u"medium"_s},
+                         {u"reason"_s, lumpy ? u"Irregular expense (seen once in 3 months)"_s
+                                             : u"Median of your last 3 months (rounded up to $5)"_s},
+                         {u"lineStatus"_s, status},
+                         {u"medianSpend"_s, round2(typical)},
+                         {u"monthsObserved"_s, double(observed)}};
+        if (c.contains(u"icon"_s))
+            line.insert(u"categoryIcon"_s, c.value(u"icon"_s));
+        if (lumpy)
+            line.insert(u"derivedAmount"_s, round2(largest));
+        if (!lumpy && status != u"skipped"_s)
+            total += proposed;
+        lines.append(line);
+    }
+    // Nothing to propose without spending history.
+    if (lines.isEmpty())
+        return std::nullopt;
+    return QJsonObject{{u"_id"_s, id},
+                       {u"targetMonth"_s, target},
+                       {u"proposedTotal"_s, round2(total)},
+                       {u"conservativeMonthlyIncome"_s, round2(incomes.empty() ? 0 : *std::min_element(incomes.begin(), incomes.end()))},
+                       {u"isProposer"_s, true},
+                       {u"lines"_s, lines}};
+}
+
+FunctionResult getBudgetDraft(CallContext &ctx, const QJsonObject &)
+{
+    const auto draft = derivedDraft(ctx);
+    return draft ? QJsonValue(*draft) : QJsonValue(QJsonValue::Null);
+}
+
+Expected<QJsonObject, FunctionFailure> openDraft(CallContext &ctx, const QJsonObject &args)
+{
+    if (!ctx.canWrite())
+        return Unexpected(forbidden());
+    const auto draft = derivedDraft(ctx);
+    if (!draft || draft->value(u"_id"_s).toString() != args.value(u"draftId"_s).toString())
+        return Unexpected(FunctionFailure::code(u"DRAFT_NOT_FOUND"_s, u"This budget proposal is no longer open."_s));
+    return *draft;
+}
+
+void writeDraftState(CallContext &ctx, const QString &draftId, const QJsonObject &fields)
+{
+    if (const auto state = draftState(ctx, draftId)) {
+        ctx.db.patch(u"budgetDraftStates"_s, state->value(u"_id"_s).toString(), fields);
+        return;
+    }
+    QJsonObject doc = fields;
+    doc.insert(u"householdId"_s, ctx.householdId);
+    doc.insert(u"draftId"_s, draftId);
+    if (!doc.contains(u"status"_s))
+        doc.insert(u"status"_s, u"open"_s);
+    ctx.db.insert(u"budgetDraftStates"_s, doc);
+}
+
+FunctionResult updateDraftLine(CallContext &ctx, const QJsonObject &args)
+{
+    const auto draft = openDraft(ctx, args);
+    if (!draft)
+        return Unexpected(draft.error());
+    const QString action = args.value(u"action"_s).toString();
+    if (action != u"skip"_s && action != u"accept"_s)
+        return Unexpected(FunctionFailure::code(u"INVALID_ACTION"_s, u"action must be skip or accept"_s));
+    const QString lineId = args.value(u"categoryId"_s).toString() + u"-"_s + args.value(u"scope"_s).toString();
+    bool known = false;
+    for (const auto &l : draft->value(u"lines"_s).toArray())
+        known = known || l.toObject().value(u"categoryId"_s).toString() + u"-"_s + l.toObject().value(u"scope"_s).toString() == lineId;
+    if (!known)
+        return Unexpected(FunctionFailure::code(u"LINE_NOT_FOUND"_s, u"This proposal has no such line."_s));
+    const auto state = draftState(ctx, draft->value(u"_id"_s).toString());
+    QJsonObject statuses = state ? state->value(u"lineStatuses"_s).toObject() : QJsonObject();
+    statuses.insert(lineId, action == u"skip"_s ? u"skipped"_s : u"accepted"_s);
+    writeDraftState(ctx, draft->value(u"_id"_s).toString(), {{u"lineStatuses"_s, statuses}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult dismissBudgetDraft(CallContext &ctx, const QJsonObject &args)
+{
+    const auto draft = openDraft(ctx, args);
+    if (!draft)
+        return Unexpected(draft.error());
+    writeDraftState(ctx, draft->value(u"_id"_s).toString(), {{u"status"_s, u"dismissed"_s}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
+{
+    const auto draft = openDraft(ctx, args);
+    if (!draft)
+        return Unexpected(draft.error());
+    const bool acceptPending = args.value(u"acceptPending"_s).toBool();
+    const QString month = draft->value(u"targetMonth"_s).toString();
+    QHash<QString, QString> existing;
+    for (const auto &b : householdDocs(ctx, u"budgets"_s))
+        if (b.value(u"month"_s).toString() == month)
+            existing.insert(b.value(u"categoryId"_s).toString(), b.value(u"_id"_s).toString());
+    double applied = 0, skipped = 0, lumpy = 0, total = 0;
+    for (const auto &value : draft->value(u"lines"_s).toArray()) {
+        const QJsonObject line = value.toObject();
+        const QString status = line.value(u"lineStatus"_s).toString();
+        if (line.value(u"classification"_s).toString() == u"lumpy"_s) {
+            ++lumpy;
+            continue;
+        }
+        if (status == u"skipped"_s || (status == u"pending"_s && !acceptPending)) {
+            ++skipped;
+            continue;
+        }
+        const QString categoryId = line.value(u"categoryId"_s).toString();
+        const double amount = line.contains(u"userEditedAmount"_s) ? line.value(u"userEditedAmount"_s).toDouble()
+                                                                   : line.value(u"proposedAmount"_s).toDouble();
+        if (existing.contains(categoryId))
+            ctx.db.patch(u"budgets"_s, existing.value(categoryId), {{u"amount"_s, amount}});
+        else
+            ctx.db.insert(u"budgets"_s, {{u"householdId"_s, ctx.householdId}, {u"categoryId"_s, categoryId},
+                                         {u"month"_s, month}, {u"amount"_s, amount}});
+        ++applied;
+        total += amount;
+    }
+    writeDraftState(ctx, draft->value(u"_id"_s).toString(), {{u"status"_s, u"applied"_s}});
+    return QJsonValue(QJsonObject{{u"targetMonth"_s, month}, {u"appliedCount"_s, applied}, {u"skippedCount"_s, skipped},
+                                  {u"lumpyCount"_s, lumpy}, {u"appliedTotal"_s, round2(total)}});
+}
+
+// ---- budgets ----
+
+FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
+{
+    if (!ctx.canWrite())
+        return Unexpected(forbidden());
+    const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
+    const QString month = monthKey(today), previous = monthKey(today.addMonths(-1));
+    const auto budgets = householdDocs(ctx, u"budgets"_s);
+    if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; }))
+        return QJsonValue(QJsonValue::Null);
+    for (const auto &b : budgets)
+        if (b.value(u"month"_s).toString() == previous)
+            ctx.db.insert(u"budgets"_s, {{u"householdId"_s, ctx.householdId}, {u"categoryId"_s, b.value(u"categoryId"_s)},
+                                         {u"month"_s, month}, {u"amount"_s, b.value(u"amount"_s)}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult getBudgetsForMonth(CallContext &ctx, const QJsonObject &args)
+{
+    const QString month = args.value(u"month"_s).toString();
+    const auto categories = byId(householdDocs(ctx, u"categories"_s));
+    QJsonArray out;
+    for (const auto &b : householdDocs(ctx, u"budgets"_s)) {
+        if (b.value(u"month"_s).toString() != month)
+            continue;
+        QJsonObject row{{u"categoryId"_s, b.value(u"categoryId"_s)}, {u"amount"_s, b.value(u"amount"_s).toDouble()},
+                        {u"categoryType"_s, categories.value(b.value(u"categoryId"_s).toString()).value(u"type"_s).toString(u"Expense"_s)}};
+        if (b.contains(u"scope"_s))
+            row.insert(u"scope"_s, b.value(u"scope"_s));
+        out.append(row);
+    }
+    return QJsonValue(out);
+}
+
+// ---- savings goals ----
+
+QJsonObject goalJson(const QJsonObject &g)
+{
+    QJsonObject out = g;
+    out.remove(u"householdId"_s);
+    const double target = g.value(u"targetAmount"_s).toDouble();
+    const double current = g.value(u"currentAmount"_s).toDouble();
+    out.insert(u"percentComplete"_s, target > 0 ? std::min(100.0, round2(current / target * 100)) : 0.0);
+    return out;
+}
+
+FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
+{
+    const bool includeInactive = args.value(u"includeInactive"_s).toBool();
+    QJsonArray out;
+    for (const auto &g : householdDocs(ctx, u"savingsGoals"_s))
+        if (includeInactive || g.value(u"isActive"_s).toBool())
+            out.append(goalJson(g));
+    return QJsonValue(out);
+}
+
+FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
+{
+    double goals = 0, reached = 0, saved = 0, target = 0;
+    for (const auto &g : householdDocs(ctx, u"savingsGoals"_s)) {
+        if (!g.value(u"isActive"_s).toBool())
+            continue;
+        ++goals;
+        saved += g.value(u"currentAmount"_s).toDouble();
+        target += g.value(u"targetAmount"_s).toDouble();
+        reached += g.value(u"currentAmount"_s).toDouble() >= g.value(u"targetAmount"_s).toDouble() ? 1 : 0;
+    }
+    return QJsonValue(QJsonObject{{u"totalGoals"_s, goals}, {u"goalsReached"_s, reached}, {u"totalSaved"_s, round2(saved)},
+                                  {u"totalTarget"_s, round2(target)}});
+}
+
+FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
+{
+    return {FunctionKind::Query, true, std::move(args), run};
+}
+
+FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
+{
+    return {FunctionKind::Mutation, true, std::move(args), run};
+}
+
+} // namespace
+
+void registerDashboardFunctions(FunctionTable &t)
+{
+    const ArgSpec month{u"month"_s, ArgKind::String};
+    const ArgSpec draftId{u"draftId"_s, ArgKind::String};
+    t.add(u"insights:getDashboardInsights"_s, query({}, getDashboardInsights));
+    t.add(u"insights:getUpcomingRecurring"_s, query({}, getUpcomingRecurring));
+    t.add(u"analytics:getDailyCumulativeSpend"_s, query({month}, getDailyCumulativeSpend));
+    t.add(u"budgetDerivation:getBudgetDraft"_s, query({}, getBudgetDraft));
+    t.add(u"budgets:getBudgetsForMonth"_s, query({month}, getBudgetsForMonth));
+    t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
+    t.add(u"savingsGoals:getSavingsGoals"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
+    t.add(u"budgets:ensureCurrentMonthBudgets"_s, mutation({}, ensureCurrentMonthBudgets));
+    t.add(u"budgetDerivation:applyBudgetDraft"_s,
+          mutation({draftId, {u"acceptPending"_s, ArgKind::Boolean, true}}, applyBudgetDraft));
+    t.add(u"budgetDerivation:dismissBudgetDraft"_s, mutation({draftId}, dismissBudgetDraft));
+    t.add(u"budgetDerivation:updateDraftLine"_s,
+          mutation({draftId, {u"categoryId"_s, ArgKind::String}, {u"scope"_s, ArgKind::String}, {u"action"_s, ArgKind::String}},
+                   updateDraftLine));
+}
+
+void seedDashboardDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+{
+    struct Goal
+    {
+        const char *name;
+        double target, current;
+        int months;
+        const char *color;
+        const char *icon;
+    };
+    const Goal goals[] = {{"Emergency fund", 10000, 6400, 10, "#2C4D75", "🛟"},
+                          {"Summer trip", 3200, 1150, 6, "#F79646", "✈️"},
+                          {"New laptop", 1800, 1800, 2, "#8064A2", "💻"}};
+    for (const auto &g : goals)
+        db.insert(u"savingsGoals"_s, {{u"householdId"_s, householdId},
+                                      {u"name"_s, QString::fromUtf8(g.name)},
+                                      {u"targetAmount"_s, g.target},
+                                      {u"currentAmount"_s, g.current},
+                                      {u"targetDate"_s, dayKey(today.addMonths(g.months))},
+                                      {u"isActive"_s, true},
+                                      {u"color"_s, QString::fromLatin1(g.color)},
+                                      {u"icon"_s, QString::fromUtf8(g.icon)}});
+}
+
+} // namespace fenlark::localbackend

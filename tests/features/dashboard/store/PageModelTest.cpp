@@ -1,0 +1,195 @@
+#include "DashboardHarness.h"
+
+#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/page/DashboardPageFigures.h"
+#include "features/dashboard/page/DashboardPageModel.h"
+#include "features/dashboard/store/MacDashboardStore.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::dashboard::testing {
+namespace {
+
+const char *kSummary = "transactions:getTransactionSummary";
+const char *kUpcoming = "insights:getUpcomingRecurring";
+const char *kInsights = "insights:getDashboardInsights";
+const char *kDaily = "analytics:getDailyCumulativeSpend";
+const char *kDraft = "budgetDerivation:getBudgetDraft";
+
+class PageModelTest : public ::testing::Test
+{
+protected:
+    PageModelTest()
+    {
+        for (QAbstractItemModel *model : {qobject_cast<QAbstractItemModel *>(page.attention()),
+                                          qobject_cast<QAbstractItemModel *>(page.upcoming()),
+                                          qobject_cast<QAbstractItemModel *>(page.recent()),
+                                          qobject_cast<QAbstractItemModel *>(page.spending())})
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+
+    void fill()
+    {
+        page.setShown(true);
+        d.pump();
+        DashboardPageModel::OtherStores other;
+        other.budgets = std::vector<MacBudgetDoc>{{"food", 600, std::string("Expense")}, {"rent", 400, std::nullopt},
+                                                  {"salary", 5000, std::string("Income")}};
+        other.isCategoriesLoaded = true;
+        page.setOtherStores(other);
+        d.send(kSummary, R"({"totalIncome":5000,"totalExpenses":-600,"netChange":4400,"netExpenses":600,"transactionCount":3,)"
+                         R"("expensesByCategory":[{"categoryId":"food","categoryName":"Food","amount":-450},)"
+                         R"({"categoryId":"gift","categoryName":"Gifts","amount":-150}]})");
+        d.send(kUpcoming, R"({"items":[)"
+                          R"({"seriesId":"s1","displayName":"Gym","kind":"bill","direction":"outflow","amount":150,)"
+                          R"("dueDate":"2025-03-20","cadenceLabel":"Monthly","accountName":"Checking","overdue":false},)"
+                          R"({"seriesId":"s2","displayName":"Pay","kind":"income","direction":"inflow","amount":2000,)"
+                          R"("dueDate":"2025-03-28","cadenceLabel":"Biweekly","overdue":true}],"totalOutflow":150,"totalInflow":2000})");
+        d.send(kDaily, R"([{"date":"2025-03-01","spent":100,"cumulative":100},{"date":"2025-03-10","spent":400,"cumulative":500}])");
+    }
+
+    DashboardHarness d;
+    MacDashboardStore summary{d.h.facade.get(), d.clock()};
+    DashboardIntelStore intel{d.h.facade.get(), d.h.timers, d.clock()};
+    DashboardPageModel page{d.h.facade.get(), &summary, &intel, d.h.timers, d.clock()};
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+TEST_F(PageModelTest, DerivesTheHeroChartAndRowsFromTheStores)
+{
+    EXPECT_FALSE(page.isLoaded());
+    EXPECT_EQ(page.heroState(), "loading");
+    EXPECT_EQ(page.heroStatusLine(), "checking bills still due \u00B7 16 days left");
+    fill();
+    ASSERT_TRUE(page.isLoaded());
+    // Budget 1000 (income left out), spent 600, bills due this month 150: 250 left.
+    EXPECT_EQ(page.heroState(), "safe");
+    EXPECT_DOUBLE_EQ(page.heroAmount(), 250);
+    EXPECT_EQ(page.heroAccessibleLabel(), "$250.00 remaining");
+    EXPECT_EQ(page.heroStatusLine(), "remaining \u00B7 16 days left");
+    EXPECT_EQ(page.monthBudgetLabel(), "March budget");
+    EXPECT_EQ(page.percentUsedText(), "60%");
+    EXPECT_EQ(page.budgetUsedText(), "of $1,000 used");
+    EXPECT_EQ(page.amountParts(1234.5).value("whole").toString(), "$1,234");
+    EXPECT_EQ(page.amountParts(1234.5).value("fraction").toString(), ".50");
+
+    ASSERT_TRUE(page.hasChart());
+    ASSERT_EQ(page.burnDown().size(), 15u);
+    EXPECT_EQ(page.burnDown()[8], (std::pair<int, double>{9, 100}));
+    EXPECT_EQ(page.burnDown()[14], (std::pair<int, double>{15, 600})) << "today carries the live spend";
+
+    const auto &upcoming = page.upcomingModel().rows();
+    ASSERT_EQ(upcoming.size(), 2u);
+    EXPECT_EQ(upcoming[0].subtitle, "Mar 20 \u00B7 Monthly \u00B7 Checking");
+    EXPECT_EQ(upcoming[0].amountText, "($150.00)");
+    EXPECT_EQ(upcoming[0].amountTone, "ink");
+    EXPECT_EQ(upcoming[1].subtitle, "Expected \u2014 not seen yet \u00B7 Biweekly");
+    EXPECT_EQ(upcoming[1].badgeMonth, "MAR");
+    EXPECT_EQ(upcoming[1].badgeDay, "28");
+    EXPECT_EQ(upcoming[1].amountTone, "positive");
+    EXPECT_EQ(page.upcomingTotalText(), "$150.00 out \u00B7 30d");
+
+    const auto &spending = page.spendingModel().rows();
+    ASSERT_EQ(spending.size(), 2u);
+    EXPECT_EQ(spending[0].title, "Food");
+    EXPECT_EQ(spending[0].accessibilityLabel, "Food: $450.00, no budget set");
+    EXPECT_EQ(spending[1].barLabel, "Gifts share of top spending");
+    EXPECT_EQ(page.recentMessage(), "Loading\u2026");
+}
+
+TEST_F(PageModelTest, AttentionRowsNavigate)
+{
+    fill();
+    QSignalSpy drafts(&page, &DashboardPageModel::budgetDraftRequested);
+    QSignalSpy sections(&page, &DashboardPageModel::sectionRequested);
+    d.send(kInsights, R"([{"id":"review-backlog","kind":"k","severity":"info","title":"12 to review","body":"Catch up"}])");
+    d.send(kDraft, R"({"_id":"d1","targetMonth":"2025-04","proposedTotal":1,"conservativeMonthlyIncome":1,"isProposer":true,"lines":[]})");
+    EXPECT_EQ(page.attentionTitle(), "Needs attention \u00B7 2");
+    const auto &rows = page.attentionModel().rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].iconName, "inbox");
+    EXPECT_TRUE(rows[0].showsDivider);
+    EXPECT_FALSE(rows[1].showsDivider);
+    std::unique_ptr<QObject> sheet(page.newBudgetDraftSheet());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->property("state").toString(), "draft");
+    page.openAttention(0);
+    page.openAttention(1);
+    ASSERT_EQ(sections.count(), 1);
+    EXPECT_EQ(sections.at(0).at(0).toString(), "review");
+    EXPECT_EQ(drafts.count(), 1);
+}
+
+TEST_F(PageModelTest, OneSecondAfterMidnightTheStoresCatchUp)
+{
+    fill();
+    ASSERT_EQ(d.h.timers->pending().size(), 1u);
+    EXPECT_EQ(d.h.timers->pending().front(), std::chrono::milliseconds((12 * 3600 + 1) * 1000));
+
+    // The last day of March turns into April.
+    d.h.now = FacadeHarness::day(2025, 4, 1);
+    d.h.timers->fire();
+    d.pump();
+    EXPECT_EQ(page.month().monthLong, "April");
+    EXPECT_FALSE(page.isLoaded()) << "the skeleton shows until April's summary arrives";
+    EXPECT_EQ(d.h.live(kSummary)->args, R"({"month":"2025-04"})");
+    EXPECT_EQ(d.h.live(kDaily)->args, R"({"month":"2025-04"})");
+    EXPECT_TRUE(intel.dailySpend().empty()) << "March's points are not April's chart";
+    EXPECT_EQ(d.h.timers->pending().size(), 1u) << "the next midnight is armed";
+
+    page.setShown(false);
+    EXPECT_TRUE(d.h.timers->pending().empty());
+}
+
+TEST_F(PageModelTest, TheCountUpPlaysOncePerLaunch)
+{
+    DashboardPageModel shownAgain(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
+    QSignalSpy played(&page, &DashboardPageModel::countUpPlayed);
+    page.markCountUpPlayed();
+    page.markCountUpPlayed();
+    EXPECT_EQ(played.count(), 1);
+    EXPECT_TRUE(shownAgain.hasPlayedCountUp()) << "a page shown again shows its figure at once";
+}
+
+TEST(DashboardPageFiguresTest, TopSavingsGoals)
+{
+    const auto goal = [](const char *id, double current, double target, double percent, bool active = true) {
+        SavingsGoal g;
+        g.id = id;
+        g.currentAmount = current;
+        g.targetAmount = target;
+        g.percentComplete = percent;
+        g.isActive = active;
+        return g;
+    };
+    const auto ids = [](const std::vector<SavingsGoal> &goals) {
+        std::vector<std::string> out;
+        for (const auto &g : goals)
+            out.push_back(g.id);
+        return out;
+    };
+    const std::vector<SavingsGoal> goals = {goal("reached", 100, 100, 100), goal("inactive", 1, 100, 90, false), goal("a", 10, 100, 10),
+                                            goal("b", 50, 100, 50), goal("c", 10, 100, 10), goal("d", 70, 100, 70)};
+    EXPECT_EQ(ids(DashboardPageFigures::topSavingsGoals(goals)), (std::vector<std::string>{"d", "b", "a"}));
+    EXPECT_EQ(ids(DashboardPageFigures::topSavingsGoals({goals[2], goals[4], goals[3]})), (std::vector<std::string>{"b", "a", "c"}));
+
+    const auto category = [](const char *id, const char *name) {
+        records::BudgetCategory c;
+        c.id = id;
+        c.name = name;
+        return c;
+    };
+    records::BudgetTransaction split;
+    split.category = category("c1", "Food");
+    split.isCategorySplit = true;
+    split.categoryLines = {{"c1", -5}, {"gone", -1}, {"c2", -3}, {"c1", -1}};
+    const std::vector<records::BudgetCategory> categories = {category("c2", "Home"), category("c2", "Later")};
+    EXPECT_EQ(DashboardPageFigures::transactionCategoryText(split, categories), "Food, Home, Food");
+    split.categoryLines = {{"gone", -1}};
+    EXPECT_EQ(DashboardPageFigures::transactionCategoryText(split, categories), "Food");
+}
+
+} // namespace
+} // namespace fenlark::dashboard::testing

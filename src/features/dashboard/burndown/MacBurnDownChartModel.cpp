@@ -1,6 +1,7 @@
 #include "features/dashboard/burndown/MacBurnDownChartModel.h"
 
 #include "backend/records/CurrencyFormatter.h"
+#include "features/dashboard/rules/MacDashboardRules.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -33,12 +34,7 @@ QString money(double amount)
 
 QString MacBurnDownChartModel::wholeDollarText(double amount)
 {
-    const double rounded = std::round(std::abs(amount)); // halves away from zero
-    // Beyond what a 64-bit whole number holds there is no sensible figure to show.
-    if (!std::isfinite(rounded) || rounded >= 9.2e18)
-        return QStringLiteral("$0");
-    static const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
-    return QLatin1Char('$') + usEnglish.toString(static_cast<qlonglong>(rounded));
+    return QString::fromStdString(dashboard::wholeDollarText(amount));
 }
 
 void MacBurnDownChartModel::setPoints(const QVariantList &points)

@@ -116,13 +116,13 @@ std::string attentionIconName(MacDashboardRules::AttentionIcon icon)
 std::string toneName(MacDashTone tone)
 {
     switch (tone) {
-    case MacDashTone::muted:
+    case MacDashTone::Muted:
         return "muted";
-    case MacDashTone::positive:
+    case MacDashTone::Positive:
         return "positive";
-    case MacDashTone::negative:
+    case MacDashTone::Negative:
         return "negative";
-    case MacDashTone::warning:
+    case MacDashTone::Warning:
         return "warning";
     }
     return "muted";

@@ -11,7 +11,7 @@
 #include "features/dashboard/records/SavingsGoal.h"
 #include "features/dashboard/records/SavingsGoalSummary.h"
 #include "features/dashboard/records/UpcomingRecurringItem.h"
-#include "features/dashboard/rules/MacDashTone.h"
+#include "features/dashboard/palette/MacDashTone.h"
 #include "features/dashboard/rules/MacHeroFigure.h"
 
 #include <chrono>
@@ -89,7 +89,7 @@ struct AttentionItem
 {
     std::string id;
     AttentionIcon icon = AttentionIcon::review;
-    MacDashTone tone = MacDashTone::muted;
+    MacDashTone tone = MacDashTone::Muted;
     std::string title;
     std::string subtitle;
     AttentionTarget target;

@@ -65,7 +65,7 @@ TEST(MacBurnDownChartModel, WholeDollarText)
     EXPECT_EQ(MacBurnDownChartModel::wholeDollarText(0.49), QStringLiteral("$0"));
     EXPECT_EQ(MacBurnDownChartModel::wholeDollarText(1234567.5), QStringLiteral("$1,234,568"));
     EXPECT_EQ(MacBurnDownChartModel::wholeDollarText(std::nan("")), QStringLiteral("$0"));
-    EXPECT_EQ(MacBurnDownChartModel::wholeDollarText(1e300), QStringLiteral("$0"));
+    EXPECT_EQ(MacBurnDownChartModel::wholeDollarText(1e300), QStringLiteral("$1,000,000,000,000,000"));
 }
 
 TEST(MacBurnDownChartModel, RevealPlaysOncePerProcess)

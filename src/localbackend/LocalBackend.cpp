@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 namespace fenlark::localbackend {
@@ -85,6 +86,9 @@ bool LocalBackend::load(QString *error)
         demo.today = m_options.today;
         DemoHouseholdGenerator::generate(*m_store, demo);
     }
+    // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
+    // backend, since the app keys its bootstrap flag and offline snapshots by them.
+    m_store->skipIds(QRandomGenerator::system()->bounded(quint32(1'000'000'000)));
     return true;
 }
 

@@ -144,6 +144,15 @@ TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
         << "state " << services->facade().connectionState().label() << " "
         << services->facade().connectionState().message();
 
+    // Every start-up data set answers, the secondary ones included: the embedded backend serves
+    // each function the start-up path calls.
+    ASSERT_TRUE(waitFor([&] {
+        FenlarkBackend &f = services->facade();
+        return !f.tags().empty() && !f.netWorthHistory().asOf.empty() && f.review().reviewCounts()
+            && f.review().closeReadiness() && f.review().accountCheckMode() && f.review().reviewPendingHasLoaded()
+            && !f.isAccountBlocked();
+    }));
+
     // The new person now owns the demo household, and its data went to the snapshots.
     const QString userId = services->auth().user()->id;
     const auto members = services->localBackend()->store().find(
@@ -195,13 +204,17 @@ TEST_F(SessionEndToEndTest, TheNameGivenAtSignUpAppearsOnTheUser)
     EXPECT_EQ(services->auth().user()->lastName, QStringLiteral("Mori"));
 }
 
-// A server that goes away while someone is signed in: the facade says so and keeps the data.
+// A server that goes away while someone is signed in: the facade says so and keeps the data;
+// once the server is back the session goes on where it was.
 TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay)
 {
     localbackend::LocalBackend::Options options;
+    options.dataFolder = dir.filePath(QStringLiteral("server"));
+    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
     auto server = std::make_unique<localbackend::LocalBackend>(options);
     ASSERT_TRUE(server->start());
-    startApp(server->deploymentUrl().toString());
+    const QUrl url = server->deploymentUrl();
+    startApp(url.toString());
     signUpFromWelcome(QStringLiteral("ash@example.com"), QStringLiteral("Ash"), QString());
     ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
     const auto accounts = services->facade().accounts();
@@ -211,6 +224,12 @@ TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay
         return services->facade().connectionState() == BackendConnectionState::failed("Can't reach the server.");
     })) << services->facade().connectionState().label();
     EXPECT_TRUE(root->isSignedIn());
+    EXPECT_EQ(services->facade().accounts(), accounts);
+
+    server = std::make_unique<localbackend::LocalBackend>(options);
+    ASSERT_TRUE(server->start(quint16(url.port())));
+    ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
+        << services->facade().connectionState().label();
     EXPECT_EQ(services->facade().accounts(), accounts);
 }
 

@@ -1,21 +1,22 @@
-// The whole app as it runs, in its window (offscreen): the welcome screen once the sign-in
-// client has loaded, a new person creating an account through the welcome page and the
-// stand-in's sheet, the signed-in world with the facade's data, and sign-out back to the
-// welcome screen. Each stage is rendered to a PNG in the build folder for looking at.
+// The whole app as it runs, in its window (offscreen), on a local backend over loopback: the
+// welcome screen once the sign-in client has loaded, a new person creating an account through
+// the welcome page and the stand-in's sheet, the signed-in world with the facade's data, and
+// sign-out back to the welcome screen. Each stage is rendered to a PNG in the build folder for
+// looking at.
 #include "app/AppRootController.h"
 #include "app/BackendServices.h"
 #include "app/FenlarkMacApp.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using fenlark::app::FenlarkMacApp;
@@ -44,19 +45,26 @@ class RunningAppTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        qunsetenv("FENLARK_DEPLOYMENT_URL");
-        // A fresh embedded backend, so that the demo household waits for the new person. The
-        // app's data folder is named after the application, as the app names itself.
-        QGuiApplication::setOrganizationName(QStringLiteral("Fenlark"));
-        QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir(QDir(data).filePath(QStringLiteral("local-backend"))).removeRecursively();
+        // A backend of its own, so that the demo household waits for the new person and other
+        // tests' app data stays untouched; the app reaches it as its configured deployment.
+        fenlark::localbackend::LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
+        ASSERT_TRUE(server->start());
+        qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
         app = std::make_unique<FenlarkMacApp>();
         ASSERT_TRUE(app->start());
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(app->engine()->rootObjects().first());
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        server.reset();
+        qunsetenv("FENLARK_DEPLOYMENT_URL");
     }
 
     QQuickItem *item(const char *objectName) const
@@ -88,6 +96,8 @@ protected:
         EXPECT_TRUE(image.save(QDir(QStringLiteral(RENDER_OUT)).filePath(QLatin1String(name))));
     }
 
+    QTemporaryDir dir;
+    std::unique_ptr<fenlark::localbackend::LocalBackend> server;
     std::unique_ptr<FenlarkMacApp> app;
     QQuickWindow *window = nullptr;
 };

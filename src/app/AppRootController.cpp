@@ -5,6 +5,7 @@
 #include "app/SessionBackend.h"
 #include "app/navigation/RailStatusBoard.h"
 #include "app/SignInSource.h"
+#include "app/UserDisplayName.h"
 
 namespace fenlark::app {
 
@@ -40,6 +41,8 @@ void AppRootController::start()
     m_signedIn = hasUser;
     m_lockState = {isLoaded, hasUser};
     m_lock.updateSession(isLoaded, hasUser);
+    if (isLoaded)
+        Q_EMIT isAuthLoadedChanged();
     m_loadedWithoutUser = isLoaded && !hasUser;
     if (m_loadedWithoutUser)
         m_backend.resetForSignOut();
@@ -48,6 +51,7 @@ void AppRootController::start()
     m_heartbeat.setScope({currentUserId(), m_sceneActive});
     m_storeScope = {currentUserId(), m_signIn.state().organizationId};
     bindSessionStores();
+    bootstrapHousehold();
 }
 
 void AppRootController::setSceneActive(bool active)
@@ -83,8 +87,11 @@ void AppRootController::update()
     }
     const LockSessionState lockState{isLoaded, hasUser};
     if (lockState != m_lockState) {
+        const bool loadedChanged = lockState.isLoaded != m_lockState.isLoaded;
         m_lockState = lockState;
         m_lock.updateSession(isLoaded, hasUser);
+        if (loadedChanged)
+            Q_EMIT isAuthLoadedChanged();
     }
     const bool loadedWithoutUser = isLoaded && !hasUser;
     if (loadedWithoutUser != m_loadedWithoutUser) {
@@ -102,7 +109,14 @@ void AppRootController::update()
     if (scope != m_storeScope) {
         m_storeScope = scope;
         bindSessionStores();
+        bootstrapHousehold();
     }
+}
+
+void AppRootController::signOut()
+{
+    if (m_signedIn)
+        Q_EMIT signOutRequested();
 }
 
 void AppRootController::startSession()
@@ -121,6 +135,18 @@ void AppRootController::bindSessionStores()
     m_featureFlags->bind(&m_backend, currentUserId(), m_signIn.state().organizationId);
     for (const SessionStoreBinding &bind : m_stores)
         bind(m_backend, currentUserId(), m_signIn.state().organizationId);
+}
+
+void AppRootController::bootstrapHousehold()
+{
+    // Once per user and household, under the name the backend knows the user by. This stands
+    // where the signed-in world's household gate will start it.
+    const SignInState state = m_signIn.state();
+    if (!state.user) {
+        m_backend.cancelHouseholdBootstrap();
+        return;
+    }
+    m_backend.startHouseholdBootstrap(state.user->id, userDisplayName(*state.user));
 }
 
 } // namespace fenlark::app

@@ -24,8 +24,9 @@ class SignInSource;
 // The root view's logic: which world shows (signed out or signed in), and the per-session
 // upkeep that follows the sign-in client — the lock's view of the session, the reset when the
 // user is gone, the session start-up per user, the activity heartbeat per user and window
-// activity, and the binding of the session's stores per user and household. It owns the objects
-// that outlive page changes (rail status board, feature flags). Main thread only.
+// activity, the binding of the session's stores and the household bootstrap per user and
+// household. It owns the objects that outlive page changes (rail status board, feature flags).
+// Main thread only.
 class AppRootController : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ class AppRootController : public QObject
     Q_MOC_INCLUDE("app/FeatureFlagsStore.h")
     Q_MOC_INCLUDE("app/navigation/RailStatusBoard.h")
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged FINAL)
+    // The sign-in client knows whether a session exists; until then nobody can sign in.
+    Q_PROPERTY(bool isAuthLoaded READ isAuthLoaded NOTIFY isAuthLoadedChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
 
@@ -55,11 +58,21 @@ public:
     void setSceneActive(bool active);
 
     bool isSignedIn() const;
+    bool isAuthLoaded() const { return m_lockState.isLoaded; }
+
+public Q_SLOTS:
+    // Sign-out from the signed-in world (the window shell's account menu and the like).
+    void signOut();
+
+public:
     navigation::RailStatusBoard *railStatusBoard() const { return m_railStatusBoard; }
     FeatureFlagsStore *featureFlags() const { return m_featureFlags; }
 
 Q_SIGNALS:
     void isSignedInChanged();
+    void isAuthLoadedChanged();
+    // The composition root ends the session: device unregistered, then the sign-in client.
+    void signOutRequested();
 
 private:
     struct LockSessionState
@@ -79,6 +92,7 @@ private:
     void update();
     void startSession();
     void bindSessionStores();
+    void bootstrapHousehold();
 
     SignInSource &m_signIn;
     SessionBackend &m_backend;

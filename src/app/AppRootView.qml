@@ -1,16 +1,25 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.App
 import Fenlark.Ui
 
-// The window's content beneath the lock and the splash: the signed-out world or the signed-in
-// world, as the sign-in session says.
+// The window's content beneath the lock and the splash: the signed-out world (the welcome page
+// with the hosted sign-in over it) while the sign-in session has no user, else the signed-in
+// world. Each world is made when it is entered and destroyed when it is left; a repeater of one
+// does that here, as Qt 6.4's Loader refuses components bound to this file.
 Item {
     id: rootView
 
-    property bool signedIn: false
-    property Component signedOutContent: null
-    property Component signedInContent: null
+    required property AppRootController root
+    required property MacHostedSignInModifier signInDriver
+    required property StandInHostedAuthentication hostedSignIn
+    // The backend facade, for the signed-in world.
+    required property QtObject backend
+
+    // Without its controller (a bare window in a test) neither world is shown.
+    readonly property bool hasController: rootView.root !== null
+    readonly property bool signedIn: rootView.root?.isSignedIn ?? false
 
     objectName: "app-root"
 
@@ -19,9 +28,44 @@ Item {
         color: Theme.pageBackground
     }
 
-    Loader {
+    Item {
         objectName: rootView.signedIn ? "signed-in-world" : "signed-out-world"
         anchors.fill: parent
-        sourceComponent: rootView.signedIn ? rootView.signedInContent : rootView.signedOutContent
+
+        Repeater {
+            model: rootView.hasController && !rootView.signedIn ? 1 : 0
+
+            Item {
+                width: rootView.width
+                height: rootView.height
+
+                SignedOutView {
+                    objectName: "welcome"
+                    anchors.fill: parent
+                    clerkLoaded: rootView.root.isAuthLoaded
+                    presentedAuthMode: rootView.signInDriver.mode
+                    onAuthModeRequested: mode => rootView.signInDriver.mode = mode
+                }
+
+                HostedSignInOverlay {
+                    anchors.fill: parent
+                    driver: rootView.signInDriver
+                    hostedSignIn: rootView.hostedSignIn
+                }
+            }
+        }
+
+        Repeater {
+            model: rootView.hasController && rootView.signedIn ? 1 : 0
+
+            // The window shell goes here.
+            Item {
+                readonly property QtObject backend: rootView.backend
+
+                objectName: "signed-in-world-content"
+                width: rootView.width
+                height: rootView.height
+            }
+        }
     }
 }

@@ -3,16 +3,17 @@
 #include "app/AppLockController.h"
 #include "app/AppLogging.h"
 #include "app/AppRootController.h"
-#include "app/DetachedSessionBackend.h"
+#include "app/BackendServices.h"
 #include "app/DevicePasswordPrompt.h"
 #include "app/PortalSystemAppearance.h"
-#include "app/PrivateFolder.h"
 #include "app/SignInSource.h"
 #include "app/tips/TipCenter.h"
-#include "localbackend/LocalBackend.h"
+#include "app/welcome/MacHostedSignInModifier.h"
+#include "app/welcome/SignedOutServices.h"
+#include "app/welcome/StandInHostedAuthentication.h"
+#include "backend/facade/FenlarkBackend.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
-#include "platform/auth/KeychainSessionStore.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "platform/standins/DiagnosticsStore.h"
@@ -24,7 +25,6 @@
 #include "ui/ThemePreferenceStore.h"
 #include "ui/UiQml.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QSettings>
@@ -41,13 +41,12 @@ FenlarkMacApp::~FenlarkMacApp()
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
+    m_signedOut.reset();
     m_signIn.reset();
     m_timers.reset();
     m_updater.reset();
     m_tips.reset();
     m_tipStore.reset();
-    m_backend.reset();
-    m_auth.reset();
     m_themePreference.reset();
     m_theme.reset();
     m_systemAppearance.reset();
@@ -56,7 +55,13 @@ FenlarkMacApp::~FenlarkMacApp()
     m_appLock.reset();
     m_ownerCheck.reset();
     m_push.reset();
-    m_localBackend.reset();
+    // The client stack last: the facade and the sign-in client, then the embedded backend.
+    m_services.reset();
+}
+
+QUrl FenlarkMacApp::deploymentUrl() const
+{
+    return m_services ? m_services->deploymentUrl() : QUrl();
 }
 
 bool FenlarkMacApp::start()
@@ -85,18 +90,19 @@ bool FenlarkMacApp::start()
     m_theme = std::make_unique<ui::Theme>(*m_systemAppearance);
     m_themePreference = std::make_unique<ui::ThemePreferenceStore>(*m_settings, *m_theme);
 
-    if (!startBackendEndpoint())
+    // The sign-in client's configuration, then the one backend facade over the deployment.
+    BackendServices::Options services;
+    services.deploymentUrl = m_config.deploymentUrl;
+    services.publishableKey = m_config.authPublishableKey;
+    services.applicationId = QString::fromLatin1(AppConfig::kApplicationId);
+    services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    m_services = std::make_unique<BackendServices>(std::move(services));
+    QString error;
+    if (!m_services->start(&error)) {
+        qCCritical(lcApp).noquote() << "the backend did not start:" << error;
         return false;
-    const QString applicationId = QString::fromLatin1(AppConfig::kApplicationId);
-    auth::AuthConfiguration authConfiguration{m_config.authPublishableKey,
-                                              applicationId + QStringLiteral(".session"),
-                                              QUrl(applicationId + QStringLiteral("://callback")), m_deploymentUrl};
-    m_auth = std::make_unique<auth::AuthClient>(
-        std::move(authConfiguration),
-        std::make_shared<auth::KeychainSessionStore>(applicationId + QStringLiteral(".session")));
-
-    // Until the backend facade is created here, the session calls go nowhere.
-    m_backend = std::make_unique<DetachedSessionBackend>();
+    }
+    auth::AuthClient &signInClient = m_services->auth();
 
     m_diagnostics->registerForPayloads();
 
@@ -109,17 +115,22 @@ bool FenlarkMacApp::start()
 
     // The root view's logic, then the window.
     m_timers = std::make_unique<realtime::QtTimerSource>();
-    m_signIn = std::make_unique<AuthClientSignInSource>(*m_auth);
-    m_root = std::make_unique<AppRootController>(*m_signIn, *m_backend, *m_appLock, *m_timers);
+    m_signIn = std::make_unique<AuthClientSignInSource>(signInClient);
+    m_signedOut = std::make_unique<SignedOutServices>(signInClient, *m_timers);
+    m_root = std::make_unique<AppRootController>(*m_signIn, m_services->sessionBackend(), *m_appLock, *m_timers);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_root.get(),
                      [root = m_root.get()](Qt::ApplicationState state) {
                          root->setSceneActive(state == Qt::ApplicationActive);
                      });
     m_root->setSceneActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    QObject::connect(m_appLock.get(), &AppLockController::signOutRequested, m_auth.get(), [this] {
+    // Every sign-out path unregisters the device, then ends the sign-in session; the root view
+    // then resets the facade.
+    const auto signOut = [this] {
         m_push->unregisterDevice();
-        m_auth->signOut();
-    });
+        m_services->auth().signOut();
+    };
+    QObject::connect(m_appLock.get(), &AppLockController::signOutRequested, &signInClient, signOut);
+    QObject::connect(m_root.get(), &AppRootController::signOutRequested, &signInClient, signOut);
     m_passwordPrompt = std::make_unique<DevicePasswordPrompt>(*m_ownerCheck);
 
     ui::registerUiSingletons(*m_theme);
@@ -131,6 +142,9 @@ bool FenlarkMacApp::start()
         {QStringLiteral("appLock"), QVariant::fromValue(m_appLock.get())},
         {QStringLiteral("root"), QVariant::fromValue(m_root.get())},
         {QStringLiteral("passwordPrompt"), QVariant::fromValue(m_passwordPrompt.get())},
+        {QStringLiteral("backend"), QVariant::fromValue<QObject *>(&m_services->facade())},
+        {QStringLiteral("signInDriver"), QVariant::fromValue(&m_signedOut->signInDriver())},
+        {QStringLiteral("hostedSignIn"), QVariant::fromValue(&m_signedOut->hostedSignIn())},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml")));
     if (m_engine->rootObjects().isEmpty()) {
@@ -139,38 +153,7 @@ bool FenlarkMacApp::start()
     }
 
     m_root->start();
-    m_auth->load();
-    return true;
-}
-
-bool FenlarkMacApp::startBackendEndpoint()
-{
-    if (!m_config.deploymentUrl.isEmpty()) {
-        m_deploymentUrl = QUrl(m_config.deploymentUrl);
-        if (!m_deploymentUrl.isValid()) {
-            qCCritical(lcApp) << "FENLARK_DEPLOYMENT_URL is not a valid URL";
-            return false;
-        }
-        return true;
-    }
-    // No deployment configured: the embedded local backend on 127.0.0.1, its data private to
-    // this user.
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString backendFolder = QDir(dataFolder).filePath(QStringLiteral("local-backend"));
-    if (!ensurePrivateFolder(dataFolder) || !ensurePrivateFolder(backendFolder)) {
-        qCCritical(lcApp) << "cannot make the private data folder" << dataFolder;
-        return false;
-    }
-    localbackend::LocalBackend::Options options;
-    options.dataFolder = backendFolder;
-    m_localBackend = std::make_unique<localbackend::LocalBackend>(options);
-    QString error;
-    if (!m_localBackend->start(0, &error)) {
-        qCCritical(lcApp) << "the local backend did not start:" << error;
-        return false;
-    }
-    m_deploymentUrl = m_localBackend->deploymentUrl();
-    qCInfo(lcApp) << "running on the embedded local backend at" << m_deploymentUrl.toString();
+    signInClient.load();
     return true;
 }
 

@@ -12,14 +12,8 @@ class QSettings;
 namespace fenlark::appearance {
 class AppearancePortal;
 }
-namespace fenlark::auth {
-class AuthClient;
-}
 namespace fenlark::devicelock {
 class PasswordDeviceOwnerCheck;
-}
-namespace fenlark::localbackend {
-class LocalBackend;
 }
 namespace fenlark::realtime {
 class TimerSource;
@@ -43,8 +37,9 @@ namespace fenlark::app {
 
 class AppLockController;
 class AppRootController;
+class BackendServices;
 class DevicePasswordPrompt;
-class SessionBackend;
+class SignedOutServices;
 class SignInSource;
 class TipCenter;
 
@@ -64,13 +59,14 @@ public:
 
     const AppConfig &config() const { return m_config; }
     // The deployment the app talks to: the configured one, or the embedded local backend.
-    QUrl deploymentUrl() const { return m_deploymentUrl; }
+    QUrl deploymentUrl() const;
+    // The client stack and the root view's logic, once started.
+    BackendServices *services() const { return m_services.get(); }
+    AppRootController *root() const { return m_root.get(); }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
 
 private:
-    bool startBackendEndpoint();
-
     AppConfig m_config;
-    QUrl m_deploymentUrl;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
     std::unique_ptr<standins::PushRegistration> m_push;
@@ -81,14 +77,13 @@ private:
     std::unique_ptr<ui::SystemAppearance> m_systemAppearance;
     std::unique_ptr<ui::Theme> m_theme;
     std::unique_ptr<ui::ThemePreferenceStore> m_themePreference;
-    std::unique_ptr<localbackend::LocalBackend> m_localBackend;
-    std::unique_ptr<auth::AuthClient> m_auth;
-    std::unique_ptr<SessionBackend> m_backend;
+    std::unique_ptr<BackendServices> m_services;
     std::unique_ptr<tips::TipStore> m_tipStore;
     std::unique_ptr<TipCenter> m_tips;
     std::unique_ptr<standins::SoftwareUpdater> m_updater;
     std::unique_ptr<realtime::TimerSource> m_timers;
     std::unique_ptr<SignInSource> m_signIn;
+    std::unique_ptr<SignedOutServices> m_signedOut;
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -15,6 +15,9 @@ Window {
     required property AppLockController appLock
     required property AppRootController root
     required property DevicePasswordPrompt passwordPrompt
+    required property MacHostedSignInModifier signInDriver
+    required property StandInHostedAuthentication hostedSignIn
+    required property QtObject backend
     // Shown at every launch; it hides itself.
     property bool showLaunchSplash: true
 
@@ -33,7 +36,10 @@ Window {
 
         AppRootView {
             anchors.fill: parent
-            signedIn: window.root?.isSignedIn ?? false
+            root: window.root
+            signInDriver: window.signInDriver
+            hostedSignIn: window.hostedSignIn
+            backend: window.backend
         }
 
         AppLockOverlayView {

@@ -12,7 +12,8 @@
 namespace fenlark::app {
 
 // What the root view needs of the backend facade: the per-session start-up calls, the sign-out
-// reset, a mutation straight on the backend client and a live query that follows the sign-in.
+// reset, a mutation straight on the backend client, a live query that follows the sign-in, and
+// the household bootstrap of the signed-in user.
 // The facade implements it; tests use a fake. Main thread only.
 class SessionBackend
 {
@@ -28,6 +29,10 @@ public:
     // Values as JSON text on the main thread, armed only while signed in; ends only by failing.
     virtual rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name,
                                                                             const std::string &jsonArgs) = 0;
+    // Makes sure the user has a household, once per user and household; a new call replaces a
+    // running one. Failures are the facade's to report.
+    virtual void startHouseholdBootstrap(const QString &userId, const QString &userName) = 0;
+    virtual void cancelHouseholdBootstrap() = 0;
 };
 
 } // namespace fenlark::app

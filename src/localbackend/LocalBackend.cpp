@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 namespace fenlark::localbackend {
@@ -88,6 +89,9 @@ bool LocalBackend::load(QString *error)
         const QString household = DemoHouseholdGenerator::generate(*m_store, demo);
         seedDashboardDemo(*m_store, household, demo.today);
     }
+    // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
+    // backend, since the app keys its bootstrap flag and offline snapshots by them.
+    m_store->skipIds(QRandomGenerator::system()->bounded(quint32(1'000'000'000)));
     return true;
 }
 

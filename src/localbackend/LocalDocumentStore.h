@@ -44,6 +44,10 @@ public:
     QJsonObject toJson() const;
     bool loadJson(const QJsonObject &root, QString *error);
 
+    // Moves the next ids on by `count`, so that documents made from here on do not repeat the
+    // ids of another store that started from the same data.
+    void skipIds(std::uint64_t count) { m_nextId += count; }
+
     void setClock(std::function<double()> nowMs) { m_nowMs = std::move(nowMs); }
     const std::function<double()> &clock() const { return m_nowMs; }
 

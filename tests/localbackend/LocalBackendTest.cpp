@@ -162,6 +162,27 @@ TEST_F(HouseholdFunctionsTest, HeartbeatTakesThePlatformTheAppSends)
     EXPECT_FALSE(call(FunctionKind::Mutation, "activity:heartbeat", {{QStringLiteral("platform"), 1}}, QStringLiteral("owner1")));
 }
 
+// The root view's feature flags read the caller's own admin flags and nothing else of the user.
+TEST_F(HouseholdFunctionsTest, CurrentProfileGivesOnlyTheCallersAdminFlags)
+{
+    auto &db = backend->store();
+    const QString admin = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("a@example.com")},
+                                                              {QStringLiteral("passwordHash"), QStringLiteral("secret")},
+                                                              {QStringLiteral("isSuperAdmin"), true}});
+    const QString plain = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("p@example.com")}});
+    const auto flags = [](bool isAdmin, bool isSuperAdmin) {
+        return QJsonValue(QJsonObject{{QStringLiteral("isAdmin"), isAdmin}, {QStringLiteral("isSuperAdmin"), isSuperAdmin}});
+    };
+    const std::vector<std::pair<QString, QJsonValue>> cases = {
+        {admin, flags(false, true)}, {plain, flags(false, false)}, {QStringLiteral("gone"), QJsonValue(QJsonValue::Null)}};
+    for (const auto &[user, expected] : cases) {
+        auto result = call(FunctionKind::Query, "users:getCurrentProfile", {}, user);
+        ASSERT_TRUE(result) << result.error().message.toStdString();
+        EXPECT_EQ(*result, expected) << user.toStdString();
+    }
+    EXPECT_FALSE(call(FunctionKind::Query, "users:getCurrentProfile", {}, std::nullopt));
+}
+
 TEST_F(HouseholdFunctionsTest, PagesWalkTheWholeListNewestFirst)
 {
     const QString month = QStringLiteral("2025-02");
@@ -208,6 +229,20 @@ TEST(DemoHousehold, SameOptionsGiveTheSameDocumentsAndSizeScales)
     EXPECT_GT(count(one, "transactions"), 400);
     EXPECT_GE(count(one, "accounts"), 6);
     EXPECT_GT(count(make(3), "transactions"), 2 * count(one, "transactions"));
+}
+
+// The app keys its bootstrap flag and offline snapshots by user id: a fresh backend (a wiped
+// data folder) must not give a new person the id of someone from before.
+TEST(LocalBackend, FreshBackendsDoNotRepeatTheIdsOfNewDocuments)
+{
+    LocalBackend::Options options;
+    options.today = QDate(2025, 3, 15);
+    LocalBackend first(options);
+    LocalBackend second(options);
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(first.store().documents(QStringLiteral("accounts")), second.store().documents(QStringLiteral("accounts")));
+    EXPECT_NE(first.store().insert(QStringLiteral("users"), {}), second.store().insert(QStringLiteral("users"), {}));
 }
 
 TEST(LocalBackend, SavesOwnerOnlyAndLoadsBack)

@@ -3,6 +3,7 @@
 #include "platform/Logging.h"
 #include "platform/auth/SessionStore.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/SyncEngine.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -31,8 +32,12 @@ void AuthClient::call(const char *name, QJsonObject args,
     m_service->action(name, json, this, [done = std::move(done)](Expected<std::string, realtime::ClientError> r) {
         if (!r) {
             // A code the service threw is its message to the person; anything else is generic.
-            const QString data = QString::fromStdString(r.error().data);
             const QString message = QString::fromStdString(r.error().message);
+            if (r.error().kind == realtime::ClientError::Kind::Server
+                && r.error().message == realtime::SyncEngine::kUnreachableMessage) {
+                done(Unexpected(unreachableMessage()));
+                return;
+            }
             const int marker = message.indexOf(QLatin1String("Uncaught Error: "));
             done(Unexpected(marker >= 0 ? message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)
                                         : QStringLiteral("The sign-in service is not available.")));
@@ -102,10 +107,16 @@ void AuthClient::load()
         m_session = AuthSession{parts[0], QStringLiteral("active"), {}};
         m_sessionSecret = parts[1];
         call("auth:getSession", sessionArgs(), [this, finish](Expected<QJsonObject, QString> r) {
-            if (r)
+            if (r) {
                 applySession(*r);
-            else
+            } else if (r.error() == unreachableMessage()) {
+                // Nobody can be signed in without the service; the kept session stays for the
+                // next start, when the service may answer.
+                m_session.reset();
+                m_sessionSecret.clear();
+            } else {
                 forgetSession();
+            }
             finish();
         });
     });

@@ -81,13 +81,19 @@ public:
                std::function<qint64()> nowSeconds = {}, QObject *parent = nullptr);
     ~AuthClient() override;
 
-    // Reads the kept session and checks it with the service; `isLoaded` turns true afterwards.
+    // Reads the kept session and checks it with the service; `isLoaded` turns true afterwards,
+    // also when the service cannot be reached (then nobody is signed in, and the kept session
+    // stays for the next start).
     void load();
     bool isLoaded() const { return m_loaded; }
     const AuthConfiguration &configuration() const { return m_configuration; }
     std::optional<AuthUser> user() const { return m_user; }
     QList<AuthOrganization> organizations() const { return m_organizations; }
     std::optional<AuthSession> session() const { return m_session; }
+
+    // What a call answers when the service cannot be reached; calls fail with it rather than
+    // wait for the service.
+    static QString unreachableMessage() { return QStringLiteral("Can't reach the sign-in service."); }
 
     void signUp(const QString &email, const QString &password, const QString &firstName, const QString &lastName,
                 Done done);

@@ -44,6 +44,12 @@ RealtimeClient::RealtimeClient(QUrl deploymentUrl, std::shared_ptr<AuthProvider>
                 self->onAuthRefused(serial);
         });
     };
+    callbacks.unreachable = [self, onMain] {
+        onMain([self] {
+            if (self)
+                self->onUnreachable();
+        });
+    };
     callbacks.refreshDue = [self, onMain](std::uint64_t serial) {
         onMain([self, serial] {
             if (self)
@@ -184,6 +190,16 @@ void RealtimeClient::onAuthRefused(std::uint64_t serial)
         self->m_currentToken = token;
         self->post([token, serial](SyncEngine &e) { e.setAuthToken(token, serial); });
     });
+}
+
+void RealtimeClient::onUnreachable()
+{
+    // A login nobody can confirm is no login. The token stays: once a connection gets through,
+    // the server confirms it and the state turns authenticated again.
+    if (m_authState.kind == AuthState::Kind::Unauthenticated || m_currentToken.empty())
+        return;
+    qCInfo(lcAuth) << "the backend cannot be reached";
+    setAuthState({AuthState::Kind::Unauthenticated, {}});
 }
 
 void RealtimeClient::onRefreshDue(std::uint64_t serial)

@@ -132,6 +132,7 @@ private:
     void onAuthConfirmed(std::uint64_t serial);
     void onAuthRefused(std::uint64_t serial);
     void onRefreshDue(std::uint64_t serial);
+    void onUnreachable();
     void post(std::function<void(SyncEngine &)> work);
     void call(bool isMutation, std::string name, JsonArgs args, QObject *context,
               std::function<void(Expected<std::string, ClientError>)> done);

@@ -121,6 +121,12 @@ void SyncEngine::connectSocket()
     socket->setMaxAllowedIncomingFrameSize(quint64(m_options.maxIncomingMessageBytes));
     connect(socket, &QWebSocket::connected, this, &SyncEngine::onConnected);
     connect(socket, &QWebSocket::disconnected, this, &SyncEngine::onDisconnected);
+    // A refused or failed handshake may end without a disconnect.
+    connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+        if (m_state == SocketState::Connecting)
+            onDisconnected();
+    });
     connect(socket, &QWebSocket::textMessageReceived, this, &SyncEngine::onText);
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             [this](const QByteArray &) { protocolError("binary frame from the server"); });
@@ -201,8 +207,30 @@ void SyncEngine::onDisconnected()
     } else {
         qCInfo(lcReconnect) << "connection closed, code" << int(code);
     }
+    const bool wasConnecting = m_state == SocketState::Connecting;
     dropSocket();
     scheduleReconnect(ReconnectBackoff::Reason::Server);
+    if (wasConnecting)
+        attemptFailed();
+}
+
+void SyncEngine::attemptFailed()
+{
+    // Queries and mutations wait for the next connection, as the protocol wants; an action not
+    // yet sent fails now rather than waiting for a server that may never come back.
+    std::vector<ResultCallback> unsent;
+    for (auto it = m_requests.begin(); it != m_requests.end();) {
+        if (!it->second.isMutation && !it->second.sent) {
+            unsent.push_back(std::move(it->second.callback));
+            it = m_requests.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_callbacks.unreachable)
+        m_callbacks.unreachable();
+    for (auto &callback : unsent)
+        callback(Unexpected(ClientError::serverError(kUnreachableMessage)));
 }
 
 void SyncEngine::scheduleReconnect(ReconnectBackoff::Reason why)
@@ -220,8 +248,11 @@ void SyncEngine::closeAndReconnect(const std::string &reason, ReconnectBackoff::
     if (m_state == SocketState::Stopped)
         return;
     m_lastCloseReason = reason;
+    const bool wasConnecting = m_state == SocketState::Connecting;
     dropSocket();
     scheduleReconnect(why);
+    if (wasConnecting)
+        attemptFailed();
 }
 
 void SyncEngine::protocolError(const std::string &reason)

@@ -45,7 +45,12 @@ public:
         std::function<void(std::uint64_t authSerial)> authConfirmed;
         std::function<void(std::uint64_t authSerial, std::string error)> authRefused;
         std::function<void(std::uint64_t authSerial)> refreshDue;
+        // A connection attempt ended before the server answered it.
+        std::function<void()> unreachable;
     };
+
+    // The message of calls that failed because the server could not be reached.
+    static constexpr const char *kUnreachableMessage = "Can't reach the server.";
 
     // `syncUrl` is the WebSocket address (ws:// or wss://); see `syncUrlFor`.
     SyncEngine(QUrl syncUrl, ClientOptions options, Callbacks callbacks, QObject *parent = nullptr);
@@ -100,6 +105,7 @@ private:
     void completeMutationsThrough(sync::Timestamp ts);
     void protocolError(const std::string &reason);
     void closeAndReconnect(const std::string &reason, ReconnectBackoff::Reason why);
+    void attemptFailed();
     void scheduleReconnect(ReconnectBackoff::Reason why);
     void resetInactivityTimer();
     void scheduleTokenRefresh(const std::string &token);

@@ -19,6 +19,9 @@ TestCase {
             appLock: null
             root: null
             passwordPrompt: null
+            signInDriver: null
+            hostedSignIn: null
+            backend: null
         }
     }
 

@@ -60,18 +60,23 @@ TEST_F(RootTest, LaunchBeforeTheClientLoadsShowsSignedOutWithoutReset)
 {
     root->start();
     EXPECT_FALSE(root->isSignedIn());
-    EXPECT_EQ(backend.takeCalls(), QStringList{QStringLiteral("bind store - -")});
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"bind store - -", "cancelBootstrap"}));
     EXPECT_TRUE(timers.pending().empty());
+    EXPECT_FALSE(root->isAuthLoaded());
 
+    QSignalSpy loadedChanged(root.get(), &AppRootController::isAuthLoadedChanged);
     signIn.set({true, std::nullopt, std::nullopt}); // loaded, nobody signed in
     EXPECT_EQ(backend.takeCalls(), QStringList{QStringLiteral("resetForSignOut")});
+    EXPECT_TRUE(root->isAuthLoaded());
+    EXPECT_EQ(loadedChanged.count(), 1);
 }
 
 TEST_F(RootTest, ClientAlreadyLoadedWithoutUserResetsAtFirstAppearance)
 {
     signIn.set({true, std::nullopt, std::nullopt});
     root->start();
-    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -"}));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -", "cancelBootstrap"}));
+    EXPECT_TRUE(root->isAuthLoaded());
 }
 
 TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
@@ -85,7 +90,8 @@ TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
     EXPECT_TRUE(root->isSignedIn());
     EXPECT_EQ(signedInChanged.count(), 1);
     EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u1 o1", "refreshAuthentication", "refreshCurrentMonth",
-                                                "liveQuery users:getCurrentProfile", "bind store u1 o1"}));
+                                                "liveQuery users:getCurrentProfile", "bind store u1 o1",
+                                                "bootstrap u1 Robin"}));
     EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{3s});
     EXPECT_TRUE(lock->isOverlayVisible()); // the lock now knows a user is there
 }
@@ -97,7 +103,8 @@ TEST_F(RootTest, HouseholdChangeRebindsWithoutHydratingAgain)
     backend.takeCalls();
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2")));
-    EXPECT_EQ(backend.takeCalls(), (QStringList{"liveQuery users:getCurrentProfile", "bind store u1 o2"}));
+    EXPECT_EQ(backend.takeCalls(),
+              (QStringList{"liveQuery users:getCurrentProfile", "bind store u1 o2", "bootstrap u1 Robin"}));
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2"))); // nothing new
     EXPECT_TRUE(backend.calls.isEmpty());
@@ -113,7 +120,7 @@ TEST_F(RootTest, SignOutResetsOnceUnbindsStoresUnlocksAndStopsTheHeartbeat)
 
     signIn.set({true, std::nullopt, std::nullopt});
     EXPECT_FALSE(root->isSignedIn());
-    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -"}));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -", "cancelBootstrap"}));
     EXPECT_FALSE(root->featureFlags()->isAppAdmin());
     EXPECT_FALSE(lock->isOverlayVisible());
     EXPECT_FALSE(lock->isLocked());
@@ -144,7 +151,22 @@ TEST_F(RootTest, AnotherUserStartsANewSession)
     backend.takeCalls();
     signIn.set(signedIn(QStringLiteral("u2"), std::nullopt));
     EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u2 -", "refreshAuthentication", "refreshCurrentMonth",
-                                                "liveQuery users:getCurrentProfile", "bind store u2 -"}));
+                                                "liveQuery users:getCurrentProfile", "bind store u2 -",
+                                                "bootstrap u2 Robin"}));
+}
+
+// The signed-in world's sign-out reaches the composition root; nobody signed in, nothing to end.
+TEST_F(RootTest, SignOutIsAskedOnlyWhileSignedIn)
+{
+    QSignalSpy asked(root.get(), &AppRootController::signOutRequested);
+    signIn.set({true, std::nullopt, std::nullopt});
+    root->start();
+    root->signOut();
+    EXPECT_EQ(asked.count(), 0);
+
+    signIn.set(signedIn(QStringLiteral("u1"), std::nullopt));
+    ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "signOut"));
+    EXPECT_EQ(asked.count(), 1);
 }
 
 } // namespace

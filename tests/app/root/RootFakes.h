@@ -87,6 +87,11 @@ public:
         calls << QStringLiteral("liveQuery %1").arg(QString::fromStdString(name));
         return queries[name].publisher();
     }
+    void startHouseholdBootstrap(const QString &userId, const QString &userName) override
+    {
+        calls << QStringLiteral("bootstrap %1 %2").arg(userId, userName);
+    }
+    void cancelHouseholdBootstrap() override { calls << QStringLiteral("cancelBootstrap"); }
 
     void finishMutations(bool ok)
     {

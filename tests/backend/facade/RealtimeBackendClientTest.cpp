@@ -9,8 +9,11 @@
 #include "localbackend/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
 
+#include "FakeAuthSource.h"
+
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTest>
 
 namespace fenlark::backend {
@@ -129,6 +132,56 @@ TEST_F(RealtimeBackendClientTest, FailuresReachThePageAsTheirUserTexts)
     EXPECT_EQ(texts[1], "Please try again.") << "a validator failure is not shown";
     EXPECT_FALSE(texts[0].empty());
     EXPECT_EQ(texts[0].find("Uncaught Error"), std::string::npos);
+}
+
+// Nothing listens on the deployment's port: a login cannot be confirmed, so it does not stay
+// "loading"; with someone signed in the facade says the server cannot be reached.
+TEST(RealtimeBackendClientUnreachable, ALoginNobodyConfirmsEndsAsCantReachTheServer)
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    auto provider = std::make_shared<MemberAuth>();
+    provider->token = [] { return std::string("token-nobody-checks"); };
+    realtime::ClientOptions options;
+    options.serverBackoff = std::chrono::milliseconds(20);
+    options.maxBackoff = std::chrono::milliseconds(100);
+    auto realtimeClient = std::make_shared<realtime::RealtimeClient>(
+        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), provider, options);
+    auto auth = std::make_shared<testing::FakeAuthSource>();
+    auth->signIn(QStringLiteral("user_1"));
+    snapshots::testing::CacheHarness snapshots;
+    FenlarkBackend::Dependencies dependencies;
+    dependencies.client = std::make_shared<RealtimeBackendClient>(realtimeClient);
+    dependencies.snapshots = snapshots.cache;
+    dependencies.auth = auth;
+    dependencies.watchNetworkPath = false;
+    FenlarkBackend facade(std::move(dependencies));
+
+    std::vector<BackendConnectionState::Kind> kinds;
+    auto states = facade.connectionStates().subscribe([&](BackendConnectionState state) { kinds.push_back(state.kind()); });
+    std::optional<std::string> login;
+    auto refreshed = facade.refreshAuthentication().subscribe([&](std::string token) { login = token; },
+                                                              [](rx::Completion<std::string>) {});
+    // Connecting while the login waits for the server, then failed once no server answers.
+    ASSERT_TRUE(waitFor([&] {
+        const auto connecting = std::find(kinds.begin(), kinds.end(), BackendConnectionState::Kind::Connecting);
+        return std::find(connecting, kinds.end(), BackendConnectionState::Kind::Failed) != kinds.end();
+    }));
+    EXPECT_EQ(facade.connectionState(), BackendConnectionState::failed("Can't reach the server."));
+    EXPECT_EQ(realtimeClient->currentAuthState().kind, realtime::AuthState::Kind::Unauthenticated);
+    EXPECT_EQ(login, "token-nobody-checks");
+
+    // An action cannot wait for a server that is not there: it fails at the next failed attempt.
+    std::optional<rx::Completion<ClientError>> called;
+    auto call = facade.action("auth:getSession").subscribe([](std::string) {},
+                                                           [&](rx::Completion<ClientError> completion) { called = completion; });
+    ASSERT_TRUE(waitFor([&] { return called.has_value(); }));
+    ASSERT_TRUE(called->isFailure());
+    EXPECT_EQ(called->error().message, "Can't reach the server.");
 }
 
 } // namespace

@@ -1,0 +1,259 @@
+// The app's objects started headless, as the composition root builds them: the client stack
+// (embedded local backend, sign-in stand-in, real-time client, facade), the root view's logic
+// and the welcome screen's sign-in services. A new person signs up through the stand-in and the
+// facade fills from the demo household; signing out empties it and the snapshot cache.
+#include "app/AppLockController.h"
+#include "app/AppRootController.h"
+#include "app/BackendServices.h"
+#include "app/SignInSource.h"
+#include "app/welcome/MacHostedSignInModifier.h"
+#include "app/welcome/SignedOutServices.h"
+#include "app/welcome/StandInHostedAuthentication.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "platform/auth/AuthClient.h"
+#include "platform/auth/SessionStore.h"
+#include "platform/devicelock/DeviceOwnerCheck.h"
+#include "platform/realtime/QtTimerSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fenlark;
+using namespace fenlark::app;
+using backend::FenlarkBackend;
+using records::BackendConnectionState;
+
+namespace {
+
+const QString kPassword = QStringLiteral("correct horse battery");
+
+bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
+
+class NoOwnerCheck : public devicelock::DeviceOwnerCheck
+{
+public:
+    devicelock::DeviceOwnerCapability capability() const override { return devicelock::DeviceOwnerCapability::Password; }
+    void evaluate(const QString &, Done) override {}
+};
+
+// A port on the loopback address that nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+class SessionEndToEndTest : public ::testing::Test
+{
+protected:
+    // The objects as the composition root makes them, on the given deployment (empty: the
+    // embedded backend).
+    void startApp(const QString &deploymentUrl = {})
+    {
+        BackendServices::Options options;
+        options.deploymentUrl = deploymentUrl;
+        options.applicationId = QStringLiteral("app.fenlark.Tests");
+        options.dataFolder = dir.filePath(QStringLiteral("data"));
+        options.sessionStore = sessionStore;
+        options.snapshotFolder = dir.filePath(QStringLiteral("snapshots"));
+        // The test machine's network path is no part of this.
+        options.watchNetworkPath = false;
+        services = std::make_unique<BackendServices>(options);
+        QString error;
+        ASSERT_TRUE(services->start(&error)) << error.toStdString();
+
+        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        lock = std::make_unique<AppLockController>(*settings, ownerCheck);
+        signIn = std::make_unique<AuthClientSignInSource>(services->auth());
+        signedOut = std::make_unique<SignedOutServices>(services->auth(), timers);
+        root = std::make_unique<AppRootController>(*signIn, services->sessionBackend(), *lock, timers);
+        QObject::connect(root.get(), &AppRootController::signOutRequested, &services->auth(),
+                         [this] { services->auth().signOut(); });
+        root->start();
+        services->auth().load();
+        ASSERT_TRUE(waitFor([&] { return root->isAuthLoaded(); }));
+    }
+
+    void TearDown() override
+    {
+        root.reset();
+        signedOut.reset();
+        signIn.reset();
+        lock.reset();
+        services.reset();
+    }
+
+    // What the welcome screen's button and the person at the stand-in's sheet do.
+    void signUpFromWelcome(const QString &email, const QString &first, const QString &last)
+    {
+        MacHostedSignInModifier &driver = signedOut->signInDriver();
+        driver.setMode(AuthSheetMode::SignUp);
+        ASSERT_TRUE(signedOut->hostedSignIn().isPresented());
+        signedOut->hostedSignIn().submit(email, kPassword, first, last);
+        ASSERT_TRUE(waitFor([&] { return driver.mode() == AuthSheetMode::None; }));
+        ASSERT_FALSE(driver.showsFailure()) << driver.failureMessageText().toStdString();
+        ASSERT_TRUE(waitFor([&] { return root->isSignedIn(); }));
+    }
+
+    bool dataSetsFilled() const
+    {
+        const FenlarkBackend &f = services->facade();
+        return f.connectionState() == BackendConnectionState::connected() && !f.accounts().empty()
+            && !f.categories().empty() && !f.categoryGroups().empty() && !f.categoryBudgetBreakdown().empty()
+            && f.transactionSummary().transactionCount > 0 && !f.recentTransactions().empty()
+            && !services->facade().history().transactionHistory().empty();
+    }
+
+    QStringList snapshotFiles() const
+    {
+        return QDir(dir.filePath(QStringLiteral("snapshots"))).entryList(QDir::Files);
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<auth::MemorySessionStore> sessionStore = std::make_shared<auth::MemorySessionStore>();
+    realtime::QtTimerSource timers;
+    NoOwnerCheck ownerCheck;
+    std::unique_ptr<BackendServices> services;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<AppLockController> lock;
+    std::unique_ptr<AuthClientSignInSource> signIn;
+    std::unique_ptr<SignedOutServices> signedOut;
+    std::unique_ptr<AppRootController> root;
+};
+
+TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
+{
+    startApp();
+    ASSERT_NE(services->localBackend(), nullptr);
+    EXPECT_FALSE(root->isSignedIn());
+    EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
+
+    signUpFromWelcome(QStringLiteral("robin@example.com"), QStringLiteral("Robin"), QStringLiteral("Ng"));
+    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }))
+        << "state " << services->facade().connectionState().label() << " "
+        << services->facade().connectionState().message();
+
+    // Every start-up data set answers, the secondary ones included: the embedded backend serves
+    // each function the start-up path calls.
+    ASSERT_TRUE(waitFor([&] {
+        FenlarkBackend &f = services->facade();
+        return !f.tags().empty() && !f.netWorthHistory().asOf.empty() && f.review().reviewCounts()
+            && f.review().closeReadiness() && f.review().accountCheckMode() && f.review().reviewPendingHasLoaded()
+            && !f.isAccountBlocked();
+    }));
+
+    // The new person now owns the demo household, and its data went to the snapshots.
+    const QString userId = services->auth().user()->id;
+    const auto members = services->localBackend()->store().find(
+        QStringLiteral("members"), [&](const QJsonObject &m) { return m.value(QStringLiteral("userId")).toString() == userId; });
+    EXPECT_EQ(members.size(), 1);
+    EXPECT_TRUE(services->facade().hasBootstrappedForCurrentSession());
+    EXPECT_FALSE(services->facade().isBootstrapping());
+    EXPECT_TRUE(services->facade().snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.accounts"));
+    ASSERT_TRUE(waitFor([&] { return snapshotFiles().contains(QStringLiteral("backend.accounts.json")); }))
+        << snapshotFiles().join(QLatin1Char(' ')).toStdString();
+
+    root->signOut();
+    ASSERT_TRUE(waitFor([&] { return !root->isSignedIn(); }));
+    const FenlarkBackend &facade = services->facade();
+    EXPECT_EQ(facade.connectionState(), BackendConnectionState::signedOut());
+    EXPECT_TRUE(facade.accounts().empty());
+    EXPECT_TRUE(facade.accountTrust().empty());
+    EXPECT_TRUE(facade.categories().empty());
+    EXPECT_TRUE(facade.categoryGroups().empty());
+    EXPECT_TRUE(facade.categoryBudgetBreakdown().empty());
+    EXPECT_TRUE(facade.recentTransactions().empty());
+    EXPECT_TRUE(services->facade().history().transactionHistory().empty());
+    EXPECT_EQ(facade.transactionSummary(), FenlarkBackend::emptySummary());
+    EXPECT_FALSE(facade.hasBootstrappedForCurrentSession());
+    EXPECT_FALSE(facade.snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.accounts"));
+    EXPECT_TRUE(snapshotFiles().isEmpty()) << snapshotFiles().join(QLatin1Char(' ')).toStdString();
+
+    // Nothing of the old session comes back while signed out.
+    QTest::qWait(300);
+    EXPECT_TRUE(facade.accounts().empty());
+    EXPECT_EQ(facade.connectionState(), BackendConnectionState::signedOut());
+}
+
+TEST_F(SessionEndToEndTest, TheNameGivenAtSignUpAppearsOnTheUser)
+{
+    startApp();
+    signUpFromWelcome(QStringLiteral("kai@example.com"), QStringLiteral("  Kai "), QStringLiteral("Mori"));
+    ASSERT_TRUE(services->auth().user());
+    const QString userId = services->auth().user()->id;
+    EXPECT_EQ(services->auth().user()->firstName, QStringLiteral("Kai"));
+    EXPECT_EQ(services->auth().user()->lastName, QStringLiteral("Mori"));
+
+    // The names live with the service: the next start of the app finds them on the user.
+    TearDown();
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return root->isSignedIn(); }));
+    EXPECT_EQ(services->auth().user()->id, userId);
+    EXPECT_EQ(services->auth().user()->firstName, QStringLiteral("Kai"));
+    EXPECT_EQ(services->auth().user()->lastName, QStringLiteral("Mori"));
+}
+
+// A server that goes away while someone is signed in: the facade says so and keeps the data;
+// once the server is back the session goes on where it was.
+TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay)
+{
+    localbackend::LocalBackend::Options options;
+    options.dataFolder = dir.filePath(QStringLiteral("server"));
+    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
+    auto server = std::make_unique<localbackend::LocalBackend>(options);
+    ASSERT_TRUE(server->start());
+    const QUrl url = server->deploymentUrl();
+    startApp(url.toString());
+    signUpFromWelcome(QStringLiteral("ash@example.com"), QStringLiteral("Ash"), QString());
+    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    const auto accounts = services->facade().accounts();
+
+    server.reset();
+    ASSERT_TRUE(waitFor([&] {
+        return services->facade().connectionState() == BackendConnectionState::failed("Can't reach the server.");
+    })) << services->facade().connectionState().label();
+    EXPECT_TRUE(root->isSignedIn());
+    EXPECT_EQ(services->facade().accounts(), accounts);
+
+    server = std::make_unique<localbackend::LocalBackend>(options);
+    ASSERT_TRUE(server->start(quint16(url.port())));
+    ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
+        << services->facade().connectionState().label();
+    EXPECT_EQ(services->facade().accounts(), accounts);
+}
+
+// Nothing answers on the deployment's port: the sign-in client still loads (the kept session
+// stays for later), the welcome screen can be used, and a sign-in fails with a clear message.
+TEST_F(SessionEndToEndTest, AnUnreachableServerLeavesTheWelcomeScreenUsable)
+{
+    const quint16 port = closedPort();
+    ASSERT_NE(port, 0);
+    sessionStore->save(QStringLiteral("sess_kept secret_kept"));
+    startApp(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    EXPECT_FALSE(root->isSignedIn());
+    std::optional<QString> kept;
+    sessionStore->load([&](std::optional<QString> session) { kept = session; });
+    EXPECT_EQ(kept, QStringLiteral("sess_kept secret_kept"));
+    EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
+
+    MacHostedSignInModifier &driver = signedOut->signInDriver();
+    driver.setMode(AuthSheetMode::SignIn);
+    signedOut->hostedSignIn().submit(QStringLiteral("robin@example.com"), kPassword, {}, {});
+    ASSERT_TRUE(waitFor([&] { return driver.mode() == AuthSheetMode::None; }));
+    EXPECT_EQ(driver.failureMessageText(),
+              QStringLiteral("Can't reach the sign-in service. Check your connection and try again."));
+    EXPECT_FALSE(root->isSignedIn());
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 #include "ui/controls/ControlsQml.h"
 
 #include "ui/Theme.h"
-#include "ui/controls/ControlsKitColors.h"
 #include "ui/controls/DesktopTheme.h"
 #include "ui/controls/MacControlColors.h"
 #include "ui/controls/MacDropdownPresenter.h"
@@ -23,7 +22,6 @@ void registerControlsSingletons(Theme &theme)
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacWebColors", new MacWebColors(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "DesktopTheme", new DesktopTheme(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacSearchFieldColors", new MacSearchFieldColors(theme, &theme));
-    qmlRegisterSingletonInstance(kUri, 1, 0, "ControlsKitColors", new ControlsKitColors(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacControlColors", new MacControlColors(theme, &theme));
     // The application's one dropdown presenter.
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacDropdownPresenter", new MacDropdownPresenter(&theme));

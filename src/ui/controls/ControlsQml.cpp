@@ -7,6 +7,7 @@
 #include "ui/controls/MacSearchFieldColors.h"
 #include "ui/controls/MacWebColor.h"
 #include "ui/controls/MacWebColors.h"
+#include "ui/controls/TextFont.h"
 
 #include <QQmlEngine>
 
@@ -23,6 +24,7 @@ void registerControlsSingletons(Theme &theme)
     qmlRegisterSingletonInstance(kUri, 1, 0, "DesktopTheme", new DesktopTheme(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacSearchFieldColors", new MacSearchFieldColors(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacControlColors", new MacControlColors(theme, &theme));
+    qmlRegisterSingletonInstance(kUri, 1, 0, "TextFont", new TextFont(theme, &theme));
     // The application's one dropdown presenter.
     qmlRegisterSingletonInstance(kUri, 1, 0, "MacDropdownPresenter", new MacDropdownPresenter(&theme));
 }

@@ -1,5 +1,7 @@
 #include "ui/controls/TextFont.h"
 
+#include "ui/Theme.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +21,18 @@ qreal fontDpi()
 }
 
 } // namespace
+
+TextFont::TextFont(Theme &theme, QObject *parent)
+    : QObject(parent)
+    , m_theme(theme)
+{
+}
+
+QFont TextFont::manrope(qreal size, int weight, qreal tracking) const
+{
+    const QFont font = m_theme.manrope(size, weight);
+    return tracking != 0 ? m_theme.tracked(font, tracking) : font;
+}
 
 QFont TextFont::monospaced(qreal size)
 {

@@ -6,20 +6,27 @@
 
 namespace fenlark::ui {
 
-// The one face the controls draw outside the brand type: the system's monospaced face, for
-// codes, keys and hex values. Brand text comes from Theme's builders.
-// QML: `font: TextFont.monospaced(14 / 0.82)`.
+class Theme;
+
+// Font calls for QML views: Manrope comes from the theme's brand-font builder (the kit's one
+// cache), with optional letter spacing; the system's monospaced face, for codes, keys and hex
+// values, is the one face outside the brand type. Registered by the composition root as the
+// singleton Fenlark.Ui/TextFont. QML: `font: TextFont.manrope(14, Font.Medium)`.
 class TextFont : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    QML_ANONYMOUS
 
 public:
-    using QObject::QObject;
+    explicit TextFont(Theme &theme, QObject *parent = nullptr);
 
+    // Manrope drawn at exactly `size`; `tracking` adds that many pixels between letters.
+    Q_INVOKABLE QFont manrope(qreal size, int weight, qreal tracking = 0) const;
     // The system's monospaced face at a size in logical pixels.
     Q_INVOKABLE static QFont monospaced(qreal size);
+
+private:
+    Theme &m_theme;
 };
 
 } // namespace fenlark::ui

@@ -31,6 +31,15 @@ TEST_F(ControlFonts, MonospacedUsesTheSystemsFixedPitchFace)
     EXPECT_TRUE(QFontInfo(TextFont::monospaced(14 / 0.82)).fixedPitch());
 }
 
+// TextFont's Manrope is the kit's, so both ways of asking give one font.
+TEST_F(ControlFonts, ManropeIsTheThemesWithOptionalTracking)
+{
+    const TextFont fonts(theme);
+    EXPECT_EQ(fonts.manrope(13.5, QFont::Normal), theme.manrope(13.5, QFont::Normal));
+    EXPECT_EQ(fonts.manrope(12, QFont::ExtraBold, 1.4), theme.tracked(theme.manrope(12, QFont::ExtraBold), 1.4));
+    EXPECT_EQ(QFontInfo(fonts.manrope(14, QFont::Medium)).pixelSize(), 14);
+}
+
 // The controls ask the kit for the sizes they draw: Manrope as is, the display face through its
 // design size (drawn size / 0.82).
 TEST_F(ControlFonts, KitFacesDrawAtTheSizesTheControlsAsk)

@@ -66,8 +66,13 @@ struct ValueCodec<std::string>
         std::string_view text;
         if (element.get_string().get(text) != simdjson::SUCCESS)
             return context.kindMismatch("text", element);
-        // Constructing and moving is cheaper than assign() into the fresh, empty string.
-        out = std::string(text.data(), text.size());
+        // A text that fits the string's own buffer is copied straight into it: moving a short
+        // temporary would copy it a second time. Longer texts are built once and their buffer
+        // moved in, which skips assign()'s growth and overlap handling.
+        if (text.size() <= out.capacity())
+            out.assign(text.data(), text.size());
+        else
+            out = std::string(text.data(), text.size());
         return true;
     }
     static void encode(json::JsonWriter &writer, const std::string &value) { writer.string(value); }

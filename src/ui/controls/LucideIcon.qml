@@ -11,7 +11,7 @@ Item {
     property string name
     property real size: 16
     property int stroke: LucideIconImage.Standard
-    property color color: ControlsKitColors.premiumTextPrimary
+    property color color: Theme.textPrimary
 
     implicitWidth: size
     implicitHeight: size

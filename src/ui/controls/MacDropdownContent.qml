@@ -46,7 +46,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.cornerRadius
-        color: ControlsKitColors.premiumSurface
+        color: Theme.surface
     }
 
     // A tap between rows of a dismiss-on-select menu closes it too; rows close it themselves.
@@ -94,7 +94,7 @@ Item {
         radius: root.cornerRadius
         color: "transparent"
         border.width: 1
-        border.color: ControlsKitColors.premiumHairline
+        border.color: Theme.hairline
     }
 
     Connections {

@@ -54,7 +54,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "file"
                 size: 17
-                color: ControlsKitColors.premiumTextPrimary
+                color: Theme.textPrimary
             }
 
             Text {
@@ -62,8 +62,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: controller.title
                 textFormat: Text.PlainText
-                color: ControlsKitColors.premiumTextPrimary
-                font: TextFont.manrope(17 * 0.82, Font.DemiBold)
+                color: Theme.textPrimary
+                font: Theme.manrope(17 * 0.82, Font.DemiBold)
             }
         }
 

@@ -26,7 +26,7 @@ Item {
 
     readonly property bool isHighlighted: handle.highlighted
     readonly property color foreground: isDestructive ? MacControlColors.destructiveRow
-                                                      : ControlsKitColors.premiumTextPrimary
+                                                      : Theme.textPrimary
     readonly property bool registered: MacDropdown.hosted && visible
 
     function choose(): void {
@@ -72,7 +72,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: root.isHighlighted ? ControlsKitColors.premiumHoverFill : "transparent"
+        color: root.isHighlighted ? Theme.hoverFill : "transparent"
     }
 
     RowLayout {
@@ -110,7 +110,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground
-            font: TextFont.manrope(14, Font.Normal)
+            font: Theme.manrope(14, Font.Normal)
         }
 
         Item {

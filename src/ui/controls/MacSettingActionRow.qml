@@ -50,7 +50,7 @@ Item {
         width: root.width + 24
         height: root.height
         radius: 14
-        color: root.isHovered ? ControlsKitColors.paletteAccentSoft : "transparent"
+        color: root.isHovered ? Theme.mac.accentSoft : "transparent"
         opacity: tap.pressed ? 0.85 : 1
 
         Behavior on color {
@@ -94,15 +94,15 @@ Item {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                color: ControlsKitColors.paletteTextMuted
-                font: TextFont.manrope(13.5, Font.Normal)
+                color: Theme.mac.textMuted
+                font: Theme.manrope(13.5, Font.Normal)
             }
 
             MacSpinnerIcon {
                 visible: root.isBusy
                 anchors.verticalCenter: parent.verticalCenter
                 size: 16
-                color: ControlsKitColors.paletteTextMuted
+                color: Theme.mac.textMuted
             }
 
             LucideIcon {
@@ -110,7 +110,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.trailing === MacSettingActionRow.External ? "external-link" : "chevron-right"
                 size: root.trailing === MacSettingActionRow.External ? 15 : 16
-                color: ControlsKitColors.paletteTextMuted
+                color: Theme.mac.textMuted
             }
         }
     }

@@ -29,13 +29,13 @@ Item {
         wrapMode: Text.WordWrap
         lineHeightMode: Text.FixedHeight
         lineHeight: noteMetrics.height + 2
-        color: MacSettingsTone.textColor(root.tone, Theme.dark, ControlsKitColors.paletteTextMuted)
-        font: TextFont.manrope(13, Font.Normal)
+        color: MacSettingsTone.textColor(root.tone, Theme.dark, Theme.mac.textMuted)
+        font: Theme.manrope(13, Font.Normal)
 
         FontMetrics {
             id: noteMetrics
 
-            font: TextFont.manrope(13, Font.Normal)
+            font: Theme.manrope(13, Font.Normal)
         }
     }
 }

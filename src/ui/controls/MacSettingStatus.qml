@@ -10,6 +10,6 @@ Text {
     property int tone: MacSettingsTone.Muted
 
     textFormat: Text.PlainText
-    color: MacSettingsTone.textColor(tone, Theme.dark, ControlsKitColors.paletteMuted)
-    font: TextFont.manrope(12.5, Font.DemiBold)
+    color: MacSettingsTone.textColor(tone, Theme.dark, Theme.mac.muted)
+    font: Theme.manrope(12.5, Font.DemiBold)
 }

@@ -24,14 +24,14 @@ Item {
         anchors.fill: parent
         radius: width / 2
         visible: !root.showsPicture
-        color: ControlsKitColors.paletteSubtleFill
+        color: Theme.mac.subtleFill
 
         Text {
             anchors.centerIn: parent
             text: root.initials
             textFormat: Text.PlainText
-            color: ControlsKitColors.paletteTextPrimary
-            font: TextFont.manrope(root.size * 0.36, Font.DemiBold)
+            color: Theme.mac.textPrimary
+            font: Theme.manrope(root.size * 0.36, Font.DemiBold)
         }
     }
 

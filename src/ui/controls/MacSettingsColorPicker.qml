@@ -110,7 +110,7 @@ Item {
                     radius: 21
                     color: "transparent"
                     border.width: 3
-                    border.color: MacControls.withOpacity(ControlsKitColors.paletteTextPrimary,
+                    border.color: MacControls.withOpacity(Theme.mac.textPrimary,
                                                           root.isCustom ? 0.9 : 0)
                 }
 
@@ -134,15 +134,15 @@ Item {
                 radius: 10
                 color: root.valueReads ? root.valueColor : "transparent"
                 border.width: 1
-                border.color: ControlsKitColors.premiumHairline
+                border.color: Theme.hairline
             }
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.value.toUpperCase()
                 textFormat: Text.PlainText
-                color: ControlsKitColors.paletteTextSecondary
-                font: TextFont.manrope(14, Font.Normal)
+                color: Theme.mac.textSecondary
+                font: Theme.manrope(14, Font.Normal)
             }
         }
     }

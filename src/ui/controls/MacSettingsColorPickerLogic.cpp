@@ -1,6 +1,6 @@
 #include "ui/controls/MacSettingsColorPickerLogic.h"
 
-#include "ui/controls/ControlsKitColors.h"
+#include "ui/kit/ColorToken.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +119,7 @@ QColor MacSettingsColorPickerLogic::panelColor(const QString &value, bool dark)
 {
     if (const std::optional<QColor> color = parseHex(value))
         return *color;
-    return ControlsKitColors::token(ControlsKitColors::Token::PremiumAccent).resolve(dark);
+    return kit::resolveColor(kit::ColorToken::Accent, dark);
 }
 
 } // namespace fenlark::ui

@@ -54,7 +54,7 @@ Item {
         radius: 21
         color: "transparent"
         border.width: 3
-        border.color: MacControls.withOpacity(ControlsKitColors.paletteTextPrimary, root.isSelected ? 0.9 : 0)
+        border.color: MacControls.withOpacity(Theme.mac.textPrimary, root.isSelected ? 0.9 : 0)
     }
 
     HoverHandler {

@@ -18,7 +18,7 @@ Item {
 
         text: root.text.toUpperCase()
         textFormat: Text.PlainText
-        color: ControlsKitColors.paletteTextTertiary
-        font: TextFont.manrope(11, Font.ExtraBold, 1.6)
+        color: Theme.mac.textTertiary
+        font: Theme.tracked(Theme.manrope(11, Font.ExtraBold), 1.6)
     }
 }

@@ -11,7 +11,7 @@ Item {
     property string icon
     // Tooltip and accessibility label.
     property string label
-    property color tint: ControlsKitColors.paletteTextSecondary
+    property color tint: Theme.mac.textSecondary
     property bool isDisabled: false
 
     signal action()

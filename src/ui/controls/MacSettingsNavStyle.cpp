@@ -1,6 +1,6 @@
 #include "ui/controls/MacSettingsNavStyle.h"
 
-#include "ui/controls/ControlsKitColors.h"
+#include "ui/kit/ColorToken.h"
 
 #include <QFont>
 
@@ -8,23 +8,23 @@ namespace fenlark::ui {
 
 MacSettingsNavRowLook MacSettingsNavStyle::rowLook(bool danger, bool current, bool hovered, bool dark)
 {
-    using K = ControlsKitColors::Token;
-    const auto kit = [dark](K token) { return ControlsKitColors::token(token).resolve(dark); };
+    using K = kit::ColorToken;
+    const auto color = [dark](K token) { return kit::resolveColor(token, dark); };
     MacSettingsNavRowLook look;
     if (danger)
-        look.text = kit(K::PaletteNegative);
+        look.text = color(K::MacNegative);
     else if (current)
-        look.text = kit(K::PaletteAccentText);
+        look.text = color(K::MacAccentText);
     else if (hovered)
-        look.text = kit(K::PaletteTextPrimary);
+        look.text = color(K::TextPrimary);
     else
-        look.text = kit(K::PaletteTextTertiary);
+        look.text = color(K::MacTextTertiary);
     look.textOpacity = danger && !current && !hovered ? 0.8 : 1.0;
     look.weight = current ? QFont::DemiBold : QFont::Medium;
     if (current)
-        look.marker = danger ? kit(K::PaletteNegative) : kit(K::PremiumAccent);
+        look.marker = danger ? color(K::MacNegative) : color(K::Accent);
     else if (hovered && !danger)
-        look.marker = kit(K::PaletteTextMuted);
+        look.marker = color(K::MacTextMuted);
     else
         look.marker = QColor(Qt::transparent);
     return look;

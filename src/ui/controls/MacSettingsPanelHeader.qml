@@ -20,8 +20,8 @@ ColumnLayout {
         verticalAlignment: Text.AlignVCenter
         text: root.title
         textFormat: Text.PlainText
-        color: ControlsKitColors.paletteTextPrimary
-        font: TextFont.brandDisplayStandIn(24, Font.DemiBold, false, -0.24)
+        color: Theme.mac.textPrimary
+        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 24 / 0.82, Font.DemiBold), -0.24)
         Accessible.role: Accessible.Heading
         Accessible.name: root.title
     }
@@ -35,13 +35,13 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         lineHeightMode: Text.FixedHeight
         lineHeight: descriptionMetrics.height + 5
-        color: ControlsKitColors.paletteTextMuted
-        font: TextFont.manrope(13.5, Font.Normal)
+        color: Theme.mac.textMuted
+        font: Theme.manrope(13.5, Font.Normal)
 
         FontMetrics {
             id: descriptionMetrics
 
-            font: TextFont.manrope(13.5, Font.Normal)
+            font: Theme.manrope(13.5, Font.Normal)
         }
     }
 }

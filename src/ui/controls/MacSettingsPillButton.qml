@@ -3,8 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// One entry of the settings pill strip: a separator before a dangerous entry, then its pill.
-// The pill stands in for the design kit's filter pill until that is in place.
+// One entry of the settings pill strip: a separator before a dangerous entry, then the kit's
+// filter pill, toned negative for a dangerous entry.
 Row {
     id: root
 
@@ -30,47 +30,17 @@ Row {
             x: 8
             width: 1
             height: parent.height
-            color: ControlsKitColors.paletteBorder
+            color: Theme.mac.border
         }
     }
 
-    Item {
+    MacFilterPill {
         id: pill
 
-        readonly property bool hovered: hover.hovered
-
-        width: title.implicitWidth + 28
-        height: 34
-
-        Accessible.role: Accessible.Button
-        Accessible.name: root.label
-        Accessible.selected: root.selected
-        Accessible.onPressAction: root.clicked()
-
-        Rectangle {
-            anchors.fill: parent
-            radius: height / 2
-            color: root.selected ? ControlsKitColors.palettePillSelectedFill
-                                 : pill.hovered ? ControlsKitColors.paletteSubtleFill : "transparent"
-        }
-
-        Text {
-            id: title
-
-            anchors.centerIn: parent
-            text: root.label
-            textFormat: Text.PlainText
-            color: root.selected ? ControlsKitColors.palettePillSelectedText
-                                 : root.danger ? ControlsKitColors.paletteNegative : ControlsKitColors.paletteTextTertiary
-            font: TextFont.manrope(13, root.selected ? Font.ExtraBold : Font.Bold)
-        }
-
-        HoverHandler {
-            id: hover
-        }
-
-        TapHandler {
-            onTapped: root.clicked()
-        }
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.label
+        isSelected: root.selected
+        tone: root.danger ? Theme.mac.negative : Theme.mac.textTertiary
+        onClicked: root.clicked()
     }
 }

@@ -24,6 +24,6 @@ Item {
         anchors.centerIn: parent
         name: root.icon
         size: 17
-        color: MacSettingsTone.textColor(root.tone, Theme.dark, ControlsKitColors.paletteMuted)
+        color: MacSettingsTone.textColor(root.tone, Theme.dark, Theme.mac.muted)
     }
 }

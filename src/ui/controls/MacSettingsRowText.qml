@@ -22,8 +22,8 @@ ColumnLayout {
         text: root.title
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: MacSettingsTone.textColor(root.tone, Theme.dark, ControlsKitColors.paletteTextPrimary)
-        font: TextFont.manrope(15, Font.DemiBold)
+        color: MacSettingsTone.textColor(root.tone, Theme.dark, Theme.mac.textPrimary)
+        font: Theme.manrope(15, Font.DemiBold)
     }
 
     Text {
@@ -34,13 +34,13 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         lineHeightMode: Text.FixedHeight
         lineHeight: descriptionMetrics.height + 3
-        color: ControlsKitColors.paletteTextMuted
-        font: TextFont.manrope(12.5, Font.Normal)
+        color: Theme.mac.textMuted
+        font: Theme.manrope(12.5, Font.Normal)
 
         FontMetrics {
             id: descriptionMetrics
 
-            font: TextFont.manrope(12.5, Font.Normal)
+            font: Theme.manrope(12.5, Font.Normal)
         }
     }
 }

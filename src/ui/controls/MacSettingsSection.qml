@@ -27,7 +27,7 @@ Item {
         y: 32
         width: root.width
         height: 1
-        color: ControlsKitColors.paletteBorder
+        color: Theme.mac.border
     }
 
     // Stands in for the design kit's list section header until it is in place.
@@ -55,8 +55,8 @@ Item {
                 text: root.title.toUpperCase()
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: ControlsKitColors.paletteTextTertiary
-                font: TextFont.manrope(12, Font.ExtraBold, 1.4)
+                color: Theme.mac.textTertiary
+                font: Theme.tracked(Theme.manrope(12, Font.ExtraBold), 1.4)
                 Accessible.role: Accessible.Heading
             }
 
@@ -65,8 +65,8 @@ Item {
                 Layout.alignment: Qt.AlignBaseline
                 text: root.trailing
                 textFormat: Text.PlainText
-                color: ControlsKitColors.paletteTextPrimary
-                font: TextFont.brandDisplayStandIn(13, Font.Bold, true)
+                color: Theme.mac.textPrimary
+                font: Theme.displayFontSized(Theme.Title2, 13 / 0.82, Font.Bold, true)
             }
         }
     }
@@ -92,7 +92,7 @@ Item {
             y: rowsColumn.y + row.y + row.height
             width: root.width
             height: 1
-            color: ControlsKitColors.paletteBorder
+            color: Theme.mac.border
         }
     }
 }

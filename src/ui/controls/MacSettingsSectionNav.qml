@@ -53,7 +53,7 @@ Item {
                         visible: !group.labelled
                         width: group.width
                         height: 1
-                        color: ControlsKitColors.paletteBorder
+                        color: Theme.mac.border
                     }
 
                     Column {
@@ -69,8 +69,8 @@ Item {
                             bottomPadding: 8
                             text: group.labelled ? String(group.modelData.label).toUpperCase() : ""
                             textFormat: Text.PlainText
-                            color: ControlsKitColors.paletteTextMuted
-                            font: TextFont.manrope(11, Font.ExtraBold, 1.4)
+                            color: Theme.mac.textMuted
+                            font: Theme.tracked(Theme.manrope(11, Font.ExtraBold), 1.4)
                         }
 
                         Item {
@@ -81,7 +81,7 @@ Item {
                             Rectangle {
                                 width: 1
                                 height: parent.height
-                                color: ControlsKitColors.paletteBorder
+                                color: Theme.mac.border
                             }
 
                             Column {
@@ -124,7 +124,7 @@ Item {
                                             elide: Text.ElideRight
                                             color: navRow.look.text
                                             opacity: navRow.look.textOpacity
-                                            font: TextFont.manrope(14, navRow.look.weight)
+                                            font: Theme.manrope(14, navRow.look.weight)
 
                                             Behavior on color {
                                                 ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
@@ -172,13 +172,13 @@ Item {
             wrapMode: Text.WordWrap
             lineHeightMode: Text.FixedHeight
             lineHeight: footnoteMetrics.height + 4
-            color: ControlsKitColors.paletteTextMuted
-            font: TextFont.manrope(12, Font.Normal)
+            color: Theme.mac.textMuted
+            font: Theme.manrope(12, Font.Normal)
 
             FontMetrics {
                 id: footnoteMetrics
 
-                font: TextFont.manrope(12, Font.Normal)
+                font: Theme.manrope(12, Font.Normal)
             }
         }
     }

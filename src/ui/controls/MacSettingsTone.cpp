@@ -1,30 +1,30 @@
 #include "ui/controls/MacSettingsTone.h"
 
-#include "ui/controls/ControlsKitColors.h"
+#include "ui/kit/ColorToken.h"
 
 namespace fenlark::ui {
 
 QColor MacSettingsTone::textColor(int tone, bool dark, const QColor &fallback)
 {
-    using K = ControlsKitColors::Token;
+    using K = kit::ColorToken;
     switch (tone) {
-    case Muted: return ControlsKitColors::token(K::PaletteMuted).resolve(dark);
-    case Positive: return ControlsKitColors::token(K::PalettePositive).resolve(dark);
-    case Negative: return ControlsKitColors::token(K::PaletteNegative).resolve(dark);
-    case Warning: return ControlsKitColors::token(K::PaletteWarning).resolve(dark);
+    case Muted: return kit::resolveColor(K::MacMuted, dark);
+    case Positive: return kit::resolveColor(K::MacPositive, dark);
+    case Negative: return kit::resolveColor(K::MacNegative, dark);
+    case Warning: return kit::resolveColor(K::MacWarning, dark);
     default: return fallback;
     }
 }
 
 QColor MacSettingsTone::fillColor(int tone, bool dark)
 {
-    using K = ControlsKitColors::Token;
+    using K = kit::ColorToken;
     switch (tone) {
-    case Positive: return ControlsKitColors::token(K::PalettePositiveBright).resolve(dark);
-    case Negative: return ControlsKitColors::token(K::PaletteNegativeBright).resolve(dark);
-    case Warning: return ControlsKitColors::token(K::PaletteWarningBright).resolve(dark);
+    case Positive: return kit::resolveColor(K::MacPositiveBright, dark);
+    case Negative: return kit::resolveColor(K::MacNegativeBright, dark);
+    case Warning: return kit::resolveColor(K::MacWarningBright, dark);
     case Muted:
-    default: return ControlsKitColors::token(K::PaletteMuted).resolve(dark);
+    default: return kit::resolveColor(K::MacMuted, dark);
     }
 }
 

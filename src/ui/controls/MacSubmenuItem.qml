@@ -63,7 +63,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: root.isHighlighted || root.isOpen ? ControlsKitColors.premiumHoverFill : "transparent"
+        color: root.isHighlighted || root.isOpen ? Theme.hoverFill : "transparent"
     }
 
     RowLayout {
@@ -79,14 +79,14 @@ Item {
             text: root.text
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: ControlsKitColors.premiumTextPrimary
-            font: TextFont.manrope(14, Font.Normal)
+            color: Theme.textPrimary
+            font: Theme.manrope(14, Font.Normal)
         }
 
         LucideIcon {
             name: "chevron-right"
             size: 16
-            color: ControlsKitColors.premiumTextPrimary
+            color: Theme.textPrimary
         }
     }
 

@@ -28,9 +28,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: MacControls.withOpacity(ControlsKitColors.premiumCardFill, 0.88)
+        color: MacControls.withOpacity(Theme.cardFill, 0.88)
         border.width: 1
-        border.color: ControlsKitColors.premiumHairline
+        border.color: Theme.hairline
     }
 
     Row {
@@ -83,7 +83,7 @@ Item {
                     anchors.fill: parent
                     radius: 8
                     visible: !segment.isActive && segment.isHovered
-                    color: MacControls.withOpacity(ControlsKitColors.premiumHoverFill, 0.8)
+                    color: MacControls.withOpacity(Theme.hoverFill, 0.8)
                 }
 
                 Row {
@@ -93,8 +93,8 @@ Item {
                     spacing: 6
 
                     readonly property color ink: segment.isActive ? DesktopTheme.activeText
-                                                 : segment.isHovered ? ControlsKitColors.paletteTextPrimary
-                                                                     : ControlsKitColors.paletteTextSecondary
+                                                 : segment.isHovered ? Theme.mac.textPrimary
+                                                                     : Theme.mac.textSecondary
 
                     LucideIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -108,7 +108,7 @@ Item {
                         text: segment.modelData.title
                         textFormat: Text.PlainText
                         color: content.ink
-                        font: TextFont.manrope(12, Font.DemiBold)
+                        font: Theme.manrope(12, Font.DemiBold)
                     }
                 }
 

@@ -73,7 +73,7 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
             color: root.look.label
-            font: TextFont.manrope(14, Font.Medium)
+            font: Theme.manrope(14, Font.Medium)
         }
     }
 

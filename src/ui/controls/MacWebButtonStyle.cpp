@@ -1,7 +1,7 @@
 #include "ui/controls/MacWebButtonStyle.h"
 
-#include "ui/controls/ControlsKitColors.h"
 #include "ui/controls/MacWebColor.h"
+#include "ui/kit/ColorToken.h"
 
 namespace fenlark::ui {
 
@@ -12,9 +12,9 @@ QColor web(MacWebColor::Token token, bool dark)
     return MacWebColor::token(token).resolve(dark);
 }
 
-QColor kit(ControlsKitColors::Token token, bool dark)
+QColor palette(kit::ColorToken token, bool dark)
 {
-    return ControlsKitColors::token(token).resolve(dark);
+    return kit::resolveColor(token, dark);
 }
 
 QColor withOpacity(QColor color, qreal opacity)
@@ -53,22 +53,22 @@ MacWebButtonLook MacWebButtonStyle::look(int variant, int size, bool hovered, bo
     }
 
     using W = MacWebColor::Token;
-    using K = ControlsKitColors::Token;
+    using K = kit::ColorToken;
     switch (Variant(variant)) {
     case Outline:
-        look.label = kit(K::PaletteTextPrimary, dark);
+        look.label = palette(K::TextPrimary, dark);
         look.fill = web(hovered ? W::OutlineHoverFill : W::OutlineFill, dark);
         break;
     case Ghost:
-        look.label = kit(K::PaletteTextPrimary, dark);
+        look.label = palette(K::TextPrimary, dark);
         look.fill = hovered ? web(W::GhostHoverFill, dark) : QColor(Qt::transparent);
         break;
     case DestructiveOutline:
-        look.label = kit(K::PaletteNegative, dark);
-        look.fill = hovered ? withOpacity(kit(K::PaletteNegative, dark), 0.10) : web(W::OutlineFill, dark);
+        look.label = palette(K::MacNegative, dark);
+        look.fill = hovered ? withOpacity(palette(K::MacNegative, dark), 0.10) : web(W::OutlineFill, dark);
         break;
     case Link:
-        look.label = kit(K::PaletteAccentText, dark);
+        look.label = palette(K::MacAccentText, dark);
         look.fill = hovered ? web(W::GhostHoverFill, dark) : QColor(Qt::transparent);
         break;
     case Primary:

@@ -99,9 +99,9 @@ Item {
                 selectByMouse: true
                 inputMethodHints: Qt.ImhNoPredictiveText
                 color: root.look.textColor
-                selectionColor: MacControls.withOpacity(ControlsKitColors.premiumAccent, 0.3)
+                selectionColor: MacControls.withOpacity(Theme.accent, 0.3)
                 selectedTextColor: root.look.textColor
-                font: TextFont.manrope(root.look.textSize, Font.Normal)
+                font: Theme.manrope(root.look.textSize, Font.Normal)
                 Accessible.name: root.prompt
                 onAccepted: root.submit()
             }

@@ -1,7 +1,7 @@
 #include "ui/controls/MacWebSearchFieldStyle.h"
 
-#include "ui/controls/ControlsKitColors.h"
 #include "ui/controls/MacSearchFieldColors.h"
+#include "ui/kit/ColorToken.h"
 
 namespace fenlark::ui {
 
@@ -19,9 +19,9 @@ MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool
                                                    bool dark)
 {
     using S = MacSearchFieldColors::Token;
-    using K = ControlsKitColors::Token;
+    using K = kit::ColorToken;
     const auto own = [dark](S token) { return MacSearchFieldColors::token(token).resolve(dark); };
-    const auto kit = [dark](K token) { return ControlsKitColors::token(token).resolve(dark); };
+    const auto theme = [dark](K token) { return kit::resolveColor(token, dark); };
 
     MacWebSearchFieldLook look;
     look.leadingPadding = 12;
@@ -30,9 +30,9 @@ MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool
     look.textSize = 14;
     look.cornerRadius = 12;
     look.promptColor = own(S::MutedInk);
-    look.textColor = kit(K::PremiumTextPrimary);
-    look.borderColor = focused ? kit(K::PremiumAccent) : kit(K::PremiumHairline);
-    look.ringColor = kit(K::PremiumAccent);
+    look.textColor = theme(K::TextPrimary);
+    look.borderColor = focused ? theme(K::Accent) : theme(K::Hairline);
+    look.ringColor = theme(K::Accent);
 
     switch (Style(style)) {
     case Panel:
@@ -65,7 +65,7 @@ MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool
         look.textSize = 13;
         look.fill = own(S::PillFill);
         look.borderWidth = 1;
-        look.borderColor = focused ? own(S::MutedInk) : kit(K::PremiumHairline);
+        look.borderColor = focused ? own(S::MutedInk) : theme(K::Hairline);
         look.iconColor = own(S::MutedInk);
         look.hasClearButton = hasText;
         break;

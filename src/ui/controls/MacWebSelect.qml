@@ -64,9 +64,9 @@ Item {
             width: root.width
             height: root.height
             radius: 12
-            color: root.isHovered ? ControlsKitColors.premiumHoverFill : ControlsKitColors.premiumCardFill
+            color: root.isHovered ? Theme.hoverFill : Theme.cardFill
             border.width: 1
-            border.color: ControlsKitColors.premiumHairline
+            border.color: Theme.hairline
 
             RowLayout {
                 id: field
@@ -82,14 +82,14 @@ Item {
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    color: ControlsKitColors.paletteTextPrimary
-                    font: TextFont.manrope(14, Font.Normal)
+                    color: Theme.mac.textPrimary
+                    font: Theme.manrope(14, Font.Normal)
                 }
 
                 LucideIcon {
                     name: "chevron-down"
                     size: 16
-                    color: MacControls.withOpacity(ControlsKitColors.paletteTextSecondary, 0.5)
+                    color: MacControls.withOpacity(Theme.mac.textSecondary, 0.5)
                 }
             }
         }

@@ -54,7 +54,7 @@ Item {
         radius: 6
         color: MacWebColor.inputFill
         border.width: 1
-        border.color: root.isFocused ? ControlsKitColors.premiumAccent : ControlsKitColors.premiumHairline
+        border.color: root.isFocused ? Theme.accent : Theme.hairline
 
         Behavior on border.color {
             ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
@@ -68,7 +68,7 @@ Item {
         text: root.placeholder
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: ControlsKitColors.paletteTextMuted
+        color: Theme.mac.textMuted
         font: input.font
     }
 
@@ -83,10 +83,10 @@ Item {
         enabled: !root.isDisabled
         clip: true
         selectByMouse: true
-        color: ControlsKitColors.paletteTextPrimary
-        selectionColor: MacControls.withOpacity(ControlsKitColors.premiumAccent, 0.3)
-        selectedTextColor: ControlsKitColors.paletteTextPrimary
-        font: root.monospaced ? TextFont.monospaced(14 / 0.82) : TextFont.manrope(14, Font.Normal)
+        color: Theme.mac.textPrimary
+        selectionColor: MacControls.withOpacity(Theme.accent, 0.3)
+        selectedTextColor: Theme.mac.textPrimary
+        font: root.monospaced ? TextFont.monospaced(14 / 0.82) : Theme.manrope(14, Font.Normal)
         Accessible.name: root.accessibilityLabel
 
         // The field keeps Escape from window shortcuts; with no escape handler nothing happens.

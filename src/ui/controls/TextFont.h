@@ -6,29 +6,27 @@
 
 namespace fenlark::ui {
 
-// The app-wide text font token: Manrope at a size in logical pixels (the design's points) and a
-// weight. QML: `font: TextFont.manrope(14, Font.Medium)`.
+class Theme;
+
+// Font calls for QML views: Manrope comes from the theme's brand-font builder (the kit's one
+// cache), with optional letter spacing; the system's monospaced face, for codes, keys and hex
+// values, is the one face outside the brand type. Registered by the composition root as the
+// singleton Fenlark.Ui/TextFont. QML: `font: TextFont.manrope(14, Font.Medium)`.
 class TextFont : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    QML_ANONYMOUS
 
 public:
-    using QObject::QObject;
+    explicit TextFont(Theme &theme, QObject *parent = nullptr);
 
-    // The weight-axis value of a font weight (Thin and ExtraLight 200 … ExtraBold and Black 800,
-    // anything off the standard steps 400), clamped to [lower, upper].
-    static int weightAxisValue(int weight, int lower, int upper);
-
-    // Never fails: without the Manrope faces Qt falls back to the system font at the same size.
-    // `tracking` adds that many pixels between letters.
-    Q_INVOKABLE static QFont manrope(qreal size, int weight, qreal tracking = 0);
+    // Manrope drawn at exactly `size`; `tracking` adds that many pixels between letters.
+    Q_INVOKABLE QFont manrope(qreal size, int weight, qreal tracking = 0) const;
     // The system's monospaced face at a size in logical pixels.
     Q_INVOKABLE static QFont monospaced(qreal size);
-    // Stand-in for the design kit's display-face builder until it is in place: Space Grotesk at
-    // a drawn size, its weight clamped to the faces there are (300 to 700).
-    Q_INVOKABLE static QFont brandDisplayStandIn(qreal size, int weight, bool tabularDigits, qreal tracking = 0);
+
+private:
+    Theme &m_theme;
 };
 
 } // namespace fenlark::ui

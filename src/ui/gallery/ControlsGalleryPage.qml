@@ -38,8 +38,8 @@ Rectangle {
 
     component SectionTitle: Text {
         textFormat: Text.PlainText
-        color: ControlsKitColors.paletteTextTertiary
-        font: TextFont.manrope(12, Font.ExtraBold, 1.4)
+        color: Theme.mac.textTertiary
+        font: Theme.tracked(Theme.manrope(12, Font.ExtraBold), 1.4)
     }
 
     component Card: Rectangle {
@@ -50,7 +50,7 @@ Rectangle {
         radius: 16
         color: MacWebColors.cardSurface
         border.width: 1
-        border.color: ControlsKitColors.premiumHairline
+        border.color: Theme.hairline
 
         ColumnLayout {
             id: cardColumn
@@ -124,7 +124,7 @@ Rectangle {
                         MacWebSwitch { label: "Disabled on"; isOn: true; isDisabled: true }
 
                         MacSettingsIconButton { icon: "pencil"; label: "Edit tag" }
-                        MacSettingsIconButton { icon: "trash-2"; label: "Delete tag"; tint: ControlsKitColors.paletteNegative }
+                        MacSettingsIconButton { icon: "trash-2"; label: "Delete tag"; tint: Theme.mac.negative }
                         MacSettingsIconButton { icon: "check"; label: "Save"; isDisabled: true }
                     }
                 }
@@ -353,18 +353,6 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 16
 
-                            MacSettingsPillStrip {
-                                Layout.fillWidth: true
-                                items: [
-                                    { key: "account", label: "Account", danger: false },
-                                    { key: "preferences", label: "Preferences", danger: false },
-                                    { key: "members", label: "Members", danger: false },
-                                    { key: "delete", label: "Delete account", danger: true },
-                                ]
-                                activeKey: page.navKey
-                                onSelect: (key) => page.navKey = key
-                            }
-
                             Row {
                                 spacing: 12
 
@@ -378,6 +366,24 @@ Rectangle {
                                 onChoose: (value) => page.tagColor = value
                             }
                         }
+                    }
+
+                    // The strip scrolls 24 points past its own edges, so it gets the card's whole
+                    // width and keeps 5 points more than the card's 20-point padding: it then
+                    // ends just inside the card's border instead of running over it.
+                    MacSettingsPillStrip {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 5
+                        Layout.rightMargin: 5
+                        items: [
+                            { key: "account", label: "Account", danger: false },
+                            { key: "preferences", label: "Preferences", danger: false },
+                            { key: "members", label: "Members", danger: false },
+                            { key: "banks", label: "Connections and data", danger: false },
+                            { key: "delete", label: "Delete account", danger: true },
+                        ]
+                        activeKey: page.navKey
+                        onSelect: (key) => page.navKey = key
                     }
                 }
 

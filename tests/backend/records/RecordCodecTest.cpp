@@ -338,6 +338,27 @@ TEST(RecordCodecTest, TopLevelListsOptionalsAndScalars)
               decode<BudgetTransaction>(transactionJson().text()).value());
 }
 
+// A key sent twice is read twice and the later value wins whole, whichever of the two texts
+// is longer and whether either fits a string's own buffer or not.
+TEST(RecordCodecTest, ARepeatedKeyKeepsTheLaterValueWhole)
+{
+    const std::string shortText = "Trip";
+    const std::string edge = std::string(15, 'e');
+    const std::string longText = "a tag name well past the size a string keeps inline";
+    const std::pair<std::string, std::string> cases[] = {
+        {shortText, longText}, {longText, shortText}, {longText, longText + longText},
+        {edge, shortText},     {shortText, edge},     {edge, edge + "f"},
+        {longText, ""},
+    };
+    for (const auto &[first, later] : cases) {
+        const std::string json = R"({"_id":"t1","name":")" + first + R"(","color":"#FFB300","name":")" + later + R"("})";
+        const auto tag = decode<BudgetTag>(json);
+        ASSERT_TRUE(tag.has_value()) << json;
+        EXPECT_EQ(tag->name, later) << json;
+        EXPECT_EQ(tag->id, "t1");
+    }
+}
+
 TEST(RecordCodecTest, DecodeElementReadsPartOfALargerDocument)
 {
     simdjson::dom::parser parser;

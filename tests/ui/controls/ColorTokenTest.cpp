@@ -1,12 +1,12 @@
 #include "ui/SystemAppearance.h"
 #include "ui/Theme.h"
-#include "ui/controls/ControlsKitColors.h"
 #include "ui/controls/DesktopTheme.h"
 #include "ui/controls/MacControlColors.h"
 #include "ui/controls/MacSearchFieldColors.h"
 #include "ui/controls/MacSettingsTone.h"
 #include "ui/controls/MacWebColor.h"
 #include "ui/controls/MacWebColors.h"
+#include "ui/kit/ColorToken.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,6 @@ TEST(ColorTokens, PropertiesFollowTheirTables)
     expectPropertiesFollowTheTable<DesktopTheme>(int(DesktopTheme::Token::Count));
     expectPropertiesFollowTheTable<MacSearchFieldColors>(int(MacSearchFieldColors::Token::Count));
     expectPropertiesFollowTheTable<MacControlColors>(int(MacControlColors::Token::Count));
-    expectPropertiesFollowTheTable<ControlsKitColors>(int(ControlsKitColors::Token::Count));
 }
 
 TEST(ColorTokens, OpacitiesAreWhole255ths)
@@ -86,15 +85,15 @@ TEST(ColorTokens, TheActiveItemColoursAreTheDesktopTokensOfTheSameRole)
 
 TEST(SettingsTone, ColoursTextAndIconCircles)
 {
-    using K = ControlsKitColors::Token;
-    const auto kit = [](K token, bool dark) { return ControlsKitColors::token(token).resolve(dark); };
+    using K = kit::ColorToken;
+    const auto palette = [](K token, bool dark) { return kit::resolveColor(token, dark); };
     for (bool dark : {false, true}) {
-        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Muted, dark), kit(K::PaletteMuted, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Muted, dark), kit(K::PaletteMuted, dark));
-        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Negative, dark), kit(K::PaletteNegative, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Negative, dark), kit(K::PaletteNegativeBright, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Positive, dark), kit(K::PalettePositiveBright, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Warning, dark), kit(K::PaletteWarningBright, dark));
+        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Muted, dark), palette(K::MacMuted, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Muted, dark), palette(K::MacMuted, dark));
+        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Negative, dark), palette(K::MacNegative, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Negative, dark), palette(K::MacNegativeBright, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Positive, dark), palette(K::MacPositiveBright, dark));
+        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Warning, dark), palette(K::MacWarningBright, dark));
     }
     // A piece without a tone draws its own colour.
     EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::NoTone, false, Qt::blue), QColor(Qt::blue));

@@ -1,9 +1,9 @@
-#include "ui/controls/ControlsKitColors.h"
 #include "ui/controls/MacSearchFieldColors.h"
 #include "ui/controls/MacSettingsNavStyle.h"
 #include "ui/controls/MacWebButtonStyle.h"
 #include "ui/controls/MacWebColor.h"
 #include "ui/controls/MacWebSearchFieldStyle.h"
+#include "ui/kit/ColorToken.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ using namespace fenlark::ui;
 
 namespace {
 
-QColor kit(ControlsKitColors::Token token, bool dark = false)
+QColor palette(kit::ColorToken token, bool dark = false)
 {
-    return ControlsKitColors::token(token).resolve(dark);
+    return kit::resolveColor(token, dark);
 }
 
 QColor web(MacWebColor::Token token, bool dark = false)
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ButtonColours, FillsChangeOnHoverAndLabelsDoNot)
 {
     using W = MacWebColor::Token;
-    using K = ControlsKitColors::Token;
+    using K = kit::ColorToken;
     const auto look = [](MacWebButtonStyle::Variant variant, bool hovered) {
         return MacWebButtonStyle::look(variant, MacWebButtonStyle::Regular, hovered, false, false, false);
     };
@@ -83,10 +83,10 @@ TEST(ButtonColours, FillsChangeOnHoverAndLabelsDoNot)
     // Destructive outline rests like outline; only its hover and label differ.
     EXPECT_EQ(look(MacWebButtonStyle::DestructiveOutline, false).fill, look(MacWebButtonStyle::Outline, false).fill);
     EXPECT_EQ(look(MacWebButtonStyle::Outline, true).fill, web(W::OutlineHoverFill));
-    QColor negativeTint = kit(K::PaletteNegative);
+    QColor negativeTint = palette(K::MacNegative);
     negativeTint.setAlphaF(0.1f);
     EXPECT_EQ(look(MacWebButtonStyle::DestructiveOutline, true).fill.rgba(), negativeTint.rgba());
-    EXPECT_EQ(look(MacWebButtonStyle::DestructiveOutline, true).label, kit(K::PaletteNegative));
+    EXPECT_EQ(look(MacWebButtonStyle::DestructiveOutline, true).label, palette(K::MacNegative));
     // Primary dims to 90 % on hover.
     EXPECT_EQ(look(MacWebButtonStyle::Primary, false).fill, web(W::Primary));
     EXPECT_EQ(look(MacWebButtonStyle::Primary, true).fill.alpha(), qRound(255 * 0.9));
@@ -147,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SearchFieldColours, BordersRingsAndTheClearButton)
 {
     using S = MacSearchFieldColors::Token;
-    using K = ControlsKitColors::Token;
+    using K = kit::ColorToken;
     const auto own = [](S token) { return MacSearchFieldColors::token(token).resolve(false); };
     EXPECT_EQ(MacWebSearchFieldStyle::look(MacWebSearchFieldStyle::Field, true, false, false, false).borderColor,
-              kit(K::PremiumAccent));
+              palette(K::Accent));
     EXPECT_EQ(MacWebSearchFieldStyle::look(MacWebSearchFieldStyle::Field, false, false, false, false).borderColor,
-              kit(K::PremiumHairline));
+              palette(K::Hairline));
     // The capsule shows focus in muted ink, not the accent.
     EXPECT_EQ(MacWebSearchFieldStyle::look(MacWebSearchFieldStyle::Pill, true, false, false, false).borderColor,
               own(S::MutedInk));
@@ -173,10 +173,10 @@ struct NavRowCase
     bool danger;
     bool current;
     bool hovered;
-    ControlsKitColors::Token text;
+    kit::ColorToken text;
     qreal opacity;
     int weight;
-    std::optional<ControlsKitColors::Token> marker;
+    std::optional<kit::ColorToken> marker;
 };
 
 std::ostream &operator<<(std::ostream &out, const NavRowCase &c)
@@ -192,27 +192,27 @@ TEST_P(NavRowLook, FollowsDangerCurrentAndHover)
 {
     const NavRowCase &c = GetParam();
     const MacSettingsNavRowLook look = MacSettingsNavStyle::rowLook(c.danger, c.current, c.hovered, true);
-    EXPECT_EQ(look.text, kit(c.text, true));
+    EXPECT_EQ(look.text, palette(c.text, true));
     EXPECT_EQ(look.textOpacity, c.opacity);
     EXPECT_EQ(look.weight, c.weight);
     if (c.marker) {
-        EXPECT_EQ(look.marker, kit(*c.marker, true));
+        EXPECT_EQ(look.marker, palette(*c.marker, true));
     } else {
         EXPECT_EQ(look.marker.alpha(), 0);
     }
 }
 
-using K = ControlsKitColors::Token;
+using K = kit::ColorToken;
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavRowLook,
     ::testing::Values(
-        NavRowCase{"idle", false, false, false, K::PaletteTextTertiary, 1.0, QFont::Medium, std::nullopt},
-        NavRowCase{"hovered", false, false, true, K::PaletteTextPrimary, 1.0, QFont::Medium, K::PaletteTextMuted},
-        NavRowCase{"current", false, true, false, K::PaletteAccentText, 1.0, QFont::DemiBold, K::PremiumAccent},
-        NavRowCase{"currentHovered", false, true, true, K::PaletteAccentText, 1.0, QFont::DemiBold, K::PremiumAccent},
-        NavRowCase{"dangerIdle", true, false, false, K::PaletteNegative, 0.8, QFont::Medium, std::nullopt},
-        NavRowCase{"dangerHovered", true, false, true, K::PaletteNegative, 1.0, QFont::Medium, std::nullopt},
-        NavRowCase{"dangerCurrent", true, true, false, K::PaletteNegative, 1.0, QFont::DemiBold, K::PaletteNegative}),
+        NavRowCase{"idle", false, false, false, K::MacTextTertiary, 1.0, QFont::Medium, std::nullopt},
+        NavRowCase{"hovered", false, false, true, K::TextPrimary, 1.0, QFont::Medium, K::MacTextMuted},
+        NavRowCase{"current", false, true, false, K::MacAccentText, 1.0, QFont::DemiBold, K::Accent},
+        NavRowCase{"currentHovered", false, true, true, K::MacAccentText, 1.0, QFont::DemiBold, K::Accent},
+        NavRowCase{"dangerIdle", true, false, false, K::MacNegative, 0.8, QFont::Medium, std::nullopt},
+        NavRowCase{"dangerHovered", true, false, true, K::MacNegative, 1.0, QFont::Medium, std::nullopt},
+        NavRowCase{"dangerCurrent", true, true, false, K::MacNegative, 1.0, QFont::DemiBold, K::MacNegative}),
     [](const ::testing::TestParamInfo<NavRowCase> &info) { return std::string(info.param.name); });
 
 } // namespace

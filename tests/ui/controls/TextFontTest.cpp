@@ -1,56 +1,62 @@
 #include "ui/BrandFontLoader.h"
+#include "ui/SystemAppearance.h"
+#include "ui/Theme.h"
 #include "ui/controls/TextFont.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 
-using fenlark::ui::BrandFontLoader;
-using fenlark::ui::TextFont;
+using namespace fenlark::ui;
 
 namespace {
 
-TEST(TextFont, MapsWeightsToTheAxisAndClampsThem)
+class FakeSystemAppearance : public SystemAppearance
 {
-    const std::pair<int, int> cases[] = {
-        {QFont::Thin, 200},     {QFont::ExtraLight, 200}, {QFont::Light, 300}, {QFont::Normal, 400},
-        {QFont::Medium, 500},   {QFont::DemiBold, 600},   {QFont::Bold, 700},  {QFont::ExtraBold, 800},
-        {QFont::Black, 800},    {450, 400},               {0, 400},
-    };
-    for (const auto &[weight, axis] : cases)
-        EXPECT_EQ(TextFont::weightAxisValue(weight, 200, 800), axis) << weight;
-    EXPECT_EQ(TextFont::weightAxisValue(QFont::Thin, 300, 700), 300);
-    EXPECT_EQ(TextFont::weightAxisValue(QFont::Black, 300, 700), 700);
-}
+public:
+    bool isDark() const override { return false; }
+};
 
-class TextFontFaces : public ::testing::Test
+class ControlFonts : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(BrandFontLoader().load()); }
+
+    FakeSystemAppearance appearance;
+    Theme theme{appearance};
 };
 
-TEST_F(TextFontFaces, DrawsManropeAtExactlyTheSizeAsked)
-{
-    const QFont font = TextFont::manrope(14, QFont::Medium);
-    const QFontInfo info(font);
-    EXPECT_EQ(info.family(), QStringLiteral("Manrope"));
-    EXPECT_EQ(info.pixelSize(), 14);
-    EXPECT_EQ(font.weight(), QFont::Medium);
-    EXPECT_FALSE(font.italic());
-    // Fractions are kept, not rounded to whole pixels.
-    EXPECT_NE(TextFont::manrope(12.5, QFont::Normal), TextFont::manrope(13, QFont::Normal));
-}
-
-TEST_F(TextFontFaces, SameSizeAndWeightGiveEqualFonts)
-{
-    EXPECT_EQ(TextFont::manrope(13.76, QFont::Normal), TextFont::manrope(13.76, QFont::Normal));
-    EXPECT_NE(TextFont::manrope(13.76, QFont::Normal), TextFont::manrope(13.76, QFont::Medium));
-    EXPECT_EQ(TextFont::manrope(13, QFont::Black).weight(), TextFont::manrope(13, QFont::ExtraBold).weight());
-}
-
-TEST_F(TextFontFaces, MonospacedUsesTheSystemsFixedPitchFace)
+TEST_F(ControlFonts, MonospacedUsesTheSystemsFixedPitchFace)
 {
     EXPECT_TRUE(QFontInfo(TextFont::monospaced(14 / 0.82)).fixedPitch());
+}
+
+// TextFont's Manrope is the kit's, so both ways of asking give one font.
+TEST_F(ControlFonts, ManropeIsTheThemesWithOptionalTracking)
+{
+    const TextFont fonts(theme);
+    EXPECT_EQ(fonts.manrope(13.5, QFont::Normal), theme.manrope(13.5, QFont::Normal));
+    EXPECT_EQ(fonts.manrope(12, QFont::ExtraBold, 1.4), theme.tracked(theme.manrope(12, QFont::ExtraBold), 1.4));
+    EXPECT_EQ(QFontInfo(fonts.manrope(14, QFont::Medium)).pixelSize(), 14);
+}
+
+// The controls ask the kit for the sizes they draw: Manrope as is, the display face through its
+// design size (drawn size / 0.82).
+TEST_F(ControlFonts, KitFacesDrawAtTheSizesTheControlsAsk)
+{
+    const QFontInfo text(theme.manrope(14, QFont::Medium));
+    EXPECT_EQ(text.family(), QStringLiteral("Manrope"));
+    EXPECT_EQ(text.pixelSize(), 14);
+
+    const QFont trailing = theme.displayFontSized(Theme::Title2, 13 / 0.82, QFont::Bold, true);
+    EXPECT_EQ(QFontInfo(trailing).family(), QStringLiteral("Space Grotesk Tabular"));
+    EXPECT_EQ(QFontInfo(trailing).pixelSize(), 13);
+    EXPECT_EQ(trailing.weight(), QFont::Bold);
+
+    const QFont title = theme.tracked(theme.displayFontSized(Theme::Title2, 24 / 0.82, QFont::DemiBold), -0.24);
+    EXPECT_EQ(QFontInfo(title).family(), QStringLiteral("Space Grotesk"));
+    EXPECT_EQ(QFontInfo(title).pixelSize(), 24);
+    EXPECT_NEAR(title.letterSpacing(), -0.24, 1.0 / 64); // QFont keeps 64ths
 }
 
 } // namespace

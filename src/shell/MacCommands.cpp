@@ -2,7 +2,6 @@
 
 #include "shell/MacNavItem.h"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace fenlark::shell {
@@ -11,11 +10,6 @@ namespace {
 
 using Kind = MacCommandCenter::Request::Kind;
 using Request = MacCommandCenter::Request;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MacCommands", text);
-}
 
 QString requestName(const Request &request)
 {
@@ -94,6 +88,15 @@ QVariantList MacCommands::itemsForQml() const
             {QStringLiteral("section"), item.request.section ? navigation::rawValue(*item.request.section) : QString()},
         });
     }
+    return out;
+}
+
+QVariantList MacCommands::shortcutItemsForQml() const
+{
+    QVariantList out;
+    for (const QVariant &item : itemsForQml())
+        if (!item.toMap().value(QStringLiteral("shortcut")).toString().isEmpty())
+            out.append(item);
     return out;
 }
 

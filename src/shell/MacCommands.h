@@ -22,6 +22,8 @@ class MacCommands : public QObject
     Q_PROPERTY(fenlark::shell::MacCommandCenter *commandCenter READ commandCenter WRITE setCommandCenter NOTIFY commandCenterChanged FINAL)
     // [{title, menu, shortcut, name, section}] in menu order; shortcut "" for none.
     Q_PROPERTY(QVariantList items READ itemsForQml CONSTANT FINAL)
+    // The same, only those with a shortcut.
+    Q_PROPERTY(QVariantList shortcutItems READ shortcutItemsForQml CONSTANT FINAL)
 
 public:
     struct Item
@@ -51,6 +53,7 @@ Q_SIGNALS:
 
 private:
     QVariantList itemsForQml() const;
+    QVariantList shortcutItemsForQml() const;
 
     QPointer<MacCommandCenter> m_commandCenter;
 };

@@ -43,5 +43,8 @@ Item {
 
     onActiveChanged: sync()
     Component.onCompleted: sync()
-    Component.onDestruction: root.stack.remove(_private.token)
+    Component.onDestruction: {
+        if (root.stack)
+            root.stack.remove(_private.token);
+    }
 }

@@ -50,7 +50,10 @@ Item {
         _private.wasPresented = root.isPresented;
         root.shell.panels.registerPanel(_private.token, root.isPresented);
     }
-    Component.onDestruction: root.shell.panels.removePanel(_private.token)
+    Component.onDestruction: {
+        if (root.shell)
+            root.shell.panels.removePanel(_private.token);
+    }
 
     Connections {
         target: root.shell.panels

@@ -249,6 +249,56 @@ TEST_F(PageStoresOwnerTest, AnOwnerWithoutAHouseholdTakesTheFirstReportedOne)
     EXPECT_NE(owner->stores(), first);
 }
 
+// A store whose sidebar line follows one number.
+class CountingStore : public QObject
+{
+    Q_OBJECT
+public:
+    void setCount(int value)
+    {
+        count = value;
+        Q_EMIT countChanged();
+    }
+    int count = 0;
+Q_SIGNALS:
+    void countChanged();
+};
+
+TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHousehold)
+{
+    using navigation::AuthenticatedSection;
+    connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
+    PageStoreDescriptor d;
+    d.key = PageStoreKey::ReviewRecurring;
+    d.create = [](backend::FenlarkBackend *) { return std::make_unique<CountingStore>(); };
+    d.statusSection = AuthenticatedSection::Review;
+    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+        const int n = static_cast<CountingStore &>(store).count;
+        if (n == 0)
+            return std::nullopt;
+        return navigation::RailStatus{QString::number(n) + " to review", navigation::RailStatus::Tone::Warning,
+                                      std::nullopt, false};
+    };
+    catalog.add(d);
+    MacPageStoresOwner owner({&catalog, nullptr, connection->publisher(), &timers}, QStringLiteral("org1"));
+    const auto store = [&] { return static_cast<CountingStore *>(owner.stores()->store(PageStoreKey::ReviewRecurring)); };
+    QSignalSpy changes(owner.statusBoard(), &navigation::RailStatusBoard::statusesChanged);
+
+    EXPECT_FALSE(owner.statusBoard()->status(AuthenticatedSection::Review).has_value());
+    store()->setCount(3);
+    EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Review)->text, "3 to review");
+    store()->setCount(3);
+    EXPECT_EQ(changes.count(), 1) << "the same line again redraws nothing";
+    store()->setCount(0);
+    EXPECT_FALSE(owner.statusBoard()->status(AuthenticatedSection::Review).has_value());
+
+    store()->setCount(5);
+    owner.switchOrganization(QStringLiteral("org2"));
+    EXPECT_TRUE(owner.statusBoard()->statuses().isEmpty()) << "a new household starts without lines";
+    store()->setCount(1);
+    EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Review)->text, "1 to review");
+}
+
 } // namespace
 } // namespace fenlark::shell
 

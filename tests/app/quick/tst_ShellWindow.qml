@@ -38,6 +38,22 @@ Item {
             }
         }
 
+        Component {
+            id: pagePanelComponent
+
+            MacPageSidePanel {
+                property int dismissals: 0
+
+                height: 400
+                onDismissed: dismissals += 1
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                }
+            }
+        }
+
         function makeView(): MacWindowShellView {
             const view = createTemporaryObject(viewComponent, stage);
             verify(view);
@@ -98,6 +114,27 @@ Item {
             compare(view.shell.slideOver.hasRoute, false);
             tryVerify(() => findChild(view, "shell-panel-addAccount") === null);
             compare(view.shell.panels.isGlobalPanelOpen, false);
+        }
+
+        function test_pagePanelsCloseWithEscapeAndForTheAppWidePanel(): void {
+            const view = makeView();
+            const pagePanel = createTemporaryObject(pagePanelComponent, stage, { shell: view.shell });
+            pagePanel.isPresented = true;
+            compare(view.shell.panels.openPanelCount, 1);
+            keyClick(Qt.Key_Escape);
+            compare(pagePanel.isPresented, false);
+            compare(pagePanel.dismissals, 1);
+            compare(view.shell.panels.openPanelCount, 0);
+
+            // The app-wide panel coming forward closes the page's own.
+            pagePanel.isPresented = true;
+            view.shell.quickAddNamed("category");
+            compare(pagePanel.isPresented, false);
+            compare(pagePanel.dismissals, 2);
+            keyClick(Qt.Key_Escape);
+            compare(view.shell.slideOver.hasRoute, false);
+            // Pages go before the shell does.
+            pagePanel.destroy();
         }
 
         function test_aCollapsedTransactionPanelResumes(): void {

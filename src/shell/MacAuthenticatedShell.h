@@ -1,0 +1,206 @@
+#pragma once
+
+#include "app/navigation/RailStatusBoard.h"
+#include "app/navigation/SectionNavigator.h"
+#include "backend/records/BackendConnectionState.h"
+#include "platform/reactive/CurrentValueSubject.h"
+#include "platform/realtime/ClientOptions.h"
+#include "shell/MacCommandCenter.h"
+#include "shell/MacDestination.h"
+#include "shell/MacEscapeStack.h"
+#include "shell/MacGlobalQuickAdd.h"
+#include "shell/MacGlobalSidePanel.h"
+#include "shell/MacPageStoresOwner.h"
+#include "shell/MacSidePanelActivity.h"
+#include "shell/PageStoreCatalog.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace fenlark::shell {
+
+// The signed-in window's state: the shown destination, the sidebar's collapse, the page stores
+// of the household and the side panels. Every way of navigating ends here, in a change of the
+// selection or a presented panel: the sidebar, in-app links (the navigator), menu commands and
+// quick add. Main thread only.
+class MacAuthenticatedShell : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString selection READ selectionText WRITE selectText NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY headerTitleChanged FINAL)
+    Q_PROPERTY(bool showsBackToInbox READ showsBackToInbox NOTIFY headerTitleChanged FINAL)
+    Q_PROPERTY(QString assistantPageSlug READ assistantPageSlug NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(bool isSidebarCollapsed READ isSidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(bool sidebarShowsCollapsed READ sidebarShowsCollapsed NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(bool isPanelCrowded READ isPanelCrowded NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(int sidebarWidth READ sidebarWidth NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(fenlark::navigation::SectionNavigator *navigator READ navigator CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::MacCommandCenter *commandCenter READ commandCenter CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::MacGlobalSidePanel *globalPanel READ globalPanel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::MacSidePanelActivity *panels READ panels CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::MacEscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::MacPageStoresOwner *pageStoresOwner READ pageStoresOwner CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::SessionPageStores *stores READ stores NOTIFY storesChanged FINAL)
+    Q_PROPERTY(fenlark::navigation::RailStatusBoard *statusBoard READ statusBoard NOTIFY storesChanged FINAL)
+    // Bumped on every change of the sidebar's status lines, so rows re-read them.
+    Q_PROPERTY(int statusRevision READ statusRevision NOTIFY statusRevisionChanged FINAL)
+    // [{heading, items: [{section, name, icon}]}] in sidebar order.
+    Q_PROPERTY(QVariantList sidebarGroups READ sidebarGroups CONSTANT FINAL)
+    // [{action, title, icon, accessibilityLabel}] in menu order.
+    Q_PROPERTY(QVariantList quickAddItems READ quickAddItems CONSTANT FINAL)
+    Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QString accountInitials READ accountInitials NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QString accountEmail READ accountEmail NOTIFY accountChanged FINAL)
+    Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged FINAL)
+    // The transient message at the bottom of the window; "" for none.
+    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastMessageChanged FINAL)
+
+public:
+    // Sign-out belongs to the app: the shell only asks for it, in this order.
+    struct SignOutHooks
+    {
+        // Ends the device's push registration; `done` runs when it finished (it never fails).
+        std::function<void(std::function<void()> done)> unregisterPush;
+        // Puts back the registration ended above, after a sign-out that failed.
+        std::function<void()> restorePush;
+        // Signs out of the sign-in service; `done` gets an error text, or none on success.
+        std::function<void(std::function<void(std::optional<QString> error)> done)> signOut;
+    };
+
+    struct Dependencies
+    {
+        backend::FenlarkBackend *backend = nullptr;
+        const PageStoreCatalog *catalog = nullptr;         // none: no page stores
+        std::shared_ptr<realtime::TimerSource> timers;     // none: Qt timers
+        MacCommandCenter *commandCenter = nullptr;         // none: one of its own
+        SlideOverPresenter *slideOver = nullptr;           // none: one of its own
+        QSettings *settings = nullptr;                     // none: nothing is remembered
+        std::optional<QString> organizationId;             // the household last active, if known
+        std::function<void()> refreshAuthentication;       // none: the facade's
+        std::function<void()> refreshCurrentMonth;         // none: the facade's
+        SignOutHooks signOut;
+    };
+
+    explicit MacAuthenticatedShell(QObject *parent = nullptr);
+    explicit MacAuthenticatedShell(Dependencies dependencies, QObject *parent = nullptr);
+    ~MacAuthenticatedShell() override;
+
+    const MacDestination &selection() const { return m_selection; }
+    void select(const MacDestination &destination);
+    QString selectionText() const { return m_selection.storedText(); }
+    // Unknown texts change nothing.
+    void selectText(const QString &text);
+
+    QString headerTitle() const;
+    bool showsBackToInbox() const;
+    QString assistantPageSlug() const;
+
+    bool isSidebarCollapsed() const { return m_isSidebarCollapsed; }
+    void setSidebarCollapsed(bool collapsed);
+    bool isPanelCrowded() const;
+    bool sidebarShowsCollapsed() const { return m_isSidebarCollapsed || isPanelCrowded(); }
+    int sidebarWidth() const { return sidebarShowsCollapsed() ? 78 : 240; }
+    qreal windowWidth() const { return m_windowWidth; }
+    void setWindowWidth(qreal width);
+
+    navigation::SectionNavigator *navigator() const { return m_navigator; }
+    MacCommandCenter *commandCenter() const { return m_commandCenter; }
+    SlideOverPresenter *slideOver() const { return m_slideOver; }
+    MacGlobalSidePanel *globalPanel() const { return m_globalPanel; }
+    MacSidePanelActivity *panels() const { return m_panels; }
+    MacEscapeStack *escapeStack() const { return m_escapeStack; }
+    MacPageStoresOwner *pageStoresOwner() const { return m_owner.get(); }
+    SessionPageStores *stores() const;
+    navigation::RailStatusBoard *statusBoard() const;
+    int statusRevision() const { return m_statusRevision; }
+
+    void perform(const MacCommandCenter::Request &request);
+    void quickAdd(MacGlobalQuickAdd::Action action);
+    // For QML: a quick-add raw value ("transaction", "debt", ...).
+    Q_INVOKABLE void quickAddNamed(const QString &action);
+    Q_INVOKABLE void openSettings() { select(MacDestination::settings()); }
+    Q_INVOKABLE void backToInbox();
+    // A tapped notification's or the assistant's in-app path.
+    Q_INVOKABLE void followLink(const QString &path);
+
+    // What a sidebar row shows for a section: {hasStatus, text, tone, label, flag, help,
+    // accessibilityLabel, showsDot}. `revision` only ties a QML binding to statusRevision.
+    Q_INVOKABLE QVariantMap rowInfo(const QString &section, const QString &name, bool collapsed, int revision = 0) const;
+
+    // The signed-in person, from the sign-in service, and the name of the profile on the server.
+    void setAccountUser(std::optional<QString> firstName, std::optional<QString> lastName, std::optional<QString> email);
+    void setProfileName(std::optional<QString> name);
+    QString accountName() const;
+    QString accountInitials() const;
+    QString accountEmail() const { return m_email.value_or(QString()); }
+
+    Q_INVOKABLE void signOut();
+    bool isSigningOut() const { return m_isSigningOut; }
+    QString toastMessage() const { return m_toastMessage; }
+    Q_INVOKABLE void dismissToast();
+
+    QVariantList sidebarGroups() const;
+    QVariantList quickAddItems() const;
+
+Q_SIGNALS:
+    void selectionChanged();
+    void headerTitleChanged();
+    void sidebarChanged();
+    void storesChanged();
+    void statusRevisionChanged();
+    void accountChanged();
+    void isSigningOutChanged();
+    void toastMessageChanged();
+    // Open dropdown menus should close (every change of the selection).
+    void closeDropdownsRequested();
+    // Text editing in the window should end (every change of the selection).
+    void endEditingRequested();
+
+private:
+    void wire();
+    void restoreSelection();
+    void pendingSectionChanged();
+    void pendingSettingsChanged();
+    void commandRequested();
+    void showToast(const QString &message);
+
+    Dependencies m_deps;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    PageStoreCatalog m_emptyCatalog;
+    rx::CurrentValueSubject<records::BackendConnectionState> m_noConnection{records::BackendConnectionState::idle()};
+    navigation::SectionNavigator *m_navigator = nullptr;
+    MacCommandCenter *m_commandCenter = nullptr;
+    SlideOverPresenter *m_slideOver = nullptr;
+    MacSidePanelActivity *m_panels = nullptr;
+    MacEscapeStack *m_escapeStack = nullptr;
+    MacGlobalSidePanel *m_globalPanel = nullptr;
+    std::unique_ptr<MacPageStoresOwner> m_owner;
+    MacDestination m_selection = MacDestination::of(navigation::AuthenticatedSection::Dashboard);
+    bool m_isSidebarCollapsed = false;
+    qreal m_windowWidth = 1280;
+    int m_statusRevision = 0;
+    std::optional<QString> m_firstName;
+    std::optional<QString> m_lastName;
+    std::optional<QString> m_email;
+    std::optional<QString> m_profileName;
+    bool m_isSigningOut = false;
+    QString m_toastMessage;
+    QMetaObject::Connection m_boardConnection;
+};
+
+} // namespace fenlark::shell

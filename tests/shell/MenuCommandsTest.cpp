@@ -1,0 +1,130 @@
+#include "ShellFakeTimers.h"
+
+#include "shell/MacAuthenticatedShell.h"
+#include "shell/MacCommands.h"
+#include "shell/MacGlobalSidePanel.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::shell {
+namespace {
+
+using Kind = MacCommandCenter::Request::Kind;
+
+TEST(MenuCommandsTest, TheGoMenuListsTheSidebarWithTheDigitShortcuts)
+{
+    QStringList titles;
+    QStringList shortcuts;
+    for (const MacCommands::Item &item : MacCommands::items()) {
+        if (item.menu != "Go")
+            continue;
+        titles << item.title;
+        shortcuts << item.shortcut.value_or("none");
+    }
+    EXPECT_EQ(titles, (QStringList{"Dashboard", "Inbox", "Transactions", "Accounts", "Investments", "Categories",
+                                   "Recurring", "Savings Goals", "Debt", "Cash flow", "Analytics", "Refresh"}));
+    EXPECT_EQ(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6", "Ctrl+7", "Ctrl+8",
+                                      "Ctrl+9", "Ctrl+0", "none", "Ctrl+R"}));
+}
+
+TEST(MenuCommandsTest, TheOtherCommandsAndTheirShortcuts)
+{
+    QStringList lines;
+    for (const MacCommands::Item &item : MacCommands::items())
+        if (item.menu != "Go")
+            lines << item.title + " " + item.shortcut.value_or("none");
+    EXPECT_EQ(lines, (QStringList{"Settings… Ctrl+,", "New Transaction Ctrl+N", "New Account Ctrl+Shift+N",
+                                  "New Category Ctrl+Alt+N", "New Savings Goal none", "Toggle Sidebar Ctrl+Meta+S"}));
+}
+
+class CommandRoutingTest : public ::testing::Test
+{
+protected:
+    CommandRoutingTest()
+    {
+        MacAuthenticatedShell::Dependencies deps;
+        deps.timers = timers;
+        deps.commandCenter = &center;
+        deps.refreshAuthentication = [this] { calls << "refreshAuthentication"; };
+        deps.refreshCurrentMonth = [this] { calls << "refreshCurrentMonth"; };
+        shell = std::make_unique<MacAuthenticatedShell>(std::move(deps));
+        commands.setCommandCenter(&center);
+    }
+
+    void trigger(const QString &title)
+    {
+        const QList<MacCommands::Item> items = MacCommands::items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).title == title)
+                return commands.trigger(i);
+        FAIL() << title.toStdString();
+    }
+
+    std::shared_ptr<testing::FakeTimers> timers = std::make_shared<testing::FakeTimers>();
+    MacCommandCenter center;
+    MacCommands commands;
+    QStringList calls;
+    std::unique_ptr<MacAuthenticatedShell> shell;
+};
+
+TEST_F(CommandRoutingTest, EachCommandEndsInASelectionOrAPanel)
+{
+    const struct
+    {
+        const char *command;
+        const char *selection;
+        const char *route; // on the presenter that holds it
+    } rows[] = {
+        {"Cash flow", "cashFlow", ""},
+        {"Settings…", "settings", ""},
+        {"Savings Goals", "savings", ""},
+        {"New Account", "savings", "addAccount"},
+        {"New Category", "savings", "addCategory"},
+        {"New Savings Goal", "savings", "savingsGoal:new"},
+    };
+    for (const auto &r : rows) {
+        trigger(r.command);
+        EXPECT_FALSE(center.hasRequest()) << r.command << ": the slot is emptied";
+        EXPECT_EQ(shell->selectionText().toStdString(), r.selection) << r.command;
+        EXPECT_EQ(shell->slideOver()->routeId().toStdString(), r.route) << r.command;
+    }
+    trigger("New Transaction");
+    EXPECT_EQ(shell->globalPanel()->newTransactionPresenter()->routeId(), "addTransaction");
+}
+
+TEST_F(CommandRoutingTest, RefreshOnlyLogsInAgainAndRecomputesTheMonth)
+{
+    trigger("Debt");
+    trigger("New Account");
+    trigger("Refresh");
+    EXPECT_EQ(calls, (QStringList{"refreshAuthentication", "refreshCurrentMonth"}));
+    EXPECT_EQ(shell->selectionText(), "debt");
+    EXPECT_EQ(shell->slideOver()->routeId(), "addAccount");
+}
+
+TEST_F(CommandRoutingTest, TheSameCommandTwiceActsTwiceAndToggleFlipsTheSidebar)
+{
+    trigger("Toggle Sidebar");
+    EXPECT_TRUE(shell->isSidebarCollapsed());
+    trigger("Toggle Sidebar");
+    EXPECT_FALSE(shell->isSidebarCollapsed());
+}
+
+TEST(CommandCenterTest, ARequestPostedBeforeTheShellIsNotPerformed)
+{
+    MacCommandCenter center;
+    center.post(MacCommandCenter::Request::of(Kind::ShowSettings));
+    MacAuthenticatedShell::Dependencies deps;
+    deps.timers = std::make_shared<testing::FakeTimers>();
+    deps.commandCenter = &center;
+    MacAuthenticatedShell shell(std::move(deps));
+    EXPECT_EQ(shell.selectionText(), "dashboard");
+    EXPECT_TRUE(center.hasRequest()) << "it waits in the slot until replaced";
+    EXPECT_TRUE(center.postNamed("show", "analytics"));
+    EXPECT_EQ(shell.selectionText(), "analytics");
+    EXPECT_FALSE(center.postNamed("show", "nowhere"));
+}
+
+} // namespace
+} // namespace fenlark::shell

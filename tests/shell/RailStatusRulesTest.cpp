@@ -1,0 +1,289 @@
+#include "shell/MacPageStatusRules.h"
+#include "shell/RailAmountText.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::shell::status {
+namespace {
+
+using Tone = RailStatus::Tone;
+
+RailStatus line(const char *text, Tone tone, std::optional<QString> label = std::nullopt, bool flag = false)
+{
+    return RailStatus{QString::fromUtf8(text), tone, std::move(label), flag};
+}
+
+std::optional<RailStatus> none()
+{
+    return std::nullopt;
+}
+
+void expectStatus(const std::optional<RailStatus> &actual, const std::optional<RailStatus> &expected, const char *row)
+{
+    SCOPED_TRACE(row);
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (!expected)
+        return;
+    EXPECT_EQ(actual->text.toStdString(), expected->text.toStdString());
+    EXPECT_EQ(actual->tone, expected->tone);
+    EXPECT_EQ(actual->label.value_or("<none>").toStdString(), expected->label.value_or("<none>").toStdString());
+    EXPECT_EQ(actual->flag, expected->flag);
+}
+
+TEST(RailAmountTextTest, CompactAndWholeTexts)
+{
+    const struct
+    {
+        double amount;
+        const char *compact;
+        const char *whole;
+    } cases[] = {
+        {0, "$0", "$0"},
+        {9999, "$9,999", "$9,999"},
+        {9400, "$9,400", "$9,400"},
+        {12400, "$12K", "$12,400"},
+        {999400, "$999K", "$999,400"},
+        {1000000, "$1M", "$1,000,000"},
+        {1300000, "$1.3M", "$1,300,000"},
+        {12000000, "$12M", "$12,000,000"},
+        {-1234, "($1,234)", "($1,234)"},
+        {-0.2, "$0", "$0"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(compactCurrencyText(c.amount).toStdString(), c.compact) << c.amount;
+        EXPECT_EQ(wholeCurrencyText(c.amount).toStdString(), c.whole) << c.amount;
+    }
+}
+
+TEST(RailStatusRulesTest, LastDayOfMonth)
+{
+    EXPECT_EQ(lastDayOfMonth("2024-02"), "2024-02-29");
+    EXPECT_EQ(lastDayOfMonth("2025-04"), "2025-04-30");
+    EXPECT_EQ(lastDayOfMonth("2025-12"), "2025-12-31");
+    EXPECT_EQ(lastDayOfMonth("soon"), "soon-31");
+    EXPECT_EQ(lastDayOfMonth("2025-xx"), "2025-xx-31");
+}
+
+records::TransactionSummary summary(double income, double expenses, double netChange, std::optional<double> netExpenses,
+                                    std::int64_t count = 5)
+{
+    records::TransactionSummary s;
+    s.totalIncome = income;
+    s.totalExpenses = expenses;
+    s.netChange = netChange;
+    s.netExpenses = netExpenses;
+    s.transactionCount = count;
+    return s;
+}
+
+records::CategoryBudgetBreakdownItem budgetRow(const char *type, double budgeted)
+{
+    records::CategoryBudgetBreakdownItem row;
+    row.categoryType = type;
+    row.budgeted = budgeted;
+    return row;
+}
+
+TEST(RailStatusRulesTest, Dashboard)
+{
+    const std::vector<records::CategoryBudgetBreakdownItem> budget3000{budgetRow("expense", 3000), budgetRow("Income", 9000)};
+    const std::vector<UpcomingBill> bills{
+        {-200, "outflow", "2025-03-31"}, // last day counts
+        {-50, "outflow", "2025-03-01"},  // earlier, also overdue, counts
+        {-999, "outflow", "2025-04-01"}, // next month does not
+        {500, "inflow", "2025-03-10"},   // inflows do not
+    };
+    const struct
+    {
+        const char *row;
+        records::TransactionSummary summary;
+        std::vector<records::CategoryBudgetBreakdownItem> breakdown;
+        std::optional<std::vector<UpcomingBill>> upcoming;
+        std::optional<RailStatus> expected;
+    } rows[] = {
+        {"over budget, even before the bills load", summary(0, -3100, 0, std::nullopt), budget3000, std::nullopt,
+         line("$100 over", Tone::Negative)},
+        {"bills not loaded", summary(0, -1000, 0, std::nullopt), budget3000, std::nullopt, none()},
+        {"left after bills", summary(0, -1000, 0, std::nullopt), budget3000, bills, line("$1,750 left", Tone::Positive)},
+        {"net expenses come first", summary(0, -9999, 0, 500), budget3000, bills, line("$2,250 left", Tone::Positive)},
+        {"short", summary(0, -2900, 0, std::nullopt), budget3000, bills, line("$150 short", Tone::Warning)},
+        {"no budget: income less net expenses, less bills", summary(15000, 0, 0, 2350), {}, bills,
+         line("$12K left", Tone::Positive, "$12,400 left")},
+        {"no budget and no net expenses: net change", summary(0, 0, 9650, std::nullopt), {}, bills,
+         line("$9,400 left", Tone::Positive)},
+    };
+    for (const auto &r : rows)
+        expectStatus(dashboardStatus(r.summary, r.breakdown, "2025-03", r.upcoming), r.expected, r.row);
+}
+
+TEST(RailStatusRulesTest, Review)
+{
+    records::ReviewCounts clear;
+    records::ReviewCounts some;
+    some.pending = 3.7;
+    some.transferSuggestions = 1;
+    some.flagged = 40;
+    expectStatus(reviewStatus(std::nullopt, 4), none(), "not loaded");
+    expectStatus(reviewStatus(clear, 0), line("All clear", Tone::Positive), "all clear");
+    expectStatus(reviewStatus(some, 2), line("6 to review", Tone::Warning), "whole parts plus suggestions");
+    expectStatus(reviewStatus(clear, 1), line("1 to review", Tone::Warning), "suggestions alone");
+}
+
+TEST(RailStatusRulesTest, Transactions)
+{
+    const QString amount = currencyText(1234.5) + " net";
+    expectStatus(transactionsStatus(summary(2000, -900, 0, 765.5), "2025-03"), line("$1,235 net", Tone::Muted, "March: " + amount),
+                 "income less net expenses");
+    expectStatus(transactionsStatus(summary(0, 0, 1234.5, std::nullopt), "2025-13"), line("$1,235 net", Tone::Muted, amount),
+                 "a month that does not parse leaves the amount alone");
+    expectStatus(transactionsStatus(summary(10, 0, 10, std::nullopt, 0), "2025-03"), none(), "no transactions");
+}
+
+records::BudgetAccount account(const char *type, double balance, std::optional<std::string> provider = std::nullopt)
+{
+    records::BudgetAccount a;
+    a.type = type;
+    a.currentBalance = balance;
+    a.syncProvider = std::move(provider);
+    return a;
+}
+
+TEST(RailStatusRulesTest, Accounts)
+{
+    const struct
+    {
+        const char *row;
+        std::vector<records::BudgetAccount> accounts;
+        double netWorth;
+    } rows[] = {
+        {"a negative checking balance does not lower it", {account("Checking", 1000), account("Checking", -500)}, 1000},
+        {"a card kept by hand lowers it by its magnitude", {account("Checking", 1000), account("Credit Card", 200)}, 800},
+        {"a synced card adds its signed balance", {account("Checking", 1000), account("Credit Card", -300, "plaid")}, 700},
+        {"a loan lowers it", {account("Savings", 50000), account("Loan", -20000, "mx")}, 30000},
+    };
+    for (const auto &r : rows) {
+        RailStatus expected = line("", Tone::Muted, "Net worth " + currencyText(r.netWorth));
+        expected.text = compactCurrencyText(r.netWorth);
+        expectStatus(accountsStatus(r.accounts), expected, r.row);
+    }
+    expectStatus(accountsStatus({}), none(), "no accounts");
+}
+
+TEST(RailStatusRulesTest, Investments)
+{
+    expectStatus(investmentsStatus(std::nullopt), none(), "no overview");
+    expectStatus(investmentsStatus(InvestmentsOverview{5000, 0, false}), none(), "no accounts");
+    expectStatus(investmentsStatus(InvestmentsOverview{52000, 2, true}),
+                 line("$52K", Tone::Warning, currencyText(52000) + ", prices out of date", true), "stale prices");
+    expectStatus(investmentsStatus(InvestmentsOverview{52000, 2, false}), line("$52K", Tone::Positive, currencyText(52000)),
+                 "fresh prices");
+}
+
+TEST(RailStatusRulesTest, Recurring)
+{
+    const QString today = "2025-03-10";
+    const std::vector<RecurringSeries> fresh{
+        {"confirmed", "outflow", "2025-03-10", 15.5}, // due today is not stale
+        {"confirmed", "outflow", "2025-04-01", std::nullopt},
+        {"confirmed", "inflow", "2025-03-20", 4000},
+        {"suggested", "outflow", "2025-01-01", 99}, // untracked
+    };
+    const std::vector<RecurringSeries> stale{{"confirmed", "outflow", "2025-03-09", 10}, {"missed", "outflow", "2025-05-01", 10}};
+    expectStatus(recurringStatus(true, fresh, today), none(), "load error");
+    expectStatus(recurringStatus(false, std::nullopt, today), none(), "not loaded");
+    expectStatus(recurringStatus(false, fresh, today), line("$16/mo", Tone::Muted), "monthly outflows");
+    expectStatus(recurringStatus(false, stale, today), line("2 stale", Tone::Warning), "yesterday and missed");
+    expectStatus(recurringStatus(false, std::vector<RecurringSeries>{}, today), line("$0/mo", Tone::Muted), "empty");
+}
+
+TEST(RailStatusRulesTest, Savings)
+{
+    expectStatus(savingsStatus(false, SavingsSummary{1, 10, 100}), none(), "goals not loaded");
+    expectStatus(savingsStatus(true, std::nullopt), none(), "summary not loaded");
+    expectStatus(savingsStatus(true, SavingsSummary{0, 10, 100}), none(), "no active goal");
+    expectStatus(savingsStatus(true, SavingsSummary{1, 10, 0}), none(), "no target");
+    expectStatus(savingsStatus(true, SavingsSummary{2, 1200, 1000}), line("100% funded", Tone::Muted), "capped");
+    expectStatus(savingsStatus(true, SavingsSummary{2, -50, 1000}), line("0% funded", Tone::Muted), "negative saved");
+    expectStatus(savingsStatus(true, SavingsSummary{2, 125, 1000}), line("13% funded", Tone::Muted), "half away from zero");
+}
+
+TEST(RailStatusRulesTest, Debt)
+{
+    const Debt complete{true, 50, 15.0, false, std::nullopt, std::nullopt};
+    const Debt zeroMinimum{true, 0, 15.0, false, std::nullopt, std::nullopt};
+    Debt inactiveZero = zeroMinimum;
+    inactiveZero.isActive = false;
+    const Debt estimatedRate{true, 50, 15.0, true, std::nullopt, std::nullopt};
+    const PayoffComparison comparison{{true, "2027-03-01"}, {false, std::nullopt}, "avalanche"};
+    const PayoffComparison badDate{{true, "202703"}, {true, "2027-13-01"}, "snowball"};
+    const struct
+    {
+        const char *row;
+        bool loaded;
+        std::vector<Debt> debts;
+        std::optional<PayoffComparison> comparison;
+        std::optional<QString> saved;
+        std::optional<RailStatus> expected;
+    } rows[] = {
+        {"not loaded", false, {complete}, comparison, std::nullopt, none()},
+        {"a zero minimum needs inputs", true, {zeroMinimum}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
+        {"an estimated rate needs inputs", true, {estimatedRate}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
+        {"inactive debts do not count", true, {inactiveZero, complete}, comparison, std::nullopt, line("Mar 2027", Tone::Muted)},
+        {"no comparison", true, {complete}, std::nullopt, std::nullopt, none()},
+        {"saved snowball never pays off", true, {complete}, comparison, QString("snowball"), line("No payoff", Tone::Warning)},
+        {"another saved strategy follows the recommendation", true, {complete}, comparison, QString("custom"),
+         line("Mar 2027", Tone::Muted)},
+        {"a date too short", true, {complete}, badDate, QString("avalanche"), none()},
+        {"month 13", true, {complete}, badDate, std::nullopt, none()},
+    };
+    for (const auto &r : rows)
+        expectStatus(debtStatus(r.loaded, r.debts, r.comparison, r.saved), r.expected, r.row);
+}
+
+TEST(RailStatusRulesTest, CashFlow)
+{
+    expectStatus(cashFlowStatus(std::nullopt), none(), "no dashboard");
+    expectStatus(cashFlowStatus(CashFlowSummary{0, 0, 0, std::nullopt}), none(), "nothing moved");
+    expectStatus(cashFlowStatus(CashFlowSummary{1000, 3350.4, -2350.4, true}),
+                 line("≈ $2,350 over", Tone::Muted, "About " + currencyText(2350.4) + " over (estimate)"), "estimate");
+    expectStatus(cashFlowStatus(CashFlowSummary{100, 100, 0, false}), line("$0 kept", Tone::Muted, currencyText(0) + " kept"),
+                 "zero net is kept");
+}
+
+TEST(RailStatusRulesTest, Analytics)
+{
+    using Tense = AnalyticsView::Tense;
+    const auto view = [](Tense tense, double actual, std::optional<double> projected) {
+        return AnalyticsView{false, true, true, true, 2000, true, tense, actual, projected};
+    };
+    AnalyticsView failed = view(Tense::Past, 150, std::nullopt);
+    failed.hasError = true;
+    AnalyticsView notLoaded = view(Tense::Past, 150, std::nullopt);
+    notLoaded.trendLoaded = false;
+    AnalyticsView noBudget = view(Tense::Past, 150, std::nullopt);
+    noBudget.totalExpenseBudget = 0;
+    AnalyticsView quiet = view(Tense::Past, 150, std::nullopt);
+    quiet.hasActivity = false;
+    const struct
+    {
+        const char *row;
+        AnalyticsView view;
+        std::optional<RailStatus> expected;
+    } rows[] = {
+        {"error", failed, none()},
+        {"not loaded", notLoaded, none()},
+        {"no budget", noBudget, none()},
+        {"no activity", quiet, none()},
+        {"past over", view(Tense::Past, 100.5, std::nullopt), line("Over budget", Tone::Negative)},
+        {"past at 100", view(Tense::Past, 100, std::nullopt), line("Under budget", Tone::Positive)},
+        {"in progress without projection", view(Tense::InProgress, 50, std::nullopt), none()},
+        {"in progress over pace", view(Tense::InProgress, 50, 120), line("Over pace", Tone::Negative)},
+        {"in progress at 100", view(Tense::InProgress, 50, 100), line("Under pace", Tone::Positive)},
+        {"future", view(Tense::Future, 0, 10), none()},
+    };
+    for (const auto &r : rows)
+        expectStatus(analyticsStatus(r.view), r.expected, r.row);
+}
+
+} // namespace
+} // namespace fenlark::shell::status

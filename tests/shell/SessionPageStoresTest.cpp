@@ -1,0 +1,305 @@
+#include "ShellFakeTimers.h"
+
+#include "app/navigation/RailStatusBoard.h"
+#include "platform/reactive/CurrentValueSubject.h"
+#include "shell/MacPageStoresOwner.h"
+#include "shell/SessionPageStores.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace fenlark::shell {
+namespace {
+
+using records::BackendConnectionState;
+using testing::FakeTimers;
+using Log = std::vector<QString>;
+
+// A stand-in store that writes what the shell asks of it into a shared log.
+class FakeStore : public QObject
+{
+    Q_OBJECT
+public:
+    FakeStore(QString name, std::shared_ptr<Log> log) : name(std::move(name)), log(std::move(log)) {}
+    void start()
+    {
+        // Like the real stores: a second start opens nothing.
+        if (started)
+            return;
+        started = true;
+        log->push_back(QStringLiteral("start ") + name);
+    }
+    void recover() { log->push_back(QStringLiteral("recover ") + name); }
+
+    QString name;
+    std::shared_ptr<Log> log;
+    bool started = false;
+};
+
+PageStoreCatalog catalogOf(std::shared_ptr<Log> log, bool withRecovery = true)
+{
+    PageStoreCatalog catalog;
+    for (PageStoreKey key : pageStoreCreationOrder()) {
+        PageStoreDescriptor d;
+        d.key = key;
+        d.create = [key, log](backend::FenlarkBackend *) {
+            return std::make_unique<FakeStore>(pageStoreName(key), log);
+        };
+        d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<FakeStore &>(store).start(); };
+        if (withRecovery)
+            d.recoverAfterReconnect = [](QObject &store) { static_cast<FakeStore &>(store).recover(); };
+        catalog.add(std::move(d));
+    }
+    return catalog;
+}
+
+QStringList names(const Log &log, const QString &prefix)
+{
+    QStringList out;
+    for (const QString &line : log)
+        if (line.startsWith(prefix))
+            out << line.mid(prefix.size());
+    return out;
+}
+
+const QStringList kWarmUpOrder{
+    "dashboardIntel", "dashboard", "plaidConnections", "dashboardSavings", "transactionsFilter", "categories",
+    "reviewRecurring", "investments", "recurring", "analytics", "cashFlow", "savings", "debt", "settings", "inbox",
+    "debtPlan",
+};
+
+class SessionPageStoresTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SessionPageStores> make(BackendConnectionState initial, bool withRecovery = false)
+    {
+        connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(initial);
+        catalog = catalogOf(log, withRecovery);
+        return std::make_unique<SessionPageStores>(catalog, nullptr, connection->publisher(), timers);
+    }
+    // Runs the 150 ms spacing timers one at a time.
+    int runSteps(int count)
+    {
+        int ran = 0;
+        while (ran < count && timers.fire(SessionPageStores::kStepSpacing) > 0)
+            ++ran;
+        return ran;
+    }
+
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::unique_ptr<rx::CurrentValueSubject<BackendConnectionState>> connection;
+    PageStoreCatalog catalog;
+    FakeTimers timers;
+};
+
+TEST_F(SessionPageStoresTest, StartsEveryStoreInItsOrderOneStepPerSpacing)
+{
+    auto stores = make(BackendConnectionState::connected());
+    EXPECT_TRUE(log->empty()) << "creating the stores opens nothing";
+    stores->warmUp();
+    EXPECT_EQ(names(*log, "start "), QStringList{"dashboardIntel"}) << "the first step runs at once when connected";
+    EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{SessionPageStores::kStepSpacing});
+    runSteps(3);
+    EXPECT_EQ(names(*log, "start ").size(), 4);
+    runSteps(100);
+    EXPECT_EQ(names(*log, "start "), kWarmUpOrder);
+    EXPECT_TRUE(stores->isWarm());
+}
+
+TEST_F(SessionPageStoresTest, WaitsForTheConnectionBeforeTheFirstStep)
+{
+    auto stores = make(BackendConnectionState::connecting());
+    stores->warmUp();
+    connection->send(BackendConnectionState::failed("x"));
+    connection->send(BackendConnectionState::signedOut());
+    EXPECT_TRUE(log->empty());
+    connection->send(BackendConnectionState::connected());
+    EXPECT_EQ(names(*log, "start "), QStringList{"dashboardIntel"});
+}
+
+TEST_F(SessionPageStoresTest, CancellingStopsTheRemainingStepsForGood)
+{
+    // Cancelled while waiting for the connection: no step ever runs.
+    {
+        auto stores = make(BackendConnectionState::connecting());
+        stores->warmUp();
+        stores->cancelWarmUp();
+        connection->send(BackendConnectionState::connected());
+        stores->warmUp();
+        runSteps(100);
+        EXPECT_TRUE(log->empty());
+    }
+    // Cancelled after three steps: the other thirteen never run, not even on a second call.
+    log->clear();
+    auto stores = make(BackendConnectionState::connected());
+    stores->warmUp();
+    runSteps(2);
+    stores->cancelWarmUp();
+    runSteps(100);
+    stores->warmUp();
+    EXPECT_EQ(names(*log, "start "), kWarmUpOrder.mid(0, 3));
+    EXPECT_FALSE(stores->isWarm());
+}
+
+TEST_F(SessionPageStoresTest, ASecondWarmUpReturnsAtOnce)
+{
+    auto stores = make(BackendConnectionState::connected());
+    stores->warmUp();
+    stores->warmUp();
+    EXPECT_EQ(timers.pending().size(), 1u) << "one chain of steps, not two";
+    runSteps(100);
+    EXPECT_EQ(names(*log, "start "), kWarmUpOrder);
+}
+
+TEST_F(SessionPageStoresTest, AStoreStartedEarlierIsNotStartedAgain)
+{
+    auto stores = make(BackendConnectionState::connected());
+    stores->startStore(PageStoreKey::Debt); // the quick-add menu's debt panel
+    stores->warmUp();
+    runSteps(100);
+    EXPECT_EQ(names(*log, "start ").count("debt"), 1);
+    EXPECT_EQ(names(*log, "start ").first(), "debt");
+}
+
+TEST_F(SessionPageStoresTest, StoresNotRegisteredAreSkippedWithoutASpacing)
+{
+    connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
+    PageStoreCatalog full = catalogOf(log);
+    PageStoreCatalog partial;
+    for (PageStoreKey key : {PageStoreKey::Debt, PageStoreKey::Dashboard})
+        partial.add(*full.find(key));
+    SessionPageStores stores(partial, nullptr, connection->publisher(), timers);
+    EXPECT_EQ(stores.storeNamed("settings"), nullptr);
+    EXPECT_NE(stores.storeNamed("debt"), nullptr);
+    stores.warmUp();
+    EXPECT_EQ(runSteps(100), 2);
+    EXPECT_EQ(names(*log, "start "), (QStringList{"dashboard", "debt"}));
+}
+
+TEST_F(SessionPageStoresTest, EachReturnOfTheConnectionReArmsFailedFeedsInOrder)
+{
+    auto stores = make(BackendConnectionState::connected(), true);
+    const QStringList recoveryOrder{"dashboardIntel", "reviewRecurring", "recurring", "analytics",
+                                    "cashFlow",       "savings",         "debt",      "categories",
+                                    "dashboard",      "investments",     "inbox",     "debtPlan"};
+    EXPECT_EQ(names(*log, "recover "), recoveryOrder) << "already connected at creation";
+    log->clear();
+    connection->send(BackendConnectionState::connected());
+    EXPECT_TRUE(log->empty()) << "a repeated connected value is no return";
+    connection->send(BackendConnectionState::connecting());
+    connection->send(BackendConnectionState::connected());
+    EXPECT_EQ(names(*log, "recover "), recoveryOrder);
+}
+
+class PageStoresOwnerTest : public SessionPageStoresTest
+{
+protected:
+    std::unique_ptr<MacPageStoresOwner> makeOwner(std::optional<QString> organization)
+    {
+        connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
+        catalog = catalogOf(log);
+        MacPageStoresOwner::Services services{&catalog, nullptr, connection->publisher(), &timers};
+        return std::make_unique<MacPageStoresOwner>(services, std::move(organization));
+    }
+};
+
+TEST_F(PageStoresOwnerTest, TheWarmUpStartsOnePointTwoSecondsAfterASetComesIntoUse)
+{
+    auto owner = makeOwner(QStringLiteral("org1"));
+    EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{MacPageStoresOwner::kWarmUpDelay});
+    EXPECT_TRUE(names(*log, "start ").isEmpty());
+    timers.fire(MacPageStoresOwner::kWarmUpDelay);
+    EXPECT_EQ(names(*log, "start "), QStringList{"dashboardIntel"});
+}
+
+TEST_F(PageStoresOwnerTest, OnlyAnotherHouseholdReplacesTheStoresAndTheBoard)
+{
+    auto owner = makeOwner(QStringLiteral("org1"));
+    SessionPageStores *first = owner->stores();
+    owner->statusBoard()->setStatus(navigation::RailStatus{QStringLiteral("3 to review"), navigation::RailStatus::Tone::Warning, std::nullopt, false},
+                                    navigation::AuthenticatedSection::Review);
+    QSignalSpy changes(owner.get(), &MacPageStoresOwner::storesChanged);
+
+    owner->switchOrganization(QStringLiteral("org1"));
+    owner->switchOrganization(std::nullopt);
+    EXPECT_EQ(owner->stores(), first);
+    EXPECT_EQ(changes.count(), 0);
+
+    owner->switchOrganization(QStringLiteral("org2"));
+    EXPECT_NE(owner->stores(), first);
+    EXPECT_TRUE(owner->statusBoard()->statuses().isEmpty());
+    EXPECT_EQ(owner->organizationId(), QStringLiteral("org2"));
+    EXPECT_EQ(changes.count(), 1);
+
+    // The old set's warm-up never runs; the new set warms 1.2 s after the switch.
+    timers.fire(MacPageStoresOwner::kWarmUpDelay);
+    runSteps(100);
+    EXPECT_EQ(names(*log, "start "), kWarmUpOrder);
+}
+
+TEST_F(PageStoresOwnerTest, AnOwnerWithoutAHouseholdTakesTheFirstReportedOne)
+{
+    auto owner = makeOwner(std::nullopt);
+    SessionPageStores *first = owner->stores();
+    owner->switchOrganization(QStringLiteral("org1"));
+    EXPECT_NE(owner->stores(), first);
+}
+
+// A store whose sidebar line follows one number.
+class CountingStore : public QObject
+{
+    Q_OBJECT
+public:
+    void setCount(int value)
+    {
+        count = value;
+        Q_EMIT countChanged();
+    }
+    int count = 0;
+Q_SIGNALS:
+    void countChanged();
+};
+
+TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHousehold)
+{
+    using navigation::AuthenticatedSection;
+    connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
+    PageStoreDescriptor d;
+    d.key = PageStoreKey::ReviewRecurring;
+    d.create = [](backend::FenlarkBackend *) { return std::make_unique<CountingStore>(); };
+    d.statusSection = AuthenticatedSection::Review;
+    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+        const int n = static_cast<CountingStore &>(store).count;
+        if (n == 0)
+            return std::nullopt;
+        return navigation::RailStatus{QString::number(n) + " to review", navigation::RailStatus::Tone::Warning,
+                                      std::nullopt, false};
+    };
+    catalog.add(d);
+    MacPageStoresOwner owner({&catalog, nullptr, connection->publisher(), &timers}, QStringLiteral("org1"));
+    const auto store = [&] { return static_cast<CountingStore *>(owner.stores()->store(PageStoreKey::ReviewRecurring)); };
+    QSignalSpy changes(owner.statusBoard(), &navigation::RailStatusBoard::statusesChanged);
+
+    EXPECT_FALSE(owner.statusBoard()->status(AuthenticatedSection::Review).has_value());
+    store()->setCount(3);
+    EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Review)->text, "3 to review");
+    store()->setCount(3);
+    EXPECT_EQ(changes.count(), 1) << "the same line again redraws nothing";
+    store()->setCount(0);
+    EXPECT_FALSE(owner.statusBoard()->status(AuthenticatedSection::Review).has_value());
+
+    store()->setCount(5);
+    owner.switchOrganization(QStringLiteral("org2"));
+    EXPECT_TRUE(owner.statusBoard()->statuses().isEmpty()) << "a new household starts without lines";
+    store()->setCount(1);
+    EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Review)->text, "1 to review");
+}
+
+} // namespace
+} // namespace fenlark::shell
+
+#include "SessionPageStoresTest.moc"

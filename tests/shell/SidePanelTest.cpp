@@ -1,0 +1,201 @@
+#include "shell/MacEscapeStack.h"
+#include "shell/MacGlobalSidePanel.h"
+#include "shell/MacSidePanelActivity.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::shell {
+namespace {
+
+using Kind = SlideOverRoute::Kind;
+
+records::BudgetAccount account(const char *id)
+{
+    records::BudgetAccount a;
+    a.id = id;
+    return a;
+}
+
+TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
+{
+    records::BudgetTransaction transaction;
+    transaction.id = "t1";
+    records::BudgetCategory category;
+    category.id = "c9";
+    QObject store;
+    struct Case
+    {
+        SlideOverRoute route;
+        const char *id;
+    };
+    const Case cases[] = {
+        {SlideOverRoute::editTransaction(transaction), "transaction:t1"},
+        {SlideOverRoute::editAccount(account("a2")), "account:a2"},
+        {SlideOverRoute::categoryDetail(category), "categoryDetail:c9"},
+        {SlideOverRoute::editCategory(category), "editCategory:c9"},
+        {SlideOverRoute::withStore(Kind::SavingsGoalForm, &store, std::nullopt), "savingsGoal:new"},
+        {SlideOverRoute::withStore(Kind::SavingsGoalForm, &store, QStringLiteral("g")), "savingsGoal:g"},
+        {SlideOverRoute::withStore(Kind::SavingsGoalDetail, &store, QStringLiteral("g")), "savingsGoalDetail:g"},
+        {SlideOverRoute::withStore(Kind::SavingsContribution, &store, QStringLiteral("g")), "savingsContribution:g"},
+        {SlideOverRoute::withStore(Kind::EditSavingsContribution, &store, QStringLiteral("k")),
+         "editSavingsContribution:k"},
+        {SlideOverRoute::withStore(Kind::EditRecurringSeries, &store, QStringLiteral("s")), "recurringSeries:s"},
+        {SlideOverRoute::addDebt(&store, {account("a"), account("b")}), "addDebt"},
+        {SlideOverRoute::withStore(Kind::DebtPlanSettings, &store, std::nullopt), "debtPlanSettings"},
+        {SlideOverRoute::withStore(Kind::EditDebt, &store, QStringLiteral("d")), "editDebt:d"},
+        {SlideOverRoute::withStore(Kind::RecordDebtPayment, &store, QStringLiteral("d")), "recordDebtPayment:d"},
+        {SlideOverRoute::intelligence(QStringLiteral("debt")), "intelligence"},
+        {SlideOverRoute::fixed(Kind::AddTransaction), "addTransaction"},
+        {SlideOverRoute::fixed(Kind::AddAccount), "addAccount"},
+        {SlideOverRoute::fixed(Kind::AddCategory), "addCategory"},
+        // An empty record id leaves the bare prefix.
+        {SlideOverRoute::editTransaction({}), "transaction:"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.route.id().toStdString(), c.id);
+
+    // Payloads other than the record id never enter the identity.
+    EXPECT_EQ(SlideOverRoute::intelligence(QStringLiteral("a")).id(), SlideOverRoute::intelligence(std::nullopt).id());
+    EXPECT_EQ(SlideOverRoute::addDebt(nullptr, {}).id(), SlideOverRoute::addDebt(&store, {account("x")}).id());
+}
+
+TEST(SlideOverRouteTest, PanelWidthsFollowTheRoute)
+{
+    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddTransaction).panelWidth(), 504);
+    EXPECT_EQ(SlideOverRoute::editTransaction({}).panelWidth(), 504);
+    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddCategory).panelWidth(), 550);
+    EXPECT_EQ(SlideOverRoute::categoryDetail({}).panelWidth(), 550);
+    EXPECT_EQ(SlideOverRoute::editCategory({}).panelWidth(), 550);
+    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddAccount).panelWidth(), 520);
+    EXPECT_EQ(SlideOverRoute::intelligence(std::nullopt).panelWidth(), 520);
+}
+
+TEST(SlideOverPresenterTest, PresentGoesToTheOwnersPresenterOrStaysHere)
+{
+    SlideOverPresenter shared;
+    SlideOverPresenter other;
+    QSignalSpy sharedChanges(&shared, &SlideOverPresenter::routeChanged);
+
+    shared.present(SlideOverRoute::fixed(Kind::AddAccount));
+    EXPECT_EQ(shared.routeId(), "addAccount");
+
+    shared.setRouteOwner([&](const SlideOverRoute &route) -> SlideOverPresenter * {
+        return route.kind == Kind::AddTransaction ? &other : &shared;
+    });
+    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    EXPECT_EQ(shared.routeId(), "addAccount");
+    EXPECT_EQ(other.routeId(), "addTransaction");
+
+    // An owner naming the presenter it was asked on keeps the route there, without recursing.
+    shared.present(SlideOverRoute::fixed(Kind::AddCategory));
+    EXPECT_EQ(shared.routeId(), "addCategory");
+    // The same route again is a change every time.
+    shared.present(SlideOverRoute::fixed(Kind::AddCategory));
+    EXPECT_EQ(sharedChanges.count(), 3);
+}
+
+class GlobalSidePanelTest : public ::testing::Test
+{
+protected:
+    SlideOverPresenter shared;
+    MacSidePanelActivity activity;
+    MacGlobalSidePanel panel{shared, activity};
+};
+
+TEST_F(GlobalSidePanelTest, TransactionRoutesGetTheirOwnSlotsAndCloseTheGlobalOne)
+{
+    QSignalSpy opened(&activity, &MacSidePanelActivity::globalSidePanelOpened);
+    shared.present(SlideOverRoute::editAccount(account("a")));
+    EXPECT_EQ(panel.expanded(), MacGlobalSidePanel::Global);
+    EXPECT_TRUE(activity.isGlobalPanelOpen());
+
+    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    EXPECT_FALSE(shared.hasRoute()) << "the account edit closes";
+    EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction");
+    EXPECT_EQ(panel.expanded(), MacGlobalSidePanel::NewTransaction);
+    EXPECT_TRUE(shared.hasSlotRoute());
+    EXPECT_EQ(opened.count(), 2) << "each slot coming forward closes the page panels";
+}
+
+TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheTransactionSlotWhichResumes)
+{
+    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    shared.present(SlideOverRoute::editTransaction({}));
+    shared.present(SlideOverRoute::editAccount(account("a")));
+    EXPECT_EQ(panel.expanded(), MacGlobalSidePanel::Global);
+    EXPECT_TRUE(panel.showsResumeNewTransaction());
+    EXPECT_TRUE(panel.showsResumeTransactionEdit());
+    EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction") << "collapsed, kept";
+
+    panel.expand(MacGlobalSidePanel::NewTransaction);
+    EXPECT_FALSE(shared.hasRoute()) << "resuming closes the account edit";
+    EXPECT_FALSE(panel.showsResumeNewTransaction());
+    EXPECT_TRUE(panel.showsResumeTransactionEdit());
+
+    panel.collapse();
+    EXPECT_FALSE(panel.expanded().has_value());
+    EXPECT_FALSE(activity.isGlobalPanelOpen()) << "only collapsed slots: no panel open";
+    EXPECT_TRUE(shared.hasSlotRoute());
+}
+
+TEST_F(GlobalSidePanelTest, ClosingTheShownSlotLeavesCollapsedOnesAlone)
+{
+    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(Kind::AddAccount));
+    panel.close(MacGlobalSidePanel::Global);
+    EXPECT_FALSE(panel.expanded().has_value());
+    EXPECT_FALSE(activity.isGlobalPanelOpen());
+    EXPECT_TRUE(panel.showsResumeNewTransaction());
+
+    panel.close(MacGlobalSidePanel::NewTransaction);
+    EXPECT_FALSE(shared.hasSlotRoute());
+}
+
+TEST_F(GlobalSidePanelTest, TheRouteOwnerLeavesWithThePanel)
+{
+    auto *gone = new MacGlobalSidePanel(shared, activity);
+    delete gone;
+    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    EXPECT_EQ(shared.routeId(), "addTransaction");
+}
+
+TEST(EscapeStackTest, TheNewestPanelClosesFirst)
+{
+    MacEscapeStack stack;
+    const int page = stack.newToken();
+    const int nested = stack.newToken();
+    stack.push(page);
+    stack.push(nested);
+    EXPECT_EQ(stack.newest(), nested) << "only the newest handler is enabled";
+
+    stack.remove(nested); // the nested panel closed on the first Escape
+    EXPECT_EQ(stack.newest(), page);
+    stack.remove(page);
+    EXPECT_EQ(stack.newest(), 0) << "a third Escape finds nothing";
+
+    // Pushing a token already there moves it to the top; removing a missing one changes nothing.
+    stack.push(page);
+    stack.push(nested);
+    stack.push(page);
+    EXPECT_EQ(stack.tokens(), (QList<int>{nested, page}));
+    QSignalSpy changes(&stack, &MacEscapeStack::tokensChanged);
+    stack.remove(12345);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(SidePanelActivityTest, AnyOpenPanelCountsUntilTheLastCloses)
+{
+    MacSidePanelActivity activity;
+    activity.registerPanel(1, true);
+    activity.setGlobalPanelOpen(true);
+    activity.registerPanel(1, false);
+    EXPECT_TRUE(activity.isAnyPanelOpen());
+    activity.setGlobalPanelOpen(false);
+    EXPECT_FALSE(activity.isAnyPanelOpen());
+}
+
+} // namespace
+} // namespace fenlark::shell

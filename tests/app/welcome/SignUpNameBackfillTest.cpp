@@ -1,6 +1,6 @@
 #include "app/welcome/SignUpNameBackfill.h"
 
-#include "FakeTimers.h"
+#include "support/FakeTimers.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@ using auth::AuthSignUp;
 using auth::AuthUser;
 using auth::AuthUserUpdate;
 using EventKind = SignUpNameClient::EventKind;
+
+using fenlark::testing::FakeTimers;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/welcome/WelcomePreviewCarouselModel.h"
 
-#include "FakeTimers.h"
+#include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 using namespace fenlark::app;
 using Model = WelcomePreviewCarouselModel;
 using std::chrono::milliseconds;
+
+using fenlark::testing::FakeTimers;
 
 namespace {
 

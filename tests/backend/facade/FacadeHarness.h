@@ -2,7 +2,7 @@
 
 #include "FakeAuthSource.h"
 #include "FakeBackendClient.h"
-#include "FakeTimers.h"
+#include "support/FakeTimers.h"
 
 #include "../snapshots/SnapshotTestSupport.h"
 
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace fenlark::backend::testing {
+
+using fenlark::testing::FakeTimers;
 
 using records::BackendConnectionState;
 

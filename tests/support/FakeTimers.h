@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace fenlark::backend::testing {
+namespace fenlark::testing {
 
 // Timers that run only when the test fires them, on the main thread, in the order started.
 class FakeTimers : public realtime::TimerSource
@@ -65,6 +65,30 @@ public:
         return fired;
     }
 
+    // Fires the oldest waiting timer; false when none waits.
+    bool fireNext()
+    {
+        for (const auto &e : m_entries) {
+            if (!e->alive)
+                continue;
+            e->alive = false;
+            const auto keep = e; // the callback may start timers and drop its own handle
+            keep->callback();
+            std::erase_if(m_entries, [](const auto &x) { return !x->alive; });
+            return true;
+        }
+        return false;
+    }
+
+    // Fires waiting timers, including the ones they start, up to `limit`; returns how many fired.
+    int fireAll(int limit = 1000)
+    {
+        int fired = 0;
+        while (fired < limit && fireNext())
+            ++fired;
+        return fired;
+    }
+
 private:
     struct EntryHandle : Handle
     {
@@ -76,4 +100,4 @@ private:
     std::vector<std::shared_ptr<Entry>> m_entries;
 };
 
-} // namespace fenlark::backend::testing
+} // namespace fenlark::testing

@@ -145,6 +145,7 @@ T.AbstractButton {
                 spacing: 2
 
                 MacMenuItemRow {
+                    objectName: "account-menu-settings"
                     Layout.fillWidth: true
                     text: qsTr("Settings")
                     icon: "user"

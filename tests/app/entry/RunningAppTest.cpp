@@ -168,6 +168,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     item("shell")->setProperty("animates", false);
     for (const QSize size : {QSize(1280, 820), QSize(960, 640)}) {
         window->resize(size);
+        ASSERT_TRUE(waitFor([&] { return item("shell")->size() == QSizeF(size); }));
         for (const char *scheme : {"light", "dark"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
             QTest::qWait(50);
@@ -181,12 +182,15 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     }
     app->theme()->setPreference(QStringLiteral("light"));
     window->resize(1280, 820);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1280; }));
     item("shell")->setProperty("animates", true);
 
     // A side panel opens from quick add and closes with Escape.
     shell->quickAddNamed(QStringLiteral("account"));
     ASSERT_TRUE(waitFor([&] { return shown("shell-panel-addAccount"); }));
     EXPECT_TRUE(shell->slideOver()->hasRoute());
+    // The slot has opened to the route's width.
+    ASSERT_TRUE(waitFor([&] { return item("shell-panel-addAccount")->parentItem()->width() == 520; }));
     render("running-app-shell-panel.png");
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(shell->slideOver()->hasRoute());

@@ -6,6 +6,7 @@
 #include "app/navigation/RailStatusBoard.h"
 #include "app/SignInSource.h"
 #include "app/UserDisplayName.h"
+#include "shell/MacAuthenticatedShell.h"
 
 namespace fenlark::app {
 
@@ -29,6 +30,11 @@ void AppRootController::addSessionStore(SessionStoreBinding binding)
     m_stores.push_back(std::move(binding));
 }
 
+void AppRootController::setShellFactory(ShellFactory factory)
+{
+    m_shellFactory = std::move(factory);
+}
+
 void AppRootController::start()
 {
     if (m_started)
@@ -38,6 +44,7 @@ void AppRootController::start()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    syncShell(state);
     m_signedIn = hasUser;
     m_lockState = {isLoaded, hasUser};
     m_lock.updateSession(isLoaded, hasUser);
@@ -81,10 +88,15 @@ void AppRootController::update()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    // The shell is there before the signed-in world shows, and goes after it has gone.
+    if (hasUser)
+        syncShell(state);
     if (hasUser != m_signedIn) {
         m_signedIn = hasUser;
         Q_EMIT isSignedInChanged();
     }
+    if (!hasUser)
+        syncShell(state);
     const LockSessionState lockState{isLoaded, hasUser};
     if (lockState != m_lockState) {
         const bool loadedChanged = lockState.isLoaded != m_lockState.isLoaded;
@@ -117,6 +129,59 @@ void AppRootController::signOut()
 {
     if (m_signedIn)
         Q_EMIT signOutRequested();
+}
+
+void AppRootController::signOut(SignOutDone done)
+{
+    if (!m_signedIn) {
+        if (done)
+            done(std::nullopt);
+        return;
+    }
+    m_signIn.signOut(std::move(done));
+}
+
+void AppRootController::syncShell(const SignInState &state)
+{
+    if (!m_shellFactory)
+        return;
+    if (!state.user) {
+        retireShell();
+        return;
+    }
+    if (m_shell && m_shellUserId != state.user->id)
+        retireShell();
+    if (!m_shell) {
+        std::unique_ptr<shell::MacAuthenticatedShell> made = m_shellFactory(state);
+        if (!made)
+            return;
+        made->setParent(this);
+        m_shell = made.release();
+        m_shellUserId = state.user->id;
+        m_shellOrganizationId = state.organizationId;
+        Q_EMIT shellChanged();
+    } else if (state.organizationId != m_shellOrganizationId) {
+        m_shellOrganizationId = state.organizationId;
+        m_shell->pageStoresOwner()->switchOrganization(state.organizationId);
+    }
+    const auto given = [](const QString &text) {
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    };
+    m_shell->setAccountUser(given(state.user->firstName), given(state.user->lastName),
+                            given(state.user->primaryEmailAddress));
+}
+
+void AppRootController::retireShell()
+{
+    if (!m_shell)
+        return;
+    shell::MacAuthenticatedShell *retired = m_shell;
+    m_shell = nullptr;
+    m_shellUserId.reset();
+    m_shellOrganizationId.reset();
+    Q_EMIT shellChanged();
+    // Views that still read it are deleted later in this same turn of the event loop.
+    retired->deleteLater();
 }
 
 void AppRootController::startSession()

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/ActivityHeartbeat.h"
+#include "shell/MacAuthenticatedShell.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +24,7 @@ class AppLockController;
 class FeatureFlagsStore;
 class SessionBackend;
 class SignInSource;
+struct SignInState;
 
 // The root view's logic: which world shows (signed out or signed in), and the per-session
 // upkeep that follows the sign-in client — the lock's view of the session, the reset when the
@@ -39,11 +44,18 @@ class AppRootController : public QObject
     Q_PROPERTY(bool isAuthLoaded READ isAuthLoaded NOTIFY isAuthLoadedChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
+    // The signed-in window's state while a user is signed in; null otherwise.
+    Q_PROPERTY(fenlark::shell::MacAuthenticatedShell *shell READ shell NOTIFY shellChanged FINAL)
 
 public:
     // A store that follows the session's user and household; absent ids mean signed out.
     using SessionStoreBinding =
         std::function<void(SessionBackend &, const std::optional<QString> &userId, const std::optional<QString> &organizationId)>;
+    // Makes the window shell for a signed-in user; the controller sets its account and follows
+    // the household.
+    using ShellFactory = std::function<std::unique_ptr<shell::MacAuthenticatedShell>(const SignInState &state)>;
+    // The sign-in service's answer to a sign-out: its error, or none.
+    using SignOutDone = std::function<void(std::optional<QString> error)>;
 
     AppRootController(SignInSource &signIn, SessionBackend &backend, AppLockController &lock,
                       realtime::TimerSource &timers, QObject *parent = nullptr);
@@ -51,6 +63,8 @@ public:
 
     // Stores bound after the feature flags, in the order added.
     void addSessionStore(SessionStoreBinding binding);
+    // Set before start(); without one the signed-in world has no shell.
+    void setShellFactory(ShellFactory factory);
 
     // The first appearance: every handler runs once with the current values, then follows
     // the client.
@@ -65,12 +79,18 @@ public Q_SLOTS:
     void signOut();
 
 public:
+    // The window shell's sign-out, once it has ended push registration: straight to the sign-in
+    // service, whose answer `done` gets (a failure leaves the person signed in).
+    void signOut(SignOutDone done);
+    shell::MacAuthenticatedShell *shell() const { return m_shell; }
+
     navigation::RailStatusBoard *railStatusBoard() const { return m_railStatusBoard; }
     FeatureFlagsStore *featureFlags() const { return m_featureFlags; }
 
 Q_SIGNALS:
     void isSignedInChanged();
     void isAuthLoadedChanged();
+    void shellChanged();
     // The composition root ends the session: device unregistered, then the sign-in client.
     void signOutRequested();
 
@@ -93,6 +113,8 @@ private:
     void startSession();
     void bindSessionStores();
     void bootstrapHousehold();
+    void syncShell(const SignInState &state);
+    void retireShell();
 
     SignInSource &m_signIn;
     SessionBackend &m_backend;
@@ -101,6 +123,11 @@ private:
     FeatureFlagsStore *m_featureFlags;
     ActivityHeartbeat m_heartbeat;
     std::vector<SessionStoreBinding> m_stores;
+    ShellFactory m_shellFactory;
+    // A child of this controller; a retired one goes with deleteLater, after the views on it.
+    QPointer<shell::MacAuthenticatedShell> m_shell;
+    std::optional<QString> m_shellUserId;
+    std::optional<QString> m_shellOrganizationId;
 
     bool m_started = false;
     bool m_sceneActive = false;

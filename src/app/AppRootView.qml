@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.App
+import Fenlark.Shell
 import Fenlark.Ui
 
 // The window's content beneath the lock and the splash: the signed-out world (the welcome page
@@ -56,15 +57,20 @@ Item {
         }
 
         Repeater {
-            model: rootView.hasController && rootView.signedIn ? 1 : 0
+            // The controller makes the shell before this world shows and drops it after.
+            model: rootView.hasController && rootView.signedIn && rootView.root.shell !== null ? 1 : 0
 
-            // The window shell goes here.
             Item {
                 readonly property QtObject backend: rootView.backend
 
                 objectName: "signed-in-world-content"
                 width: rootView.width
                 height: rootView.height
+
+                MacWindowShellView {
+                    anchors.fill: parent
+                    shell: rootView.root.shell
+                }
             }
         }
     }

@@ -20,6 +20,10 @@
 #include "platform/standins/PushRegistration.h"
 #include "platform/standins/SoftwareUpdater.h"
 #include "platform/tips/TipStore.h"
+#include "shell/MacAuthenticatedShell.h"
+#include "shell/MacCommandCenter.h"
+#include "shell/PageStoreCatalog.h"
+#include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
 #include "ui/Theme.h"
 #include "ui/ThemePreferenceStore.h"
@@ -41,6 +45,9 @@ FenlarkMacApp::~FenlarkMacApp()
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
+    m_slideOver.reset();
+    m_commandCenter.reset();
+    m_pageStores.reset();
     m_signedOut.reset();
     m_signIn.reset();
     m_timers.reset();
@@ -132,6 +139,32 @@ bool FenlarkMacApp::start()
     QObject::connect(m_appLock.get(), &AppLockController::signOutRequested, &signInClient, signOut);
     QObject::connect(m_root.get(), &AppRootController::signOutRequested, &signInClient, signOut);
     m_passwordPrompt = std::make_unique<DevicePasswordPrompt>(*m_ownerCheck);
+
+    // The signed-in window. Features register their page stores in the catalog, one line each.
+    m_pageStores = std::make_unique<shell::PageStoreCatalog>();
+    m_commandCenter = std::make_unique<shell::MacCommandCenter>();
+    m_slideOver = std::make_unique<shell::SlideOverPresenter>();
+    m_root->setShellFactory([this](const SignInState &state) {
+        // A new person's window opens with no panel of the previous one.
+        m_slideOver->close();
+        shell::MacAuthenticatedShell::Dependencies d;
+        d.backend = &m_services->facade();
+        d.catalog = m_pageStores.get();
+        d.commandCenter = m_commandCenter.get();
+        d.slideOver = m_slideOver.get();
+        d.settings = m_settings.get();
+        d.organizationId = state.organizationId;
+        d.signOut.unregisterPush = [push = m_push.get()](std::function<void()> done) {
+            push->unregisterDevice();
+            done();
+        };
+        // The stand-in registers nothing, so a failed sign-out has nothing to put back.
+        d.signOut.restorePush = [] {};
+        d.signOut.signOut = [root = m_root.get()](AppRootController::SignOutDone done) {
+            root->signOut(std::move(done));
+        };
+        return std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+    });
 
     ui::registerUiSingletons(*m_theme);
     qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());

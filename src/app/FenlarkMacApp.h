@@ -18,6 +18,11 @@ class PasswordDeviceOwnerCheck;
 namespace fenlark::realtime {
 class TimerSource;
 }
+namespace fenlark::shell {
+class MacCommandCenter;
+class PageStoreCatalog;
+class SlideOverPresenter;
+} // namespace fenlark::shell
 namespace fenlark::standins {
 class DiagnosticsStore;
 class PushRegistration;
@@ -64,6 +69,7 @@ public:
     BackendServices *services() const { return m_services.get(); }
     AppRootController *root() const { return m_root.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    ui::Theme *theme() const { return m_theme.get(); }
 
 private:
     AppConfig m_config;
@@ -84,6 +90,10 @@ private:
     std::unique_ptr<realtime::TimerSource> m_timers;
     std::unique_ptr<SignInSource> m_signIn;
     std::unique_ptr<SignedOutServices> m_signedOut;
+    // What every window shell of the run shares; each shell dies before them, with the root.
+    std::unique_ptr<shell::PageStoreCatalog> m_pageStores;
+    std::unique_ptr<shell::MacCommandCenter> m_commandCenter;
+    std::unique_ptr<shell::SlideOverPresenter> m_slideOver;
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

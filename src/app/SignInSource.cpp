@@ -26,4 +26,16 @@ SignInState AuthClientSignInSource::state() const
     return state;
 }
 
+void AuthClientSignInSource::signOut(std::function<void(std::optional<QString> error)> done)
+{
+    m_client.signOut([done = std::move(done)](const Expected<bool, QString> &result) {
+        if (!done)
+            return;
+        if (result.has_value())
+            done(std::nullopt);
+        else
+            done(result.error());
+    });
+}
+
 } // namespace fenlark::app

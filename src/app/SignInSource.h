@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 namespace fenlark::app {
@@ -26,6 +27,8 @@ public:
     ~SignInSource() override;
 
     virtual SignInState state() const = 0;
+    // Ends the session; `done` gets the service's error, or none once it has ended.
+    virtual void signOut(std::function<void(std::optional<QString> error)> done) = 0;
 
 Q_SIGNALS:
     void changed();
@@ -39,6 +42,7 @@ public:
     explicit AuthClientSignInSource(auth::AuthClient &client, QObject *parent = nullptr);
 
     SignInState state() const override;
+    void signOut(std::function<void(std::optional<QString> error)> done) override;
 
 private:
     auth::AuthClient &m_client;

@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.initials
         textFormat: Text.PlainText
-        font: TextFont.manrope(11, Font.Bold)
+        font: Theme.manrope(11, Font.Bold)
         color: "white"
     }
 }

@@ -58,7 +58,7 @@ T.AbstractButton {
                 anchors.centerIn: parent
                 text: button.unreadCount < 100 ? String(button.unreadCount) : "99+"
                 textFormat: Text.PlainText
-                font: TextFont.manrope(10, Font.Bold)
+                font: Theme.manrope(10, Font.Bold)
                 color: "white"
             }
         }

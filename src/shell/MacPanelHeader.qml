@@ -28,7 +28,7 @@ Item {
             text: root.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font: TextFont.manrope(14, Font.DemiBold)
+            font: Theme.manrope(14, Font.DemiBold)
             color: Theme.textPrimary
         }
 

@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         text: root.shell.headerTitle
         textFormat: Text.PlainText
-        font: TextFont.manrope(15, Font.Medium)
+        font: Theme.manrope(15, Font.Medium)
         color: Theme.textSecondary
     }
 }

@@ -28,7 +28,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             textFormat: Text.PlainText
-            font: TextFont.manrope(14, Font.DemiBold)
+            font: Theme.manrope(14, Font.DemiBold)
             color: Theme.textPrimary
         }
 
@@ -45,7 +45,7 @@ Item {
         anchors.centerIn: parent
         text: root.title
         textFormat: Text.PlainText
-        font: TextFont.manrope(13, Font.Normal)
+        font: Theme.manrope(13, Font.Normal)
         color: Theme.textSecondary
     }
 }

@@ -43,7 +43,7 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.label
                 textFormat: Text.PlainText
-                font: TextFont.manrope(14, Font.Medium)
+                font: Theme.manrope(14, Font.Medium)
                 color: Theme.textPrimary
             }
         }

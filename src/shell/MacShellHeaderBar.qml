@@ -97,7 +97,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Back to Inbox")
                         textFormat: Text.PlainText
-                        font: TextFont.manrope(13, Font.Medium)
+                        font: Theme.manrope(13, Font.Medium)
                         color: Theme.textSecondary
                     }
                 }

@@ -78,7 +78,7 @@ T.AbstractButton {
             text: button.shell.accountName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font: TextFont.manrope(13.44, Font.Medium, -0.07)
+            font: Theme.tracked(Theme.manrope(13.44, Font.Medium), -0.07)
             color: button.looksHovered ? MacWebColors.textPrimary : MacWebColors.textSecondary
             opacity: button.isCollapsed ? 0 : 1
         }
@@ -115,7 +115,7 @@ T.AbstractButton {
                             text: button.shell.accountName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font: TextFont.manrope(14, Font.DemiBold)
+                            font: Theme.manrope(14, Font.DemiBold)
                             color: Theme.textPrimary
                         }
 
@@ -125,7 +125,7 @@ T.AbstractButton {
                             text: button.shell.accountEmail
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font: TextFont.manrope(12, Font.Normal)
+                            font: Theme.manrope(12, Font.Normal)
                             color: Theme.textSecondary
                         }
                     }
@@ -145,6 +145,7 @@ T.AbstractButton {
                 spacing: 2
 
                 MacMenuItemRow {
+                    objectName: "account-menu-settings"
                     Layout.fillWidth: true
                     text: qsTr("Settings")
                     icon: "user"
@@ -184,7 +185,7 @@ T.AbstractButton {
                         Layout.fillWidth: true
                         text: qsTr("Theme")
                         textFormat: Text.PlainText
-                        font: TextFont.manrope(12, Font.Medium)
+                        font: Theme.manrope(12, Font.Medium)
                         color: Theme.textSecondary
                     }
 

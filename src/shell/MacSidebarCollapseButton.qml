@@ -50,7 +50,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Collapse")
             textFormat: Text.PlainText
-            font: TextFont.manrope(13.76, Font.Medium)
+            font: Theme.manrope(13.76, Font.Medium)
             color: chevron.color
             opacity: button.isCollapsed ? 0 : 1
         }

@@ -87,7 +87,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: row.name
             textFormat: Text.PlainText
-            font: TextFont.manrope(13.76, Font.Medium, -0.07)
+            font: Theme.tracked(Theme.manrope(13.76, Font.Medium), -0.07)
             color: row.foreground
             opacity: row.isCollapsed ? 0 : 1
         }

@@ -121,7 +121,7 @@ Rectangle {
                             bottomPadding: 4
                             text: group.modelData.heading
                             textFormat: Text.PlainText
-                            font: Theme.tracked(TextFont.manrope(11, Font.ExtraBold), 1.4, true)
+                            font: Theme.tracked(Theme.manrope(11, Font.ExtraBold), 1.4, true)
                             color: MacWebColors.groupLabel
                             Accessible.role: Accessible.Heading
                         }

@@ -148,7 +148,7 @@ Item {
             anchors.centerIn: parent
             text: root.shell.toastMessage
             textFormat: Text.PlainText
-            font: TextFont.manrope(13, Font.Medium)
+            font: Theme.manrope(13, Font.Medium)
             color: Theme.textPrimary
         }
 

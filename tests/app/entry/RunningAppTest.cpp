@@ -9,10 +9,14 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
+#include "shell/MacAuthenticatedShell.h"
+#include "shell/SlideOverPresenter.h"
+#include "ui/Theme.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -67,9 +71,19 @@ protected:
         qunsetenv("FENLARK_DEPLOYMENT_URL");
     }
 
+    // In the main window, else in another shown window of the app (a dropdown's panel).
     QQuickItem *item(const char *objectName) const
     {
-        return findItem(window->contentItem(), QLatin1StringView(objectName));
+        if (QQuickItem *found = findItem(window->contentItem(), QLatin1StringView(objectName)))
+            return found;
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *other : windows) {
+            auto *quick = qobject_cast<QQuickWindow *>(other);
+            if (quick && quick != window && quick->isVisible())
+                if (QQuickItem *found = findItem(quick->contentItem(), QLatin1StringView(objectName)))
+                    return found;
+        }
+        return nullptr;
     }
 
     bool shown(const char *objectName) const { return item(objectName) != nullptr; }
@@ -79,7 +93,7 @@ protected:
         QQuickItem *target = item(objectName);
         ASSERT_TRUE(target) << objectName;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
     void fill(const char *objectName, const QString &text)
@@ -129,10 +143,66 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_EQ(item("signed-in-world-content")->property("backend").value<QObject *>(), &facade);
     render("running-app-signed-in.png");
 
-    // What the window shell's sign-out will call.
-    ASSERT_TRUE(QMetaObject::invokeMethod(app->root(), "signOut"));
+    // The window shell: the sidebar's eleven sections, the account menu's settings.
+    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    fenlark::shell::MacAuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->accountName(), QStringLiteral("Robin Ng"));
+    for (const char *section : {"dashboard", "review", "transactions", "accounts", "investments", "categories",
+                                "recurring", "savings", "debt", "cashFlow", "analytics"})
+        EXPECT_TRUE(shown((std::string("sidebar-row-") + section).c_str())) << section;
+    click("sidebar-row-savings");
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("savings"));
+    click("sidebar-account");
+    ASSERT_TRUE(waitFor([&] { return shown("account-menu-settings"); }));
+    click("account-menu-settings");
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
+
+    // The Go menu's shortcuts reach the window.
+    QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("transactions"));
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("dashboard"));
+
+    // Renders of the signed-in window, light and dark, wide and at the smallest size.
+    item("shell")->setProperty("animates", false);
+    for (const QSize size : {QSize(1280, 820), QSize(960, 640)}) {
+        window->resize(size);
+        ASSERT_TRUE(waitFor([&] { return item("shell")->size() == QSizeF(size); }));
+        for (const char *scheme : {"light", "dark"}) {
+            app->theme()->setPreference(QString::fromLatin1(scheme));
+            QTest::qWait(50);
+            render(QStringLiteral("running-app-shell-%1-%2x%3.png")
+                       .arg(QLatin1String(scheme))
+                       .arg(size.width())
+                       .arg(size.height())
+                       .toLatin1()
+                       .constData());
+        }
+    }
+    app->theme()->setPreference(QStringLiteral("light"));
+    window->resize(1280, 820);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1280; }));
+    item("shell")->setProperty("animates", true);
+
+    // A side panel opens from quick add and closes with Escape.
+    shell->quickAddNamed(QStringLiteral("account"));
+    ASSERT_TRUE(waitFor([&] { return shown("shell-panel-addAccount"); }));
+    EXPECT_TRUE(shell->slideOver()->hasRoute());
+    // The slot has opened to the route's width.
+    ASSERT_TRUE(waitFor([&] { return item("shell-panel-addAccount")->parentItem()->width() == 520; }));
+    render("running-app-shell-panel.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(shell->slideOver()->hasRoute());
+    ASSERT_TRUE(waitFor([&] { return !shown("shell-panel-addAccount"); }));
+
+    // Sign-out from the account menu returns to the welcome screen; the shell goes with it.
+    click("sidebar-account");
+    ASSERT_TRUE(waitFor([&] { return shown("account-menu-sign-out"); }));
+    click("account-menu-sign-out");
     ASSERT_TRUE(waitFor([&] { return shown("welcome-create-account"); }));
     EXPECT_FALSE(item("signed-in-world-content"));
+    EXPECT_EQ(app->root()->shell(), nullptr);
     EXPECT_TRUE(facade.accounts().empty());
 }
 

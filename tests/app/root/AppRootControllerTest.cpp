@@ -4,9 +4,12 @@
 #include "app/AppRootController.h"
 #include "app/FeatureFlagsStore.h"
 #include "platform/devicelock/DeviceOwnerCheck.h"
+#include "shell/MacAuthenticatedShell.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -167,6 +170,80 @@ TEST_F(RootTest, SignOutIsAskedOnlyWhileSignedIn)
     signIn.set(signedIn(QStringLiteral("u1"), std::nullopt));
     ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "signOut"));
     EXPECT_EQ(asked.count(), 1);
+}
+
+// The signed-in window's shell lives exactly as long as its user's session, and is there
+// whenever the signed-in world shows.
+TEST_F(RootTest, TheShellFollowsTheSignedInUserAndHousehold)
+{
+    std::vector<std::optional<QString>> madeFor;
+    root->setShellFactory([&](const SignInState &state) {
+        madeFor.push_back(state.organizationId);
+        shell::MacAuthenticatedShell::Dependencies d;
+        d.organizationId = state.organizationId;
+        return std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+    });
+    std::vector<bool> shellWhenWorldChanged;
+    QObject::connect(root.get(), &AppRootController::isSignedInChanged, root.get(),
+                     [&] { shellWhenWorldChanged.push_back(root->shell() != nullptr); });
+
+    signIn.set({true, std::nullopt, std::nullopt});
+    root->start();
+    EXPECT_EQ(root->shell(), nullptr);
+
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    QPointer<shell::MacAuthenticatedShell> first = root->shell();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->accountName(), QStringLiteral("Robin"));
+    EXPECT_EQ(first->accountEmail(), QStringLiteral("robin@example.com"));
+    EXPECT_EQ(first->pageStoresOwner()->organizationId(), std::optional<QString>(QStringLiteral("o1")));
+
+    // Another household of the same person: same window, the household's own page stores.
+    shell::SessionPageStores *storesOfO1 = first->stores();
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2")));
+    EXPECT_EQ(root->shell(), first.data());
+    EXPECT_EQ(first->pageStoresOwner()->organizationId(), std::optional<QString>(QStringLiteral("o2")));
+    EXPECT_NE(first->stores(), storesOfO1);
+
+    // Another person gets a new window; the old one goes once the views on it have.
+    signIn.set(signedIn(QStringLiteral("u2"), std::nullopt));
+    ASSERT_TRUE(root->shell());
+    EXPECT_NE(root->shell(), first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+
+    QPointer<shell::MacAuthenticatedShell> second = root->shell();
+    signIn.set({true, std::nullopt, std::nullopt});
+    EXPECT_EQ(root->shell(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(second);
+
+    EXPECT_EQ(madeFor, (std::vector<std::optional<QString>>{QStringLiteral("o1"), std::nullopt}));
+    // Shown with a shell, hidden while it was still there.
+    EXPECT_EQ(shellWhenWorldChanged, (std::vector<bool>{true, true}));
+}
+
+// The shell's sign-out gets the sign-in service's own answer, so a failure can be shown.
+TEST_F(RootTest, TheShellsSignOutReportsTheServicesAnswer)
+{
+    std::vector<std::optional<QString>> answers;
+    const auto record = [&](std::optional<QString> error) { answers.push_back(std::move(error)); };
+
+    signIn.set({true, std::nullopt, std::nullopt});
+    root->start();
+    root->signOut(record); // nobody to sign out: done at once, the service is not asked
+    EXPECT_TRUE(signIn.pendingSignOuts.empty());
+
+    signIn.set(signedIn(QStringLiteral("u1"), std::nullopt));
+    QSignalSpy asked(root.get(), &AppRootController::signOutRequested);
+    root->signOut(record);
+    root->signOut(record);
+    ASSERT_EQ(signIn.pendingSignOuts.size(), 2u);
+    signIn.pendingSignOuts[0](QStringLiteral("offline"));
+    signIn.pendingSignOuts[1](std::nullopt);
+    EXPECT_EQ(answers, (std::vector<std::optional<QString>>{std::nullopt, QStringLiteral("offline"), std::nullopt}));
+    // The shell has ended push registration itself; the composition root's path is not taken.
+    EXPECT_EQ(asked.count(), 0);
 }
 
 } // namespace

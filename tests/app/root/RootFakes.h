@@ -117,11 +117,15 @@ class FakeSignIn : public SignInSource
 {
 public:
     SignInState state() const override { return m_state; }
+    // Sign-outs wait until the test answers them.
+    void signOut(std::function<void(std::optional<QString>)> done) override { pendingSignOuts.push_back(std::move(done)); }
     void set(SignInState state)
     {
         m_state = std::move(state);
         Q_EMIT changed();
     }
+
+    std::vector<std::function<void(std::optional<QString>)>> pendingSignOuts;
 
 private:
     SignInState m_state;

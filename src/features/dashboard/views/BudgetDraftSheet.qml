@@ -20,7 +20,7 @@ Rectangle {
     signal closeRequested()
 
     objectName: "budget-draft-sheet"
-    color: Theme.panelBackground
+    color: Theme.surface
 
     Connections {
         target: sheet.model

@@ -17,7 +17,7 @@ Rectangle {
     objectName: "budgetDraftPanel"
     visible: isOpen
     width: 520
-    color: Theme.panelBackground
+    color: Theme.surface
     border.width: 1
     border.color: Theme.hairline
 

@@ -96,6 +96,7 @@ Item {
                         id: figureLoader
 
                         objectName: "heroCountUp"
+                        height: parent.height
                         visible: ready
                         ready: hero.heroState !== "loading"
                         target: hero.amount

@@ -85,7 +85,7 @@ MacDashSection {
             }
 
             extra: MacDashPaceBar {
-                width: spendingRow.width
+                width: parent ? parent.width : 0
                 value: spendingRow.barValue
                 max: spendingRow.barMax
                 tone: spendingRow.barTone === "" ? -1 : MacDashPalette.toneNamed(spendingRow.barTone)

@@ -2,8 +2,9 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Dashboard
 
-// The hero figure: the whole part at 56 points and "." + cents (and the suffix) at 30.8,
-// one line, centred in a box 59 points high.
+// The hero figure: the whole part at 56 points and "." + cents (and the suffix) at 30.8, one
+// line in a box 59 points high. The runs share a baseline set near the box's foot, so the
+// display font's tall line box cannot push the digits over the label above.
 Item {
     id: amount
 
@@ -11,31 +12,29 @@ Item {
     property string fraction
     property color color: MacDashPalette.macDashInkColor
 
-    implicitWidth: runs.implicitWidth
+    implicitWidth: wholeText.implicitWidth + fractionText.implicitWidth
     implicitHeight: 59
 
-    Row {
-        id: runs
+    Text {
+        id: wholeText
 
-        anchors.verticalCenter: parent.verticalCenter
+        objectName: "heroAmountWhole"
+        y: 50 - baselineOffset
+        text: amount.whole
+        textFormat: Text.PlainText
+        color: amount.color
+        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 56 / MacDashMetrics.displayDrawnScale, Font.Bold, true), -1.12)
+    }
 
-        Text {
-            objectName: "heroAmountWhole"
-            anchors.baseline: fractionText.baseline
-            text: amount.whole
-            textFormat: Text.PlainText
-            color: amount.color
-            font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 56 / MacDashMetrics.displayDrawnScale, Font.Bold, true), -1.12)
-        }
+    Text {
+        id: fractionText
 
-        Text {
-            id: fractionText
-
-            objectName: "heroAmountFraction"
-            text: amount.fraction
-            textFormat: Text.PlainText
-            color: amount.color
-            font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 30.8 / MacDashMetrics.displayDrawnScale, Font.Bold, true), -1.12)
-        }
+        objectName: "heroAmountFraction"
+        anchors.left: wholeText.right
+        anchors.baseline: wholeText.baseline
+        text: amount.fraction
+        textFormat: Text.PlainText
+        color: amount.color
+        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 30.8 / MacDashMetrics.displayDrawnScale, Font.Bold, true), -1.12)
     }
 }

@@ -30,6 +30,7 @@ Item {
     MacHeroAmountText {
         id: amountText
 
+        anchors.fill: parent
         whole: countUp.parts.whole
         fraction: countUp.parts.fraction
         color: countUp.color

@@ -56,6 +56,7 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(double chartSpent READ chartSpent NOTIFY changed)
     Q_PROPERTY(int day READ day NOTIFY changed)
     Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY changed)
+    Q_PROPERTY(QString monthShort READ monthShort NOTIFY changed)
     Q_PROPERTY(QString attentionTitle READ attentionTitle NOTIFY changed)
     Q_PROPERTY(QObject *attention READ attention CONSTANT)
     Q_PROPERTY(QString upcomingMessage READ upcomingMessage NOTIFY changed)
@@ -125,6 +126,7 @@ public:
     double chartSpent() const { return m_spent.value_or(0); }
     int day() const { return m_month.day; }
     int daysInMonth() const { return m_month.daysInMonth; }
+    QString monthShort() const { return QString::fromStdString(m_month.monthShort); }
     QString attentionTitle() const;
     QObject *attention() { return &m_attention; }
     QString upcomingMessage() const;

@@ -26,4 +26,28 @@ MacDashPaletteColors {
         default: return mutedToneFillColor;
         }
     }
+
+    // The colour of a tone name the view models give ("ink", "tertiary", "link", "positive",
+    // "negative", "warning", "muted"); an empty or unknown name reads as ink.
+    function namedColor(name: string): color {
+        switch (name) {
+        case "tertiary": return macDashTertiaryTextColor;
+        case "link": return macDashLinkColor;
+        case "positive": return macDashPositiveColor;
+        case "negative": return negativeToneColor;
+        case "warning": return warningToneColor;
+        case "muted": return mutedToneColor;
+        default: return macDashInkColor;
+        }
+    }
+
+    // A tone name as a MacDashTone value.
+    function toneNamed(name: string): int {
+        switch (name) {
+        case "positive": return MacDashTone.Positive;
+        case "negative": return MacDashTone.Negative;
+        case "warning": return MacDashTone.Warning;
+        default: return MacDashTone.Muted;
+        }
+    }
 }

@@ -1,0 +1,35 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// The 520-point side panel that hosts the budget draft sheet while it is open; the sheet is
+// made for each opening.
+Rectangle {
+    id: panel
+
+    property BudgetDraftSheetModel sheetModel: null
+    property bool isOpen: false
+
+    signal closeRequested()
+
+    objectName: "budgetDraftPanel"
+    visible: isOpen
+    width: 520
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.hairline
+
+    Repeater {
+        model: panel.isOpen && panel.sheetModel !== null ? 1 : 0
+
+        BudgetDraftSheet {
+            x: 1
+            width: panel.width - 1
+            height: panel.height
+            model: panel.sheetModel
+            onCloseRequested: panel.closeRequested()
+        }
+    }
+}

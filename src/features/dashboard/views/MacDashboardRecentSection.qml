@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// "Recent activity": the five newest transactions, or one message row.
+MacDashSection {
+    id: section
+
+    property alias model: repeater.model
+    property string message
+
+    signal rowActivated()
+
+    objectName: "recent-activity"
+    title: "Recent activity"
+    actionLabel: "View all"
+    topPadding: 22
+
+    MacDashMessageRow {
+        visible: section.message !== ""
+        width: section.width
+        text: section.message
+        weight: section.message === "Loading\u2026" ? Font.Normal : Font.Medium
+    }
+
+    Repeater {
+        id: repeater
+
+        MacDashRow {
+            required property string itemId
+            required property string amountText
+            required property string amountTone
+            required title
+            required subtitle
+            required showsDivider
+
+            objectName: "recent-" + itemId
+            width: section.width
+            interactive: true
+            trailingText: amountText
+            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / MacDashMetrics.displayDrawnScale, Font.Bold)
+            trailingColor: MacDashPalette.namedColor(amountTone)
+            onActivated: section.rowActivated()
+        }
+    }
+}

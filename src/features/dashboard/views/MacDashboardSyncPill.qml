@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// The page header's bank-sync capsule: a dot and the newest sync's age (or that a link needs
+// attention), redrawn every 30 seconds; a click opens Settings at its data section. Nothing is
+// drawn without a link to report on.
+T.AbstractButton {
+    id: pill
+
+    required property MacDashboardSyncPillModel model
+
+    // The desktop chip tokens of the web-styled header.
+    readonly property color chipFill: Theme.dark ? Qt.rgba(0x15 / 255, 0x1F / 255, 0x2D / 255, 0.82) : "white"
+    readonly property color attentionColor: Theme.dark ? "#FCD34D" : "#B45309"
+    readonly property color liveColor: "#04D6A1"
+
+    objectName: "sync-pill"
+    visible: model.isShown
+    hoverEnabled: true
+    leftPadding: 13
+    rightPadding: 13
+    topPadding: 8
+    bottomPadding: 8
+    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    implicitHeight: 16 + topPadding + bottomPadding
+    Accessible.role: Accessible.Button
+    Accessible.name: model.text
+    Accessible.description: model.help
+    Controls.ToolTip.visible: hovered
+    Controls.ToolTip.text: model.help
+    Controls.ToolTip.delay: 600
+    onClicked: model.openDataSettings()
+
+    Timer {
+        interval: 30000
+        repeat: true
+        running: pill.visible
+        triggeredOnStart: true
+        onTriggered: pill.model.nowSeconds = Date.now() / 1000
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: pill.chipFill
+        border.width: 1
+        border.color: Theme.hairline
+    }
+
+    contentItem: Row {
+        spacing: 7
+
+        Rectangle {
+            objectName: "syncPillDot"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 6
+            height: 6
+            radius: 3
+            color: pill.model.dot === "attention" ? pill.attentionColor
+                 : pill.model.dot === "live" ? pill.liveColor : Theme.textSecondary
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: pill.model.text
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            color: Theme.textSecondary
+            font: Theme.manrope(12, Font.DemiBold)
+        }
+    }
+}

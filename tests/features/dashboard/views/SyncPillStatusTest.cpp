@@ -1,0 +1,70 @@
+#include "features/dashboard/views/MacDashboardSyncPillModel.h"
+#include "features/dashboard/views/MacDashViewRules.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace fenlark::dashboard {
+namespace {
+
+// 2025-03-15 12:00:00 UTC, a multiple of 30 seconds.
+constexpr double kNow = 1742040000;
+constexpr double kNowMs = kNow * 1000;
+
+TEST(SyncPillStatus, ShowsTheNewestSyncOrTheAttention)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<SyncPillConnection> links;
+        const char *text; // nullptr: no pill
+        const char *dot;
+    };
+    const std::vector<Case> cases = {
+        {"no links", {}, nullptr, ""},
+        {"only disconnected", {{"disconnected", kNowMs - 5000}}, nullptr, ""},
+        {"never synced, even in error", {{"error", std::nullopt}, {"active", 0}}, nullptr, ""},
+        {"a disconnected link's sync counts", {{"disconnected", kNowMs - 45000}, {"active", std::nullopt}}, "Synced 45s ago", "live"},
+        {"attention wins", {{"login_required", std::nullopt}, {"active", kNowMs - 60000}}, "Sync needs attention", "attention"},
+        {"error counts as attention", {{"error", kNowMs - 1000}}, "Sync needs attention", "attention"},
+        {"90 s rounds up to 2 m", {{"active", kNowMs - 90000}}, "Synced 2m ago", "live"},
+        {"5400 s", {{"active", kNowMs - 5400000}}, "Synced 2h ago", "live"},
+        {"86399 s", {{"active", kNowMs - 86399000}}, "Synced 24h ago", "live"},
+        {"a day old", {{"active", kNowMs - 86400000}}, "Last sync Mar 14", "secondary"},
+        {"clock skew", {{"active", kNowMs + 20000}}, "Synced 0s ago", "live"},
+    };
+    for (const auto &c : cases) {
+        const auto status = syncPillStatus(c.links, kNow);
+        if (!c.text) {
+            EXPECT_FALSE(status) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(status) << c.name;
+        EXPECT_EQ(status->text, c.text) << c.name;
+        EXPECT_EQ(status->dot, c.dot) << c.name;
+    }
+    const auto attention = syncPillStatus({{"login_required", std::nullopt}, {"active", kNowMs - 60000}}, kNow);
+    EXPECT_EQ(attention->help, "Last successful sync Mar 15, 2025") << "the tooltip still dates the newest sync";
+}
+
+TEST(SyncPillModel, MovesInThirtySecondStepsAndOpensDataSettings)
+{
+    MacDashboardSyncPillModel pill;
+    pill.setNowSeconds(kNow + 29);
+    EXPECT_EQ(pill.nowSeconds(), kNow);
+    EXPECT_FALSE(pill.isShown());
+    pill.setConnections({{"active", kNowMs - 10000}});
+    EXPECT_EQ(pill.text(), "Synced 10s ago");
+    pill.setNowSeconds(kNow + 31);
+    EXPECT_EQ(pill.text(), "Synced 40s ago");
+
+    QSignalSpy settings(&pill, &MacDashboardSyncPillModel::settingsRequested);
+    pill.openDataSettings();
+    ASSERT_EQ(settings.count(), 1);
+    EXPECT_EQ(settings.first().at(0).toString(), "data");
+    EXPECT_EQ(settings.first().at(1).toString(), "root");
+}
+
+} // namespace
+} // namespace fenlark::dashboard

@@ -27,13 +27,13 @@ TEST_F(HeartbeatTest, FirstBeatAfterThreeSecondsThenEveryNineHundredAfterTheCall
     EXPECT_EQ(timers.pending(), Delays{3s});
     EXPECT_TRUE(backend.calls.isEmpty());
 
-    timers.fireAll();
+    timers.fire();
     EXPECT_EQ(backend.takeCalls(), QStringList{kBeat});
     EXPECT_TRUE(timers.pending().empty()); // the next wait starts when the call has returned
 
     backend.finishMutations(false); // a failed beat is not retried early
     EXPECT_EQ(timers.pending(), Delays{900s});
-    timers.fireAll();
+    timers.fire();
     EXPECT_EQ(backend.takeCalls(), QStringList{kBeat});
     backend.finishMutations(true);
     EXPECT_EQ(timers.pending(), Delays{900s});
@@ -55,7 +55,7 @@ class HeartbeatScopes : public HeartbeatTest, public ::testing::WithParamInterfa
 TEST_P(HeartbeatScopes, BeatsOnlyForASignedInUserInAnActiveWindow)
 {
     heartbeat.setScope(GetParam().scope);
-    timers.fireAll();
+    timers.fire();
     EXPECT_EQ(backend.calls, GetParam().beats ? QStringList{kBeat} : QStringList{});
 }
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Scope, HeartbeatScopes,
 TEST_F(HeartbeatTest, LeavingTheScopeCancelsAndReturningStartsWithTheShortWait)
 {
     heartbeat.setScope({QStringLiteral("u1"), true});
-    timers.fireAll();
+    timers.fire();
     backend.takeCalls();
 
     heartbeat.setScope({QStringLiteral("u1"), false}); // window goes to the background mid-call
@@ -82,7 +82,7 @@ TEST_F(HeartbeatTest, LeavingTheScopeCancelsAndReturningStartsWithTheShortWait)
 TEST_F(HeartbeatTest, SameScopeKeepsTheRunningLoop)
 {
     heartbeat.setScope({QStringLiteral("u1"), true});
-    timers.fireAll();
+    timers.fire();
     backend.finishMutations(true);
     heartbeat.setScope({QStringLiteral("u1"), true});
     EXPECT_EQ(timers.pending(), Delays{900s});
@@ -93,7 +93,7 @@ TEST_F(HeartbeatTest, ANewUserRestarts)
     heartbeat.setScope({QStringLiteral("u1"), true});
     heartbeat.setScope({QStringLiteral("u2"), true});
     EXPECT_EQ(timers.pending(), Delays{3s});
-    EXPECT_EQ(timers.fireAll(), 1);
+    EXPECT_EQ(timers.fire(), 1);
     EXPECT_EQ(backend.calls.size(), 1);
 }
 

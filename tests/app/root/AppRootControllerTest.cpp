@@ -140,7 +140,7 @@ TEST_F(RootTest, HeartbeatFollowsWindowActivity)
     EXPECT_TRUE(timers.pending().empty()); // in the background: no heartbeat
     root->setSceneActive(true);
     EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{3s});
-    timers.fireAll();
+    timers.fire();
     EXPECT_TRUE(backend.takeCalls().contains(QStringLiteral(R"(activity:heartbeat {"platform":"macos"})")));
     root->setSceneActive(false);
     backend.finishMutations(true);

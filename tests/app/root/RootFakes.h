@@ -4,6 +4,7 @@
 #include "app/SignInSource.h"
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientOptions.h"
+#include "support/FakeTimers.h"
 
 #include <QStringList>
 
@@ -13,58 +14,7 @@
 
 namespace fenlark::app::testing {
 
-// Timers that fire only when the test says so.
-class FakeTimers : public realtime::TimerSource
-{
-public:
-    struct Entry
-    {
-        std::chrono::milliseconds delay;
-        std::function<void()> callback;
-        bool alive = true;
-    };
-
-    std::unique_ptr<Handle> start(std::chrono::milliseconds delay, std::function<void()> callback) override
-    {
-        auto entry = std::make_shared<Entry>(Entry{delay, std::move(callback)});
-        m_entries.push_back(entry);
-        return std::make_unique<EntryHandle>(entry);
-    }
-
-    // Delays of the timers still waiting.
-    std::vector<std::chrono::milliseconds> pending() const
-    {
-        std::vector<std::chrono::milliseconds> out;
-        for (const auto &e : m_entries)
-            if (e->alive)
-                out.push_back(e->delay);
-        return out;
-    }
-
-    // Fires every waiting timer once; returns how many fired.
-    int fireAll()
-    {
-        std::vector<std::shared_ptr<Entry>> due;
-        for (const auto &e : m_entries)
-            if (e->alive)
-                due.push_back(e);
-        for (const auto &e : due) {
-            e->alive = false;
-            e->callback();
-        }
-        std::erase_if(m_entries, [](const auto &e) { return !e->alive; });
-        return int(due.size());
-    }
-
-private:
-    struct EntryHandle : Handle
-    {
-        explicit EntryHandle(std::shared_ptr<Entry> e) : entry(std::move(e)) {}
-        ~EntryHandle() override { entry->alive = false; }
-        std::shared_ptr<Entry> entry;
-    };
-    std::vector<std::shared_ptr<Entry>> m_entries;
-};
+using fenlark::testing::FakeTimers;
 
 // Records every call in order; mutations wait until the test finishes them.
 class FakeSessionBackend : public SessionBackend

@@ -467,43 +467,6 @@ FunctionResult getBudgetsForMonth(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(out);
 }
 
-// ---- savings goals ----
-
-QJsonObject goalJson(const QJsonObject &g)
-{
-    QJsonObject out = g;
-    out.remove(u"householdId"_s);
-    const double target = g.value(u"targetAmount"_s).toDouble();
-    const double current = g.value(u"currentAmount"_s).toDouble();
-    out.insert(u"percentComplete"_s, target > 0 ? std::min(100.0, round2(current / target * 100)) : 0.0);
-    return out;
-}
-
-FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
-{
-    const bool includeInactive = args.value(u"includeInactive"_s).toBool();
-    QJsonArray out;
-    for (const auto &g : householdDocs(ctx, u"savingsGoals"_s))
-        if (includeInactive || g.value(u"isActive"_s).toBool())
-            out.append(goalJson(g));
-    return QJsonValue(out);
-}
-
-FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
-{
-    double goals = 0, reached = 0, saved = 0, target = 0;
-    for (const auto &g : householdDocs(ctx, u"savingsGoals"_s)) {
-        if (!g.value(u"isActive"_s).toBool())
-            continue;
-        ++goals;
-        saved += g.value(u"currentAmount"_s).toDouble();
-        target += g.value(u"targetAmount"_s).toDouble();
-        reached += g.value(u"currentAmount"_s).toDouble() >= g.value(u"targetAmount"_s).toDouble() ? 1 : 0;
-    }
-    return QJsonValue(QJsonObject{{u"totalGoals"_s, goals}, {u"goalsReached"_s, reached}, {u"totalSaved"_s, round2(saved)},
-                                  {u"totalTarget"_s, round2(target)}});
-}
-
 FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
 {
     return {FunctionKind::Query, true, std::move(args), run};
@@ -525,8 +488,6 @@ void registerDashboardFunctions(FunctionTable &t)
     t.add(u"analytics:getDailyCumulativeSpend"_s, query({month}, getDailyCumulativeSpend));
     t.add(u"budgetDerivation:getBudgetDraft"_s, query({}, getBudgetDraft));
     t.add(u"budgets:getBudgetsForMonth"_s, query({month}, getBudgetsForMonth));
-    t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
-    t.add(u"savingsGoals:getSavingsGoals"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
     t.add(u"budgets:ensureCurrentMonthBudgets"_s, mutation({}, ensureCurrentMonthBudgets));
     t.add(u"budgetDerivation:applyBudgetDraft"_s,
           mutation({draftId, {u"acceptPending"_s, ArgKind::Boolean, true}}, applyBudgetDraft));
@@ -534,30 +495,6 @@ void registerDashboardFunctions(FunctionTable &t)
     t.add(u"budgetDerivation:updateDraftLine"_s,
           mutation({draftId, {u"categoryId"_s, ArgKind::String}, {u"scope"_s, ArgKind::String}, {u"action"_s, ArgKind::String}},
                    updateDraftLine));
-}
-
-void seedDashboardDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
-{
-    struct Goal
-    {
-        const char *name;
-        double target, current;
-        int months;
-        const char *color;
-        const char *icon;
-    };
-    const Goal goals[] = {{"Emergency fund", 10000, 6400, 10, "#2C4D75", "🛟"},
-                          {"Summer trip", 3200, 1150, 6, "#F79646", "✈️"},
-                          {"New laptop", 1800, 1800, 2, "#8064A2", "💻"}};
-    for (const auto &g : goals)
-        db.insert(u"savingsGoals"_s, {{u"householdId"_s, householdId},
-                                      {u"name"_s, QString::fromUtf8(g.name)},
-                                      {u"targetAmount"_s, g.target},
-                                      {u"currentAmount"_s, g.current},
-                                      {u"targetDate"_s, dayKey(today.addMonths(g.months))},
-                                      {u"isActive"_s, true},
-                                      {u"color"_s, QString::fromLatin1(g.color)},
-                                      {u"icon"_s, QString::fromUtf8(g.icon)}});
 }
 
 } // namespace fenlark::localbackend

@@ -6,7 +6,6 @@
 #include "features/dashboard/page/DashboardPageRows.h"
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/records/MacDashboardSummary.h"
-#include "features/dashboard/records/SavingsGoal.h"
 #include "features/dashboard/records/UpcomingRecurringPage.h"
 #include "features/dashboard/rules/MacDashboardRules.h"
 #include "features/dashboard/rules/MacDashMonth.h"

@@ -7,7 +7,10 @@
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "features/dashboard/store/MacDashboardStore.h"
+#include "features/savings/store/SavingsStore.h"
 #include "platform/realtime/QtTimerSource.h"
+#include "shell/SlideOverPresenter.h"
+#include "shell/SlideOverRoute.h"
 
 #include <QDateTime>
 
@@ -90,6 +93,31 @@ std::vector<RecordRole<SpendingDisplayRow>> spendingRoles()
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
+std::vector<RecordRole<SavingsGoalRow>> savingsGoalRoles()
+{
+    using R = SavingsGoalRow;
+    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+            {"title", [](const R &r) { return QVariant(text(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+            {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
+            {"accessibilityLabel", [](const R &r) { return QVariant(text(r.accessibilityLabel)); }},
+            {"icon", [](const R &r) { return QVariant(text(r.icon)); }},
+            {"goalColor", [](const R &r) { return QVariant(text(r.color)); }},
+            {"currentText", [](const R &r) { return QVariant(text(r.currentText)); }},
+            {"targetText", [](const R &r) { return QVariant(text(r.targetText)); }},
+            {"barValue", [](const R &r) { return QVariant(r.barValue); }},
+            {"barMax", [](const R &r) { return QVariant(r.barMax); }},
+            {"barLabel", [](const R &r) { return QVariant(text(r.barLabel)); }},
+            {"barValueText", [](const R &r) { return QVariant(text(r.barValueText)); }},
+            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+}
+
+shell::SlideOverRoute goalDetailRoute(savings::SavingsStore *store, const SavingsGoal &goal)
+{
+    return shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::SavingsGoalDetail, store, text(goal.id),
+                                            QVariant::fromValue(goal));
+}
+
 } // namespace
 
 DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
@@ -105,6 +133,7 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDash
     , m_upcoming(upcomingRoles(), idOf<UpcomingRow>())
     , m_recent(recentRoles(), idOf<RecentRow>())
     , m_spending(spendingRoles(), idOf<SpendingDisplayRow>())
+    , m_savingsGoals(savingsGoalRoles(), idOf<SavingsGoalRow>())
 {
     if (m_summaryStore)
         connect(m_summaryStore, &MacDashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
@@ -135,6 +164,28 @@ void DashboardPageModel::setOtherStores(OtherStores stores)
     recompute();
 }
 
+void DashboardPageModel::setSavingsStore(savings::SavingsStore *store)
+{
+    if (m_savings)
+        disconnect(m_savings, nullptr, this, nullptr);
+    m_savings = store;
+    if (m_savings) {
+        connect(m_savings, &savings::SavingsStore::goalsChanged, this, &DashboardPageModel::recomputeSavings);
+        connect(m_savings, &savings::SavingsStore::summaryChanged, this, &DashboardPageModel::recomputeSavings);
+    }
+    recomputeSavings();
+}
+
+void DashboardPageModel::setSlideOver(shell::SlideOverPresenter *presenter)
+{
+    if (m_slideOver)
+        disconnect(m_slideOver, nullptr, this, nullptr);
+    m_slideOver = presenter;
+    if (m_slideOver)
+        connect(m_slideOver, &shell::SlideOverPresenter::routeIdChanged, this, &DashboardPageModel::recomputeSavings);
+    recomputeSavings();
+}
+
 void DashboardPageModel::setShown(bool shown)
 {
     if (!shown) {
@@ -151,6 +202,8 @@ void DashboardPageModel::startStores()
         m_summaryStore->load();
     if (m_intel)
         m_intel->start();
+    if (m_savings)
+        m_savings->start();
     if (m_startOtherStores)
         m_startOtherStores();
 }
@@ -249,6 +302,34 @@ void DashboardPageModel::recompute()
                                                                           lines)
                                         : std::vector<MacDashboardRules::SpendingRow>();
     m_spending.setRows(Figures::spendingRows(m_spendingRows, MacDashboardRules::paceOutlierCategory(insights), bills));
+    recomputeSavings();
+}
+
+std::optional<std::string> DashboardPageModel::openSavingsGoalId() const
+{
+    if (!m_slideOver || !m_savings || !m_savings->goals())
+        return std::nullopt;
+    const QString open = m_slideOver->routeId();
+    for (const auto &goal : *m_savings->goals())
+        if (goalDetailRoute(m_savings, goal).id() == open)
+            return goal.id;
+    return std::nullopt;
+}
+
+void DashboardPageModel::recomputeSavings()
+{
+    const std::vector<SavingsGoal> *goals = m_savings && m_savings->goals() ? &*m_savings->goals() : nullptr;
+    const SavingsGoalSummary *summary = m_savings && m_savings->summary() ? &*m_savings->summary() : nullptr;
+    m_savingsView = DashboardSavingsSection::build(goals, summary, m_now(), openSavingsGoalId());
+    m_topGoals.clear();
+    if (goals && !m_savingsView.goals.empty()) {
+        for (const auto &row : m_savingsView.goals) {
+            const auto it = std::find_if(goals->begin(), goals->end(), [&](const SavingsGoal &g) { return g.id == row.id; });
+            if (it != goals->end())
+                m_topGoals.push_back(*it);
+        }
+    }
+    m_savingsGoals.setRows(m_savingsView.goals);
     Q_EMIT changed();
 }
 
@@ -403,6 +484,39 @@ void DashboardPageModel::openAttention(int row)
         Q_EMIT budgetDraftRequested();
         return;
     }
+}
+
+void DashboardPageModel::openSavingsGoal(int row)
+{
+    if (row < 0 || row >= int(m_topGoals.size()) || !m_slideOver)
+        return;
+    m_slideOver->present(goalDetailRoute(m_savings, m_topGoals[std::size_t(row)]));
+}
+
+QString DashboardPageModel::savingsState() const
+{
+    switch (m_savingsView.state.kind) {
+    case MacDashboardRules::SavingsState::Kind::empty:
+        return QStringLiteral("empty");
+    case MacDashboardRules::SavingsState::Kind::ready:
+        return QStringLiteral("ready");
+    case MacDashboardRules::SavingsState::Kind::loading:
+        break;
+    }
+    return QStringLiteral("loading");
+}
+
+QString DashboardPageModel::savingsTotalsKind() const
+{
+    switch (m_savingsView.totals.kind) {
+    case DashboardSavingsSection::Totals::Kind::loading:
+        return QStringLiteral("loading");
+    case DashboardSavingsSection::Totals::Kind::ready:
+        return QStringLiteral("ready");
+    case DashboardSavingsSection::Totals::Kind::none:
+        break;
+    }
+    return QStringLiteral("none");
 }
 
 void DashboardPageModel::openSpending(int row)

@@ -2,6 +2,7 @@
 
 #include "backend/facade/RecordListModel.h"
 #include "features/dashboard/page/DashboardPageRows.h"
+#include "features/dashboard/page/DashboardSavingsSection.h"
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/rules/MacDashboardRules.h"
 #include "features/dashboard/rules/MacDashMonth.h"
@@ -21,6 +22,12 @@
 
 namespace fenlark::backend {
 class FenlarkBackend;
+}
+namespace fenlark::savings {
+class SavingsStore;
+}
+namespace fenlark::shell {
+class SlideOverPresenter;
 }
 
 namespace fenlark::dashboard {
@@ -67,6 +74,17 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
     Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
     Q_PROPERTY(QObject *spending READ spending CONSTANT)
+    Q_PROPERTY(QString savingsState READ savingsState NOTIFY changed)
+    Q_PROPERTY(QString savingsReachedText READ savingsReachedText NOTIFY changed)
+    Q_PROPERTY(QString savingsTotalsKind READ savingsTotalsKind NOTIFY changed)
+    Q_PROPERTY(QString savingsTotalsSubtitle READ savingsTotalsSubtitle NOTIFY changed)
+    Q_PROPERTY(QString savingsTotalsSavedText READ savingsTotalsSavedText NOTIFY changed)
+    Q_PROPERTY(double savingsTotalsBarValue READ savingsTotalsBarValue NOTIFY changed)
+    Q_PROPERTY(double savingsTotalsBarMax READ savingsTotalsBarMax NOTIFY changed)
+    Q_PROPERTY(QString savingsTotalsBarValueText READ savingsTotalsBarValueText NOTIFY changed)
+    Q_PROPERTY(bool savingsTotalsShowsDivider READ savingsTotalsShowsDivider NOTIFY changed)
+    Q_PROPERTY(QString savingsGoalsMessage READ savingsGoalsMessage NOTIFY changed)
+    Q_PROPERTY(QObject *savingsGoals READ savingsGoals CONSTANT)
     Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
@@ -94,11 +112,18 @@ public:
     // A start hook for the stores of other pages, run after the dashboard's own.
     void setStartOtherStores(std::function<void()> start) { m_startOtherStores = std::move(start); }
 
+    // The household's savings store: the savings section reads its goals and totals, and
+    // starting the page starts it. The presenter shows a goal's panel and tells which is open.
+    void setSavingsStore(savings::SavingsStore *store);
+    void setSlideOver(shell::SlideOverPresenter *presenter);
+
     // Shown: starts the stores and the midnight refresh; hidden: stops the refresh.
     Q_INVOKABLE void setShown(bool shown);
     Q_INVOKABLE void startStores();
     Q_INVOKABLE void openAttention(int row);
     Q_INVOKABLE void openSpending(int row);
+    // A top goal's row: the goal's detail panel, over the savings store.
+    Q_INVOKABLE void openSavingsGoal(int row);
     Q_INVOKABLE void clearDraftError();
     // A fresh budget draft sheet for each opening; QML owns it.
     Q_INVOKABLE QObject *newBudgetDraftSheet();
@@ -137,6 +162,17 @@ public:
     bool isSpendingLoaded() const { return m_isSpendingLoaded; }
     QString spendingMessage() const;
     QObject *spending() { return &m_spending; }
+    QString savingsState() const;
+    QString savingsReachedText() const { return QString::fromStdString(m_savingsView.reachedText); }
+    QString savingsTotalsKind() const;
+    QString savingsTotalsSubtitle() const { return QString::fromStdString(m_savingsView.totals.subtitle); }
+    QString savingsTotalsSavedText() const { return QString::fromStdString(m_savingsView.totals.savedText); }
+    double savingsTotalsBarValue() const { return m_savingsView.totals.barValue; }
+    double savingsTotalsBarMax() const { return m_savingsView.totals.barMax; }
+    QString savingsTotalsBarValueText() const { return QString::fromStdString(m_savingsView.totals.barValueText); }
+    bool savingsTotalsShowsDivider() const { return m_savingsView.totals.showsDivider; }
+    QString savingsGoalsMessage() const { return QString::fromStdString(m_savingsView.goalsMessage); }
+    QObject *savingsGoals() { return &m_savingsGoals; }
     bool hasDraftError() const;
     QString draftErrorMessage() const;
 
@@ -148,6 +184,7 @@ public:
     const backend::RecordListModel<UpcomingRow> &upcomingModel() const { return m_upcoming; }
     const backend::RecordListModel<RecentRow> &recentModel() const { return m_recent; }
     const backend::RecordListModel<SpendingDisplayRow> &spendingModel() const { return m_spending; }
+    const DashboardSavingsSection::View &savingsView() const { return m_savingsView; }
 
 Q_SIGNALS:
     void changed();
@@ -164,11 +201,15 @@ private:
     void recompute();
     void armMidnight();
     std::optional<std::vector<MacBudgetDoc>> budgets() const;
+    void recomputeSavings();
+    std::optional<std::string> openSavingsGoalId() const;
     MacDashboardRules::BudgetLines budgetLines() const;
 
     QPointer<backend::FenlarkBackend> m_backend;
     QPointer<MacDashboardStore> m_summaryStore;
     QPointer<DashboardIntelStore> m_intel;
+    QPointer<savings::SavingsStore> m_savings;
+    QPointer<shell::SlideOverPresenter> m_slideOver;
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
     std::optional<OtherStores> m_other;
@@ -189,6 +230,9 @@ private:
     backend::RecordListModel<UpcomingRow> m_upcoming;
     backend::RecordListModel<RecentRow> m_recent;
     backend::RecordListModel<SpendingDisplayRow> m_spending;
+    DashboardSavingsSection::View m_savingsView;
+    std::vector<SavingsGoal> m_topGoals; // the goals behind the section's rows
+    backend::RecordListModel<SavingsGoalRow> m_savingsGoals;
 };
 
 } // namespace fenlark::dashboard

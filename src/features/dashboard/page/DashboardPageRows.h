@@ -69,4 +69,25 @@ struct SpendingDisplayRow
     bool operator==(const SpendingDisplayRow &) const = default;
 };
 
+// One of the savings section's top goals.
+struct SavingsGoalRow
+{
+    std::string id;
+    std::string title;
+    std::string subtitle;
+    bool isSelected = false;
+    std::string accessibilityLabel;
+    std::string icon;
+    std::string color; // "#rrggbb", or empty for the accent colour
+    std::string currentText;
+    std::string targetText; // " / $3,200.00"
+    double barValue = 0;
+    double barMax = 0;
+    std::string barLabel;
+    std::string barValueText;
+    bool showsDivider = false;
+
+    bool operator==(const SavingsGoalRow &) const = default;
+};
+
 } // namespace fenlark::dashboard

@@ -8,11 +8,11 @@
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/records/DashboardInsight.h"
 #include "features/dashboard/records/MacDashboardSummary.h"
-#include "features/dashboard/records/SavingsGoal.h"
-#include "features/dashboard/records/SavingsGoalSummary.h"
 #include "features/dashboard/records/UpcomingRecurringItem.h"
 #include "features/dashboard/palette/MacDashTone.h"
 #include "features/dashboard/rules/MacHeroFigure.h"
+#include "features/savings/records/SavingsGoal.h"
+#include "features/savings/records/SavingsGoalSummary.h"
 
 #include <chrono>
 #include <cstdint>
@@ -22,6 +22,12 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace fenlark::dashboard {
+// The savings feature owns the goal records; the dashboard reads them.
+using savings::SavingsGoal;
+using savings::SavingsGoalSummary;
+} // namespace fenlark::dashboard
 
 // The pure functions that turn the stores' current values into what the dashboard shows.
 // They keep no state and run on every redraw; an absent input is passed as a null pointer

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/facade/FenlarkBackend.h"
-#include "features/dashboard/records/SavingsGoal.h"
-#include "features/dashboard/records/SavingsGoalSummary.h"
+#include "features/savings/records/SavingsGoal.h"
+#include "features/savings/records/SavingsGoalSummary.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace fenlark::dashboard {
+
+using savings::SavingsGoal;
+using savings::SavingsGoalSummary;
 
 // Keeps the household's savings goal summary and its active goals live. No retry, no
 // snapshot: a failed subscription keeps the last values. Lives on the main thread.

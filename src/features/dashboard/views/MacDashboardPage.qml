@@ -185,6 +185,24 @@ Item {
                                 onActionTriggered: page.pageModel.sectionRequested("categories")
                                 onOpened: (row) => page.pageModel.openSpending(row)
                             }
+
+                            MacDashboardSavingsSection {
+                                width: parent.width
+                                topPadding: 22
+                                savingsState: page.pageModel.savingsState
+                                reachedText: page.pageModel.savingsReachedText
+                                totalsKind: page.pageModel.savingsTotalsKind
+                                totalsSubtitle: page.pageModel.savingsTotalsSubtitle
+                                totalsSavedText: page.pageModel.savingsTotalsSavedText
+                                totalsBarValue: page.pageModel.savingsTotalsBarValue
+                                totalsBarMax: page.pageModel.savingsTotalsBarMax
+                                totalsBarValueText: page.pageModel.savingsTotalsBarValueText
+                                totalsShowsDivider: page.pageModel.savingsTotalsShowsDivider
+                                goalsMessage: page.pageModel.savingsGoalsMessage
+                                goalsModel: page.pageModel.savingsGoals
+                                onSavingsRequested: page.pageModel.sectionRequested("savings")
+                                onGoalOpened: (row) => page.pageModel.openSavingsGoal(row)
+                            }
                         }
                     }
                 }

@@ -109,8 +109,8 @@ TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
     EXPECT_FALSE(intel.upcoming()->items.empty());
     EXPECT_EQ(intel.budgetDraft()->targetMonth, "2025-04");
     EXPECT_FALSE(intel.budgetDraft()->lines.empty());
-    EXPECT_EQ(savings.summary()->totalGoals, 3);
-    EXPECT_EQ(savings.goals()->size(), 3u);
+    EXPECT_EQ(savings.summary()->totalGoals, 4);
+    EXPECT_EQ(savings.goals()->size(), 4u);
 
     // The sheet compares with the draft month's budgets, then a skipped line and the apply
     // come back through the live draft.

@@ -24,14 +24,14 @@ TEST(SavingsSummaryStore, StartsOnceAndTakesEveryValue)
     EXPECT_FALSE(store.summary());
     EXPECT_FALSE(store.goals()) << "no goals yet is not an empty list";
 
-    const char *summary = R"({"totalGoals":2,"goalsReached":1,"totalSaved":900,"totalTarget":5000})";
+    const char *summary = R"({"totalGoals":2,"activeGoals":2,"goalsReached":1,"totalSaved":900,"totalTarget":5000})";
     d.send(kSummary, summary);
     d.send(kSummary, summary);
     EXPECT_EQ(summaries.count(), 2) << "an equal value is assigned again";
     ASSERT_TRUE(store.summary());
     EXPECT_EQ(store.summary()->totalGoals, 2);
 
-    d.send(kGoals, R"([{"_id":"g1","name":"Trip","targetAmount":3000,"currentAmount":600,"isActive":true,"percentComplete":20}])");
+    d.send(kGoals, R"([{"_id":"g1","_creationTime":1,"clerkOrgId":"org","name":"Trip","targetAmount":3000,"currentAmount":600,"isActive":true,"percentComplete":20,"contributionCount":2}])");
     ASSERT_TRUE(store.goals());
     EXPECT_EQ(store.goals()->size(), 1u);
 

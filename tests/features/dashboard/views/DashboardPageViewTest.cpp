@@ -1,6 +1,7 @@
 // The dashboard page over the embedded backend's demo household: the skeleton, the loaded page
 // in both schemes at the narrow and the wide size (PNGs left in the build folder), the hero's
-// single count-up, and the budget draft opened from its needs-attention row.
+// single count-up, the budget draft opened from its needs-attention row, and a savings goal's
+// panel opened from its row.
 #include "../store/DashboardHarness.h"
 #include "ViewWindow.h"
 
@@ -11,13 +12,17 @@
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/MacDashboardStore.h"
+#include "features/savings/store/SavingsStore.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "shell/SlideOverPresenter.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace fenlark::dashboard::testing {
 namespace {
@@ -47,6 +52,28 @@ QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix, const QString 
         if (QQuickItem *found = findPrefixed(child, prefix, part))
             return found;
     return nullptr;
+}
+
+// Every visible item with the name under `item`, depth first.
+void collectNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name)
+        out.append(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectNamed(child, name, out);
+}
+
+// The pace bars under `item` have grown to their values.
+bool barsSettled(QQuickItem *item)
+{
+    QList<QQuickItem *> fills;
+    collectNamed(item, QStringLiteral("paceFill"), fills);
+    return !fills.isEmpty() && std::all_of(fills.begin(), fills.end(), [](QQuickItem *fill) {
+        return qFuzzyCompare(1 + fill->property("fraction").toDouble(), 1 + fill->parentItem()->property("fraction").toDouble());
+    });
 }
 
 QVariantMap withModel(DashboardPageModel *model) { return {{QStringLiteral("pageModel"), QVariant::fromValue<QObject *>(model)}}; }
@@ -97,11 +124,15 @@ protected:
         summary = std::make_unique<MacDashboardStore>(facade.get(), clock());
         intel = std::make_unique<DashboardIntelStore>(facade.get(), nullptr, clock());
         model = std::make_unique<DashboardPageModel>(facade.get(), summary.get(), intel.get(), nullptr, clock());
+        savingsStore = std::make_unique<savings::SavingsStore>(facade.get());
+        model->setSavingsStore(savingsStore.get());
+        model->setSlideOver(&slideOver);
     }
 
     void TearDown() override
     {
         model.reset();
+        savingsStore.reset();
         intel.reset();
         summary.reset();
         facade.reset();
@@ -124,7 +155,8 @@ protected:
             QQuickItem *countUp = view.find(QStringLiteral("heroCountUp"));
             QQuickItem *attention = view.find(QStringLiteral("needs-attention"));
             QQuickItem *chart = view.find(QStringLiteral("burn-down-chart"));
-            return content && countUp && attention && chart && !countUp->property("isCounting").toBool()
+            QQuickItem *goal = view.find(QStringLiteral("dashboard-goal-row"));
+            return content && countUp && attention && chart && goal && !countUp->property("isCounting").toBool()
                 && content->opacity() == 1.0 && chart->property("revealProgress").toDouble() == 1.0;
         });
     }
@@ -136,6 +168,8 @@ protected:
     std::unique_ptr<backend::FenlarkBackend> facade;
     std::unique_ptr<MacDashboardStore> summary;
     std::unique_ptr<DashboardIntelStore> intel;
+    std::unique_ptr<savings::SavingsStore> savingsStore;
+    shell::SlideOverPresenter slideOver;
     std::unique_ptr<DashboardPageModel> model;
 };
 
@@ -197,6 +231,58 @@ TEST_F(DashboardPageViewTest, TheDraftAttentionRowOpensTheSheet)
         view.click(other);
         EXPECT_EQ(sections.count(), 1);
     }
+}
+
+TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
+{
+    // Tall enough that the right column's savings section is on screen.
+    const QSize size(1280, 1500);
+    auto &theme = ViewEnvironment::get().theme;
+    theme.setPreference(QStringLiteral("dark"));
+    {
+        ViewWindow dark(QStringLiteral("MacDashboardPage"), withModel(model.get()), size);
+        ASSERT_TRUE(settled(dark));
+        ASSERT_TRUE(waitFor([&] { return barsSettled(dark.find(QStringLiteral("savings-goals"))); }));
+        EXPECT_TRUE(dark.save(QStringLiteral("dashboard-savings-dark-1280x1500.png")));
+    }
+    theme.setPreference(QStringLiteral("light"));
+    ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), size);
+    ASSERT_TRUE(settled(view));
+    ASSERT_TRUE(waitFor([&] { return barsSettled(view.find(QStringLiteral("savings-goals"))); }));
+    EXPECT_TRUE(view.save(QStringLiteral("dashboard-savings-light-1280x1500.png")));
+    QSignalSpy sections(model.get(), &DashboardPageModel::sectionRequested);
+
+    QQuickItem *section = view.find(QStringLiteral("savings-goals"));
+    ASSERT_TRUE(section);
+    EXPECT_EQ(model->savingsReachedText(), QStringLiteral("1/4 reached"));
+    QQuickItem *totals = view.find(QStringLiteral("savings-totals"), section);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$9,470.00"));
+    EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $15,800.00 target"));
+
+    // The three unreached goals, most funded first.
+    QList<QQuickItem *> goalRows;
+    collectNamed(section, QStringLiteral("dashboard-goal-row"), goalRows);
+    QStringList titles;
+    for (QQuickItem *item : goalRows)
+        titles.append(item->property("title").toString());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Emergency fund"), QStringLiteral("Summer trip"), QStringLiteral("Holiday gifts")}));
+
+    QQuickItem *first = view.find(QStringLiteral("dashboard-goal-row"), section);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->property("subtitle").toString(), QStringLiteral("64% funded"));
+    view.click(first);
+    ASSERT_TRUE(slideOver.route());
+    EXPECT_EQ(slideOver.route()->kind, shell::SlideOverRoute::Kind::SavingsGoalDetail);
+    EXPECT_EQ(slideOver.route()->store.data(), static_cast<QObject *>(savingsStore.get()));
+    EXPECT_EQ(slideOver.route()->record.value<savings::SavingsGoal>().name, "Emergency fund");
+    EXPECT_TRUE(waitFor([&] { return first->property("isSelected").toBool(); })) << "the open goal's row is marked";
+    slideOver.close();
+    EXPECT_TRUE(waitFor([&] { return !first->property("isSelected").toBool(); }));
+
+    view.click(view.find(QStringLiteral("sectionAction"), section));
+    ASSERT_EQ(sections.count(), 1);
+    EXPECT_EQ(sections.first().first().toString(), QStringLiteral("savings"));
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+#include "features/savings/store/SavingsStore.h"
+
+#include "platform/reactive/Factories.h"
+
+#include <QString>
+
+namespace fenlark::savings {
+
+namespace {
+
+constexpr const char *kLoadFallback = "Couldn't load savings data.";
+
+// A note with only white space is no note.
+std::optional<std::string> trimmedNote(const std::optional<std::string> &note)
+{
+    if (!note)
+        return std::nullopt;
+    const QString trimmed = QString::fromStdString(*note).trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed.toStdString();
+}
+
+backend::BackendArgs contributionArgs(const char *idKey, const std::string &id, double amount, const std::string &date,
+                                      const std::optional<std::string> &note)
+{
+    backend::BackendArgs args;
+    args.set(idKey, id).set("amount", amount).set("date", date);
+    if (const auto text = trimmedNote(note))
+        args.set("note", *text);
+    return args;
+}
+
+} // namespace
+
+SavingsStore::SavingsStore(backend::FenlarkBackend *backend, QObject *parent)
+    : QObject(parent)
+    , m_backend(backend)
+{
+}
+
+SavingsStore::~SavingsStore() = default;
+
+void SavingsStore::start()
+{
+    if (!m_dataCancellables.empty())
+        return;
+    subscribeGoals();
+    subscribeSummary();
+    subscribeContributions();
+}
+
+void SavingsStore::reload()
+{
+    m_dataCancellables.clear();
+    if (m_loadErrorMessage) {
+        m_loadErrorMessage.reset();
+        Q_EMIT loadErrorMessageChanged();
+    }
+    start();
+}
+
+template<class T>
+void SavingsStore::subscribeDataSet(const char *function, backend::BackendArgs args, const char *key, void (*apply)(SavingsStore &, T))
+{
+    if (!m_backend)
+        return;
+    QPointer<SavingsStore> self(this);
+    m_dataCancellables.push_back(m_backend->cachedLiveQuery<T>(function, std::move(args), key)
+                                     .subscribe(
+                                         [self, apply](T value) {
+                                             if (self)
+                                                 apply(*self, std::move(value));
+                                         },
+                                         [self](rx::Completion<realtime::ClientError> completion) {
+                                             if (self && completion.isFailure())
+                                                 self->failed(completion.error());
+                                         }));
+}
+
+void SavingsStore::subscribeGoals()
+{
+    subscribeDataSet<std::vector<SavingsGoal>>("savingsGoals:getSavingsGoals", backend::BackendArgs().set("includeInactive", true),
+                                               kGoalsKey, [](SavingsStore &store, std::vector<SavingsGoal> goals) {
+                                                   sortSavingsGoalsNewestFirst(goals);
+                                                   store.m_goals = std::move(goals);
+                                                   Q_EMIT store.goalsChanged();
+                                               });
+}
+
+void SavingsStore::subscribeSummary()
+{
+    subscribeDataSet<SavingsGoalSummary>("savingsGoals:getSavingsGoalSummary", {}, kSummaryKey,
+                                         [](SavingsStore &store, SavingsGoalSummary summary) {
+                                             store.m_summary = std::move(summary);
+                                             Q_EMIT store.summaryChanged();
+                                         });
+}
+
+void SavingsStore::subscribeContributions()
+{
+    subscribeDataSet<std::vector<SavingsContributionRecord>>(
+        "savingsGoals:getAllContributions", backend::BackendArgs().set("limit", kContributionsLimit), kContributionsKey,
+        [](SavingsStore &store, std::vector<SavingsContributionRecord> contributions) {
+            store.m_contributions = std::move(contributions);
+            Q_EMIT store.contributionsChanged();
+        });
+}
+
+void SavingsStore::failed(const realtime::ClientError &error)
+{
+    const std::string description = error.description();
+    m_loadErrorMessage = description.empty() ? std::string(kLoadFallback) : description;
+    Q_EMIT loadErrorMessageChanged();
+}
+
+void SavingsStore::setGoalDetailIsLoading(bool loading)
+{
+    if (m_goalDetailIsLoading == loading)
+        return;
+    m_goalDetailIsLoading = loading;
+    Q_EMIT goalDetailIsLoadingChanged();
+}
+
+void SavingsStore::loadGoalDetail(const QString &goalId)
+{
+    if (m_goalDetail) {
+        m_goalDetail.reset();
+        Q_EMIT goalDetailChanged();
+    }
+    setGoalDetailIsLoading(true);
+    m_goalDetailCancellable.reset();
+    if (!m_backend)
+        return;
+    QPointer<SavingsStore> self(this);
+    m_goalDetailCancellable = m_backend
+                                  ->liveQuery<SavingsGoalDetail>("savingsGoals:getSavingsGoal",
+                                                                 backend::BackendArgs().set("goalId", goalId.toStdString()))
+                                  .subscribe(
+                                      [self](SavingsGoalDetail detail) {
+                                          if (!self)
+                                              return;
+                                          self->m_goalDetail = std::move(detail);
+                                          Q_EMIT self->goalDetailChanged();
+                                          self->setGoalDetailIsLoading(false);
+                                      },
+                                      [self](rx::Completion<realtime::ClientError> completion) {
+                                          if (!self)
+                                              return;
+                                          self->setGoalDetailIsLoading(false);
+                                          if (completion.isFailure())
+                                              self->failed(completion.error());
+                                      });
+}
+
+void SavingsStore::clearGoalDetail()
+{
+    m_goalDetailCancellable.reset();
+    if (m_goalDetail) {
+        m_goalDetail.reset();
+        Q_EMIT goalDetailChanged();
+    }
+    setGoalDetailIsLoading(false);
+}
+
+SavingsStore::Mutation SavingsStore::mutate(const char *function, backend::BackendArgs args)
+{
+    if (!m_backend)
+        return rx::fail<std::string>(realtime::ClientError::internalError("No backend to send the change to."));
+    return m_backend->mutation(function, std::move(args));
+}
+
+SavingsStore::Mutation SavingsStore::deleteGoal(const std::string &goalId)
+{
+    return mutate("savingsGoals:deleteSavingsGoal", backend::BackendArgs().set("goalId", goalId));
+}
+
+SavingsStore::Mutation SavingsStore::restoreGoal(const std::string &goalId)
+{
+    return mutate("savingsGoals:restoreSavingsGoal", backend::BackendArgs().set("goalId", goalId));
+}
+
+SavingsStore::Mutation SavingsStore::permanentlyDeleteGoal(const std::string &goalId)
+{
+    return mutate("savingsGoals:permanentlyDeleteSavingsGoal", backend::BackendArgs().set("goalId", goalId));
+}
+
+SavingsStore::Mutation SavingsStore::addContribution(const std::string &goalId, double amount, const std::string &date,
+                                                     const std::optional<std::string> &note)
+{
+    return mutate("savingsGoals:addManualContribution", contributionArgs("goalId", goalId, amount, date, note));
+}
+
+SavingsStore::Mutation SavingsStore::updateContribution(const std::string &contributionId, double amount, const std::string &date,
+                                                        const std::optional<std::string> &note)
+{
+    return mutate("savingsGoals:updateContribution", contributionArgs("contributionId", contributionId, amount, date, note));
+}
+
+SavingsStore::Mutation SavingsStore::removeContribution(const std::string &contributionId)
+{
+    return mutate("savingsGoals:removeContribution", backend::BackendArgs().set("contributionId", contributionId));
+}
+
+} // namespace fenlark::savings

@@ -1,0 +1,30 @@
+#include "features/savings/store/SavingsStoreDescriptor.h"
+
+#include "features/savings/store/SavingsStore.h"
+#include "shell/MacPageStatusRules.h"
+
+namespace fenlark::savings {
+
+shell::PageStoreDescriptor savingsStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.key = shell::PageStoreKey::Savings;
+    d.create = [](backend::FenlarkBackend *backend) -> std::unique_ptr<QObject> { return std::make_unique<SavingsStore>(backend); };
+    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<SavingsStore &>(store).start(); };
+    d.recoverAfterReconnect = [](QObject &object) {
+        auto &store = static_cast<SavingsStore &>(object);
+        if (store.loadErrorMessage())
+            store.reload();
+    };
+    d.statusSection = navigation::AuthenticatedSection::Savings;
+    d.status = [](QObject &object, backend::FenlarkBackend *) {
+        const auto &store = static_cast<const SavingsStore &>(object);
+        std::optional<shell::status::SavingsSummary> summary;
+        if (const auto &s = store.summary())
+            summary = shell::status::SavingsSummary{double(s->activeGoals), s->totalSaved, s->totalTarget};
+        return shell::status::savingsStatus(store.goals().has_value(), summary);
+    };
+    return d;
+}
+
+} // namespace fenlark::savings

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/PageStoreCatalog.h"
+
+namespace fenlark::savings {
+
+// How the window shell makes, starts and re-arms the household's savings store, and the
+// savings line of the sidebar.
+shell::PageStoreDescriptor savingsStoreDescriptor();
+
+} // namespace fenlark::savings

@@ -1,0 +1,349 @@
+#include "localbackend/SavingsFunctions.h"
+
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalDocumentStore.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+const QString kGoals = u"savingsGoals"_s;
+const QString kContributions = u"savingsContributions"_s;
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+FunctionFailure forbidden() { return FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s); }
+FunctionFailure notFound() { return FunctionFailure::code(u"NOT_FOUND"_s, u"Not found."_s); }
+
+QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
+{
+    if (ctx.householdId.isEmpty())
+        return {};
+    return ctx.db.find(table, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
+}
+
+QList<QJsonObject> contributionsOf(const CallContext &ctx, const QString &goalId)
+{
+    return ctx.db.find(kContributions, [&](const QJsonObject &c) {
+        return c.value(u"householdId"_s).toString() == ctx.householdId && c.value(u"goalId"_s).toString() == goalId;
+    });
+}
+
+// Newest day first; on the same day the one made last.
+void sortNewestFirst(QList<QJsonObject> &contributions)
+{
+    std::stable_sort(contributions.begin(), contributions.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        const QString da = a.value(u"date"_s).toString(), db = b.value(u"date"_s).toString();
+        if (da != db)
+            return da > db;
+        return a.value(u"_creationTime"_s).toDouble() > b.value(u"_creationTime"_s).toDouble();
+    });
+}
+
+struct Progress
+{
+    double current = 0;
+    double percent = 0;
+    int count = 0;
+};
+
+Progress progressOf(const CallContext &ctx, const QJsonObject &goal)
+{
+    const auto contributions = contributionsOf(ctx, goal.value(u"_id"_s).toString());
+    double current = goal.value(u"baselineAmount"_s).toDouble();
+    for (const auto &c : contributions)
+        current += c.value(u"amount"_s).toDouble();
+    const double target = goal.value(u"targetAmount"_s).toDouble();
+    const double percent = target > 0 ? std::clamp(current / target * 100, 0.0, 100.0) : 0.0;
+    return {round2(current), round2(percent), int(contributions.size())};
+}
+
+// The goal as the client reads it: the organization instead of the household, with its progress.
+QJsonObject goalJson(const CallContext &ctx, const QJsonObject &goal, bool withCounts)
+{
+    QJsonObject out = goal;
+    out.remove(u"householdId"_s);
+    out.insert(u"clerkOrgId"_s, goal.value(u"householdId"_s));
+    const Progress p = progressOf(ctx, goal);
+    out.insert(u"currentAmount"_s, p.current);
+    out.insert(u"percentComplete"_s, p.percent);
+    if (withCounts) {
+        out.insert(u"contributionCount"_s, p.count);
+    } else {
+        out.remove(u"fundingMode"_s);
+        out.remove(u"baselineAmount"_s);
+    }
+    return out;
+}
+
+QJsonObject contributionJson(const QJsonObject &c)
+{
+    QJsonObject out = c;
+    out.remove(u"householdId"_s);
+    return out;
+}
+
+FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
+{
+    const bool includeInactive = args.value(u"includeInactive"_s).toBool();
+    QJsonArray out;
+    for (const auto &g : householdDocs(ctx, kGoals))
+        if (includeInactive || g.value(u"isActive"_s).toBool())
+            out.append(goalJson(ctx, g, true));
+    return QJsonValue(out);
+}
+
+// Totals over the active goals: archived goals are out of sight and out of the totals.
+FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
+{
+    int active = 0, reached = 0;
+    double saved = 0, target = 0;
+    for (const auto &g : householdDocs(ctx, kGoals)) {
+        if (!g.value(u"isActive"_s).toBool())
+            continue;
+        const Progress p = progressOf(ctx, g);
+        const double goalTarget = g.value(u"targetAmount"_s).toDouble();
+        ++active;
+        saved += p.current;
+        target += goalTarget;
+        reached += goalTarget > 0 && p.current >= goalTarget ? 1 : 0;
+    }
+    return QJsonValue(QJsonObject{{u"totalGoals"_s, active}, {u"activeGoals"_s, active}, {u"totalSaved"_s, round2(saved)},
+                                  {u"totalTarget"_s, round2(target)}, {u"goalsReached"_s, reached}});
+}
+
+FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
+{
+    QHash<QString, QJsonObject> goals;
+    for (const auto &g : householdDocs(ctx, kGoals))
+        goals.insert(g.value(u"_id"_s).toString(), g);
+    auto contributions = householdDocs(ctx, kContributions);
+    sortNewestFirst(contributions);
+    const double limit = args.contains(u"limit"_s) ? args.value(u"limit"_s).toDouble() : 50;
+    QJsonArray out;
+    for (const auto &c : contributions) {
+        if (double(out.size()) >= limit)
+            break;
+        const auto goal = goals.constFind(c.value(u"goalId"_s).toString());
+        if (goal == goals.constEnd())
+            continue;
+        QJsonObject row = contributionJson(c);
+        row.insert(u"goalName"_s, goal->value(u"name"_s));
+        if (goal->contains(u"color"_s))
+            row.insert(u"goalColor"_s, goal->value(u"color"_s));
+        out.append(row);
+    }
+    return QJsonValue(out);
+}
+
+FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
+{
+    const auto goal = ctx.owned(kGoals, args.value(u"goalId"_s).toString());
+    if (!goal)
+        return Unexpected(notFound());
+    auto contributions = contributionsOf(ctx, goal->value(u"_id"_s).toString());
+    sortNewestFirst(contributions);
+    QJsonArray rows;
+    for (const auto &c : contributions) {
+        QJsonObject row = contributionJson(c);
+        row.remove(u"goalId"_s);
+        rows.append(row);
+    }
+    return QJsonValue(QJsonObject{{u"goal"_s, goalJson(ctx, *goal, false)}, {u"contributions"_s, rows}});
+}
+
+// ---- writes ----
+
+// The goal of a write: it must belong to the caller's household, and the caller may write.
+Expected<QJsonObject, FunctionFailure> writableGoal(const CallContext &ctx, const QJsonObject &args)
+{
+    auto goal = ctx.owned(kGoals, args.value(u"goalId"_s).toString());
+    if (!goal)
+        return Unexpected(notFound());
+    if (!ctx.canWrite())
+        return Unexpected(forbidden());
+    return *goal;
+}
+
+FunctionResult setGoalActive(CallContext &ctx, const QJsonObject &args, bool active)
+{
+    const auto goal = writableGoal(ctx, args);
+    if (!goal)
+        return Unexpected(goal.error());
+    ctx.db.patch(kGoals, goal->value(u"_id"_s).toString(), {{u"isActive"_s, active}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult deleteSavingsGoal(CallContext &ctx, const QJsonObject &args) { return setGoalActive(ctx, args, false); }
+FunctionResult restoreSavingsGoal(CallContext &ctx, const QJsonObject &args) { return setGoalActive(ctx, args, true); }
+
+FunctionResult permanentlyDeleteSavingsGoal(CallContext &ctx, const QJsonObject &args)
+{
+    const auto goal = writableGoal(ctx, args);
+    if (!goal)
+        return Unexpected(goal.error());
+    const QString id = goal->value(u"_id"_s).toString();
+    for (const auto &c : contributionsOf(ctx, id))
+        ctx.db.remove(kContributions, c.value(u"_id"_s).toString());
+    ctx.db.remove(kGoals, id);
+    return QJsonValue(QJsonValue::Null);
+}
+
+// The amount, day and note of a contribution write, checked; the note trimmed, none when blank.
+Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &args)
+{
+    const double amount = args.value(u"amount"_s).toDouble();
+    if (!std::isfinite(amount) || round2(amount) == 0)
+        return Unexpected(FunctionFailure::code(u"INVALID_AMOUNT"_s, u"amount must be a non-zero amount"_s));
+    const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+    if (!date.isValid())
+        return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
+    QJsonObject fields{{u"amount"_s, round2(amount)}, {u"date"_s, date.toString(u"yyyy-MM-dd"_s)}};
+    const QString note = args.value(u"note"_s).toString().trimmed();
+    fields.insert(u"note"_s, note.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(note));
+    return fields;
+}
+
+FunctionResult addManualContribution(CallContext &ctx, const QJsonObject &args)
+{
+    const auto goal = writableGoal(ctx, args);
+    if (!goal)
+        return Unexpected(goal.error());
+    auto fields = contributionFields(args);
+    if (!fields)
+        return Unexpected(fields.error());
+    QJsonObject doc = *fields;
+    if (doc.value(u"note"_s).isNull())
+        doc.remove(u"note"_s);
+    doc.insert(u"householdId"_s, ctx.householdId);
+    doc.insert(u"goalId"_s, goal->value(u"_id"_s));
+    doc.insert(u"type"_s, u"manual"_s);
+    return QJsonValue(ctx.db.insert(kContributions, doc));
+}
+
+// Only hand-entered contributions change here; the others change through their transaction.
+Expected<QJsonObject, FunctionFailure> writableManualContribution(const CallContext &ctx, const QJsonObject &args)
+{
+    auto contribution = ctx.owned(kContributions, args.value(u"contributionId"_s).toString());
+    if (!contribution)
+        return Unexpected(notFound());
+    if (!ctx.canWrite())
+        return Unexpected(forbidden());
+    if (contribution->value(u"type"_s).toString() != u"manual"_s)
+        return Unexpected(FunctionFailure::code(u"NOT_MANUAL"_s, u"This contribution comes from a transaction; change the transaction."_s));
+    return *contribution;
+}
+
+FunctionResult updateContribution(CallContext &ctx, const QJsonObject &args)
+{
+    const auto contribution = writableManualContribution(ctx, args);
+    if (!contribution)
+        return Unexpected(contribution.error());
+    const auto fields = contributionFields(args);
+    if (!fields)
+        return Unexpected(fields.error());
+    QJsonObject doc = *contribution;
+    for (auto it = fields->begin(); it != fields->end(); ++it) {
+        if (it.value().isNull())
+            doc.remove(it.key());
+        else
+            doc.insert(it.key(), it.value());
+    }
+    ctx.db.replace(kContributions, doc.value(u"_id"_s).toString(), doc);
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult removeContribution(CallContext &ctx, const QJsonObject &args)
+{
+    const auto contribution = writableManualContribution(ctx, args);
+    if (!contribution)
+        return Unexpected(contribution.error());
+    ctx.db.remove(kContributions, contribution->value(u"_id"_s).toString());
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
+{
+    return {FunctionKind::Query, true, std::move(args), run};
+}
+
+FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
+{
+    return {FunctionKind::Mutation, true, std::move(args), run};
+}
+
+} // namespace
+
+void registerSavingsFunctions(FunctionTable &t)
+{
+    const ArgSpec goalId{u"goalId"_s, ArgKind::String};
+    const ArgSpec contributionId{u"contributionId"_s, ArgKind::String};
+    const ArgSpec amount{u"amount"_s, ArgKind::Number};
+    const ArgSpec date{u"date"_s, ArgKind::String};
+    const ArgSpec note{u"note"_s, ArgKind::String, true};
+    t.add(u"savingsGoals:getSavingsGoals"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
+    t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
+    t.add(u"savingsGoals:getAllContributions"_s, query({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
+    t.add(u"savingsGoals:getSavingsGoal"_s, query({goalId}, getSavingsGoal));
+    t.add(u"savingsGoals:deleteSavingsGoal"_s, mutation({goalId}, deleteSavingsGoal));
+    t.add(u"savingsGoals:restoreSavingsGoal"_s, mutation({goalId}, restoreSavingsGoal));
+    t.add(u"savingsGoals:permanentlyDeleteSavingsGoal"_s, mutation({goalId}, permanentlyDeleteSavingsGoal));
+    t.add(u"savingsGoals:addManualContribution"_s, mutation({goalId, amount, date, note}, addManualContribution));
+    t.add(u"savingsGoals:updateContribution"_s, mutation({contributionId, amount, date, note}, updateContribution));
+    t.add(u"savingsGoals:removeContribution"_s, mutation({contributionId}, removeContribution));
+}
+
+void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+{
+    struct Goal
+    {
+        const char *name;
+        double target;
+        std::optional<int> monthsLeft; // the target date, none without one
+        const char *color;
+        const char *icon;
+        int deposits; // monthly, the last one this month
+        double deposit;
+        double withdrawal; // taken out last month, 0 for none
+    };
+    const Goal goals[] = {
+        {"Emergency fund", 10000, std::nullopt, "#2C4D75", "\U0001F6DF", 8, 850, 400},
+        {"Summer trip", 3200, 4, "#F79646", "\U0001F334", 5, 230, 0},
+        {"New laptop", 1800, -1, "#8064A2", "\U0001F4BB", 6, 300, 0},
+        {"Holiday gifts", 800, 9, "#C0504D", "\U0001F381", 2, 60, 0},
+    };
+    for (const auto &g : goals) {
+        QJsonObject goal{{u"householdId"_s, householdId},
+                         {u"name"_s, QString::fromUtf8(g.name)},
+                         {u"targetAmount"_s, g.target},
+                         {u"isActive"_s, true},
+                         {u"color"_s, QString::fromLatin1(g.color)},
+                         {u"icon"_s, QString::fromUtf8(g.icon)}};
+        if (g.monthsLeft)
+            goal.insert(u"targetDate"_s, today.addMonths(*g.monthsLeft).toString(u"yyyy-MM-dd"_s));
+        const QString goalId = db.insert(kGoals, goal);
+        for (int i = g.deposits - 1; i >= 0; --i)
+            db.insert(kContributions, {{u"householdId"_s, householdId},
+                                       {u"goalId"_s, goalId},
+                                       {u"amount"_s, g.deposit},
+                                       {u"type"_s, u"manual"_s},
+                                       {u"date"_s, today.addMonths(-i).toString(u"yyyy-MM-dd"_s)}});
+        if (g.withdrawal > 0)
+            db.insert(kContributions, {{u"householdId"_s, householdId},
+                                       {u"goalId"_s, goalId},
+                                       {u"amount"_s, -g.withdrawal},
+                                       {u"type"_s, u"manual"_s},
+                                       {u"date"_s, today.addMonths(-1).toString(u"yyyy-MM-dd"_s)},
+                                       {u"note"_s, u"Car repair"_s}});
+    }
+}
+
+} // namespace fenlark::localbackend

@@ -5,6 +5,7 @@
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/rules/MacDashboardRules.h"
 #include "features/dashboard/rules/MacDashMonth.h"
+#include "features/dashboard/views/MacDashDebtRows.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
@@ -21,6 +22,10 @@
 
 namespace fenlark::backend {
 class FenlarkBackend;
+}
+
+namespace fenlark::debt {
+class DebtStore;
 }
 
 namespace fenlark::dashboard {
@@ -67,6 +72,10 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
     Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
     Q_PROPERTY(QObject *spending READ spending CONSTANT)
+    Q_PROPERTY(bool hasDebtSection READ hasDebtSection NOTIFY changed)
+    Q_PROPERTY(QString debtSectionTitle READ debtSectionTitle NOTIFY changed)
+    Q_PROPERTY(bool isDebtSectionEmpty READ isDebtSectionEmpty NOTIFY changed)
+    Q_PROPERTY(QObject *debtRows READ debtRows CONSTANT)
     Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
@@ -91,6 +100,11 @@ public:
     ~DashboardPageModel() override;
 
     void setOtherStores(OtherStores stores);
+    // The debt store: its debts feed the needs-attention list and the debt section, and the
+    // page starts it with the facade. Without it the debt section is absent.
+    void setDebtStore(debt::DebtStore *store);
+    // The debt whose panel is open (its row shows selected), or empty.
+    void setSelectedDebtId(const QString &debtId);
     // A start hook for the stores of other pages, run after the dashboard's own.
     void setStartOtherStores(std::function<void()> start) { m_startOtherStores = std::move(start); }
 
@@ -99,6 +113,7 @@ public:
     Q_INVOKABLE void startStores();
     Q_INVOKABLE void openAttention(int row);
     Q_INVOKABLE void openSpending(int row);
+    Q_INVOKABLE void openDebtRow(int row);
     Q_INVOKABLE void clearDraftError();
     // A fresh budget draft sheet for each opening; QML owns it.
     Q_INVOKABLE QObject *newBudgetDraftSheet();
@@ -137,6 +152,14 @@ public:
     bool isSpendingLoaded() const { return m_isSpendingLoaded; }
     QString spendingMessage() const;
     QObject *spending() { return &m_spending; }
+    bool hasDebtSection() const { return m_debtSection.isShown; }
+    QString debtSectionTitle() const { return QString::fromStdString(m_debtSection.title); }
+    bool isDebtSectionEmpty() const
+    {
+        return m_debtSection.rows.size() == 1 && m_debtSection.rows.front().kind == DebtDisplayRow::Kind::empty;
+    }
+    QObject *debtRows() { return &m_debtRows; }
+    const DebtSectionView &debtSection() const { return m_debtSection; }
     bool hasDraftError() const;
     QString draftErrorMessage() const;
 
@@ -159,6 +182,8 @@ Q_SIGNALS:
     void settingsRequested(const QString &anchor, const QString &destination);
     void budgetDraftRequested();
     void categoryDetailRequested(const QString &categoryId);
+    // The `editDebt` panel for this debt of the debt store.
+    void debtEditRequested(const QString &debtId);
 
 private:
     void recompute();
@@ -172,6 +197,9 @@ private:
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
     std::optional<OtherStores> m_other;
+    QPointer<debt::DebtStore> m_debtStore;
+    std::string m_selectedDebtId;
+    DebtSectionView m_debtSection;
     std::function<void()> m_startOtherStores;
     std::chrono::system_clock::time_point m_today;
     std::unique_ptr<realtime::TimerSource::Handle> m_midnight;
@@ -189,6 +217,7 @@ private:
     backend::RecordListModel<UpcomingRow> m_upcoming;
     backend::RecordListModel<RecentRow> m_recent;
     backend::RecordListModel<SpendingDisplayRow> m_spending;
+    backend::RecordListModel<DebtDisplayRow> m_debtRows;
 };
 
 } // namespace fenlark::dashboard

@@ -185,6 +185,16 @@ Item {
                                 onActionTriggered: page.pageModel.sectionRequested("categories")
                                 onOpened: (row) => page.pageModel.openSpending(row)
                             }
+
+                            MacDashboardDebtSection {
+                                visible: page.pageModel.hasDebtSection
+                                width: parent.width
+                                title: page.pageModel.debtSectionTitle
+                                isEmpty: page.pageModel.isDebtSectionEmpty
+                                model: page.pageModel.debtRows
+                                onActionTriggered: page.pageModel.sectionRequested("debt")
+                                onOpened: (row) => page.pageModel.openDebtRow(row)
+                            }
                         }
                     }
                 }

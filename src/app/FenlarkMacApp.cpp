@@ -13,6 +13,7 @@
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
+#include "features/debt/store/DebtStoreDescriptor.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
@@ -144,6 +145,7 @@ bool FenlarkMacApp::start()
     // The signed-in window. Features register their page stores in the catalog, one line each.
     m_pageStores = std::make_unique<shell::PageStoreCatalog>();
     m_pageStores->add(savings::savingsStoreDescriptor());
+    m_pageStores->add(debt::debtStoreDescriptor());
     m_commandCenter = std::make_unique<shell::MacCommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_root->setShellFactory([this](const SignInState &state) {

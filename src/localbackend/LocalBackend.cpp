@@ -2,6 +2,7 @@
 
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/SavingsFunctions.h"
+#include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
@@ -38,6 +39,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerHouseholdFunctions(*m_functions);
     registerDashboardFunctions(*m_functions);
     registerSavingsFunctions(*m_functions);
+    registerDebtFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.
@@ -90,6 +92,7 @@ bool LocalBackend::load(QString *error)
         demo.today = m_options.today;
         const QString household = DemoHouseholdGenerator::generate(*m_store, demo);
         seedSavingsDemo(*m_store, household, demo.today);
+        seedDebtDemo(*m_store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -8,6 +8,7 @@
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "features/dashboard/store/MacDashboardStore.h"
 #include "features/savings/store/SavingsStore.h"
+#include "features/debt/store/DebtStore.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -118,6 +119,29 @@ shell::SlideOverRoute goalDetailRoute(savings::SavingsStore *store, const Saving
                                             QVariant::fromValue(goal));
 }
 
+std::vector<RecordRole<DebtDisplayRow>> debtRoles()
+{
+    using R = DebtDisplayRow;
+    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+            {"isDebt", [](const R &r) { return QVariant(r.kind == R::Kind::debt); }},
+            {"iconName", [](const R &r) { return QVariant(text(r.iconName)); }},
+            {"tone", [](const R &r) { return QVariant(text(r.tone)); }},
+            {"title", [](const R &r) { return QVariant(text(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+            {"subtitleTone", [](const R &r) { return QVariant(text(r.subtitleTone)); }},
+            {"trailingText", [](const R &r) { return QVariant(text(r.trailingText)); }},
+            {"accessibilityLabel", [](const R &r) { return QVariant(text(r.accessibilityLabel)); }},
+            {"chevron", [](const R &r) { return QVariant(r.chevron); }},
+            {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
+            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+}
+
+// What the dashboard reads of one debt of the debt store.
+DebtItem dashboardDebt(const debt::DebtItem &d)
+{
+    return {d.id, d.name, d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, d.missingFields, d.estimatedFields};
+}
+
 } // namespace
 
 DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
@@ -134,6 +158,7 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDash
     , m_recent(recentRoles(), idOf<RecentRow>())
     , m_spending(spendingRoles(), idOf<SpendingDisplayRow>())
     , m_savingsGoals(savingsGoalRoles(), idOf<SavingsGoalRow>())
+    , m_debtRows(debtRoles(), idOf<DebtDisplayRow>())
 {
     if (m_summaryStore)
         connect(m_summaryStore, &MacDashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
@@ -186,6 +211,29 @@ void DashboardPageModel::setSlideOver(shell::SlideOverPresenter *presenter)
     recomputeSavings();
 }
 
+void DashboardPageModel::setDebtStore(debt::DebtStore *store)
+{
+    if (m_debtStore == store)
+        return;
+    if (m_debtStore)
+        disconnect(m_debtStore, nullptr, this, nullptr);
+    m_debtStore = store;
+    if (m_debtStore) {
+        connect(m_debtStore, &debt::DebtStore::debtsChanged, this, &DashboardPageModel::recompute);
+        connect(m_debtStore, &debt::DebtStore::summaryChanged, this, &DashboardPageModel::recompute);
+    }
+    recompute();
+}
+
+void DashboardPageModel::setSelectedDebtId(const QString &debtId)
+{
+    const std::string id = debtId.toStdString();
+    if (id == m_selectedDebtId)
+        return;
+    m_selectedDebtId = id;
+    recompute();
+}
+
 void DashboardPageModel::setShown(bool shown)
 {
     if (!shown) {
@@ -204,6 +252,8 @@ void DashboardPageModel::startStores()
         m_intel->start();
     if (m_savings)
         m_savings->start();
+    if (m_debtStore)
+        m_debtStore->start(m_backend);
     if (m_startOtherStores)
         m_startOtherStores();
 }
@@ -288,8 +338,20 @@ void DashboardPageModel::recompute()
     static const std::vector<DashboardInsight> noInsights;
     const auto &insights = m_intel ? m_intel->insights() : noInsights;
     const BudgetDraft *draft = m_intel && m_intel->budgetDraft() ? &*m_intel->budgetDraft() : nullptr;
-    m_attentionItems = MacDashboardRules::attentionItems(overBudget, m_other && m_other->activeDebts ? &*m_other->activeDebts : nullptr,
-                                                         stale, insights, draft, m_other ? m_other->brokenBankConnections : 0);
+    // The debt store's debts once loaded, active ones only, in store order.
+    std::optional<std::vector<DebtItem>> debts;
+    if (m_debtStore) {
+        if (m_debtStore->hasLoadedDebts()) {
+            debts.emplace();
+            for (const auto &d : m_debtStore->debts())
+                if (d.isActive)
+                    debts->push_back(dashboardDebt(d));
+        }
+    } else if (m_other && m_other->activeDebts) {
+        debts = m_other->activeDebts;
+    }
+    m_attentionItems = MacDashboardRules::attentionItems(overBudget, debts ? &*debts : nullptr, stale, insights, draft,
+                                                         m_other ? m_other->brokenBankConnections : 0);
     m_attention.setRows(Figures::attentionRows(m_attentionItems));
 
     m_upcoming.setRows(upcoming ? Figures::upcomingRows(*upcoming) : std::vector<UpcomingRow>());
@@ -302,6 +364,17 @@ void DashboardPageModel::recompute()
                                                                           lines)
                                         : std::vector<MacDashboardRules::SpendingRow>();
     m_spending.setRows(Figures::spendingRows(m_spendingRows, MacDashboardRules::paceOutlierCategory(insights), bills));
+
+    if (m_debtStore) {
+        const auto &s = m_debtStore->summary();
+        m_debtSection = MacDashDebtRows::debtSection(m_debtStore->hasLoadedDebts(), m_debtStore->hasLoadedSummary(),
+                                                     debts ? *debts : std::vector<DebtItem>(),
+                                                     {s.totalDebt, s.totalMinimumPayments, s.weightedAverageAPR, s.totalInterestIfMinimums},
+                                                     m_selectedDebtId);
+    } else {
+        m_debtSection = {};
+    }
+    m_debtRows.setRows(m_debtSection.rows);
     recomputeSavings();
 }
 
@@ -517,6 +590,17 @@ QString DashboardPageModel::savingsTotalsKind() const
         break;
     }
     return QStringLiteral("none");
+}
+
+void DashboardPageModel::openDebtRow(int row)
+{
+    if (row < 0 || row >= int(m_debtSection.rows.size()))
+        return;
+    const DebtDisplayRow &r = m_debtSection.rows[std::size_t(row)];
+    if (r.kind == DebtDisplayRow::Kind::debt)
+        Q_EMIT debtEditRequested(text(r.debtId));
+    else
+        Q_EMIT sectionRequested(QStringLiteral("debt"));
 }
 
 void DashboardPageModel::openSpending(int row)

@@ -6,6 +6,7 @@
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/rules/MacDashboardRules.h"
 #include "features/dashboard/rules/MacDashMonth.h"
+#include "features/dashboard/views/MacDashDebtRows.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
@@ -28,6 +29,10 @@ class SavingsStore;
 }
 namespace fenlark::shell {
 class SlideOverPresenter;
+}
+
+namespace fenlark::debt {
+class DebtStore;
 }
 
 namespace fenlark::dashboard {
@@ -85,6 +90,10 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(bool savingsTotalsShowsDivider READ savingsTotalsShowsDivider NOTIFY changed)
     Q_PROPERTY(QString savingsGoalsMessage READ savingsGoalsMessage NOTIFY changed)
     Q_PROPERTY(QObject *savingsGoals READ savingsGoals CONSTANT)
+    Q_PROPERTY(bool hasDebtSection READ hasDebtSection NOTIFY changed)
+    Q_PROPERTY(QString debtSectionTitle READ debtSectionTitle NOTIFY changed)
+    Q_PROPERTY(bool isDebtSectionEmpty READ isDebtSectionEmpty NOTIFY changed)
+    Q_PROPERTY(QObject *debtRows READ debtRows CONSTANT)
     Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
@@ -109,6 +118,11 @@ public:
     ~DashboardPageModel() override;
 
     void setOtherStores(OtherStores stores);
+    // The debt store: its debts feed the needs-attention list and the debt section, and the
+    // page starts it with the facade. Without it the debt section is absent.
+    void setDebtStore(debt::DebtStore *store);
+    // The debt whose panel is open (its row shows selected), or empty.
+    void setSelectedDebtId(const QString &debtId);
     // A start hook for the stores of other pages, run after the dashboard's own.
     void setStartOtherStores(std::function<void()> start) { m_startOtherStores = std::move(start); }
 
@@ -124,6 +138,7 @@ public:
     Q_INVOKABLE void openSpending(int row);
     // A top goal's row: the goal's detail panel, over the savings store.
     Q_INVOKABLE void openSavingsGoal(int row);
+    Q_INVOKABLE void openDebtRow(int row);
     Q_INVOKABLE void clearDraftError();
     // A fresh budget draft sheet for each opening; QML owns it.
     Q_INVOKABLE QObject *newBudgetDraftSheet();
@@ -173,6 +188,14 @@ public:
     bool savingsTotalsShowsDivider() const { return m_savingsView.totals.showsDivider; }
     QString savingsGoalsMessage() const { return QString::fromStdString(m_savingsView.goalsMessage); }
     QObject *savingsGoals() { return &m_savingsGoals; }
+    bool hasDebtSection() const { return m_debtSection.isShown; }
+    QString debtSectionTitle() const { return QString::fromStdString(m_debtSection.title); }
+    bool isDebtSectionEmpty() const
+    {
+        return m_debtSection.rows.size() == 1 && m_debtSection.rows.front().kind == DebtDisplayRow::Kind::empty;
+    }
+    QObject *debtRows() { return &m_debtRows; }
+    const DebtSectionView &debtSection() const { return m_debtSection; }
     bool hasDraftError() const;
     QString draftErrorMessage() const;
 
@@ -196,6 +219,8 @@ Q_SIGNALS:
     void settingsRequested(const QString &anchor, const QString &destination);
     void budgetDraftRequested();
     void categoryDetailRequested(const QString &categoryId);
+    // The `editDebt` panel for this debt of the debt store.
+    void debtEditRequested(const QString &debtId);
 
 private:
     void recompute();
@@ -213,6 +238,9 @@ private:
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
     std::optional<OtherStores> m_other;
+    QPointer<debt::DebtStore> m_debtStore;
+    std::string m_selectedDebtId;
+    DebtSectionView m_debtSection;
     std::function<void()> m_startOtherStores;
     std::chrono::system_clock::time_point m_today;
     std::unique_ptr<realtime::TimerSource::Handle> m_midnight;
@@ -233,6 +261,7 @@ private:
     DashboardSavingsSection::View m_savingsView;
     std::vector<SavingsGoal> m_topGoals; // the goals behind the section's rows
     backend::RecordListModel<SavingsGoalRow> m_savingsGoals;
+    backend::RecordListModel<DebtDisplayRow> m_debtRows;
 };
 
 } // namespace fenlark::dashboard

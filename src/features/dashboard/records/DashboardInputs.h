@@ -35,6 +35,17 @@ struct DebtItem
     bool operator==(const DebtItem &) const = default;
 };
 
+// The household's debt totals.
+struct DebtTotals
+{
+    double totalDebt = 0;
+    double totalMinimumPayments = 0;
+    double weightedAverageAPR = 0; // percent
+    double totalInterestIfMinimums = 0;
+
+    bool operator==(const DebtTotals &) const = default;
+};
+
 // One category's line of the month's budget.
 struct MacBudgetLine
 {

@@ -203,6 +203,16 @@ Item {
                                 onSavingsRequested: page.pageModel.sectionRequested("savings")
                                 onGoalOpened: (row) => page.pageModel.openSavingsGoal(row)
                             }
+
+                            MacDashboardDebtSection {
+                                visible: page.pageModel.hasDebtSection
+                                width: parent.width
+                                title: page.pageModel.debtSectionTitle
+                                isEmpty: page.pageModel.isDebtSectionEmpty
+                                model: page.pageModel.debtRows
+                                onActionTriggered: page.pageModel.sectionRequested("debt")
+                                onOpened: (row) => page.pageModel.openDebtRow(row)
+                            }
                         }
                     }
                 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+#include "features/debt/records/DebtFieldSources.h"
+#include "features/debt/records/DebtLinkedAccountContext.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::debt {
+
+// One debt as the debt list returns it, with the backend's derived figures. Identity: `id`.
+struct DebtItem
+{
+    std::string id;
+    std::string name;
+    std::string type;
+    std::optional<std::string> accountId;
+    double originalBalance = 0;
+    double currentBalance = 0;
+    double interestRate = 0; // annual, in percent
+    std::optional<bool> hasEstimatedRate;
+    double minimumPayment = 0;
+    std::optional<std::int64_t> paymentDueDay;
+    bool isActive = true;
+    std::string startDate;
+    std::optional<std::string> notes;
+    std::optional<std::int64_t> termMonths;
+    std::optional<std::string> maturityDate;
+    std::optional<double> promoApr;
+    std::optional<std::string> promoAprEndDate;
+    std::optional<std::string> sourceType;
+    std::optional<DebtFieldSources> fieldSources;
+    std::optional<DebtLinkedAccountContext> linkedAccount;
+    double totalPaid = 0;
+    double remainingPrincipal = 0;
+    double progressPercent = 0;
+    std::int64_t estimatedPayoffMonths = 0;
+    std::optional<std::vector<std::string>> missingFields;
+    std::optional<std::vector<std::string>> estimatedFields;
+
+    bool operator==(const DebtItem &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = DebtItem;
+        using namespace records;
+        return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
+                         optional("accountId", &R::accountId), required("originalBalance", &R::originalBalance),
+                         required("currentBalance", &R::currentBalance), required("interestRate", &R::interestRate),
+                         optional("hasEstimatedRate", &R::hasEstimatedRate), required("minimumPayment", &R::minimumPayment),
+                         optional("paymentDueDay", &R::paymentDueDay), required("isActive", &R::isActive),
+                         required("startDate", &R::startDate), optional("notes", &R::notes), optional("termMonths", &R::termMonths),
+                         optional("maturityDate", &R::maturityDate), optional("promoApr", &R::promoApr),
+                         optional("promoAprEndDate", &R::promoAprEndDate), optional("sourceType", &R::sourceType),
+                         optional("fieldSources", &R::fieldSources), optional("linkedAccount", &R::linkedAccount),
+                         required("totalPaid", &R::totalPaid), required("remainingPrincipal", &R::remainingPrincipal),
+                         required("progressPercent", &R::progressPercent),
+                         required("estimatedPayoffMonths", &R::estimatedPayoffMonths),
+                         optional("missingFields", &R::missingFields), optional("estimatedFields", &R::estimatedFields));
+    }
+};
+
+} // namespace fenlark::debt

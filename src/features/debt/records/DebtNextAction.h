@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fenlark::debt {
+
+// One suggested next step of the payoff plan.
+struct DebtNextAction
+{
+    std::string kind;
+    std::int64_t priority = 0;
+    std::string headline;
+    std::string detail;
+    std::optional<std::string> debtId; // none for an action about the whole plan
+    std::optional<std::string> deepLink;
+
+    bool operator==(const DebtNextAction &) const = default;
+
+    // Its identity in lists, computed: kind, debt (or "global"), priority and headline.
+    std::string id() const
+    {
+        return kind + "-" + debtId.value_or("global") + "-" + std::to_string(priority) + "-" + headline;
+    }
+
+    static constexpr auto jsonFields()
+    {
+        using R = DebtNextAction;
+        using namespace records;
+        return fieldList(required("kind", &R::kind), required("priority", &R::priority), required("headline", &R::headline),
+                         required("detail", &R::detail), optional("debtId", &R::debtId), optional("deepLink", &R::deepLink));
+    }
+};
+
+} // namespace fenlark::debt

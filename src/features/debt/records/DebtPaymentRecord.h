@@ -1,0 +1,33 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::debt {
+
+// One recorded payment with its split. Identity: `id`.
+struct DebtPaymentRecord
+{
+    std::string id;
+    double amount = 0;
+    double principalPaid = 0;
+    double interestPaid = 0;
+    std::optional<double> escrowPaid;
+    std::optional<double> feesPaid;
+    std::optional<std::string> allocationSource; // "statement" when the lender's statement split it
+    std::string date;
+
+    static constexpr auto jsonFields()
+    {
+        using R = DebtPaymentRecord;
+        using namespace records;
+        return fieldList(required("_id", &R::id), required("amount", &R::amount), required("principalPaid", &R::principalPaid),
+                         required("interestPaid", &R::interestPaid), optional("escrowPaid", &R::escrowPaid),
+                         optional("feesPaid", &R::feesPaid), optional("allocationSource", &R::allocationSource),
+                         required("date", &R::date));
+    }
+};
+
+} // namespace fenlark::debt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::debt {
+
+// The saved payoff plan. Equality field by field: an absent and an empty custom order differ.
+struct DebtPayoffStrategy
+{
+    std::string id;
+    std::string strategy; // "avalanche", "snowball", or any text the backend keeps
+    std::optional<std::vector<std::string>> customPriorityOrder;
+    double monthlyExtraPayment = 0;
+    std::optional<std::string> targetPayoffDate;
+
+    bool operator==(const DebtPayoffStrategy &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = DebtPayoffStrategy;
+        using namespace records;
+        return fieldList(required("_id", &R::id), required("strategy", &R::strategy),
+                         optional("customPriorityOrder", &R::customPriorityOrder),
+                         required("monthlyExtraPayment", &R::monthlyExtraPayment),
+                         optional("targetPayoffDate", &R::targetPayoffDate));
+    }
+};
+
+} // namespace fenlark::debt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fenlark::debt {
+
+// One payoff method simulated month by month and debt by debt.
+struct DebtSimulation
+{
+    struct MonthDebt
+    {
+        std::string debtId;
+        std::string debtName;
+        double balance = 0;
+        double payment = 0;
+        double interestCharge = 0;
+        double principalPaid = 0;
+        bool isPaidOff = false;
+
+        bool operator==(const MonthDebt &) const = default;
+
+        static constexpr auto jsonFields()
+        {
+            using R = MonthDebt;
+            using namespace records;
+            return fieldList(required("debtId", &R::debtId), required("debtName", &R::debtName), required("balance", &R::balance),
+                             required("payment", &R::payment), required("interestCharge", &R::interestCharge),
+                             required("principalPaid", &R::principalPaid), required("isPaidOff", &R::isPaidOff));
+        }
+    };
+
+    struct Month
+    {
+        std::int64_t month = 0;
+        std::vector<MonthDebt> debts;
+        double totalPayment = 0;
+        double totalInterestThisMonth = 0;
+
+        bool operator==(const Month &) const = default;
+
+        static constexpr auto jsonFields()
+        {
+            using R = Month;
+            using namespace records;
+            return fieldList(required("month", &R::month), required("debts", &R::debts), required("totalPayment", &R::totalPayment),
+                             required("totalInterestThisMonth", &R::totalInterestThisMonth));
+        }
+    };
+
+    std::string strategy;
+    double totalInterestPaid = 0;
+    std::int64_t totalMonthsToPay = 0;
+    double totalPaid = 0;
+    std::vector<Month> monthlyBreakdown;
+
+    bool operator==(const DebtSimulation &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = DebtSimulation;
+        using namespace records;
+        return fieldList(required("strategy", &R::strategy), required("totalInterestPaid", &R::totalInterestPaid),
+                         required("totalMonthsToPay", &R::totalMonthsToPay), required("totalPaid", &R::totalPaid),
+                         required("monthlyBreakdown", &R::monthlyBreakdown));
+    }
+};
+
+} // namespace fenlark::debt

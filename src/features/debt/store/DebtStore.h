@@ -1,0 +1,126 @@
+#pragma once
+
+#include "features/debt/records/DebtDetail.h"
+#include "features/debt/records/DebtItem.h"
+#include "features/debt/records/DebtNextAction.h"
+#include "features/debt/records/DebtPayoffComparison.h"
+#include "features/debt/records/DebtPayoffStrategy.h"
+#include "features/debt/records/DebtRecommendedPlanPreview.h"
+#include "features/debt/records/DebtSimulation.h"
+#include "features/debt/records/DebtSummary.h"
+#include "features/debt/store/DebtStoreError.h"
+#include "platform/reactive/CancellableBag.h"
+#include "platform/reactive/Publisher.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::debt {
+
+// The household's debt data, live: the active debts (largest balance first), their totals,
+// the saved payoff plan, the avalanche and snowball comparison and the next actions, each
+// shown from its snapshot first. Runs the two payoff simulations, prices a target month,
+// saves the plan, loads one debt's detail, records payments and deactivates debts. A failed
+// feed stays ended until `reload`; the store retries nothing itself. Main thread only.
+class DebtStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasLoadedDebts READ hasLoadedDebts NOTIFY debtsChanged FINAL)
+    Q_PROPERTY(bool hasLoadedSummary READ hasLoadedSummary NOTIFY summaryChanged FINAL)
+    Q_PROPERTY(bool hasLoadedPayoffComparison READ hasLoadedPayoffComparison NOTIFY payoffComparisonChanged FINAL)
+    Q_PROPERTY(bool hasLoadedNextActions READ hasLoadedNextActions NOTIFY nextActionsChanged FINAL)
+    Q_PROPERTY(bool isSimulating READ isSimulating NOTIFY simulationsChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged FINAL)
+
+public:
+    static constexpr const char *loadFailureText = "We couldn't load all of your debt data. Check your connection and try again.";
+
+    explicit DebtStore(QObject *parent = nullptr);
+    ~DebtStore() override;
+
+    // Opens the five feeds and asks once for the credit-card sync; only the first call counts.
+    void start(backend::FenlarkBackend *backend);
+    // Back to a fresh start with the same facade; the data stays until new values arrive.
+    void reload();
+    void runSimulations(double monthlyExtraPayment);
+
+    rx::Publisher<DebtRecommendedPlanPreview, DebtStoreFailure>
+    recommendedPlan(const std::string &strategy, double monthlyExtraPayment, const std::optional<std::string> &targetPayoffDate);
+    rx::Publisher<std::string, DebtStoreFailure> savePayoffStrategy(const std::string &strategy, double monthlyExtraPayment,
+                                                                    const std::optional<std::string> &targetPayoffDate);
+    rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> loadDebtDetail(const std::string &debtId);
+    rx::Publisher<std::string, DebtStoreFailure> deleteDebt(const std::string &debtId);
+    // `parts` ("principalPaid", "interestPaid", ...) are added to the arguments and win over them.
+    rx::Publisher<std::string, DebtStoreFailure> recordPayment(const std::string &debtId, double amount,
+                                                               std::chrono::system_clock::time_point date,
+                                                               const std::map<std::string, double> &parts = {});
+
+    const std::vector<DebtItem> &debts() const { return m_debts; }
+    const DebtSummary &summary() const { return m_summary; }
+    const std::optional<DebtPayoffStrategy> &savedStrategy() const { return m_savedStrategy; }
+    const std::optional<DebtPayoffComparison> &payoffComparison() const { return m_payoffComparison; }
+    const std::vector<DebtNextAction> &nextActions() const { return m_nextActions; }
+    bool hasLoadedDebts() const { return m_hasLoadedDebts; }
+    bool hasLoadedSummary() const { return m_hasLoadedSummary; }
+    bool hasLoadedPayoffComparison() const { return m_hasLoadedPayoffComparison; }
+    bool hasLoadedNextActions() const { return m_hasLoadedNextActions; }
+    const std::optional<DebtSimulation> &snowballSimulation() const { return m_snowballSimulation; }
+    const std::optional<DebtSimulation> &avalancheSimulation() const { return m_avalancheSimulation; }
+    bool isSimulating() const { return m_isSimulating; }
+    const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
+    QString errorMessageText() const { return QString::fromStdString(m_errorMessage.value_or(std::string())); }
+    bool hasStarted() const { return m_hasStarted; }
+    backend::FenlarkBackend *backend() const;
+
+Q_SIGNALS:
+    void debtsChanged();
+    void summaryChanged();
+    void savedStrategyChanged();
+    void payoffComparisonChanged();
+    void nextActionsChanged();
+    void simulationsChanged();
+    void errorMessageChanged();
+
+private:
+    template<class T>
+    void subscribeFeed(const char *function, std::string key, void (*apply)(DebtStore &, T), void (*ended)(DebtStore &),
+                       const char *args = nullptr);
+    void feedFailed();
+    void syncCreditCardDebts();
+    void simulate(std::int64_t generation, double monthlyExtraPayment);
+    void simulationFailed(std::int64_t generation, const std::string &text);
+
+    std::vector<DebtItem> m_debts;
+    DebtSummary m_summary;
+    std::optional<DebtPayoffStrategy> m_savedStrategy;
+    std::optional<DebtPayoffComparison> m_payoffComparison;
+    std::vector<DebtNextAction> m_nextActions;
+    bool m_hasLoadedDebts = false;
+    bool m_hasLoadedSummary = false;
+    bool m_hasLoadedPayoffComparison = false;
+    bool m_hasLoadedNextActions = false;
+    std::optional<DebtSimulation> m_snowballSimulation;
+    std::optional<DebtSimulation> m_avalancheSimulation;
+    bool m_isSimulating = false;
+    std::optional<std::string> m_errorMessage;
+    QPointer<backend::FenlarkBackend> m_backend;
+    rx::CancellableBag m_cancellables;
+    rx::CancellableBag m_syncTask;
+    rx::CancellableBag m_simulationTasks;
+    bool m_hasStarted = false;
+    std::int64_t m_simulationGeneration = 0;
+};
+
+} // namespace fenlark::debt

@@ -1,0 +1,24 @@
+#include "features/debt/store/DebtStoreDescriptor.h"
+
+#include "features/debt/store/DebtStore.h"
+
+namespace fenlark::debt {
+
+shell::PageStoreDescriptor debtStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.key = shell::PageStoreKey::Debt;
+    d.create = [](backend::FenlarkBackend *) { return std::make_unique<DebtStore>(); };
+    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+        if (auto *debt = qobject_cast<DebtStore *>(&store))
+            debt->start(backend);
+    };
+    d.recoverAfterReconnect = [](QObject &store) {
+        auto *debt = qobject_cast<DebtStore *>(&store);
+        if (debt && debt->errorMessage())
+            debt->reload();
+    };
+    return d;
+}
+
+} // namespace fenlark::debt

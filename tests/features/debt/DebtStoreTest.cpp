@@ -1,0 +1,307 @@
+// The debt store over the facade on a fake client: snapshot first, one start, the loaded
+// flags and the error on failed feeds, reload, the simulations' generations and the
+// arguments of the calls.
+#include "../../backend/facade/FacadeHarness.h"
+
+#include "features/debt/store/DebtStore.h"
+#include "features/debt/store/DebtStoreDescriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace fenlark::debt {
+namespace {
+
+using backend::testing::FacadeHarness;
+using records::BackendConnectionState;
+
+const char *kDebts = "debts:getDebts";
+const char *kSummary = "debts:getDebtSummary";
+const char *kStrategy = "debts:getPayoffStrategy";
+const char *kComparison = "debtPlan:comparePayoffMethods";
+const char *kActions = "debtPlan:getDebtNextActions";
+const char *kSimulation = "debts:getDebtPayoffSimulation";
+const char *kSync = "debts:syncCreditCardDebts";
+
+std::string debtJson(const std::string &id, double balance)
+{
+    return R"({"_id":")" + id + R"(","name":")" + id + R"(","type":"Auto Loan","originalBalance":1000,"currentBalance":)"
+         + std::to_string(balance)
+         + R"(,"interestRate":5,"minimumPayment":50,"isActive":true,"startDate":"2024-01-01","totalPaid":0,)"
+           R"("remainingPrincipal":0,"progressPercent":0,"estimatedPayoffMonths":10})";
+}
+
+const std::string kSummaryJson = R"({"totalDebt":1140,"totalMinimumPayments":150,"weightedAverageAPR":5,)"
+                                 R"("totalInterestIfMinimums":80,"activeDebtCount":3,"estimatedPayoffMonths":9})";
+
+std::string simulationJson(const char *strategy, int months)
+{
+    return std::string(R"({"strategy":")") + strategy + R"(","totalInterestPaid":10,"totalMonthsToPay":)" + std::to_string(months)
+         + R"(,"totalPaid":1000,"monthlyBreakdown":[]})";
+}
+
+class DebtStoreTest : public ::testing::Test
+{
+protected:
+    DebtStoreTest() { h.facade->setConnectionState(BackendConnectionState::connected()); }
+
+    void pump()
+    {
+        for (int i = 0; i < 4; ++i) {
+            h.settle();
+            h.drain();
+        }
+    }
+    std::size_t queries(const std::string &name) const
+    {
+        std::size_t n = 0;
+        for (const auto &r : h.client->requests())
+            n += r.kind == "query" && r.name == name ? 1 : 0;
+        return n;
+    }
+    void send(const std::string &name, const std::string &json)
+    {
+        auto request = h.live(name);
+        ASSERT_TRUE(request) << name;
+        request->send(json);
+        pump();
+    }
+    void fail(const std::string &name)
+    {
+        auto request = h.live(name);
+        ASSERT_TRUE(request) << name;
+        request->fail(realtime::ClientError::serverError("boom"));
+        pump();
+    }
+    void startWithDebts()
+    {
+        store.start(h.facade.get());
+        pump();
+        send(kDebts, "[" + debtJson("a", 120) + "," + debtJson("b", 900) + "," + debtJson("c", 120) + "]");
+    }
+
+    FacadeHarness h;
+    DebtStore store;
+};
+
+TEST_F(DebtStoreTest, ASnapshotIsPublishedBeforeTheLiveValue)
+{
+    DebtSummary cached;
+    cached.totalDebt = 4200;
+    cached.activeDebtCount = 2;
+    h.cache().write(cached, "debt.summary");
+    h.settle();
+    store.start(h.facade.get());
+    pump();
+    EXPECT_TRUE(store.hasLoadedSummary());
+    EXPECT_EQ(store.summary().totalDebt, 4200);
+    EXPECT_FALSE(store.hasLoadedDebts()) << "no debts were stored";
+
+    send(kSummary, kSummaryJson);
+    EXPECT_EQ(store.summary().totalDebt, 1140);
+    ASSERT_TRUE(h.cache().cachedValue<DebtSummary>("debt.summary"));
+    EXPECT_EQ(h.cache().cachedValue<DebtSummary>("debt.summary")->totalDebt, 1140) << "the live value is written back";
+}
+
+TEST_F(DebtStoreTest, StartsOnceWithTheFirstFacadeAndSyncsCardsOnce)
+{
+    FacadeHarness other;
+    other.facade->setConnectionState(BackendConnectionState::connected());
+    store.start(h.facade.get());
+    store.start(other.facade.get());
+    store.start(h.facade.get());
+    pump();
+    other.drain();
+    for (const char *feed : {kDebts, kSummary, kStrategy, kComparison, kActions})
+        EXPECT_EQ(queries(feed), 1u) << feed;
+    EXPECT_EQ(h.live(kDebts)->args, R"({"includeInactive":false})");
+    EXPECT_EQ(h.calls(kSync), 1u);
+    EXPECT_TRUE(other.client->requests().empty()) << "a later facade is ignored";
+    EXPECT_EQ(store.backend(), h.facade.get());
+}
+
+TEST_F(DebtStoreTest, DebtsAreLargestFirstKeepingTheBackendsOrderOnTies)
+{
+    startWithDebts();
+    ASSERT_EQ(store.debts().size(), 3u);
+    EXPECT_EQ(store.debts()[0].id, "b");
+    EXPECT_EQ(store.debts()[1].id, "a");
+    EXPECT_EQ(store.debts()[2].id, "c");
+    EXPECT_TRUE(store.hasLoadedDebts());
+}
+
+TEST_F(DebtStoreTest, FailedFeedsSetTheErrorAndTheirOwnLoadedFlagOnly)
+{
+    startWithDebts();
+    fail(kStrategy);
+    EXPECT_EQ(store.errorMessage(), std::string(DebtStore::loadFailureText));
+    EXPECT_FALSE(store.hasLoadedSummary());
+    EXPECT_FALSE(store.hasLoadedPayoffComparison());
+
+    fail(kDebts);
+    EXPECT_TRUE(store.hasLoadedDebts());
+    EXPECT_EQ(store.debts().size(), 3u) << "the last debts stay";
+    fail(kComparison);
+    EXPECT_TRUE(store.hasLoadedPayoffComparison());
+    EXPECT_FALSE(store.payoffComparison());
+    EXPECT_FALSE(h.live(kDebts)) << "no retry of its own";
+
+    // A later good value does not clear the error; reload does, and opens the feeds again.
+    send(kSummary, kSummaryJson);
+    EXPECT_TRUE(store.errorMessage());
+    store.reload();
+    pump();
+    EXPECT_FALSE(store.errorMessage());
+    EXPECT_EQ(queries(kDebts), 2u);
+    EXPECT_EQ(h.calls(kSync), 2u);
+    EXPECT_EQ(store.debts().size(), 3u) << "data stays until new values arrive";
+    EXPECT_TRUE(store.hasLoadedSummary());
+}
+
+TEST_F(DebtStoreTest, TheDescriptorReloadsOnlyAFailedStore)
+{
+    const auto descriptor = debtStoreDescriptor();
+    EXPECT_EQ(descriptor.key, shell::PageStoreKey::Debt);
+    auto made = descriptor.create(nullptr);
+    auto *debtStore = qobject_cast<DebtStore *>(made.get());
+    ASSERT_TRUE(debtStore);
+    EXPECT_FALSE(debtStore->hasStarted());
+    descriptor.start(*made, h.facade.get());
+    pump();
+    descriptor.recoverAfterReconnect(*made);
+    pump();
+    EXPECT_EQ(queries(kDebts), 1u);
+    fail(kActions);
+    descriptor.recoverAfterReconnect(*made);
+    pump();
+    EXPECT_EQ(queries(kDebts), 2u);
+    EXPECT_FALSE(debtStore->errorMessage());
+}
+
+TEST_F(DebtStoreTest, OnlyTheNewestSimulationRunPublishes)
+{
+    store.runSimulations(50);
+    EXPECT_EQ(queries(kSimulation), 0u) << "nothing before start";
+
+    startWithDebts();
+    store.runSimulations(50);
+    pump();
+    const auto first = h.live(kSimulation);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->args, R"({"strategy":"snowball","monthlyExtraPayment":50})");
+    store.runSimulations(-20);
+    pump();
+    EXPECT_TRUE(store.isSimulating());
+
+    // The first run finishes late: its results and its end are dropped.
+    first->answer(simulationJson("snowball", 1));
+    pump();
+    EXPECT_FALSE(store.snowballSimulation());
+    EXPECT_TRUE(store.isSimulating());
+
+    auto second = h.live(kSimulation, R"("monthlyExtraPayment":-20)");
+    ASSERT_TRUE(second) << "a negative extra goes unchanged";
+    EXPECT_EQ(queries(kSimulation), 3u) << "the superseded run may still ask for its avalanche";
+    second->answer(simulationJson("snowball", 20));
+    pump();
+    EXPECT_TRUE(store.isSimulating()) << "snowball alone does not finish a run";
+    auto avalanche = h.live(kSimulation, R"({"strategy":"avalanche","monthlyExtraPayment":-20})");
+    ASSERT_TRUE(avalanche);
+    avalanche->answer(simulationJson("avalanche", 18));
+    pump();
+    EXPECT_FALSE(store.isSimulating());
+    ASSERT_TRUE(store.snowballSimulation() && store.avalancheSimulation());
+    EXPECT_EQ(store.snowballSimulation()->totalMonthsToPay, 20);
+    EXPECT_EQ(store.avalancheSimulation()->totalMonthsToPay, 18);
+}
+
+TEST_F(DebtStoreTest, AFailedSimulationReportsAndWithoutDebtsBothAreCleared)
+{
+    startWithDebts();
+    store.runSimulations(0);
+    pump();
+    h.live(kSimulation)->fail(realtime::ClientError::serverError("No plan today"));
+    pump();
+    EXPECT_FALSE(store.isSimulating());
+    EXPECT_EQ(store.errorMessage(), std::string("No plan today"));
+    EXPECT_EQ(queries(kSimulation), 1u) << "a failed snowball skips the avalanche";
+
+    send(kDebts, "[]");
+    store.runSimulations(0);
+    pump();
+    EXPECT_EQ(queries(kSimulation), 1u);
+    EXPECT_FALSE(store.snowballSimulation());
+    EXPECT_FALSE(store.avalancheSimulation());
+}
+
+TEST_F(DebtStoreTest, OperationsBeforeStartFailAsNotReady)
+{
+    store.reload();
+    EXPECT_FALSE(store.hasStarted());
+    std::vector<DebtStoreFailure> failures;
+    auto record = [&](rx::Completion<DebtStoreFailure> c) {
+        if (c.isFailure())
+            failures.push_back(c.error());
+    };
+    auto a = store.loadDebtDetail("d1").subscribe([](std::optional<DebtDetail>) {}, record);
+    auto b = store.savePayoffStrategy("avalanche", 10, std::nullopt).subscribe([](std::string) {}, record);
+    auto c = store.recommendedPlan("avalanche", 10, std::nullopt).subscribe([](DebtRecommendedPlanPreview) {}, record);
+    auto d = store.deleteDebt("d1").subscribe([](std::string) {}, record);
+    auto e = store.recordPayment("d1", 10, FacadeHarness::day(2025, 3, 15)).subscribe([](std::string) {}, record);
+    ASSERT_EQ(failures.size(), 5u);
+    for (const auto &f : failures) {
+        EXPECT_TRUE(std::holds_alternative<DebtStoreError>(f));
+        EXPECT_EQ(debtFailureText(f), "The debt store is not connected yet. Try again in a moment.");
+    }
+    EXPECT_TRUE(h.client->requests().empty());
+}
+
+TEST_F(DebtStoreTest, PlanAndPaymentArguments)
+{
+    store.start(h.facade.get());
+    pump();
+    std::optional<DebtRecommendedPlanPreview> preview;
+    auto priced = store.recommendedPlan("snowball", -5, std::nullopt).subscribe([&](DebtRecommendedPlanPreview p) { preview = p; });
+    pump();
+    auto query = h.live("debtPlan:getRecommendedPlan");
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->args, R"({"strategy":"snowball","monthlyExtraPayment":0,"targetPayoffDate":""})");
+    query->answer(R"({"target":{"targetPayoffDate":"2027-01-01","achievable":true,"requiredMonthlyExtra":120,"note":"Pay $120."}})");
+    pump();
+    ASSERT_TRUE(preview && preview->target);
+    EXPECT_EQ(preview->target->requiredMonthlyExtra, 120);
+    EXPECT_FALSE(store.savedStrategy()) << "the published state does not change";
+
+    auto saved = store.savePayoffStrategy("avalanche", 75.5, std::string("2027-01-01")).subscribe([](std::string) {});
+    pump();
+    EXPECT_EQ(h.call("debts:savePayoffStrategy")->args,
+              R"({"strategy":"avalanche","monthlyExtraPayment":75.5,"targetPayoffDate":"2027-01-01"})");
+
+    auto paid = store.recordPayment("d1", 412, FacadeHarness::day(2025, 3, 5), {{"amount", 400}, {"principalPaid", 335}})
+                    .subscribe([](std::string) {});
+    pump();
+    EXPECT_EQ(h.call("debts:recordDebtPayment")->args, R"({"debtId":"d1","amount":400,"date":"2025-03-05","principalPaid":335})");
+
+    std::optional<std::optional<DebtDetail>> detail;
+    auto loaded = store.loadDebtDetail("gone").subscribe([&](std::optional<DebtDetail> d) { detail = std::move(d); });
+    pump();
+    h.live("debts:getDebtById")->answer("null");
+    pump();
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(*detail) << "null is no detail, not an error";
+}
+
+TEST_F(DebtStoreTest, AStrategyFeedOfNullClearsTheSavedPlan)
+{
+    store.start(h.facade.get());
+    pump();
+    send(kStrategy, R"({"_id":"s1","strategy":"snowball","monthlyExtraPayment":100})");
+    ASSERT_TRUE(store.savedStrategy());
+    EXPECT_EQ(store.savedStrategy()->strategy, "snowball");
+    send(kStrategy, "null");
+    EXPECT_FALSE(store.savedStrategy());
+}
+
+} // namespace
+} // namespace fenlark::debt

@@ -1,0 +1,103 @@
+#include "backend/records/RecordCodec.h"
+#include "features/debt/records/DebtNextAction.h"
+#include "features/debt/records/DebtPayoffComparison.h"
+#include "features/debt/records/DebtPayoffStrategy.h"
+#include "features/debt/records/DebtRecommendedPlanPreview.h"
+#include "features/debt/records/DebtSimulation.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::debt {
+namespace {
+
+using records::decode;
+using records::encode;
+
+TEST(PayoffStrategyRecord, OptionalsStayOutAndEqualityCountsThem)
+{
+    const std::string bare = R"({"_id":"s1","strategy":"custom","monthlyExtraPayment":150})";
+    const auto plan = decode<std::optional<DebtPayoffStrategy>>(bare);
+    ASSERT_TRUE(plan && *plan);
+    EXPECT_EQ((*plan)->strategy, "custom") << "any method text is kept";
+    EXPECT_FALSE((*plan)->customPriorityOrder);
+    EXPECT_FALSE((*plan)->targetPayoffDate);
+    EXPECT_EQ(encode(**plan).value(), bare);
+
+    const auto empty = decode<DebtPayoffStrategy>(R"({"_id":"s1","strategy":"custom","monthlyExtraPayment":150,"customPriorityOrder":[]})");
+    ASSERT_TRUE(empty);
+    EXPECT_NE(*empty, **plan) << "an empty order is not an absent one";
+
+    const auto none = decode<std::optional<DebtPayoffStrategy>>("null");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
+}
+
+TEST(PayoffComparisonRecord, NestedFailuresFailTheWholeValue)
+{
+    const std::string run = R"({"strategy":"avalanche","totalInterestPaid":900.5,"totalMonthsToPay":30,"totalPaid":12000,"allPaidOff":true})";
+    const std::string good = R"({"hasDebts":true,"monthlyExtraPayment":100,"avalanche":)" + run + R"(,"snowball":)" + run
+                           + R"(,"verdict":{"recommended":"avalanche","interestSaved":40,"monthsSaved":1,"reason":"Cheaper."}})";
+    const auto comparison = decode<DebtPayoffComparison>(good);
+    ASSERT_TRUE(comparison);
+    EXPECT_FALSE(comparison->avalanche.debtFreeDate);
+    EXPECT_EQ(decode<DebtPayoffComparison>(encode(*comparison).value()).value(), *comparison);
+
+    std::string noReason = good;
+    noReason.replace(noReason.find(R"(,"reason":"Cheaper.")"), std::string(R"(,"reason":"Cheaper.")").size(), "");
+    EXPECT_FALSE(decode<DebtPayoffComparison>(noReason));
+}
+
+TEST(SimulationRecord, EmptyListsDecodeAndAFractionalMonthFails)
+{
+    const auto empty = decode<DebtSimulation>(R"({"strategy":"snowball","totalInterestPaid":0,"totalMonthsToPay":0,"totalPaid":0,"monthlyBreakdown":[]})");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->monthlyBreakdown.empty());
+
+    const auto month = [](const char *number) {
+        return std::string(R"({"strategy":"snowball","totalInterestPaid":0,"totalMonthsToPay":1,"totalPaid":0,"monthlyBreakdown":[{"month":)")
+             + number + R"(,"debts":[],"totalPayment":0,"totalInterestThisMonth":0}]})";
+    };
+    const auto one = decode<DebtSimulation>(month("3"));
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(one->monthlyBreakdown.front().debts.empty());
+    EXPECT_FALSE(decode<DebtSimulation>(month("3.5")));
+}
+
+TEST(NextActionRecord, IdentityIsKindDebtPriorityAndHeadline)
+{
+    struct Case
+    {
+        const char *json;
+        const char *id;
+    };
+    const Case cases[] = {
+        {R"({"kind":"payment_due","priority":2,"headline":"Pay the card","detail":"Due Friday.","debtId":"k17"})",
+         "payment_due-k17-2-Pay the card"},
+        {R"({"kind":"missing_data","priority":1,"headline":"Add rates","detail":"x"})", "missing_data-global-1-Add rates"},
+        {R"({"kind":"missing_data","priority":1,"headline":"Add rates","detail":"something else"})", "missing_data-global-1-Add rates"},
+        {R"({"kind":"paid_off","priority":-3,"headline":"Done","detail":"x","debtId":null})", "paid_off-global--3-Done"},
+    };
+    for (const auto &c : cases) {
+        const auto action = decode<DebtNextAction>(c.json);
+        ASSERT_TRUE(action) << c.json;
+        EXPECT_EQ(action->id(), c.id);
+    }
+    EXPECT_FALSE(decode<std::vector<DebtNextAction>>(R"([{"kind":"a","priority":1,"headline":"h","detail":"d"},{"kind":"b"}])"));
+}
+
+TEST(RecommendedPlanRecord, NoTargetAndPartialTargets)
+{
+    for (const char *json : {"{}", R"({"target":null})"}) {
+        const auto preview = decode<DebtRecommendedPlanPreview>(json);
+        ASSERT_TRUE(preview) << json;
+        EXPECT_FALSE(preview->target);
+    }
+    const auto priced = decode<DebtRecommendedPlanPreview>(R"({"target":{"targetPayoffDate":"2027-01-01","achievable":false,"note":"Too soon."}})");
+    ASSERT_TRUE(priced && priced->target);
+    EXPECT_FALSE(priced->target->requiredMonthlyExtra);
+    EXPECT_FALSE(priced->target->additionalMonthlyExtra);
+    EXPECT_EQ(priced->target->note, "Too soon.");
+}
+
+} // namespace
+} // namespace fenlark::debt

@@ -2,6 +2,7 @@
 
 #include "app/navigation/LinkText.h"
 #include "app/navigation/NavigationLogging.h"
+#include "platform/core/AssignIfChanged.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -57,15 +58,6 @@ QString routeForLog(const QString &path)
 {
     QString route = path.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0);
     return route.left(64);
-}
-
-template<class T>
-bool assign(T &field, T value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
 }
 
 } // namespace
@@ -143,7 +135,7 @@ void SectionNavigator::open(const QString &path)
 
 void SectionNavigator::setPendingSection(std::optional<AuthenticatedSection> section)
 {
-    if (assign(m_pendingSection, section))
+    if (assignIfChanged(m_pendingSection, section))
         Q_EMIT pendingSectionChanged();
 }
 
@@ -159,85 +151,85 @@ void SectionNavigator::setPendingSectionRaw(const QString &raw)
 
 void SectionNavigator::setPendingSettingsDestination(std::optional<SettingsDestination> destination)
 {
-    if (assign(m_pendingSettingsDestination, std::move(destination)))
+    if (assignIfChanged(m_pendingSettingsDestination, std::move(destination)))
         Q_EMIT pendingSettingsDestinationChanged();
 }
 
 void SectionNavigator::setShowingRules(bool showing)
 {
-    if (assign(m_isShowingRules, showing))
+    if (assignIfChanged(m_isShowingRules, showing))
         Q_EMIT isShowingRulesChanged();
 }
 
 void SectionNavigator::setPendingInvestmentsAccountId(std::optional<QString> id)
 {
-    if (assign(m_pendingInvestmentsAccountId, std::move(id)))
+    if (assignIfChanged(m_pendingInvestmentsAccountId, std::move(id)))
         Q_EMIT pendingInvestmentsAccountIdChanged();
 }
 
 void SectionNavigator::setPendingNewSavingsGoal(bool pending)
 {
-    if (assign(m_pendingNewSavingsGoal, pending))
+    if (assignIfChanged(m_pendingNewSavingsGoal, pending))
         Q_EMIT pendingNewSavingsGoalChanged();
 }
 
 void SectionNavigator::setPendingRecurringCalendar(bool pending)
 {
-    if (assign(m_pendingRecurringCalendar, pending))
+    if (assignIfChanged(m_pendingRecurringCalendar, pending))
         Q_EMIT pendingRecurringCalendarChanged();
 }
 
 void SectionNavigator::setPendingCategoriesFilter(std::optional<CategoryListFilter> filter)
 {
-    if (assign(m_pendingCategoriesFilter, filter))
+    if (assignIfChanged(m_pendingCategoriesFilter, filter))
         Q_EMIT pendingCategoriesFilterChanged();
 }
 
 void SectionNavigator::setPendingSettingsAnchor(std::optional<QString> anchor)
 {
-    if (assign(m_pendingSettingsAnchor, std::move(anchor)))
+    if (assignIfChanged(m_pendingSettingsAnchor, std::move(anchor)))
         Q_EMIT pendingSettingsAnchorChanged();
 }
 
 void SectionNavigator::setPendingAccountId(std::optional<QString> id)
 {
-    if (assign(m_pendingAccountId, std::move(id)))
+    if (assignIfChanged(m_pendingAccountId, std::move(id)))
         Q_EMIT pendingAccountIdChanged();
 }
 
 void SectionNavigator::setPendingAnalyticsTrends(bool trends)
 {
-    if (assign(m_pendingAnalyticsTrends, trends))
+    if (assignIfChanged(m_pendingAnalyticsTrends, trends))
         Q_EMIT pendingAnalyticsTrendsChanged();
 }
 
 void SectionNavigator::setPendingReviewTab(std::optional<QString> tab)
 {
-    if (assign(m_pendingReviewTab, std::move(tab)))
+    if (assignIfChanged(m_pendingReviewTab, std::move(tab)))
         Q_EMIT pendingReviewTabChanged();
 }
 
 void SectionNavigator::setPendingAssistantLink(std::optional<AssistantLink> link)
 {
-    if (assign(m_pendingAssistantLink, std::move(link)))
+    if (assignIfChanged(m_pendingAssistantLink, std::move(link)))
         Q_EMIT pendingAssistantLinkChanged();
 }
 
 void SectionNavigator::setPendingCategoryId(std::optional<QString> id)
 {
-    if (assign(m_pendingCategoryId, std::move(id)))
+    if (assignIfChanged(m_pendingCategoryId, std::move(id)))
         Q_EMIT pendingCategoryIdChanged();
 }
 
 void SectionNavigator::setPendingTransactionLink(std::optional<TransactionLink> link)
 {
-    if (assign(m_pendingTransactionLink, std::move(link)))
+    if (assignIfChanged(m_pendingTransactionLink, std::move(link)))
         Q_EMIT pendingTransactionLinkChanged();
 }
 
 void SectionNavigator::setPendingTransactionSearch(std::optional<QString> search)
 {
-    if (assign(m_pendingTransactionSearch, std::move(search)))
+    if (assignIfChanged(m_pendingTransactionSearch, std::move(search)))
         Q_EMIT pendingTransactionSearchChanged();
 }
 

@@ -1,19 +1,8 @@
 #include "backend/facade/ReviewQueueModel.h"
 
+#include "platform/core/AssignIfChanged.h"
+
 namespace fenlark::backend {
-
-namespace {
-
-template<class T>
-bool assign(T &field, T value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
-}
-
-} // namespace
 
 ReviewQueueModel::ReviewQueueModel(QObject *parent)
     : QObject(parent)
@@ -31,43 +20,43 @@ void ReviewQueueModel::setReviewPending(std::vector<records::ReviewQueueItem> it
 
 void ReviewQueueModel::setReviewPendingIsDone(bool value)
 {
-    if (assign(m_pendingIsDone, value))
+    if (assignIfChanged(m_pendingIsDone, value))
         Q_EMIT reviewPendingIsDoneChanged();
 }
 
 void ReviewQueueModel::setReviewPendingHasLoaded(bool value)
 {
-    if (assign(m_pendingHasLoaded, value))
+    if (assignIfChanged(m_pendingHasLoaded, value))
         Q_EMIT reviewPendingHasLoadedChanged();
 }
 
 void ReviewQueueModel::setReviewCounts(std::optional<records::ReviewCounts> counts)
 {
-    if (assign(m_counts, std::move(counts)))
+    if (assignIfChanged(m_counts, std::move(counts)))
         Q_EMIT reviewCountsChanged();
 }
 
 void ReviewQueueModel::setReviewTransferSuggestions(std::vector<records::TransferSuggestion> suggestions)
 {
-    if (assign(m_transferSuggestions, std::move(suggestions)))
+    if (assignIfChanged(m_transferSuggestions, std::move(suggestions)))
         Q_EMIT reviewTransferSuggestionsChanged();
 }
 
 void ReviewQueueModel::setCloseReadiness(std::optional<records::CloseReadiness> readiness)
 {
-    if (assign(m_closeReadiness, std::move(readiness)))
+    if (assignIfChanged(m_closeReadiness, std::move(readiness)))
         Q_EMIT closeReadinessChanged();
 }
 
 void ReviewQueueModel::setAccountCheckMode(std::optional<records::AccountCheckMode> mode)
 {
-    if (assign(m_accountCheckMode, std::move(mode)))
+    if (assignIfChanged(m_accountCheckMode, std::move(mode)))
         Q_EMIT accountCheckModeChanged();
 }
 
 void ReviewQueueModel::setAccountIssues(std::vector<records::AccountIssue> issues)
 {
-    if (assign(m_accountIssues, std::move(issues)))
+    if (assignIfChanged(m_accountIssues, std::move(issues)))
         Q_EMIT accountIssuesChanged();
 }
 

@@ -1,13 +1,6 @@
-#include "../snapshots/SnapshotTestSupport.h"
+#include "support/MemberLoopback.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
-#include "backend/facade/RealtimeBackendClient.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
-#include "platform/realtime/RealtimeClient.h"
 
 #include "FakeAuthSource.h"
 
@@ -23,63 +16,14 @@ using realtime::ClientError;
 using records::BackendConnectionState;
 using records::TransactionSummary;
 
-// Hands the client a token the embedded backend signed for a member of its demo household.
-class MemberAuth : public realtime::AuthProvider
-{
-public:
-    std::function<std::string()> token;
-
-    void login(LoginCallback done) override { loginFromCache(std::move(done)); }
-    void loginFromCache(LoginCallback done) override { done(token()); }
-    void logout(std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-    std::string extractIdToken(const LoginResult &result) const override { return result; }
-};
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    return QTest::qWaitFor(condition, 15000);
-}
+using fenlark::testing::MemberAuth;
+using fenlark::testing::waitFor;
 
 // The facade over the real client, talking to the embedded backend over loopback.
-class RealtimeBackendClientTest : public ::testing::Test
+class RealtimeBackendClientTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
 {
 protected:
-    void SetUp() override
-    {
-        localbackend::LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        local = std::make_unique<localbackend::LocalBackend>(options);
-        ASSERT_TRUE(local->start());
-        local->server().write([&] {
-            auto &db = local->store();
-            userId = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("pat@example.com")}});
-            const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
-                                                  {QStringLiteral("userId"), userId},
-                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
-        });
-        auto auth = std::make_shared<MemberAuth>();
-        auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
-        realtimeClient = std::make_shared<realtime::RealtimeClient>(local->deploymentUrl(), auth);
-        facade = std::make_unique<FenlarkBackend>(std::make_shared<RealtimeBackendClient>(realtimeClient), snapshots.cache);
-        snapshots.cache->prepare("user:household");
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        realtimeClient.reset();
-    }
-
-    snapshots::testing::CacheHarness snapshots;
-    std::unique_ptr<localbackend::LocalBackend> local;
-    QString userId;
-    std::shared_ptr<realtime::RealtimeClient> realtimeClient;
-    std::unique_ptr<FenlarkBackend> facade;
+    void SetUp() override { ASSERT_TRUE(start()); }
 };
 
 TEST_F(RealtimeBackendClientTest, SignsInAndKeepsAQueryLiveThroughTheFacade)

@@ -1,16 +1,9 @@
-#include "../../../backend/snapshots/SnapshotTestSupport.h"
+#include "support/MemberLoopback.h"
 
-#include "backend/facade/FenlarkBackend.h"
-#include "backend/facade/RealtimeBackendClient.h"
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/MacDashboardStore.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
-#include "platform/realtime/RealtimeClient.h"
 
 #include <gtest/gtest.h>
 
@@ -20,56 +13,15 @@
 namespace fenlark::dashboard {
 namespace {
 
-// Hands the client a token the embedded backend signed for a member of its demo household.
-class MemberAuth : public realtime::AuthProvider
-{
-public:
-    std::function<std::string()> token;
+using fenlark::testing::waitFor;
 
-    void login(LoginCallback done) override { loginFromCache(std::move(done)); }
-    void loginFromCache(LoginCallback done) override { done(token()); }
-    void logout(std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-    std::string extractIdToken(const LoginResult &result) const override { return result; }
-};
-
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
-
-class DashboardLoopbackTest : public ::testing::Test
+class DashboardLoopbackTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
 {
 protected:
     void SetUp() override
     {
-        localbackend::LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        local = std::make_unique<localbackend::LocalBackend>(options);
-        ASSERT_TRUE(local->start());
-        local->server().write([&] {
-            auto &db = local->store();
-            userId = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("pat@example.com")}});
-            const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
-                                                  {QStringLiteral("userId"), userId},
-                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
-        });
-        auto auth = std::make_shared<MemberAuth>();
-        auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
-        realtimeClient = std::make_shared<realtime::RealtimeClient>(local->deploymentUrl(), auth);
-        snapshots.cache->prepare("user:household");
-        facade = std::make_unique<backend::FenlarkBackend>(std::make_shared<backend::RealtimeBackendClient>(realtimeClient),
-                                                           snapshots.cache);
-        realtimeClient->loginFromCache();
-        ASSERT_TRUE(waitFor([&] { return realtimeClient->currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }));
-        facade->setConnectionState(records::BackendConnectionState::connected());
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        realtimeClient.reset();
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(signIn());
     }
 
     std::function<std::chrono::system_clock::time_point()> clock() const
@@ -79,12 +31,6 @@ protected:
                 std::chrono::milliseconds(QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch()));
         };
     }
-
-    snapshots::testing::CacheHarness snapshots;
-    std::unique_ptr<localbackend::LocalBackend> local;
-    QString userId;
-    std::shared_ptr<realtime::RealtimeClient> realtimeClient;
-    std::unique_ptr<backend::FenlarkBackend> facade;
 };
 
 TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "backend/snapshots/SnapshotTestSupport.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/RealtimeBackendClient.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <QDate>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace fenlark::testing {
+
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// Hands the client a token the embedded backend signed for a member of its demo household.
+class MemberAuth : public realtime::AuthProvider
+{
+public:
+    std::function<std::string()> token;
+
+    void login(LoginCallback done) override { loginFromCache(std::move(done)); }
+    void loginFromCache(LoginCallback done) override { done(token()); }
+    void logout(std::function<void()> done) override
+    {
+        if (done)
+            done();
+    }
+    std::string extractIdToken(const LoginResult &result) const override { return result; }
+};
+
+// The embedded backend with its demo household, an owner of that household and the facade on the
+// real client talking to it over loopback. `start` leaves the client signed out; `signIn` signs
+// the member in and marks the facade connected.
+class MemberLoopback
+{
+public:
+    explicit MemberLoopback(QDate today = QDate(2025, 3, 15)) { options.today = today; }
+
+    ~MemberLoopback()
+    {
+        facade.reset();
+        realtimeClient.reset();
+    }
+
+    [[nodiscard]] bool start()
+    {
+        local = std::make_unique<localbackend::LocalBackend>(options);
+        if (!local->start())
+            return false;
+        local->server().write([&] {
+            auto &db = local->store();
+            userId = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("pat@example.com")}});
+            const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                  {QStringLiteral("userId"), userId},
+                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
+        });
+        auto auth = std::make_shared<MemberAuth>();
+        auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
+        realtimeClient = std::make_shared<realtime::RealtimeClient>(local->deploymentUrl(), auth);
+        snapshots.cache->prepare("user:household");
+        facade = std::make_unique<backend::FenlarkBackend>(std::make_shared<backend::RealtimeBackendClient>(realtimeClient),
+                                                           snapshots.cache);
+        return true;
+    }
+
+    [[nodiscard]] bool signIn()
+    {
+        realtimeClient->loginFromCache();
+        if (!waitFor([&] { return realtimeClient->currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }))
+            return false;
+        facade->setConnectionState(records::BackendConnectionState::connected());
+        return true;
+    }
+
+    localbackend::LocalBackend::Options options;
+    snapshots::testing::CacheHarness snapshots;
+    std::unique_ptr<localbackend::LocalBackend> local;
+    QString userId;
+    std::shared_ptr<realtime::RealtimeClient> realtimeClient;
+    std::unique_ptr<backend::FenlarkBackend> facade;
+};
+
+} // namespace fenlark::testing

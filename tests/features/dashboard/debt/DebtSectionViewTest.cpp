@@ -4,39 +4,17 @@
 #include "../store/DashboardHarness.h"
 #include "../views/ViewWindow.h"
 
-#include "../../../backend/snapshots/SnapshotTestSupport.h"
+#include "support/MemberLoopback.h"
 
-#include "backend/facade/FenlarkBackend.h"
-#include "backend/facade/RealtimeBackendClient.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/MacDashboardStore.h"
 #include "features/debt/store/DebtStore.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
-#include "platform/realtime/RealtimeClient.h"
 
 #include <QDateTime>
 
 namespace fenlark::dashboard::testing {
 namespace {
-
-class MemberAuth : public realtime::AuthProvider
-{
-public:
-    std::function<std::string()> token;
-
-    void login(LoginCallback done) override { loginFromCache(std::move(done)); }
-    void loginFromCache(LoginCallback done) override { done(token()); }
-    void logout(std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-    std::string extractIdToken(const LoginResult &result) const override { return result; }
-};
 
 std::vector<QQuickItem *> findAll(QQuickItem *item, const QString &name)
 {
@@ -50,32 +28,13 @@ std::vector<QQuickItem *> findAll(QQuickItem *item, const QString &name)
     return out;
 }
 
-class DebtSectionViewTest : public ::testing::Test
+class DebtSectionViewTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
 {
 protected:
     void SetUp() override
     {
-        localbackend::LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        local = std::make_unique<localbackend::LocalBackend>(options);
-        ASSERT_TRUE(local->start());
-        local->server().write([&] {
-            auto &db = local->store();
-            userId = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("pat@example.com")}});
-            const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
-                                                  {QStringLiteral("userId"), userId},
-                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
-        });
-        auto auth = std::make_shared<MemberAuth>();
-        auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
-        realtimeClient = std::make_shared<realtime::RealtimeClient>(local->deploymentUrl(), auth);
-        snapshots.cache->prepare("user:household");
-        facade = std::make_unique<backend::FenlarkBackend>(std::make_shared<backend::RealtimeBackendClient>(realtimeClient),
-                                                           snapshots.cache);
-        realtimeClient->loginFromCache();
-        ASSERT_TRUE(waitFor([&] { return realtimeClient->currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }));
-        facade->setConnectionState(records::BackendConnectionState::connected());
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(signIn());
         summary = std::make_unique<MacDashboardStore>(facade.get(), clock());
         intel = std::make_unique<DashboardIntelStore>(facade.get(), nullptr, clock());
         debts = std::make_unique<debt::DebtStore>();
@@ -89,8 +48,6 @@ protected:
         debts.reset();
         intel.reset();
         summary.reset();
-        facade.reset();
-        realtimeClient.reset();
     }
 
     static std::function<std::chrono::system_clock::time_point()> clock()
@@ -112,11 +69,6 @@ protected:
         });
     }
 
-    snapshots::testing::CacheHarness snapshots;
-    std::unique_ptr<localbackend::LocalBackend> local;
-    QString userId;
-    std::shared_ptr<realtime::RealtimeClient> realtimeClient;
-    std::unique_ptr<backend::FenlarkBackend> facade;
     std::unique_ptr<MacDashboardStore> summary;
     std::unique_ptr<DashboardIntelStore> intel;
     std::unique_ptr<debt::DebtStore> debts;

@@ -12,6 +12,8 @@
 #include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/BankConnectionsPageStore.h"
+#include "features/dashboard/page/DashboardPageStores.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
@@ -142,6 +144,10 @@ bool FenlarkMacApp::start()
 
     // The signed-in window. Features register their page stores in the catalog, one line each.
     m_pageStores = std::make_unique<shell::PageStoreCatalog>();
+    m_pageStores->add(dashboard::dashboardIntelStoreDescriptor());
+    m_pageStores->add(dashboard::dashboardSavingsStoreDescriptor());
+    m_pageStores->add(dashboard::dashboardStoreDescriptor());
+    m_pageStores->add(bankconnections::plaidConnectionsStoreDescriptor());
     m_commandCenter = std::make_unique<shell::MacCommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_root->setShellFactory([this](const SignInState &state) {

@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
@@ -36,6 +37,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAuthFunctions(*m_functions, m_options.auth);
     registerHouseholdFunctions(*m_functions);
     registerDashboardFunctions(*m_functions);
+    registerBankConnectionFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.
@@ -88,6 +90,7 @@ bool LocalBackend::load(QString *error)
         demo.today = m_options.today;
         const QString household = DemoHouseholdGenerator::generate(*m_store, demo);
         seedDashboardDemo(*m_store, household, demo.today);
+        seedBankConnectionsDemo(*m_store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -135,6 +135,14 @@ void DashboardPageModel::setOtherStores(OtherStores stores)
     recompute();
 }
 
+void DashboardPageModel::setBrokenBankConnections(int count)
+{
+    if (count == m_brokenBankConnections)
+        return;
+    m_brokenBankConnections = count;
+    recompute();
+}
+
 void DashboardPageModel::setShown(bool shown)
 {
     if (!shown) {
@@ -236,7 +244,7 @@ void DashboardPageModel::recompute()
     const auto &insights = m_intel ? m_intel->insights() : noInsights;
     const BudgetDraft *draft = m_intel && m_intel->budgetDraft() ? &*m_intel->budgetDraft() : nullptr;
     m_attentionItems = MacDashboardRules::attentionItems(overBudget, m_other && m_other->activeDebts ? &*m_other->activeDebts : nullptr,
-                                                         stale, insights, draft, m_other ? m_other->brokenBankConnections : 0);
+                                                         stale, insights, draft, m_brokenBankConnections);
     m_attention.setRows(Figures::attentionRows(m_attentionItems));
 
     m_upcoming.setRows(upcoming ? Figures::upcomingRows(*upcoming) : std::vector<UpcomingRow>());

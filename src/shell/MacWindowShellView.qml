@@ -86,7 +86,12 @@ Item {
                         width: Qt.binding(() => pageHost.width),
                         height: Qt.binding(() => pageHost.height)
                     });
-                    pageHost.headerAccessory = pageHost.page ? pageHost.page["headerAccessory"] ?? null : null;
+                    pageHost.headerAccessory = pageHost.accessoryOf(pageHost.page);
+                }
+
+                // Pages that put nothing into the header band simply lack the property.
+                function accessoryOf(page: var): Item {
+                    return page?.headerAccessory ?? null;
                 }
 
                 anchors.fill: parent

@@ -24,6 +24,10 @@ Item {
 
     objectName: "app-root"
 
+    SignedInPages {
+        id: signedInPages
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.pageBackground
@@ -70,6 +74,7 @@ Item {
                 MacWindowShellView {
                     anchors.fill: parent
                     shell: rootView.root.shell
+                    pageComponents: signedInPages.pageComponents
                 }
             }
         }

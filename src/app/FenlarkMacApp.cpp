@@ -14,6 +14,8 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
+#include "features/bankconnections/BankConnectionsPageStore.h"
+#include "features/dashboard/page/DashboardPageStores.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
@@ -146,6 +148,10 @@ bool FenlarkMacApp::start()
     m_pageStores = std::make_unique<shell::PageStoreCatalog>();
     m_pageStores->add(savings::savingsStoreDescriptor());
     m_pageStores->add(debt::debtStoreDescriptor());
+    m_pageStores->add(dashboard::dashboardIntelStoreDescriptor());
+    m_pageStores->add(dashboard::dashboardSavingsStoreDescriptor());
+    m_pageStores->add(dashboard::dashboardStoreDescriptor());
+    m_pageStores->add(bankconnections::plaidConnectionsStoreDescriptor());
     m_commandCenter = std::make_unique<shell::MacCommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_root->setShellFactory([this](const SignInState &state) {

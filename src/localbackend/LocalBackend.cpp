@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/DebtFunctions.h"
@@ -40,6 +41,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerDashboardFunctions(*m_functions);
     registerSavingsFunctions(*m_functions);
     registerDebtFunctions(*m_functions);
+    registerBankConnectionFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.
@@ -93,6 +95,7 @@ bool LocalBackend::load(QString *error)
         const QString household = DemoHouseholdGenerator::generate(*m_store, demo);
         seedSavingsDemo(*m_store, household, demo.today);
         seedDebtDemo(*m_store, household, demo.today);
+        seedBankConnectionsDemo(*m_store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

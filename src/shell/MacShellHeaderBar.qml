@@ -14,6 +14,9 @@ Item {
     required property MacAuthenticatedShell shell
     property bool isScrolledUnder: false
     property int unreadCount: 0
+    // The page's own header view (the dashboard's bank-sync pill), shown at its ideal size
+    // before the bell; the page keeps owning it.
+    property Item accessory: null
 
     objectName: "shell-header"
     implicitHeight: 80
@@ -113,6 +116,23 @@ Item {
             font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 23.2, Font.DemiBold), -0.35)
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
+        }
+
+        Item {
+            id: accessorySlot
+
+            objectName: "shell-header-accessory"
+            visible: root.accessory !== null
+            // A view that hides itself takes no room.
+            implicitWidth: root.accessory && root.accessory.visible ? root.accessory.implicitWidth : 0
+            implicitHeight: root.accessory ? root.accessory.implicitHeight : 0
+        }
+
+        Binding {
+            target: root.accessory
+            property: "parent"
+            value: accessorySlot
+            when: root.accessory !== null
         }
 
         Row {

@@ -71,8 +71,12 @@ Item {
                 // A new destination or a new household's stores builds the page from scratch.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
+                // What the page puts into the header band, if anything.
+                property Item headerAccessory: null
 
                 function build(): void {
+                    // The header lets go of the old page's view before the page goes.
+                    pageHost.headerAccessory = null;
                     if (pageHost.page)
                         pageHost.page.destroy();
                     const component = root.pageComponents[root.shell.selection] ?? placeholderPage;
@@ -82,6 +86,12 @@ Item {
                         width: Qt.binding(() => pageHost.width),
                         height: Qt.binding(() => pageHost.height)
                     });
+                    pageHost.headerAccessory = pageHost.accessoryOf(pageHost.page);
+                }
+
+                // Pages that put nothing into the header band simply lack the property.
+                function accessoryOf(page: var): Item {
+                    return page?.headerAccessory ?? null;
                 }
 
                 anchors.fill: parent
@@ -97,6 +107,7 @@ Item {
             anchors.top: parent.top
             shell: root.shell
             unreadCount: root.unreadNotifications
+            accessory: pageHost.headerAccessory
         }
     }
 

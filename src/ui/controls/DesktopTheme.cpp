@@ -12,6 +12,10 @@ ColorToken DesktopTheme::token(Token token)
     case Token::ActiveFillEnd: return MacWebColors::token(MacWebColors::Token::ActiveGradientEnd);
     case Token::ActiveText: return MacWebColors::token(MacWebColors::Token::TextActive);
     case Token::ActiveBorder: return MacWebColors::token(MacWebColors::Token::ActiveBorder);
+    // White / #151F2D at 82 %, #B45309 / #FCD34D, #04D6A1 in both.
+    case Token::ChipFill: return MacWebColors::token(MacWebColors::Token::CardSurface);
+    case Token::Attention: return MacWebColors::token(MacWebColors::Token::Warning);
+    case Token::Live: return MacWebColors::token(MacWebColors::Token::Positive);
     case Token::Count: break;
     }
     Q_UNREACHABLE();

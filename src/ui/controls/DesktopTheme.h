@@ -11,8 +11,8 @@ namespace fenlark::ui {
 class Theme;
 
 // The colours of an active item (the selected theme segment, the selected sidebar row): a
-// two-stop gradient, its text and its border. They share their values with the matching
-// MacWebColors tokens. Exposed to QML as the singleton Fenlark.Ui/DesktopTheme, registered by the
+// two-stop gradient, its text and its border; and the chip fill with the attention and live
+// marks of a status chip. They share their values with the matching MacWebColors tokens. Exposed to QML as the singleton Fenlark.Ui/DesktopTheme, registered by the
 // composition root.
 class DesktopTheme : public QObject
 {
@@ -22,6 +22,9 @@ class DesktopTheme : public QObject
     Q_PROPERTY(QColor activeFillEnd READ activeFillEnd NOTIFY changed FINAL)
     Q_PROPERTY(QColor activeText READ activeText NOTIFY changed FINAL)
     Q_PROPERTY(QColor activeBorder READ activeBorder NOTIFY changed FINAL)
+    Q_PROPERTY(QColor macWebChipFillColor READ macWebChipFillColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor macWebAttentionColor READ macWebAttentionColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor macWebLiveColor READ macWebLiveColor NOTIFY changed FINAL)
 
 public:
     enum class Token {
@@ -29,6 +32,9 @@ public:
         ActiveFillEnd,
         ActiveText,
         ActiveBorder,
+        ChipFill,
+        Attention,
+        Live,
         Count
     };
 
@@ -40,6 +46,9 @@ public:
     QColor activeFillEnd() const { return resolve(Token::ActiveFillEnd); }
     QColor activeText() const { return resolve(Token::ActiveText); }
     QColor activeBorder() const { return resolve(Token::ActiveBorder); }
+    QColor macWebChipFillColor() const { return resolve(Token::ChipFill); }
+    QColor macWebAttentionColor() const { return resolve(Token::Attention); }
+    QColor macWebLiveColor() const { return resolve(Token::Live); }
 
 Q_SIGNALS:
     void changed();

@@ -9,8 +9,10 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
+#include "app/navigation/SectionNavigator.h"
 #include "shell/MacAuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
+#include "shell/SlideOverRoute.h"
 #include "ui/Theme.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +47,21 @@ QQuickItem *findItem(QQuickItem *root, QLatin1StringView objectName)
     return nullptr;
 }
 
+// The first shown item below `root` whose objectName starts with `prefix`.
+QQuickItem *findPrefixed(QQuickItem *root, const QString &prefix)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->isVisible() && child->objectName().startsWith(prefix))
+            return child;
+        if (QQuickItem *found = findPrefixed(child, prefix))
+            return found;
+    }
+    return nullptr;
+}
+
 class RunningAppTest : public ::testing::Test
 {
 protected:
@@ -56,6 +74,8 @@ protected:
         server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
         ASSERT_TRUE(server->start());
         qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
+        // The window remembers its page; a run that stopped elsewhere must not decide this one's.
+        QSettings(QStringLiteral("Fenlark"), QStringLiteral("Fenlark")).remove(QStringLiteral("mac.selection"));
         app = std::make_unique<FenlarkMacApp>();
         ASSERT_TRUE(app->start());
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
@@ -148,6 +168,52 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     fenlark::shell::MacAuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->accountName(), QStringLiteral("Robin Ng"));
+
+    // The dashboard is the first page, drawn from the demo household: the month's hero, the
+    // needs-attention list with the bank link that needs signing in again, and the bank-sync
+    // pill in the header band.
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("dashboard"));
+    ASSERT_TRUE(waitFor([&] { return shown("dashboardContent") && shown("heroCountUp") && shown("upcoming-recurring"); }));
+    EXPECT_FALSE(item("heroStatusLine")->property("text").toString().isEmpty());
+    EXPECT_TRUE(item("heroMonthLabel")->property("text").toString().endsWith(QStringLiteral(" BUDGET")));
+    ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync") && shown("sync-pill"); }));
+    EXPECT_TRUE(item("shell-header-accessory")->isAncestorOf(item("sync-pill"))) << "the pill sits in the header band";
+    const QObject *pill = item("sync-pill")->property("model").value<QObject *>();
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->property("text").toString(), QStringLiteral("Sync needs attention"));
+    EXPECT_TRUE(pill->property("help").toString().startsWith(QStringLiteral("Last successful sync ")));
+    // The pill and the attention row both lead to the data section of Settings.
+    // Rows may lie below the window's fold; they are activated as a click would.
+    const auto activate = [&](QQuickItem *target, const char *signal) {
+        ASSERT_TRUE(target);
+        if (target->mapToScene(QPointF(0, target->height())).y() < window->height())
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        else
+            QMetaObject::invokeMethod(target, signal);
+    };
+    for (const char *target : {"sync-pill", "attention-bank-sync"}) {
+        activate(item(target), target == std::string("sync-pill") ? "clicked" : "activated");
+        EXPECT_EQ(shell->selectionText(), QStringLiteral("settings")) << target;
+        EXPECT_EQ(shell->navigator()->pendingSettingsAnchor(), std::optional<QString>(QStringLiteral("data"))) << target;
+        // What the settings page does once it has read them.
+        shell->navigator()->setPendingSettingsAnchor(std::nullopt);
+        shell->navigator()->setPendingSettingsDestination(std::nullopt);
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync") && shown("sync-pill"); }));
+    }
+    // A spending row opens its category's panel beside the page.
+    QQuickItem *spending = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (spending = findPrefixed(item("spending-by-category"), QStringLiteral("spending-"))) != nullptr; }));
+    activate(spending, "activated");
+    ASSERT_TRUE(shell->slideOver()->hasRoute());
+    EXPECT_EQ(shell->slideOver()->route()->kind, fenlark::shell::SlideOverRoute::Kind::CategoryDetail);
+    shell->slideOver()->close();
+    // A section's "View all" moves the window to that section.
+    activate(findItem(item("upcoming-recurring"), QLatin1StringView("sectionAction")), "clicked");
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("recurring"));
+    EXPECT_FALSE(shown("sync-pill")) << "another page's header has no pill";
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
     for (const char *section : {"dashboard", "review", "transactions", "accounts", "investments", "categories",
                                 "recurring", "savings", "debt", "cashFlow", "analytics"})
         EXPECT_TRUE(shown((std::string("sidebar-row-") + section).c_str())) << section;
@@ -172,6 +238,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         for (const char *scheme : {"light", "dark"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
             QTest::qWait(50);
+            ASSERT_TRUE(waitFor([&] { return shown("dashboardColumn") && item("dashboardColumn")->opacity() == 1.0; }));
             render(QStringLiteral("running-app-shell-%1-%2x%3.png")
                        .arg(QLatin1String(scheme))
                        .arg(size.width())

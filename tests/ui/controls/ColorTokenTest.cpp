@@ -81,6 +81,10 @@ TEST(ColorTokens, TheActiveItemColoursAreTheDesktopTokensOfTheSameRole)
               MacWebColors::token(MacWebColors::Token::ActiveGradientStart));
     EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveBorder).dark, qRgba(0x5E, 0xA6, 0xEB, 97));
     EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveText).light, qRgb(0x0F, 0x17, 0x2A));
+    // The status chip: white / #151F2D at 82 %, #B45309 / #FCD34D, #04D6A1 in both.
+    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ChipFill), (ColorToken{qRgb(255, 255, 255), qRgba(0x15, 0x1F, 0x2D, 209)}));
+    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::Attention), (ColorToken{qRgb(0xB4, 0x53, 0x09), qRgb(0xFC, 0xD3, 0x4D)}));
+    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::Live), sameInBoth(qRgb(0x04, 0xD6, 0xA1)));
 }
 
 TEST(SettingsTone, ColoursTextAndIconCircles)

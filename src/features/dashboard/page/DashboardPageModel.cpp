@@ -234,6 +234,14 @@ void DashboardPageModel::setSelectedDebtId(const QString &debtId)
     recompute();
 }
 
+void DashboardPageModel::setBrokenBankConnections(int count)
+{
+    if (count == m_brokenBankConnections)
+        return;
+    m_brokenBankConnections = count;
+    recompute();
+}
+
 void DashboardPageModel::setShown(bool shown)
 {
     if (!shown) {
@@ -351,7 +359,7 @@ void DashboardPageModel::recompute()
         debts = m_other->activeDebts;
     }
     m_attentionItems = MacDashboardRules::attentionItems(overBudget, debts ? &*debts : nullptr, stale, insights, draft,
-                                                         m_other ? m_other->brokenBankConnections : 0);
+                                                         m_brokenBankConnections);
     m_attention.setRows(Figures::attentionRows(m_attentionItems));
 
     m_upcoming.setRows(upcoming ? Figures::upcomingRows(*upcoming) : std::vector<UpcomingRow>());

@@ -101,7 +101,7 @@ class DashboardPageModel : public QObject
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // What the stores of the categories, debt, recurring and bank pages give. Until those
+    // What the stores of the categories, debt and recurring pages give. Until those
     // are handed over, the month's budgets and lines come from the facade's budget breakdown.
     struct OtherStores
     {
@@ -110,7 +110,6 @@ public:
         bool isCategoriesLoaded = false;
         std::optional<std::vector<DebtItem>> activeDebts;
         std::optional<std::vector<RecurringSeriesItem>> recurringSeries;
-        int brokenBankConnections = 0;
     };
 
     DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
@@ -123,6 +122,8 @@ public:
     void setDebtStore(debt::DebtStore *store);
     // The debt whose panel is open (its row shows selected), or empty.
     void setSelectedDebtId(const QString &debtId);
+    // The household's bank links that need the person ("login_required" or "error").
+    void setBrokenBankConnections(int count);
     // A start hook for the stores of other pages, run after the dashboard's own.
     void setStartOtherStores(std::function<void()> start) { m_startOtherStores = std::move(start); }
 
@@ -241,6 +242,7 @@ private:
     QPointer<debt::DebtStore> m_debtStore;
     std::string m_selectedDebtId;
     DebtSectionView m_debtSection;
+    int m_brokenBankConnections = 0;
     std::function<void()> m_startOtherStores;
     std::chrono::system_clock::time_point m_today;
     std::unique_ptr<realtime::TimerSource::Handle> m_midnight;

@@ -10,10 +10,11 @@ Rectangle {
     border.color: MacDashPalette.macDashHairlineColor
     clip: true
 
+    // Kept off the rounded corners: clipping is rectangular, so a full-width line would square them.
     Rectangle {
-        x: 0
+        x: parent.radius
         y: 1
-        width: parent.width
+        width: parent.width - 2 * parent.radius
         height: 1
         color: MacDashPalette.macDashHighlightColor
     }

@@ -10,15 +10,11 @@ import Fenlark.Dashboard
 T.AbstractButton {
     id: pill
 
+    // None until the page has the bank links; nothing is drawn then.
     required property MacDashboardSyncPillModel model
 
-    // The desktop chip tokens of the web-styled header.
-    readonly property color chipFill: Theme.dark ? Qt.rgba(0x15 / 255, 0x1F / 255, 0x2D / 255, 0.82) : "white"
-    readonly property color attentionColor: Theme.dark ? "#FCD34D" : "#B45309"
-    readonly property color liveColor: "#04D6A1"
-
     objectName: "sync-pill"
-    visible: model.isShown
+    visible: model !== null && model.isShown
     hoverEnabled: true
     leftPadding: 13
     rightPadding: 13
@@ -27,24 +23,24 @@ T.AbstractButton {
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
     implicitHeight: 16 + topPadding + bottomPadding
     Accessible.role: Accessible.Button
-    Accessible.name: model.text
-    Accessible.description: model.help
+    Accessible.name: model?.text ?? ""
+    Accessible.description: model?.help ?? ""
     Controls.ToolTip.visible: hovered
-    Controls.ToolTip.text: model.help
+    Controls.ToolTip.text: model?.help ?? ""
     Controls.ToolTip.delay: 600
-    onClicked: model.openDataSettings()
+    onClicked: model?.openDataSettings()
 
     Timer {
         interval: 30000
         repeat: true
         running: pill.visible
         triggeredOnStart: true
-        onTriggered: pill.model.nowSeconds = Date.now() / 1000
+        onTriggered: if (pill.model) pill.model.nowSeconds = Date.now() / 1000
     }
 
     background: Rectangle {
         radius: height / 2
-        color: pill.chipFill
+        color: DesktopTheme.macWebChipFillColor
         border.width: 1
         border.color: Theme.hairline
     }
@@ -58,13 +54,13 @@ T.AbstractButton {
             width: 6
             height: 6
             radius: 3
-            color: pill.model.dot === "attention" ? pill.attentionColor
-                 : pill.model.dot === "live" ? pill.liveColor : Theme.textSecondary
+            color: pill.model?.dot === "attention" ? DesktopTheme.macWebAttentionColor
+                 : pill.model?.dot === "live" ? DesktopTheme.macWebLiveColor : Theme.textSecondary
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: pill.model.text
+            text: pill.model?.text ?? ""
             textFormat: Text.PlainText
             maximumLineCount: 1
             color: Theme.textSecondary

@@ -120,6 +120,19 @@ TEST_F(PageModelTest, AttentionRowsNavigate)
     ASSERT_EQ(sections.count(), 1);
     EXPECT_EQ(sections.at(0).at(0).toString(), "review");
     EXPECT_EQ(drafts.count(), 1);
+
+    // Bank links that need the person come first and lead to the data section of Settings.
+    QSignalSpy settings(&page, &DashboardPageModel::settingsRequested);
+    page.setBrokenBankConnections(2);
+    EXPECT_EQ(page.attentionTitle(), "Needs attention \u00B7 3");
+    ASSERT_EQ(page.attentionModel().rows().size(), 3u);
+    EXPECT_EQ(page.attentionModel().rows()[0].title, "2 bank connections need attention");
+    EXPECT_EQ(page.attentionModel().rows()[0].iconName, "refresh-cw");
+    page.openAttention(0);
+    ASSERT_EQ(settings.count(), 1);
+    EXPECT_EQ(settings.at(0), (QVariantList{"data", "root"}));
+    page.setBrokenBankConnections(0);
+    EXPECT_EQ(page.attentionTitle(), "Needs attention \u00B7 2");
 }
 
 TEST_F(PageModelTest, OneSecondAfterMidnightTheStoresCatchUp)

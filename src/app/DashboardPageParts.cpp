@@ -1,0 +1,98 @@
+#include "app/DashboardPageParts.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/PlaidConnectionsStore.h"
+#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/page/DashboardPageModel.h"
+#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/views/MacDashboardSyncPillModel.h"
+#include "shell/MacAuthenticatedShell.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+#include "shell/SlideOverRoute.h"
+
+#include <algorithm>
+
+namespace fenlark::app {
+
+namespace {
+
+template<class T>
+T *storeOf(const shell::SessionPageStores &stores, shell::PageStoreKey key)
+{
+    return qobject_cast<T *>(stores.store(key));
+}
+
+} // namespace
+
+DashboardPageParts::DashboardPageParts(shell::MacAuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent)
+    : QObject(parent)
+    , m_shell(&shell)
+    , m_backend(stores.backend())
+    , m_connections(storeOf<bankconnections::PlaidConnectionsStore>(stores, shell::PageStoreKey::PlaidConnections))
+{
+    backend::FenlarkBackend *facade = m_backend;
+    m_pageModel = new dashboard::DashboardPageModel(
+        facade, storeOf<dashboard::MacDashboardStore>(stores, shell::PageStoreKey::Dashboard),
+        storeOf<dashboard::DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
+    m_syncPill = new dashboard::MacDashboardSyncPillModel(this);
+
+    // The page starts the bank links with its own stores; binding twice does nothing.
+    m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::FenlarkBackend>(facade)] {
+        if (connections && facade)
+            connections->bind(facade);
+    });
+    if (m_connections) {
+        connect(m_connections, &bankconnections::PlaidConnectionsStore::connectionsChanged, this,
+                &DashboardPageParts::connectionsChanged);
+        connectionsChanged();
+    }
+
+    navigation::SectionNavigator *navigator = shell.navigator();
+    connect(m_pageModel, &dashboard::DashboardPageModel::sectionRequested, navigator,
+            &navigation::SectionNavigator::setPendingSectionRaw);
+    connect(m_pageModel, &dashboard::DashboardPageModel::linkRequested, navigator, &navigation::SectionNavigator::open);
+    connect(m_pageModel, &dashboard::DashboardPageModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_syncPill, &dashboard::MacDashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_pageModel, &dashboard::DashboardPageModel::categoryDetailRequested, this, &DashboardPageParts::openCategory);
+}
+
+DashboardPageParts::~DashboardPageParts() = default;
+
+void DashboardPageParts::connectionsChanged()
+{
+    if (!m_connections)
+        return;
+    std::vector<dashboard::SyncPillConnection> pill;
+    int broken = 0;
+    for (const auto &connection : m_connections->connections()) {
+        pill.push_back({connection.status, connection.lastSyncedAt});
+        broken += connection.status == "login_required" || connection.status == "error" ? 1 : 0;
+    }
+    m_syncPill->setConnections(std::move(pill));
+    m_pageModel->setBrokenBankConnections(broken);
+}
+
+// The anchor first, then the destination: the settings page reads the anchor when it opens.
+void DashboardPageParts::openSettings(const QString &anchor, const QString &destination)
+{
+    if (!m_shell)
+        return;
+    navigation::SectionNavigator *navigator = m_shell->navigator();
+    navigator->setPendingSettingsAnchor(anchor);
+    navigator->setPendingSettingsDestination(destination == QLatin1String("team") ? navigation::SettingsDestination::team()
+                                                                                  : navigation::SettingsDestination::root());
+}
+
+void DashboardPageParts::openCategory(const QString &categoryId)
+{
+    if (!m_shell || !m_backend)
+        return;
+    const auto &categories = m_backend->categories();
+    const auto found = std::find_if(categories.begin(), categories.end(),
+                                    [id = categoryId.toStdString()](const records::BudgetCategory &c) { return c.id == id; });
+    if (found != categories.end())
+        m_shell->slideOver()->present(shell::SlideOverRoute::categoryDetail(*found));
+}
+
+} // namespace fenlark::app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "features/dashboard/page/DashboardPageModel.h"
+#include "features/dashboard/views/MacDashboardSyncPillModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+namespace fenlark::bankconnections {
+class PlaidConnectionsStore;
+}
+namespace fenlark::shell {
+class MacAuthenticatedShell;
+class SessionPageStores;
+} // namespace fenlark::shell
+
+namespace fenlark::app {
+
+// What one dashboard page in the signed-in window draws from: its page model over the
+// household's page stores and its header pill, both fed by the bank links store, with every
+// navigation request carried to the window's navigator or panel presenter. Made per page and
+// owned by it. Main thread only.
+class DashboardPageParts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by DashboardPages.make")
+    Q_PROPERTY(fenlark::dashboard::DashboardPageModel *pageModel READ pageModel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::dashboard::MacDashboardSyncPillModel *syncPill READ syncPill CONSTANT FINAL)
+
+public:
+    DashboardPageParts(shell::MacAuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent = nullptr);
+    ~DashboardPageParts() override;
+
+    dashboard::DashboardPageModel *pageModel() const { return m_pageModel; }
+    dashboard::MacDashboardSyncPillModel *syncPill() const { return m_syncPill; }
+
+private:
+    void connectionsChanged();
+    void openSettings(const QString &anchor, const QString &destination);
+    void openCategory(const QString &categoryId);
+
+    QPointer<shell::MacAuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<bankconnections::PlaidConnectionsStore> m_connections;
+    dashboard::DashboardPageModel *m_pageModel = nullptr;
+    dashboard::MacDashboardSyncPillModel *m_syncPill = nullptr;
+};
+
+} // namespace fenlark::app

@@ -1,0 +1,15 @@
+#include "app/DashboardPages.h"
+
+#include "app/DashboardPageParts.h"
+
+namespace fenlark::app {
+
+DashboardPageParts *DashboardPages::make(shell::MacAuthenticatedShell *shell, shell::SessionPageStores *stores,
+                                         QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    return new DashboardPageParts(*shell, *stores, owner);
+}
+
+} // namespace fenlark::app

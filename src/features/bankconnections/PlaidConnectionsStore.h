@@ -1,0 +1,77 @@
+#pragma once
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/BankConnection.h"
+#include "features/bankconnections/ExchangeResult.h"
+#include "features/bankconnections/PlaidStoreError.h"
+#include "features/bankconnections/SyncRequestResult.h"
+#include "platform/reactive/CancellableBag.h"
+#include "platform/reactive/Publisher.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::bankconnections {
+
+// The household's bank links, kept live with an offline snapshot so the list shows at once,
+// and the one place that calls the bank-linking functions. Calls read the facade afresh each
+// time; without one they fail with PlaidStoreError::notConfigured before anything is sent.
+// Nothing here retries. Main thread only.
+class PlaidConnectionsStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged FINAL)
+
+public:
+    static constexpr const char *snapshotKey = "plaidConnections";
+
+    explicit PlaidConnectionsStore(QObject *parent = nullptr);
+
+    // Subscribes the list on the first call with a live facade; later calls do nothing.
+    void bind(backend::FenlarkBackend *facade);
+    // For holders that want the calls without the list.
+    void setBackend(backend::FenlarkBackend *facade) { m_backend = facade; }
+    backend::FenlarkBackend *backend() const { return m_backend; }
+
+    const std::vector<BankConnection> &connections() const { return m_connections; }
+    bool hasLoaded() const { return m_hasLoaded; }
+    // The links not "disconnected", newest `createdAt` first (ties keep their list order).
+    std::vector<BankConnection> activeConnections() const;
+
+    rx::Publisher<std::string, PlaidCallError> createLinkToken() const;
+    rx::Publisher<std::string, PlaidCallError> createUpdateLinkToken(const std::string &itemId) const;
+    // A refused second link of the same institution fails with duplicateInstitution.
+    rx::Publisher<ExchangeResult, PlaidCallError> exchangePublicToken(const std::string &publicToken,
+                                                                      const std::optional<std::string> &institutionId,
+                                                                      const std::optional<std::string> &institutionName,
+                                                                      bool allowDuplicateInstitution) const;
+    // The list is not touched: the live query delivers the changed item.
+    rx::Publisher<bool, PlaidCallError> unlinkConnection(const std::string &itemId) const;
+    rx::Publisher<SyncRequestResult, PlaidCallError> requestSync(const std::string &itemId) const;
+    // Needs no bound store; the answer is dropped.
+    static rx::Publisher<bool, realtime::ClientError> requestSyncAfterReconnect(backend::FenlarkBackend &facade,
+                                                                                const std::string &itemId);
+
+    // The name a refused duplicate link reports in its error data, else `given`, else "This
+    // bank"; none for any other error.
+    static std::optional<std::string> duplicateInstitutionName(const realtime::ClientError &error,
+                                                               const std::optional<std::string> &given);
+
+Q_SIGNALS:
+    void connectionsChanged();
+    void hasLoadedChanged();
+
+private:
+    void receive(std::vector<BankConnection> connections);
+
+    QPointer<backend::FenlarkBackend> m_backend;
+    std::vector<BankConnection> m_connections;
+    bool m_hasLoaded = false;
+    rx::CancellableBag m_cancellables;
+};
+
+} // namespace fenlark::bankconnections

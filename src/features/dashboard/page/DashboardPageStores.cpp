@@ -1,0 +1,47 @@
+#include "features/dashboard/page/DashboardPageStores.h"
+
+#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
+#include "features/dashboard/store/MacDashboardStore.h"
+
+namespace fenlark::dashboard {
+
+shell::PageStoreDescriptor dashboardStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.key = shell::PageStoreKey::Dashboard;
+    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<MacDashboardStore>(backend); };
+    // Loads only when the month changed, so the page's own start costs nothing after this.
+    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<MacDashboardStore &>(store).load(); };
+    d.recoverAfterReconnect = [](QObject &store) {
+        auto &summary = static_cast<MacDashboardStore &>(store);
+        if (summary.hasFailed())
+            summary.subscribe();
+    };
+    return d;
+}
+
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.key = shell::PageStoreKey::DashboardIntel;
+    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardIntelStore>(backend); };
+    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardIntelStore &>(store).start(); };
+    d.recoverAfterReconnect = [](QObject &store) {
+        auto &intel = static_cast<DashboardIntelStore &>(store);
+        if (intel.hasFailed())
+            intel.restart();
+    };
+    return d;
+}
+
+shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.key = shell::PageStoreKey::DashboardSavings;
+    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardSavingsSummaryStore>(backend); };
+    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
+    return d;
+}
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,126 @@
+// The local backend's bank-link functions over the demo household: the links it lists read as
+// the app's records, making a link is refused plainly, unlinking and sync requests keep to the
+// caller's household and role.
+#include "features/bankconnections/BankConnection.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+
+#include "backend/records/RecordCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace fenlark::localbackend;
+using fenlark::bankconnections::BankConnection;
+
+namespace {
+
+class BankConnectionFunctionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalBackend::Options options;
+        options.today = QDate(2025, 3, 15);
+        backend = std::make_unique<LocalBackend>(options);
+        ASSERT_TRUE(backend->start());
+        auto &db = backend->store();
+        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        const QString other = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Neighbours")}});
+        for (const auto &[user, role, household] : {std::tuple{QStringLiteral("owner1"), QStringLiteral("owner"), demo},
+                                                    std::tuple{QStringLiteral("viewer1"), QStringLiteral("viewer"), demo},
+                                                    std::tuple{QStringLiteral("neighbour"), QStringLiteral("owner"), other}})
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                  {QStringLiteral("userId"), user},
+                                                  {QStringLiteral("role"), role}});
+    }
+
+    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, const QString &user)
+    {
+        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
+        return backend->functions().call(kind, QString::fromLatin1(name),
+                                         QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+    }
+
+    std::vector<BankConnection> connections(const QString &user)
+    {
+        auto result = call(FunctionKind::Query, "plaid:getConnections", {}, user);
+        EXPECT_TRUE(result);
+        if (!result)
+            return {};
+        const auto json = QJsonDocument(result->toArray()).toJson(QJsonDocument::Compact).toStdString();
+        auto decoded = fenlark::records::decode<std::vector<BankConnection>>(json);
+        EXPECT_TRUE(decoded) << json;
+        return decoded ? *decoded : std::vector<BankConnection>();
+    }
+
+    const BankConnection *find(const std::vector<BankConnection> &list, const std::string &status)
+    {
+        for (const auto &c : list)
+            if (c.status == status)
+                return &c;
+        return nullptr;
+    }
+
+    std::unique_ptr<LocalBackend> backend;
+};
+
+TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasASyncedLinkOneThatNeedsSignInAndARemovedOne)
+{
+    const auto list = connections(QStringLiteral("owner1"));
+    ASSERT_EQ(list.size(), 3u);
+    const BankConnection *active = find(list, "active");
+    const BankConnection *login = find(list, "login_required");
+    const BankConnection *removed = find(list, "disconnected");
+    ASSERT_TRUE(active && login && removed);
+    EXPECT_EQ(active->institutionName, "Harbor Bank");
+    const double noon = double(QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch());
+    EXPECT_EQ(active->lastSyncedAt, noon - 12 * 60'000) << "synced minutes before the household's now";
+    EXPECT_EQ(login->error, "ITEM_LOGIN_REQUIRED");
+    for (const auto &c : list) {
+        EXPECT_EQ(c.connectedByUserId, "owner1") << "made before anyone joined: the owner's";
+        EXPECT_LT(c.createdAt, noon);
+        EXPECT_EQ(c.canDisconnect, c.status != "disconnected");
+    }
+    EXPECT_EQ(connections(QStringLiteral("viewer1")).front().canDisconnect, false);
+    EXPECT_TRUE(connections(QStringLiteral("neighbour")).empty());
+}
+
+TEST_F(BankConnectionFunctionsTest, MakingALinkIsRefusedPlainly)
+{
+    const QJsonObject web{{QStringLiteral("platform"), QStringLiteral("web")}};
+    for (const auto &[name, args] : {std::pair{"plaid:createLinkToken", web},
+                                     std::pair{"plaid:exchangePublicToken", QJsonObject{{QStringLiteral("publicToken"), QStringLiteral("pt")}}}}) {
+        const auto result = call(FunctionKind::Action, name, args, QStringLiteral("owner1"));
+        ASSERT_FALSE(result) << name;
+        EXPECT_TRUE(result.error().message.contains(QStringLiteral("not available in the local backend"))) << name;
+    }
+}
+
+TEST_F(BankConnectionFunctionsTest, UnlinkAndSyncKeepToTheCallersHouseholdAndRole)
+{
+    const QString active = QString::fromStdString(find(connections(QStringLiteral("owner1")), "active")->itemId);
+    const QJsonObject item{{QStringLiteral("itemId"), active}};
+
+    const auto code = [](const FunctionResult &r) { return r ? QString() : r.error().data.value_or(QJsonValue()).toString(); };
+    EXPECT_EQ(code(call(FunctionKind::Action, "plaid:unlinkConnection", item, QStringLiteral("viewer1"))), QStringLiteral("FORBIDDEN"));
+    EXPECT_EQ(code(call(FunctionKind::Action, "plaid:unlinkConnection", item, QStringLiteral("neighbour"))), QStringLiteral("NOT_FOUND"));
+    EXPECT_EQ(code(call(FunctionKind::Action, "plaid:requestSync", item, QStringLiteral("neighbour"))), QStringLiteral("NOT_FOUND"));
+
+    // No bank to ask: no sync starts, and the answer says when to ask again.
+    QJsonObject again = item;
+    again.insert(QStringLiteral("afterReconnect"), true);
+    const auto sync = call(FunctionKind::Action, "plaid:requestSync", again, QStringLiteral("owner1"));
+    ASSERT_TRUE(sync);
+    EXPECT_EQ(sync->toObject(), (QJsonObject{{QStringLiteral("scheduled"), false}, {QStringLiteral("retryAfterMs"), 60000}}));
+
+    ASSERT_TRUE(call(FunctionKind::Action, "plaid:unlinkConnection", item, QStringLiteral("owner1")));
+    EXPECT_FALSE(find(connections(QStringLiteral("owner1")), "active")) << "the link is kept, marked disconnected";
+    EXPECT_EQ(connections(QStringLiteral("owner1")).size(), 3u);
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/MacDashboardStore.h"
 #include "features/dashboard/views/MacDashboardSyncPillModel.h"
+#include "features/debt/store/DebtStore.h"
+#include "features/savings/store/SavingsStore.h"
 #include "shell/MacAuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -36,6 +38,10 @@ DashboardPageParts::DashboardPageParts(shell::MacAuthenticatedShell &shell, shel
         facade, storeOf<dashboard::MacDashboardStore>(stores, shell::PageStoreKey::Dashboard),
         storeOf<dashboard::DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
     m_syncPill = new dashboard::MacDashboardSyncPillModel(this);
+    m_debts = storeOf<debt::DebtStore>(stores, shell::PageStoreKey::Debt);
+    m_pageModel->setSavingsStore(storeOf<savings::SavingsStore>(stores, shell::PageStoreKey::Savings));
+    m_pageModel->setSlideOver(shell.slideOver());
+    m_pageModel->setDebtStore(m_debts);
 
     // The page starts the bank links with its own stores; binding twice does nothing.
     m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::FenlarkBackend>(facade)] {
@@ -55,6 +61,9 @@ DashboardPageParts::DashboardPageParts(shell::MacAuthenticatedShell &shell, shel
     connect(m_pageModel, &dashboard::DashboardPageModel::settingsRequested, this, &DashboardPageParts::openSettings);
     connect(m_syncPill, &dashboard::MacDashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
     connect(m_pageModel, &dashboard::DashboardPageModel::categoryDetailRequested, this, &DashboardPageParts::openCategory);
+    connect(m_pageModel, &dashboard::DashboardPageModel::debtEditRequested, this, &DashboardPageParts::openDebt);
+    connect(shell.slideOver(), &shell::SlideOverPresenter::routeIdChanged, this, &DashboardPageParts::panelChanged);
+    panelChanged();
 }
 
 DashboardPageParts::~DashboardPageParts() = default;
@@ -93,6 +102,28 @@ void DashboardPageParts::openCategory(const QString &categoryId)
                                     [id = categoryId.toStdString()](const records::BudgetCategory &c) { return c.id == id; });
     if (found != categories.end())
         m_shell->slideOver()->present(shell::SlideOverRoute::categoryDetail(*found));
+}
+
+void DashboardPageParts::openDebt(const QString &debtId)
+{
+    if (!m_shell || !m_debts)
+        return;
+    const auto &debts = m_debts->debts();
+    const auto found = std::find_if(debts.begin(), debts.end(), [id = debtId.toStdString()](const auto &d) { return d.id == id; });
+    if (found != debts.end())
+        m_shell->slideOver()->present(
+            shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::EditDebt, m_debts, debtId, QVariant::fromValue(*found)));
+}
+
+// The debt whose edit or payment panel is open shows as selected in the debt section.
+void DashboardPageParts::panelChanged()
+{
+    if (!m_shell)
+        return;
+    const auto &route = m_shell->slideOver()->route();
+    const bool isDebtPanel = route
+        && (route->kind == shell::SlideOverRoute::Kind::EditDebt || route->kind == shell::SlideOverRoute::Kind::RecordDebtPayment);
+    m_pageModel->setSelectedDebtId(isDebtPanel && route->recordId ? *route->recordId : QString());
 }
 
 } // namespace fenlark::app

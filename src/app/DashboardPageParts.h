@@ -13,6 +13,9 @@ class FenlarkBackend;
 namespace fenlark::bankconnections {
 class PlaidConnectionsStore;
 }
+namespace fenlark::debt {
+class DebtStore;
+}
 namespace fenlark::shell {
 class MacAuthenticatedShell;
 class SessionPageStores;
@@ -43,10 +46,13 @@ private:
     void connectionsChanged();
     void openSettings(const QString &anchor, const QString &destination);
     void openCategory(const QString &categoryId);
+    void openDebt(const QString &debtId);
+    void panelChanged();
 
     QPointer<shell::MacAuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_backend;
     QPointer<bankconnections::PlaidConnectionsStore> m_connections;
+    QPointer<debt::DebtStore> m_debts;
     dashboard::DashboardPageModel *m_pageModel = nullptr;
     dashboard::MacDashboardSyncPillModel *m_syncPill = nullptr;
 };

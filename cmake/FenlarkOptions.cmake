@@ -9,6 +9,19 @@ target_compile_options(fenlark_options INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(fenlark_options INTERFACE
   QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING QT_NO_KEYWORDS)
 
+# How much debug information the build type's -g carries. "lines" (-g1) keeps functions, files
+# and lines for backtraces and sanitizer reports, but objects shrink about fourfold and each
+# file compiles about a quarter faster; scripts/test builds that way. "none" drops it all.
+set(FENLARK_DEBUG_INFO full CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE FENLARK_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(FENLARK_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(FENLARK_DEBUG_INFO STREQUAL "none")
+  add_compile_options(-g0)
+elseif(NOT FENLARK_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "FENLARK_DEBUG_INFO is full, lines or none, not ${FENLARK_DEBUG_INFO}")
+endif()
+
 if(FENLARK_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${_san})

@@ -57,6 +57,16 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
+        // Behind the page and the header band: tells the header when the page's content has
+        // moved under it. A new page, rules view or household looks again from the top.
+        MacScrolledUnderReader {
+            id: scrolledUnder
+
+            anchors.fill: parent
+            headerHeight: 80
+            resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
+        }
+
         MacGlobalSidePanelView {
             anchors.fill: parent
             anchors.topMargin: 80
@@ -97,6 +107,8 @@ Item {
             anchors.top: parent.top
             shell: root.shell
             unreadCount: root.unreadNotifications
+            isScrolledUnder: scrolledUnder.isScrolledUnder
+            animates: root.animates
         }
     }
 
@@ -171,5 +183,6 @@ Item {
         }
     }
 
+    Component.onCompleted: root.shell.startChartWarmup()
     Component.onDestruction: MacDropdownPresenter.dismiss()
 }

@@ -102,8 +102,8 @@ void MacScrolledUnderReader::watchWindow(QQuickWindow *window)
 
 bool MacScrolledUnderReader::eventFilter(QObject *watched, QEvent *event)
 {
-    // Scrolling comes from input: after any that may scroll, look again (the page's scroll view
-    // may have come later than the last search).
+    // Scrolling comes from input: after any that may scroll, look for the page's scroll view if
+    // none was found yet (it may have come after the last search).
     switch (event->type()) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
@@ -129,6 +129,10 @@ void MacScrolledUnderReader::scheduleCheck()
         this,
         [this] {
             m_checkQueued = false;
+            // The followed scroll view reports its own moves; the tree is searched only while
+            // none is followed.
+            if (m_chosen)
+                return;
             if (QQuickItem *found = findScrollView())
                 setScrolledUnder(MacScrolledUnderGeometry::isScrolledPastTop(metricsOf(found)));
         },

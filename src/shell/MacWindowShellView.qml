@@ -62,6 +62,7 @@ Item {
         MacScrolledUnderReader {
             id: scrolledUnder
 
+            objectName: "shell-scrolled-under"
             anchors.fill: parent
             headerHeight: 80
             resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
@@ -83,8 +84,12 @@ Item {
                 property Item page: null
 
                 function build(): void {
-                    if (pageHost.page)
+                    // Hidden at once: its deletion waits for the event loop, and nothing (the
+                    // scrolled-under reader among others) should take it for the new page.
+                    if (pageHost.page) {
+                        pageHost.page.visible = false;
                         pageHost.page.destroy();
+                    }
                     const component = root.pageComponents[root.shell.selection] ?? placeholderPage;
                     pageHost.page = component.createObject(pageHost, {
                         shell: root.shell,

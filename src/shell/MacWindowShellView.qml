@@ -84,10 +84,11 @@ Item {
                 property Item page: null
 
                 function build(): void {
-                    // Hidden at once: its deletion waits for the event loop, and nothing (the
-                    // scrolled-under reader among others) should take it for the new page.
+                    // Out of the window at once: its deletion waits for the event loop, and
+                    // nothing (the scrolled-under reader among others) should take it for the
+                    // new page.
                     if (pageHost.page) {
-                        pageHost.page.visible = false;
+                        pageHost.page.parent = null;
                         pageHost.page.destroy();
                     }
                     const component = root.pageComponents[root.shell.selection] ?? placeholderPage;

@@ -6,7 +6,7 @@ import Fenlark.Dashboard
 import Fenlark.Shell
 
 // The dashboard as the signed-in window shows it: the page over the household's page stores,
-// its navigation handed to the window, its bank-sync pill offered to the header band.
+// its navigation handed to the window, its bank-sync pill published into the header band.
 Item {
     id: root
 
@@ -14,8 +14,6 @@ Item {
     required property SessionPageStores stores
 
     readonly property DashboardPageParts parts: DashboardPages.make(root.shell, root.stores, root)
-    readonly property Item headerAccessory: page.headerAccessory
-
     objectName: "shell-dashboard-page"
 
     MacDashboardPage {
@@ -23,6 +21,17 @@ Item {
 
         anchors.fill: parent
         pageModel: root.parts.pageModel
-        syncPill: root.parts.syncPill
+    }
+
+    // The bank-sync pill in the page header; keyed by the household's stores, so the header
+    // keeps the same pill until they change.
+    MacHeaderActions {
+        key: root.shell.headerActions
+        token: root.stores
+        view: Component {
+            MacDashboardSyncPill {
+                model: root.parts.syncPill
+            }
+        }
     }
 }

@@ -154,6 +154,7 @@ bool FenlarkMacApp::start()
     m_pageStores->add(bankconnections::plaidConnectionsStoreDescriptor());
     m_commandCenter = std::make_unique<shell::MacCommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
+    m_breadcrumbs = std::make_unique<shell::IssueBreadcrumbs>();
     m_root->setShellFactory([this](const SignInState &state) {
         // A new person's window opens with no panel of the previous one.
         m_slideOver->close();
@@ -162,6 +163,7 @@ bool FenlarkMacApp::start()
         d.catalog = m_pageStores.get();
         d.commandCenter = m_commandCenter.get();
         d.slideOver = m_slideOver.get();
+        d.breadcrumbs = m_breadcrumbs.get();
         d.settings = m_settings.get();
         d.organizationId = state.organizationId;
         d.signOut.unregisterPush = [push = m_push.get()](std::function<void()> done) {

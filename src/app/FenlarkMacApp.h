@@ -19,6 +19,7 @@ namespace fenlark::realtime {
 class TimerSource;
 }
 namespace fenlark::shell {
+class IssueBreadcrumbs;
 class MacCommandCenter;
 class PageStoreCatalog;
 class SlideOverPresenter;
@@ -94,6 +95,8 @@ private:
     std::unique_ptr<shell::PageStoreCatalog> m_pageStores;
     std::unique_ptr<shell::MacCommandCenter> m_commandCenter;
     std::unique_ptr<shell::SlideOverPresenter> m_slideOver;
+    // The one navigation crumb list of the process, kept across sign-ins.
+    std::unique_ptr<shell::IssueBreadcrumbs> m_breadcrumbs;
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

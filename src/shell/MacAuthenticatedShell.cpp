@@ -48,6 +48,8 @@ MacAuthenticatedShell::MacAuthenticatedShell(Dependencies dependencies, QObject 
     m_panels = new MacSidePanelActivity(this);
     m_escapeStack = new MacEscapeStack(this);
     m_globalPanel = new MacGlobalSidePanel(*m_slideOver, *m_panels, this);
+    m_headerActions = new MacHeaderActionsKey(this);
+    m_breadcrumbs = m_deps.breadcrumbs ? m_deps.breadcrumbs : &m_ownBreadcrumbs;
 
     MacPageStoresOwner::Services services{
         m_deps.catalog ? m_deps.catalog : &m_emptyCatalog,
@@ -56,6 +58,7 @@ MacAuthenticatedShell::MacAuthenticatedShell(Dependencies dependencies, QObject 
         m_timers.get(),
     };
     m_owner = std::make_unique<MacPageStoresOwner>(std::move(services), m_deps.organizationId);
+    m_chartWarmup = std::make_unique<MacChartWarmup>(m_timers);
 
     if (m_deps.settings)
         m_isSidebarCollapsed = m_deps.settings->value(kSidebarCollapsedKey, false).toBool();
@@ -130,6 +133,7 @@ void MacAuthenticatedShell::select(const MacDestination &destination)
     Q_EMIT closeDropdownsRequested();
     if (!destination.is(AuthenticatedSection::Review))
         m_navigator->setShowingRules(false);
+    m_breadcrumbs->record(destination.title());
     if (m_deps.settings)
         m_deps.settings->setValue(kSelectionKey, destination.storedText());
     Q_EMIT selectionChanged();

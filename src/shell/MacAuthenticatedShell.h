@@ -5,11 +5,14 @@
 #include "backend/records/BackendConnectionState.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "platform/realtime/ClientOptions.h"
+#include "shell/MacChartWarmup.h"
 #include "shell/MacCommandCenter.h"
 #include "shell/MacDestination.h"
 #include "shell/MacEscapeStack.h"
 #include "shell/MacGlobalQuickAdd.h"
 #include "shell/MacGlobalSidePanel.h"
+#include "shell/MacHeaderActionsKey.h"
+#include "shell/IssueBreadcrumbs.h"
 #include "shell/MacPageStoresOwner.h"
 #include "shell/MacSidePanelActivity.h"
 #include "shell/PageStoreCatalog.h"
@@ -54,6 +57,8 @@ class MacAuthenticatedShell : public QObject
     Q_PROPERTY(fenlark::shell::MacGlobalSidePanel *globalPanel READ globalPanel CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::MacSidePanelActivity *panels READ panels CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::MacEscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
+    // Where the page puts actions into the header band (MacHeaderActions).
+    Q_PROPERTY(fenlark::shell::MacHeaderActionsKey *headerActions READ headerActions CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::MacPageStoresOwner *pageStoresOwner READ pageStoresOwner CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::SessionPageStores *stores READ stores NOTIFY storesChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *statusBoard READ statusBoard NOTIFY storesChanged FINAL)
@@ -94,6 +99,7 @@ public:
         std::function<void()> refreshAuthentication;       // none: the facade's
         std::function<void()> refreshCurrentMonth;         // none: the facade's
         SignOutHooks signOut;
+        IssueBreadcrumbs *breadcrumbs = nullptr;          // none: a list of its own
     };
 
     explicit MacAuthenticatedShell(QObject *parent = nullptr);
@@ -124,6 +130,8 @@ public:
     MacGlobalSidePanel *globalPanel() const { return m_globalPanel; }
     MacSidePanelActivity *panels() const { return m_panels; }
     MacEscapeStack *escapeStack() const { return m_escapeStack; }
+    MacHeaderActionsKey *headerActions() const { return m_headerActions; }
+    const IssueBreadcrumbs &breadcrumbs() const { return *m_breadcrumbs; }
     MacPageStoresOwner *pageStoresOwner() const { return m_owner.get(); }
     SessionPageStores *stores() const;
     navigation::RailStatusBoard *statusBoard() const;
@@ -135,6 +143,9 @@ public:
     Q_INVOKABLE void quickAddNamed(const QString &action);
     Q_INVOKABLE void openSettings() { select(MacDestination::settings()); }
     Q_INVOKABLE void backToInbox();
+    // The window came on screen: 0.8 s later the chart drawing is exercised, once per process.
+    Q_INVOKABLE void startChartWarmup() { m_chartWarmup->start(); }
+    bool isChartWarmupWaiting() const { return m_chartWarmup->isWaiting(); }
     // A tapped notification's or the assistant's in-app path.
     Q_INVOKABLE void followLink(const QString &path);
 
@@ -189,7 +200,11 @@ private:
     MacSidePanelActivity *m_panels = nullptr;
     MacEscapeStack *m_escapeStack = nullptr;
     MacGlobalSidePanel *m_globalPanel = nullptr;
+    MacHeaderActionsKey *m_headerActions = nullptr;
+    IssueBreadcrumbs m_ownBreadcrumbs;
+    IssueBreadcrumbs *m_breadcrumbs = nullptr;
     std::unique_ptr<MacPageStoresOwner> m_owner;
+    std::unique_ptr<MacChartWarmup> m_chartWarmup;
     MacDestination m_selection = MacDestination::of(navigation::AuthenticatedSection::Dashboard);
     bool m_isSidebarCollapsed = false;
     qreal m_windowWidth = 1280;

@@ -40,7 +40,9 @@ Item {
     }
 
     onIsPresentedChanged: {
-        root.shell.panels.registerPanel(_private.token, root.isPresented);
+        // The shell may go first when the whole window is torn down.
+        if (root.shell)
+            root.shell.panels.registerPanel(_private.token, root.isPresented);
         if (_private.wasPresented && !root.isPresented)
             root.dismissed();
         _private.wasPresented = root.isPresented;

@@ -14,37 +14,23 @@ Item {
     required property MacAuthenticatedShell shell
     property bool isScrolledUnder: false
     property int unreadCount: 0
-    // The page's own header view (the dashboard's bank-sync pill), shown at its ideal size
-    // before the bell; the page keeps owning it.
-    property Item accessory: null
+    property bool animates: !Theme.reduceMotion
 
     objectName: "shell-header"
     implicitHeight: 80
 
-    // The glass band, shown once the page scrolls under the header.
-    Item {
+    // The glass, shown once the page scrolls under the header; it takes no clicks.
+    MacHeaderGlass {
+        objectName: "shell-header-glass"
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 98
+        bandHeight: 80
+        fade: 18
         opacity: root.isScrolledUnder ? 1 : 0
 
         Behavior on opacity {
+            enabled: root.animates
             NumberAnimation { duration: 220; easing.type: Easing.OutQuad }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: MacWebColors.headerGlass }
-                GradientStop { position: 62 / 98; color: MacWebColors.headerGlass }
-                GradientStop { position: 1; color: "transparent" }
-            }
-        }
-
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: MacWebColors.headerGlassEdge
         }
     }
 
@@ -57,6 +43,8 @@ Item {
     }
 
     RowLayout {
+        id: row
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
         width: Math.min(parent.width, 1200) - 48
@@ -108,8 +96,12 @@ Item {
         }
 
         Text {
+            id: title
+
             objectName: "shell-title"
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: implicitWidth
             text: root.shell.headerTitle
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -119,23 +111,69 @@ Item {
         }
 
         Item {
-            id: accessorySlot
-
-            objectName: "shell-header-accessory"
-            visible: root.accessory !== null
-            // A view that hides itself takes no room.
-            implicitWidth: root.accessory && root.accessory.visible ? root.accessory.implicitWidth : 0
-            implicitHeight: root.accessory ? root.accessory.implicitHeight : 0
+            Layout.fillWidth: true
+            Layout.minimumWidth: 12
         }
 
-        Binding {
-            target: root.accessory
-            property: "parent"
-            value: accessorySlot
-            when: root.accessory !== null
+        // The page's header actions. Adapting ones are built in each density and the first that
+        // fits beside the title is shown; the others only measure.
+        Item {
+            id: actions
+
+            readonly property MacHeaderActionsKey key: root.shell.headerActions
+            readonly property bool adapts: key.adaptsToWidth
+            readonly property real available: MacHeaderDensity.availableForActions(
+                row.width, back.visible ? back.implicitWidth : 0, title.implicitWidth, trailing.implicitWidth)
+            readonly property int density: adapts && variants.count === 3
+                ? MacHeaderDensity.fitting(available, variants.itemAt(0)?.implicitWidth ?? 0,
+                                           variants.itemAt(1)?.implicitWidth ?? 0)
+                : MacHeaderDensity.Regular
+            readonly property Item shown: variants.count === 0 ? null
+                : variants.itemAt(adapts ? density : 0)
+            readonly property real shownWidth: !shown ? 0
+                : adapts && density === MacHeaderDensity.Tight ? Math.min(shown.implicitWidth, available)
+                : shown.implicitWidth
+
+            objectName: "shell-header-actions"
+            visible: key.hasActions
+            Layout.preferredWidth: shownWidth
+            Layout.minimumWidth: shownWidth
+            Layout.preferredHeight: shown ? shown.implicitHeight : 0
+
+            Repeater {
+                id: variants
+
+                // A new list on each counted change: the actions are built afresh.
+                model: !actions.key.hasActions ? []
+                    : actions.key.adaptsToWidth
+                        ? [{density: MacHeaderDensity.Regular, revision: actions.key.revision},
+                           {density: MacHeaderDensity.Compact, revision: actions.key.revision},
+                           {density: MacHeaderDensity.Tight, revision: actions.key.revision}]
+                        : [{density: -1, revision: actions.key.revision}]
+
+                delegate: Loader {
+                    id: variant
+
+                    required property var modelData
+                    required property int index
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: actions.shown === variant
+                    width: modelData.density === MacHeaderDensity.Tight ? actions.shownWidth : implicitWidth
+                    sourceComponent: actions.key.view
+                    onLoaded: {
+                        // Only adapting actions are told their density; others keep their own.
+                        const actionsRoot = variant.item;
+                        if (variant.modelData.density >= 0 && actionsRoot["density"] !== undefined)
+                            actionsRoot["density"] = variant.modelData.density;
+                    }
+                }
+            }
         }
 
         Row {
+            id: trailing
+
             spacing: 8
 
             MacNotificationBell {

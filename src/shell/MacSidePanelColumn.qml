@@ -20,6 +20,11 @@ Item {
 
     implicitWidth: panelWidth
 
+    // The header's scrolled-under reader never takes this panel's lists for the page's.
+    MacSidePanelRegionMarker {
+        anchors.fill: parent
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.panelBackground

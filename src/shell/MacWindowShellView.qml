@@ -57,6 +57,17 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
+        // Behind the page and the header band: tells the header when the page's content has
+        // moved under it. A new page, rules view or household looks again from the top.
+        MacScrolledUnderReader {
+            id: scrolledUnder
+
+            objectName: "shell-scrolled-under"
+            anchors.fill: parent
+            headerHeight: 80
+            resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
+        }
+
         MacGlobalSidePanelView {
             anchors.fill: parent
             anchors.topMargin: 80
@@ -71,14 +82,15 @@ Item {
                 // A new destination or a new household's stores builds the page from scratch.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
-                // What the page puts into the header band, if anything.
-                property Item headerAccessory: null
 
                 function build(): void {
-                    // The header lets go of the old page's view before the page goes.
-                    pageHost.headerAccessory = null;
-                    if (pageHost.page)
+                    // Out of the window at once: its deletion waits for the event loop, and
+                    // nothing (the scrolled-under reader among others) should take it for the
+                    // new page.
+                    if (pageHost.page) {
+                        pageHost.page.parent = null;
                         pageHost.page.destroy();
+                    }
                     const component = root.pageComponents[root.shell.selection] ?? placeholderPage;
                     pageHost.page = component.createObject(pageHost, {
                         shell: root.shell,
@@ -86,12 +98,6 @@ Item {
                         width: Qt.binding(() => pageHost.width),
                         height: Qt.binding(() => pageHost.height)
                     });
-                    pageHost.headerAccessory = pageHost.accessoryOf(pageHost.page);
-                }
-
-                // Pages that put nothing into the header band simply lack the property.
-                function accessoryOf(page: var): Item {
-                    return page?.headerAccessory ?? null;
                 }
 
                 anchors.fill: parent
@@ -107,7 +113,8 @@ Item {
             anchors.top: parent.top
             shell: root.shell
             unreadCount: root.unreadNotifications
-            accessory: pageHost.headerAccessory
+            isScrolledUnder: scrolledUnder.isScrolledUnder
+            animates: root.animates
         }
     }
 
@@ -182,5 +189,6 @@ Item {
         }
     }
 
+    Component.onCompleted: root.shell.startChartWarmup()
     Component.onDestruction: MacDropdownPresenter.dismiss()
 }

@@ -94,6 +94,41 @@ TEST_F(ShellNavigationTest, ASelectionChangeClosesDropdownsAndLeavesTheRulesOnly
     EXPECT_FALSE(shell->navigator()->isShowingRules());
 }
 
+TEST_F(ShellNavigationTest, EverySelectionChangeEndsEditingAndLeavesACrumbWithTheDestinationsTitle)
+{
+    IssueBreadcrumbs crumbs;
+    crumbs.record("Launched");
+    MacAuthenticatedShell::Dependencies deps;
+    deps.timers = timers;
+    deps.breadcrumbs = &crumbs;
+    MacAuthenticatedShell shell(std::move(deps));
+    QSignalSpy editing(&shell, &MacAuthenticatedShell::endEditingRequested);
+
+    shell.selectText("review");
+    shell.selectText("review"); // no change: no crumb, no end of editing
+    shell.navigator()->setPendingSection(AuthenticatedSection::CashFlow);
+    shell.perform({MacCommandCenter::Request::Kind::ShowSettings, std::nullopt});
+    shell.commandCenter()->post({MacCommandCenter::Request::Kind::Show, AuthenticatedSection::Dashboard});
+
+    EXPECT_EQ(crumbs.crumbs(), (QStringList{"Launched", "Inbox", "Cash Flow", "Settings", "Dashboard"}));
+    EXPECT_EQ(editing.count(), 4);
+}
+
+TEST(IssueBreadcrumbsTest, AppendsUnlessEqualToTheLastAndKeepsTheNewestTwenty)
+{
+    IssueBreadcrumbs crumbs;
+    for (const char *crumb : {"Inbox", "Inbox", "Debt", "Inbox"})
+        crumbs.record(crumb);
+    EXPECT_EQ(crumbs.crumbs(), (QStringList{"Inbox", "Debt", "Inbox"}));
+
+    IssueBreadcrumbs many;
+    for (int i = 0; i < 25; ++i)
+        many.record(QString::number(i));
+    ASSERT_EQ(many.crumbs().size(), IssueBreadcrumbs::kLimit);
+    EXPECT_EQ(many.crumbs().first(), "5");
+    EXPECT_EQ(many.crumbs().last(), "24");
+}
+
 TEST_F(ShellNavigationTest, PendingNavigationIsFollowedAndConsumed)
 {
     auto shell = make();

@@ -2,11 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Navigation
+import Fenlark.Ui
 import Fenlark.Shell
 
 // The signed-in window for the render tool, with sample status lines:
 //   render --qml tests/shell/ShellRenderFixture.qml --size 1280x820 --theme dark
-//          --inputs '{"selection": "review", "panel": "addAccount", "collapsed": false}'
+//          --inputs '{"selection": "review", "panel": "addAccount", "collapsed": false, "scrolled": 200}'
+// A "scrolled" above 0 shows a page of sample rows and moves its content up by that many points,
+// under the header glass.
 Item {
     id: root
 
@@ -14,6 +17,7 @@ Item {
     // A quick-add action whose panel is open, "" for none.
     property string panel: ""
     property bool collapsed: false
+    property real scrolled: 0
 
     MacAuthenticatedShell {
         id: shell
@@ -26,6 +30,54 @@ Item {
         anchors.fill: parent
         shell: shell
         animates: false
+        pageComponents: root.scrolled > 0 ? {[root.selection]: samplePage} : ({})
+    }
+
+    // A page of sample rows, long enough to scroll under the header.
+    Component {
+        id: samplePage
+
+        Item {
+            id: page
+
+            property MacAuthenticatedShell shell
+            property var stores
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: 3000
+                contentY: root.scrolled
+
+                Column {
+                    x: 24
+                    y: 16
+                    spacing: 16
+
+                    Repeater {
+                        model: 30
+
+                        Rectangle {
+                            id: row
+
+                            required property int index
+
+                            width: page.width - 48
+                            height: 72
+                            radius: 16
+                            color: Theme.surface
+
+                            Text {
+                                x: 20
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Row " + (row.index + 1)
+                                color: Theme.textPrimary
+                                font: Theme.manrope(15, Font.Medium)
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 
     RailStatusPublisher { board: shell.statusBoard; section: "dashboard"; text: "$12K left"; tone: RailStatusPublisher.Positive; label: "$12,400 left" }

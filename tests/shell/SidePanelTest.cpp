@@ -1,6 +1,8 @@
 #include "shell/MacEscapeStack.h"
 #include "shell/MacGlobalSidePanel.h"
 #include "shell/MacSidePanelActivity.h"
+#include "shell/MacSidePanelItemModifier.h"
+#include "ShellFakeTimers.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QSignalSpy>
@@ -195,6 +197,110 @@ TEST(SidePanelActivityTest, AnyOpenPanelCountsUntilTheLastCloses)
     EXPECT_TRUE(activity.isAnyPanelOpen());
     activity.setGlobalPanelOpen(false);
     EXPECT_FALSE(activity.isAnyPanelOpen());
+}
+
+} // namespace
+} // namespace fenlark::shell
+
+namespace fenlark::shell {
+namespace {
+
+// The item panel as the page drives it, with the 0.45 s release on fake timers.
+struct ItemPanel
+{
+    std::shared_ptr<testing::FakeTimers> timers = std::make_shared<testing::FakeTimers>();
+    MacSidePanelItemModifier modifier{timers};
+    QSignalSpy dismissed{&modifier, &MacSidePanelItemModifier::dismissed};
+    QSignalSpy displayedChanges{&modifier, &MacSidePanelItemModifier::displayedChanged};
+
+    static QVariantMap item(const char *id, const char *name = "")
+    {
+        return {{QStringLiteral("id"), QString::fromUtf8(id)}, {QStringLiteral("name"), QString::fromUtf8(name)}};
+    }
+    QString shownId() const { return modifier.shown().toMap().value("id").toString(); }
+    QString displayedId() const { return modifier.displayedIdentity().toString(); }
+};
+
+TEST(SidePanelItemTest, TheLastItemOutlivesTheCloseByFortyFiveHundredthsOfASecond)
+{
+    ItemPanel p;
+    p.modifier.setItem(ItemPanel::item("a"));
+    EXPECT_TRUE(p.modifier.isPresented());
+    EXPECT_TRUE(p.timers->pending().empty());
+
+    p.modifier.setItem(QVariant());
+    EXPECT_FALSE(p.modifier.isPresented());
+    EXPECT_EQ(p.dismissed.count(), 1);
+    EXPECT_EQ(p.displayedId(), "a") << "the closing panel still has its content";
+    EXPECT_EQ(p.timers->pending(), std::vector<std::chrono::milliseconds>{MacSidePanelItemModifier::kShownOutlives});
+
+    p.timers->fireAll();
+    EXPECT_FALSE(p.modifier.shown().isValid());
+    EXPECT_FALSE(p.modifier.displayedIdentity().isValid());
+    EXPECT_EQ(p.dismissed.count(), 1);
+}
+
+TEST(SidePanelItemTest, ItemToItemRebuildsWithoutClosingAndAReturnInTimeCancelsTheRelease)
+{
+    ItemPanel p;
+    QSignalSpy presented(&p.modifier, &MacSidePanelItemModifier::isPresentedChanged);
+    p.modifier.setItem(ItemPanel::item("a"));
+    p.modifier.setItem(ItemPanel::item("b"));
+    EXPECT_EQ(p.displayedId(), "b");
+    EXPECT_EQ(p.shownId(), "b");
+    EXPECT_EQ(presented.count(), 1) << "A to B never closes the panel";
+    EXPECT_EQ(p.dismissed.count(), 0);
+
+    // The same item with new values keeps its content.
+    const int changes = p.displayedChanges.count();
+    p.modifier.setItem(ItemPanel::item("b", "renamed"));
+    EXPECT_EQ(p.displayedId(), "b");
+    EXPECT_EQ(p.displayedChanges.count(), changes + 1);
+
+    // Gone and back within 0.45 s: the release is cancelled and `shown` never clears.
+    QSignalSpy shownChanges(&p.modifier, &MacSidePanelItemModifier::shownChanged);
+    p.modifier.setItem(QVariant());
+    p.modifier.setItem(ItemPanel::item("b"));
+    EXPECT_TRUE(p.timers->pending().empty());
+    EXPECT_EQ(p.timers->fireAll(), 0);
+    EXPECT_EQ(p.shownId(), "b");
+    EXPECT_EQ(shownChanges.count(), 0);
+    EXPECT_EQ(p.dismissed.count(), 1);
+}
+
+TEST(SidePanelItemTest, ThePanelClosingItselfClearsTheItemAndPresentingDoesNothing)
+{
+    ItemPanel p;
+    p.modifier.setPresented(true);
+    EXPECT_FALSE(p.modifier.isPresented());
+    p.modifier.setItem(ItemPanel::item("a"));
+    p.modifier.setPresented(false); // Escape, the close button, the app-wide panel
+    EXPECT_FALSE(p.modifier.item().isValid());
+    EXPECT_EQ(p.dismissed.count(), 1);
+    p.modifier.setPresented(false);
+    EXPECT_EQ(p.dismissed.count(), 1);
+}
+
+TEST(SidePanelItemTest, IdentitiesComeFromTheItemsId)
+{
+    QObject withId;
+    withId.setProperty("id", QStringLiteral("obj-1"));
+    QObject plain;
+    const struct
+    {
+        const char *what;
+        QVariant item;
+        QVariant identity;
+    } rows[] = {
+        {"none", QVariant(), QVariant()},
+        {"null", QVariant::fromValue(nullptr), QVariant()},
+        {"a map's id", QVariantMap{{"id", 7}, {"name", "x"}}, QVariant(7)},
+        {"an object's id", QVariant::fromValue(&withId), QVariant(QStringLiteral("obj-1"))},
+        {"an object without one", QVariant::fromValue(&plain), QVariant::fromValue(&plain)},
+        {"a plain value", QVariant(QStringLiteral("acct")), QVariant(QStringLiteral("acct"))},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(MacSidePanelItemModifier::identityOf(r.item), r.identity) << r.what;
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_FALSE(item("heroStatusLine")->property("text").toString().isEmpty());
     EXPECT_TRUE(item("heroMonthLabel")->property("text").toString().endsWith(QStringLiteral(" BUDGET")));
     ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync") && shown("sync-pill"); }));
-    EXPECT_TRUE(item("shell-header-accessory")->isAncestorOf(item("sync-pill"))) << "the pill sits in the header band";
+    EXPECT_TRUE(item("shell-header-actions")->isAncestorOf(item("sync-pill"))) << "the pill sits in the header band";
     const QObject *pill = item("sync-pill")->property("model").value<QObject *>();
     ASSERT_TRUE(pill);
     EXPECT_EQ(pill->property("text").toString(), QStringLiteral("Sync needs attention"));

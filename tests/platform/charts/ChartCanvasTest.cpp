@@ -1,4 +1,5 @@
 #include "platform/charts/AreaMark.h"
+#include "platform/charts/BarMark.h"
 #include "platform/charts/ChartCanvas.h"
 #include "platform/charts/LineMark.h"
 #include "platform/charts/RuleMark.h"
@@ -147,4 +148,21 @@ TEST(ChartCanvas, DestroyedMarkIsSkipped)
     c.add(line);
     delete line;
     EXPECT_EQ(c.render().pixelColor(50, 25).alpha(), 0);
+}
+
+TEST(ChartCanvas, BarsStandOnTheirBaselineCentredOnTheirX)
+{
+    Canvas c; // x 0 ... 10 across 100 points, y 0 ... 10 across 50 points upwards
+    auto *bars = new BarMark;
+    bars->setPoints({{2, 6}, {5, -2}, {qQNaN(), 3}});
+    bars->setBarWidth(10);
+    bars->setColor(Qt::green);
+    c.add(bars);
+    const ChartFrame frame = c.canvas.frame();
+    EXPECT_EQ(bars->barRect({2, 6}, frame), QRectF(15, 20, 10, 30));
+    EXPECT_EQ(bars->barRect({5, -2}, frame), QRectF(45, 50, 10, 10)) << "below the baseline it hangs down";
+    EXPECT_TRUE(bars->barRect({qQNaN(), 3}, frame).isEmpty());
+    const QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(20, 40), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(35, 40).alpha(), 0);
 }

@@ -11,10 +11,6 @@ Item {
     id: page
 
     required property DashboardPageModel pageModel
-    // The header's bank-sync pill; none until the bank links are handed over.
-    property MacDashboardSyncPillModel syncPill: null
-    // What the page publishes into the window's header band: the pill, drawn only there.
-    readonly property Item headerAccessory: syncPill !== null ? _private.headerPill : null
 
     readonly property real contentWidth: column.width
     readonly property bool isWide: contentWidth >= 992
@@ -27,10 +23,6 @@ Item {
 
         property bool hasRevealed: false
         property bool isShowingBudgetDraft: false
-        // Not in the page's tree: the header takes it.
-        property Item headerPill: MacDashboardSyncPill {
-            model: page.syncPill
-        }
         // Made afresh for each opening, so every opening starts from scratch.
         property BudgetDraftSheetModel sheetModel: null
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/charts/ChartMark.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+
+namespace fenlark::charts {
+
+// One filled bar per point (data values), `barWidth` pixels wide and centred on the point's x,
+// from the data value `baselineValue` up (or down) to the point's y; non-finite points are skipped.
+class BarMark : public fenlark::charts::ChartMark
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QPointF> points READ points WRITE setPoints NOTIFY changed FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
+    Q_PROPERTY(qreal barWidth READ barWidth WRITE setBarWidth NOTIFY changed FINAL)
+    Q_PROPERTY(qreal baselineValue READ baselineValue WRITE setBaselineValue NOTIFY changed FINAL)
+
+public:
+    using ChartMark::ChartMark;
+
+    QList<QPointF> points() const { return m_points; }
+    void setPoints(const QList<QPointF> &points);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal barWidth() const { return m_barWidth; }
+    void setBarWidth(qreal width);
+    qreal baselineValue() const { return m_baselineValue; }
+    void setBaselineValue(qreal value);
+
+    // The bar of one point in the frame's pixels; empty for a point that cannot be drawn.
+    QRectF barRect(QPointF point, const ChartFrame &frame) const;
+
+protected:
+    void paint(QPainter &painter, const ChartFrame &frame) const override;
+
+private:
+    QList<QPointF> m_points;
+    QColor m_color = Qt::black;
+    qreal m_barWidth = 8;
+    qreal m_baselineValue = 0;
+};
+
+} // namespace fenlark::charts

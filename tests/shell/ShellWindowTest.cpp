@@ -1,0 +1,352 @@
+#include "shell/MacAuthenticatedShell.h"
+#include "shell/MacScrolledUnderReader.h"
+#include "ui/BrandFontLoader.h"
+#include "ui/PaletteSystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/UiQml.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace fenlark::shell {
+namespace {
+
+// The design kit's singletons serve one engine per program: all are made once.
+struct Environment
+{
+    static Environment &get()
+    {
+        static Environment environment;
+        return environment;
+    }
+
+    ui::BrandFontLoader fonts;
+    ui::PaletteSystemAppearance appearance;
+    ui::Theme theme{appearance};
+    QQmlEngine *engine = nullptr;
+
+private:
+    Environment()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        fonts.load();
+        ui::registerUiSingletons(theme);
+        engine = new QQmlEngine;
+        ui::prepareEngine(*engine);
+    }
+};
+
+// A QML scene of the shell module in a shown window.
+class ShellWindow
+{
+public:
+    ShellWindow(const QByteArray &qml, QSize size)
+    {
+        auto &env = Environment::get();
+        QQmlComponent component(env.engine);
+        component.setData(qml, QUrl());
+        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
+        EXPECT_TRUE(m_root) << component.errorString().toStdString();
+        window.resize(size);
+        if (m_root) {
+            m_root->setParentItem(window.contentItem());
+            m_root->setSize(QSizeF(size));
+        }
+        window.show();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        settle();
+    }
+
+    // Queued steps (the scrolled-under reader reports a turn after it decides) run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QQuickItem *root() const { return m_root.get(); }
+    template <typename T = QQuickItem>
+    T *property(const char *name) const
+    {
+        return m_root->property(name).value<T *>();
+    }
+    // The first item with the name in the visual tree, depth first.
+    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *item = from ? from : window.contentItem();
+        if (item->objectName() == objectName)
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = named(objectName, child))
+                return found;
+        return nullptr;
+    }
+
+    bool save(const QString &name)
+    {
+        const QImage image = window.grabWindow();
+        return !image.isNull() && image.save(QStringLiteral(SHELL_RENDER_DIR "/") + name, "PNG");
+    }
+
+    mutable QQuickWindow window;
+
+private:
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+TEST(PanelSearchFieldTest, TheFirstEscapeEmptiesTheSearchAndTheNextClosesThePanel)
+{
+    ShellWindow w(R"(
+        import QtQuick
+        import Fenlark.Shell
+        Item {
+            property alias shell: shell
+            property alias panel: panel
+            property alias search: search
+            MacAuthenticatedShell { id: shell }
+            MacPageSidePanel {
+                id: panel
+                shell: shell
+                anchors.right: parent.right
+                height: parent.height
+                isPresented: true
+                MacPanelSearchField { id: search; width: 520; prompt: "Search recurring…" }
+            }
+        })",
+                  QSize(900, 600));
+    auto *panel = w.property<QObject>("panel");
+    auto *search = w.property("search");
+    ASSERT_TRUE(panel && search);
+    // The panel field's 40 points, 12 above and 8 below; 16 in from each side.
+    EXPECT_EQ(search->implicitHeight(), 60);
+    auto *field = search->childItems().value(0);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->x(), 16);
+    EXPECT_EQ(field->y(), 12);
+    EXPECT_EQ(field->width(), 520 - 32);
+
+    QMetaObject::invokeMethod(search, "focusField");
+    for (const char key : {'r', 'e', 'n', 't'})
+        QTest::keyClick(&w.window, key);
+    ASSERT_EQ(search->property("text").toString(), "rent");
+
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.settle();
+    EXPECT_EQ(search->property("text").toString(), "");
+    EXPECT_TRUE(panel->property("isPresented").toBool()) << "the search took the first Escape";
+
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.settle();
+    EXPECT_FALSE(panel->property("isPresented").toBool());
+}
+
+TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
+{
+    ShellWindow w(R"(
+        import QtQuick
+        import Fenlark.Shell
+        Item {
+            id: scene
+            property alias shell: shell
+            property alias panel: panel
+            property var selected: null
+            property int dismissals: 0
+            MacAuthenticatedShell { id: shell }
+            MacItemSidePanel {
+                id: panel
+                shell: shell
+                anchors.right: parent.right
+                height: parent.height
+                item: scene.selected
+                onDismissed: { scene.dismissals += 1; scene.selected = null; }
+                panel: Component {
+                    Text { property var item; objectName: "detail"; text: item ? item.name : "" }
+                }
+            }
+        })",
+                  QSize(900, 600));
+    QQuickItem *root = w.root();
+    auto *panel = w.property<QObject>("panel");
+    auto *shell = w.property<MacAuthenticatedShell>("shell");
+    ASSERT_TRUE(panel && shell);
+    EXPECT_FALSE(panel->property("isPresented").toBool());
+
+    root->setProperty("selected", QVariantMap{{"id", "a"}, {"name", "Rent"}});
+    w.settle();
+    EXPECT_TRUE(panel->property("isPresented").toBool());
+    QQuickItem *first = w.named(QStringLiteral("detail"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->property("text").toString(), "Rent");
+    EXPECT_EQ(shell->panels()->openPanelCount(), 1);
+
+    root->setProperty("selected", QVariantMap{{"id", "b"}, {"name", "Gym"}});
+    w.settle();
+    QQuickItem *second = w.named(QStringLiteral("detail"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->property("text").toString(), "Gym");
+    EXPECT_EQ(root->property("dismissals").toInt(), 0) << "A to B does not close the panel";
+
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.settle();
+    EXPECT_FALSE(panel->property("isPresented").toBool());
+    EXPECT_EQ(root->property("dismissals").toInt(), 1);
+    EXPECT_FALSE(panel->property("item").isValid() && !panel->property("item").isNull());
+    EXPECT_EQ(shell->panels()->openPanelCount(), 0);
+    QQuickItem *closing = w.named(QStringLiteral("detail"));
+    ASSERT_TRUE(closing) << "the closing panel keeps its content";
+    EXPECT_EQ(closing->property("text").toString(), "Gym");
+}
+
+// The signed-in window whose dashboard scrolls and publishes header actions whose width
+// depends on their density: 400 regular, 250 compact, 160 tight.
+const QByteArray kShellScene = R"(
+    import QtQuick
+    import Fenlark.Ui
+    import Fenlark.Shell
+    Item {
+        id: scene
+        property alias shell: shell
+        property bool withActions: false
+        property real scrolledTo: 0
+        MacAuthenticatedShell { id: shell }
+        MacWindowShellView {
+            anchors.fill: parent
+            shell: shell
+            animates: false
+            pageComponents: ({dashboard: samplePage})
+        }
+        Component {
+            id: samplePage
+            Item {
+                id: page
+                property MacAuthenticatedShell shell
+                property var stores
+                MacHeaderActions {
+                    key: scene.withActions ? page.shell.headerActions : null
+                    adaptsToWidth: true
+                    token: "sample"
+                    view: Component {
+                        Rectangle {
+                            property int density: -1
+                            objectName: "sample-actions"
+                            implicitWidth: density === MacHeaderDensity.Regular ? 400
+                                : density === MacHeaderDensity.Compact ? 250 : 160
+                            implicitHeight: 32
+                            radius: 16
+                            color: Theme.surface
+                        }
+                    }
+                }
+                Flickable {
+                    objectName: "sample-scroller"
+                    anchors.fill: parent
+                    contentHeight: 3000
+                    contentY: scene.scrolledTo
+                    Column {
+                        x: 24; y: 16; spacing: 16
+                        Repeater {
+                            model: 30
+                            Rectangle {
+                                id: rowCard
+                                required property int index
+                                width: page.width - 48; height: 72; radius: 16
+                                color: Theme.surface
+                                Text {
+                                    x: 20; anchors.verticalCenter: parent.verticalCenter
+                                    text: "Row " + (rowCard.index + 1)
+                                    color: Theme.textPrimary
+                                    font: Theme.manrope(15, Font.Medium)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    })";
+
+TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
+{
+    ShellWindow w(kShellScene, QSize(1280, 820));
+    QQuickItem *glass = w.named(QStringLiteral("shell-header-glass"));
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(glass->height(), 98);
+    EXPECT_EQ(glass->opacity(), 0);
+
+    auto *reader = qobject_cast<MacScrolledUnderReader *>(w.named(QStringLiteral("shell-scrolled-under")));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->chosen(), w.named(QStringLiteral("sample-scroller")));
+    w.root()->setProperty("scrolledTo", 1);
+    w.settle();
+    EXPECT_EQ(glass->opacity(), 0) << "one point is not under the header yet";
+    w.root()->setProperty("scrolledTo", 240);
+    w.settle();
+    EXPECT_EQ(glass->opacity(), 1);
+
+    // Another page hides it at once; it shows there only once that page scrolls.
+    w.property<MacAuthenticatedShell>("shell")->selectText(QStringLiteral("debt"));
+    w.settle();
+    EXPECT_EQ(glass->opacity(), 0);
+    w.property<MacAuthenticatedShell>("shell")->selectText(QStringLiteral("dashboard"));
+    w.settle();
+    EXPECT_EQ(glass->opacity(), 1) << "the rebuilt dashboard is scrolled again by its binding";
+}
+
+TEST(ShellHeaderTest, AdaptingActionsFallBackToCompactAndTightAsTheWindowNarrows)
+{
+    const struct
+    {
+        int width;
+        int density;
+    } rows[] = {{1280, 0}, {900, 1}, {700, 2}};
+    for (const auto &r : rows) {
+        ShellWindow w(kShellScene, QSize(r.width, 700));
+        w.root()->setProperty("withActions", true);
+        w.settle();
+        w.window.grabWindow(); // lays the row out again
+        QQuickItem *actions = w.named(QStringLiteral("shell-header-actions"));
+        ASSERT_TRUE(actions);
+        EXPECT_TRUE(actions->isVisible());
+        EXPECT_EQ(actions->property("density").toInt(), r.density) << r.width;
+        QQuickItem *title = w.named(QStringLiteral("shell-title"));
+        ASSERT_TRUE(title);
+        EXPECT_LE(title->mapToScene(QPointF(title->width(), 0)).x() + 12, actions->mapToScene(QPointF()).x())
+            << "the actions never cover the title at " << r.width;
+    }
+}
+
+TEST(ShellHeaderTest, RendersWithAndWithoutTheGlass)
+{
+    auto &theme = Environment::get().theme;
+    for (const char *scheme : {"light", "dark"}) {
+        theme.setPreference(QString::fromUtf8(scheme));
+        for (const QSize size : {QSize(1280, 820), QSize(960, 640)}) {
+            for (const bool scrolled : {false, true}) {
+                ShellWindow w(kShellScene, size);
+                w.root()->setProperty("scrolledTo", scrolled ? 200 : 0);
+                w.settle();
+                const QString name = QStringLiteral("shell-%1-%2x%3-%4.png")
+                                         .arg(QString::fromUtf8(scheme))
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(scrolled ? QStringLiteral("scrolled") : QStringLiteral("top"));
+                EXPECT_TRUE(w.save(name)) << name.toStdString();
+            }
+        }
+    }
+    theme.setPreference(QStringLiteral("light"));
+}
+
+} // namespace
+} // namespace fenlark::shell

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Fenlark.App
 import Fenlark.Dashboard
@@ -29,8 +27,10 @@ Item {
         key: root.shell.headerActions
         token: root.stores
         view: Component {
+            // Not a bound component: the header builds it in its own place, which a bound
+            // component refuses; the page's id still resolves through this file's context.
             MacDashboardSyncPill {
-                model: root.parts.syncPill
+                model: root.parts.syncPill // qmllint disable unqualified
             }
         }
     }

@@ -31,6 +31,10 @@ bool MacHeaderActionsKey::counted(const std::optional<Value> &before, const std:
         return false;
     if (!before || !after)
         return true;
+    // A view made by another component (a new page publishing the same token) must be built
+    // again: the built view lives in its component's context, which goes with the old page.
+    if (before->view != after->view)
+        return true;
     return !MacEquatableToken::equal(before->token, after->token);
 }
 

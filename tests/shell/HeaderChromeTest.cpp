@@ -61,7 +61,8 @@ TEST(HeaderActionsTest, TheHeaderSeesAChangeUnlessBothCarryEqualTokens)
         {"none to none", none, none, false},
         {"none to actions", none, Value{&a, false, {}}, true},
         {"actions to none", Value{&a, false, 1}, none, true},
-        {"same token, other view", Value{&a, false, 1}, Value{&b, true, 1}, false},
+        {"same token, same view, other width flag", Value{&a, false, 1}, Value{&a, true, 1}, false},
+        {"same token, another component's view", Value{&a, false, 1}, Value{&b, false, 1}, true},
         {"other token, same view", Value{&a, false, 1}, Value{&a, false, 2}, true},
         {"no token, same view", Value{&a, false, {}}, Value{&a, false, {}}, true},
     };
@@ -104,7 +105,20 @@ TEST(HeaderActionsTest, TheLaterPublisherWinsAndANoneNeverClearsAnEarlierValue)
     first->publish();
     EXPECT_EQ(key.revision(), revision + 1);
 
+    // A new page publishing the same token through its own component replaces the old view.
+    first->setToken(QStringLiteral("pill"));
+    QQmlComponent nextPagePill(&engine);
+    auto next = std::make_unique<MacHeaderActions>();
+    next->setView(&nextPagePill);
+    next->setToken(QStringLiteral("pill"));
+    const int beforeNext = key.revision();
+    next->setKey(&key);
+    EXPECT_EQ(key.view(), &nextPagePill);
+    EXPECT_EQ(key.revision(), beforeNext + 1);
     first.reset();
+    EXPECT_EQ(key.revision(), beforeNext + 1) << "the old page leaving changes nothing";
+
+    next.reset();
     EXPECT_FALSE(key.hasActions());
 }
 

@@ -176,7 +176,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     ASSERT_TRUE(waitFor([&] { return shown("dashboardContent") && shown("heroCountUp") && shown("upcoming-recurring"); }));
     EXPECT_FALSE(item("heroStatusLine")->property("text").toString().isEmpty());
     EXPECT_TRUE(item("heroMonthLabel")->property("text").toString().endsWith(QStringLiteral(" BUDGET")));
-    ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync") && shown("sync-pill"); }));
+    ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync"); }));
+    ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));
     EXPECT_TRUE(item("shell-header-actions")->isAncestorOf(item("sync-pill"))) << "the pill sits in the header band";
     const QObject *pill = item("sync-pill")->property("model").value<QObject *>();
     ASSERT_TRUE(pill);
@@ -200,7 +201,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         shell->navigator()->setPendingSettingsAnchor(std::nullopt);
         shell->navigator()->setPendingSettingsDestination(std::nullopt);
         QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
-        ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync") && shown("sync-pill"); }));
+        ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync"); }));
+    ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));
     }
     // A spending row opens its category's panel beside the page.
     QQuickItem *spending = nullptr;

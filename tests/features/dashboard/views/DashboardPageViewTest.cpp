@@ -128,7 +128,7 @@ TEST_F(DashboardPageViewTest, TheDemoHouseholdInBothSchemesAndSizes)
 {
     auto &theme = ViewEnvironment::get().theme;
     bool first = true;
-    for (const QString scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString &scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         theme.setPreference(scheme);
         for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {
             ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), size);

@@ -72,7 +72,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 
 std::string defaultLocaleId()
 {
-    return icu::Locale::getDefault().getName();
+    // A C or POSIX environment leaves ICU at en_US_POSIX, whose money pattern has no grouping
+    // and a gap after the symbol; people running in it read plain US English.
+    const std::string id = icu::Locale::getDefault().getName();
+    return id == "en_US_POSIX" ? std::string("en_US") : id;
 }
 
 } // namespace fenlark::records

@@ -130,6 +130,9 @@ TEST(CurrencyTextTest, SharedFormatterFollowsTheEnvironmentLocale)
     const CurrencyFormatter expected(defaultLocaleId());
     EXPECT_EQ(currencyText(-1234.5), currencyText(-1234.5, expected));
     EXPECT_EQ(&sharedCurrencyFormatter(), &sharedCurrencyFormatter());
+    // The tests run in a C locale: money still reads as US English, grouped and without a gap.
+    EXPECT_EQ(defaultLocaleId(), "en_US");
+    EXPECT_EQ(currencyText(1650), "$1,650.00");
 }
 
 system_clock::time_point utc(int y, unsigned m, unsigned d, int hours = 0, int minutes = 0)

@@ -1,7 +1,7 @@
 // The debt store over the facade on a fake client: snapshot first, one start, the loaded
 // flags and the error on failed feeds, reload, the simulations' generations and the
 // arguments of the calls.
-#include "../../backend/facade/FacadeHarness.h"
+#include "../../backend/facade/StoreHarness.h"
 
 #include "features/debt/store/DebtStore.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
@@ -41,39 +41,9 @@ std::string simulationJson(const char *strategy, int months)
          + R"(,"totalPaid":1000,"monthlyBreakdown":[]})";
 }
 
-class DebtStoreTest : public ::testing::Test
+class DebtStoreTest : public ::testing::Test, protected backend::testing::StoreHarness
 {
 protected:
-    DebtStoreTest() { h.facade->setConnectionState(BackendConnectionState::connected()); }
-
-    void pump()
-    {
-        for (int i = 0; i < 4; ++i) {
-            h.settle();
-            h.drain();
-        }
-    }
-    std::size_t queries(const std::string &name) const
-    {
-        std::size_t n = 0;
-        for (const auto &r : h.client->requests())
-            n += r.kind == "query" && r.name == name ? 1 : 0;
-        return n;
-    }
-    void send(const std::string &name, const std::string &json)
-    {
-        auto request = h.live(name);
-        ASSERT_TRUE(request) << name;
-        request->send(json);
-        pump();
-    }
-    void fail(const std::string &name)
-    {
-        auto request = h.live(name);
-        ASSERT_TRUE(request) << name;
-        request->fail(realtime::ClientError::serverError("boom"));
-        pump();
-    }
     void startWithDebts()
     {
         store.start(h.facade.get());
@@ -81,7 +51,6 @@ protected:
         send(kDebts, "[" + debtJson("a", 120) + "," + debtJson("b", 900) + "," + debtJson("c", 120) + "]");
     }
 
-    FacadeHarness h;
     DebtStore store;
 };
 

@@ -1,6 +1,6 @@
 // The savings store over the facade on a fake client: its three snapshot-first data sets, the
 // goal detail, the argument maps of its writes and its page-store descriptor.
-#include "../../backend/facade/FacadeHarness.h"
+#include "../../backend/facade/StoreHarness.h"
 
 #include "features/savings/store/SavingsStore.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
@@ -29,41 +29,7 @@ std::string goalJson(const char *id, int created, bool active = true)
 
 const char *kSummaryJson = R"({"totalGoals":2,"activeGoals":2,"totalSaved":500,"totalTarget":2000,"goalsReached":0})";
 
-struct SavingsHarness
-{
-    SavingsHarness() { h.facade->setConnectionState(BackendConnectionState::connected()); }
-
-    void pump()
-    {
-        for (int i = 0; i < 4; ++i) {
-            h.settle();
-            h.drain();
-        }
-    }
-    std::size_t queries(const std::string &name) const
-    {
-        std::size_t n = 0;
-        for (const auto &r : h.client->requests())
-            n += r.kind == "query" && r.name == name ? 1 : 0;
-        return n;
-    }
-    void send(const std::string &name, const std::string &json)
-    {
-        auto request = h.live(name);
-        ASSERT_TRUE(request) << name;
-        request->send(json);
-        pump();
-    }
-    void fail(const std::string &name, const std::string &message)
-    {
-        auto request = h.live(name);
-        ASSERT_TRUE(request) << name;
-        request->fail(realtime::ClientError::serverError(message));
-        pump();
-    }
-
-    FacadeHarness h;
-};
+using SavingsHarness = backend::testing::StoreHarness;
 
 std::vector<std::string> ids(const std::vector<SavingsGoal> &goals)
 {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FacadeHarness.h"
+
+namespace fenlark::backend::testing {
+
+// A feature store's test bench: the facade on a fake client, connected, with the steps store
+// tests take on its live queries and calls.
+struct StoreHarness
+{
+    StoreHarness() { h.facade->setConnectionState(BackendConnectionState::connected()); }
+
+    // Lets snapshot reads and queued deliveries run.
+    void pump()
+    {
+        for (int i = 0; i < 4; ++i) {
+            h.settle();
+            h.drain();
+        }
+    }
+    std::size_t queries(const std::string &name) const
+    {
+        std::size_t n = 0;
+        for (const auto &r : h.client->requests())
+            n += r.kind == "query" && r.name == name ? 1 : 0;
+        return n;
+    }
+    void send(const std::string &name, const std::string &json, const std::string &argsPart = {})
+    {
+        auto request = h.live(name, argsPart);
+        ASSERT_TRUE(request) << name;
+        request->send(json);
+        pump();
+    }
+    void fail(const std::string &name, const std::string &message = "boom")
+    {
+        auto request = h.live(name);
+        ASSERT_TRUE(request) << name;
+        request->fail(realtime::ClientError::serverError(message));
+        pump();
+    }
+    // Answers the latest call of `name` with a value, or with a failure.
+    void reply(const std::string &name, const std::string &json)
+    {
+        auto call = h.call(name);
+        ASSERT_TRUE(call) << name;
+        call->answer(json);
+        pump();
+    }
+    void refuse(const std::string &name, const std::string &message)
+    {
+        auto call = h.call(name);
+        ASSERT_TRUE(call) << name;
+        call->fail(realtime::ClientError::serverError(message));
+        pump();
+    }
+
+    FacadeHarness h;
+};
+
+} // namespace fenlark::backend::testing

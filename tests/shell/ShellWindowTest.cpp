@@ -1,9 +1,6 @@
 #include "shell/MacAuthenticatedShell.h"
 #include "shell/MacScrolledUnderReader.h"
-#include "ui/BrandFontLoader.h"
-#include "ui/PaletteSystemAppearance.h"
-#include "ui/Theme.h"
-#include "ui/UiQml.h"
+#include "support/QuickViewEnvironment.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,30 +16,7 @@
 namespace fenlark::shell {
 namespace {
 
-// The design kit's singletons serve one engine per program: all are made once.
-struct Environment
-{
-    static Environment &get()
-    {
-        static Environment environment;
-        return environment;
-    }
-
-    ui::BrandFontLoader fonts;
-    ui::PaletteSystemAppearance appearance;
-    ui::Theme theme{appearance};
-    QQmlEngine *engine = nullptr;
-
-private:
-    Environment()
-    {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        fonts.load();
-        ui::registerUiSingletons(theme);
-        engine = new QQmlEngine;
-        ui::prepareEngine(*engine);
-    }
-};
+using Environment = fenlark::testing::QuickViewEnvironment;
 
 // A QML scene of the shell module in a shown window.
 class ShellWindow

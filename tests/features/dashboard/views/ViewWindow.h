@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ui/BrandFontLoader.h"
-#include "ui/PaletteSystemAppearance.h"
-#include "ui/Theme.h"
-#include "ui/UiQml.h"
+#include "support/QuickViewEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -21,30 +18,7 @@ namespace fenlark::dashboard::testing {
 
 inline bool waitFor(const std::function<bool()> &condition, int ms = 15000) { return QTest::qWaitFor(condition, ms); }
 
-// The design kit's singletons serve one engine per program: both are made once.
-struct ViewEnvironment
-{
-    static ViewEnvironment &get()
-    {
-        static ViewEnvironment environment;
-        return environment;
-    }
-
-    ui::BrandFontLoader fonts;
-    ui::PaletteSystemAppearance appearance;
-    ui::Theme theme{appearance};
-    QQmlEngine *engine = nullptr;
-
-private:
-    ViewEnvironment()
-    {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        fonts.load();
-        ui::registerUiSingletons(theme);
-        engine = new QQmlEngine;
-        ui::prepareEngine(*engine);
-    }
-};
+using ViewEnvironment = fenlark::testing::QuickViewEnvironment;
 
 // One view of the dashboard module in a shown window of a given size.
 class ViewWindow

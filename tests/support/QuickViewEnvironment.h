@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/BrandFontLoader.h"
+#include "ui/PaletteSystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/UiQml.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace fenlark::testing {
+
+// The design kit's singletons serve one engine per program: all are made once, with the
+// software renderer so views draw the same on every machine.
+struct QuickViewEnvironment
+{
+    static QuickViewEnvironment &get()
+    {
+        static QuickViewEnvironment environment;
+        return environment;
+    }
+
+    ui::BrandFontLoader fonts;
+    ui::PaletteSystemAppearance appearance;
+    ui::Theme theme{appearance};
+    QQmlEngine *engine = nullptr;
+
+private:
+    QuickViewEnvironment()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        fonts.load();
+        ui::registerUiSingletons(theme);
+        engine = new QQmlEngine;
+        ui::prepareEngine(*engine);
+    }
+};
+
+} // namespace fenlark::testing

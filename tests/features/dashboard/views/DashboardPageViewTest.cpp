@@ -10,6 +10,7 @@
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/MacDashboardStore.h"
+#include "features/debt/store/DebtStore.h"
 #include "features/savings/store/SavingsStore.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -90,6 +91,7 @@ protected:
     void TearDown() override
     {
         model.reset();
+        debts.reset();
         savingsStore.reset();
         intel.reset();
         summary.reset();
@@ -120,6 +122,8 @@ protected:
     std::unique_ptr<MacDashboardStore> summary;
     std::unique_ptr<DashboardIntelStore> intel;
     std::unique_ptr<savings::SavingsStore> savingsStore;
+    // Handed to the page only by the test of the debt section.
+    std::unique_ptr<debt::DebtStore> debts = std::make_unique<debt::DebtStore>();
     shell::SlideOverPresenter slideOver;
     std::unique_ptr<DashboardPageModel> model;
 };
@@ -234,6 +238,42 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     view.click(view.find(QStringLiteral("sectionAction"), section));
     ASSERT_EQ(sections.count(), 1);
     EXPECT_EQ(sections.first().first().toString(), QStringLiteral("savings"));
+}
+
+
+// The demo debts (a card without a known rate, a car loan, a student loan), tall enough to
+// show the whole page.
+TEST_F(DashboardPageViewTest, TheDemoDebtsInBothSchemes)
+{
+    model->setDebtStore(debts.get());
+    auto &theme = ViewEnvironment::get().theme;
+    const auto debtRows = [](ViewWindow &view) {
+        QList<QQuickItem *> rows;
+        collectNamed(view.window.contentItem(), QStringLiteral("dashboard-debt-row"), rows);
+        return rows;
+    };
+    for (const QString &scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        theme.setPreference(scheme);
+        ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), QSize(1280, 1500));
+        ASSERT_TRUE(settled(view) && waitFor([&] { return debtRows(view).size() == 3; }))
+            << scheme.toStdString() << " debts " << debts->debts().size();
+        QQuickItem *section = view.find(QStringLiteral("debt-section"));
+        ASSERT_TRUE(section);
+        EXPECT_EQ(section->property("title").toString(), QStringLiteral("Debt \u00B7 3"));
+        const auto rows = debtRows(view);
+        // Largest balance first: the student loan, the car loan, then the card.
+        EXPECT_EQ(rows[0]->property("title").toString(), QStringLiteral("Federal student loan"));
+        EXPECT_EQ(rows[2]->property("title").toString(), QStringLiteral("Cashback Card"));
+        EXPECT_EQ(rows[2]->property("subtitle").toString(), QStringLiteral("Missing a real APR or payment"));
+        EXPECT_TRUE(view.find(QStringLiteral("attention-debt-inputs")));
+        EXPECT_TRUE(view.save(QStringLiteral("dashboard-debt-%1-1280x1500.png").arg(scheme)));
+
+        QSignalSpy panels(model.get(), &DashboardPageModel::debtEditRequested);
+        view.click(rows[1]);
+        ASSERT_EQ(panels.count(), 1);
+        EXPECT_EQ(panels.at(0).at(0).toString().toStdString(), debts->debts()[1].id);
+    }
+    theme.setPreference(QStringLiteral("light"));
 }
 
 } // namespace

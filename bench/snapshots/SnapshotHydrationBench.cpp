@@ -52,7 +52,7 @@ public:
     template<class T>
     void fill(T &value, std::string_view key)
     {
-        if constexpr (std::is_same_v<T, std::string>) {
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, records::Text>) {
             value = text(key);
         } else if constexpr (std::is_same_v<T, double>) {
             value = std::uniform_int_distribution<int>(-250000, 250000)(m_random) / 100.0;

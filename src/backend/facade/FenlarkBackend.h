@@ -297,7 +297,7 @@ public:
                                                                                                  const std::string &seriesId);
     rx::Publisher<records::RecurringCreateFromTransactionResult, ClientError>
     createSeriesFromTransaction(const std::string &transactionId, const std::string &kind, const std::string &cadence);
-    void applySeriesLinkLocally(const std::vector<std::string> &transactionIds, const std::string &seriesId);
+    void applySeriesLinkLocally(const std::vector<records::Text> &transactionIds, const std::string &seriesId);
     rx::Publisher<std::string, ClientError> deleteTransaction(const std::string &transactionId);
     std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const;
     void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category);

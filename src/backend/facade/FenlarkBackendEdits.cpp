@@ -194,9 +194,9 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransact
     });
 }
 
-void FenlarkBackend::applySeriesLinkLocally(const std::vector<std::string> &transactionIds, const std::string &seriesId)
+void FenlarkBackend::applySeriesLinkLocally(const std::vector<records::Text> &transactionIds, const std::string &seriesId)
 {
-    const std::set<std::string> ids(transactionIds.begin(), transactionIds.end());
+    const std::set<records::Text> ids(transactionIds.begin(), transactionIds.end());
     patchLoadedTransactions([&](std::vector<BudgetTransaction> &rows) {
         for (auto &row : rows) {
             if (!ids.contains(row.id))

@@ -158,7 +158,7 @@ void FenlarkBackend::applyHistoryPage(TransactionPage page, bool replace)
     if (!page.page.empty()) {
         std::string oldest = page.page.front().month;
         for (const auto &row : page.page)
-            oldest = std::min(oldest, row.month);
+            oldest = std::min<std::string_view>(oldest, row.month);
         if (replace || !m_paginatedOldestMonth)
             m_paginatedOldestMonth = oldest;
         else

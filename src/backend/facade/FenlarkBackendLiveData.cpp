@@ -30,12 +30,12 @@ bool replaceWhenDifferent(T &field, T value)
     return true;
 }
 
-template<class T>
-std::map<std::string, T> keyedBy(const std::vector<T> &items, std::string T::*key)
+template<class T, class Key>
+std::map<std::string, T> keyedBy(const std::vector<T> &items, Key T::*key)
 {
     std::map<std::string, T> out;
     for (const T &item : items)
-        out.insert_or_assign(item.*key, item);
+        out.insert_or_assign(std::string(item.*key), item);
     return out;
 }
 

@@ -29,7 +29,7 @@ template<class T>
 class RecordListModel : public QAbstractListModel
 {
 public:
-    using IdOf = std::function<const std::string &(const T &)>;
+    using IdOf = std::function<std::string_view(const T &)>;
 
     RecordListModel(std::vector<RecordRole<T>> roles, IdOf idOf, QObject *parent = nullptr)
         : QAbstractListModel(parent)

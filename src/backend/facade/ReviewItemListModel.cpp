@@ -29,7 +29,7 @@ std::vector<RecordRole<ReviewQueueItem>> reviewRoles()
 } // namespace
 
 ReviewItemListModel::ReviewItemListModel(QObject *parent)
-    : RecordListModel<ReviewQueueItem>(reviewRoles(), [](const ReviewQueueItem &i) -> const std::string & { return i.id; }, parent)
+    : RecordListModel<ReviewQueueItem>(reviewRoles(), [](const ReviewQueueItem &i) -> std::string_view { return i.id; }, parent)
 {
 }
 

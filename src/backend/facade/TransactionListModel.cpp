@@ -36,7 +36,7 @@ std::vector<RecordRole<BudgetTransaction>> transactionRoles()
 } // namespace
 
 TransactionListModel::TransactionListModel(QObject *parent)
-    : RecordListModel<BudgetTransaction>(transactionRoles(), [](const BudgetTransaction &t) -> const std::string & { return t.id; },
+    : RecordListModel<BudgetTransaction>(transactionRoles(), [](const BudgetTransaction &t) -> std::string_view { return t.id; },
                                          parent)
 {
 }

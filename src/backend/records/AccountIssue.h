@@ -11,15 +11,15 @@ namespace fenlark::records {
 // One finding of the automatic account checks; identity `id` (the plain key "id").
 struct AccountIssue
 {
-    std::string id;
-    std::string accountId;
-    std::string accountName;
-    std::string kind; // "balance_difference", "posted_amount_changed", "missing_payment", "reconnect", ...
-    std::string title;
-    std::string detail;
+    Text id;
+    Text accountId;
+    Text accountName;
+    Text kind; // "balance_difference", "posted_amount_changed", "missing_payment", "reconnect", ...
+    Text title;
+    Text detail;
     std::optional<double> expectedAmount;
     std::optional<double> actualAmount;
-    std::optional<std::string> transactionId;
+    std::optional<Text> transactionId;
     bool acknowledged = false;
 
     // The line under the title: the account name, " · " and the detail.

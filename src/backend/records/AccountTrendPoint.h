@@ -9,8 +9,8 @@ namespace fenlark::records {
 // One balance bucket of an account's history.
 struct AccountTrendPoint
 {
-    std::string bucketKey;
-    std::string label;
+    Text bucketKey;
+    Text label;
     double balance = 0;
 
     bool operator==(const AccountTrendPoint &) const = default;

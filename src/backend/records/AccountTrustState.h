@@ -12,15 +12,15 @@ namespace fenlark::records {
 struct AccountTrustState
 {
     std::optional<bool> automatic;
-    std::string accountId;
-    std::string state; // "matches", "reconciled", "bank_balance", "statement_balance",
+    Text accountId;
+    Text state; // "matches", "reconciled", "bank_balance", "statement_balance",
                        // "needs_confirmation", "drifted", "connection_issue", "syncing", ...
     std::optional<double> driftAmount;
-    std::optional<std::string> lastReconciledMonth; // "yyyy-MM"
-    std::optional<std::string> connectionItemId;
+    std::optional<Text> lastReconciledMonth; // "yyyy-MM"
+    std::optional<Text> connectionItemId;
     std::optional<bool> canReconnect; // absent counts as true
 
-    const std::string &id() const { return accountId; }
+    const Text &id() const { return accountId; }
 
     // The accounts page's badge; no value for an unknown state, and none for the healthy
     // states ("matches", "syncing", "reconciled") of an automatically checked account.

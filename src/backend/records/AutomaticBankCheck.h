@@ -10,8 +10,8 @@ namespace fenlark::records {
 // The backend's automatic comparison of the bank balance with posted activity.
 struct AutomaticBankCheck
 {
-    std::string state; // "matched", "discrepancy", or no verdict
-    std::string message;
+    Text state; // "matched", "discrepancy", or no verdict
+    Text message;
     std::optional<double> difference;
 
     bool isMatched() const { return state == "matched"; }

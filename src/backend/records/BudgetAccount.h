@@ -10,29 +10,29 @@ namespace fenlark::records {
 // One financial account of the household; identity `id`.
 struct BudgetAccount
 {
-    std::string id;
-    std::string name;
-    std::string type; // "Checking", "Savings", "Credit Card", "Investment", "Loan", "Asset", or other text
-    std::optional<std::string> subtype; // for "Asset": an AssetKind raw value
-    std::string issuer;
-    std::string last4;
+    Text id;
+    Text name;
+    Text type; // "Checking", "Savings", "Credit Card", "Investment", "Loan", "Asset", or other text
+    std::optional<Text> subtype; // for "Asset": an AssetKind raw value
+    Text issuer;
+    Text last4;
     double openingBalance = 0;
-    std::optional<std::string> openingBalanceDate;
+    std::optional<Text> openingBalanceDate;
     double currentBalance = 0;
-    std::optional<std::string> loanBalanceSource; // "bank" or "statement"
-    std::optional<std::string> loanBalanceAsOf;
+    std::optional<Text> loanBalanceSource; // "bank" or "statement"
+    std::optional<Text> loanBalanceAsOf;
     std::optional<double> creditLimit;
     bool isActive = false;
-    std::optional<std::string> syncProvider; // "plaid", "mx", "financekit"; none when kept by hand
-    std::optional<std::string> externalInstitutionName;
-    std::optional<std::string> ownerUserId;
-    std::optional<std::string> visibility; // "private" or "shared"
+    std::optional<Text> syncProvider; // "plaid", "mx", "financekit"; none when kept by hand
+    std::optional<Text> externalInstitutionName;
+    std::optional<Text> ownerUserId;
+    std::optional<Text> visibility; // "private" or "shared"
     std::optional<double> providerStatementBalance;
-    std::optional<std::string> providerStatementDate;
-    std::optional<std::string> providerNextPaymentDueDate;
+    std::optional<Text> providerStatementDate;
+    std::optional<Text> providerNextPaymentDueDate;
     std::optional<double> providerMinimumPayment;
     std::optional<double> providerLiabilitiesSyncedAt; // ms since 1970-01-01 UTC
-    std::optional<std::string> externalConnectionId;
+    std::optional<Text> externalConnectionId;
     std::optional<double> providerUpdatedAt; // ms since 1970-01-01 UTC
 
     // The provider's institution name when it has one, else the issuer; trimmed.

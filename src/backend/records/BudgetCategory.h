@@ -10,16 +10,16 @@ namespace fenlark::records {
 // One category of the household; identity `id`.
 struct BudgetCategory
 {
-    std::string id;
-    std::string name;
-    std::string type; // "Expense" or "Income"; other texts pass through
+    Text id;
+    Text name;
+    Text type; // "Expense" or "Income"; other texts pass through
     bool isActive = false;
     std::optional<bool> isSystem;
     std::optional<bool> isDefault;
-    std::optional<std::string> categoryGroupId;
-    std::optional<std::string> parentCategoryId;
-    std::optional<std::string> color;
-    std::optional<std::string> icon;
+    std::optional<Text> categoryGroupId;
+    std::optional<Text> parentCategoryId;
+    std::optional<Text> color;
+    std::optional<Text> icon;
 
     // The categories page files exactly "Income" under income and everything else under expense.
     bool isIncome() const { return type == "Income"; }

@@ -13,9 +13,9 @@ namespace fenlark::records {
 // A named group that categories belong to; identity `id`.
 struct BudgetCategoryGroup
 {
-    std::string id;
-    std::string name;
-    std::string type; // same vocabulary as BudgetCategory::type, compared ignoring case
+    Text id;
+    Text name;
+    Text type; // same vocabulary as BudgetCategory::type, compared ignoring case
     double sortOrder = 0;
     bool isDefault = false;
     bool isActive = false;

@@ -10,14 +10,14 @@ namespace fenlark::records {
 // The carry-over budget of one category, scope and month; identity `policyId`.
 struct BudgetRolloverMonthlySummary
 {
-    std::string policyId;
-    std::string categoryId;
-    std::string categoryName;
-    std::string scope; // "personal" or "joint"; anything else reads as "joint"
-    std::string month; // "yyyy-MM"
+    Text policyId;
+    Text categoryId;
+    Text categoryName;
+    Text scope; // "personal" or "joint"; anything else reads as "joint"
+    Text month; // "yyyy-MM"
     bool policyEnabled = false;
     bool isEffective = false;
-    std::string effectiveMonth;
+    Text effectiveMonth;
     double openingBalance = 0;
     double baseBudget = 0;
     double carryIn = 0;
@@ -27,7 +27,7 @@ struct BudgetRolloverMonthlySummary
     double lookbackMonths = 0;
     double maxLookbackMonths = 0;
 
-    const std::string &id() const { return policyId; }
+    const Text &id() const { return policyId; }
 
     // What the summary adds to the category's budget: the carry-in while the policy is
     // enabled and in effect, else nothing.

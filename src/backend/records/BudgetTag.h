@@ -9,9 +9,9 @@ namespace fenlark::records {
 // A tag of a transaction.
 struct BudgetTag
 {
-    std::string id;
-    std::string name;
-    std::string color; // hexadecimal text
+    Text id;
+    Text name;
+    Text color; // hexadecimal text
 
     bool operator==(const BudgetTag &) const = default;
 

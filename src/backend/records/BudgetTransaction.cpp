@@ -4,7 +4,7 @@
 
 namespace fenlark::records {
 
-const std::string &BudgetTransaction::resolvedTitle() const
+const Text &BudgetTransaction::resolvedTitle() const
 {
     if (displayName && !trimmedWhitespaceAndNewlines(*displayName).empty())
         return *displayName;

@@ -16,31 +16,31 @@ namespace fenlark::records {
 // One ledger transaction as every transaction list holds it; identity `id`.
 struct BudgetTransaction
 {
-    std::string id;
+    Text id;
     std::optional<double> creationTime; // ms since 1970-01-01 UTC
-    std::string accountId;
+    Text accountId;
     std::optional<TransactionCategorizationDecision> categorizationDecision;
-    std::string type; // a TransactionType raw value, or whatever the backend sent
+    Text type; // a TransactionType raw value, or whatever the backend sent
     double amount = 0;
-    std::string description;
-    std::optional<std::string> displayNameOverride;
-    std::optional<std::string> displayName;
+    Text description;
+    std::optional<Text> displayNameOverride;
+    std::optional<Text> displayName;
     std::optional<bool> isPending;
-    std::optional<std::string> note;
-    std::string date;  // "yyyy-MM-dd"
-    std::string month; // "yyyy-MM"
+    std::optional<Text> note;
+    Text date;  // "yyyy-MM-dd"
+    Text month; // "yyyy-MM"
     TransactionAccount account;
     BudgetCategory category;
     std::vector<BudgetTag> tags;
     std::vector<TransactionCategoryLine> categoryLines;
     bool isCategorySplit = false;
     std::optional<bool> isTransfer;
-    std::optional<std::string> transferAccountId;
-    std::optional<std::string> linkedTransactionId;
-    std::optional<std::string> recurringSeriesId;
+    std::optional<Text> transferAccountId;
+    std::optional<Text> linkedTransactionId;
+    std::optional<Text> recurringSeriesId;
 
     // The title shown everywhere: a non-blank displayName as stored, else the description.
-    const std::string &resolvedTitle() const;
+    const Text &resolvedTitle() const;
 
     bool operator==(const BudgetTransaction &) const = default;
 

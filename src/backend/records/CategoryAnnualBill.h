@@ -9,7 +9,7 @@ namespace fenlark::records {
 // The planned annual or quarterly bill of one category in a month.
 struct CategoryAnnualBill
 {
-    std::string categoryId;
+    Text categoryId;
     double lumpAmount = 0; // the part of the month's spending that is such a bill
     bool hasActiveAccrual = false; // a monthly reserve is being built for it
 

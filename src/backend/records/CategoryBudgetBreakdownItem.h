@@ -11,18 +11,18 @@ namespace fenlark::records {
 // Budgeted against actual spending of one category in one month; identity `categoryId`.
 struct CategoryBudgetBreakdownItem
 {
-    std::string categoryId;
-    std::string categoryName;
-    std::string categoryType;
-    std::optional<std::string> categoryColor;
-    std::optional<std::string> categoryIcon;
+    Text categoryId;
+    Text categoryName;
+    Text categoryType;
+    std::optional<Text> categoryColor;
+    std::optional<Text> categoryIcon;
     double budgeted = 0;
     double actual = 0;
     double difference = 0;  // budgeted - actual
     double percentUsed = 0; // actual / budgeted * 100, not rounded
-    std::string status;     // "under-budget", "on-track", "over-budget"
+    Text status;     // "under-budget", "on-track", "over-budget"
 
-    const std::string &id() const { return categoryId; }
+    const Text &id() const { return categoryId; }
 
     // One row per category id, in order of first appearance: later rows of a category add
     // their budgeted and actual sums and the share and status are recomputed; a category

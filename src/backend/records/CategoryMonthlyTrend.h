@@ -9,12 +9,12 @@ namespace fenlark::records {
 // One month of a category's spending against its budget; identity `month`; no equality.
 struct CategoryMonthlyTrend
 {
-    std::string month; // "yyyy-MM"
-    std::string monthName;
+    Text month; // "yyyy-MM"
+    Text monthName;
     double spent = 0;
     double budget = 0;
 
-    const std::string &id() const { return month; }
+    const Text &id() const { return month; }
 
     static constexpr auto jsonFields()
     {

@@ -10,7 +10,7 @@ namespace fenlark::records {
 // What the recurring series of one category commit it to each month.
 struct CategoryRecurringLoad
 {
-    std::string categoryId;
+    Text categoryId;
     double monthlyCommitted = 0; // currency units per month
     std::int64_t seriesCount = 0;
 

@@ -13,7 +13,7 @@ struct CategoryTransactionsPage
 {
     std::vector<BudgetTransaction> page;
     bool isDone = false;
-    std::string continueCursor;
+    Text continueCursor;
 
     static constexpr auto jsonFields()
     {

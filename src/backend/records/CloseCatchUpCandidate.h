@@ -10,12 +10,12 @@ namespace fenlark::records {
 // An earlier month offered for closing in a catch-up; identity `month`.
 struct CloseCatchUpCandidate
 {
-    std::string month;
-    std::string monthLabel;
+    Text month;
+    Text monthLabel;
     bool clean = false;
     CloseCatchUpBlockers blockers; // present also when clean
 
-    const std::string &id() const { return month; }
+    const Text &id() const { return month; }
 
     bool operator==(const CloseCatchUpCandidate &) const = default;
 

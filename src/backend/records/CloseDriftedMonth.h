@@ -10,12 +10,12 @@ namespace fenlark::records {
 // A sealed month whose figures changed afterwards; identity `month`.
 struct CloseDriftedMonth
 {
-    std::string month;
-    std::string monthLabel;
+    Text month;
+    Text monthLabel;
     double driftedAt = 0; // kept as sent
-    std::optional<std::string> driftReason;
+    std::optional<Text> driftReason;
 
-    const std::string &id() const { return month; }
+    const Text &id() const { return month; }
 
     bool operator==(const CloseDriftedMonth &) const = default;
 

@@ -14,11 +14,11 @@ namespace fenlark::records {
 // How far the household's month close has come; every verdict is the backend's.
 struct CloseReadiness
 {
-    std::string currentMonth;
-    std::optional<std::string> firstCloseableMonth;
-    std::optional<std::string> targetMonth;
-    std::string targetMonthLabel;
-    std::optional<std::string> sealedThrough;
+    Text currentMonth;
+    std::optional<Text> firstCloseableMonth;
+    std::optional<Text> targetMonth;
+    Text targetMonthLabel;
+    std::optional<Text> sealedThrough;
     double sealedStreak = 0;
     bool historyComplete = false;
     std::vector<CloseDriftedMonth> driftedMonths;
@@ -26,7 +26,7 @@ struct CloseReadiness
     bool allBlockingDone = false;
     bool allDone = false;
     bool requireSignoffs = false;
-    std::vector<std::string> missingSignoffMemberIds;
+    std::vector<Text> missingSignoffMemberIds;
     bool viewerHasSignedOff = false;
     std::vector<CloseCatchUpCandidate> catchUpCandidates;
     bool catchUpTruncated = false;

@@ -9,14 +9,14 @@ namespace fenlark::records {
 // One checklist step of the month close; identity `key`.
 struct CloseReadinessStep
 {
-    std::string key;
-    std::string label;
-    std::string detail;
+    Text key;
+    Text label;
+    Text detail;
     double count = 0; // not checked for whole values
     bool done = false;
     bool blocking = false;
 
-    const std::string &id() const { return key; }
+    const Text &id() const { return key; }
 
     bool operator==(const CloseReadinessStep &) const = default;
 

@@ -9,11 +9,11 @@ namespace fenlark::records {
 // One past file import of the household; identity `id`.
 struct ImportHistoryItem
 {
-    std::string id;
+    Text id;
     double creationTime = 0; // ms since 1970-01-01 UTC
-    std::string importType;  // "accounts" or "transactions"
-    std::string fileName;
-    std::string status;
+    Text importType;  // "accounts" or "transactions"
+    Text fileName;
+    Text status;
     double totalRows = 0;
     double successfulRows = 0;
     double failedRows = 0;

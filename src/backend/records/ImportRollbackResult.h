@@ -10,7 +10,7 @@ namespace fenlark::records {
 struct ImportRollbackResult
 {
     double deletedCount = 0;
-    std::string message;
+    Text message;
 
     static constexpr auto jsonFields()
     {

@@ -10,10 +10,10 @@ namespace fenlark::records {
 // The branding of one institution, for the institution logo catalog.
 struct InstitutionLogo
 {
-    std::string institutionId;
-    std::string institutionName;
-    std::optional<std::string> logo;         // Base64 of the image file
-    std::optional<std::string> primaryColor; // six hexadecimal digits, "#" optional
+    Text institutionId;
+    Text institutionName;
+    std::optional<Text> logo;         // Base64 of the image file
+    std::optional<Text> primaryColor; // six hexadecimal digits, "#" optional
 
     bool operator==(const InstitutionLogo &) const = default;
 

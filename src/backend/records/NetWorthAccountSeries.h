@@ -11,7 +11,7 @@ namespace fenlark::records {
 // One account's balance per bucket of a net-worth history; no equality.
 struct NetWorthAccountSeries
 {
-    std::string accountId;
+    Text accountId;
     std::vector<AccountTrendPoint> points;
 
     static constexpr auto jsonFields()

@@ -14,12 +14,12 @@ namespace fenlark::records {
 // The household's net worth over a range, bucket by bucket.
 struct NetWorthHistory
 {
-    std::string range; // "1W", "1M", "3M", "6M", "1Y", "ALL"
-    std::string asOf;  // "yyyy-MM-dd"
-    std::string requestedStart;
-    std::optional<std::string> earliestEvidence;
-    std::optional<std::string> firstCompleteBucketKey;
-    std::vector<std::string> excludedAccountNames;
+    Text range; // "1W", "1M", "3M", "6M", "1Y", "ALL"
+    Text asOf;  // "yyyy-MM-dd"
+    Text requestedStart;
+    std::optional<Text> earliestEvidence;
+    std::optional<Text> firstCompleteBucketKey;
+    std::vector<Text> excludedAccountNames;
     std::vector<NetWorthHistoryPoint> points;
     std::vector<NetWorthAccountSeries> accountSeries;
     std::optional<bool> historyPending;

@@ -11,16 +11,16 @@ namespace fenlark::records {
 // One bucket of the net-worth history; identity `bucketKey`.
 struct NetWorthHistoryPoint
 {
-    std::string bucketKey;
-    std::string label;
+    Text bucketKey;
+    Text label;
     std::optional<double> assets;
     std::optional<double> debts;
     std::optional<double> netWorth;
     std::optional<double> availableNetWorth;
-    std::string coverage; // the backend's word; kept and compared, never interpreted
-    std::vector<std::string> missingAccountNames;
+    Text coverage; // the backend's word; kept and compared, never interpreted
+    std::vector<Text> missingAccountNames;
 
-    const std::string &id() const { return bucketKey; }
+    const Text &id() const { return bucketKey; }
 
     bool operator==(const NetWorthHistoryPoint &) const = default;
 

@@ -10,11 +10,11 @@ namespace fenlark::records {
 // The account being reconciled; `id` is a plain field, not an identity.
 struct ReconciliationAccountInfo
 {
-    std::string id;
-    std::string name;
-    std::string type;
-    std::string last4;
-    std::optional<std::string> syncProvider;
+    Text id;
+    Text name;
+    Text type;
+    Text last4;
+    std::optional<Text> syncProvider;
 
     static constexpr auto jsonFields()
     {

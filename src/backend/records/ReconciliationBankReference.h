@@ -9,7 +9,7 @@ namespace fenlark::records {
 // Where a bank-derived statement balance came from.
 struct ReconciliationBankReference
 {
-    std::string source;
+    Text source;
 
     static constexpr auto jsonFields() { return fieldList(required("source", &ReconciliationBankReference::source)); }
 };

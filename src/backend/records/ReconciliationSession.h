@@ -11,15 +11,15 @@ namespace fenlark::records {
 // The stored reconciliation of one account and month; identity `id`; no equality.
 struct ReconciliationSession
 {
-    std::string id;
-    std::string accountId;
-    std::string month; // "yyyy-MM"
+    Text id;
+    Text accountId;
+    Text month; // "yyyy-MM"
     double statementEndBalance = 0;
     double systemEndBalance = 0;
     double difference = 0;
-    std::string status; // "closed", or anything else for an open session
+    Text status; // "closed", or anything else for an open session
     std::optional<double> closedAt;
-    std::optional<std::string> notes;
+    std::optional<Text> notes;
     std::optional<ReconciliationBankReference> bankReference;
 
     // No cleared mark of a closed session's transactions can change.

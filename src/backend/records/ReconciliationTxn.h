@@ -10,24 +10,24 @@ namespace fenlark::records {
 // One transaction in a reconciliation; identity `id`; no equality.
 struct ReconciliationTxn
 {
-    std::string id;
-    std::string type;
+    Text id;
+    Text type;
     double amount = 0;
-    std::string description;
-    std::optional<std::string> merchantName;
-    std::string date;  // "yyyy-MM-dd"
-    std::string month; // "yyyy-MM"
-    std::optional<std::string> source;
+    Text description;
+    std::optional<Text> merchantName;
+    Text date;  // "yyyy-MM-dd"
+    Text month; // "yyyy-MM"
+    std::optional<Text> source;
     std::optional<bool> isPending; // absent counts as not pending
-    std::optional<std::string> clearedStatus; // "cleared", "reconciled", or not cleared
-    std::string categoryName;
+    std::optional<Text> clearedStatus; // "cleared", "reconciled", or not cleared
+    Text categoryName;
 
     // "cleared" and "reconciled" (exact texts) both show as cleared.
     bool showsAsCleared() const { return clearedStatus == "cleared" || clearedStatus == "reconciled"; }
     // Cleared in a reconciliation already done: the user cannot change the mark.
     bool isClearedMarkLocked() const { return clearedStatus == "reconciled"; }
     // The row's caption: the category name, with " · Pending" for a pending transaction.
-    std::string caption() const { return isPending == true ? categoryName + " \u00B7 Pending" : categoryName; }
+    std::string caption() const { return isPending == true ? categoryName + " \u00B7 Pending" : categoryName.str(); }
 
     static constexpr auto jsonFields()
     {

@@ -3,6 +3,7 @@
 #include "backend/records/DecodeError.h"
 #include "backend/records/KeyIndex.h"
 #include "backend/records/RecordFields.h"
+#include "backend/records/Text.h"
 #include "platform/core/Expected.h"
 #include "platform/json/JsonWriter.h"
 
@@ -76,6 +77,20 @@ struct ValueCodec<std::string>
         return true;
     }
     static void encode(json::JsonWriter &writer, const std::string &value) { writer.string(value); }
+};
+
+template<>
+struct ValueCodec<Text>
+{
+    static bool decode(simdjson::dom::element element, Text &out, DecodeContext &context)
+    {
+        std::string_view text;
+        if (element.get_string().get(text) != simdjson::SUCCESS)
+            return context.kindMismatch("text", element);
+        out.assign(text);
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const Text &value) { writer.string(value.view()); }
 };
 
 template<>

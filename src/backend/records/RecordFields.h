@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/records/Text.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -16,7 +18,7 @@
 //     }
 //
 // in key order (the order in which they are written). The kind of each field follows from
-// the member type: std::string is text, double a number, std::int64_t an integer, bool a
+// the member type: Text (or std::string) is text, double a number, std::int64_t an integer, bool a
 // flag, std::vector a list, any type with jsonFields() a nested record.
 
 namespace fenlark::records {

@@ -11,10 +11,10 @@ namespace fenlark::records {
 // The reply of starting a recurring series from a transaction.
 struct RecurringCreateFromTransactionResult
 {
-    std::string seriesId;
+    Text seriesId;
     bool created = false;
     std::int64_t linkedCount = 0;
-    std::vector<std::string> linkedTransactionIds;
+    std::vector<Text> linkedTransactionIds;
 
     bool operator==(const RecurringCreateFromTransactionResult &) const = default;
 

@@ -13,9 +13,9 @@ namespace fenlark::records {
 struct RecurringLinkTransactionResult
 {
     std::int64_t linkedCount = 0;
-    std::vector<std::string> linkedTransactionIds; // every transaction now linked to the series
-    std::optional<std::string> categoryId;
-    std::optional<std::vector<std::string>> categorizedTransactionIds; // whose category the backend changed
+    std::vector<Text> linkedTransactionIds; // every transaction now linked to the series
+    std::optional<Text> categoryId;
+    std::optional<std::vector<Text>> categorizedTransactionIds; // whose category the backend changed
 
     bool operator==(const RecurringLinkTransactionResult &) const = default;
 

@@ -9,10 +9,10 @@ namespace fenlark::records {
 // The account of a review item or transfer suggestion; identity `id`.
 struct ReviewAccountSummary
 {
-    std::string id;
-    std::string name;
-    std::string type;
-    std::string last4;
+    Text id;
+    Text name;
+    Text type;
+    Text last4;
 
     bool operator==(const ReviewAccountSummary &) const = default;
 

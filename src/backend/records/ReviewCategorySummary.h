@@ -10,11 +10,11 @@ namespace fenlark::records {
 // The current or suggested category of a review item; identity `id`.
 struct ReviewCategorySummary
 {
-    std::string id;
-    std::string name;
-    std::string type;
-    std::optional<std::string> color;
-    std::optional<std::string> icon;
+    Text id;
+    Text name;
+    Text type;
+    std::optional<Text> color;
+    std::optional<Text> icon;
 
     bool operator==(const ReviewCategorySummary &) const = default;
 

@@ -17,24 +17,24 @@ namespace fenlark::records {
 // One transaction waiting for review; identity `id`.
 struct ReviewQueueItem
 {
-    std::string id;
-    std::string accountId;
-    std::string type;
+    Text id;
+    Text accountId;
+    Text type;
     double amount = 0;
-    std::string categoryId;
-    std::string description;
-    std::optional<std::string> displayTitle; // JSON key "displayName"
-    std::string date;
-    std::string month;
-    std::optional<std::string> merchantName;
-    std::optional<std::vector<std::string>> plaidCategory;
+    Text categoryId;
+    Text description;
+    std::optional<Text> displayTitle; // JSON key "displayName"
+    Text date;
+    Text month;
+    std::optional<Text> merchantName;
+    std::optional<std::vector<Text>> plaidCategory;
     std::optional<bool> isPending;
-    std::optional<std::string> reviewStatus;
-    std::optional<std::string> reviewGroupKey;
+    std::optional<Text> reviewStatus;
+    std::optional<Text> reviewGroupKey;
     std::optional<TransactionCategorizationDecision> categorizationDecision;
     std::optional<bool> isCategorySplit;
-    std::optional<std::string> suggestedCategoryId;
-    std::optional<std::vector<std::string>> flags; // absent and empty differ, both read as no flags
+    std::optional<Text> suggestedCategoryId;
+    std::optional<std::vector<Text>> flags; // absent and empty differ, both read as no flags
     ReviewAccountSummary account;
     ReviewCategorySummary category;
     std::optional<ReviewCategorySummary> suggestedCategory;

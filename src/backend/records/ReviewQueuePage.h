@@ -13,7 +13,7 @@ struct ReviewQueuePage
 {
     std::vector<ReviewQueueItem> page;
     bool isDone = false;
-    std::string continueCursor;
+    Text continueCursor;
 
     static constexpr auto jsonFields()
     {

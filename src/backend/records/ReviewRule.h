@@ -12,17 +12,17 @@ namespace fenlark::records {
 // One categorization rule of the household; identity `id`.
 struct ReviewRule
 {
-    std::string id;
-    std::string matchType;  // "merchant", "keyword", "amount"
-    std::string matchValue;
+    Text id;
+    Text matchType;  // "merchant", "keyword", "amount"
+    Text matchValue;
     double priority = 0;
-    std::string source;
-    std::optional<std::string> inflowKind; // "refund" or "income"
-    std::optional<std::string> action;     // "category", "transfer", "refund"
+    Text source;
+    std::optional<Text> inflowKind; // "refund" or "income"
+    std::optional<Text> action;     // "category", "transfer", "refund"
     double hitCount = 0;
     std::optional<double> lastAppliedAt;
     double createdAt = 0;
-    std::optional<std::string> accountId; // no value: all accounts
+    std::optional<Text> accountId; // no value: all accounts
     ReviewRuleCategory category;
 
     // What the rules list appends about deposits (" · deposits only", ...); empty when nothing.

@@ -10,11 +10,11 @@ namespace fenlark::records {
 // The category a rule files its matches under; `id` is a plain field, not an identity.
 struct ReviewRuleCategory
 {
-    std::string id;
-    std::string name;
-    std::string type;
-    std::optional<std::string> color;
-    std::optional<std::string> icon;
+    Text id;
+    Text name;
+    Text type;
+    std::optional<Text> color;
+    std::optional<Text> icon;
 
     bool operator==(const ReviewRuleCategory &) const = default;
 

@@ -9,11 +9,11 @@ namespace fenlark::records {
 // The account as seen from a transaction; identity `id`.
 struct TransactionAccount
 {
-    std::string id;
-    std::string name;
-    std::string type;
-    std::string issuer;
-    std::string last4;
+    Text id;
+    Text name;
+    Text type;
+    Text issuer;
+    Text last4;
 
     bool operator==(const TransactionAccount &) const = default;
 

@@ -12,8 +12,8 @@ namespace fenlark::records {
 struct TransactionCategorizationDecision
 {
     std::int64_t version = 0;
-    std::string source;     // "explicit_rule", "household_history", "starter", "bank", "bank_confident", ...
-    std::string resolution; // "automatic", or anything else for a suggestion
+    Text source;     // "explicit_rule", "household_history", "starter", "bank", "bank_confident", ...
+    Text resolution; // "automatic", or anything else for a suggestion
 
     // The sentence the editor and the inbox show; only version 1 is explained.
     std::optional<std::string> explanationText() const;

@@ -9,7 +9,7 @@ namespace fenlark::records {
 // One category split line of a transaction; `amount` carries the transaction's sign.
 struct TransactionCategoryLine
 {
-    std::string categoryId;
+    Text categoryId;
     double amount = 0;
 
     bool operator==(const TransactionCategoryLine &) const = default;

@@ -13,7 +13,7 @@ struct TransactionPage
 {
     std::vector<BudgetTransaction> page;
     bool isDone = false;
-    std::string continueCursor; // present (as text) on the last page too
+    Text continueCursor; // present (as text) on the last page too
 
     static constexpr auto jsonFields()
     {

@@ -10,9 +10,9 @@ namespace fenlark::records {
 // A category a search matched; decode only; identity `id`.
 struct TransactionSearchMatchedCategory
 {
-    std::string id;
-    std::string name;
-    std::optional<std::string> icon;
+    Text id;
+    Text name;
+    std::optional<Text> icon;
 
     bool operator==(const TransactionSearchMatchedCategory &) const = default;
 

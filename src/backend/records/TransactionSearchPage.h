@@ -15,8 +15,8 @@ struct TransactionSearchPage
 {
     std::vector<BudgetTransaction> transactions;
     std::vector<TransactionSearchMatchedCategory> matchedCategories;
-    std::optional<std::string> nextCursor; // no value: the search reached its end
-    std::optional<std::string> scope;
+    std::optional<Text> nextCursor; // no value: the search reached its end
+    std::optional<Text> scope;
 
     static constexpr auto jsonFields()
     {

@@ -13,7 +13,7 @@ namespace fenlark::records {
 struct TransactionSearchResponse
 {
     std::vector<BudgetTransaction> transactions;
-    std::vector<std::string> categoryMatchIds; // not cross-checked against `transactions`
+    std::vector<Text> categoryMatchIds; // not cross-checked against `transactions`
     std::vector<TransactionSearchMatchedCategory> matchedCategories;
 
     static constexpr auto jsonFields()

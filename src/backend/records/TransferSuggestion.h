@@ -10,17 +10,17 @@ namespace fenlark::records {
 // Two transactions the backend believes are the sides of one transfer; identity `outflowTxnId`.
 struct TransferSuggestion
 {
-    std::string outflowTxnId;
-    std::string inflowTxnId;
+    Text outflowTxnId;
+    Text inflowTxnId;
     double amount = 0;
-    std::string outflowDate; // "yyyy-MM-dd"
-    std::string inflowDate;  // "yyyy-MM-dd"
-    std::string description;
-    std::string suggestedLabel; // a TransactionType raw value
+    Text outflowDate; // "yyyy-MM-dd"
+    Text inflowDate;  // "yyyy-MM-dd"
+    Text description;
+    Text suggestedLabel; // a TransactionType raw value
     ReviewAccountSummary fromAccount;
     ReviewAccountSummary toAccount;
 
-    const std::string &id() const { return outflowTxnId; }
+    const Text &id() const { return outflowTxnId; }
 
     // The transfers lane marks exactly "Credit Card Payment" as a card payment.
     bool isCardPayment() const { return suggestedLabel == "Credit Card Payment"; }

@@ -10,13 +10,13 @@ namespace fenlark::bankconnections {
 // One bank link (a Plaid item): one sign-in at one institution. Identified by `itemId`.
 struct BankConnection
 {
-    std::string itemId;
-    std::optional<std::string> institutionId;
-    std::optional<std::string> institutionName;
+    records::Text itemId;
+    std::optional<records::Text> institutionId;
+    std::optional<records::Text> institutionName;
     // "active", "login_required", "error", "disconnected", ...
-    std::string status;
-    std::optional<std::string> error;
-    std::string connectedByUserId;
+    records::Text status;
+    std::optional<records::Text> error;
+    records::Text connectedByUserId;
     // Milliseconds since 1970-01-01 UTC of the last successful sync.
     std::optional<double> lastSyncedAt;
     double createdAt = 0;
@@ -26,7 +26,7 @@ struct BankConnection
     std::optional<bool> canFinishSetup;
     std::optional<double> pendingAccountCount;
 
-    const std::string &id() const { return itemId; }
+    const records::Text &id() const { return itemId; }
 
     bool operator==(const BankConnection &) const = default;
 

@@ -10,8 +10,8 @@ namespace fenlark::bankconnections {
 // ("needs_review", "linked", ...), which the callers interpret, not the store.
 struct ExchangeResult
 {
-    std::string itemId;
-    std::string status;
+    records::Text itemId;
+    records::Text status;
 
     bool operator==(const ExchangeResult &) const = default;
 

@@ -16,8 +16,8 @@ using realtime::ClientError;
 // The error data of a refused duplicate link.
 struct DuplicateInstitutionPayload
 {
-    std::string code;
-    std::optional<std::string> institutionName;
+    records::Text code;
+    std::optional<records::Text> institutionName;
 
     static constexpr auto jsonFields()
     {

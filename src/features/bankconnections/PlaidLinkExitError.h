@@ -10,9 +10,9 @@ namespace fenlark::bankconnections {
 // The error object of a bank-link exit; every key may be missing.
 struct PlaidLinkExitError
 {
-    std::optional<std::string> errorType;
-    std::optional<std::string> errorCode;
-    std::optional<std::string> displayMessage;
+    std::optional<records::Text> errorType;
+    std::optional<records::Text> errorCode;
+    std::optional<records::Text> displayMessage;
 
     bool operator==(const PlaidLinkExitError &) const = default;
 

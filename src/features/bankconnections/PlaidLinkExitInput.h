@@ -13,8 +13,8 @@ namespace fenlark::bankconnections {
 struct PlaidLinkExitInput
 {
     std::optional<PlaidLinkExitError> error;
-    std::optional<std::string> status;
-    std::optional<std::string> institutionName;
+    std::optional<records::Text> status;
+    std::optional<records::Text> institutionName;
 
     bool operator==(const PlaidLinkExitInput &) const = default;
 

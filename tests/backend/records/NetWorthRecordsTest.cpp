@@ -91,7 +91,7 @@ TEST(NetWorthHistoryTest, ChartNoteJoinsNamesAndAppendsDates)
     const auto label = [](const std::string &key) { return "<" + key + ">"; };
     struct Case
     {
-        std::vector<std::string> names;
+        std::vector<Text> names;
         std::optional<std::string> firstComplete;
         std::optional<std::string> earliest;
         std::optional<std::string> note;

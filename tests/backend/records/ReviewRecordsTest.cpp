@@ -44,8 +44,8 @@ TEST(ReviewQueueItemTest, EncodesIdAndSplitLinesFirstAndRoundTrips)
 {
     ReviewQueueItem item = decode<ReviewQueueItem>(itemJson().text()).value();
     item.categoryLines = std::vector<TransactionCategoryLine>{{"cat_1", -10}, {"cat_2", -8.25}};
-    item.flags = std::vector<std::string>{"possible_duplicate", "brand_new_flag"};
-    item.plaidCategory = std::vector<std::string>{};
+    item.flags = std::vector<Text>{"possible_duplicate", "brand_new_flag"};
+    item.plaidCategory = std::vector<Text>{};
     item.suggestedCategory = ReviewCategorySummary{"cat_2", "Coffee", "Expense", "#6F4E37", "☕"};
     item.categorizationDecision = TransactionCategorizationDecision{1, "bank", "suggested"};
     item.isPending = false;
@@ -53,8 +53,8 @@ TEST(ReviewQueueItemTest, EncodesIdAndSplitLinesFirstAndRoundTrips)
     EXPECT_TRUE(text.starts_with(R"({"_id":"txn_1","categoryLines":[{"categoryId":"cat_1")")) << text;
     const ReviewQueueItem back = roundTripped(item);
     EXPECT_EQ(back, item);
-    EXPECT_EQ(back.plaidCategory, std::vector<std::string>{}); // empty stays distinct from absent
-    EXPECT_EQ(back.flags, (std::vector<std::string>{"possible_duplicate", "brand_new_flag"}));
+    EXPECT_EQ(back.plaidCategory, std::vector<Text>{}); // empty stays distinct from absent
+    EXPECT_EQ(back.flags, (std::vector<Text>{"possible_duplicate", "brand_new_flag"}));
 }
 
 TEST(ReviewQueueItemTest, NestedFailuresFailTheWholePage)
@@ -97,15 +97,15 @@ TEST(ReviewQueueItemTest, ResolvedTitle)
 
 TEST(ReviewQueueItemTest, SoftReviewFlagsAndLabels)
 {
-    using Flags = std::optional<std::vector<std::string>>;
+    using Flags = std::optional<std::vector<Text>>;
     const std::pair<Flags, bool> cases[] = {
         {std::nullopt, true},
-        {std::vector<std::string>{}, true},
-        {std::vector<std::string>{"amount_outlier"}, true},
-        {std::vector<std::string>{"new_merchant_large", "amount_outlier"}, true},
-        {std::vector<std::string>{"possible_duplicate"}, false},
-        {std::vector<std::string>{"amount_outlier", "possible_duplicate"}, false},
-        {std::vector<std::string>{"Amount_outlier"}, false},
+        {std::vector<Text>{}, true},
+        {std::vector<Text>{"amount_outlier"}, true},
+        {std::vector<Text>{"new_merchant_large", "amount_outlier"}, true},
+        {std::vector<Text>{"possible_duplicate"}, false},
+        {std::vector<Text>{"amount_outlier", "possible_duplicate"}, false},
+        {std::vector<Text>{"Amount_outlier"}, false},
     };
     for (const auto &[flags, soft] : cases) {
         ReviewQueueItem item;

@@ -65,7 +65,7 @@ TEST(TransactionPagesTest, SearchResponseKeepsIdsAsSentAndFailsOnABadCategory)
         R"({"transactions":[)" + transactionJson().text() + R"(],"categoryMatchIds":["txn_elsewhere"],"matchedCategories":[)" +
         matchedCategory.with({{"icon", std::nullopt}}).text() + "]}");
     ASSERT_TRUE(response.has_value());
-    EXPECT_EQ(response->categoryMatchIds, std::vector<std::string>{"txn_elsewhere"});
+    EXPECT_EQ(response->categoryMatchIds, std::vector<Text>{"txn_elsewhere"});
     EXPECT_EQ(response->matchedCategories.front().icon, std::nullopt);
 
     EXPECT_TRUE(decodeFailsAt<TransactionSearchResponse>(

@@ -39,7 +39,7 @@ BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend
     : QObject(parent)
     , m_store(store)
     , m_backend(backend)
-    , m_lines(lineRoles(), [](const Row &r) -> const std::string & { return r.id; })
+    , m_lines(lineRoles(), [](const Row &r) -> std::string_view { return r.id; })
 {
     if (m_store) {
         connect(m_store, &DashboardIntelStore::budgetDraftChanged, this, &BudgetDraftSheetModel::draftChanged);
@@ -70,7 +70,7 @@ void BudgetDraftSheetModel::reload()
 {
     const auto &draft = currentDraft();
     const std::string generation = m_backend ? m_backend->snapshotGeneration().toString().toStdString() : std::string();
-    const std::string key = (draft ? draft->targetMonth : std::string()) + ": " + generation;
+    const std::string key = (draft ? draft->targetMonth.str() : std::string()) + ": " + generation;
     if (key == m_loadKey && (!m_load.isEmpty() || m_currentBudgets || m_currentBudgetError))
         return;
     m_loadKey = key;

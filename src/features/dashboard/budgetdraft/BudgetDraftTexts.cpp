@@ -153,7 +153,7 @@ std::string lineDetailText(const BudgetDraftLine &line, std::optional<double> cu
     }
     if (parts.empty() || (parts.size() == 1 && parts.front() == "Personal")) {
         const auto paren = line.reason.find('(');
-        parts.push_back(paren == std::string::npos ? line.reason : trimmedSpacesAndTabs(line.reason.substr(0, paren)));
+        parts.push_back(paren == records::Text::npos ? line.reason.str() : trimmedSpacesAndTabs(line.reason.substr(0, paren)));
     }
     return joined(parts, " \u00B7 ");
 }

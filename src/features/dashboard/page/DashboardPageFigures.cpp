@@ -20,15 +20,16 @@ std::optional<double> budgetTotal(const std::vector<MacBudgetDoc> *budgets, cons
 {
     if (!budgets)
         return std::nullopt;
-    std::unordered_map<std::string, const std::string *> typeById;
+    std::unordered_map<std::string_view, std::string_view> typeById;
     for (const auto &c : categories)
-        typeById.try_emplace(c.id, &c.type);
+        typeById.try_emplace(c.id.view(), c.type.view());
     double total = 0;
     for (const auto &b : *budgets) {
-        const std::string *type = b.categoryType ? &*b.categoryType : nullptr;
-        if (!type) {
-            const auto it = typeById.find(b.categoryId);
-            type = it == typeById.end() ? nullptr : it->second;
+        std::optional<std::string_view> type;
+        if (b.categoryType) {
+            type = *b.categoryType;
+        } else if (const auto it = typeById.find(b.categoryId); it != typeById.end()) {
+            type = it->second;
         }
         if (!type || *type != "Income")
             total += b.amount;
@@ -170,7 +171,7 @@ std::string transactionCategoryText(const records::BudgetTransaction &transactio
     std::string joined;
     if (transaction.isCategorySplit && !transaction.categoryLines.empty()) {
         for (const auto &line : transaction.categoryLines) {
-            const std::string *name = nullptr;
+            const records::Text *name = nullptr;
             if (line.categoryId == transaction.category.id) {
                 name = &transaction.category.name;
             } else {
@@ -183,12 +184,12 @@ std::string transactionCategoryText(const records::BudgetTransaction &transactio
                 continue;
             if (!joined.empty())
                 joined += ", ";
-            joined += *name;
+            joined += name->view();
         }
     } else {
         joined = transaction.category.name;
     }
-    return joined.empty() ? transaction.category.name : joined;
+    return joined.empty() ? transaction.category.name.str() : joined;
 }
 
 std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> &transactions,

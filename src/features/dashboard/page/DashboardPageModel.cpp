@@ -31,9 +31,9 @@ QString text(const std::string &value) { return QString::fromStdString(value); }
 bool countUpHasPlayed = false;
 
 template<class R>
-std::function<const std::string &(const R &)> idOf()
+std::function<std::string_view(const R &)> idOf()
 {
-    return [](const R &row) -> const std::string & { return row.id; };
+    return [](const R &row) -> std::string_view { return row.id; };
 }
 
 std::vector<RecordRole<AttentionRow>> attentionRoles()
@@ -136,10 +136,17 @@ std::vector<RecordRole<DebtDisplayRow>> debtRoles()
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
+std::optional<std::vector<std::string>> texts(const std::optional<std::vector<records::Text>> &list)
+{
+    if (!list)
+        return std::nullopt;
+    return std::vector<std::string>(list->begin(), list->end());
+}
+
 // What the dashboard reads of one debt of the debt store.
 DebtItem dashboardDebt(const debt::DebtItem &d)
 {
-    return {d.id, d.name, d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, d.missingFields, d.estimatedFields};
+    return {d.id, d.name, d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, texts(d.missingFields), texts(d.estimatedFields)};
 }
 
 } // namespace
@@ -294,7 +301,7 @@ std::optional<std::vector<MacBudgetDoc>> DashboardPageModel::budgets() const
         return std::nullopt;
     std::vector<MacBudgetDoc> out;
     for (const auto &item : m_backend->categoryBudgetBreakdown())
-        out.push_back({item.categoryId, item.budgeted, item.categoryType == "expense" ? std::string("Expense") : item.categoryType});
+        out.push_back({item.categoryId, item.budgeted, item.categoryType == "expense" ? std::string("Expense") : item.categoryType.str()});
     return out;
 }
 

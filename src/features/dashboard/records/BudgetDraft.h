@@ -11,9 +11,9 @@ namespace fenlark::dashboard {
 // The budget the backend proposes for a month.
 struct BudgetDraft
 {
-    std::string id;
-    std::optional<std::string> kind; // "adjustment": budgets that drifted from recent spending
-    std::string targetMonth;         // "yyyy-MM"
+    records::Text id;
+    std::optional<records::Text> kind; // "adjustment": budgets that drifted from recent spending
+    records::Text targetMonth;         // "yyyy-MM"
     double proposedTotal = 0;
     double conservativeMonthlyIncome = 0;
     bool isProposer = false;

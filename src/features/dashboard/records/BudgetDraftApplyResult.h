@@ -9,7 +9,7 @@ namespace fenlark::dashboard {
 // What applying a budget draft did.
 struct BudgetDraftApplyResult
 {
-    std::string targetMonth;
+    records::Text targetMonth;
     double appliedCount = 0;
     double skippedCount = 0;
     double lumpyCount = 0;

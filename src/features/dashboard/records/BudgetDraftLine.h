@@ -10,15 +10,15 @@ namespace fenlark::dashboard {
 // One proposed budget of a draft, per category and scope.
 struct BudgetDraftLine
 {
-    std::string categoryId;
-    std::string categoryName;
-    std::optional<std::string> categoryIcon;
-    std::string classification; // "lumpy": an irregular expense kept as a reserve
-    std::string scope;          // "personal" or "joint"
+    records::Text categoryId;
+    records::Text categoryName;
+    std::optional<records::Text> categoryIcon;
+    records::Text classification; // "lumpy": an irregular expense kept as a reserve
+    records::Text scope;          // "personal" or "joint"
     double proposedAmount = 0;
-    std::string confidence;
-    std::string reason;
-    std::string lineStatus; // "skipped": switched off by the user
+    records::Text confidence;
+    records::Text reason;
+    records::Text lineStatus; // "skipped": switched off by the user
     std::optional<double> userEditedAmount;
     std::optional<double> medianSpend;
     std::optional<double> monthsObserved;

@@ -10,10 +10,10 @@ namespace fenlark::dashboard {
 // One current budget of the draft's month.
 struct CurrentDraftBudget
 {
-    std::string categoryId;
+    records::Text categoryId;
     double amount = 0;
-    std::optional<std::string> scope; // none counts as "joint"
-    std::string categoryType;
+    std::optional<records::Text> scope; // none counts as "joint"
+    records::Text categoryType;
 
     bool operator==(const CurrentDraftBudget &) const = default;
 

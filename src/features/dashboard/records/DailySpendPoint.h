@@ -10,7 +10,7 @@ namespace fenlark::dashboard {
 // The month's spending up to one day.
 struct DailySpendPoint
 {
-    std::string date; // "yyyy-MM-dd"
+    records::Text date; // "yyyy-MM-dd"
     double spent = 0;
     double cumulative = 0;
     std::optional<double> netCumulative;

@@ -10,13 +10,13 @@ namespace fenlark::dashboard {
 // One insight of the dashboard; identity `id`.
 struct DashboardInsight
 {
-    std::string id;
-    std::string kind;
-    std::string severity;
-    std::string title;
-    std::string body;
-    std::optional<std::string> action;
-    std::optional<std::string> actionLabel;
+    records::Text id;
+    records::Text kind;
+    records::Text severity;
+    records::Text title;
+    records::Text body;
+    std::optional<records::Text> action;
+    std::optional<records::Text> actionLabel;
 
     bool operator==(const DashboardInsight &) const = default;
 

@@ -15,11 +15,11 @@ struct MacDashboardSummary
     // One category's amount in the month; spending is negative.
     struct CategoryRow
     {
-        std::string categoryId;
-        std::string categoryName;
+        records::Text categoryId;
+        records::Text categoryName;
         double amount = 0;
-        std::optional<std::string> color;
-        std::optional<std::string> icon;
+        std::optional<records::Text> color;
+        std::optional<records::Text> icon;
 
         bool operator==(const CategoryRow &) const = default;
 

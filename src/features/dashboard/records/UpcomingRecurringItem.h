@@ -10,17 +10,17 @@ namespace fenlark::dashboard {
 // One expected occurrence of a recurring series; identity `seriesId`.
 struct UpcomingRecurringItem
 {
-    std::string seriesId;
-    std::string displayName;
-    std::string kind;
-    std::string direction; // "outflow" or "inflow"
+    records::Text seriesId;
+    records::Text displayName;
+    records::Text kind;
+    records::Text direction; // "outflow" or "inflow"
     double amount = 0;
-    std::string dueDate; // "yyyy-MM-dd"
-    std::string cadenceLabel;
-    std::optional<std::string> accountName;
+    records::Text dueDate; // "yyyy-MM-dd"
+    records::Text cadenceLabel;
+    std::optional<records::Text> accountName;
     bool overdue = false;
 
-    const std::string &id() const { return seriesId; }
+    const records::Text &id() const { return seriesId; }
 
     bool operator==(const UpcomingRecurringItem &) const = default;
 

@@ -16,18 +16,18 @@ struct DebtDetail
     // The debt without the derived figures.
     struct Core
     {
-        std::string id;
-        std::string name;
-        std::string type;
-        std::optional<std::string> accountId;
+        records::Text id;
+        records::Text name;
+        records::Text type;
+        std::optional<records::Text> accountId;
         double originalBalance = 0;
         double currentBalance = 0;
         double interestRate = 0;
         double minimumPayment = 0;
         std::optional<std::int64_t> paymentDueDay;
         bool isActive = true;
-        std::string startDate;
-        std::optional<std::string> notes;
+        records::Text startDate;
+        std::optional<records::Text> notes;
 
         static constexpr auto jsonFields()
         {

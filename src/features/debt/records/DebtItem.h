@@ -14,10 +14,10 @@ namespace fenlark::debt {
 // One debt as the debt list returns it, with the backend's derived figures. Identity: `id`.
 struct DebtItem
 {
-    std::string id;
-    std::string name;
-    std::string type;
-    std::optional<std::string> accountId;
+    records::Text id;
+    records::Text name;
+    records::Text type;
+    std::optional<records::Text> accountId;
     double originalBalance = 0;
     double currentBalance = 0;
     double interestRate = 0; // annual, in percent
@@ -25,21 +25,21 @@ struct DebtItem
     double minimumPayment = 0;
     std::optional<std::int64_t> paymentDueDay;
     bool isActive = true;
-    std::string startDate;
-    std::optional<std::string> notes;
+    records::Text startDate;
+    std::optional<records::Text> notes;
     std::optional<std::int64_t> termMonths;
-    std::optional<std::string> maturityDate;
+    std::optional<records::Text> maturityDate;
     std::optional<double> promoApr;
-    std::optional<std::string> promoAprEndDate;
-    std::optional<std::string> sourceType;
+    std::optional<records::Text> promoAprEndDate;
+    std::optional<records::Text> sourceType;
     std::optional<DebtFieldSources> fieldSources;
     std::optional<DebtLinkedAccountContext> linkedAccount;
     double totalPaid = 0;
     double remainingPrincipal = 0;
     double progressPercent = 0;
     std::int64_t estimatedPayoffMonths = 0;
-    std::optional<std::vector<std::string>> missingFields;
-    std::optional<std::vector<std::string>> estimatedFields;
+    std::optional<std::vector<records::Text>> missingFields;
+    std::optional<std::vector<records::Text>> estimatedFields;
 
     bool operator==(const DebtItem &) const = default;
 

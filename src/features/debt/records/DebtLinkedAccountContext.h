@@ -10,18 +10,18 @@ namespace fenlark::debt {
 // The financial account a debt is linked to, with what the bank link reports about it.
 struct DebtLinkedAccountContext
 {
-    std::string accountId;
-    std::string name;
-    std::string type;
-    std::optional<std::string> subtype;
-    std::string institution;
-    std::string last4;
-    std::optional<std::string> visibility;
+    records::Text accountId;
+    records::Text name;
+    records::Text type;
+    std::optional<records::Text> subtype;
+    records::Text institution;
+    records::Text last4;
+    std::optional<records::Text> visibility;
     bool balanceAutoSyncs = false;
     std::optional<double> providerLiabilitiesSyncedAt;
     std::optional<double> providerApr;
     std::optional<double> providerMinimumPayment;
-    std::optional<std::string> providerNextPaymentDueDate;
+    std::optional<records::Text> providerNextPaymentDueDate;
 
     bool operator==(const DebtLinkedAccountContext &) const = default;
 

@@ -11,12 +11,12 @@ namespace fenlark::debt {
 // One suggested next step of the payoff plan.
 struct DebtNextAction
 {
-    std::string kind;
+    records::Text kind;
     std::int64_t priority = 0;
-    std::string headline;
-    std::string detail;
-    std::optional<std::string> debtId; // none for an action about the whole plan
-    std::optional<std::string> deepLink;
+    records::Text headline;
+    records::Text detail;
+    std::optional<records::Text> debtId; // none for an action about the whole plan
+    std::optional<records::Text> deepLink;
 
     bool operator==(const DebtNextAction &) const = default;
 

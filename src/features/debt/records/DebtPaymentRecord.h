@@ -10,14 +10,14 @@ namespace fenlark::debt {
 // One recorded payment with its split. Identity: `id`.
 struct DebtPaymentRecord
 {
-    std::string id;
+    records::Text id;
     double amount = 0;
     double principalPaid = 0;
     double interestPaid = 0;
     std::optional<double> escrowPaid;
     std::optional<double> feesPaid;
-    std::optional<std::string> allocationSource; // "statement" when the lender's statement split it
-    std::string date;
+    std::optional<records::Text> allocationSource; // "statement" when the lender's statement split it
+    records::Text date;
 
     static constexpr auto jsonFields()
     {

@@ -13,12 +13,12 @@ struct DebtPayoffComparison
 {
     struct MethodRun
     {
-        std::string strategy;
+        records::Text strategy;
         double totalInterestPaid = 0;
         std::int64_t totalMonthsToPay = 0;
         double totalPaid = 0;
         bool allPaidOff = false;
-        std::optional<std::string> debtFreeDate;
+        std::optional<records::Text> debtFreeDate;
 
         bool operator==(const MethodRun &) const = default;
 
@@ -34,10 +34,10 @@ struct DebtPayoffComparison
 
     struct Verdict
     {
-        std::string recommended;
+        records::Text recommended;
         double interestSaved = 0;
         std::int64_t monthsSaved = 0;
-        std::string reason;
+        records::Text reason;
 
         bool operator==(const Verdict &) const = default;
 

@@ -11,11 +11,11 @@ namespace fenlark::debt {
 // The saved payoff plan. Equality field by field: an absent and an empty custom order differ.
 struct DebtPayoffStrategy
 {
-    std::string id;
-    std::string strategy; // "avalanche", "snowball", or any text the backend keeps
-    std::optional<std::vector<std::string>> customPriorityOrder;
+    records::Text id;
+    records::Text strategy; // "avalanche", "snowball", or any text the backend keeps
+    std::optional<std::vector<records::Text>> customPriorityOrder;
     double monthlyExtraPayment = 0;
-    std::optional<std::string> targetPayoffDate;
+    std::optional<records::Text> targetPayoffDate;
 
     bool operator==(const DebtPayoffStrategy &) const = default;
 

@@ -12,11 +12,11 @@ struct DebtRecommendedPlanPreview
 {
     struct Target
     {
-        std::string targetPayoffDate;
+        records::Text targetPayoffDate;
         bool achievable = false;
         std::optional<double> requiredMonthlyExtra;
         std::optional<double> additionalMonthlyExtra;
-        std::string note;
+        records::Text note;
 
         bool operator==(const Target &) const = default;
 

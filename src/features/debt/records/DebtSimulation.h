@@ -13,8 +13,8 @@ struct DebtSimulation
 {
     struct MonthDebt
     {
-        std::string debtId;
-        std::string debtName;
+        records::Text debtId;
+        records::Text debtName;
         double balance = 0;
         double payment = 0;
         double interestCharge = 0;
@@ -51,7 +51,7 @@ struct DebtSimulation
         }
     };
 
-    std::string strategy;
+    records::Text strategy;
     double totalInterestPaid = 0;
     std::int64_t totalMonthsToPay = 0;
     double totalPaid = 0;

@@ -11,16 +11,16 @@ namespace fenlark::savings {
 // is its direction: positive adds to the goal, negative takes from it.
 struct SavingsContributionRecord
 {
-    std::string id;
+    records::Text id;
     double creationTime = 0;
     double amount = 0;
-    std::string type; // "manual" when entered by hand; anything else comes from a transaction
-    std::optional<std::string> transactionId;
-    std::string date; // "yyyy-MM-dd"
-    std::optional<std::string> note;
-    std::string goalId;
-    std::string goalName;
-    std::optional<std::string> goalColor;
+    records::Text type; // "manual" when entered by hand; anything else comes from a transaction
+    std::optional<records::Text> transactionId;
+    records::Text date; // "yyyy-MM-dd"
+    std::optional<records::Text> note;
+    records::Text goalId;
+    records::Text goalName;
+    std::optional<records::Text> goalColor;
 
     bool isManual() const { return type == "manual"; }
     bool operator==(const SavingsContributionRecord &) const = default;

@@ -12,23 +12,23 @@ namespace fenlark::savings {
 // One savings goal (an envelope) of the household, active or archived.
 struct SavingsGoal
 {
-    std::string id;
+    records::Text id;
     double creationTime = 0; // only its order is used
-    std::string clerkOrgId;
-    std::string name;
-    std::optional<std::string> description;
+    records::Text clerkOrgId;
+    records::Text name;
+    std::optional<records::Text> description;
     double targetAmount = 0;
     double currentAmount = 0;
-    std::optional<std::string> accountId;
-    std::optional<std::string> accountName;
-    std::optional<std::string> targetDate; // "yyyy-MM-dd"
+    std::optional<records::Text> accountId;
+    std::optional<records::Text> accountName;
+    std::optional<records::Text> targetDate; // "yyyy-MM-dd"
     bool isActive = false;
-    std::optional<std::string> color; // "#rrggbb"
-    std::optional<std::string> icon;
+    std::optional<records::Text> color; // "#rrggbb"
+    std::optional<records::Text> icon;
     double percentComplete = 0; // 0 to 100
     std::int64_t contributionCount = 0;
     // "accountBalance": progress follows the linked account; anything else: contributions.
-    std::optional<std::string> fundingMode;
+    std::optional<records::Text> fundingMode;
     std::optional<double> baselineAmount;
 
     bool operator==(const SavingsGoal &) const = default;

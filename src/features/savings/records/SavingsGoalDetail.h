@@ -14,19 +14,19 @@ struct SavingsGoalDetail
     // The goal's own fields, without its count, funding mode and baseline.
     struct Goal
     {
-        std::string id;
+        records::Text id;
         double creationTime = 0;
-        std::string clerkOrgId;
-        std::string name;
-        std::optional<std::string> description;
+        records::Text clerkOrgId;
+        records::Text name;
+        std::optional<records::Text> description;
         double targetAmount = 0;
         double currentAmount = 0;
-        std::optional<std::string> accountId;
-        std::optional<std::string> accountName;
-        std::optional<std::string> targetDate;
+        std::optional<records::Text> accountId;
+        std::optional<records::Text> accountName;
+        std::optional<records::Text> targetDate;
         bool isActive = false;
-        std::optional<std::string> color;
-        std::optional<std::string> icon;
+        std::optional<records::Text> color;
+        std::optional<records::Text> icon;
         double percentComplete = 0;
 
         static constexpr auto jsonFields()
@@ -45,13 +45,13 @@ struct SavingsGoalDetail
 
     struct Contribution
     {
-        std::string id;
+        records::Text id;
         double creationTime = 0;
         double amount = 0;
-        std::string type;
-        std::optional<std::string> transactionId;
-        std::string date;
-        std::optional<std::string> note;
+        records::Text type;
+        std::optional<records::Text> transactionId;
+        records::Text date;
+        std::optional<records::Text> note;
 
         bool isManual() const { return type == "manual"; }
 

@@ -12,6 +12,7 @@
 #include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/assistant/store/IntelligenceStore.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
 #include "features/bankconnections/BankConnectionsPageStore.h"
@@ -26,6 +27,7 @@
 #include "platform/tips/TipStore.h"
 #include "shell/MacAuthenticatedShell.h"
 #include "shell/MacCommandCenter.h"
+#include "shell/MacToastActivity.h"
 #include "shell/PageStoreCatalog.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
@@ -50,6 +52,8 @@ FenlarkMacApp::~FenlarkMacApp()
     m_passwordPrompt.reset();
     m_root.reset();
     m_slideOver.reset();
+    m_intelligence.reset();
+    m_toasts.reset();
     m_commandCenter.reset();
     m_pageStores.reset();
     m_signedOut.reset();
@@ -155,6 +159,14 @@ bool FenlarkMacApp::start()
     m_commandCenter = std::make_unique<shell::MacCommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_breadcrumbs = std::make_unique<shell::IssueBreadcrumbs>();
+    m_toasts = std::make_unique<shell::MacToastActivity>();
+    // The assistant follows the signed-in user and household; signing out clears it.
+    m_intelligence = std::make_unique<assistant::IntelligenceStore>(*m_timers, m_settings.get());
+    m_root->addSessionStore([intelligence = m_intelligence.get(), facade = &m_services->facade()](
+                                SessionBackend &, const std::optional<QString> &userId,
+                                const std::optional<QString> &organizationId) {
+        intelligence->configure(facade, {userId, organizationId});
+    });
     m_root->setShellFactory([this](const SignInState &state) {
         // A new person's window opens with no panel of the previous one.
         m_slideOver->close();
@@ -164,6 +176,8 @@ bool FenlarkMacApp::start()
         d.commandCenter = m_commandCenter.get();
         d.slideOver = m_slideOver.get();
         d.breadcrumbs = m_breadcrumbs.get();
+        d.toasts = m_toasts.get();
+        d.intelligence = m_intelligence.get();
         d.settings = m_settings.get();
         d.organizationId = state.organizationId;
         d.signOut.unregisterPush = [push = m_push.get()](std::function<void()> done) {

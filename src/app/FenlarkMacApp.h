@@ -9,6 +9,9 @@
 class QQmlApplicationEngine;
 class QSettings;
 
+namespace fenlark::assistant {
+class IntelligenceStore;
+}
 namespace fenlark::appearance {
 class AppearancePortal;
 }
@@ -21,6 +24,7 @@ class TimerSource;
 namespace fenlark::shell {
 class IssueBreadcrumbs;
 class MacCommandCenter;
+class MacToastActivity;
 class PageStoreCatalog;
 class SlideOverPresenter;
 } // namespace fenlark::shell
@@ -97,6 +101,9 @@ private:
     std::unique_ptr<shell::SlideOverPresenter> m_slideOver;
     // The one navigation crumb list of the process, kept across sign-ins.
     std::unique_ptr<shell::IssueBreadcrumbs> m_breadcrumbs;
+    // Which toasts are on screen, and the assistant of the signed-in user: one each per run.
+    std::unique_ptr<shell::MacToastActivity> m_toasts;
+    std::unique_ptr<assistant::IntelligenceStore> m_intelligence;
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

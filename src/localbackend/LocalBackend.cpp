@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/AssistantFunctions.h"
 #include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/SavingsFunctions.h"
@@ -42,6 +43,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerSavingsFunctions(*m_functions);
     registerDebtFunctions(*m_functions);
     registerBankConnectionFunctions(*m_functions);
+    registerAssistantFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.
@@ -96,6 +98,7 @@ bool LocalBackend::load(QString *error)
         seedSavingsDemo(*m_store, household, demo.today);
         seedDebtDemo(*m_store, household, demo.today);
         seedBankConnectionsDemo(*m_store, household, demo.today);
+        seedAssistantDemo(*m_store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

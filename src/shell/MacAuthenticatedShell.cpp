@@ -4,6 +4,7 @@
 #include "app/navigation/SectionNavigator.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "platform/realtime/QtTimerSource.h"
+#include "shell/IntelligenceLinkOpener.h"
 #include "shell/MacEscapeStack.h"
 #include "shell/MacGlobalSidePanel.h"
 #include "shell/MacNavItem.h"
@@ -47,6 +48,7 @@ MacAuthenticatedShell::MacAuthenticatedShell(Dependencies dependencies, QObject 
     m_slideOver = m_deps.slideOver ? m_deps.slideOver : new SlideOverPresenter(this);
     m_panels = new MacSidePanelActivity(this);
     m_escapeStack = new MacEscapeStack(this);
+    m_toasts = m_deps.toasts ? m_deps.toasts : new MacToastActivity(this);
     m_globalPanel = new MacGlobalSidePanel(*m_slideOver, *m_panels, this);
     m_headerActions = new MacHeaderActionsKey(this);
     m_breadcrumbs = m_deps.breadcrumbs ? m_deps.breadcrumbs : &m_ownBreadcrumbs;
@@ -64,10 +66,27 @@ MacAuthenticatedShell::MacAuthenticatedShell(Dependencies dependencies, QObject 
         m_isSidebarCollapsed = m_deps.settings->value(kSidebarCollapsedKey, false).toBool();
     restoreSelection();
     wire();
+
+    if (m_deps.intelligence) {
+        IntelligenceLinkOpener::Dependencies opener;
+        opener.navigator = m_navigator;
+        opener.intelligence = m_deps.intelligence;
+        opener.slideOver = m_slideOver;
+        opener.timers = m_timers.get();
+        // The notification centre is the dropdown that can be open while a link comes in.
+        opener.closeNotifications = [this] { Q_EMIT closeDropdownsRequested(); };
+        opener.route = [this](const QString &path) { m_navigator->open(path); };
+        m_linkOpener = std::make_unique<IntelligenceLinkOpener>(std::move(opener));
+        m_linkOpener->start();
+    }
 }
 
 MacAuthenticatedShell::~MacAuthenticatedShell()
 {
+    m_linkOpener.reset();
+    // The shared record outlives this window: its toast goes with it.
+    if (m_toasts)
+        m_toasts->setShowing(m_toastToken, false);
     disconnect(m_boardConnection);
     // The panel gives the shared presenter back its own routes before the presenter may go.
     delete m_globalPanel;
@@ -392,6 +411,8 @@ void MacAuthenticatedShell::signOut()
 void MacAuthenticatedShell::showToast(const QString &message)
 {
     m_toastMessage = message;
+    if (m_toasts)
+        m_toasts->setShowing(m_toastToken, !m_toastMessage.isEmpty());
     Q_EMIT toastMessageChanged();
 }
 
@@ -400,6 +421,8 @@ void MacAuthenticatedShell::dismissToast()
     if (m_toastMessage.isEmpty())
         return;
     m_toastMessage.clear();
+    if (m_toasts)
+        m_toasts->setShowing(m_toastToken, false);
     Q_EMIT toastMessageChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "app/navigation/RailStatusBoard.h"
 #include "app/navigation/SectionNavigator.h"
 #include "backend/records/BackendConnectionState.h"
+#include "features/assistant/store/IntelligenceStore.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "platform/realtime/ClientOptions.h"
 #include "shell/MacChartWarmup.h"
@@ -15,6 +16,7 @@
 #include "shell/IssueBreadcrumbs.h"
 #include "shell/MacPageStoresOwner.h"
 #include "shell/MacSidePanelActivity.h"
+#include "shell/MacToastActivity.h"
 #include "shell/PageStoreCatalog.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -31,6 +33,10 @@
 #include <optional>
 
 class QSettings;
+
+namespace fenlark::shell {
+class IntelligenceLinkOpener;
+}
 
 namespace fenlark::shell {
 
@@ -57,6 +63,9 @@ class MacAuthenticatedShell : public QObject
     Q_PROPERTY(fenlark::shell::MacGlobalSidePanel *globalPanel READ globalPanel CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::MacSidePanelActivity *panels READ panels CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::MacEscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::MacToastActivity *toasts READ toasts CONSTANT FINAL)
+    // The signed-in user's assistant; null when the app gave none (renders, tests).
+    Q_PROPERTY(fenlark::assistant::IntelligenceStore *intelligence READ intelligence CONSTANT FINAL)
     // Where the page puts actions into the header band (MacHeaderActions).
     Q_PROPERTY(fenlark::shell::MacHeaderActionsKey *headerActions READ headerActions CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::MacPageStoresOwner *pageStoresOwner READ pageStoresOwner CONSTANT FINAL)
@@ -100,6 +109,8 @@ public:
         std::function<void()> refreshCurrentMonth;         // none: the facade's
         SignOutHooks signOut;
         IssueBreadcrumbs *breadcrumbs = nullptr;          // none: a list of its own
+        MacToastActivity *toasts = nullptr;               // none: a record of its own
+        assistant::IntelligenceStore *intelligence = nullptr; // none: no assistant launcher or links
     };
 
     explicit MacAuthenticatedShell(QObject *parent = nullptr);
@@ -130,6 +141,8 @@ public:
     MacGlobalSidePanel *globalPanel() const { return m_globalPanel; }
     MacSidePanelActivity *panels() const { return m_panels; }
     MacEscapeStack *escapeStack() const { return m_escapeStack; }
+    MacToastActivity *toasts() const { return m_toasts; }
+    assistant::IntelligenceStore *intelligence() const { return m_deps.intelligence; }
     MacHeaderActionsKey *headerActions() const { return m_headerActions; }
     const IssueBreadcrumbs &breadcrumbs() const { return *m_breadcrumbs; }
     MacPageStoresOwner *pageStoresOwner() const { return m_owner.get(); }
@@ -199,6 +212,9 @@ private:
     SlideOverPresenter *m_slideOver = nullptr;
     MacSidePanelActivity *m_panels = nullptr;
     MacEscapeStack *m_escapeStack = nullptr;
+    QPointer<MacToastActivity> m_toasts;
+    QUuid m_toastToken = QUuid::createUuid();
+    std::unique_ptr<IntelligenceLinkOpener> m_linkOpener;
     MacGlobalSidePanel *m_globalPanel = nullptr;
     MacHeaderActionsKey *m_headerActions = nullptr;
     IssueBreadcrumbs m_ownBreadcrumbs;

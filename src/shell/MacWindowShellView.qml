@@ -105,6 +105,18 @@ Item {
                 onIdentityChanged: build()
                 Component.onCompleted: build()
             }
+
+            // Over the page: the assistant's launcher, while the app gave the shell an assistant.
+            MacIntelligenceLauncherHostView {
+                anchors.fill: parent
+                visible: root.shell.intelligence !== null
+                panels: root.shell.panels
+                toasts: root.shell.toasts
+                intelligence: root.shell.intelligence
+                slideOver: root.shell.slideOver
+                intelligencePage: root.shell.assistantPageSlug
+                animates: root.animates
+            }
         }
 
         MacShellHeaderBar {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend/records/RecordCodec.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::assistant {
+
+// The conversations with replies the user has not read yet. Read leniently: every field falls
+// back to what the thread ids imply, so only a value that is not an object fails.
+struct IntelligenceUnread
+{
+    std::int64_t count = 0;
+    std::optional<std::string> latestThreadId;
+    std::vector<std::string> threadIds;
+
+    // Nothing unread: what views show until the first value arrives.
+    static const IntelligenceUnread &empty();
+
+    bool operator==(const IntelligenceUnread &) const = default;
+};
+
+} // namespace fenlark::assistant
+
+namespace fenlark::records::detail {
+
+template<>
+struct ValueCodec<assistant::IntelligenceUnread>
+{
+    static bool decode(simdjson::dom::element element, assistant::IntelligenceUnread &out, DecodeContext &context);
+};
+
+} // namespace fenlark::records::detail

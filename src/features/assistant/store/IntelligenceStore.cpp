@@ -1,0 +1,252 @@
+#include "features/assistant/store/IntelligenceStore.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/assistant/IntelligenceMonthKey.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace fenlark::assistant {
+
+namespace {
+const char *kGetStatus = "intelligence/chat:getStatus";
+const char *kGetUnread = "intelligence/chat:getUnread";
+} // namespace
+
+IntelligenceStore::IntelligenceStore(realtime::TimerSource &timers, QSettings *settings, std::function<QDateTime()> now,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_timers(timers)
+    , m_settings(settings)
+    , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); })
+{
+}
+
+IntelligenceStore::~IntelligenceStore() = default;
+
+int IntelligenceStore::unreadCount() const
+{
+    if (!m_unread)
+        return 0;
+    return static_cast<int>(std::min<std::int64_t>(m_unread->count, std::numeric_limits<int>::max()));
+}
+
+QString IntelligenceStore::rememberedThreadKey(const std::optional<Scope> &scope)
+{
+    const auto part = [](const std::optional<QString> &id) { return id.value_or(QStringLiteral("-")); };
+    const std::optional<QString> organization = scope ? scope->organizationId : std::nullopt;
+    const std::optional<QString> user = scope ? scope->userId : std::nullopt;
+    return QStringLiteral("intelligence.thread.") + part(organization) + QLatin1Char('.') + part(user);
+}
+
+std::chrono::seconds IntelligenceStore::feedRetryDelay(int failures, std::chrono::seconds cap)
+{
+    // 2^n grows past any cap long before it overflows; stop doubling once it is there.
+    std::chrono::seconds delay{1};
+    for (int i = 0; i < failures && delay < cap; ++i)
+        delay *= 2;
+    return std::min(delay, cap);
+}
+
+QString IntelligenceStore::nowMonthKey() const
+{
+    return intelligenceUTCMonthKey(m_now());
+}
+
+void IntelligenceStore::configure(backend::FenlarkBackend *backend, Scope scope)
+{
+    if (m_scope && *m_scope == scope && m_backend && m_backend == backend)
+        return;
+    ++m_scopeGeneration;
+    reset();
+    m_backend = backend;
+    m_scope = std::move(scope);
+    if (!m_scope->userId || !m_scope->organizationId)
+        return;
+    if (m_settings) {
+        const QVariant remembered = m_settings->value(rememberedThreadKey(m_scope));
+        if (remembered.isValid() && !remembered.toString().isEmpty()) {
+            m_threadId = remembered.toString();
+            Q_EMIT threadIdChanged();
+        }
+    }
+    startStatusFeed();
+}
+
+void IntelligenceStore::reset()
+{
+    stopUnreadFeed();
+    m_statusFeed.cancel();
+    m_statusRetry.reset();
+    m_statusMonth.reset();
+    m_statusRetryAttempts = 0;
+    if (m_status) {
+        m_status.reset();
+        Q_EMIT statusChanged();
+    }
+    if (m_threadId) {
+        m_threadId.reset();
+        Q_EMIT threadIdChanged();
+    }
+    m_isSending = false;
+    if (m_pendingDraft)
+        setPendingDraft(std::nullopt);
+    if (m_openRequest)
+        setOpenRequest(std::nullopt);
+    if (m_pendingRoute)
+        setPendingRoute(std::nullopt);
+}
+
+void IntelligenceStore::startStatusFeed()
+{
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = m_scopeGeneration;
+    m_statusMonth = nowMonthKey();
+    QPointer<IntelligenceStore> self(this);
+    m_statusFeed = m_backend
+                       ->liveQuery<IntelligenceStatus>(
+                           kGetStatus, backend::BackendArgs().set("month", m_statusMonth->toStdString()).set("client", "native"))
+                       .removeDuplicates()
+                       .subscribe(
+                           [self, generation](IntelligenceStatus status) {
+                               if (self && self->m_scopeGeneration == generation)
+                                   self->statusArrived(std::move(status));
+                           },
+                           [self, generation](rx::Completion<realtime::ClientError> completion) {
+                               if (completion.isFailure() && self && self->m_scopeGeneration == generation)
+                                   self->statusFailed();
+                           });
+}
+
+void IntelligenceStore::statusArrived(IntelligenceStatus status)
+{
+    m_statusRetryAttempts = 0;
+    m_status = std::move(status);
+    Q_EMIT statusChanged();
+    reevaluateUnreadFeed();
+}
+
+void IntelligenceStore::statusFailed()
+{
+    ++m_statusRetryAttempts;
+    const std::uint64_t generation = m_scopeGeneration;
+    QPointer<IntelligenceStore> self(this);
+    m_statusRetry = m_timers.start(feedRetryDelay(m_statusRetryAttempts), [self, generation] {
+        if (self && self->m_scopeGeneration == generation)
+            self->startStatusFeed();
+    });
+}
+
+void IntelligenceStore::reevaluateUnreadFeed()
+{
+    if (isAvailable()) {
+        if (!m_isUnreadFeedOpen)
+            startUnreadFeed();
+        return;
+    }
+    stopUnreadFeed();
+}
+
+void IntelligenceStore::startUnreadFeed()
+{
+    m_unreadFeed.cancel();
+    m_unreadRetry.reset();
+    m_isUnreadFeedOpen = false;
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = m_scopeGeneration;
+    QPointer<IntelligenceStore> self(this);
+    m_isUnreadFeedOpen = true;
+    m_unreadFeed = m_backend->liveQuery<IntelligenceUnread>(kGetUnread)
+                       .removeDuplicates()
+                       .subscribe(
+                           [self, generation](IntelligenceUnread unread) {
+                               if (self && self->m_scopeGeneration == generation)
+                                   self->unreadArrived(std::move(unread));
+                           },
+                           [self, generation](rx::Completion<realtime::ClientError> completion) {
+                               if (completion.isFailure() && self && self->m_scopeGeneration == generation)
+                                   self->unreadFailed();
+                           });
+}
+
+void IntelligenceStore::stopUnreadFeed()
+{
+    m_unreadFeed.cancel();
+    m_unreadRetry.reset();
+    m_isUnreadFeedOpen = false;
+    m_unreadRetryAttempts = 0;
+    if (m_unread) {
+        m_unread.reset();
+        Q_EMIT unreadChanged();
+    }
+}
+
+void IntelligenceStore::unreadArrived(IntelligenceUnread unread)
+{
+    m_unreadRetryAttempts = 0;
+    m_unread = std::move(unread);
+    Q_EMIT unreadChanged();
+}
+
+void IntelligenceStore::unreadFailed()
+{
+    // Not open any more: a status value before the retry opens it at once.
+    m_isUnreadFeedOpen = false;
+    ++m_unreadRetryAttempts;
+    const std::uint64_t generation = m_scopeGeneration;
+    QPointer<IntelligenceStore> self(this);
+    m_unreadRetry = m_timers.start(feedRetryDelay(m_unreadRetryAttempts), [self, generation] {
+        if (self && self->m_scopeGeneration == generation && self->isAvailable())
+            self->startUnreadFeed();
+    });
+}
+
+void IntelligenceStore::selectThread(std::optional<QString> threadId)
+{
+    m_threadId = std::move(threadId);
+    Q_EMIT threadIdChanged();
+    if (!m_settings)
+        return;
+    const QString key = rememberedThreadKey(m_scope);
+    if (m_threadId)
+        m_settings->setValue(key, *m_threadId);
+    else
+        m_settings->remove(key);
+}
+
+void IntelligenceStore::openThread(const QString &threadId)
+{
+    if (m_isSending || m_threadId == threadId)
+        return;
+    selectThread(threadId);
+}
+
+void IntelligenceStore::openLatestUnread()
+{
+    if (!m_unread || !m_unread->latestThreadId || m_unread->count <= 0)
+        return;
+    openThread(QString::fromStdString(*m_unread->latestThreadId));
+}
+
+void IntelligenceStore::setPendingDraft(std::optional<QString> draft)
+{
+    m_pendingDraft = std::move(draft);
+    Q_EMIT pendingDraftChanged();
+}
+
+void IntelligenceStore::setOpenRequest(std::optional<OpenRequest> request)
+{
+    m_openRequest = std::move(request);
+    Q_EMIT openRequestChanged();
+}
+
+void IntelligenceStore::setPendingRoute(std::optional<QString> path)
+{
+    m_pendingRoute = std::move(path);
+    Q_EMIT pendingRouteChanged();
+}
+
+} // namespace fenlark::assistant

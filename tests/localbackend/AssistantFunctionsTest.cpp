@@ -1,0 +1,78 @@
+// The embedded backend's assistant functions: the status and the unread replies of the demo
+// household, as the app's assistant store reads them.
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+
+#include "features/assistant/records/IntelligenceStatus.h"
+#include "features/assistant/records/IntelligenceUnread.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+namespace fenlark::localbackend {
+namespace {
+
+QString s(const char *text) { return QString::fromUtf8(text); }
+
+class AssistantFunctionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalBackend::Options options;
+        options.today = QDate(2025, 3, 15);
+        backend = std::make_unique<LocalBackend>(options);
+        ASSERT_TRUE(backend->start());
+        auto &db = backend->store();
+        const QString demo = db.documents(s("households")).first().value(s("_id")).toString();
+        db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
+    }
+
+    template<class T>
+    std::optional<T> query(const char *name, const QJsonObject &args, const QString &user)
+    {
+        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
+        const auto result = backend->functions().call(FunctionKind::Query, s(name),
+                                                      QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+        EXPECT_TRUE(result) << name;
+        if (!result)
+            return std::nullopt;
+        const QByteArray json = QJsonDocument(result->toObject()).toJson(QJsonDocument::Compact);
+        auto decoded = records::decode<T>(std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
+        EXPECT_TRUE(decoded) << json.toStdString();
+        return decoded ? std::optional<T>(std::move(*decoded)) : std::nullopt;
+    }
+
+    std::unique_ptr<LocalBackend> backend;
+};
+
+TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)
+{
+    const QJsonObject month{{s("month"), s("2025-03")}, {s("client"), s("native")}};
+    const auto status = query<assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("owner1"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->state, "ready");
+    EXPECT_TRUE(status->canApplyChanges);
+
+    const auto unread = query<assistant::IntelligenceUnread>("intelligence/chat:getUnread", {}, s("owner1"));
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unread->count, 1);
+    ASSERT_EQ(unread->threadIds.size(), 1u);
+    EXPECT_EQ(unread->latestThreadId, unread->threadIds.front());
+}
+
+TEST_F(AssistantFunctionsTest, SomeoneOutsideAHouseholdFindsItUnavailableWithNothingUnread)
+{
+    const QJsonObject month{{s("month"), s("2025-03")}};
+    const auto status = query<assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("stranger"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->state, "unavailable");
+    const auto unread = query<assistant::IntelligenceUnread>("intelligence/chat:getUnread", {}, s("stranger"));
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(*unread, assistant::IntelligenceUnread{});
+}
+
+} // namespace
+} // namespace fenlark::localbackend

@@ -1,0 +1,191 @@
+// The assistant launcher in a shown window: where it sits, when it steps aside, what a click
+// does, and renders of the page column with it, left in the build folder to be looked at.
+#include "AssistantTestBench.h"
+
+#include "shell/MacAuthenticatedShell.h"
+#include "shell/MacToastActivity.h"
+#include "shell/SlideOverPresenter.h"
+#include "support/QuickViewEnvironment.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::shell {
+namespace {
+
+using Environment = fenlark::testing::QuickViewEnvironment;
+using testing::AssistantBench;
+
+// The signed-in window of a shell that has the bench's assistant.
+class AssistantWindow
+{
+public:
+    AssistantWindow(AssistantBench &bench, QSize size)
+    {
+        MacAuthenticatedShell::Dependencies d;
+        d.intelligence = &bench.store;
+        d.toasts = &toasts;
+        d.slideOver = &slideOver;
+        shell = std::make_unique<MacAuthenticatedShell>(std::move(d));
+
+        auto &env = Environment::get();
+        QQmlComponent component(env.engine);
+        component.setData(R"(
+            import QtQuick
+            import Fenlark.Shell
+            MacWindowShellView { animates: false }
+        )",
+                          QUrl());
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        m_root.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(shell.get())}})));
+        if (!m_root)
+            ADD_FAILURE() << component.errorString().toStdString();
+        window.resize(size);
+        if (m_root) {
+            m_root->setParentItem(window.contentItem());
+            m_root->setSize(QSizeF(size));
+        }
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+    }
+    bool isReady() const { return m_root != nullptr; }
+    ~AssistantWindow()
+    {
+        m_root.reset();
+        shell.reset();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *item = from ? from : window.contentItem();
+        if (item->objectName() == objectName)
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = named(objectName, child))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *launcher() const { return named(QStringLiteral("shell-assistant-launcher")); }
+    bool launcherShown() const
+    {
+        QQuickItem *item = launcher();
+        return item && item->isVisible() && item->opacity() > 0 && item->isEnabled();
+    }
+    // The whole window, and its bottom-trailing corner at twice the size.
+    bool save(const QString &name)
+    {
+        const QImage image = window.grabWindow();
+        if (image.isNull())
+            return false;
+        const QImage corner = image.copy(QRect(image.width() - 200, image.height() - 160, 200, 160))
+                                  .scaled(400, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return image.save(QStringLiteral(SHELL_RENDER_DIR "/") + name, "PNG")
+            && corner.save(QStringLiteral(SHELL_RENDER_DIR "/corner-") + name, "PNG");
+    }
+
+    MacToastActivity toasts;
+    SlideOverPresenter slideOver;
+    std::unique_ptr<MacAuthenticatedShell> shell;
+    mutable QQuickWindow window;
+
+private:
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAvailable)
+{
+    AssistantBench b;
+    AssistantWindow w(b, QSize(1280, 820));
+    ASSERT_TRUE(w.isReady());
+    EXPECT_FALSE(w.launcherShown()) << "not before the status";
+    b.status("ready");
+    w.settle();
+    ASSERT_TRUE(w.launcherShown());
+    QQuickItem *launcher = w.launcher();
+    const QPointF corner = launcher->mapToScene(QPointF(launcher->width(), launcher->height()));
+    EXPECT_EQ(corner, QPointF(1280 - 24, 820 - 24));
+    EXPECT_EQ(launcher->width(), 52);
+
+    QQuickItem *badge = w.named(QStringLiteral("shell-assistant-launcher-badge"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->opacity(), 0) << "nothing unread";
+    b.unread(R"({"threadIds":["a","b"]})");
+    w.settle();
+    EXPECT_EQ(badge->opacity(), 1);
+
+    // A toast, then a panel: the launcher steps aside for each.
+    const QUuid toast = QUuid::createUuid();
+    w.toasts.setShowing(toast, true);
+    w.settle();
+    EXPECT_FALSE(w.launcherShown());
+    w.toasts.setShowing(toast, false);
+    w.settle();
+    EXPECT_TRUE(w.launcherShown());
+    w.shell->panels()->registerPanel(3, true);
+    w.settle();
+    EXPECT_FALSE(w.launcherShown());
+    w.shell->panels()->removePanel(3);
+    w.settle();
+
+    b.status("unavailable");
+    w.settle();
+    EXPECT_FALSE(w.launcherShown());
+}
+
+TEST(AssistantLauncherView, AClickOpensTheAssistantOnTheNewestUnreadThreadForThePage)
+{
+    AssistantBench b;
+    b.status("ready");
+    b.unread(R"({"count":1,"latestThreadId":"t3","threadIds":["t3"]})");
+    AssistantWindow w(b, QSize(1280, 820));
+    ASSERT_TRUE(w.isReady());
+    w.shell->selectText(QStringLiteral("cashFlow"));
+    w.settle();
+    ASSERT_TRUE(w.launcherShown());
+    QQuickItem *launcher = w.launcher();
+    QTest::mouseClick(&w.window, Qt::LeftButton, Qt::NoModifier,
+                      launcher->mapToScene(QPointF(26, 26)).toPoint());
+    w.settle();
+    EXPECT_EQ(b.store.threadId(), QStringLiteral("t3"));
+    ASSERT_TRUE(w.slideOver.route());
+    EXPECT_EQ(w.slideOver.route()->kind, SlideOverRoute::Kind::Intelligence);
+    EXPECT_EQ(w.slideOver.route()->page, QStringLiteral("cash-flow"));
+}
+
+TEST(AssistantLauncherView, RendersWithAndWithoutTheBadge)
+{
+    auto &theme = Environment::get().theme;
+    for (const char *scheme : {"light", "dark"}) {
+        theme.setPreference(QString::fromUtf8(scheme));
+        for (const char *unread : {"0", "1", "12"}) {
+            AssistantBench b;
+            b.status("ready");
+            b.unread(std::string(R"({"count":)") + unread + "}");
+            AssistantWindow w(b, QSize(1280, 820));
+    ASSERT_TRUE(w.isReady());
+            w.settle();
+            const QString name = QStringLiteral("assistant-launcher-%1-unread-%2.png")
+                                     .arg(QString::fromUtf8(scheme), QString::fromUtf8(unread));
+            EXPECT_TRUE(w.save(name)) << name.toStdString();
+        }
+    }
+    theme.setPreference(QStringLiteral("light"));
+}
+
+} // namespace
+} // namespace fenlark::shell

@@ -50,7 +50,7 @@ T.AbstractButton {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("Account menu, %1").arg(shell.accountName)
     onClicked: openMenu()
-    Component.onCompleted: shell.bindAccountSettings()
+    Component.onCompleted: button.shell.bindAccountSettings()
 
     MacScreenAnchor {
         id: anchor

@@ -168,7 +168,7 @@ void AppRootController::syncShell(const SignInState &state)
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     };
     m_shell->setAccountUser(given(state.user->firstName), given(state.user->lastName),
-                            given(state.user->primaryEmailAddress));
+                            given(state.user->primaryEmailAddress), given(state.user->imageUrl));
 }
 
 void AppRootController::retireShell()

@@ -15,6 +15,7 @@
 #include "features/assistant/store/IntelligenceStore.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
+#include "features/settings/store/SettingsStoreDescriptor.h"
 #include "features/bankconnections/BankConnectionsPageStore.h"
 #include "features/dashboard/page/DashboardPageStores.h"
 #include "platform/appearance/AppearancePortal.h"
@@ -152,6 +153,7 @@ bool FenlarkMacApp::start()
     m_pageStores = std::make_unique<shell::PageStoreCatalog>();
     m_pageStores->add(savings::savingsStoreDescriptor());
     m_pageStores->add(debt::debtStoreDescriptor());
+    m_pageStores->add(settings::settingsStoreDescriptor());
     m_pageStores->add(dashboard::dashboardIntelStoreDescriptor());
     m_pageStores->add(dashboard::dashboardSavingsStoreDescriptor());
     m_pageStores->add(dashboard::dashboardStoreDescriptor());

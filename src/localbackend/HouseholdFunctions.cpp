@@ -558,15 +558,6 @@ FunctionResult listRules(CallContext &ctx, const QJsonObject &)
 
 // Only the application-admin flags of the caller's own user; a user of a data file may carry
 // them, nobody gets them by signing up.
-FunctionResult getCurrentProfile(CallContext &ctx, const QJsonObject &)
-{
-    const auto user = ctx.db.get(u"users"_s, ctx.identity->userId);
-    if (!user)
-        return QJsonValue(QJsonValue::Null);
-    return QJsonValue(QJsonObject{{u"isAdmin"_s, user->value(u"isAdmin"_s).toBool()},
-                                  {u"isSuperAdmin"_s, user->value(u"isSuperAdmin"_s).toBool()}});
-}
-
 // ---- household bootstrap ----
 
 FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &args)
@@ -724,7 +715,6 @@ void registerHouseholdFunctions(FunctionTable &t)
     t.add(u"review:getReviewQueue"_s, query({{u"status"_s, ArgKind::String}, kPagination}, getReviewQueue));
     t.add(u"transferMatch:getTransferSuggestions"_s, query({}, getTransferSuggestions));
     t.add(u"review:listRules"_s, query({}, listRules));
-    t.add(u"users:getCurrentProfile"_s, query({}, getCurrentProfile));
 
     t.add(u"myFunctions:ensureUserHasOrganization"_s,
           mutation({{u"userName"_s, ArgKind::String, true, true}}, ensureUserHasOrganization));

@@ -4,6 +4,7 @@
 #include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/SavingsFunctions.h"
+#include "localbackend/SettingsFunctions.h"
 #include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
@@ -44,6 +45,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerDebtFunctions(*m_functions);
     registerBankConnectionFunctions(*m_functions);
     registerAssistantFunctions(*m_functions);
+    registerSettingsFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.

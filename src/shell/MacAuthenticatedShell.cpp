@@ -62,6 +62,7 @@ MacAuthenticatedShell::MacAuthenticatedShell(Dependencies dependencies, QObject 
     m_owner = std::make_unique<MacPageStoresOwner>(std::move(services), m_deps.organizationId);
     m_chartWarmup = std::make_unique<MacChartWarmup>(m_timers);
 
+    makeAccountSettings();
     if (m_deps.settings)
         m_isSidebarCollapsed = m_deps.settings->value(kSidebarCollapsedKey, false).toBool();
     restoreSelection();
@@ -350,12 +351,56 @@ QVariantMap MacAuthenticatedShell::rowInfo(const QString &section, const QString
 }
 
 void MacAuthenticatedShell::setAccountUser(std::optional<QString> firstName, std::optional<QString> lastName,
-                                           std::optional<QString> email)
+                                           std::optional<QString> email, std::optional<QString> imageUrl)
 {
     m_firstName = std::move(firstName);
     m_lastName = std::move(lastName);
     m_email = std::move(email);
+    m_userImageUrl = std::move(imageUrl);
     Q_EMIT accountChanged();
+}
+
+void MacAuthenticatedShell::makeAccountSettings()
+{
+    const PageStoreCatalog &catalog = m_deps.catalog ? *m_deps.catalog : m_emptyCatalog;
+    const PageStoreDescriptor *descriptor = catalog.find(PageStoreKey::Settings);
+    if (!descriptor || !descriptor->create)
+        return;
+    std::unique_ptr<QObject> made = descriptor->create(nullptr);
+    auto *settings = qobject_cast<MacAccountSettings *>(made.get());
+    if (!settings)
+        return;
+    made.release();
+    m_accountSettings.reset(settings);
+    connect(settings, &MacAccountSettings::profileChanged, this, [this] {
+        // Name and pictures change together; one notification covers both.
+        m_profileName = m_accountSettings->profileName();
+        Q_EMIT accountChanged();
+    });
+}
+
+void MacAuthenticatedShell::bindAccountSettings()
+{
+    const PageStoreCatalog &catalog = m_deps.catalog ? *m_deps.catalog : m_emptyCatalog;
+    const PageStoreDescriptor *descriptor = catalog.find(PageStoreKey::Settings);
+    if (m_accountSettings && descriptor && descriptor->start)
+        descriptor->start(*m_accountSettings, m_deps.backend);
+}
+
+void MacAuthenticatedShell::sendThemePreference(bool dark)
+{
+    if (m_accountSettings)
+        m_accountSettings->sendThemePreference(dark);
+}
+
+QUrl MacAuthenticatedShell::accountImageUrl() const
+{
+    std::optional<QString> picture, image;
+    if (m_accountSettings) {
+        picture = m_accountSettings->profilePictureUrl();
+        image = m_accountSettings->profileImageUrl();
+    }
+    return sidebar::accountAvatarUrl(picture, image, m_userImageUrl).value_or(QUrl());
 }
 
 void MacAuthenticatedShell::setProfileName(std::optional<QString> name)

@@ -14,6 +14,7 @@
 #include "shell/MacGlobalSidePanel.h"
 #include "shell/MacHeaderActionsKey.h"
 #include "shell/IssueBreadcrumbs.h"
+#include "shell/MacAccountSettings.h"
 #include "shell/MacPageStoresOwner.h"
 #include "shell/MacSidePanelActivity.h"
 #include "shell/MacToastActivity.h"
@@ -24,6 +25,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -80,6 +82,8 @@ class MacAuthenticatedShell : public QObject
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString accountInitials READ accountInitials NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString accountEmail READ accountEmail NOTIFY accountChanged FINAL)
+    // The account button's picture; empty for none (the initials show).
+    Q_PROPERTY(QUrl accountImageUrl READ accountImageUrl NOTIFY accountChanged FINAL)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged FINAL)
     // The transient message at the bottom of the window; "" for none.
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastMessageChanged FINAL)
@@ -167,11 +171,20 @@ public:
     Q_INVOKABLE QVariantMap rowInfo(const QString &section, const QString &name, bool collapsed, int revision = 0) const;
 
     // The signed-in person, from the sign-in service, and the name of the profile on the server.
-    void setAccountUser(std::optional<QString> firstName, std::optional<QString> lastName, std::optional<QString> email);
+    void setAccountUser(std::optional<QString> firstName, std::optional<QString> lastName, std::optional<QString> email,
+                        std::optional<QString> imageUrl = std::nullopt);
     void setProfileName(std::optional<QString> name);
     QString accountName() const;
     QString accountInitials() const;
     QString accountEmail() const { return m_email.value_or(QString()); }
+    QUrl accountImageUrl() const;
+    // The account button's own settings store, made by the settings page store's descriptor;
+    // none when no settings store is registered.
+    MacAccountSettings *accountSettings() const { return m_accountSettings.get(); }
+    // The account button came on screen: its store is bound to the facade, once per facade.
+    Q_INVOKABLE void bindAccountSettings();
+    // The menu's light and dark switch: the server hears the newly chosen appearance.
+    Q_INVOKABLE void sendThemePreference(bool dark);
 
     Q_INVOKABLE void signOut();
     bool isSigningOut() const { return m_isSigningOut; }
@@ -202,6 +215,7 @@ private:
     void pendingSettingsChanged();
     void commandRequested();
     void showToast(const QString &message);
+    void makeAccountSettings();
 
     Dependencies m_deps;
     std::shared_ptr<realtime::TimerSource> m_timers;
@@ -229,6 +243,8 @@ private:
     std::optional<QString> m_lastName;
     std::optional<QString> m_email;
     std::optional<QString> m_profileName;
+    std::optional<QString> m_userImageUrl;
+    std::unique_ptr<MacAccountSettings> m_accountSettings;
     bool m_isSigningOut = false;
     QString m_toastMessage;
     QMetaObject::Connection m_boardConnection;

@@ -32,7 +32,15 @@ T.AbstractButton {
         else if (action === "signOut")
             button.shell.signOut();
         else if (action === "theme")
-            Theme.preference = Theme.dark ? "light" : "dark";
+            button.toggleTheme();
+    }
+
+    // The shown appearance flips at once and is kept locally; the server hears the new choice.
+    // The menu never stores or sends "system".
+    function toggleTheme(): void {
+        const wasDark = Theme.dark;
+        Theme.preference = wasDark ? "light" : "dark";
+        button.shell.sendThemePreference(!wasDark);
     }
 
     objectName: "sidebar-account"
@@ -42,6 +50,7 @@ T.AbstractButton {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("Account menu, %1").arg(shell.accountName)
     onClicked: openMenu()
+    Component.onCompleted: button.shell.bindAccountSettings()
 
     MacScreenAnchor {
         id: anchor
@@ -66,6 +75,7 @@ T.AbstractButton {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             initials: button.shell.accountInitials
+            url: button.shell.accountImageUrl
             size: 28
         }
 
@@ -103,6 +113,7 @@ T.AbstractButton {
 
                     MacAccountAvatar {
                         initials: button.shell.accountInitials
+                        url: button.shell.accountImageUrl
                         size: 36
                     }
 

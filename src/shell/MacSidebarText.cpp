@@ -73,4 +73,22 @@ QString accountInitials(const QString &displayName)
     return initials;
 }
 
+std::optional<QUrl> accountAvatarUrl(const std::optional<QString> &profilePictureUrl,
+                                     const std::optional<QString> &profileImageUrl,
+                                     const std::optional<QString> &userImageUrl)
+{
+    for (const auto *candidate : {&profilePictureUrl, &profileImageUrl, &userImageUrl}) {
+        if (!*candidate)
+            continue;
+        const QString trimmed = trimSpacesAndTabs(**candidate);
+        if (trimmed.isEmpty())
+            continue;
+        const QUrl url(trimmed, QUrl::StrictMode);
+        if (!url.isValid() || url.isRelative())
+            return std::nullopt;
+        return url;
+    }
+    return std::nullopt;
+}
+
 } // namespace fenlark::shell::sidebar

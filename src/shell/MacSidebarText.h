@@ -3,6 +3,7 @@
 #include "app/navigation/RailStatus.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -23,5 +24,11 @@ QString accountDisplayName(const std::optional<QString> &firstName, const std::o
                            const std::optional<QString> &profileName);
 // The first letters of the first two words, upper-cased ("AL" for Ada Lovelace).
 QString accountInitials(const QString &displayName);
+// The account button's picture: the first of the profile's picture, the profile's image and the
+// user's image that is not blank once spaces and tabs are trimmed. When that one is not a valid
+// address there is no picture; later candidates are not tried.
+std::optional<QUrl> accountAvatarUrl(const std::optional<QString> &profilePictureUrl,
+                                     const std::optional<QString> &profileImageUrl,
+                                     const std::optional<QString> &userImageUrl);
 
 } // namespace fenlark::shell::sidebar

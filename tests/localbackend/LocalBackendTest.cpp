@@ -162,27 +162,6 @@ TEST_F(HouseholdFunctionsTest, HeartbeatTakesThePlatformTheAppSends)
     EXPECT_FALSE(call(FunctionKind::Mutation, "activity:heartbeat", {{QStringLiteral("platform"), 1}}, QStringLiteral("owner1")));
 }
 
-// The root view's feature flags read the caller's own admin flags and nothing else of the user.
-TEST_F(HouseholdFunctionsTest, CurrentProfileGivesOnlyTheCallersAdminFlags)
-{
-    auto &db = backend->store();
-    const QString admin = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("a@example.com")},
-                                                              {QStringLiteral("passwordHash"), QStringLiteral("secret")},
-                                                              {QStringLiteral("isSuperAdmin"), true}});
-    const QString plain = db.insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("p@example.com")}});
-    const auto flags = [](bool isAdmin, bool isSuperAdmin) {
-        return QJsonValue(QJsonObject{{QStringLiteral("isAdmin"), isAdmin}, {QStringLiteral("isSuperAdmin"), isSuperAdmin}});
-    };
-    const std::vector<std::pair<QString, QJsonValue>> cases = {
-        {admin, flags(false, true)}, {plain, flags(false, false)}, {QStringLiteral("gone"), QJsonValue(QJsonValue::Null)}};
-    for (const auto &[user, expected] : cases) {
-        auto result = call(FunctionKind::Query, "users:getCurrentProfile", {}, user);
-        ASSERT_TRUE(result) << result.error().message.toStdString();
-        EXPECT_EQ(*result, expected) << user.toStdString();
-    }
-    EXPECT_FALSE(call(FunctionKind::Query, "users:getCurrentProfile", {}, std::nullopt));
-}
-
 TEST_F(HouseholdFunctionsTest, PagesWalkTheWholeListNewestFirst)
 {
     const QString month = QStringLiteral("2025-02");

@@ -60,7 +60,8 @@ void AuthClient::applySession(const QJsonObject &reply)
     const QJsonObject user = reply.value(QStringLiteral("user")).toObject();
     m_user = AuthUser{user.value(QStringLiteral("id")).toString(), user.value(QStringLiteral("firstName")).toString(),
                       user.value(QStringLiteral("lastName")).toString(),
-                      user.value(QStringLiteral("primaryEmailAddress")).toString()};
+                      user.value(QStringLiteral("primaryEmailAddress")).toString(),
+                      user.value(QStringLiteral("imageUrl")).toString()};
     m_organizations.clear();
     for (const auto &o : reply.value(QStringLiteral("organizations")).toArray()) {
         const QJsonObject org = o.toObject();

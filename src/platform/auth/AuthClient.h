@@ -31,6 +31,7 @@ struct AuthUser {
     QString firstName;
     QString lastName;
     QString primaryEmailAddress;
+    QString imageUrl = {}; // empty without a picture
     bool operator==(const AuthUser &) const = default;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+namespace fenlark::settings {
+
+// The reply of a deletion request. A reply without the date is no reply: the call failed.
+struct SettingsDeletionReceipt
+{
+    bool success = false;
+    double scheduledDeletionDate = 0; // milliseconds since 1970-01-01 UTC
+
+    bool operator==(const SettingsDeletionReceipt &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = SettingsDeletionReceipt;
+        using records::required;
+        return records::fieldList(required("success", &R::success),
+                                  required("scheduledDeletionDate", &R::scheduledDeletionDate));
+    }
+};
+
+} // namespace fenlark::settings

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::settings {
+
+// The signed-in user's profile as the server keeps it. Every field may be missing; a field
+// of another kind fails the whole profile.
+struct SettingsUserProfile
+{
+    std::optional<std::string> name;
+    std::optional<std::string> email;
+    std::optional<std::string> imageUrl;
+    std::optional<std::string> profilePictureUrl;
+    // A ThemePreference raw value, kept as sent.
+    std::optional<std::string> themePreference;
+    // Milliseconds since 1970-01-01 UTC.
+    std::optional<double> scheduledDeletionDate;
+    std::optional<double> deletionInitiatedAt;
+
+    bool operator==(const SettingsUserProfile &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = SettingsUserProfile;
+        using records::optional;
+        return records::decodeOnlyFieldList(optional("name", &R::name), optional("email", &R::email),
+                                            optional("imageUrl", &R::imageUrl),
+                                            optional("profilePictureUrl", &R::profilePictureUrl),
+                                            optional("themePreference", &R::themePreference),
+                                            optional("scheduledDeletionDate", &R::scheduledDeletionDate),
+                                            optional("deletionInitiatedAt", &R::deletionInitiatedAt));
+    }
+};
+
+} // namespace fenlark::settings

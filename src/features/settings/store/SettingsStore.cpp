@@ -1,0 +1,365 @@
+#include "features/settings/store/SettingsStore.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "features/settings/records/SettingsDeletionReceipt.h"
+#include "features/settings/records/SettingsMutationReceipt.h"
+#include "features/settings/export/SettingsBackupJson.h"
+#include "features/settings/export/SettingsCsvExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace fenlark::settings {
+
+namespace {
+
+std::optional<QString> text(const std::optional<std::string> &value)
+{
+    if (!value)
+        return std::nullopt;
+    return QString::fromStdString(*value);
+}
+
+// A reply this client could not read is its own failure, not a text for the user.
+std::string scheduleFailureText(const realtime::ClientError &error)
+{
+    if (error.kind == realtime::ClientError::Kind::Internal)
+        return SettingsStore::kScheduleDeletionFailed;
+    return backend::userFacingErrorMessage(error, SettingsStore::kScheduleDeletionFailed);
+}
+
+// A folder only this user can enter; a symbolic link in its place is refused.
+bool ensurePrivateFolder(const QString &path)
+{
+    if (QFileInfo(path).isSymLink() || !QDir().mkpath(path))
+        return false;
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+const std::vector<std::string> &SettingsStore::pagedExportTables()
+{
+    static const std::vector<std::string> tables = {"transactions", "transactionCategoryLines", "bankTransactionRevisions",
+                                                    "transactionQuestions"};
+    return tables;
+}
+
+SettingsStore::SettingsStore(QObject *parent)
+    : shell::MacAccountSettings(parent)
+    , m_today([] { return QDate::currentDate(); })
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::configure(backend::FenlarkBackend *backend)
+{
+    if (m_backend == backend)
+        return;
+    m_backend = backend;
+    subscribeProfile();
+}
+
+void SettingsStore::subscribeProfile()
+{
+    if (!m_backend)
+        return;
+    setProfileIsLoading(!m_profile);
+    QPointer<SettingsStore> self(this);
+    // Assigning drops, and so cancels, the previous subscription.
+    m_profileCancellable = m_backend->liveQuery<std::optional<SettingsUserProfile>>("users:getCurrentProfile")
+                               .subscribe(
+                                   [self](std::optional<SettingsUserProfile> profile) {
+                                       if (!self)
+                                           return;
+                                       self->setProfileIsLoading(false);
+                                       self->m_profile = std::move(profile);
+                                       Q_EMIT self->profileChanged();
+                                   },
+                                   [self](rx::Completion<realtime::ClientError> completion) {
+                                       if (!self)
+                                           return;
+                                       self->setProfileIsLoading(false);
+                                       if (completion.isFailure())
+                                           self->setErrorMessage(kProfileFailed);
+                                   });
+}
+
+void SettingsStore::setThemePreference(ThemePreference preference)
+{
+    if (!m_backend)
+        return;
+    QPointer<SettingsStore> self(this);
+    const auto args = backend::BackendArgs().set("themePreference", themePreferenceRawValue(preference).toStdString());
+    m_calls.add(m_backend->mutation<SettingsMutationReceipt>("users:setThemePreference", args)
+                    .subscribe(
+                        [self](SettingsMutationReceipt receipt) {
+                            if (self && !receipt.success)
+                                self->setErrorMessage(kThemeFailed);
+                        },
+                        [self](rx::Completion<realtime::ClientError> completion) {
+                            if (self && completion.isFailure())
+                                self->setErrorMessage(kThemeFailed);
+                        }));
+}
+
+void SettingsStore::initiateAccountDeletion()
+{
+    if (!m_backend || m_isUpdatingDeletion)
+        return;
+    setIsUpdatingDeletion(true);
+    QPointer<SettingsStore> self(this);
+    m_calls.add(m_backend->mutation<SettingsDeletionReceipt>("users:initiateAccountDeletion")
+                    .subscribe(
+                        [self](SettingsDeletionReceipt receipt) {
+                            // The new dates come with the live profile.
+                            if (self && !receipt.success)
+                                self->setErrorMessage(kScheduleDeletionFailed);
+                        },
+                        [self](rx::Completion<realtime::ClientError> completion) {
+                            if (!self)
+                                return;
+                            if (completion.isFailure())
+                                self->setErrorMessage(scheduleFailureText(completion.error()));
+                            self->setIsUpdatingDeletion(false);
+                        }));
+}
+
+void SettingsStore::cancelAccountDeletion()
+{
+    if (!m_backend || m_isUpdatingDeletion)
+        return;
+    setIsUpdatingDeletion(true);
+    QPointer<SettingsStore> self(this);
+    m_calls.add(m_backend->mutation<SettingsMutationReceipt>("users:cancelAccountDeletion")
+                    .subscribe(
+                        // Any reply that decodes counts: the live profile shows what happened.
+                        [](SettingsMutationReceipt) {},
+                        [self](rx::Completion<realtime::ClientError> completion) {
+                            if (!self)
+                                return;
+                            if (completion.isFailure())
+                                self->setErrorMessage(kCancelDeletionFailed);
+                            self->setIsUpdatingDeletion(false);
+                        }));
+}
+
+void SettingsStore::clearErrorMessage()
+{
+    if (!m_errorMessage)
+        return;
+    m_errorMessage.reset();
+    Q_EMIT errorMessageChanged();
+}
+
+std::optional<QString> SettingsStore::profileName() const
+{
+    return m_profile ? text(m_profile->name) : std::nullopt;
+}
+
+std::optional<QString> SettingsStore::profilePictureUrl() const
+{
+    return m_profile ? text(m_profile->profilePictureUrl) : std::nullopt;
+}
+
+std::optional<QString> SettingsStore::profileImageUrl() const
+{
+    return m_profile ? text(m_profile->imageUrl) : std::nullopt;
+}
+
+void SettingsStore::sendThemePreference(bool dark)
+{
+    setThemePreference(dark ? ThemePreference::Dark : ThemePreference::Light);
+}
+
+void SettingsStore::setProfileIsLoading(bool loading)
+{
+    if (m_profileIsLoading == loading)
+        return;
+    m_profileIsLoading = loading;
+    Q_EMIT profileIsLoadingChanged();
+}
+
+void SettingsStore::setIsUpdatingDeletion(bool updating)
+{
+    if (m_isUpdatingDeletion == updating)
+        return;
+    m_isUpdatingDeletion = updating;
+    Q_EMIT isUpdatingDeletionChanged();
+}
+
+void SettingsStore::setErrorMessage(std::string message)
+{
+    m_errorMessage = std::move(message);
+    Q_EMIT errorMessageChanged();
+}
+
+void SettingsStore::setIsExporting(bool exporting)
+{
+    if (m_isExporting == exporting)
+        return;
+    m_isExporting = exporting;
+    Q_EMIT isExportingChanged();
+}
+
+void SettingsStore::exportCSV()
+{
+    runExport(ExportKind::Csv);
+}
+
+void SettingsStore::exportJSONBackup()
+{
+    runExport(ExportKind::Json);
+}
+
+void SettingsStore::runExport(ExportKind kind)
+{
+    if (!m_backend || m_isExporting)
+        return;
+    setIsExporting(true);
+    QPointer<SettingsStore> self(this);
+    loadExportPayload([self, kind](std::optional<SettingsJSONValue> payload) {
+        if (!self)
+            return;
+        if (payload)
+            self->finishExport(kind, *payload);
+        else
+            self->setErrorMessage(kExportFailed);
+        self->setIsExporting(false);
+    });
+}
+
+void SettingsStore::finishExport(ExportKind kind, const SettingsJSONValue &payload)
+{
+    std::optional<std::string> bytes;
+    if (kind == ExportKind::Csv)
+        bytes = makeSettingsCSV(payload);
+    else
+        bytes = settingsBackupJSON(payload);
+    const QString folder = m_exportFolder.isEmpty()
+        ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("exports"))
+        : m_exportFolder;
+    const QString name = (kind == ExportKind::Csv ? QStringLiteral("fenlark-export-") : QStringLiteral("fenlark-backup-"))
+        + m_today().toString(QStringLiteral("yyyy-MM-dd")) + (kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".json"));
+    const QString path = QDir(folder).filePath(name);
+    if (!bytes || !ensurePrivateFolder(folder)) {
+        setErrorMessage(kExportFailed);
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()) || !file.commit()) {
+        setErrorMessage(kExportFailed);
+        return;
+    }
+    m_exportedFile = SettingsExportedFile{QUuid::createUuid(), QUrl::fromLocalFile(path)};
+    Q_EMIT exportedFileChanged();
+}
+
+void SettingsStore::loadExportPayload(Loaded<SettingsJSONValue> done)
+{
+    if (!m_backend) {
+        done(std::nullopt);
+        return;
+    }
+    QPointer<SettingsStore> self(this);
+    auto finished = std::make_shared<bool>(false);
+    m_calls.add(m_backend->oneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
+                    .subscribe(
+                        [self, done, finished](SettingsJSONValue base) {
+                            *finished = true;
+                            if (!self)
+                                return;
+                            // Anything but an object is the payload as it stands.
+                            if (!base.object()) {
+                                done(std::move(base));
+                                return;
+                            }
+                            self->fillPagedTables(0, std::move(base), done);
+                        },
+                        [done, finished](rx::Completion<backend::OneShotFailure> completion) {
+                            if (completion.isFailure() && !*finished)
+                                done(std::nullopt);
+                        }));
+}
+
+void SettingsStore::fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done)
+{
+    const auto &tables = pagedExportTables();
+    if (index == tables.size()) {
+        done(std::move(payload));
+        return;
+    }
+    QPointer<SettingsStore> self(this);
+    auto shared = std::make_shared<SettingsJSONValue>(std::move(payload));
+    loadAllExportRows(tables[index], [self, index, shared, done](std::optional<std::vector<SettingsJSONValue>> rows) {
+        if (!self)
+            return;
+        if (!rows) {
+            done(std::nullopt);
+            return;
+        }
+        (*shared->object())[pagedExportTables()[index]] = SettingsJSONValue{std::move(*rows)};
+        self->fillPagedTables(index + 1, std::move(*shared), done);
+    });
+}
+
+void SettingsStore::loadAllExportRows(const std::string &table, Loaded<std::vector<SettingsJSONValue>> done)
+{
+    fetchExportPage(table, std::nullopt, {}, std::move(done));
+}
+
+void SettingsStore::fetchExportPage(std::string table, std::optional<std::string> cursor, std::vector<SettingsJSONValue> rows,
+                                    Loaded<std::vector<SettingsJSONValue>> done)
+{
+    if (!m_backend) {
+        done(std::nullopt);
+        return;
+    }
+    backend::BackendArgs args;
+    args.set("table", table);
+    if (cursor)
+        args.set("cursor", *cursor);
+    else
+        args.setNull("cursor");
+    QPointer<SettingsStore> self(this);
+    auto finished = std::make_shared<bool>(false);
+    auto collected = std::make_shared<std::vector<SettingsJSONValue>>(std::move(rows));
+    m_calls.add(
+        m_backend->oneShotQuery<SettingsJSONValue>("users:exportUserDataPage", args)
+            .subscribe(
+                [self, table, cursor, collected, done, finished](SettingsJSONValue reply) {
+                    *finished = true;
+                    if (!self)
+                        return;
+                    const SettingsJSONValue *pageRows = reply.find("rows");
+                    if (!pageRows || !pageRows->array()) {
+                        done(std::nullopt);
+                        return;
+                    }
+                    collected->insert(collected->end(), pageRows->array()->begin(), pageRows->array()->end());
+                    const SettingsJSONValue *isDone = reply.find("isDone");
+                    if (isDone && std::holds_alternative<bool>(isDone->value) && std::get<bool>(isDone->value)) {
+                        done(std::move(*collected));
+                        return;
+                    }
+                    const SettingsJSONValue *next = reply.find("continueCursor");
+                    const auto *nextText = next ? std::get_if<std::string>(&next->value) : nullptr;
+                    // A cursor that does not move would page forever.
+                    if (!nextText || (cursor && *cursor == *nextText)) {
+                        done(std::move(*collected));
+                        return;
+                    }
+                    self->fetchExportPage(table, *nextText, std::move(*collected), done);
+                },
+                [done, finished](rx::Completion<backend::OneShotFailure> completion) {
+                    if (completion.isFailure() && !*finished)
+                        done(std::nullopt);
+                }));
+}
+
+} // namespace fenlark::settings

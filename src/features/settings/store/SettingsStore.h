@@ -1,0 +1,134 @@
+#pragma once
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/settings/export/SettingsExportedFile.h"
+#include "features/settings/export/SettingsJSONValue.h"
+#include "features/settings/records/SettingsUserProfile.h"
+#include "features/settings/records/ThemePreference.h"
+#include "platform/reactive/Cancellable.h"
+#include "platform/reactive/CancellableBag.h"
+#include "shell/MacAccountSettings.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::settings {
+
+// The signed-in user's profile kept live from the server, the appearance choice reported to
+// it, and the scheduling and cancelling of the account's deletion. It keeps nothing of its own:
+// every change goes to the server and comes back through the live profile. Made unbound;
+// `configure` gives it the facade, held weakly. Failures only set `errorMessage`, which the
+// views that show it clear. Main thread only.
+class SettingsStore : public shell::MacAccountSettings
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged FINAL)
+    Q_PROPERTY(bool profileIsLoading READ profileIsLoading NOTIFY profileIsLoadingChanged FINAL)
+    Q_PROPERTY(bool isUpdatingDeletion READ isUpdatingDeletion NOTIFY isUpdatingDeletionChanged FINAL)
+    Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged FINAL)
+    Q_PROPERTY(QUrl exportedFileUrl READ exportedFileUrl NOTIFY exportedFileChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorText NOTIFY errorMessageChanged FINAL)
+
+public:
+    static constexpr const char *kProfileFailed = "Couldn't load your profile. Check your connection and try again.";
+    static constexpr const char *kThemeFailed = "Couldn't save your theme preference to the server.";
+    static constexpr const char *kScheduleDeletionFailed = "Couldn't schedule account deletion. Please try again.";
+    static constexpr const char *kCancelDeletionFailed = "Couldn't cancel the deletion. Please try again.";
+    static constexpr const char *kExportFailed = "Couldn't export your data. Please try again.";
+
+    // Tables the base export leaves out and that are fetched page by page, in this order.
+    static const std::vector<std::string> &pagedExportTables();
+
+    template<class T>
+    using Loaded = std::function<void(std::optional<T>)>; // none: the load failed
+
+    explicit SettingsStore(QObject *parent = nullptr);
+    ~SettingsStore() override;
+
+    backend::FenlarkBackend *backend() const { return m_backend; }
+    const std::optional<SettingsUserProfile> &profile() const { return m_profile; }
+    bool hasProfile() const { return m_profile.has_value(); }
+    bool profileIsLoading() const { return m_profileIsLoading; }
+    bool isUpdatingDeletion() const { return m_isUpdatingDeletion; }
+    const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
+    QString errorText() const { return QString::fromStdString(m_errorMessage.value_or(std::string())); }
+    bool isSubscribed() const { return m_profileCancellable.has_value(); }
+    bool isExporting() const { return m_isExporting; }
+    const std::optional<SettingsExportedFile> &exportedFile() const { return m_exportedFile; }
+    QUrl exportedFileUrl() const { return m_exportedFile ? m_exportedFile->url : QUrl(); }
+
+    // Where exports are written: a folder only this user can enter, made when first needed.
+    // The default is "exports" under the application's local data folder.
+    void setExportFolder(QString folder) { m_exportFolder = std::move(folder); }
+    // The day that names the export files (the local date when the data has arrived).
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // Binds the store to a facade: the same one again keeps the running subscription; another
+    // one replaces it.
+    void configure(backend::FenlarkBackend *backend);
+    // Replaces the profile subscription; nothing without a facade. A known profile stays shown
+    // while the new subscription starts.
+    void subscribeProfile();
+    // Reports the choice to the server; every call sends its own request.
+    void setThemePreference(ThemePreference preference);
+    // One deletion request at a time, schedule and cancel alike; the new dates arrive with the
+    // live profile.
+    void initiateAccountDeletion();
+    void cancelAccountDeletion();
+    Q_INVOKABLE void clearErrorMessage();
+
+    // One export at a time, CSV and JSON alike: the whole payload, then one file
+    // ("fenlark-export-yyyy-MM-dd.csv", "fenlark-backup-yyyy-MM-dd.json") replacing the one of
+    // the same kind and day. Success sets `exportedFile`, failure `errorMessage`.
+    Q_INVOKABLE void exportCSV();
+    Q_INVOKABLE void exportJSONBackup();
+    // The base reply with the paged tables filled in; an object's other keys pass unchanged.
+    void loadExportPayload(Loaded<SettingsJSONValue> done);
+    // Every row of one paged table, page after page.
+    void loadAllExportRows(const std::string &table, Loaded<std::vector<SettingsJSONValue>> done);
+
+    std::optional<QString> profileName() const override;
+    std::optional<QString> profilePictureUrl() const override;
+    std::optional<QString> profileImageUrl() const override;
+    void sendThemePreference(bool dark) override;
+
+Q_SIGNALS:
+    void profileIsLoadingChanged();
+    void isUpdatingDeletionChanged();
+    void errorMessageChanged();
+    void isExportingChanged();
+    void exportedFileChanged();
+
+private:
+    void setProfileIsLoading(bool loading);
+    void setIsUpdatingDeletion(bool updating);
+    void setErrorMessage(std::string message);
+    void setIsExporting(bool exporting);
+    enum class ExportKind { Csv, Json };
+    void runExport(ExportKind kind);
+    void finishExport(ExportKind kind, const SettingsJSONValue &payload);
+    void fetchExportPage(std::string table, std::optional<std::string> cursor, std::vector<SettingsJSONValue> rows,
+                         Loaded<std::vector<SettingsJSONValue>> done);
+    void fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done);
+
+    QPointer<backend::FenlarkBackend> m_backend;
+    std::optional<SettingsUserProfile> m_profile;
+    bool m_profileIsLoading = false;
+    bool m_isUpdatingDeletion = false;
+    std::optional<std::string> m_errorMessage;
+    std::optional<rx::Cancellable> m_profileCancellable;
+    bool m_isExporting = false;
+    std::optional<SettingsExportedFile> m_exportedFile;
+    QString m_exportFolder;
+    std::function<QDate()> m_today;
+    // Writes and export queries in flight; they end with the store.
+    rx::CancellableBag m_calls;
+};
+
+} // namespace fenlark::settings

@@ -1,0 +1,20 @@
+#include "features/settings/store/SettingsStoreDescriptor.h"
+
+#include "features/settings/store/SettingsStore.h"
+
+namespace fenlark::settings {
+
+shell::PageStoreDescriptor settingsStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.key = shell::PageStoreKey::Settings;
+    // Made unbound: the warm-up step gives it the facade.
+    d.create = [](backend::FenlarkBackend *) -> std::unique_ptr<QObject> { return std::make_unique<SettingsStore>(); };
+    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+        if (auto *settings = qobject_cast<SettingsStore *>(&store))
+            settings->configure(backend);
+    };
+    return d;
+}
+
+} // namespace fenlark::settings

@@ -1,0 +1,7 @@
+#include "shell/MacAccountSettings.h"
+
+namespace fenlark::shell {
+
+MacAccountSettings::~MacAccountSettings() = default;
+
+} // namespace fenlark::shell

@@ -1,0 +1,270 @@
+// The data export: cell texts, the CSV sections and document, the JSON backup's form, the
+// formula guard, and the store's paged load and file writing over the facade on a fake client.
+#include "../../backend/facade/StoreHarness.h"
+
+#include "features/settings/export/SettingsBackupJson.h"
+#include "features/settings/export/SettingsCsvExport.h"
+#include "features/settings/export/SpreadsheetSafeCell.h"
+#include "features/settings/store/SettingsStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::settings {
+namespace {
+
+using Harness = backend::testing::StoreHarness;
+
+SettingsJSONValue json(const char *text)
+{
+    auto decoded = records::decode<SettingsJSONValue>(std::string_view(text));
+    EXPECT_TRUE(decoded) << text;
+    return decoded ? *decoded : SettingsJSONValue{};
+}
+
+TEST(SettingsExportCellTest, EachKindHasItsText)
+{
+    const std::vector<std::pair<const char *, std::optional<std::string>>> rows = {
+        {"1250.0", "1250"},
+        {"-3.0", "-3"},
+        {"0.1", "0.1"},
+        {"12.5", "12.5"},
+        {"9007199254740992", "9.007199254740992e+15"},
+        {"9007199254740991", "9007199254740991"},
+        {"true", "true"},
+        {"false", "false"},
+        {R"("a, b")", "a, b"},
+        {R"(["a", 2, null, {"x": 1}])", "a; 2"},
+        {"[]", ""},
+        {"null", std::nullopt},
+        {R"({"a": 1})", std::nullopt},
+    };
+    for (const auto &[text, expected] : rows)
+        EXPECT_EQ(settingsExportCellText(json(text)), expected) << text;
+}
+
+TEST(SpreadsheetSafeCellTest, FormulaStartsGetAnApostrophe)
+{
+    const std::vector<std::pair<QString, QString>> rows = {
+        {"=SUM(A1)", "'=SUM(A1)"},       {"  +1", "'  +1"},    {"-5 coffee", "'-5 coffee"}, {"@home", "'@home"},
+        {"\uFF1D1", "'\uFF1D1"},          {"\tplain", "'\tplain"}, {"\nx", "'\nx"},           {"Coffee", "Coffee"},
+        {"", ""},                         {"   ", "   "},      {"a=b", "a=b"},
+    };
+    for (const auto &[in, out] : rows)
+        EXPECT_EQ(spreadsheetSafeCell(in), out) << in.toStdString();
+}
+
+TEST(SettingsCsvTest, SectionsQuoteGuardAndLeaveNumbersAlone)
+{
+    const auto rows = std::vector<SettingsJSONValue::Object>{
+        *json(R"j({"description":"=HYPERLINK()","amount":-12.5,"type":"Coffee, tea"})j").object(),
+        *json(R"j({"description":"He said \"hi\"","amount":3})j").object(),
+    };
+    EXPECT_EQ(makeSettingsCSVSection("Savings Goals", rows, {"description", "amount", "type", "missing"}),
+              "=== SAVINGS GOALS ===\n"
+              "description,amount,type,missing\n"
+              "'=HYPERLINK(),-12.5,\"Coffee, tea\",\n"
+              "\"He said \"\"hi\"\"\",3,,");
+}
+
+TEST(SettingsCsvTest, TheDocumentNamesCategoriesAndFillsAccountIds)
+{
+    const SettingsJSONValue payload = json(R"({
+        "categories": [{"_id": "c1", "name": "Food", "type": "expense"}, {"_id": "c2"}, "skip"],
+        "accounts": [{"_id": "a1", "name": "Checking"}, {"accountId": "x9", "_id": "a2", "name": "Card"}],
+        "transactions": [{"date": "2025-03-01", "amount": 15.5, "categoryLines": [
+            {"categoryId": "c1", "amount": 12.5}, {"categoryId": "zz", "amount": 3}, {"amount": 1}]}],
+        "notifications": [{"b": 1, "_id": "n1"}, {"a": true}],
+        "notificationPreferences": {"email": false},
+        "budgets": [],
+        "somethingElse": [{"x": 1}]
+    })");
+    const auto csv = makeSettingsCSV(payload);
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(*csv,
+              "=== ACCOUNTS ===\n"
+              "accountId,name,type,issuer,last4,openingBalance,openingBalanceDate,currentBalance,creditLimit,isActive\n"
+              "a1,Checking,,,,,,,,\n"
+              "x9,Card,,,,,,,,\n"
+              "\n"
+              "=== TRANSACTIONS ===\n"
+              "date,description,amount,type,accountId,categoryId,categoryLines,isCategorySplit,tagIds,isTransfer,transferAccountId\n"
+              "2025-03-01,,15.5,,,,Food: 12.5; zz: 3; Unknown category: 1,,,,\n"
+              "\n"
+              "=== CATEGORIES ===\n"
+              "name,type,isDefault,isActive,isSystem\n"
+              "Food,expense,,,\n"
+              ",,,,\n"
+              "\n"
+              "=== NOTIFICATION PREFERENCES ===\n"
+              "email\n"
+              "false\n"
+              "\n"
+              "=== NOTIFICATIONS ===\n"
+              "_id,a,b\n"
+              "n1,,1\n"
+              ",true,");
+    EXPECT_EQ(makeSettingsCSV(json(R"({"accounts": [], "tags": []})")), std::string()) << "no section, no text";
+    EXPECT_FALSE(makeSettingsCSV(json(R"("just text")")));
+}
+
+TEST(SettingsBackupJsonTest, PrettySortedAndSlashesEscaped)
+{
+    EXPECT_EQ(settingsBackupJSON(json(R"({"b": [1, 2.5, {"z": null, "a": "x/y"}], "a": {}, "c": [], "d": 9007199254740992})")),
+              "{\n"
+              "  \"a\" : {},\n"
+              "  \"b\" : [\n"
+              "    1,\n"
+              "    2.5,\n"
+              "    {\n"
+              "      \"a\" : \"x\\/y\",\n"
+              "      \"z\" : null\n"
+              "    }\n"
+              "  ],\n"
+              "  \"c\" : [],\n"
+              "  \"d\" : 9007199254740992\n"
+              "}");
+    EXPECT_EQ(settingsBackupJSON(json(R"("only text")")), "\"only text\"");
+}
+
+struct ExportBench
+{
+    ExportBench()
+    {
+        store.configure(s.h.facade.get());
+        store.setExportFolder(dir.filePath(QStringLiteral("exports")));
+        store.setToday([] { return QDate(2025, 3, 15); });
+        s.pump();
+    }
+    // Answers the latest page request of a table.
+    void page(const std::string &table, const std::string &reply)
+    {
+        s.h.answer("users:exportUserDataPage", reply, "\"table\":\"" + table + "\"");
+        s.pump();
+    }
+    void emptyTables(const std::vector<std::string> &tables)
+    {
+        for (const auto &table : tables)
+            page(table, R"({"rows":[],"isDone":true})");
+    }
+    QByteArray file(const char *name) const
+    {
+        QFile f(dir.filePath(QStringLiteral("exports/")) + QString::fromLatin1(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    Harness s;
+    QTemporaryDir dir;
+    SettingsStore store;
+};
+
+TEST(SettingsExportTest, TheBackupHoldsEveryPageOfThePagedTables)
+{
+    ExportBench b;
+    b.store.exportJSONBackup();
+    b.store.exportCSV();
+    EXPECT_TRUE(b.store.isExporting());
+    b.s.pump();
+    EXPECT_EQ(b.s.queries("users:exportUserDataBase"), 1u) << "one export at a time";
+    b.s.h.answer("users:exportUserDataBase", R"({"tags":[{"name":"a/b"}],"transactions":[{"stale":true}]})");
+    b.s.pump();
+    EXPECT_EQ(b.s.h.live("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":null})");
+    b.page("transactions", R"({"rows":[{"n":1}],"isDone":false,"continueCursor":"p2"})");
+    EXPECT_EQ(b.s.h.live("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":"p2"})");
+    b.page("transactions", R"({"rows":[{"n":2}],"isDone":true,"continueCursor":"p3"})");
+    b.page("transactionCategoryLines", R"({"rows":[7],"isDone":false})");
+    b.emptyTables({"bankTransactionRevisions", "transactionQuestions"});
+    EXPECT_FALSE(b.store.isExporting());
+    EXPECT_FALSE(b.store.errorMessage());
+    ASSERT_TRUE(b.store.exportedFile());
+    EXPECT_EQ(QFileInfo(b.store.exportedFile()->url.toLocalFile()).fileName(), QStringLiteral("fenlark-backup-2025-03-15.json"));
+    const auto backup = records::decode<SettingsJSONValue>(std::string_view(b.file("fenlark-backup-2025-03-15.json").toStdString()));
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(*backup, json(R"({"tags":[{"name":"a/b"}],"transactions":[{"n":1},{"n":2}],"transactionCategoryLines":[7],
+                               "bankTransactionRevisions":[],"transactionQuestions":[]})"));
+    EXPECT_EQ(QFileInfo(b.dir.filePath(QStringLiteral("exports"))).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+        << "a folder only the user can read";
+}
+
+TEST(SettingsExportTest, ACsvOfTheSameDayReplacesTheFirstAndEmptyDataGivesAnEmptyFile)
+{
+    ExportBench b;
+    const std::vector<std::string> tables = SettingsStore::pagedExportTables();
+    b.store.exportCSV();
+    b.s.pump();
+    b.s.h.answer("users:exportUserDataBase", R"({"tags":[{"name":"Trip"}]})");
+    b.s.pump();
+    b.emptyTables(tables);
+    EXPECT_EQ(b.file("fenlark-export-2025-03-15.csv"), "=== TAGS ===\nname,color,createdAt,updatedAt\nTrip,,,");
+    const auto first = b.store.exportedFile();
+
+    b.store.exportCSV();
+    b.s.pump();
+    b.s.h.answer("users:exportUserDataBase", R"({"tags":[]})");
+    b.s.pump();
+    b.emptyTables(tables);
+    EXPECT_EQ(b.file("fenlark-export-2025-03-15.csv"), QByteArray()) << "replaced, zero bytes";
+    ASSERT_TRUE(b.store.exportedFile());
+    EXPECT_NE(b.store.exportedFile()->id, first->id);
+    EXPECT_EQ(b.store.exportedFile()->url, first->url);
+}
+
+TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
+{
+    struct Row
+    {
+        const char *name;
+        bool csv;
+        std::function<void(ExportBench &)> run;
+    };
+    const std::vector<Row> rows = {
+        {"the base query fails", false,
+         [](ExportBench &b) {
+             b.s.h.live("users:exportUserDataBase")->fail(realtime::ClientError::serverError("offline"));
+             b.s.pump();
+         }},
+        {"a page whose rows are a number", false,
+         [](ExportBench &b) {
+             b.s.h.answer("users:exportUserDataBase", "{}");
+             b.s.pump();
+             b.page("transactions", R"({"rows":3})");
+         }},
+        {"an empty page object", false,
+         [](ExportBench &b) {
+             b.s.h.answer("users:exportUserDataBase", "{}");
+             b.s.pump();
+             b.page("transactions", "{}");
+         }},
+        {"a CSV of a text", true,
+         [](ExportBench &b) {
+             b.s.h.answer("users:exportUserDataBase", R"("text")");
+             b.s.pump();
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ExportBench b;
+        if (row.csv)
+            b.store.exportCSV();
+        else
+            b.store.exportJSONBackup();
+        b.s.pump();
+        row.run(b);
+        EXPECT_FALSE(b.store.isExporting());
+        EXPECT_EQ(b.store.errorText(), QString::fromLatin1(SettingsStore::kExportFailed));
+        EXPECT_FALSE(b.store.exportedFile());
+    }
+
+    ExportBench b;
+    b.store.exportJSONBackup();
+    b.s.pump();
+    b.s.h.answer("users:exportUserDataBase", R"("text")");
+    b.s.pump();
+    EXPECT_EQ(b.file("fenlark-backup-2025-03-15.json"), "\"text\"") << "a backup of a text is that text";
+}
+
+} // namespace
+} // namespace fenlark::settings

@@ -8,6 +8,8 @@
 #include "app/UserDisplayName.h"
 #include "shell/MacAuthenticatedShell.h"
 
+#include <QPointer>
+
 namespace fenlark::app {
 
 AppRootController::AppRootController(SignInSource &signIn, SessionBackend &backend, AppLockController &lock,
@@ -211,7 +213,16 @@ void AppRootController::bootstrapHousehold()
         m_backend.cancelHouseholdBootstrap();
         return;
     }
-    m_backend.startHouseholdBootstrap(state.user->id, userDisplayName(*state.user));
+    // A household made just now is not yet the session's active one; the sign-in service names
+    // it once the session is read again.
+    QPointer<AppRootController> self(this);
+    m_backend.startHouseholdBootstrap(state.user->id, userDisplayName(*state.user), [self] {
+        if (!self)
+            return;
+        const SignInState now = self->m_signIn.state();
+        if (now.user && !now.organizationId)
+            self->m_signIn.reloadSession();
+    });
 }
 
 } // namespace fenlark::app

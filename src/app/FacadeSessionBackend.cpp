@@ -96,14 +96,18 @@ rx::Publisher<std::string, ClientError> FacadeSessionBackend::liveQueryJson(cons
         }});
 }
 
-void FacadeSessionBackend::startHouseholdBootstrap(const QString &userId, const QString &userName)
+void FacadeSessionBackend::startHouseholdBootstrap(const QString &userId, const QString &userName, std::function<void()> ready)
 {
     m_bootstrap.cancel();
     if (!m_facade)
         return;
     // The facade reports a failure itself (failed state, blocked flag, log); nothing to add here.
     m_bootstrap = m_facade->bootstrapHousehold(userId.toStdString(), userName.toStdString(), false)
-                      .subscribe([](bool) {}, [](const rx::Completion<backend::FenlarkBackend::BootstrapFailure> &) {});
+                      .subscribe([ready = std::move(ready)](bool) {
+                                     if (ready)
+                                         ready();
+                                 },
+                                 [](const rx::Completion<backend::FenlarkBackend::BootstrapFailure> &) {});
 }
 
 void FacadeSessionBackend::cancelHouseholdBootstrap()

@@ -31,7 +31,7 @@ public:
     void sendMutation(const std::string &name, const std::string &jsonArgs, std::function<void(bool ok)> done) override;
     rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name,
                                                                     const std::string &jsonArgs) override;
-    void startHouseholdBootstrap(const QString &userId, const QString &userName) override;
+    void startHouseholdBootstrap(const QString &userId, const QString &userName, std::function<void()> ready) override;
     void cancelHouseholdBootstrap() override;
 
 private:

@@ -30,8 +30,8 @@ public:
     virtual rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name,
                                                                             const std::string &jsonArgs) = 0;
     // Makes sure the user has a household, once per user and household; a new call replaces a
-    // running one. Failures are the facade's to report.
-    virtual void startHouseholdBootstrap(const QString &userId, const QString &userName) = 0;
+    // running one. `ready` runs once the household is ready; failures are the facade's to report.
+    virtual void startHouseholdBootstrap(const QString &userId, const QString &userName, std::function<void()> ready) = 0;
     virtual void cancelHouseholdBootstrap() = 0;
 };
 

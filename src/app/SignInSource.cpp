@@ -38,4 +38,9 @@ void AuthClientSignInSource::signOut(std::function<void(std::optional<QString> e
     });
 }
 
+void AuthClientSignInSource::reloadSession()
+{
+    m_client.reloadSession();
+}
+
 } // namespace fenlark::app

@@ -29,6 +29,8 @@ public:
     virtual SignInState state() const = 0;
     // Ends the session; `done` gets the service's error, or none once it has ended.
     virtual void signOut(std::function<void(std::optional<QString> error)> done) = 0;
+    // Reads the session again from the sign-in service (its households may have changed).
+    virtual void reloadSession() = 0;
 
 Q_SIGNALS:
     void changed();
@@ -43,6 +45,7 @@ public:
 
     SignInState state() const override;
     void signOut(std::function<void(std::optional<QString> error)> done) override;
+    void reloadSession() override;
 
 private:
     auth::AuthClient &m_client;

@@ -158,6 +158,18 @@ void AuthClient::signIn(const QString &email, const QString &password, Done done
          });
 }
 
+void AuthClient::reloadSession()
+{
+    if (!m_session)
+        return;
+    const QString sessionId = m_session->id;
+    call("auth:getSession", sessionArgs(), [this, sessionId](Expected<QJsonObject, QString> r) {
+        // A sign-out or another sign-in while the call ran wins.
+        if (r && m_session && m_session->id == sessionId)
+            applySession(*r);
+    });
+}
+
 void AuthClient::signOut(Done done)
 {
     if (!m_session) {

@@ -100,6 +100,9 @@ public:
                 Done done);
     void signIn(const QString &email, const QString &password, Done done);
     void signOut(Done done = {});
+    // Asks the service for the current session again, for households created or joined since
+    // it was read; a failure keeps the session as it is.
+    void reloadSession();
     void updateName(const QString &firstName, const QString &lastName, Done done);
     void updateUser(const AuthUserUpdate &update, Done done);
     // A session token from `templateName`; a cached one is reused while it has more than

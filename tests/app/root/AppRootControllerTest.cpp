@@ -99,6 +99,20 @@ TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
     EXPECT_TRUE(lock->isOverlayVisible()); // the lock now knows a user is there
 }
 
+TEST_F(RootTest, AHouseholdMadeByTheBootstrapIsReadBackFromTheSession)
+{
+    root->start();
+    signIn.set(signedIn(QStringLiteral("u1"), std::nullopt));
+    ASSERT_TRUE(backend.bootstrapReady);
+    backend.bootstrapReady();
+    EXPECT_EQ(signIn.reloads, 1);
+
+    // With a household already active there is nothing to read again.
+    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    backend.bootstrapReady();
+    EXPECT_EQ(signIn.reloads, 1);
+}
+
 TEST_F(RootTest, HouseholdChangeRebindsWithoutHydratingAgain)
 {
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));

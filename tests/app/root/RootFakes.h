@@ -37,9 +37,10 @@ public:
         calls << QStringLiteral("liveQuery %1").arg(QString::fromStdString(name));
         return queries[name].publisher();
     }
-    void startHouseholdBootstrap(const QString &userId, const QString &userName) override
+    void startHouseholdBootstrap(const QString &userId, const QString &userName, std::function<void()> ready) override
     {
         calls << QStringLiteral("bootstrap %1 %2").arg(userId, userName);
+        bootstrapReady = std::move(ready);
     }
     void cancelHouseholdBootstrap() override { calls << QStringLiteral("cancelBootstrap"); }
 
@@ -59,6 +60,7 @@ public:
     }
 
     QStringList calls;
+    std::function<void()> bootstrapReady;
     std::vector<std::function<void(bool)>> pendingMutations;
     std::map<std::string, rx::PassthroughSubject<std::string, realtime::ClientError>> queries;
 };
@@ -69,6 +71,7 @@ public:
     SignInState state() const override { return m_state; }
     // Sign-outs wait until the test answers them.
     void signOut(std::function<void(std::optional<QString>)> done) override { pendingSignOuts.push_back(std::move(done)); }
+    void reloadSession() override { ++reloads; }
     void set(SignInState state)
     {
         m_state = std::move(state);
@@ -76,6 +79,7 @@ public:
     }
 
     std::vector<std::function<void(std::optional<QString>)>> pendingSignOuts;
+    int reloads = 0;
 
 private:
     SignInState m_state;

@@ -10,7 +10,7 @@ namespace fenlark::assistant {
 // or "unavailable" (not offered to this user).
 struct IntelligenceStatus
 {
-    std::string state;
+    records::Text state;
     bool canApplyChanges = false;
     double messagesUsed = 0;
     double messageLimit = 0;

@@ -11,12 +11,12 @@ namespace fenlark::settings {
 // of another kind fails the whole profile.
 struct SettingsUserProfile
 {
-    std::optional<std::string> name;
-    std::optional<std::string> email;
-    std::optional<std::string> imageUrl;
-    std::optional<std::string> profilePictureUrl;
+    std::optional<records::Text> name;
+    std::optional<records::Text> email;
+    std::optional<records::Text> imageUrl;
+    std::optional<records::Text> profilePictureUrl;
     // A ThemePreference raw value, kept as sent.
-    std::optional<std::string> themePreference;
+    std::optional<records::Text> themePreference;
     // Milliseconds since 1970-01-01 UTC.
     std::optional<double> scheduledDeletionDate;
     std::optional<double> deletionInitiatedAt;

@@ -12,6 +12,7 @@
 #include "shell/MacGlobalQuickAdd.h"
 #include "shell/MacGlobalSidePanel.h"
 #include "shell/MacHeaderActionsKey.h"
+#include "shell/MacNotificationCounter.h"
 #include "shell/IssueBreadcrumbs.h"
 #include "shell/MacPageStoresOwner.h"
 #include "shell/MacSidePanelActivity.h"
@@ -72,6 +73,8 @@ class MacAuthenticatedShell : public QObject
     Q_PROPERTY(QString accountInitials READ accountInitials NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString accountEmail READ accountEmail NOTIFY accountChanged FINAL)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged FINAL)
+    // The unread count of the signed-in scope's notifications; null without one.
+    Q_PROPERTY(fenlark::shell::MacNotificationCounter *notificationStore READ notificationStore CONSTANT FINAL)
     // The transient message at the bottom of the window; "" for none.
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastMessageChanged FINAL)
 
@@ -100,6 +103,7 @@ public:
         std::function<void()> refreshCurrentMonth;         // none: the facade's
         SignOutHooks signOut;
         IssueBreadcrumbs *breadcrumbs = nullptr;          // none: a list of its own
+        MacNotificationCounter *notifications = nullptr;  // none: no bell count
     };
 
     explicit MacAuthenticatedShell(QObject *parent = nullptr);
@@ -161,6 +165,10 @@ public:
     QString accountEmail() const { return m_email.value_or(QString()); }
 
     Q_INVOKABLE void signOut();
+    MacNotificationCounter *notificationStore() const { return m_deps.notifications; }
+    // The notification centre's height below the bell: four fifths of the window, at most 640;
+    // 640 when the window is unknown (0).
+    Q_INVOKABLE static qreal notificationCenterHeight(qreal windowHeight);
     bool isSigningOut() const { return m_isSigningOut; }
     QString toastMessage() const { return m_toastMessage; }
     Q_INVOKABLE void dismissToast();

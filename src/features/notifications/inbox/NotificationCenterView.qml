@@ -7,6 +7,7 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Navigation
+import Fenlark.Notifications
 
 // The notification inbox of the bell's dropdown: a pinned header with the unread count and the
 // bulk actions, the error band, and the inbox in day sections (or its loading and empty states).
@@ -23,6 +24,10 @@ Rectangle {
     // An item's path has been routed: the host closes the dropdown.
     signal dismissRequested()
 
+    // The dropdown's slot sizes only the width: as its root, the view takes the panel's height.
+    height: isPopoverRoot && parent ? parent.height : implicitHeight
+    implicitWidth: 380
+    implicitHeight: 640
     color: Theme.pageBackground
 
     NotificationCenterViewModel {
@@ -275,7 +280,7 @@ Rectangle {
                 NumberAnimation { property: "scale"; to: 0.98; duration: 280; easing.type: Easing.OutQuad }
             }
 
-            delegate: Loader {
+            delegate: Column {
                 id: entry
 
                 required property int index
@@ -293,43 +298,37 @@ Rectangle {
                 required property bool isUpdating
 
                 width: ListView.view.width - 32
-                sourceComponent: isSection ? sectionTitleComponent : rowComponent
 
-                Component {
-                    id: sectionTitleComponent
-
-                    Text {
-                        // Sections stand 24 points apart; rows inside one, 10.
-                        topPadding: entry.index === 0 ? 0 : 14
-                        text: entry.sectionTitle
-                        textFormat: Text.PlainText
-                        font: Theme.textFont(Theme.Caption, Font.DemiBold)
-                        color: Theme.textSecondary
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: entry.sectionTitle
-                    }
+                Text {
+                    visible: entry.isSection
+                    // Sections stand 24 points apart; rows inside one, 10.
+                    topPadding: entry.index === 0 ? 0 : 14
+                    text: entry.sectionTitle
+                    textFormat: Text.PlainText
+                    font: Theme.textFont(Theme.Caption, Font.DemiBold)
+                    color: Theme.textSecondary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: entry.sectionTitle
                 }
 
-                Component {
-                    id: rowComponent
-
-                    NotificationInboxRow {
-                        notificationId: entry.notificationId
-                        title: entry.title
-                        body: entry.body
-                        timeText: entry.timeText
-                        isUnread: entry.isUnread
-                        icon: entry.icon
-                        tone: entry.tone
-                        destinationLabel: entry.destinationLabel
-                        hasDestination: entry.hasDestination
-                        isUpdating: entry.isUpdating
-                        actionsEnabled: !inbox.isUpdatingAll
-                        animates: view.animates
-                        onOpenRequested: inbox.open(entry.notificationId)
-                        onMarkReadRequested: inbox.markRead(entry.notificationId)
-                        onClearRequested: inbox.clear(entry.notificationId)
-                    }
+                NotificationInboxRow {
+                    visible: !entry.isSection
+                    width: entry.width
+                    notificationId: entry.notificationId
+                    title: entry.title
+                    body: entry.body
+                    timeText: entry.timeText
+                    isUnread: entry.isUnread
+                    icon: entry.icon
+                    tone: entry.tone
+                    destinationLabel: entry.destinationLabel
+                    hasDestination: entry.hasDestination
+                    isUpdating: entry.isUpdating
+                    actionsEnabled: !inbox.isUpdatingAll
+                    animates: view.animates
+                    onOpenRequested: inbox.open(entry.notificationId)
+                    onMarkReadRequested: inbox.markRead(entry.notificationId)
+                    onClearRequested: inbox.clear(entry.notificationId)
                 }
             }
         }

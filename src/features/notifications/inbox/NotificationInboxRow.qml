@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Notifications
 
 // One inbox item as a card: its kind's icon in the severity colour, title, relative time and
 // body; the destination, "Mark read" and "Clear" actions. Unread items are tinted, striped and

@@ -4,6 +4,7 @@
 
 #include "app/navigation/SectionNavigator.h"
 #include "features/notifications/inbox/NotificationCenterViewModel.h"
+#include "features/notifications/inbox/NotificationInboxListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@ namespace fenlark::notifications::testing {
 namespace {
 
 using VM = NotificationCenterViewModel;
+using Rows = NotificationInboxListModel;
 
 // Wednesday 19 March 2025, 09:00 UTC.
 const QDateTime kNow(QDate(2025, 3, 19), QTime(9, 0), Qt::UTC);
@@ -26,7 +28,7 @@ double msAt(int day, int hour, int minute = 0)
 struct ViewHarness : NotificationHarness
 {
     ViewHarness()
-        : tester(&vm, QAbstractItemModelTester::FailureReportingMode::Fatal)
+        : tester(&vm.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal)
     {
         vm.setClock([this] { return now; });
         vm.setFirstDayOfWeek(1);
@@ -39,19 +41,21 @@ struct ViewHarness : NotificationHarness
     QStringList rows() const
     {
         QStringList out;
-        for (int row = 0; row < vm.rowCount(); ++row) {
-            const QModelIndex i = vm.index(row);
-            out.append(vm.data(i, VM::IsSectionRole).toBool()
-                           ? vm.data(i, VM::SectionTitleRole).toString()
-                           : vm.data(i, VM::NotificationIdRole).toString() + u':' + vm.data(i, VM::TimeTextRole).toString());
+        const Rows &m = vm.rows();
+        for (int row = 0; row < m.rowCount(); ++row) {
+            const QModelIndex i = m.index(row);
+            out.append(m.data(i, Rows::IsSectionRole).toBool()
+                           ? m.data(i, Rows::SectionTitleRole).toString()
+                           : m.data(i, Rows::NotificationIdRole).toString() + u':' + m.data(i, Rows::TimeTextRole).toString());
         }
         return out;
     }
     QVariant role(const QString &id, int role) const
     {
-        for (int row = 0; row < vm.rowCount(); ++row)
-            if (vm.data(vm.index(row), VM::NotificationIdRole).toString() == id)
-                return vm.data(vm.index(row), role);
+        const Rows &m = vm.rows();
+        for (int row = 0; row < m.rowCount(); ++row)
+            if (m.data(m.index(row), Rows::NotificationIdRole).toString() == id)
+                return m.data(m.index(row), role);
         return {};
     }
 
@@ -114,18 +118,38 @@ TEST(NotificationCenterViewModel, SectionsByDayNewestFirstAndFollowingTheClock)
                                      "yest:1 day ago", "mon:2 days ago", "EARLIER", "old:1 wk. ago"}));
 }
 
+TEST(NotificationCenterViewModel, ItemsComingAndGoingChangeOnlyTheirRows)
+{
+    ViewHarness v;
+    v.sendInbox(itemJson("a", msAt(19, 8)) + "," + itemJson("b", msAt(18, 8)));
+    QSignalSpy resets(&v.vm.rows(), &Rows::modelReset);
+    QSignalSpy removed(&v.vm.rows(), &Rows::rowsRemoved);
+    QSignalSpy inserted(&v.vm.rows(), &Rows::rowsInserted);
+    QSignalSpy changed(&v.vm.rows(), &Rows::dataChanged);
+
+    v.sendInbox(itemJson("a", msAt(19, 8), 5) + "," + itemJson("b", msAt(18, 8)));
+    EXPECT_EQ(resets.count() + removed.count() + inserted.count(), 0) << "a read item keeps its row";
+    EXPECT_GE(changed.count(), 1);
+
+    v.sendInbox(itemJson("new", msAt(19, 8, 30)) + "," + itemJson("a", msAt(19, 8), 5));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(removed.count(), 2) << "the yesterday section and its item";
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(v.rows(), QStringList({"TODAY", "new:30 min. ago", "a:1 hr. ago"}));
+}
+
 TEST(NotificationCenterViewModel, RowsCarryWhatTheCardDraws)
 {
     ViewHarness v;
     v.sendInbox(itemJson("a", msAt(19, 8), -1, "/categories", "budget_risk") + "," + itemJson("b", msAt(19, 7), 5, "", "mystery"));
-    EXPECT_EQ(v.role("a", VM::IconRole), QStringLiteral("trending-down"));
-    EXPECT_EQ(v.role("a", VM::DestinationLabelRole), QStringLiteral("View budget"));
-    EXPECT_TRUE(v.role("a", VM::HasDestinationRole).toBool());
-    EXPECT_TRUE(v.role("a", VM::IsUnreadRole).toBool());
-    EXPECT_EQ(v.role("a", VM::ToneRole), QStringLiteral("warning"));
-    EXPECT_EQ(v.role("b", VM::IconRole), QStringLiteral("bell"));
-    EXPECT_FALSE(v.role("b", VM::HasDestinationRole).toBool());
-    EXPECT_FALSE(v.role("b", VM::IsUnreadRole).toBool());
+    EXPECT_EQ(v.role("a", Rows::IconRole), QStringLiteral("trending-down"));
+    EXPECT_EQ(v.role("a", Rows::DestinationLabelRole), QStringLiteral("View budget"));
+    EXPECT_TRUE(v.role("a", Rows::HasDestinationRole).toBool());
+    EXPECT_TRUE(v.role("a", Rows::IsUnreadRole).toBool());
+    EXPECT_EQ(v.role("a", Rows::ToneRole), QStringLiteral("warning"));
+    EXPECT_EQ(v.role("b", Rows::IconRole), QStringLiteral("bell"));
+    EXPECT_FALSE(v.role("b", Rows::HasDestinationRole).toBool());
+    EXPECT_FALSE(v.role("b", Rows::IsUnreadRole).toBool());
 }
 
 TEST(NotificationCenterViewModel, OpeningMarksReadThenRoutesThenDismisses)
@@ -144,13 +168,13 @@ TEST(NotificationCenterViewModel, OpeningMarksReadThenRoutesThenDismisses)
     v.s.pump();
     EXPECT_EQ(v.s.h.calls("notifications:markRead"), 1u);
     EXPECT_FALSE(v.navigator.pendingSection()) << "routing waits for the mark-read call";
-    EXPECT_TRUE(v.role("unread", VM::IsUpdatingRole).toBool());
+    EXPECT_TRUE(v.role("unread", Rows::IsUpdatingRole).toBool());
     v.s.refuse("notifications:markRead", "down");
     EXPECT_EQ(v.navigator.pendingSection(), navigation::AuthenticatedSection::Recurring) << "routed even after a failure";
     EXPECT_EQ(dismissed.count(), 1);
     EXPECT_TRUE(v.vm.hasError());
     EXPECT_EQ(v.vm.errorMessage(), QStringLiteral("Could not mark this notification as read."));
-    EXPECT_FALSE(v.role("unread", VM::IsUpdatingRole).toBool());
+    EXPECT_FALSE(v.role("unread", Rows::IsUpdatingRole).toBool());
 
     v.vm.open(QStringLiteral("read"));
     v.s.pump();

@@ -50,14 +50,14 @@ Rectangle {
         id: headerButton
 
         required property bool enabledByCount
+        // A bulk action runs: disabled, drawn as its count says.
+        property bool isBusy: false
 
-        enabled: enabledByCount && !inbox.isUpdatingAll
+        enabled: enabledByCount && !isBusy
         opacity: enabledByCount ? 1 : 0.45
-        implicitWidth: label.implicitWidth
+        implicitWidth: contentItem.implicitWidth
         implicitHeight: 44
         contentItem: Text {
-            id: label
-
             text: headerButton.text
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
@@ -116,6 +116,7 @@ Rectangle {
                 objectName: "notifications.markAllRead"
                 text: qsTr("Mark all read")
                 enabledByCount: inbox.hasUnread
+                isBusy: inbox.isUpdatingAll
                 onClicked: inbox.markAllRead()
             }
 
@@ -123,6 +124,7 @@ Rectangle {
                 objectName: "notifications.clearRead"
                 text: qsTr("Clear read")
                 enabledByCount: inbox.hasRead
+                isBusy: inbox.isUpdatingAll
                 onClicked: inbox.clearRead()
             }
         }
@@ -261,7 +263,7 @@ Rectangle {
             visible: inbox.content === "list"
             anchors.fill: parent
             clip: true
-            model: inbox
+            model: inbox.rows
             spacing: 10
             topMargin: 12
             bottomMargin: 32
@@ -273,6 +275,10 @@ Rectangle {
             add: Transition {
                 enabled: view.animates
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 280; easing.type: Easing.OutQuad }
+            }
+            displaced: Transition {
+                enabled: view.animates
+                NumberAnimation { property: "y"; duration: 280; easing.type: Easing.OutQuad }
             }
             remove: Transition {
                 enabled: view.animates

@@ -10,31 +10,9 @@
 
 namespace fenlark::notifications {
 
-namespace {
-
-QString toneName(inboxrow::Tone tone)
-{
-    switch (tone) {
-    case inboxrow::Tone::Critical:
-        return QStringLiteral("critical");
-    case inboxrow::Tone::Warning:
-        return QStringLiteral("warning");
-    case inboxrow::Tone::Accent:
-        break;
-    }
-    return QStringLiteral("accent");
-}
-
-} // namespace
-
-QString NotificationCenterViewModel::Entry::key() const
-{
-    return isSection ? QStringLiteral("s:") + notificationInboxPeriodRawValue(period)
-                     : QStringLiteral("i:") + QString::fromStdString(item.id);
-}
-
 NotificationCenterViewModel::NotificationCenterViewModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : QObject(parent)
+    , m_rows(new NotificationInboxListModel(this))
     , m_clock([] { return QDateTime::currentDateTimeUtc(); })
     , m_firstDayOfWeek(int(QLocale().firstDayOfWeek()))
     , m_now(m_clock())
@@ -128,7 +106,7 @@ void NotificationCenterViewModel::tick()
 
 void NotificationCenterViewModel::rebuild()
 {
-    std::vector<Entry> entries;
+    std::vector<NotificationInboxListModel::Entry> entries;
     if (m_store) {
         std::vector<std::vector<NotificationInboxItem>> groups(kAllNotificationInboxPeriods.size());
         for (const NotificationInboxItem &item : m_store->inbox())
@@ -143,81 +121,8 @@ void NotificationCenterViewModel::rebuild()
                 entries.push_back({false, period, std::move(item)});
         }
     }
-    const bool sameRows = std::equal(entries.begin(), entries.end(), m_entries.begin(), m_entries.end(),
-                                     [](const Entry &a, const Entry &b) { return a.key() == b.key(); });
-    if (sameRows) {
-        m_entries = std::move(entries);
-        if (!m_entries.empty())
-            Q_EMIT dataChanged(index(0), index(int(m_entries.size()) - 1));
-    } else {
-        beginResetModel();
-        m_entries = std::move(entries);
-        endResetModel();
-    }
+    m_rows->apply(std::move(entries), m_now);
     Q_EMIT stateChanged();
-}
-
-int NotificationCenterViewModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_entries.size());
-}
-
-QVariant NotificationCenterViewModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Entry &entry = m_entries[std::size_t(index.row())];
-    const NotificationInboxItem &item = entry.item;
-    switch (role) {
-    case IsSectionRole:
-        return entry.isSection;
-    case SectionTitleRole:
-        return entry.isSection ? notificationInboxPeriodRawValue(entry.period).toUpper() : QString();
-    }
-    if (entry.isSection)
-        return {};
-    switch (role) {
-    case NotificationIdRole:
-        return QString::fromStdString(item.id);
-    case TitleRole:
-        return QString::fromStdString(item.title);
-    case BodyRole:
-        return QString::fromStdString(item.body);
-    case TimeTextRole:
-        return inboxrow::relativeTimeText(item, m_now);
-    case IsUnreadRole:
-        return item.isUnread();
-    case IconRole:
-        return inboxrow::lucideIconName(inboxrow::iconName(item.kind));
-    case ToneRole:
-        return toneName(inboxrow::tone(item.severity));
-    case DestinationLabelRole:
-        return inboxrow::destinationLabel(item).value_or(QString());
-    case HasDestinationRole:
-        return inboxrow::destinationLabel(item).has_value();
-    case IsUpdatingRole:
-        return m_updating.contains(item.id);
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> NotificationCenterViewModel::roleNames() const
-{
-    return {
-        {IsSectionRole, "isSection"},
-        {SectionTitleRole, "sectionTitle"},
-        {NotificationIdRole, "notificationId"},
-        {TitleRole, "title"},
-        {BodyRole, "body"},
-        {TimeTextRole, "timeText"},
-        {IsUnreadRole, "isUnread"},
-        {IconRole, "icon"},
-        {ToneRole, "tone"},
-        {DestinationLabelRole, "destinationLabel"},
-        {HasDestinationRole, "hasDestination"},
-        {IsUpdatingRole, "isUpdating"},
-    };
 }
 
 const NotificationInboxItem *NotificationCenterViewModel::find(const std::string &id) const
@@ -229,29 +134,18 @@ const NotificationInboxItem *NotificationCenterViewModel::find(const std::string
     return it == inbox.end() ? nullptr : &*it;
 }
 
-void NotificationCenterViewModel::setUpdating(const std::string &id, bool updating)
-{
-    if (updating)
-        m_updating.insert(id);
-    else
-        m_updating.erase(id);
-    for (std::size_t row = 0; row < m_entries.size(); ++row)
-        if (!m_entries[row].isSection && m_entries[row].item.id == id)
-            Q_EMIT dataChanged(index(int(row)), index(int(row)), {IsUpdatingRole});
-}
-
 void NotificationCenterViewModel::perform(const QString &notificationId,
                                           const std::function<void(const NotificationInboxItem &, std::function<void()>)> &action)
 {
     const std::string id = notificationId.toStdString();
     const NotificationInboxItem *item = find(id);
-    if (!item || m_isUpdatingAll || m_updating.contains(id))
+    if (!item || m_isUpdatingAll || m_rows->isUpdating(id))
         return;
-    setUpdating(id, true);
-    QPointer<NotificationCenterViewModel> self(this);
-    action(NotificationInboxItem(*item), [self, id] {
-        if (self)
-            self->setUpdating(id, false);
+    m_rows->setUpdating(id, true);
+    QPointer<NotificationInboxListModel> rows(m_rows);
+    action(NotificationInboxItem(*item), [rows, id] {
+        if (rows)
+            rows->setUpdating(id, false);
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/navigation/SectionNavigator.h"
-#include "features/notifications/inbox/NotificationInboxPeriod.h"
+#include "features/notifications/inbox/NotificationInboxListModel.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 
-#include <QAbstractListModel>
+#include <QObject>
 #include <QDateTime>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -24,9 +24,9 @@ class NotificationStore;
 
 // The notification inbox of the bell's dropdown: what the view shows (loading, empty or the
 // list in day sections, newest first in each), the header's counts and the error band, and its
-// actions on the store. The list is one row per section title and per item. The reference time
-// is taken when the list is built and at each `tick` (once a minute). One per shown view.
-class NotificationCenterViewModel : public QAbstractListModel
+// actions on the store. The reference time is taken when the list is built and at each `tick`
+// (once a minute). One per shown view.
+class NotificationCenterViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,24 +44,10 @@ class NotificationCenterViewModel : public QAbstractListModel
     Q_PROPERTY(bool isUpdatingAll READ isUpdatingAll NOTIFY isUpdatingAllChanged FINAL)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged FINAL)
+    // The list's rows (NotificationInboxListModel).
+    Q_PROPERTY(QObject *rows READ rowsObject CONSTANT FINAL)
 
 public:
-    enum Role {
-        IsSectionRole = Qt::UserRole + 1,
-        SectionTitleRole,
-        NotificationIdRole,
-        TitleRole,
-        BodyRole,
-        TimeTextRole,
-        IsUnreadRole,
-        IconRole,
-        ToneRole,
-        DestinationLabelRole,
-        HasDestinationRole,
-        IsUpdatingRole,
-    };
-    Q_ENUM(Role)
-
     using Clock = std::function<QDateTime()>;
 
     explicit NotificationCenterViewModel(QObject *parent = nullptr);
@@ -87,9 +73,8 @@ public:
     QString errorMessage() const;
     const QDateTime &now() const { return m_now; }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    NotificationInboxListModel &rows() const { return *m_rows; }
+    QObject *rowsObject() const { return m_rows; }
 
     // The minute's redraw: new reference time, sections and relative times.
     Q_INVOKABLE void tick();
@@ -109,21 +94,13 @@ Q_SIGNALS:
     void dismissRequested();
 
 private:
-    struct Entry
-    {
-        bool isSection = false;
-        NotificationInboxPeriod period = NotificationInboxPeriod::Today;
-        NotificationInboxItem item;
-        QString key() const;
-    };
-
     void rebuild();
     const NotificationInboxItem *find(const std::string &id) const;
     // One row action at a time per item; rows stay disabled during a bulk action.
     void perform(const QString &notificationId, const std::function<void(const NotificationInboxItem &, std::function<void()>)> &action);
-    void setUpdating(const std::string &id, bool updating);
     void runBulk(void (NotificationStore::*action)(std::function<void()>));
 
+    NotificationInboxListModel *m_rows;
     QPointer<NotificationStore> m_store;
     QPointer<navigation::SectionNavigator> m_navigator;
     QMetaObject::Connection m_inboxConnection;
@@ -132,8 +109,6 @@ private:
     Clock m_clock;
     int m_firstDayOfWeek;
     QDateTime m_now;
-    std::vector<Entry> m_entries;
-    std::set<std::string> m_updating;
     bool m_isUpdatingAll = false;
 };
 

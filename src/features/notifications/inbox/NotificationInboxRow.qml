@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Notifications
 
 // One inbox item as a card: its kind's icon in the severity colour, title, relative time and
 // body; the destination, "Mark read" and "Clear" actions. Unread items are tinted, striped and
@@ -186,11 +185,9 @@ Item {
 
                 property color tint: Theme.textSecondary
 
-                implicitWidth: Math.max(44, label.implicitWidth)
+                implicitWidth: Math.max(44, contentItem.implicitWidth)
                 implicitHeight: 44
                 contentItem: Text {
-                    id: label
-
                     text: action.text
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter

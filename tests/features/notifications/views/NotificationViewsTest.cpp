@@ -174,15 +174,14 @@ TEST(NotificationBell, ShowsTheBadgeAndTogglesTheCentreBelowIt)
         import Fenlark.Shell
         import Fenlark.Notifications
         MacWindowShellView {
+            id: view
             readonly property bool centreOpen: MacDropdownPresenter.openAnchor !== null
-            animates: false
-            notificationCenter: Component {
-                NotificationCenterView {
-                    store: shell.notificationStore
-                    navigator: shell.navigator
-                    animates: false
-                }
+            readonly property NotificationCenterPopover centre: NotificationCenterPopover {
+                store: view.shell.notificationStore
+                navigator: view.shell.navigator
             }
+            animates: false
+            notificationCenter: centre.view
         })";
     const QVariantMap properties{{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}};
     for (const auto &[count, badge] : {std::pair{3, "3"}, std::pair{120, "99+"}}) {

@@ -97,6 +97,7 @@ Item {
         RowLayout {
             id: main
 
+            objectName: row.hasDestination ? "notification." + row.notificationId + ".open" : ""
             Layout.fillWidth: true
             Layout.minimumHeight: 44
             spacing: 12
@@ -164,7 +165,6 @@ Item {
             }
 
             TapHandler {
-                objectName: row.hasDestination ? "notification." + row.notificationId + ".open" : ""
                 enabled: row.hasDestination
                 onTapped: row.openRequested()
             }

@@ -136,7 +136,9 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
         QQuickItem *unread = w.named(QStringLiteral("notifications.unreadCount"));
         ASSERT_TRUE(unread);
         EXPECT_EQ(unread->property("text").toString(), QStringLiteral("3 unread"));
-        EXPECT_TRUE(w.named(QStringLiteral("notification.n1.open")) || w.named(QStringLiteral("notification.n1.destination")));
+        EXPECT_TRUE(w.named(QStringLiteral("notification.n1.open")));
+        EXPECT_TRUE(w.named(QStringLiteral("notification.n1.destination")));
+        EXPECT_FALSE(w.named(QStringLiteral("notification.n5.open"))) << "without a path the card is no button";
         EXPECT_TRUE(w.named(QStringLiteral("notification.n1.markRead")));
         EXPECT_FALSE(w.named(QStringLiteral("notification.n4.markRead"))) << "a read item has no Mark read";
         EXPECT_FALSE(w.named(QStringLiteral("notification.n5.destination"))) << "no path, no destination";
@@ -153,6 +155,13 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
     QQuickItem *band = w.named(QStringLiteral("notifications.error"));
     ASSERT_TRUE(band);
     EXPECT_TRUE(w.save(QStringLiteral("notification-centre-error-light.png")));
+
+    // The card itself opens its item: marked read first.
+    w.click(w.named(QStringLiteral("notification.n1.open")));
+    n.s.pump();
+    EXPECT_EQ(n.s.h.calls("notifications:markRead"), 1u);
+    n.s.reply("notifications:markRead", "null");
+    EXPECT_EQ(navigator.pendingSection(), navigation::AuthenticatedSection::Recurring);
 }
 
 TEST(NotificationBell, TheCentreTakesFourFifthsOfTheWindowUpTo640)

@@ -26,6 +26,8 @@ Item {
 
     SignedInPages {
         id: signedInPages
+
+        shell: rootView.root?.shell ?? null
     }
 
     Rectangle {
@@ -73,8 +75,9 @@ Item {
 
                 MacWindowShellView {
                     anchors.fill: parent
-                    shell: rootView.root.shell
+                    shell: rootView.root?.shell ?? null
                     pageComponents: signedInPages.pageComponents
+                    notificationCenter: signedInPages.notifications.view
                 }
             }
         }

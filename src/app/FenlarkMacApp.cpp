@@ -23,7 +23,13 @@
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "platform/standins/DiagnosticsStore.h"
-#include "platform/standins/PushRegistration.h"
+#include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
+#include "features/notifications/store/NotificationDeepLinkRouter.h"
+#include "features/notifications/store/NotificationShellLink.h"
+#include "features/notifications/store/NotificationStore.h"
+#include "features/notifications/store/PushNotificationService.h"
+#include "platform/desktopnotifications/FreedesktopNotificationCenter.h"
+#include "platform/desktopnotifications/LocalRemoteNotificationRegistrar.h"
 #include "platform/standins/SoftwareUpdater.h"
 #include "platform/tips/TipStore.h"
 #include "shell/MacAuthenticatedShell.h"
@@ -52,6 +58,7 @@ FenlarkMacApp::~FenlarkMacApp()
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
+    m_notifications.reset();
     m_slideOver.reset();
     m_intelligence.reset();
     m_toasts.reset();
@@ -70,7 +77,11 @@ FenlarkMacApp::~FenlarkMacApp()
     m_diagnostics.reset();
     m_appLock.reset();
     m_ownerCheck.reset();
+    m_notificationDelegate.reset();
+    m_deepLinks.reset();
+    m_notificationCenter.reset();
     m_push.reset();
+    m_pushRegistrar.reset();
     // The client stack last: the facade and the sign-in client, then the embedded backend.
     m_services.reset();
 }
@@ -94,7 +105,12 @@ bool FenlarkMacApp::start()
 
     // Start-up order: push, lock, diagnostics, theme, sign-in client, backend, diagnostics
     // registration, tips, lock observers, updater.
-    m_push = std::make_unique<standins::PushRegistration>();
+    m_pushRegistrar = std::make_unique<desktopnotifications::LocalRemoteNotificationRegistrar>();
+    m_push = std::make_unique<notifications::PushNotificationService>(
+        *m_pushRegistrar, *m_settings, [] { return std::optional<std::string>(AppConfig::kApplicationId); });
+    m_notificationCenter = std::make_unique<desktopnotifications::FreedesktopNotificationCenter>();
+    m_deepLinks = std::make_unique<notifications::NotificationDeepLinkRouter>();
+    m_notificationDelegate = std::make_unique<notifications::FenlarkNotificationCenterDelegate>(*m_deepLinks);
 
     m_ownerCheck = std::make_unique<devicelock::PasswordDeviceOwnerCheck>();
     m_appLock = std::make_unique<AppLockController>(*m_settings, *m_ownerCheck);
@@ -142,8 +158,7 @@ bool FenlarkMacApp::start()
     // Every sign-out path unregisters the device, then ends the sign-in session; the root view
     // then resets the facade.
     const auto signOut = [this] {
-        m_push->unregisterDevice();
-        m_services->auth().signOut();
+        m_push->unregister([this] { m_services->auth().signOut(); });
     };
     QObject::connect(m_appLock.get(), &AppLockController::signOutRequested, &signInClient, signOut);
     QObject::connect(m_root.get(), &AppRootController::signOutRequested, &signInClient, signOut);
@@ -169,6 +184,16 @@ bool FenlarkMacApp::start()
                                 const std::optional<QString> &organizationId) {
         intelligence->configure(facade, {userId, organizationId});
     });
+    m_notifications = std::make_unique<notifications::NotificationStore>(*m_notificationCenter, *m_notificationDelegate,
+                                                                          *m_push, *m_timers);
+    m_root->addSessionStore([store = m_notifications.get(), facade = &m_services->facade()](
+                                SessionBackend &, const std::optional<QString> &userId,
+                                const std::optional<QString> &organizationId) {
+        const auto text = [](const std::optional<QString> &id) {
+            return id ? std::optional<std::string>(id->toStdString()) : std::nullopt;
+        };
+        store->configure(facade, text(userId), text(organizationId));
+    });
     m_root->setShellFactory([this](const SignInState &state) {
         // A new person's window opens with no panel of the previous one.
         m_slideOver->close();
@@ -182,16 +207,15 @@ bool FenlarkMacApp::start()
         d.intelligence = m_intelligence.get();
         d.settings = m_settings.get();
         d.organizationId = state.organizationId;
-        d.signOut.unregisterPush = [push = m_push.get()](std::function<void()> done) {
-            push->unregisterDevice();
-            done();
-        };
-        // The stand-in registers nothing, so a failed sign-out has nothing to put back.
-        d.signOut.restorePush = [] {};
+        d.notifications = m_notifications.get();
+        d.signOut.unregisterPush = [push = m_push.get()](std::function<void()> done) { push->unregister(std::move(done)); };
+        d.signOut.restorePush = [push = m_push.get()] { push->restoreAfterFailedSignOut(); };
         d.signOut.signOut = [root = m_root.get()](AppRootController::SignOutDone done) {
             root->signOut(std::move(done));
         };
-        return std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+        auto shell = std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+        new notifications::NotificationShellLink(*m_deepLinks, *shell->navigator());
+        return shell;
     });
 
     ui::registerUiSingletons(*m_theme);

@@ -15,9 +15,19 @@ class IntelligenceStore;
 namespace fenlark::appearance {
 class AppearancePortal;
 }
+namespace fenlark::desktopnotifications {
+class FreedesktopNotificationCenter;
+class LocalRemoteNotificationRegistrar;
+}
 namespace fenlark::devicelock {
 class PasswordDeviceOwnerCheck;
 }
+namespace fenlark::notifications {
+class FenlarkNotificationCenterDelegate;
+class NotificationDeepLinkRouter;
+class NotificationStore;
+class PushNotificationService;
+} // namespace fenlark::notifications
 namespace fenlark::realtime {
 class TimerSource;
 }
@@ -30,7 +40,6 @@ class SlideOverPresenter;
 } // namespace fenlark::shell
 namespace fenlark::standins {
 class DiagnosticsStore;
-class PushRegistration;
 class SoftwareUpdater;
 }
 namespace fenlark::tips {
@@ -80,7 +89,12 @@ private:
     AppConfig m_config;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
-    std::unique_ptr<standins::PushRegistration> m_push;
+    // Push registration and the desktop's notification service, shared by every sign-in.
+    std::unique_ptr<desktopnotifications::LocalRemoteNotificationRegistrar> m_pushRegistrar;
+    std::unique_ptr<notifications::PushNotificationService> m_push;
+    std::unique_ptr<desktopnotifications::FreedesktopNotificationCenter> m_notificationCenter;
+    std::unique_ptr<notifications::NotificationDeepLinkRouter> m_deepLinks;
+    std::unique_ptr<notifications::FenlarkNotificationCenterDelegate> m_notificationDelegate;
     std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;
     std::unique_ptr<AppLockController> m_appLock;
     std::unique_ptr<standins::DiagnosticsStore> m_diagnostics;
@@ -104,6 +118,8 @@ private:
     // Which toasts are on screen, and the assistant of the signed-in user: one each per run.
     std::unique_ptr<shell::MacToastActivity> m_toasts;
     std::unique_ptr<assistant::IntelligenceStore> m_intelligence;
+    // The notifications of the signed-in scope, bound again at each change of user or household.
+    std::unique_ptr<notifications::NotificationStore> m_notifications;
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -9,6 +9,7 @@
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/NotificationFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -46,6 +47,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBankConnectionFunctions(*m_functions);
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
+    registerNotificationFunctions(*m_functions);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
 
     // Writes come in bursts; save once they settle.
@@ -101,6 +103,7 @@ bool LocalBackend::load(QString *error)
         seedDebtDemo(*m_store, household, demo.today);
         seedBankConnectionsDemo(*m_store, household, demo.today);
         seedAssistantDemo(*m_store, household, demo.today);
+        seedNotificationsDemo(*m_store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -16,6 +16,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace fenlark::shell {
 
 using navigation::AuthenticatedSection;
@@ -451,6 +453,14 @@ void MacAuthenticatedShell::signOut()
         hooks.unregisterPush(signOutNow);
     else
         signOutNow();
+}
+
+qreal MacAuthenticatedShell::notificationCenterHeight(qreal windowHeight)
+{
+    constexpr qreal kMaximum = 640;
+    if (windowHeight <= 0)
+        return kMaximum;
+    return std::min(windowHeight * 0.8, kMaximum);
 }
 
 void MacAuthenticatedShell::showToast(const QString &message)

@@ -13,6 +13,7 @@
 #include "shell/MacGlobalQuickAdd.h"
 #include "shell/MacGlobalSidePanel.h"
 #include "shell/MacHeaderActionsKey.h"
+#include "shell/MacNotificationCounter.h"
 #include "shell/IssueBreadcrumbs.h"
 #include "shell/MacAccountSettings.h"
 #include "shell/MacPageStoresOwner.h"
@@ -85,6 +86,8 @@ class MacAuthenticatedShell : public QObject
     // The account button's picture; empty for none (the initials show).
     Q_PROPERTY(QUrl accountImageUrl READ accountImageUrl NOTIFY accountChanged FINAL)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged FINAL)
+    // The unread count of the signed-in scope's notifications; null without one.
+    Q_PROPERTY(fenlark::shell::MacNotificationCounter *notificationStore READ notificationStore CONSTANT FINAL)
     // The transient message at the bottom of the window; "" for none.
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastMessageChanged FINAL)
 
@@ -115,6 +118,7 @@ public:
         IssueBreadcrumbs *breadcrumbs = nullptr;          // none: a list of its own
         MacToastActivity *toasts = nullptr;               // none: a record of its own
         assistant::IntelligenceStore *intelligence = nullptr; // none: no assistant launcher or links
+        MacNotificationCounter *notifications = nullptr;  // none: no bell count
     };
 
     explicit MacAuthenticatedShell(QObject *parent = nullptr);
@@ -187,6 +191,10 @@ public:
     Q_INVOKABLE void sendThemePreference(bool dark);
 
     Q_INVOKABLE void signOut();
+    MacNotificationCounter *notificationStore() const { return m_deps.notifications; }
+    // The notification centre's height below the bell: four fifths of the window, at most 640;
+    // 640 when the window is unknown (0).
+    Q_INVOKABLE static qreal notificationCenterHeight(qreal windowHeight);
     bool isSigningOut() const { return m_isSigningOut; }
     QString toastMessage() const { return m_toastMessage; }
     Q_INVOKABLE void dismissToast();

@@ -5,12 +5,14 @@ import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
 
-// The header's bell with the count of unread notifications.
+// The header's bell with the count of unread notifications. Its anchor places the
+// notification centre below it; the circle stays lit while that dropdown is open.
 T.AbstractButton {
     id: button
 
     property int unreadCount: 0
-    property bool isOpen: false
+    readonly property MacScreenAnchor anchor: bellAnchor
+    readonly property bool isOpen: MacDropdownPresenter.openAnchor === bellAnchor
 
     objectName: "shell-bell"
     hoverEnabled: true
@@ -21,6 +23,15 @@ T.AbstractButton {
     Controls.ToolTip.visible: hovered
     Controls.ToolTip.text: unreadCount > 0 ? qsTr("Notifications — %1 unread").arg(unreadCount) : qsTr("Notifications")
     Controls.ToolTip.delay: 600
+
+    MacScreenAnchor {
+        id: bellAnchor
+    }
+
+    MacScreenAnchorReader {
+        anchors.fill: parent
+        anchor: bellAnchor
+    }
 
     background: Rectangle {
         radius: 22

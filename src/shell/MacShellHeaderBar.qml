@@ -16,6 +16,9 @@ Item {
     property int unreadCount: 0
     property bool animates: !Theme.reduceMotion
 
+    // The bell was pressed: the shell opens or closes the notification centre below `anchor`.
+    signal notificationCenterToggled(MacScreenAnchor anchor)
+
     objectName: "shell-header"
     implicitHeight: 80
 
@@ -177,7 +180,10 @@ Item {
             spacing: 8
 
             MacNotificationBell {
+                id: bell
+
                 unreadCount: root.unreadCount
+                onClicked: root.notificationCenterToggled(bell.anchor)
             }
 
             MacGlobalQuickAdd {

@@ -17,11 +17,21 @@ Item {
     // Panel views by route kind ("addTransaction", ...); see MacGlobalSidePanelView.
     property var panelComponents: ({})
     property url supportUrl
-    property int unreadNotifications: 0
+    property int unreadNotifications: root.shell.notificationStore ? root.shell.notificationStore.unreadCount : 0
+    // The notification centre shown below the bell; none: the bell opens nothing.
+    property Component notificationCenter: null
     // Off for still renders: sizes jump to their ends.
     property bool animates: !Theme.reduceMotion
 
     objectName: "shell"
+
+    // A second press while it is open closes it (the presenter's rule).
+    function toggleNotificationCenter(anchor: MacScreenAnchor): void {
+        if (!root.notificationCenter)
+            return;
+        MacDropdownPresenter.present(root.notificationCenter, anchor, true, MacDropdownAlignment.Trailing, 380,
+                                     root.shell.notificationCenterHeight(root.Window.height), 10, 0, 16, false);
+    }
 
     Binding {
         target: root.shell
@@ -125,6 +135,7 @@ Item {
             anchors.top: parent.top
             shell: root.shell
             unreadCount: root.unreadNotifications
+            onNotificationCenterToggled: (anchor) => root.toggleNotificationCenter(anchor)
             isScrolledUnder: scrolledUnder.isScrolledUnder
             animates: root.animates
         }

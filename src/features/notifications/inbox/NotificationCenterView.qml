@@ -1,0 +1,342 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Navigation
+import Fenlark.Notifications
+
+// The notification inbox of the bell's dropdown: a pinned header with the unread count and the
+// bulk actions, the error band, and the inbox in day sections (or its loading and empty states).
+Rectangle {
+    id: view
+
+    property MacNotificationCounter store: null
+    property SectionNavigator navigator: null
+    // True when the view is the root of the bell's dropdown.
+    property bool isPopoverRoot: true
+    property bool animates: !Theme.reduceMotion
+    readonly property NotificationCenterViewModel viewModel: inbox
+
+    // An item's path has been routed: the host closes the dropdown.
+    signal dismissRequested()
+
+    // The dropdown's slot sizes only the width: as its root, the view takes the panel's height.
+    height: isPopoverRoot && parent ? parent.height : implicitHeight
+    implicitWidth: 380
+    implicitHeight: 640
+    color: Theme.pageBackground
+
+    NotificationCenterViewModel {
+        id: inbox
+
+        store: view.store
+        navigator: view.navigator
+        onDismissRequested: view.dismissRequested()
+    }
+
+    // Day sections and relative times follow the clock while the list shows.
+    Timer {
+        interval: 60000
+        repeat: true
+        running: inbox.content === "list"
+        onTriggered: inbox.tick()
+    }
+
+    component HeaderButton: T.AbstractButton {
+        id: headerButton
+
+        required property bool enabledByCount
+        // A bulk action runs: disabled, drawn as its count says.
+        property bool isBusy: false
+
+        enabled: enabledByCount && !isBusy
+        opacity: enabledByCount ? 1 : 0.45
+        implicitWidth: contentItem.implicitWidth
+        implicitHeight: 44
+        contentItem: Text {
+            text: headerButton.text
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            font: Theme.textFont(Theme.Caption, Font.DemiBold)
+            color: Theme.accentText
+        }
+    }
+
+    Rectangle {
+        id: header
+
+        z: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        implicitHeight: headerRow.implicitHeight + 12
+        color: Theme.pageBackground
+
+        RowLayout {
+            id: headerRow
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+
+            ColumnLayout {
+                spacing: 2
+
+                Text {
+                    text: qsTr("Notifications")
+                    textFormat: Text.PlainText
+                    font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
+                    color: Theme.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+
+                Text {
+                    objectName: "notifications.unreadCount"
+                    visible: inbox.showsUnreadLine
+                    text: inbox.unreadText
+                    textFormat: Text.PlainText
+                    font: Theme.textFont(Theme.Caption)
+                    color: Theme.textSecondary
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            HeaderButton {
+                objectName: "notifications.markAllRead"
+                text: qsTr("Mark all read")
+                enabledByCount: inbox.hasUnread
+                isBusy: inbox.isUpdatingAll
+                onClicked: inbox.markAllRead()
+            }
+
+            HeaderButton {
+                objectName: "notifications.clearRead"
+                text: qsTr("Clear read")
+                enabledByCount: inbox.hasRead
+                isBusy: inbox.isUpdatingAll
+                onClicked: inbox.clearRead()
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.hairline
+        }
+    }
+
+    Rectangle {
+        id: band
+
+        z: 1
+        objectName: "notifications.error"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        visible: inbox.hasError
+        height: visible ? bandText.implicitHeight + 16 : 0
+        color: Qt.alpha(Theme.negative, 0.12)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Error: %1").arg(inbox.errorMessage)
+
+        Text {
+            id: bandText
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: inbox.errorMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.textFont(Theme.Caption)
+            color: Theme.negative
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.hairline
+        }
+    }
+
+    Item {
+        id: body
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: band.bottom
+        anchors.bottom: parent.bottom
+
+        ColumnLayout {
+            objectName: "notifications.loading"
+            visible: inbox.content === "loading"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            height: 120
+            spacing: 8
+
+            Item {
+                Layout.fillHeight: true
+            }
+
+            MacSpinnerIcon {
+                Layout.alignment: Qt.AlignHCenter
+                size: 20
+                color: Theme.textSecondary
+            }
+
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Loading notifications…")
+                textFormat: Text.PlainText
+                font: Theme.textFont(Theme.Footnote)
+                color: Theme.textSecondary
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+
+        ColumnLayout {
+            objectName: "notifications.empty"
+            visible: inbox.content === "empty"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 32
+            anchors.rightMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            LucideIcon {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 4
+                name: "badge-check"
+                size: 40
+                color: Theme.textSecondary
+            }
+
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("You're all caught up")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.textFont(Theme.Title3, Font.Bold)
+                color: Theme.textPrimary
+            }
+
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Alerts about your budget, banks, and household will appear here.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.textFont(Theme.Subheadline)
+                color: Theme.textSecondary
+            }
+        }
+
+        ListView {
+            id: list
+
+            objectName: "notifications.inbox"
+            visible: inbox.content === "list"
+            anchors.fill: parent
+            clip: true
+            model: inbox.rows
+            spacing: 10
+            topMargin: 12
+            bottomMargin: 32
+            leftMargin: 16
+            rightMargin: 16
+            boundsBehavior: Flickable.StopAtBounds
+            Controls.ScrollBar.vertical: Controls.ScrollBar {}
+
+            add: Transition {
+                enabled: view.animates
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 280; easing.type: Easing.OutQuad }
+            }
+            displaced: Transition {
+                enabled: view.animates
+                NumberAnimation { property: "y"; duration: 280; easing.type: Easing.OutQuad }
+            }
+            remove: Transition {
+                enabled: view.animates
+                NumberAnimation { property: "opacity"; to: 0; duration: 280; easing.type: Easing.OutQuad }
+                NumberAnimation { property: "scale"; to: 0.98; duration: 280; easing.type: Easing.OutQuad }
+            }
+
+            delegate: Column {
+                id: entry
+
+                required property int index
+                required property bool isSection
+                required property string sectionTitle
+                required property string notificationId
+                required property string title
+                required property string body
+                required property string timeText
+                required property bool isUnread
+                required property string icon
+                required property string tone
+                required property string destinationLabel
+                required property bool hasDestination
+                required property bool isUpdating
+
+                width: ListView.view.width - 32
+
+                Text {
+                    visible: entry.isSection
+                    // Sections stand 24 points apart; rows inside one, 10.
+                    topPadding: entry.index === 0 ? 0 : 14
+                    text: entry.sectionTitle
+                    textFormat: Text.PlainText
+                    font: Theme.textFont(Theme.Caption, Font.DemiBold)
+                    color: Theme.textSecondary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: entry.sectionTitle
+                }
+
+                NotificationInboxRow {
+                    visible: !entry.isSection
+                    width: entry.width
+                    notificationId: entry.notificationId
+                    title: entry.title
+                    body: entry.body
+                    timeText: entry.timeText
+                    isUnread: entry.isUnread
+                    icon: entry.icon
+                    tone: entry.tone
+                    destinationLabel: entry.destinationLabel
+                    hasDestination: entry.hasDestination
+                    isUpdating: entry.isUpdating
+                    actionsEnabled: !inbox.isUpdatingAll
+                    animates: view.animates
+                    onOpenRequested: inbox.open(entry.notificationId)
+                    onMarkReadRequested: inbox.markRead(entry.notificationId)
+                    onClearRequested: inbox.clear(entry.notificationId)
+                }
+            }
+        }
+    }
+}

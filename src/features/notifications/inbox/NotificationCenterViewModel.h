@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/navigation/SectionNavigator.h"
+#include "features/notifications/inbox/NotificationInboxListModel.h"
+#include "features/notifications/records/NotificationInboxItem.h"
+
+#include <QObject>
+#include <QDateTime>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fenlark::shell {
+class MacNotificationCounter;
+}
+
+namespace fenlark::notifications {
+
+class NotificationStore;
+
+// The notification inbox of the bell's dropdown: what the view shows (loading, empty or the
+// list in day sections, newest first in each), the header's counts and the error band, and its
+// actions on the store. The reference time is taken when the list is built and at each `tick`
+// (once a minute). One per shown view.
+class NotificationCenterViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("shell/MacNotificationCounter.h")
+    Q_PROPERTY(fenlark::shell::MacNotificationCounter *store READ store WRITE setStore NOTIFY storeChanged FINAL)
+    Q_PROPERTY(fenlark::navigation::SectionNavigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged FINAL)
+    // "loading", "empty" or "list".
+    Q_PROPERTY(QString content READ content NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showsUnreadLine READ showsUnreadLine NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString unreadText READ unreadText NOTIFY stateChanged FINAL)
+    // Whether the counts allow the bulk actions; a running bulk action disables them too.
+    Q_PROPERTY(bool hasUnread READ hasUnread NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool hasRead READ hasRead NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool isUpdatingAll READ isUpdatingAll NOTIFY isUpdatingAllChanged FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged FINAL)
+    // The list's rows (NotificationInboxListModel).
+    Q_PROPERTY(QObject *rows READ rowsObject CONSTANT FINAL)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    explicit NotificationCenterViewModel(QObject *parent = nullptr);
+    ~NotificationCenterViewModel() override;
+
+    shell::MacNotificationCounter *store() const;
+    // Takes the notification store (the shell knows it by its counter).
+    void setStore(shell::MacNotificationCounter *store);
+    navigation::SectionNavigator *navigator() const { return m_navigator; }
+    void setNavigator(navigation::SectionNavigator *navigator);
+    void setClock(Clock clock);
+    // 1 Monday … 7 Sunday; by default the locale's.
+    void setFirstDayOfWeek(int day);
+
+    QString content() const;
+    int unreadCount() const;
+    bool showsUnreadLine() const { return unreadCount() >= 1; }
+    QString unreadText() const;
+    bool hasUnread() const { return unreadCount() > 0; }
+    bool hasRead() const;
+    bool isUpdatingAll() const { return m_isUpdatingAll; }
+    bool hasError() const;
+    QString errorMessage() const;
+    const QDateTime &now() const { return m_now; }
+
+    NotificationInboxListModel &rows() const { return *m_rows; }
+    QObject *rowsObject() const { return m_rows; }
+
+    // The minute's redraw: new reference time, sections and relative times.
+    Q_INVOKABLE void tick();
+    // Marks the item read, then routes its path and asks to close; an item without a path does nothing.
+    Q_INVOKABLE void open(const QString &notificationId);
+    Q_INVOKABLE void markRead(const QString &notificationId);
+    Q_INVOKABLE void clear(const QString &notificationId);
+    Q_INVOKABLE void markAllRead();
+    Q_INVOKABLE void clearRead();
+
+Q_SIGNALS:
+    void storeChanged();
+    void navigatorChanged();
+    void stateChanged();
+    void isUpdatingAllChanged();
+    // The item's path has been routed: the dropdown should close.
+    void dismissRequested();
+
+private:
+    void rebuild();
+    const NotificationInboxItem *find(const std::string &id) const;
+    // One row action at a time per item; rows stay disabled during a bulk action.
+    void perform(const QString &notificationId, const std::function<void(const NotificationInboxItem &, std::function<void()>)> &action);
+    void runBulk(void (NotificationStore::*action)(std::function<void()>));
+
+    NotificationInboxListModel *m_rows;
+    QPointer<NotificationStore> m_store;
+    QPointer<navigation::SectionNavigator> m_navigator;
+    QMetaObject::Connection m_inboxConnection;
+    QMetaObject::Connection m_loadedConnection;
+    QMetaObject::Connection m_errorConnection;
+    Clock m_clock;
+    int m_firstDayOfWeek;
+    QDateTime m_now;
+    bool m_isUpdatingAll = false;
+};
+
+} // namespace fenlark::notifications

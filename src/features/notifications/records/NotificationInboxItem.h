@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace fenlark::notifications {
+
+// One entry of the member's notification inbox. Times are milliseconds since 1970 (UTC).
+struct NotificationInboxItem
+{
+    std::string id;
+    std::string kind;     // machine name of the alert type
+    std::string severity; // "critical", "warning", or anything else
+    std::string title;
+    std::string body;
+    std::optional<std::string> deepLink; // in-app path
+    double occurredAt = 0;
+    std::optional<double> readAt; // absent while unread; 0 counts as read
+
+    bool isUnread() const { return !readAt.has_value(); }
+    bool hasDeepLink() const { return deepLink && !deepLink->empty(); }
+
+    bool operator==(const NotificationInboxItem &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = NotificationInboxItem;
+        using namespace records;
+        return fieldList(required("_id", &R::id), required("kind", &R::kind), required("severity", &R::severity),
+                         required("title", &R::title), required("body", &R::body), optional("deepLink", &R::deepLink),
+                         required("occurredAt", &R::occurredAt), optional("readAt", &R::readAt));
+    }
+};
+
+} // namespace fenlark::notifications

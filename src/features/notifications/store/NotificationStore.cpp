@@ -1,0 +1,421 @@
+#include "features/notifications/store/NotificationStore.h"
+
+#include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
+#include "features/notifications/store/PushNotificationService.h"
+#include "platform/desktopnotifications/UserNotificationCenter.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace fenlark::notifications {
+
+namespace {
+
+constexpr const char *kMarkReadFailed = "Could not mark this notification as read.";
+constexpr const char *kClearFailed = "Could not clear this notification.";
+constexpr const char *kClearReadFailed = "Could not clear read notifications.";
+constexpr const char *kMarkAllReadFailed = "Could not mark notifications as read.";
+constexpr const char *kSaveFailed = "Notification preferences could not be saved.";
+constexpr const char *kPermissionRefused = "Allow notifications in iPhone Settings to receive alerts on this device.";
+constexpr const char *kPermissionFailed = "Notification permission could not be requested.";
+constexpr std::int64_t kDefaultQuietStart = 22;
+constexpr std::int64_t kDefaultQuietEnd = 7;
+
+void finish(const NotificationStore::Done &done)
+{
+    if (done)
+        done();
+}
+
+std::optional<std::int64_t> firstOf(std::optional<std::int64_t> a, std::optional<std::int64_t> b, std::int64_t fallback)
+{
+    return a ? a : (b ? b : std::optional<std::int64_t>(fallback));
+}
+
+} // namespace
+
+NotificationStore::NotificationStore(desktopnotifications::UserNotificationCenter &center,
+                                     FenlarkNotificationCenterDelegate &delegate, PushNotificationService &push,
+                                     realtime::TimerSource &timers, QObject *parent)
+    : shell::MacNotificationCounter(parent)
+    , m_center(center)
+    , m_delegate(delegate)
+    , m_push(push)
+    , m_timers(timers)
+{
+}
+
+NotificationStore::~NotificationStore() = default;
+
+int NotificationStore::unreadCount() const
+{
+    return int(std::count_if(m_inbox.begin(), m_inbox.end(), [](const NotificationInboxItem &item) { return item.isUnread(); }));
+}
+
+bool NotificationStore::isDeviceAuthorized() const
+{
+    return m_authorizationStatus == AuthorizationStatus::Authorized || m_authorizationStatus == AuthorizationStatus::Provisional;
+}
+
+std::chrono::seconds NotificationStore::inboxRetryDelay(int attempts)
+{
+    const int exponent = std::clamp(attempts - 1, 0, 4);
+    return std::chrono::seconds(std::min(5 << exponent, 60));
+}
+
+void NotificationStore::configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+                                  std::optional<std::string> organizationId, Done done)
+{
+    NotificationScope scope{std::move(userId), std::move(organizationId)};
+    if (m_scope && *m_scope == scope && m_backend == backend) {
+        finish(done);
+        return;
+    }
+    const std::uint64_t generation = ++m_scopeGeneration;
+    resetState();
+    QPointer<NotificationStore> self(this);
+    QPointer<backend::FenlarkBackend> target(backend);
+    removePendingLocalNotifications([self, target, scope, generation, done] {
+        // A later configure has taken over.
+        if (!self || self->m_scopeGeneration != generation) {
+            finish(done);
+            return;
+        }
+        self->m_backend = target;
+        self->m_scope = scope;
+        self->m_center.setDelegate(&self->m_delegate);
+        self->m_push.configure(target, scope.userId, scope.organizationId, [self, scope, generation, done] {
+            if (self && self->m_scopeGeneration == generation && scope.isComplete())
+                self->subscribeLive();
+            finish(done);
+        });
+    });
+}
+
+void NotificationStore::resetState()
+{
+    m_cancellables.clear();
+    m_inboxCancellable.cancel();
+    m_inboxRetryAttempts = 0;
+    setPreferences(NotificationPreferences::defaults());
+    if (!m_inbox.empty()) {
+        m_inbox.clear();
+        Q_EMIT inboxChanged();
+    }
+    if (m_deliveryCapabilities) {
+        m_deliveryCapabilities.reset();
+        Q_EMIT deliveryCapabilitiesChanged();
+    }
+    setHasLoadedInbox(false);
+    setError(std::nullopt);
+}
+
+void NotificationStore::removePendingLocalNotifications(Done done)
+{
+    QPointer<NotificationStore> self(this);
+    m_center.pendingRequestIdentifiers([self, done](const QStringList &identifiers) {
+        if (self) {
+            QStringList ours;
+            for (const QString &identifier : identifiers)
+                if (identifier.startsWith(QLatin1String(kPendingRequestPrefix)))
+                    ours.append(identifier);
+            self->m_center.removePendingRequests(ours);
+        }
+        finish(done);
+    });
+}
+
+void NotificationStore::subscribeLive()
+{
+    if (!m_backend)
+        return;
+    QPointer<NotificationStore> self(this);
+    m_cancellables.push_back(m_backend->liveQuery<NotificationPreferences>("notifications:getPreferences")
+                                 .removeDuplicates()
+                                 .subscribe(
+                                     [self](NotificationPreferences value) {
+                                         if (self)
+                                             self->receivePreferences(std::move(value));
+                                     },
+                                     [](rx::Completion<realtime::ClientError>) {}));
+    subscribeInbox();
+    if (!m_backend)
+        return;
+    m_cancellables.push_back(m_backend->liveQuery<NotificationDeliveryCapabilities>("notifications:getDeliveryCapabilities")
+                                 .subscribe(
+                                     [self](NotificationDeliveryCapabilities value) {
+                                         if (self)
+                                             self->receiveDeliveryCapabilities(value);
+                                     },
+                                     [](rx::Completion<realtime::ClientError>) {}));
+}
+
+void NotificationStore::subscribeInbox()
+{
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = m_scopeGeneration;
+    QPointer<NotificationStore> self(this);
+    m_inboxCancellable = m_backend
+                             ->liveQuery<std::vector<NotificationInboxItem>>(
+                                 "notifications:listInbox", backend::BackendArgs().set("limit", kInboxLimit))
+                             .subscribe(
+                                 [self](std::vector<NotificationInboxItem> items) {
+                                     if (self)
+                                         self->receiveInbox(std::move(items));
+                                 },
+                                 [self, generation](rx::Completion<realtime::ClientError> completion) {
+                                     if (self && completion.isFailure())
+                                         self->inboxSubscriptionFailed(generation);
+                                 });
+}
+
+void NotificationStore::receivePreferences(NotificationPreferences value)
+{
+    setPreferences(value);
+    syncPushRegistration(value);
+}
+
+void NotificationStore::syncPushRegistration(const NotificationPreferences &value)
+{
+    QPointer<NotificationStore> self(this);
+    const bool wanted = value.deviceNotificationsEnabled;
+    refreshAuthorizationStatus([self, wanted] {
+        if (self)
+            self->m_push.setEnabled(wanted && self->isDeviceAuthorized());
+    });
+}
+
+void NotificationStore::receiveDeliveryCapabilities(NotificationDeliveryCapabilities value)
+{
+    m_deliveryCapabilities = value;
+    Q_EMIT deliveryCapabilitiesChanged();
+}
+
+void NotificationStore::receiveInbox(std::vector<NotificationInboxItem> items)
+{
+    m_inboxRetryAttempts = 0;
+    m_inbox = std::move(items);
+    Q_EMIT inboxChanged();
+    setHasLoadedInbox(true);
+}
+
+void NotificationStore::inboxSubscriptionFailed(std::uint64_t generation)
+{
+    if (generation != m_scopeGeneration)
+        return;
+    ++m_inboxRetryAttempts;
+    QPointer<NotificationStore> self(this);
+    // Not cancelled on a scope change: the generation test retires it.
+    m_inboxRetry = m_timers.start(inboxRetryDelay(m_inboxRetryAttempts), [self, generation] {
+        if (self && self->m_scopeGeneration == generation)
+            self->subscribeInbox();
+    });
+}
+
+void NotificationStore::refreshAuthorizationStatus(Done done)
+{
+    QPointer<NotificationStore> self(this);
+    m_center.notificationSettings([self, done](AuthorizationStatus status) {
+        if (self && self->m_authorizationStatus != status) {
+            self->m_authorizationStatus = status;
+            Q_EMIT self->authorizationStatusChanged();
+        }
+        finish(done);
+    });
+}
+
+void NotificationStore::setPreferences(NotificationPreferences value)
+{
+    if (m_preferences == value)
+        return;
+    m_preferences = std::move(value);
+    Q_EMIT preferencesChanged();
+}
+
+void NotificationStore::setHasLoadedInbox(bool loaded)
+{
+    if (m_hasLoadedInbox == loaded)
+        return;
+    m_hasLoadedInbox = loaded;
+    Q_EMIT hasLoadedInboxChanged();
+}
+
+void NotificationStore::setError(std::optional<std::string> message)
+{
+    if (m_preferenceErrorMessage == message)
+        return;
+    m_preferenceErrorMessage = std::move(message);
+    Q_EMIT preferenceErrorMessageChanged();
+}
+
+void NotificationStore::send(const char *function, backend::BackendArgs args, const char *failureText, Done done)
+{
+    if (!m_backend) {
+        finish(done);
+        return;
+    }
+    QPointer<NotificationStore> self(this);
+    const std::string failure(failureText);
+    m_calls.run(m_backend->mutation(function, std::move(args)), [self, failure, done](bool succeeded) {
+        if (self && !succeeded)
+            self->setError(failure);
+        finish(done);
+    });
+}
+
+void NotificationStore::markRead(const NotificationInboxItem &item, Done done)
+{
+    if (!item.isUnread()) {
+        finish(done);
+        return;
+    }
+    send("notifications:markRead", backend::BackendArgs().set("notificationId", item.id), kMarkReadFailed, std::move(done));
+}
+
+void NotificationStore::clearNotification(const NotificationInboxItem &item, Done done)
+{
+    send("notifications:clearNotification", backend::BackendArgs().set("notificationId", item.id), kClearFailed,
+         std::move(done));
+}
+
+void NotificationStore::clearRead(Done done)
+{
+    if (inboxCount() <= unreadCount()) {
+        finish(done);
+        return;
+    }
+    send("notifications:clearRead", {}, kClearReadFailed, std::move(done));
+}
+
+void NotificationStore::markAllRead(Done done)
+{
+    if (unreadCount() <= 0) {
+        finish(done);
+        return;
+    }
+    send("notifications:markAllRead", {}, kMarkAllReadFailed, std::move(done));
+}
+
+void NotificationStore::updatePreferences(const NotificationPreferences &value, Done done)
+{
+    if (!m_backend) {
+        finish(done);
+        return;
+    }
+    setError(std::nullopt);
+    setPreferences(value);
+    backend::BackendArgs args;
+    args.set("inAppEnabled", value.inAppEnabled)
+        .set("deviceNotificationsEnabled", value.deviceNotificationsEnabled)
+        .set("emailEnabled", value.emailEnabled)
+        .set("upcomingBills", value.upcomingBills)
+        .set("budgetRisk", value.budgetRisk)
+        .set("syncIssues", value.syncIssues)
+        .set("priceChanges", value.priceChanges)
+        .set("householdClose", value.householdClose)
+        .set("incomeAlerts", value.incomeAlerts);
+    // An absent bound is left out, not sent as null.
+    if (value.quietHoursStart)
+        args.set("quietHoursStart", *value.quietHoursStart);
+    if (value.quietHoursEnd)
+        args.set("quietHoursEnd", *value.quietHoursEnd);
+    // The device's zone now, whatever the stored preferences say.
+    args.set("timeZone", QTimeZone::systemTimeZoneId().toStdString());
+    send("notifications:updatePreferences", std::move(args), kSaveFailed, std::move(done));
+}
+
+void NotificationStore::setQuietHoursEnabled(bool enabled, Done done)
+{
+    NotificationPreferences value = m_preferences;
+    if (enabled) {
+        value.quietHoursStart = m_preferences.quietHoursStart.value_or(kDefaultQuietStart);
+        value.quietHoursEnd = m_preferences.quietHoursEnd.value_or(kDefaultQuietEnd);
+    } else {
+        value.quietHoursStart.reset();
+        value.quietHoursEnd.reset();
+    }
+    updatePreferences(value, std::move(done));
+}
+
+void NotificationStore::setQuietHours(std::optional<std::int64_t> start, std::optional<std::int64_t> end, Done done)
+{
+    NotificationPreferences value = m_preferences;
+    value.quietHoursStart = firstOf(start, m_preferences.quietHoursStart, kDefaultQuietStart);
+    value.quietHoursEnd = firstOf(end, m_preferences.quietHoursEnd, kDefaultQuietEnd);
+    updatePreferences(value, std::move(done));
+}
+
+void NotificationStore::requestPermission(bool enabled, Done done)
+{
+    setError(std::nullopt);
+    QPointer<NotificationStore> self(this);
+    if (!enabled) {
+        NotificationPreferences value = m_preferences;
+        value.deviceNotificationsEnabled = false;
+        updatePreferences(value, [self, done] {
+            if (!self) {
+                finish(done);
+                return;
+            }
+            // Saved or not, push goes off and queued requests go.
+            self->m_push.setEnabled(false, [self, done] {
+                if (self)
+                    self->removePendingLocalNotifications(done);
+                else
+                    finish(done);
+            });
+        });
+        return;
+    }
+    refreshAuthorizationStatus([self, done] {
+        if (!self) {
+            finish(done);
+            return;
+        }
+        if (self->isDeviceAuthorized()) {
+            self->enableDeviceNotifications(done);
+            return;
+        }
+        self->m_center.requestAuthorization([self, done](bool granted, std::optional<QString> error) {
+            if (!self) {
+                finish(done);
+                return;
+            }
+            if (error) {
+                self->setError(std::string(kPermissionFailed));
+                finish(done);
+                return;
+            }
+            self->refreshAuthorizationStatus([self, granted, done] {
+                if (!self) {
+                    finish(done);
+                    return;
+                }
+                if (granted || self->isDeviceAuthorized()) {
+                    self->enableDeviceNotifications(done);
+                    return;
+                }
+                self->setError(std::string(kPermissionRefused));
+                finish(done);
+            });
+        });
+    });
+}
+
+void NotificationStore::enableDeviceNotifications(Done done)
+{
+    NotificationPreferences value = m_preferences;
+    value.deviceNotificationsEnabled = true;
+    QPointer<NotificationStore> self(this);
+    updatePreferences(value, [self, done] {
+        // Told also when the save failed.
+        if (self)
+            self->m_push.setEnabled(true, done);
+        else
+            finish(done);
+    });
+}
+
+} // namespace fenlark::notifications

@@ -1,0 +1,3 @@
+#include "platform/desktopnotifications/DesktopNotificationsLogging.h"
+
+Q_LOGGING_CATEGORY(lcDesktopNotifications, "fenlark.notifications.desktop")

@@ -1,0 +1,236 @@
+// The notification centre and the bell in shown windows: the inbox with items (light and dark)
+// and empty, the header's badge, and the bell opening and then closing the centre below it.
+#include "../NotificationHarness.h"
+
+#include "app/navigation/SectionNavigator.h"
+#include "shell/MacAuthenticatedShell.h"
+#include "support/QuickViewEnvironment.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::notifications::testing {
+namespace {
+
+using Environment = fenlark::testing::QuickViewEnvironment;
+
+class SceneWindow
+{
+public:
+    SceneWindow(const QByteArray &qml, const QVariantMap &properties, QSize size)
+    {
+        auto &env = Environment::get();
+        QQmlComponent component(env.engine);
+        component.setData(qml, QUrl());
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+        if (!component.isReady())
+            return;
+        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+        EXPECT_TRUE(m_root) << component.errorString().toStdString();
+        window.resize(size);
+        window.setColor(env.theme.color(ui::kit::ColorToken::BrandShellBase));
+        if (m_root) {
+            m_root->setParentItem(window.contentItem());
+            m_root->setSize(QSizeF(size));
+        }
+        window.show();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+    }
+    ~SceneWindow() { m_root.reset(); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QTest::qWait(50);
+    }
+    QQuickItem *root() const { return m_root.get(); }
+    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *item = from ? from : window.contentItem();
+        if (item->objectName() == objectName && item->isVisible())
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = named(objectName, child))
+                return found;
+        return nullptr;
+    }
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+    static bool save(QWindow &window, const QString &name)
+    {
+        auto *quick = qobject_cast<QQuickWindow *>(&window);
+        const QImage image = quick ? quick->grabWindow() : QImage();
+        return !image.isNull() && image.save(QStringLiteral(NOTIFICATIONS_RENDER_DIR "/") + name, "PNG");
+    }
+    bool save(const QString &name) { return save(window, name); }
+
+    mutable QQuickWindow window;
+
+private:
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+// Now, for items that read naturally in the render.
+double minutesAgo(int minutes)
+{
+    return double(QDateTime::currentMSecsSinceEpoch()) - minutes * 60'000.0;
+}
+
+std::string demoItems()
+{
+    return itemJson("n1", minutesAgo(20), -1, "/recurring", "upcoming_bill") + ","
+        + R"({"_id":"n2","kind":"budget_risk","severity":"critical","title":"Dining out is over budget","body":"You've spent $412 of your $350 dining budget with 9 days left in the month.","deepLink":"/categories","occurredAt":)"
+        + std::to_string(std::int64_t(minutesAgo(180))) + "}," + itemJson("n3", minutesAgo(26 * 60), -1, "/transactions", "income_arrived")
+        + "," + itemJson("n4", minutesAgo(3 * 24 * 60), minutesAgo(60), "/accounts", "sync_issue") + ","
+        + itemJson("n5", minutesAgo(12 * 24 * 60), minutesAgo(60), "", "other");
+}
+
+QByteArray centreScene()
+{
+    return "import QtQuick\nimport Fenlark.Notifications\nNotificationCenterView {}\n";
+}
+
+TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
+{
+    NotificationHarness n;
+    navigation::SectionNavigator navigator;
+    n.configure();
+    const QVariantMap properties{{QStringLiteral("store"), QVariant::fromValue<QObject *>(&n.store)},
+                                 {QStringLiteral("navigator"), QVariant::fromValue<QObject *>(&navigator)},
+                                 {QStringLiteral("animates"), false}};
+    for (const char *scheme : {"light", "dark"}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        NotificationHarness fresh;
+        fresh.configure();
+        QVariantMap loading = properties;
+        loading[QStringLiteral("store")] = QVariant::fromValue<QObject *>(&fresh.store);
+        SceneWindow before(centreScene(), loading, QSize(380, 640));
+        EXPECT_TRUE(before.named(QStringLiteral("notifications.loading")));
+        EXPECT_TRUE(before.save(QStringLiteral("notification-centre-loading-%1.png").arg(QString::fromLatin1(scheme))));
+        fresh.sendInbox("");
+        SceneWindow::settle();
+        EXPECT_TRUE(before.named(QStringLiteral("notifications.empty")));
+        EXPECT_FALSE(before.named(QStringLiteral("notifications.unreadCount")));
+        EXPECT_TRUE(before.save(QStringLiteral("notification-centre-empty-%1.png").arg(QString::fromLatin1(scheme))));
+    }
+
+    n.sendInbox(demoItems());
+    for (const char *scheme : {"light", "dark"}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        SceneWindow w(centreScene(), properties, QSize(380, 640));
+        ASSERT_TRUE(w.named(QStringLiteral("notifications.inbox")));
+        QQuickItem *unread = w.named(QStringLiteral("notifications.unreadCount"));
+        ASSERT_TRUE(unread);
+        EXPECT_EQ(unread->property("text").toString(), QStringLiteral("3 unread"));
+        EXPECT_TRUE(w.named(QStringLiteral("notification.n1.open")));
+        EXPECT_TRUE(w.named(QStringLiteral("notification.n1.destination")));
+        EXPECT_FALSE(w.named(QStringLiteral("notification.n5.open"))) << "without a path the card is no button";
+        EXPECT_TRUE(w.named(QStringLiteral("notification.n1.markRead")));
+        EXPECT_FALSE(w.named(QStringLiteral("notification.n4.markRead"))) << "a read item has no Mark read";
+        EXPECT_FALSE(w.named(QStringLiteral("notification.n5.destination"))) << "no path, no destination";
+        EXPECT_TRUE(w.named(QStringLiteral("notification.n5.clear")));
+        EXPECT_TRUE(w.save(QStringLiteral("notification-centre-%1.png").arg(QString::fromLatin1(scheme))));
+    }
+
+    // A failed action shows the band under the header.
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+    SceneWindow w(centreScene(), properties, QSize(380, 640));
+    w.click(w.named(QStringLiteral("notification.n2.clear")));
+    n.s.refuse("notifications:clearNotification", "down");
+    SceneWindow::settle();
+    QQuickItem *band = w.named(QStringLiteral("notifications.error"));
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(w.save(QStringLiteral("notification-centre-error-light.png")));
+
+    // The card itself opens its item: marked read first.
+    w.click(w.named(QStringLiteral("notification.n1.open")));
+    n.s.pump();
+    EXPECT_EQ(n.s.h.calls("notifications:markRead"), 1u);
+    n.s.reply("notifications:markRead", "null");
+    EXPECT_EQ(navigator.pendingSection(), navigation::AuthenticatedSection::Recurring);
+}
+
+TEST(NotificationBell, TheCentreTakesFourFifthsOfTheWindowUpTo640)
+{
+    for (const auto &[window, height] : {std::pair{500.0, 400.0}, std::pair{1000.0, 640.0}, std::pair{0.0, 640.0}})
+        EXPECT_EQ(shell::MacAuthenticatedShell::notificationCenterHeight(window), height) << window;
+}
+
+TEST(NotificationBell, ShowsTheBadgeAndTogglesTheCentreBelowIt)
+{
+    NotificationHarness n;
+    n.configure();
+    shell::MacAuthenticatedShell::Dependencies d;
+    d.notifications = &n.store;
+    shell::MacAuthenticatedShell shell(std::move(d));
+    const QByteArray scene = R"(
+        import QtQuick
+        import Fenlark.Ui
+        import Fenlark.Shell
+        import Fenlark.Notifications
+        MacWindowShellView {
+            id: view
+            readonly property bool centreOpen: MacDropdownPresenter.openAnchor !== null
+            readonly property NotificationCenterPopover centre: NotificationCenterPopover {
+                store: view.shell.notificationStore
+                navigator: view.shell.navigator
+            }
+            animates: false
+            notificationCenter: centre.view
+        })";
+    const QVariantMap properties{{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}};
+    for (const auto &[count, badge] : {std::pair{3, "3"}, std::pair{120, "99+"}}) {
+        std::string items;
+        for (int i = 0; i < count; ++i)
+            items += (i ? "," : "") + itemJson("b" + std::to_string(i), minutesAgo(i + 1));
+        n.sendInbox(items);
+        for (const char *scheme : {"light", "dark"}) {
+            Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+            SceneWindow w(scene, properties, QSize(1100, 700));
+            QQuickItem *bell = w.named(QStringLiteral("shell-bell"));
+            ASSERT_TRUE(bell);
+            EXPECT_EQ(bell->property("unreadCount").toInt(), count);
+            EXPECT_TRUE(w.save(QStringLiteral("shell-header-badge-%1-%2.png").arg(count).arg(QString::fromLatin1(scheme))))
+                << badge;
+        }
+    }
+
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+    n.sendInbox(demoItems());
+    SceneWindow w(scene, properties, QSize(1100, 700));
+    QQuickItem *bell = w.named(QStringLiteral("shell-bell"));
+    w.click(bell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.root()->property("centreOpen").toBool(); }));
+    EXPECT_TRUE(bell->property("isOpen").toBool());
+    QWindow *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWindow *candidate : QGuiApplication::topLevelWindows())
+            if (candidate != &w.window && candidate->isVisible())
+                panel = candidate;
+        return panel != nullptr;
+    }));
+    // The panel lays its list out over a few frames of its own.
+    QTest::qWait(300);
+    EXPECT_EQ(panel->width(), 380);
+    EXPECT_EQ(panel->height(), 560) << "four fifths of the window";
+    EXPECT_TRUE(SceneWindow::save(*panel, QStringLiteral("shell-notification-centre-open-light.png")));
+    w.click(bell);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.root()->property("centreOpen").toBool(); })) << "a second press closes it";
+}
+
+} // namespace
+} // namespace fenlark::notifications::testing

@@ -157,9 +157,14 @@ TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
     const QString userId = services->auth().user()->id;
     const auto members = services->localBackend()->store().find(
         QStringLiteral("members"), [&](const QJsonObject &m) { return m.value(QStringLiteral("userId")).toString() == userId; });
-    EXPECT_EQ(members.size(), 1);
+    ASSERT_EQ(members.size(), 1);
+    // The household made at sign-up is the session's active one, and the bootstrap under it ran.
+    ASSERT_TRUE(waitFor([&] {
+        const auto session = services->auth().session();
+        return session && session->lastActiveOrganizationId == members.front().value(QStringLiteral("householdId")).toString()
+               && !services->facade().isBootstrapping();
+    }));
     EXPECT_TRUE(services->facade().hasBootstrappedForCurrentSession());
-    EXPECT_FALSE(services->facade().isBootstrapping());
     EXPECT_TRUE(services->facade().snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.accounts"));
     ASSERT_TRUE(waitFor([&] { return snapshotFiles().contains(QStringLiteral("backend.accounts.json")); }))
         << snapshotFiles().join(QLatin1Char(' ')).toStdString();

@@ -10,12 +10,12 @@ namespace fenlark::notifications {
 // One entry of the member's notification inbox. Times are milliseconds since 1970 (UTC).
 struct NotificationInboxItem
 {
-    std::string id;
-    std::string kind;     // machine name of the alert type
-    std::string severity; // "critical", "warning", or anything else
-    std::string title;
-    std::string body;
-    std::optional<std::string> deepLink; // in-app path
+    records::Text id;
+    records::Text kind;     // machine name of the alert type
+    records::Text severity; // "critical", "warning", or anything else
+    records::Text title;
+    records::Text body;
+    std::optional<records::Text> deepLink; // in-app path
     double occurredAt = 0;
     std::optional<double> readAt; // absent while unread; 0 counts as read
 

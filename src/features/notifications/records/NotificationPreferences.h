@@ -22,7 +22,7 @@ struct NotificationPreferences
     bool incomeAlerts = true; // older replies lack it
     std::optional<std::int64_t> quietHoursStart;
     std::optional<std::int64_t> quietHoursEnd;
-    std::optional<std::string> timeZone;
+    std::optional<records::Text> timeZone;
 
     bool hasQuietHours() const { return quietHoursStart && quietHoursEnd; }
 

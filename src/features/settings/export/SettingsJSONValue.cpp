@@ -41,7 +41,9 @@ bool ValueCodec<SettingsJSONValue>::decode(simdjson::dom::element element, Setti
     case simdjson::dom::element_type::ARRAY: {
         SettingsJSONValue::Array items;
         std::size_t index = 0;
-        for (const simdjson::dom::element item : element.get_array().value_unsafe()) {
+        // Held in a local: a range-for over value_unsafe() of a temporary result dangles.
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        for (const simdjson::dom::element item : array) {
             if (!decode(item, items.emplace_back(), context)) {
                 context.pushIndex(index);
                 return false;
@@ -53,7 +55,8 @@ bool ValueCodec<SettingsJSONValue>::decode(simdjson::dom::element element, Setti
     }
     case simdjson::dom::element_type::OBJECT: {
         SettingsJSONValue::Object fields;
-        for (const auto field : element.get_object().value_unsafe()) {
+        const simdjson::dom::object object = element.get_object().value_unsafe();
+        for (const auto field : object) {
             SettingsJSONValue item;
             if (!decode(field.value, item, context)) {
                 context.pushKey(field.key);

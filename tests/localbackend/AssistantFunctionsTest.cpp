@@ -1,8 +1,6 @@
 // The embedded backend's assistant functions: the status and the unread replies of the demo
 // household, as the app's assistant store reads them.
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "DemoHouseholdTest.h"
 
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnread.h"
@@ -14,28 +12,15 @@
 namespace fenlark::localbackend {
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
+using fixture::s;
 
-class AssistantFunctionsTest : public ::testing::Test
+class AssistantFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
-    void SetUp() override
-    {
-        LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
-        auto &db = backend->store();
-        const QString demo = db.documents(s("households")).first().value(s("_id")).toString();
-        db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
-    }
-
     template<class T>
     std::optional<T> query(const char *name, const QJsonObject &args, const QString &user)
     {
-        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
-        const auto result = backend->functions().call(FunctionKind::Query, s(name),
-                                                      QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+        const auto result = call(FunctionKind::Query, name, args, user);
         EXPECT_TRUE(result) << name;
         if (!result)
             return std::nullopt;
@@ -44,8 +29,6 @@ protected:
         EXPECT_TRUE(decoded) << json.toStdString();
         return decoded ? std::optional<T>(std::move(*decoded)) : std::nullopt;
     }
-
-    std::unique_ptr<LocalBackend> backend;
 };
 
 TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)

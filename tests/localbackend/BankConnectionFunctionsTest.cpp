@@ -2,9 +2,7 @@
 // the app's records, making a link is refused plainly, unlinking and sync requests keep to the
 // caller's household and role.
 #include "features/bankconnections/BankConnection.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "DemoHouseholdTest.h"
 
 #include "backend/records/RecordCodec.h"
 
@@ -19,31 +17,15 @@ using fenlark::bankconnections::BankConnection;
 
 namespace {
 
-class BankConnectionFunctionsTest : public ::testing::Test
+class BankConnectionFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
     void SetUp() override
     {
-        LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
-        auto &db = backend->store();
-        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-        const QString other = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Neighbours")}});
-        for (const auto &[user, role, household] : {std::tuple{QStringLiteral("owner1"), QStringLiteral("owner"), demo},
-                                                    std::tuple{QStringLiteral("viewer1"), QStringLiteral("viewer"), demo},
-                                                    std::tuple{QStringLiteral("neighbour"), QStringLiteral("owner"), other}})
-            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
-                                                  {QStringLiteral("userId"), user},
-                                                  {QStringLiteral("role"), role}});
-    }
-
-    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, const QString &user)
-    {
-        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
-        return backend->functions().call(kind, QString::fromLatin1(name),
-                                         QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+        DemoHouseholdTest::SetUp();
+        backend->store().insert(QStringLiteral("members"), {{QStringLiteral("householdId"), other},
+                                                            {QStringLiteral("userId"), QStringLiteral("neighbour")},
+                                                            {QStringLiteral("role"), QStringLiteral("owner")}});
     }
 
     std::vector<BankConnection> connections(const QString &user)
@@ -65,8 +47,6 @@ protected:
                 return &c;
         return nullptr;
     }
-
-    std::unique_ptr<LocalBackend> backend;
 };
 
 TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasASyncedLinkOneThatNeedsSignInAndARemovedOne)

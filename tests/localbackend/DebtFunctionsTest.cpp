@@ -1,9 +1,7 @@
 // The embedded backend's debt functions on the demo household: the three demo debts and
 // their totals, payoff figures that hang together, a priced target month, and writes that
 // check the caller's role and the debt's household.
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "DemoHouseholdTest.h"
 #include "localbackend/TokenAuthority.h"
 
 #include <gtest/gtest.h>
@@ -16,34 +14,22 @@
 namespace fenlark::localbackend {
 namespace {
 
-class DebtFunctionsTest : public ::testing::Test
+class DebtFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
     void SetUp() override
     {
-        LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
-        auto &db = backend->store();
-        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-        const QString other = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Neighbours")}});
-        foreignDebt = db.insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), other},
-                                                          {QStringLiteral("name"), QStringLiteral("Theirs")},
-                                                          {QStringLiteral("currentBalance"), 100.0},
-                                                          {QStringLiteral("isActive"), true}});
-        for (const auto &[user, role] : {std::pair{QStringLiteral("owner1"), QStringLiteral("owner")},
-                                         std::pair{QStringLiteral("viewer1"), QStringLiteral("viewer")}})
-            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
-                                                  {QStringLiteral("userId"), user},
-                                                  {QStringLiteral("role"), role}});
+        DemoHouseholdTest::SetUp();
+        foreignDebt = backend->store().insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), other},
+                                                                        {QStringLiteral("name"), QStringLiteral("Theirs")},
+                                                                        {QStringLiteral("currentBalance"), 100.0},
+                                                                        {QStringLiteral("isActive"), true}});
     }
 
+    // Payoff figures count from noon on the demo household's today.
     FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args = {}, const QString &user = QStringLiteral("owner1"))
     {
-        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch()};
-        return backend->functions().call(kind, QString::fromLatin1(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(),
-                                         ctx);
+        return DemoHouseholdTest::call(kind, name, args, user, QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch());
     }
     QJsonValue query(const char *name, const QJsonObject &args = {})
     {
@@ -53,7 +39,6 @@ protected:
     }
     QJsonArray debts() { return query("debts:getDebts", {{QStringLiteral("includeInactive"), false}}).toArray(); }
 
-    std::unique_ptr<LocalBackend> backend;
     QString foreignDebt;
 };
 

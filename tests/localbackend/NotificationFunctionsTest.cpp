@@ -1,9 +1,7 @@
 // The embedded backend's notification and push functions, called straight through its function
 // table: the demo inbox, read and clear per member, the household and recipient checks, the
 // preferences round trip and device registration.
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "DemoHouseholdTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,35 +15,23 @@
 namespace fenlark::localbackend {
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
+using fixture::s;
 
-class NotificationFunctionsTest : public ::testing::Test
+class NotificationFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
     void SetUp() override
     {
-        LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
+        DemoHouseholdTest::SetUp();
         auto &db = backend->store();
-        demo = db.documents(s("households")).first().value(s("_id")).toString();
-        const QString other = db.insert(s("households"), {{s("name"), s("Neighbours")}});
         foreign = db.insert(s("notifications"), {{s("householdId"), other}, {s("kind"), s("other")}, {s("severity"), s("info")},
                                                  {s("title"), s("Theirs")}, {s("body"), s("x")}, {s("occurredAt"), 1}});
         forViewer = db.insert(s("notifications"), {{s("householdId"), demo}, {s("userId"), s("viewer1")}, {s("kind"), s("other")},
                                                    {s("severity"), s("info")}, {s("title"), s("Only the viewer's")},
                                                    {s("body"), s("x")}, {s("occurredAt"), 2}});
-        for (const auto &[user, role] : {std::pair{s("owner1"), s("owner")}, std::pair{s("viewer1"), s("viewer")}})
-            db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), user}, {s("role"), role}});
         db.insert(s("users"), {{s("email"), s("pat@example.com")}});
     }
 
-    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, const QString &user)
-    {
-        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
-        return backend->functions().call(kind, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
-    }
     QJsonValue query(const char *name, const QJsonObject &args = {}, const QString &user = s("owner1"))
     {
         auto result = call(FunctionKind::Query, name, args, user);
@@ -62,8 +48,7 @@ protected:
         return int(std::count_if(items.begin(), items.end(), [](const QJsonValue &v) { return !v.toObject().contains(s("readAt")); }));
     }
 
-    std::unique_ptr<LocalBackend> backend;
-    QString demo, foreign, forViewer;
+    QString foreign, forViewer;
 };
 
 TEST_F(NotificationFunctionsTest, DemoInboxIsNewestFirstWithSeveralKindsAndLinks)

@@ -1,8 +1,6 @@
 // The embedded backend's savings goals functions, called straight through its function table:
 // the demo goals and their progress, the contribution writes, and the household and role checks.
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "DemoHouseholdTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +10,16 @@
 namespace fenlark::localbackend {
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
+using fixture::s;
 
-class SavingsFunctionsTest : public ::testing::Test
+class SavingsFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
     void SetUp() override
     {
-        LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
-        auto &db = backend->store();
-        demo = db.documents(s("households")).first().value(s("_id")).toString();
-        const QString other = db.insert(s("households"), {{s("name"), s("Neighbours")}});
-        foreignGoal = db.insert(s("savingsGoals"), {{s("householdId"), other}, {s("name"), s("Boat")}, {s("targetAmount"), 500},
-                                                    {s("isActive"), true}});
-        for (const auto &[user, role] : {std::pair{s("owner1"), s("owner")}, std::pair{s("viewer1"), s("viewer")}})
-            db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), user}, {s("role"), role}});
-    }
-
-    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, const QString &user = s("owner1"))
-    {
-        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
-        return backend->functions().call(kind, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+        DemoHouseholdTest::SetUp();
+        foreignGoal = backend->store().insert(
+            s("savingsGoals"), {{s("householdId"), other}, {s("name"), s("Boat")}, {s("targetAmount"), 500}, {s("isActive"), true}});
     }
     QJsonValue query(const char *name, const QJsonObject &args = {})
     {
@@ -55,8 +39,7 @@ protected:
         return result ? QString() : result.error().message + QLatin1Char(' ') + result.error().data.value_or(QJsonValue()).toString();
     }
 
-    std::unique_ptr<LocalBackend> backend;
-    QString demo, foreignGoal;
+    QString foreignGoal;
 };
 
 TEST_F(SavingsFunctionsTest, DemoGoalsCarryTheirProgressAndTotals)

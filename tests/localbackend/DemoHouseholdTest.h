@@ -1,0 +1,51 @@
+#pragma once
+
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace fenlark::localbackend::fixture {
+
+inline QString s(const char *text) { return QString::fromUtf8(text); }
+
+// The embedded backend on 15 March 2025 with its demo household, whose members are "owner1"
+// (an owner) and "viewer1" (a viewer), beside an empty household of neighbours. Functions are
+// called straight through the function table, as a signed-in member's calls arrive.
+class DemoHouseholdTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalBackend::Options options;
+        options.today = QDate(2025, 3, 15);
+        backend = std::make_unique<LocalBackend>(options);
+        ASSERT_TRUE(backend->start());
+        auto &db = backend->store();
+        demo = db.documents(s("households")).first().value(s("_id")).toString();
+        other = db.insert(s("households"), {{s("name"), s("Neighbours")}});
+        for (const auto &[user, role] : {std::pair{s("owner1"), s("owner")}, std::pair{s("viewer1"), s("viewer")}})
+            db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), user}, {s("role"), role}});
+    }
+
+    // `nowMs` 0 leaves the time to the backend's clock.
+    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args = {}, const QString &user = s("owner1"),
+                        qint64 nowMs = 0)
+    {
+        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, nowMs};
+        return backend->functions().call(kind, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+    }
+
+    std::unique_ptr<LocalBackend> backend;
+    QString demo;  // the demo household
+    QString other; // the neighbours' household
+};
+
+} // namespace fenlark::localbackend::fixture

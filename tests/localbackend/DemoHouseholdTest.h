@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#include <optional>
 
 namespace fenlark::localbackend::fixture {
 
@@ -35,11 +36,13 @@ protected:
             db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), user}, {s("role"), role}});
     }
 
-    // `nowMs` 0 leaves the time to the backend's clock.
-    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args = {}, const QString &user = s("owner1"),
-                        qint64 nowMs = 0)
+    // No `user` calls as someone signed out; `nowMs` 0 leaves the time to the backend's clock.
+    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args = {},
+                        const std::optional<QString> &user = s("owner1"), qint64 nowMs = 0)
     {
-        CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, nowMs};
+        CallContext ctx{backend->store(), backend->tokens(), std::nullopt, {}, {}, nowMs};
+        if (user)
+            ctx.identity = Identity{*user, 0};
         return backend->functions().call(kind, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
     }
 

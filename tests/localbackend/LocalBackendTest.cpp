@@ -1,3 +1,4 @@
+#include "DemoHouseholdTest.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
@@ -76,41 +77,21 @@ TEST(PasswordHasher, HashesWithArgon2idAndVerifies)
     EXPECT_FALSE(PasswordHasher::verify(QStringLiteral("garbage"), QStringLiteral("s3cret pass")));
 }
 
-class HouseholdFunctionsTest : public ::testing::Test
+class HouseholdFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
     void SetUp() override
     {
-        LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
+        DemoHouseholdTest::SetUp();
         auto &db = backend->store();
-        demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-        other = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Neighbours")}});
         foreignTxn = db.insert(QStringLiteral("transactions"), {{QStringLiteral("householdId"), other},
                                                                 {QStringLiteral("date"), QStringLiteral("2025-03-01")}});
-        for (const auto &[user, role] : {std::pair{QStringLiteral("owner1"), QStringLiteral("owner")},
-                                         std::pair{QStringLiteral("viewer1"), QStringLiteral("viewer")}})
-            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
-                                                  {QStringLiteral("userId"), user},
-                                                  {QStringLiteral("role"), role}});
         ownTxn = db.find(QStringLiteral("transactions"), [&](const QJsonObject &t) {
                        return t.value(QStringLiteral("householdId")).toString() == demo;
                    }).first().value(QStringLiteral("_id")).toString();
     }
 
-    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, std::optional<QString> user)
-    {
-        CallContext ctx{backend->store(), backend->tokens(), std::nullopt, {}, {}, 0};
-        if (user)
-            ctx.identity = Identity{*user, 0};
-        return backend->functions().call(kind, QString::fromLatin1(name),
-                                         QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
-    }
-
-    std::unique_ptr<LocalBackend> backend;
-    QString demo, other, foreignTxn, ownTxn;
+    QString foreignTxn, ownTxn;
 };
 
 TEST_F(HouseholdFunctionsTest, RefusesBadCallsWithTheProtocolsErrors)

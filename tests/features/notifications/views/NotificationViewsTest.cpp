@@ -4,7 +4,7 @@
 
 #include "app/navigation/SectionNavigator.h"
 #include "shell/MacAuthenticatedShell.h"
-#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -19,31 +19,15 @@ namespace {
 
 using Environment = fenlark::testing::QuickViewEnvironment;
 
-class SceneWindow
+// A scene that has settled after it came on screen and after every click.
+class SceneWindow : public fenlark::testing::QuickViewWindow
 {
 public:
     SceneWindow(const QByteArray &qml, const QVariantMap &properties, QSize size)
+        : QuickViewWindow(qml, properties, size, QStringLiteral(NOTIFICATIONS_RENDER_DIR))
     {
-        auto &env = Environment::get();
-        QQmlComponent component(env.engine);
-        component.setData(qml, QUrl());
-        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
-        if (!component.isReady())
-            return;
-        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
-        EXPECT_TRUE(m_root) << component.errorString().toStdString();
-        window.resize(size);
-        window.setColor(env.theme.color(ui::kit::ColorToken::BrandShellBase));
-        if (m_root) {
-            m_root->setParentItem(window.contentItem());
-            m_root->setSize(QSizeF(size));
-        }
-        window.show();
-        window.requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         settle();
     }
-    ~SceneWindow() { m_root.reset(); }
 
     static void settle()
     {
@@ -51,37 +35,17 @@ public:
             QCoreApplication::processEvents();
         QTest::qWait(50);
     }
-    QQuickItem *root() const { return m_root.get(); }
-    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
-    {
-        QQuickItem *item = from ? from : window.contentItem();
-        if (item->objectName() == objectName && item->isVisible())
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(objectName, child))
-                return found;
-        return nullptr;
-    }
+    QQuickItem *named(const QString &objectName) const { return find(objectName); }
     void click(QQuickItem *item)
     {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        QuickViewWindow::click(item);
         settle();
     }
-    static bool save(QWindow &window, const QString &name)
+    using QuickViewWindow::save;
+    static bool save(QWindow &shown, const QString &name)
     {
-        auto *quick = qobject_cast<QQuickWindow *>(&window);
-        const QImage image = quick ? quick->grabWindow() : QImage();
-        return !image.isNull() && image.save(QStringLiteral(NOTIFICATIONS_RENDER_DIR "/") + name, "PNG");
+        return QuickViewWindow::save(shown, QStringLiteral(NOTIFICATIONS_RENDER_DIR "/") + name);
     }
-    bool save(const QString &name) { return save(window, name); }
-
-    mutable QQuickWindow window;
-
-private:
-    std::unique_ptr<QQuickItem> m_root;
 };
 
 // Now, for items that read naturally in the render.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "support/QuickViewEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace fenlark::testing {
+
+// One QML scene in a shown window of a given size, over the shared view environment; renders
+// go to `renderDir` to be looked at.
+class QuickViewWindow
+{
+public:
+    QuickViewWindow(const QByteArray &qml, const QVariantMap &properties, QSize size, QString renderDir)
+        : m_renderDir(std::move(renderDir))
+    {
+        auto &env = QuickViewEnvironment::get();
+        QQmlComponent component(env.engine);
+        component.setData(qml, QUrl());
+        QObject *created = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+        EXPECT_TRUE(created) << component.errorString().toStdString();
+        m_root.reset(qobject_cast<QQuickItem *>(created));
+        window.resize(size);
+        window.setColor(env.theme.color(ui::kit::ColorToken::BrandShellBase));
+        if (m_root) {
+            m_root->setParentItem(window.contentItem());
+            m_root->setSize(QSizeF(size));
+        }
+        window.show();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QQuickItem *root() const { return m_root.get(); }
+
+    // The first visible item with the name, depth first.
+    QQuickItem *find(const QString &objectName, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *item = from ? from : window.contentItem();
+        if (item->objectName() == objectName && item->isVisible())
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = find(objectName, child))
+                return found;
+        return nullptr;
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    bool save(const QString &name) { return save(window, m_renderDir + QLatin1Char('/') + name); }
+    static bool save(QWindow &shown, const QString &path)
+    {
+        auto *quick = qobject_cast<QQuickWindow *>(&shown);
+        const QImage image = quick ? quick->grabWindow() : QImage();
+        return !image.isNull() && image.save(path, "PNG");
+    }
+
+    mutable QQuickWindow window;
+
+private:
+    QString m_renderDir;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+} // namespace fenlark::testing

@@ -19,7 +19,22 @@ T.AbstractButton {
     readonly property bool isMenuOpen: MacDropdownPresenter.openAnchor === anchor
     readonly property bool looksHovered: hovered || isMenuOpen
 
+    // What the open menu shows, taken as it opens: the menu holds still while the profile or
+    // the appearance changes under it.
+    property string menuName
+    property string menuEmail
+    property string menuInitials
+    property url menuImageUrl
+    property bool menuIsDark
+
     function openMenu(): void {
+        if (!button.isMenuOpen) {
+            button.menuName = button.shell.accountName;
+            button.menuEmail = button.shell.accountEmail;
+            button.menuInitials = button.shell.accountInitials;
+            button.menuImageUrl = button.shell.accountImageUrl;
+            button.menuIsDark = Theme.dark;
+        }
         MacDropdownPresenter.present(menuContent, anchor, false, MacDropdownAlignment.Beside, 0, 0, 10, 0, 16, false);
     }
 
@@ -112,8 +127,8 @@ T.AbstractButton {
                     spacing: 12
 
                     MacAccountAvatar {
-                        initials: button.shell.accountInitials
-                        url: button.shell.accountImageUrl
+                        initials: button.menuInitials
+                        url: button.menuImageUrl
                         size: 36
                     }
 
@@ -123,7 +138,7 @@ T.AbstractButton {
 
                         Text {
                             Layout.fillWidth: true
-                            text: button.shell.accountName
+                            text: button.menuName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font: Theme.manrope(14, Font.DemiBold)
@@ -132,8 +147,8 @@ T.AbstractButton {
 
                         Text {
                             Layout.fillWidth: true
-                            visible: button.shell.accountEmail !== ""
-                            text: button.shell.accountEmail
+                            visible: button.menuEmail !== ""
+                            text: button.menuEmail
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font: Theme.manrope(12, Font.Normal)
@@ -207,7 +222,7 @@ T.AbstractButton {
                         implicitWidth: 32
                         implicitHeight: 32
                         Accessible.role: Accessible.Button
-                        Accessible.name: Theme.dark ? qsTr("Switch to light mode") : qsTr("Switch to dark mode")
+                        Accessible.name: button.menuIsDark ? qsTr("Switch to light mode") : qsTr("Switch to dark mode")
                         onClicked: button.choose("theme")
 
                         background: Rectangle {
@@ -221,7 +236,7 @@ T.AbstractButton {
                         contentItem: Item {
                             LucideIcon {
                                 anchors.centerIn: parent
-                                name: Theme.dark ? "moon-star" : "sun"
+                                name: button.menuIsDark ? "moon-star" : "sun"
                                 size: 16
                                 color: themeToggle.hovered ? Theme.textPrimary : Theme.textSecondary
                             }

@@ -9,6 +9,7 @@
 #include "shell/MacAuthenticatedShell.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -180,6 +181,21 @@ protected:
         image.save(QStringLiteral(SETTINGS_RENDER_DIR "/") + QString::fromLatin1(name), "PNG");
     }
 
+    // The menu opens in a window of its own.
+    void saveMenu(const char *name)
+    {
+        const auto windows = QGuiApplication::topLevelWindows();
+        for (QWindow *w : windows) {
+            auto *menu = qobject_cast<QQuickWindow *>(w);
+            if (menu && menu != &window && menu->isVisible()) {
+                QTRY_VERIFY_WITH_TIMEOUT(menu->isExposed(), 5000);
+                menu->grabWindow().save(QStringLiteral(SETTINGS_RENDER_DIR "/") + QString::fromLatin1(name), "PNG");
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu window";
+    }
+
     backend::testing::StoreHarness s;
     shell::PageStoreCatalog catalog;
     std::unique_ptr<shell::MacAuthenticatedShell> shellObject;
@@ -222,6 +238,29 @@ TEST_P(AccountButtonView, TheSwitchFlipsTheShownAppearanceAndTellsTheServer)
     ASSERT_TRUE(s.h.call("users:setThemePreference"));
     EXPECT_EQ(s.h.call("users:setThemePreference")->args,
               dark ? R"({"themePreference":"light"})" : R"({"themePreference":"dark"})");
+}
+
+TEST_P(AccountButtonView, TheOpenMenuKeepsWhatItShowedWhenItOpened)
+{
+    show(GetParam());
+    s.send("users:getCurrentProfile", R"({"name":"Ada Lovelace"})");
+    QQuickItem *button = named(QStringLiteral("sidebar-account"));
+    QMetaObject::invokeMethod(button, "openMenu");
+    QTRY_VERIFY_WITH_TIMEOUT(button->property("isMenuOpen").toBool(), 5000);
+    EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(button->property("menuInitials").toString(), QStringLiteral("AL"));
+    saveMenu(GetParam() ? "account-menu-dark.png" : "account-menu-light.png");
+
+    s.send("users:getCurrentProfile", R"({"name":"Grace Hopper"})");
+    EXPECT_EQ(shellObject->accountName(), QStringLiteral("Grace Hopper"));
+    EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Ada Lovelace")) << "held while open";
+
+    QMetaObject::invokeMethod(button, "openMenu"); // a second click closes it
+    QTRY_VERIFY_WITH_TIMEOUT(!button->property("isMenuOpen").toBool(), 5000);
+    QMetaObject::invokeMethod(button, "openMenu");
+    QTRY_VERIFY_WITH_TIMEOUT(button->property("isMenuOpen").toBool(), 5000);
+    EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Grace Hopper")) << "taken again on opening";
+    QMetaObject::invokeMethod(button, "openMenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AccountButtonView, ::testing::Bool(),

@@ -1,13 +1,15 @@
 #include "ui/BrandFontLoader.h"
 
-#include <gtest/gtest.h>
+#include "support/NamedCase.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::BrandFontLoader;
 
 namespace {
@@ -41,17 +43,11 @@ TEST_F(BrandFontLoaderTest, RegistersTheFourFamilies)
     EXPECT_EQ(loader().families(), families);
 }
 
-struct WeightCase
+struct WeightCase : NamedCase
 {
-    const char *name;
     QLatin1StringView family;
     int weight;
 };
-
-void PrintTo(const WeightCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BrandFontWeightTest : public BrandFontLoaderTest, public ::testing::WithParamInterface<WeightCase>
 {
@@ -77,19 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Weights, BrandFontWeightTest, ::testing::Values(
     WeightCase{"SpaceGrotesk700", BrandFontLoader::displayFamily, 700},
     WeightCase{"SpaceGroteskTabular300", BrandFontLoader::displayTabularFamily, 300},
     WeightCase{"SpaceGroteskTabular700", BrandFontLoader::displayTabularFamily, 700}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName{});
 
-struct DigitCase
+struct DigitCase : NamedCase
 {
-    const char *name;
     QLatin1StringView normal;
     QLatin1StringView tabular;
 };
-
-void PrintTo(const DigitCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BrandFontDigitTest : public BrandFontLoaderTest, public ::testing::WithParamInterface<DigitCase>
 {
@@ -114,6 +104,6 @@ TEST_P(BrandFontDigitTest, TabularTwinHasEqualDigitAdvances)
 INSTANTIATE_TEST_SUITE_P(Families, BrandFontDigitTest, ::testing::Values(
     DigitCase{"Manrope", BrandFontLoader::textFamily, BrandFontLoader::textTabularFamily},
     DigitCase{"SpaceGrotesk", BrandFontLoader::displayFamily, BrandFontLoader::displayTabularFamily}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName{});
 
 } // namespace

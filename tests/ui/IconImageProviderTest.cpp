@@ -1,12 +1,14 @@
 #include "ui/IconImageProvider.h"
 
-#include <gtest/gtest.h>
+#include "support/NamedCase.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::IconImageProvider;
 
 namespace {
@@ -59,17 +61,11 @@ TEST(IconImageProviderTest, SizeDefaultsTo24AndFollowsOneGivenSide)
     EXPECT_EQ(request(QStringLiteral("lucide.wallet"), QSize(100000, 100000)).size(), QSize(1024, 1024));
 }
 
-struct TintCase
+struct TintCase : NamedCase
 {
-    const char *name;
     const char *suffix;
     QColor expected;
 };
-
-void PrintTo(const TintCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class IconTintTest : public ::testing::TestWithParam<TintCase>
 {
@@ -94,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, IconTintTest, ::testing::Values(
     TintCase{"HeavyUpperCaseHex", ".s22/0477D9", QColor(0x04, 0x77, 0xd9)},
     TintCase{"Named", "/white", QColor(255, 255, 255)},
     TintCase{"TranslucentEvenWhereStrokesOverlap", "/800477d9", QColor(0x04, 0x77, 0xd9, 0x80)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(IconImageProviderTest, StrokeVariantsChangeTheWeight)
 {
@@ -105,16 +101,10 @@ TEST(IconImageProviderTest, StrokeVariantsChangeTheWeight)
     EXPECT_LT(normal, heavy);
 }
 
-struct RejectCase
+struct RejectCase : NamedCase
 {
-    const char *name;
     const char *id;
 };
-
-void PrintTo(const RejectCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class IconRejectTest : public ::testing::TestWithParam<RejectCase>
 {
@@ -137,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Ids, IconRejectTest, ::testing::Values(
     RejectCase{"PathOutOfTheIcons", "lucide.../../fonts/Manrope-Regular"},
     RejectCase{"BadColour", "lucide.wallet/not-a-colour"},
     RejectCase{"Empty", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName{});
 
 } // namespace

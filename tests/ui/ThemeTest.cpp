@@ -2,14 +2,16 @@
 #include "ui/Theme.h"
 #include "ui/ThemePreferenceStore.h"
 
-#include <gtest/gtest.h>
+#include "support/NamedCase.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::SystemAppearance;
 using fenlark::ui::Theme;
 using fenlark::ui::ThemePreferenceStore;
@@ -30,18 +32,12 @@ private:
     bool m_dark = false;
 };
 
-struct SchemeCase
+struct SchemeCase : NamedCase
 {
-    const char *name;
     const char *preference;
     bool systemDark;
     bool dark;
 };
-
-void PrintTo(const SchemeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ThemeSchemeTest : public ::testing::TestWithParam<SchemeCase>
 {
@@ -67,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ThemeSchemeTest, ::testing::Values(
     SchemeCase{"EmptyFollowsDesktop", "", true, true},
     SchemeCase{"CaseMattersDarkIsNotDark", "Dark", false, false},
     SchemeCase{"UnknownFollowsDesktop", "sepia", true, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(ThemeTest, SystemChangesReachOnlyASystemPreference)
 {

@@ -1,6 +1,5 @@
 #include "ui/controls/DesktopTheme.h"
 
-#include "ui/Theme.h"
 #include "ui/controls/MacWebColors.h"
 
 namespace fenlark::ui {
@@ -20,18 +19,6 @@ ColorToken DesktopTheme::token(Token token)
     }
     Q_UNREACHABLE();
     return {};
-}
-
-DesktopTheme::DesktopTheme(const Theme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{
-    connect(&theme, &Theme::darkChanged, this, &DesktopTheme::changed);
-}
-
-QColor DesktopTheme::resolve(Token token) const
-{
-    return DesktopTheme::token(token).resolve(m_theme.dark());
 }
 
 } // namespace fenlark::ui

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/controls/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
-
-class Theme;
 
 // The colours of an active item (the selected theme segment, the selected sidebar row): a
 // two-stop gradient, its text and its border; and the chip fill with the attention and live
 // marks of a status chip. They share their values with the matching MacWebColors tokens. Exposed to QML as the singleton Fenlark.Ui/DesktopTheme, registered by the
 // composition root.
-class DesktopTheme : public QObject
+class DesktopTheme : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -40,7 +38,10 @@ public:
 
     static ColorToken token(Token token);
 
-    explicit DesktopTheme(const Theme &theme, QObject *parent = nullptr);
+    explicit DesktopTheme(const Theme &theme, QObject *parent = nullptr)
+        : ThemeColorSet(theme, Follows::Appearance, parent)
+    {
+    }
 
     QColor activeFillStart() const { return resolve(Token::ActiveFillStart); }
     QColor activeFillEnd() const { return resolve(Token::ActiveFillEnd); }
@@ -50,13 +51,8 @@ public:
     QColor macWebAttentionColor() const { return resolve(Token::Attention); }
     QColor macWebLiveColor() const { return resolve(Token::Live); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    QColor resolve(Token token) const;
-
-    const Theme &m_theme;
+    QColor resolve(Token which) const { return token(which).resolve(dark()); }
 };
 
 } // namespace fenlark::ui

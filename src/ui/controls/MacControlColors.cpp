@@ -1,7 +1,5 @@
 #include "ui/controls/MacControlColors.h"
 
-#include "ui/Theme.h"
-
 #include <array>
 
 namespace fenlark::ui {
@@ -22,18 +20,6 @@ constexpr std::array<ColorToken, std::size_t(MacControlColors::Token::Count)> kT
 ColorToken MacControlColors::token(Token token)
 {
     return kTokens.at(std::size_t(token));
-}
-
-MacControlColors::MacControlColors(const Theme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{
-    connect(&theme, &Theme::darkChanged, this, &MacControlColors::changed);
-}
-
-QColor MacControlColors::resolve(Token token) const
-{
-    return MacControlColors::token(token).resolve(m_theme.dark());
 }
 
 } // namespace fenlark::ui

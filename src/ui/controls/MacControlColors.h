@@ -1,19 +1,17 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/controls/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-class Theme;
-
 // The desktop controls' fixed colours, the same in light and dark: the destructive menu row,
 // the switch knob and the marks drawn on colour swatches. Exposed to QML as the singleton
 // Fenlark.Ui/MacControlColors, registered by the composition root.
-class MacControlColors : public QObject
+class MacControlColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -35,7 +33,10 @@ public:
 
     static ColorToken token(Token token);
 
-    explicit MacControlColors(const Theme &theme, QObject *parent = nullptr);
+    explicit MacControlColors(const Theme &theme, QObject *parent = nullptr)
+        : ThemeColorSet(theme, Follows::Appearance, parent)
+    {
+    }
 
     QColor destructiveRow() const { return resolve(Token::DestructiveRow); }
     QColor switchKnob() const { return resolve(Token::SwitchKnob); }
@@ -43,13 +44,8 @@ public:
     QColor swatchMark() const { return resolve(Token::SwatchMark); }
     QColor swatchInnerBorder() const { return resolve(Token::SwatchInnerBorder); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    QColor resolve(Token token) const;
-
-    const Theme &m_theme;
+    QColor resolve(Token which) const { return token(which).resolve(dark()); }
 };
 
 } // namespace fenlark::ui

@@ -1,5 +1,7 @@
 #include "ui/controls/MacControls.h"
 
+#include "ui/kit/ColorMath.h"
+
 namespace fenlark::ui {
 
 std::optional<QString> MacControls::nonBlank(const QString &text)
@@ -46,9 +48,7 @@ QString MacControls::noteMarkup(const QString &pattern, const QString &lead, con
 
 QColor MacControls::withOpacity(const QColor &color, qreal factor)
 {
-    QColor lighter = color;
-    lighter.setAlphaF(color.alphaF() * factor);
-    return lighter;
+    return kit::withOpacity(color, factor);
 }
 
 } // namespace fenlark::ui

@@ -1,7 +1,5 @@
 #include "ui/controls/MacSearchFieldColors.h"
 
-#include "ui/Theme.h"
-
 #include <array>
 
 namespace fenlark::ui {
@@ -25,18 +23,6 @@ constexpr std::array<ColorToken, std::size_t(MacSearchFieldColors::Token::Count)
 ColorToken MacSearchFieldColors::token(Token token)
 {
     return kTokens.at(std::size_t(token));
-}
-
-MacSearchFieldColors::MacSearchFieldColors(const Theme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{
-    connect(&theme, &Theme::darkChanged, this, &MacSearchFieldColors::changed);
-}
-
-QColor MacSearchFieldColors::resolve(Token token) const
-{
-    return MacSearchFieldColors::token(token).resolve(m_theme.dark());
 }
 
 } // namespace fenlark::ui

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/controls/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-class Theme;
-
 // The search field's own colours, in light and dark. Exposed to QML as the singleton
 // Fenlark.Ui/MacSearchFieldColors, registered by the composition root.
-class MacSearchFieldColors : public QObject
+class MacSearchFieldColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -40,7 +38,10 @@ public:
 
     static ColorToken token(Token token);
 
-    explicit MacSearchFieldColors(const Theme &theme, QObject *parent = nullptr);
+    explicit MacSearchFieldColors(const Theme &theme, QObject *parent = nullptr)
+        : ThemeColorSet(theme, Follows::Appearance, parent)
+    {
+    }
 
     QColor boxFill() const { return resolve(Token::BoxFill); }
     QColor menuFill() const { return resolve(Token::MenuFill); }
@@ -51,13 +52,8 @@ public:
     QColor menuRing() const { return resolve(Token::MenuRing); }
     QColor clearHover() const { return resolve(Token::ClearHover); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    QColor resolve(Token token) const;
-
-    const Theme &m_theme;
+    QColor resolve(Token which) const { return token(which).resolve(dark()); }
 };
 
 } // namespace fenlark::ui

@@ -1,6 +1,7 @@
 #include "ui/controls/MacWebButtonStyle.h"
 
 #include "ui/controls/MacWebColor.h"
+#include "ui/kit/ColorMath.h"
 #include "ui/kit/ColorToken.h"
 
 namespace fenlark::ui {
@@ -15,12 +16,6 @@ QColor web(MacWebColor::Token token, bool dark)
 QColor palette(kit::ColorToken token, bool dark)
 {
     return kit::resolveColor(token, dark);
-}
-
-QColor withOpacity(QColor color, qreal opacity)
-{
-    color.setAlphaF(color.alphaF() * opacity);
-    return color;
 }
 
 } // namespace
@@ -65,7 +60,7 @@ MacWebButtonLook MacWebButtonStyle::look(int variant, int size, bool hovered, bo
         break;
     case DestructiveOutline:
         look.label = palette(K::MacNegative, dark);
-        look.fill = hovered ? withOpacity(palette(K::MacNegative, dark), 0.10) : web(W::OutlineFill, dark);
+        look.fill = hovered ? kit::withOpacity(palette(K::MacNegative, dark), 0.10) : web(W::OutlineFill, dark);
         break;
     case Link:
         look.label = palette(K::MacAccentText, dark);
@@ -74,7 +69,7 @@ MacWebButtonLook MacWebButtonStyle::look(int variant, int size, bool hovered, bo
     case Primary:
     default:
         look.label = web(W::PrimaryForeground, dark);
-        look.fill = hovered ? withOpacity(web(W::Primary, dark), 0.90) : web(W::Primary, dark);
+        look.fill = hovered ? kit::withOpacity(web(W::Primary, dark), 0.90) : web(W::Primary, dark);
         break;
     }
     return look;

@@ -1,7 +1,5 @@
 #include "ui/controls/MacWebColor.h"
 
-#include "ui/Theme.h"
-
 #include <array>
 
 namespace fenlark::ui {
@@ -25,18 +23,6 @@ constexpr std::array<ColorToken, std::size_t(MacWebColor::Token::Count)> kTokens
 ColorToken MacWebColor::token(Token token)
 {
     return kTokens.at(std::size_t(token));
-}
-
-MacWebColor::MacWebColor(const Theme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{
-    connect(&theme, &Theme::darkChanged, this, &MacWebColor::changed);
-}
-
-QColor MacWebColor::resolve(Token token) const
-{
-    return MacWebColor::token(token).resolve(m_theme.dark());
 }
 
 } // namespace fenlark::ui

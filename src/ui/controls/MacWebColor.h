@@ -1,18 +1,16 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/controls/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-class Theme;
-
 // The colours of the web-styled buttons, switches and text field, in light and dark. Exposed to
 // QML as the singleton Fenlark.Ui/MacWebColor, registered by the composition root.
-class MacWebColor : public QObject
+class MacWebColor : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -40,7 +38,10 @@ public:
 
     static ColorToken token(Token token);
 
-    explicit MacWebColor(const Theme &theme, QObject *parent = nullptr);
+    explicit MacWebColor(const Theme &theme, QObject *parent = nullptr)
+        : ThemeColorSet(theme, Follows::Appearance, parent)
+    {
+    }
 
     QColor primary() const { return resolve(Token::Primary); }
     QColor primaryForeground() const { return resolve(Token::PrimaryForeground); }
@@ -51,13 +52,8 @@ public:
     QColor switchOn() const { return resolve(Token::SwitchOn); }
     QColor switchOff() const { return resolve(Token::SwitchOff); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    QColor resolve(Token token) const;
-
-    const Theme &m_theme;
+    QColor resolve(Token which) const { return token(which).resolve(dark()); }
 };
 
 } // namespace fenlark::ui

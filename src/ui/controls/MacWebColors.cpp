@@ -1,7 +1,5 @@
 #include "ui/controls/MacWebColors.h"
 
-#include "ui/Theme.h"
-
 #include <array>
 
 namespace fenlark::ui {
@@ -51,18 +49,6 @@ constexpr std::array<ColorToken, std::size_t(MacWebColors::Token::Count)> kToken
 ColorToken MacWebColors::token(Token token)
 {
     return kTokens.at(std::size_t(token));
-}
-
-MacWebColors::MacWebColors(const Theme &theme, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
-{
-    connect(&theme, &Theme::darkChanged, this, &MacWebColors::changed);
-}
-
-QColor MacWebColors::resolve(Token token) const
-{
-    return MacWebColors::token(token).resolve(m_theme.dark());
 }
 
 } // namespace fenlark::ui

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/controls/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-class Theme;
-
 // The desktop colour tokens of the window shell and the pages' web-styled pieces, in light and
 // dark. Exposed to QML as the singleton Fenlark.Ui/MacWebColors, registered by the composition root.
-class MacWebColors : public QObject
+class MacWebColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -92,7 +90,10 @@ public:
 
     static ColorToken token(Token token);
 
-    explicit MacWebColors(const Theme &theme, QObject *parent = nullptr);
+    explicit MacWebColors(const Theme &theme, QObject *parent = nullptr)
+        : ThemeColorSet(theme, Follows::Appearance, parent)
+    {
+    }
 
     QColor sidebarBackground() const { return resolve(Token::SidebarBackground); }
     QColor textPrimary() const { return resolve(Token::TextPrimary); }
@@ -129,13 +130,8 @@ public:
     QColor shadow() const { return resolve(Token::Shadow); }
     QColor accentShadow() const { return resolve(Token::AccentShadow); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    QColor resolve(Token token) const;
-
-    const Theme &m_theme;
+    QColor resolve(Token which) const { return token(which).resolve(dark()); }
 };
 
 } // namespace fenlark::ui

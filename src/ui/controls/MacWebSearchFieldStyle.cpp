@@ -1,19 +1,10 @@
 #include "ui/controls/MacWebSearchFieldStyle.h"
 
 #include "ui/controls/MacSearchFieldColors.h"
+#include "ui/kit/ColorMath.h"
 #include "ui/kit/ColorToken.h"
 
 namespace fenlark::ui {
-
-namespace {
-
-QColor withOpacity(QColor color, qreal opacity)
-{
-    color.setAlphaF(color.alphaF() * opacity);
-    return color;
-}
-
-} // namespace
 
 MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool hasAccessory, bool hasText,
                                                    bool dark)
@@ -55,7 +46,7 @@ MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool
         look.fill = own(S::MenuFill);
         look.borderWidth = 1;
         look.ringWidth = 3;
-        look.ringColor = withOpacity(own(S::MenuRing), 0.5);
+        look.ringColor = kit::withOpacity(own(S::MenuRing), 0.5);
         look.iconColor = own(S::MenuIcon);
         break;
     case Pill:
@@ -75,7 +66,7 @@ MacWebSearchFieldLook MacWebSearchFieldStyle::look(int style, bool focused, bool
         look.fill = own(S::BoxFill);
         look.borderWidth = 0;
         look.ringWidth = 1;
-        look.iconColor = withOpacity(own(S::MutedInk), 0.75);
+        look.iconColor = kit::withOpacity(own(S::MutedInk), 0.75);
         break;
     }
     look.ringVisible = focused && look.ringWidth > 0;

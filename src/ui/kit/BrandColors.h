@@ -1,19 +1,15 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/kit/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-namespace fenlark::ui {
-class Theme;
-}
 
 namespace fenlark::ui::kit {
 
 // The brand colours (Theme.brand in QML), resolved for the theme's scheme.
-class BrandColors : public QObject
+class BrandColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -33,7 +29,10 @@ class BrandColors : public QObject
     Q_PROPERTY(QColor shellBase READ shellBase NOTIFY changed FINAL)
 
 public:
-    explicit BrandColors(const Theme &theme);
+    explicit BrandColors(const Theme &theme)
+        : ThemeColorSet(theme, Follows::Colors)
+    {
+    }
 
     QColor accent() const { return color(ColorToken::BrandAccent); }
     QColor mint() const { return color(ColorToken::BrandMint); }
@@ -49,14 +48,6 @@ public:
     QColor warning() const { return color(ColorToken::BrandWarning); }
     QColor warningSoft() const { return color(ColorToken::BrandWarningSoft); }
     QColor shellBase() const { return color(ColorToken::BrandShellBase); }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    QColor color(ColorToken token) const;
-
-    const Theme &m_theme;
 };
 
 } // namespace fenlark::ui::kit

@@ -56,4 +56,11 @@ QColor blend(const QColor &first, const QColor &second, qreal fraction)
                             mix(a.alphaF(), b.alphaF()));
 }
 
+QColor withOpacity(const QColor &color, qreal factor)
+{
+    QColor result = color;
+    result.setAlphaF(color.alphaF() * factor);
+    return result;
+}
+
 } // namespace fenlark::ui::kit

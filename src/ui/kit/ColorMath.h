@@ -15,4 +15,7 @@ std::optional<QColor> colorFromHex(QStringView text);
 // When either is not a valid colour the result is `second`.
 QColor blend(const QColor &first, const QColor &second, qreal fraction);
 
+// The colour with its opacity multiplied by `factor`.
+QColor withOpacity(const QColor &color, qreal factor);
+
 } // namespace fenlark::ui::kit

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "ui/ThemeColorSet.h"
 #include "ui/kit/ColorToken.h"
 
 #include <QColor>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-namespace fenlark::ui {
-class Theme;
-}
 
 namespace fenlark::ui::kit {
 
 // The desktop palette (Theme.mac in QML), resolved for the theme's scheme. Seven entries are the
 // screen theme's own tokens; the rest are values of the palette.
-class MacPalette : public QObject
+class MacPalette : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -54,7 +50,10 @@ class MacPalette : public QObject
     Q_PROPERTY(QColor segmentSelectedText READ segmentSelectedText NOTIFY changed FINAL)
 
 public:
-    explicit MacPalette(const Theme &theme);
+    explicit MacPalette(const Theme &theme)
+        : ThemeColorSet(theme, Follows::Colors)
+    {
+    }
 
     QColor textPrimary() const { return color(ColorToken::TextPrimary); }
     QColor textSecondary() const { return color(ColorToken::TextSecondary); }
@@ -90,14 +89,6 @@ public:
     QColor segmentTrack() const { return color(ColorToken::MacSegmentTrack); }
     QColor segmentSelectedFill() const { return color(ColorToken::MacSegmentSelectedFill); }
     QColor segmentSelectedText() const { return color(ColorToken::MacSegmentSelectedText); }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    QColor color(ColorToken token) const;
-
-    const Theme &m_theme;
 };
 
 } // namespace fenlark::ui::kit

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSignalSpy>
 
@@ -42,6 +43,9 @@ void expectPropertiesFollowTheTable(int count)
             const QColor expected = Set::token(typename Set::Token(i)).resolve(dark);
             EXPECT_EQ(property.read(&set).template value<QColor>(), expected)
                 << meta->className() << "." << property.name() << (dark ? " dark" : " light");
+            // QML re-reads the property on the set's own `changed`, declared in its base class.
+            EXPECT_EQ(property.notifySignal(), QMetaMethod::fromSignal(&Set::changed))
+                << meta->className() << "." << property.name();
         }
     }
     EXPECT_EQ(changes.count(), 1);

@@ -1,12 +1,16 @@
 #include "ui/controls/MacDropdownNavigation.h"
 #include "ui/controls/MacMenuItemHandle.h"
 
+#include "support/NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::MacDropdownNavigation;
 using fenlark::ui::MacMenuItemHandle;
 
@@ -291,9 +295,8 @@ TEST_F(NavigationTest, EscapeClosesTheSubmenuFirstThenTheDropdown)
     EXPECT_EQ(navigation.highlightedItem(0), nullptr);
 }
 
-struct EditingCase
+struct EditingCase : NamedCase
 {
-    const char *name;
     int key;
     bool arrowedFirst;
     bool editorTextEmpty;
@@ -325,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditingCase{"returnAfterAnArrowActivates", Qt::Key_Return, true, false, true},
                       EditingCase{"escapeClearsTheField", Qt::Key_Escape, false, false, false},
                       EditingCase{"escapeWithEmptyFieldCloses", Qt::Key_Escape, false, true, true}),
-    [](const ::testing::TestParamInfo<EditingCase> &info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(NavigationTest, ReturnWhileEditingIsTheFieldsAgainOnceThePointerMoved)
 {

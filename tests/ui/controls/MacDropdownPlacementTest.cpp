@@ -1,9 +1,11 @@
 #include "ui/controls/MacDropdownPlacement.h"
 
+#include "support/NamedCase.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::MacDropdownPlacement;
 namespace Alignment = fenlark::ui::MacDropdownAlignment;
 
@@ -12,20 +14,14 @@ namespace {
 // A 1440 × 875 visible area from the screen's top-left corner.
 const QRectF kVisible(0, 0, 1440, 875);
 
-struct DropdownCase
+struct DropdownCase : NamedCase
 {
-    const char *name;
     Alignment::Value alignment;
     QRectF anchor;
     QSizeF size;
     QPointF origin;
     qreal maxHeight;
 };
-
-std::ostream &operator<<(std::ostream &out, const DropdownCase &c)
-{
-    return out << c.name;
-}
 
 class DropdownPlacement : public ::testing::TestWithParam<DropdownCase>
 {
@@ -70,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Beside near the top: the top is kept 8 inside, so the panel is pushed down.
         DropdownCase{"besideNearTheTop", Alignment::Beside, QRectF(20, 100, 200, 40), QSizeF(240, 300),
                      QPointF(224, 8), 859}),
-    [](const ::testing::TestParamInfo<DropdownCase> &info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(DropdownPlacementClamp, APanelLargerThanTheAreaKeepsItsTopAndRightEdgesInside)
 {

@@ -1,10 +1,12 @@
 #include "ui/controls/MacSearchEscapeRule.h"
 
+#include "support/NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::MacSearchEscapeRule;
 
 namespace {
@@ -24,17 +26,11 @@ Input clearing()
     return input;
 }
 
-struct RuleCase
+struct RuleCase : NamedCase
 {
-    const char *name;
     std::function<void(Input &)> change;
     bool clears;
 };
-
-std::ostream &operator<<(std::ostream &out, const RuleCase &c)
-{
-    return out << c.name;
-}
 
 class EscapeRule : public ::testing::TestWithParam<RuleCase>
 {
@@ -85,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                      i.submenuOpen = true;
                  },
                  false}),
-    [](const ::testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+    CaseName{});
 
 } // namespace

@@ -1,24 +1,20 @@
 #include "ui/controls/MacSettingsColorPickerLogic.h"
 
+#include "support/NamedCase.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 using fenlark::ui::MacSettingsColorPickerLogic;
 
 namespace {
 
-struct ParseCase
+struct ParseCase : NamedCase
 {
-    const char *name;
     const char *text;
     const char *colour; // nullptr: does not read
 };
-
-std::ostream &operator<<(std::ostream &out, const ParseCase &c)
-{
-    return out << c.name;
-}
 
 class ParseHex : public ::testing::TestWithParam<ParseCase>
 {
@@ -47,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseHex,
                                            ParseCase{"signIsNotADigit", "+12345", nullptr},
                                            ParseCase{"tabIsNotTrimmed", "\t#3B82F6", nullptr},
                                            ParseCase{"empty", "", nullptr}),
-                         [](const ::testing::TestParamInfo<ParseCase> &info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(HexText, WritesSixUpperCaseDigitsRoundedAndClamped)
 {

@@ -5,13 +5,15 @@
 #include "ui/controls/MacWebSearchFieldStyle.h"
 #include "ui/kit/ColorToken.h"
 
+#include "support/NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
 
-#include <ostream>
-
 using namespace fenlark::ui;
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
 
 namespace {
 
@@ -25,9 +27,8 @@ QColor web(MacWebColor::Token token, bool dark = false)
     return MacWebColor::token(token).resolve(dark);
 }
 
-struct ButtonMetricsCase
+struct ButtonMetricsCase : NamedCase
 {
-    const char *name;
     MacWebButtonStyle::Size size;
     bool hasIcon;
     bool busy;
@@ -36,11 +37,6 @@ struct ButtonMetricsCase
     qreal spacing;
     qreal padding;
 };
-
-std::ostream &operator<<(std::ostream &out, const ButtonMetricsCase &c)
-{
-    return out << c.name;
-}
 
 class ButtonMetrics : public ::testing::TestWithParam<ButtonMetricsCase>
 {
@@ -66,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonMetricsCase{"regularIcon", MacWebButtonStyle::Regular, true, false, 36, 6, 8, 12},
                       ButtonMetricsCase{"heroPlain", MacWebButtonStyle::Hero, false, false, 44, 12, 8, 16},
                       ButtonMetricsCase{"heroBusyIcon", MacWebButtonStyle::Hero, true, true, 44, 12, 8, 12}),
-    [](const ::testing::TestParamInfo<ButtonMetricsCase> &info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(ButtonColours, FillsChangeOnHoverAndLabelsDoNot)
 {
@@ -95,9 +91,8 @@ TEST(ButtonColours, FillsChangeOnHoverAndLabelsDoNot)
         EXPECT_EQ(look(variant, false).label, look(variant, true).label) << variant;
 }
 
-struct SearchMetricsCase
+struct SearchMetricsCase : NamedCase
 {
-    const char *name;
     MacWebSearchFieldStyle::Style style;
     qreal height;
     qreal radius;
@@ -107,11 +102,6 @@ struct SearchMetricsCase
     qreal border;
     qreal ring;
 };
-
-std::ostream &operator<<(std::ostream &out, const SearchMetricsCase &c)
-{
-    return out << c.name;
-}
 
 class SearchFieldMetrics : public ::testing::TestWithParam<SearchMetricsCase>
 {
@@ -142,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchMetricsCase{"field", MacWebSearchFieldStyle::Field, 40, 12, 12, 16, 14, 1, 0},
                       SearchMetricsCase{"menu", MacWebSearchFieldStyle::Menu, 32, 6, 8, 16, 14, 1, 3},
                       SearchMetricsCase{"pill", MacWebSearchFieldStyle::Pill, 32.5, 16.25, 12, 14, 13, 1, 0}),
-    [](const ::testing::TestParamInfo<SearchMetricsCase> &info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(SearchFieldColours, BordersRingsAndTheClearButton)
 {
@@ -167,9 +157,8 @@ TEST(SearchFieldColours, BordersRingsAndTheClearButton)
     EXPECT_FALSE(MacWebSearchFieldStyle::look(MacWebSearchFieldStyle::Toolbar, false, false, true, false).hasClearButton);
 }
 
-struct NavRowCase
+struct NavRowCase : NamedCase
 {
-    const char *name;
     bool danger;
     bool current;
     bool hovered;
@@ -178,11 +167,6 @@ struct NavRowCase
     int weight;
     std::optional<kit::ColorToken> marker;
 };
-
-std::ostream &operator<<(std::ostream &out, const NavRowCase &c)
-{
-    return out << c.name;
-}
 
 class NavRowLook : public ::testing::TestWithParam<NavRowCase>
 {
@@ -213,6 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
         NavRowCase{"dangerIdle", true, false, false, K::MacNegative, 0.8, QFont::Medium, std::nullopt},
         NavRowCase{"dangerHovered", true, false, true, K::MacNegative, 1.0, QFont::Medium, std::nullopt},
         NavRowCase{"dangerCurrent", true, true, false, K::MacNegative, 1.0, QFont::DemiBold, K::MacNegative}),
-    [](const ::testing::TestParamInfo<NavRowCase> &info) { return std::string(info.param.name); });
+    CaseName{});
 
 } // namespace

@@ -123,10 +123,12 @@ TEST(ThemeColourTest, DesktopReduceTransparencyReachesThePaletteAlias)
     system.setDark(true);
     Theme theme(system, 72);
     QSignalSpy colours(&theme, &Theme::colorsChanged);
+    QSignalSpy mac(theme.mac(), &fenlark::ui::kit::MacPalette::changed);
     EXPECT_LT(theme.mac()->panelBackground().alpha(), 255);
     system.setReduceTransparency(true);
     EXPECT_TRUE(theme.reduceTransparency());
     EXPECT_EQ(colours.count(), 1);
+    EXPECT_EQ(mac.count(), 1) << "QML bindings to the palette must re-read it";
     EXPECT_EQ(theme.panelBackground(), rgbAt(0x131C29, 100));
     EXPECT_EQ(theme.mac()->panelBackground(), theme.panelBackground());
     EXPECT_EQ(theme.cardFill(), rgbAt(0x202A3A, 74));

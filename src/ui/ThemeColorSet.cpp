@@ -1,0 +1,27 @@
+#include "ui/ThemeColorSet.h"
+
+#include "ui/Theme.h"
+
+namespace fenlark::ui {
+
+ThemeColorSet::ThemeColorSet(const Theme &theme, Follows follows, QObject *parent)
+    : QObject(parent)
+    , m_theme(theme)
+{
+    if (follows == Follows::Appearance)
+        connect(&theme, &Theme::darkChanged, this, &ThemeColorSet::changed);
+    else
+        connect(&theme, &Theme::colorsChanged, this, &ThemeColorSet::changed);
+}
+
+bool ThemeColorSet::dark() const
+{
+    return m_theme.dark();
+}
+
+QColor ThemeColorSet::color(kit::ColorToken token) const
+{
+    return m_theme.color(token);
+}
+
+} // namespace fenlark::ui

@@ -159,13 +159,9 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransact
         patch.month = edit.date->toString(QStringLiteral("yyyy-MM")).toStdString();
     }
 
-    BackendArgs args = BackendArgs()
-                           .set("transactionId", edit.transactionId)
-                           .setIfGiven("type", edit.type)
-                           .setIfGiven("amount", patch.amount)
-                           .setIfGiven("categoryId", edit.categoryId)
-                           .setIfGiven("categoryLines", edit.categoryLines)
-                           .setIfGiven("description", patch.description);
+    BackendArgs args = BackendArgs().set("transactionId", edit.transactionId).setIfGiven("type", edit.type);
+    args.setIfGiven("amount", patch.amount).setIfGiven("categoryId", edit.categoryId).setIfGiven("categoryLines", edit.categoryLines);
+    args.setIfGiven("description", patch.description);
     for (const auto &[key, value] : {std::pair{"displayNameOverride", &patch.displayNameOverride}, std::pair{"note", &patch.note}}) {
         if (!*value)
             continue;

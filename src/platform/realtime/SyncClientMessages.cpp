@@ -2,6 +2,7 @@
 #include "platform/realtime/SyncCodec.h"
 #include "platform/realtime/SyncFieldReader.h"
 #include "platform/realtime/SyncFieldWriter.h"
+#include "platform/realtime/SyncMessageKinds.h"
 
 #include <cmath>
 
@@ -11,6 +12,10 @@ namespace {
 
 using json::JsonWriter;
 using simdjson::dom::element;
+
+const KindNames<ClientMessage> kMessageKinds{
+    {"Connect", "Authenticate", "ModifyQuerySet", "Mutation", "Action", "Event"}, "unknown message type"};
+const KindNames<QuerySetChange> kChangeKinds{{"Add", "Remove"}, "unknown query set change"};
 
 // ---- writing ----
 
@@ -22,34 +27,24 @@ void writeArgs(JsonWriter &w, const std::string &argsJson)
     w.endArray();
 }
 
-// Mutation and Action carry the same fields.
-template<class Call>
-void writeCall(JsonWriter &w, const char *type, const Call &m)
+void writeFields(JsonWriter &w, const AddQuery &m)
 {
-    w.key("type").string(type);
-    w.key("requestId").integer(m.requestId);
+    w.key("queryId").integer(m.queryId);
     w.key("udfPath").string(m.udfPath);
     writeArgs(w, m.argsJson);
+    if (m.journal)
+        w.key("journal").string(*m.journal);
 }
 
-void writeQuerySetChange(JsonWriter &w, const QuerySetChange &change)
+void writeFields(JsonWriter &w, const RemoveQuery &m) { w.key("queryId").integer(m.queryId); }
+
+void writeChange(JsonWriter &w, const QuerySetChange &change)
 {
-    if (const auto *add = std::get_if<AddQuery>(&change)) {
-        w.key("type").string("Add");
-        w.key("queryId").integer(add->queryId);
-        w.key("udfPath").string(add->udfPath);
-        writeArgs(w, add->argsJson);
-        if (add->journal)
-            w.key("journal").string(*add->journal);
-    } else {
-        w.key("type").string("Remove");
-        w.key("queryId").integer(std::get<RemoveQuery>(change).queryId);
-    }
+    writeKind(w, change, kChangeKinds, [](JsonWriter &out, const auto &m) { writeFields(out, m); });
 }
 
 void writeFields(JsonWriter &w, const Connect &m)
 {
-    w.key("type").string("Connect");
     w.key("sessionId").string(m.sessionId);
     w.key("connectionCount").integer(m.connectionCount);
     writeOptionalString(w, "lastCloseReason", m.lastCloseReason);
@@ -61,7 +56,6 @@ void writeFields(JsonWriter &w, const Connect &m)
 void writeFields(JsonWriter &w, const Authenticate &m)
 {
     const bool user = m.tokenType == Authenticate::TokenType::User;
-    w.key("type").string("Authenticate");
     w.key("tokenType").string(user ? "User" : "None");
     if (user)
         w.key("value").string(m.value);
@@ -70,18 +64,25 @@ void writeFields(JsonWriter &w, const Authenticate &m)
 
 void writeFields(JsonWriter &w, const ModifyQuerySet &m)
 {
-    w.key("type").string("ModifyQuerySet");
     w.key("baseVersion").integer(m.baseVersion);
     w.key("newVersion").integer(m.newVersion);
-    writeObjectList(w, "modifications", m.modifications, writeQuerySetChange);
+    writeObjectList(w, "modifications", m.modifications, writeChange);
 }
 
-void writeFields(JsonWriter &w, const Mutation &m) { writeCall(w, "Mutation", m); }
-void writeFields(JsonWriter &w, const Action &m) { writeCall(w, "Action", m); }
+// Mutation and Action carry the same fields.
+template<class Call>
+void writeCall(JsonWriter &w, const Call &m)
+{
+    w.key("requestId").integer(m.requestId);
+    w.key("udfPath").string(m.udfPath);
+    writeArgs(w, m.argsJson);
+}
+
+void writeFields(JsonWriter &w, const Mutation &m) { writeCall(w, m); }
+void writeFields(JsonWriter &w, const Action &m) { writeCall(w, m); }
 
 void writeFields(JsonWriter &w, const Event &m)
 {
-    w.key("type").string("Event");
     w.key("eventType").string(m.eventType);
     w.key("event").null();
 }
@@ -100,25 +101,17 @@ bool readArgs(FieldReader &r, std::string &out)
     return true;
 }
 
-Expected<QuerySetChange, std::string> parseQuerySetChange(element value)
+bool readFields(FieldReader &r, AddQuery &m)
 {
-    auto typed = readTypedObject(value, "modification");
-    if (!typed)
-        return Unexpected(typed.error());
-    auto &[r, type] = *typed;
-    if (type == "Add") {
-        AddQuery add;
-        if (r.id("queryId", add.queryId) && r.string("udfPath", add.udfPath) && readArgs(r, add.argsJson)
-            && r.optionalString("journal", add.journal))
-            return QuerySetChange(std::move(add));
-    } else if (type == "Remove") {
-        RemoveQuery remove;
-        if (r.id("queryId", remove.queryId))
-            return QuerySetChange(remove);
-    } else {
-        return Unexpected("unknown query set change " + type);
-    }
-    return Unexpected(r.error());
+    return r.id("queryId", m.queryId) && r.string("udfPath", m.udfPath) && readArgs(r, m.argsJson)
+        && r.optionalString("journal", m.journal);
+}
+
+bool readFields(FieldReader &r, RemoveQuery &m) { return r.id("queryId", m.queryId); }
+
+Expected<QuerySetChange, std::string> parseChange(element value)
+{
+    return readPart(value, "modification", kChangeKinds, [](FieldReader &r, auto &m) { return readFields(r, m); });
 }
 
 bool readFields(FieldReader &r, Connect &m)
@@ -148,7 +141,7 @@ bool readFields(FieldReader &r, Authenticate &m)
 bool readFields(FieldReader &r, ModifyQuerySet &m)
 {
     return r.id("baseVersion", m.baseVersion) && r.id("newVersion", m.newVersion)
-        && r.list("modifications", m.modifications, parseQuerySetChange);
+        && r.list("modifications", m.modifications, parseChange);
 }
 
 template<class Call>
@@ -161,43 +154,16 @@ bool readFields(FieldReader &r, Mutation &m) { return readCall(r, m); }
 bool readFields(FieldReader &r, Action &m) { return readCall(r, m); }
 bool readFields(FieldReader &r, Event &m) { return r.string("eventType", m.eventType); }
 
-template<class Message>
-Expected<ClientMessage, std::string> readAs(FieldReader &r)
-{
-    Message m;
-    if (!readFields(r, m))
-        return Unexpected(r.error());
-    return ClientMessage(std::move(m));
-}
-
 } // namespace
 
 std::string encode(const ClientMessage &message)
 {
-    return writeMessage(128, [&message](JsonWriter &w) {
-        std::visit([&w](const auto &m) { writeFields(w, m); }, message);
-    });
+    return writeMessage(message, kMessageKinds, 128, [](JsonWriter &w, const auto &m) { writeFields(w, m); });
 }
 
 Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)
 {
-    auto typed = readTypedMessage(text);
-    if (!typed)
-        return Unexpected(typed.error());
-    auto &[r, type] = *typed;
-    if (type == "Connect")
-        return readAs<Connect>(r);
-    if (type == "Authenticate")
-        return readAs<Authenticate>(r);
-    if (type == "ModifyQuerySet")
-        return readAs<ModifyQuerySet>(r);
-    if (type == "Mutation")
-        return readAs<Mutation>(r);
-    if (type == "Action")
-        return readAs<Action>(r);
-    if (type == "Event")
-        return readAs<Event>(r);
-    return Unexpected("unknown message type " + type);
+    return readMessage(text, kMessageKinds, [](FieldReader &r, auto &m) { return readFields(r, m); });
 }
 
 } // namespace fenlark::realtime::sync

@@ -2,7 +2,6 @@
 
 #include "platform/json/JsonWriter.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,17 +9,6 @@
 
 // Field writers shared by the client's and the server's messages.
 namespace fenlark::realtime::sync {
-
-// One message object; `writeFields(JsonWriter &)` writes what goes between its braces.
-template<class WriteFields>
-std::string writeMessage(std::size_t reserveBytes, WriteFields writeFields)
-{
-    json::JsonWriter w(reserveBytes);
-    w.beginObject();
-    writeFields(w);
-    w.endObject();
-    return w.finish().value_or(std::string());
-}
 
 // `key` and an array of objects, each filled by `writeItem(JsonWriter &, const Item &)`.
 template<class Item, class WriteItem>

@@ -3,6 +3,7 @@
 #include "platform/realtime/SyncCodec.h"
 #include "platform/realtime/SyncFieldReader.h"
 #include "platform/realtime/SyncFieldWriter.h"
+#include "platform/realtime/SyncMessageKinds.h"
 
 namespace fenlark::realtime::sync {
 
@@ -10,6 +11,12 @@ namespace {
 
 using json::JsonWriter;
 using simdjson::dom::element;
+
+const KindNames<ServerMessage> kMessageKinds{{"Transition", "TransitionChunk", "MutationResponse", "ActionResponse",
+                                              "AuthError", "FatalError", "Ping"},
+                                             "unknown message type"};
+const KindNames<StateModification> kModificationKinds{{"QueryUpdated", "QueryFailed", "QueryRemoved"},
+                                                      "unknown modification"};
 
 // ---- writing ----
 
@@ -30,18 +37,16 @@ void writeVersion(JsonWriter &w, std::string_view key, const StateVersion &v)
     w.endObject();
 }
 
-void writeModificationFields(JsonWriter &w, const QueryUpdated &u)
+void writeFields(JsonWriter &w, const QueryUpdated &u)
 {
-    w.key("type").string("QueryUpdated");
     w.key("queryId").integer(u.queryId);
     w.key("value").raw(u.valueJson);
     writeLogLines(w, u.logLines);
     writeOptionalString(w, "journal", u.journal);
 }
 
-void writeModificationFields(JsonWriter &w, const QueryFailed &f)
+void writeFields(JsonWriter &w, const QueryFailed &f)
 {
-    w.key("type").string("QueryFailed");
     w.key("queryId").integer(f.queryId);
     w.key("errorMessage").string(f.errorMessage);
     writeLogLines(w, f.logLines);
@@ -53,22 +58,20 @@ void writeModificationFields(JsonWriter &w, const QueryFailed &f)
     writeOptionalString(w, "journal", f.journal);
 }
 
-void writeModificationFields(JsonWriter &w, const QueryRemoved &r)
+void writeFields(JsonWriter &w, const QueryRemoved &r)
 {
-    w.key("type").string("QueryRemoved");
     w.key("queryId").integer(r.queryId);
 }
 
 void writeModification(JsonWriter &w, const StateModification &modification)
 {
-    std::visit([&w](const auto &m) { writeModificationFields(w, m); }, modification);
+    writeKind(w, modification, kModificationKinds, [](JsonWriter &out, const auto &m) { writeFields(out, m); });
 }
 
 // MutationResponse and ActionResponse share their outcome; only a committed mutation has a ts.
 template<class Response>
-void writeOutcome(JsonWriter &w, const char *type, const Response &m, std::optional<Timestamp> committedAt)
+void writeOutcome(JsonWriter &w, const Response &m, std::optional<Timestamp> committedAt)
 {
-    w.key("type").string(type);
     w.key("requestId").integer(m.requestId);
     w.key("success").boolean(m.success);
     w.key("result");
@@ -85,7 +88,6 @@ void writeOutcome(JsonWriter &w, const char *type, const Response &m, std::optio
 
 void writeFields(JsonWriter &w, const Transition &m)
 {
-    w.key("type").string("Transition");
     writeVersion(w, "startVersion", m.startVersion);
     writeVersion(w, "endVersion", m.endVersion);
     writeObjectList(w, "modifications", m.modifications, writeModification);
@@ -93,19 +95,17 @@ void writeFields(JsonWriter &w, const Transition &m)
 
 void writeFields(JsonWriter &w, const TransitionChunk &m)
 {
-    w.key("type").string("TransitionChunk");
     w.key("chunk").string(m.chunk);
     w.key("partNumber").integer(m.partNumber);
     w.key("totalParts").integer(m.totalParts);
     w.key("transitionId").string(m.transitionId);
 }
 
-void writeFields(JsonWriter &w, const MutationResponse &m) { writeOutcome(w, "MutationResponse", m, m.ts); }
-void writeFields(JsonWriter &w, const ActionResponse &m) { writeOutcome(w, "ActionResponse", m, std::nullopt); }
+void writeFields(JsonWriter &w, const MutationResponse &m) { writeOutcome(w, m, m.ts); }
+void writeFields(JsonWriter &w, const ActionResponse &m) { writeOutcome(w, m, std::nullopt); }
 
 void writeFields(JsonWriter &w, const AuthError &m)
 {
-    w.key("type").string("AuthError");
     w.key("error").string(m.error);
     w.key("baseVersion").integer(m.baseVersion);
     w.key("authUpdateAttempted").boolean(m.authUpdateAttempted);
@@ -113,11 +113,10 @@ void writeFields(JsonWriter &w, const AuthError &m)
 
 void writeFields(JsonWriter &w, const FatalError &m)
 {
-    w.key("type").string("FatalError");
     w.key("error").string(m.error);
 }
 
-void writeFields(JsonWriter &w, const Ping &) { w.key("type").string("Ping"); }
+void writeFields(JsonWriter &, const Ping &) {}
 
 // Room for the values a Transition carries, so its text is written without regrowing.
 std::size_t expectedSize(const ServerMessage &message)
@@ -159,30 +158,23 @@ bool readVersion(FieldReader &r, std::string_view key, StateVersion &out)
     return r.fail(std::string(key) + ": " + inner.error());
 }
 
+bool readFields(FieldReader &r, QueryUpdated &m)
+{
+    return r.id("queryId", m.queryId) && r.rawJson("value", m.valueJson) && readLogLines(r, m.logLines)
+        && r.optionalString("journal", m.journal);
+}
+
+bool readFields(FieldReader &r, QueryFailed &m)
+{
+    return r.id("queryId", m.queryId) && r.string("errorMessage", m.errorMessage) && readLogLines(r, m.logLines)
+        && r.optionalRawJson("errorData", m.errorDataJson) && r.optionalString("journal", m.journal);
+}
+
+bool readFields(FieldReader &r, QueryRemoved &m) { return r.id("queryId", m.queryId); }
+
 Expected<StateModification, std::string> parseModification(element value)
 {
-    auto typed = readTypedObject(value, "modification");
-    if (!typed)
-        return Unexpected(typed.error());
-    auto &[r, type] = *typed;
-    if (type == "QueryUpdated") {
-        QueryUpdated m;
-        if (r.id("queryId", m.queryId) && r.rawJson("value", m.valueJson) && readLogLines(r, m.logLines)
-            && r.optionalString("journal", m.journal))
-            return StateModification(std::move(m));
-    } else if (type == "QueryFailed") {
-        QueryFailed m;
-        if (r.id("queryId", m.queryId) && r.string("errorMessage", m.errorMessage) && readLogLines(r, m.logLines)
-            && r.optionalRawJson("errorData", m.errorDataJson) && r.optionalString("journal", m.journal))
-            return StateModification(std::move(m));
-    } else if (type == "QueryRemoved") {
-        QueryRemoved m;
-        if (r.id("queryId", m.queryId))
-            return StateModification(m);
-    } else {
-        return Unexpected("unknown modification " + type);
-    }
-    return Unexpected(r.error());
+    return readPart(value, "modification", kModificationKinds, [](FieldReader &r, auto &m) { return readFields(r, m); });
 }
 
 template<class Response>
@@ -227,45 +219,16 @@ bool readFields(FieldReader &r, AuthError &m)
 bool readFields(FieldReader &r, FatalError &m) { return r.string("error", m.error); }
 bool readFields(FieldReader &, Ping &) { return true; }
 
-template<class Message>
-Expected<ServerMessage, std::string> readAs(FieldReader &r)
-{
-    Message m;
-    if (!readFields(r, m))
-        return Unexpected(r.error());
-    return ServerMessage(std::move(m));
-}
-
 } // namespace
 
 std::string encode(const ServerMessage &message)
 {
-    return writeMessage(expectedSize(message), [&message](JsonWriter &w) {
-        std::visit([&w](const auto &m) { writeFields(w, m); }, message);
-    });
+    return writeMessage(message, kMessageKinds, expectedSize(message), [](JsonWriter &w, const auto &m) { writeFields(w, m); });
 }
 
 Expected<ServerMessage, std::string> parseServerMessage(std::string_view text)
 {
-    auto typed = readTypedMessage(text);
-    if (!typed)
-        return Unexpected(typed.error());
-    auto &[r, type] = *typed;
-    if (type == "Transition")
-        return readAs<Transition>(r);
-    if (type == "TransitionChunk")
-        return readAs<TransitionChunk>(r);
-    if (type == "MutationResponse")
-        return readAs<MutationResponse>(r);
-    if (type == "ActionResponse")
-        return readAs<ActionResponse>(r);
-    if (type == "AuthError")
-        return readAs<AuthError>(r);
-    if (type == "FatalError")
-        return readAs<FatalError>(r);
-    if (type == "Ping")
-        return readAs<Ping>(r);
-    return Unexpected("unknown message type " + type);
+    return readMessage(text, kMessageKinds, [](FieldReader &r, auto &m) { return readFields(r, m); });
 }
 
 } // namespace fenlark::realtime::sync

@@ -48,11 +48,6 @@ FunctionResult getUnread(CallContext &ctx, const QJsonObject &)
     return QJsonValue(unread);
 }
 
-FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Query, true, std::move(args), run};
-}
-
 } // namespace
 
 void registerAssistantFunctions(FunctionTable &t)

@@ -21,11 +21,6 @@ Unexpected<FunctionFailure> notAvailable()
     return Unexpected(FunctionFailure::code(u"NOT_AVAILABLE"_s, u"Bank linking is not available in the local backend."_s));
 }
 
-Unexpected<FunctionFailure> forbidden()
-{
-    return Unexpected(FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s));
-}
-
 Unexpected<FunctionFailure> notFound()
 {
     return Unexpected(FunctionFailure::code(u"NOT_FOUND"_s, u"That bank connection does not exist."_s));
@@ -84,7 +79,7 @@ FunctionResult exchangePublicToken(CallContext &, const QJsonObject &) { return 
 FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
 {
     if (!ctx.canWrite())
-        return forbidden();
+        return Unexpected(FunctionFailure::forbidden());
     const QString id = args.value(u"itemId"_s).toString();
     if (!ctx.owned(kItems, id))
         return notFound();
@@ -101,30 +96,24 @@ FunctionResult requestSync(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonObject{{u"scheduled"_s, false}, {u"retryAfterMs"_s, 60000}});
 }
 
-FunctionDef def(FunctionKind kind, std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {kind, true, std::move(args), run};
-}
-
 } // namespace
 
 void registerBankConnectionFunctions(FunctionTable &t)
 {
     const ArgSpec itemId{u"itemId"_s, ArgKind::String};
     const ArgSpec platform{u"platform"_s, ArgKind::String};
-    t.add(u"plaid:getConnections"_s, def(FunctionKind::Query, {}, getConnections));
+    t.add(u"plaid:getConnections"_s, query({}, getConnections));
     t.add(u"plaid:createLinkToken"_s,
-          def(FunctionKind::Action, {platform, {u"itemId"_s, ArgKind::String, true}}, createLinkToken));
+          action({platform, {u"itemId"_s, ArgKind::String, true}}, createLinkToken));
     t.add(u"plaid:exchangePublicToken"_s,
-          def(FunctionKind::Action,
-              {{u"publicToken"_s, ArgKind::String},
-               {u"institutionId"_s, ArgKind::String, true},
-               {u"institutionName"_s, ArgKind::String, true},
-               {u"allowDuplicateInstitution"_s, ArgKind::Boolean, true}},
-              exchangePublicToken));
-    t.add(u"plaid:unlinkConnection"_s, def(FunctionKind::Action, {itemId}, unlinkConnection));
+          action({{u"publicToken"_s, ArgKind::String},
+                  {u"institutionId"_s, ArgKind::String, true},
+                  {u"institutionName"_s, ArgKind::String, true},
+                  {u"allowDuplicateInstitution"_s, ArgKind::Boolean, true}},
+                 exchangePublicToken));
+    t.add(u"plaid:unlinkConnection"_s, action({itemId}, unlinkConnection));
     t.add(u"plaid:requestSync"_s,
-          def(FunctionKind::Action, {itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
+          action({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
 }
 
 void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)

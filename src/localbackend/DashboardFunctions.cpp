@@ -42,7 +42,6 @@ QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
     return out;
 }
 
-FunctionFailure forbidden() { return FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s); }
 
 // The household's today: the day of its newest transaction when that is before the clock's
 // day, so that a data file from the past still shows a full month.
@@ -342,7 +341,7 @@ FunctionResult getBudgetDraft(CallContext &ctx, const QJsonObject &)
 Expected<QJsonObject, FunctionFailure> openDraft(CallContext &ctx, const QJsonObject &args)
 {
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     const auto draft = derivedDraft(ctx);
     if (!draft || draft->value(u"_id"_s).toString() != args.value(u"draftId"_s).toString())
         return Unexpected(FunctionFailure::code(u"DRAFT_NOT_FOUND"_s, u"This budget proposal is no longer open."_s));
@@ -437,7 +436,7 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
 FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
 {
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
     const QString month = monthKey(today), previous = monthKey(today.addMonths(-1));
     const auto budgets = householdDocs(ctx, u"budgets"_s);
@@ -465,16 +464,6 @@ FunctionResult getBudgetsForMonth(CallContext &ctx, const QJsonObject &args)
         out.append(row);
     }
     return QJsonValue(out);
-}
-
-FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Query, true, std::move(args), run};
-}
-
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Mutation, true, std::move(args), run};
 }
 
 } // namespace

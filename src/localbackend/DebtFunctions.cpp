@@ -28,7 +28,6 @@ QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date(); }
 
-FunctionFailure forbidden() { return FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s); }
 FunctionFailure notFound() { return FunctionFailure::code(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
 
 QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
@@ -410,7 +409,7 @@ FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
 FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
 {
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     const QString strategy = args.value(u"strategy"_s).toString();
     if (strategy != u"avalanche"_s && strategy != u"snowball"_s)
         return Unexpected(FunctionFailure::code(u"INVALID_STRATEGY"_s, u"strategy must be avalanche or snowball"_s));
@@ -430,7 +429,7 @@ FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
 FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
 {
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
     if (!debt)
         return Unexpected(notFound());
@@ -441,7 +440,7 @@ FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
 FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
 {
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
     if (!debt)
         return Unexpected(notFound());
@@ -474,7 +473,7 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
 FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
 {
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     int created = 0, updated = 0;
     const auto debts = householdDocs(ctx, u"debts"_s);
     for (const auto &account : householdDocs(ctx, u"accounts"_s)) {
@@ -508,16 +507,6 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
         ++created;
     }
     return QJsonValue(QJsonObject{{u"created"_s, created}, {u"updated"_s, updated}});
-}
-
-FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Query, true, std::move(args), run};
-}
-
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Mutation, true, std::move(args), run};
 }
 
 } // namespace

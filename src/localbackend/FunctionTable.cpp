@@ -64,6 +64,31 @@ FunctionFailure FunctionFailure::code(const QString &code, const QString &text)
     return {QStringLiteral("Uncaught Error: ") + (text.isEmpty() ? code : text), QJsonValue(code)};
 }
 
+FunctionFailure FunctionFailure::forbidden()
+{
+    return code(QStringLiteral("FORBIDDEN"), QStringLiteral("Your role cannot change this household."));
+}
+
+FunctionFailure FunctionFailure::notFound()
+{
+    return code(QStringLiteral("NOT_FOUND"), QStringLiteral("Not found."));
+}
+
+FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Query, true, std::move(args), run};
+}
+
+FunctionDef mutation(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Mutation, true, std::move(args), run};
+}
+
+FunctionDef action(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Action, true, std::move(args), run};
+}
+
 bool CallContext::canWrite() const
 {
     return !householdId.isEmpty()
@@ -76,6 +101,16 @@ std::optional<QJsonObject> CallContext::owned(const QString &table, const QStrin
     if (!doc || householdId.isEmpty() || doc->value(QStringLiteral("householdId")).toString() != householdId)
         return std::nullopt;
     return doc;
+}
+
+Expected<QJsonObject, FunctionFailure> CallContext::ownedForWrite(const QString &table, const QString &id) const
+{
+    auto doc = owned(table, id);
+    if (!doc)
+        return Unexpected(FunctionFailure::notFound());
+    if (!canWrite())
+        return Unexpected(FunctionFailure::forbidden());
+    return std::move(*doc);
 }
 
 void FunctionTable::add(const QString &name, FunctionDef def)

@@ -30,6 +30,9 @@ struct FunctionFailure {
     std::optional<QJsonValue> data;
 
     static FunctionFailure code(const QString &code, const QString &text = {});
+    // The caller's role may not change the household.
+    static FunctionFailure forbidden();
+    static FunctionFailure notFound();
 };
 
 using FunctionResult = Expected<QJsonValue, FunctionFailure>;
@@ -46,6 +49,8 @@ struct CallContext {
     bool canWrite() const;
     // The document when it exists and belongs to the caller's household.
     std::optional<QJsonObject> owned(const QString &table, const QString &id) const;
+    // The owned document when the caller may also write; else NOT_FOUND, then FORBIDDEN.
+    Expected<QJsonObject, FunctionFailure> ownedForWrite(const QString &table, const QString &id) const;
 };
 
 enum class ArgKind { String, Number, Boolean, Object, Array, Any };
@@ -63,6 +68,13 @@ struct FunctionDef {
     std::vector<ArgSpec> args;
     std::function<FunctionResult(CallContext &, const QJsonObject &)> run;
 };
+
+using FunctionBody = FunctionResult (*)(CallContext &, const QJsonObject &);
+
+// Functions for a signed-in caller.
+FunctionDef query(std::vector<ArgSpec> args, FunctionBody run);
+FunctionDef mutation(std::vector<ArgSpec> args, FunctionBody run);
+FunctionDef action(std::vector<ArgSpec> args, FunctionBody run);
 
 // The backend's functions by name ("module:function"). Calls are checked before they run:
 // unknown name, wrong kind, arguments that do not match, a caller without a valid token.

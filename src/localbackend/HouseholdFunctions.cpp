@@ -205,8 +205,6 @@ QString monthLabel(const QString &key)
     return d.isValid() ? QLocale(QLocale::English).toString(d, u"MMMM yyyy"_s) : key;
 }
 
-FunctionFailure forbidden() { return FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s); }
-FunctionFailure notFound() { return FunctionFailure::code(u"NOT_FOUND"_s, u"Not found."_s); }
 
 // ---- reads ----
 
@@ -588,7 +586,7 @@ FunctionResult ensureUserHasCategories(CallContext &ctx, const QJsonObject &)
     if (!householdDocs(ctx, u"categories"_s).isEmpty())
         return QJsonValue(QJsonValue::Null);
     if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(FunctionFailure::forbidden());
     const std::vector<std::tuple<QString, QString, QString>> defaults = {
         {u"Salary"_s, u"Income"_s, u"💼"_s}, {u"Rent"_s, u"Expense"_s, u"🏠"_s}, {u"Groceries"_s, u"Expense"_s, u"🛒"_s},
         {u"Dining Out"_s, u"Expense"_s, u"🍽️"_s}, {u"Utilities"_s, u"Expense"_s, u"💡"_s},
@@ -611,29 +609,27 @@ FunctionResult ensureUserHasCategories(CallContext &ctx, const QJsonObject &)
 FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
 {
     const QString id = args.value(u"transactionId"_s).toString();
-    auto txn = ctx.owned(u"transactions"_s, id);
+    const auto txn = ctx.ownedForWrite(u"transactions"_s, id);
     if (!txn)
-        return Unexpected(notFound());
-    if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(txn.error());
     QJsonObject fields;
     for (const auto &key : {u"type"_s, u"amount"_s, u"description"_s, u"displayNameOverride"_s, u"note"_s})
         if (args.contains(key))
             fields.insert(key, args.value(key));
     if (args.contains(u"categoryId"_s)) {
         if (!ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString()))
-            return Unexpected(notFound());
+            return Unexpected(FunctionFailure::notFound());
         fields.insert(u"categoryId"_s, args.value(u"categoryId"_s));
     }
     if (args.contains(u"transferAccountId"_s)) {
         if (!ctx.owned(u"accounts"_s, args.value(u"transferAccountId"_s).toString()))
-            return Unexpected(notFound());
+            return Unexpected(FunctionFailure::notFound());
         fields.insert(u"transferAccountId"_s, args.value(u"transferAccountId"_s));
     }
     if (args.contains(u"tagIds"_s)) {
         for (const auto &tag : args.value(u"tagIds"_s).toArray())
             if (!tag.isString() || !ctx.owned(u"tags"_s, tag.toString()))
-                return Unexpected(notFound());
+                return Unexpected(FunctionFailure::notFound());
         fields.insert(u"tagIds"_s, args.value(u"tagIds"_s));
     }
     if (args.contains(u"categoryLines"_s)) {
@@ -663,11 +659,9 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
 FunctionResult deleteTransaction(CallContext &ctx, const QJsonObject &args)
 {
     const QString id = args.value(u"transactionId"_s).toString();
-    auto txn = ctx.owned(u"transactions"_s, id);
+    const auto txn = ctx.ownedForWrite(u"transactions"_s, id);
     if (!txn)
-        return Unexpected(notFound());
-    if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return Unexpected(txn.error());
     const QString linked = txn->value(u"linkedTransactionId"_s).toString();
     if (!linked.isEmpty() && ctx.owned(u"transactions"_s, linked))
         ctx.db.patch(u"transactions"_s, linked, {{u"linkedTransactionId"_s, QJsonValue::Null}});
@@ -676,16 +670,6 @@ FunctionResult deleteTransaction(CallContext &ctx, const QJsonObject &args)
 }
 
 FunctionResult heartbeat(CallContext &, const QJsonObject &) { return QJsonValue(QJsonValue::Null); }
-
-FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Query, true, std::move(args), run};
-}
-
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Mutation, true, std::move(args), run};
-}
 
 } // namespace
 

@@ -23,7 +23,6 @@ const QStringList kPreferenceFlags{u"inAppEnabled"_s,  u"deviceNotificationsEnab
                                    u"upcomingBills"_s, u"budgetRisk"_s,                 u"syncIssues"_s,
                                    u"priceChanges"_s,  u"householdClose"_s,             u"incomeAlerts"_s};
 
-FunctionFailure notFound() { return FunctionFailure::code(u"NOT_FOUND"_s, u"Not found."_s); }
 FunctionFailure invalid(const QString &text) { return FunctionFailure::code(u"INVALID_ARGUMENT"_s, text); }
 
 double nowOf(const CallContext &ctx)
@@ -153,44 +152,34 @@ FunctionResult getDeliveryCapabilities(CallContext &ctx, const QJsonObject &)
     return QJsonValue(QJsonObject{{u"email"_s, hasEmail}, {u"browser"_s, false}, {u"push"_s, hasDevice}});
 }
 
-FunctionResult markRead(CallContext &ctx, const QJsonObject &args)
+// Stamps `field` ("readAt", "clearedAt") on the caller's receipt of the named notification.
+FunctionResult markOne(CallContext &ctx, const QJsonObject &args, const QString &field)
 {
     const auto n = visibleNotification(ctx, args);
     if (!n)
-        return Unexpected(notFound());
-    markReceipt(ctx, n->value(u"_id"_s).toString(), u"readAt"_s);
+        return Unexpected(FunctionFailure::notFound());
+    markReceipt(ctx, n->value(u"_id"_s).toString(), field);
     return QJsonValue(QJsonValue::Null);
 }
 
-FunctionResult clearNotification(CallContext &ctx, const QJsonObject &args)
-{
-    const auto n = visibleNotification(ctx, args);
-    if (!n)
-        return Unexpected(notFound());
-    markReceipt(ctx, n->value(u"_id"_s).toString(), u"clearedAt"_s);
-    return QJsonValue(QJsonValue::Null);
-}
-
-FunctionResult markAllRead(CallContext &ctx, const QJsonObject &)
+// Stamps `field` on the caller's receipt of every inbox entry that is read (or unread).
+FunctionResult markInbox(CallContext &ctx, bool whereRead, const QString &field)
 {
     for (const InboxEntry &entry : inboxOf(ctx))
-        if (!entry.readAt)
-            markReceipt(ctx, entry.notification.value(u"_id"_s).toString(), u"readAt"_s);
+        if (entry.readAt.has_value() == whereRead)
+            markReceipt(ctx, entry.notification.value(u"_id"_s).toString(), field);
     return QJsonValue(QJsonValue::Null);
 }
 
-FunctionResult clearRead(CallContext &ctx, const QJsonObject &)
-{
-    for (const InboxEntry &entry : inboxOf(ctx))
-        if (entry.readAt)
-            markReceipt(ctx, entry.notification.value(u"_id"_s).toString(), u"clearedAt"_s);
-    return QJsonValue(QJsonValue::Null);
-}
+FunctionResult markRead(CallContext &ctx, const QJsonObject &args) { return markOne(ctx, args, u"readAt"_s); }
+FunctionResult clearNotification(CallContext &ctx, const QJsonObject &args) { return markOne(ctx, args, u"clearedAt"_s); }
+FunctionResult markAllRead(CallContext &ctx, const QJsonObject &) { return markInbox(ctx, false, u"readAt"_s); }
+FunctionResult clearRead(CallContext &ctx, const QJsonObject &) { return markInbox(ctx, true, u"clearedAt"_s); }
 
 FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
 {
     if (ctx.householdId.isEmpty())
-        return Unexpected(notFound());
+        return Unexpected(FunctionFailure::notFound());
     QJsonObject doc{{u"userId"_s, userOf(ctx)}, {u"householdId"_s, ctx.householdId}};
     for (const QString &flag : kPreferenceFlags)
         doc.insert(flag, args.value(flag).toBool());
@@ -223,7 +212,7 @@ QList<QJsonObject> devicesOf(const CallContext &ctx, const QString &deviceId)
 FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)
 {
     if (ctx.householdId.isEmpty())
-        return Unexpected(notFound());
+        return Unexpected(FunctionFailure::notFound());
     const QString deviceId = args.value(u"deviceId"_s).toString();
     const QString token = args.value(u"token"_s).toString();
     if (deviceId.isEmpty() || deviceId.size() > 64 || token.isEmpty() || token.size() > 512)
@@ -246,16 +235,6 @@ FunctionResult unregisterDevice(CallContext &ctx, const QJsonObject &args)
     for (const QJsonObject &old : devicesOf(ctx, args.value(u"deviceId"_s).toString()))
         ctx.db.remove(kDevices, old.value(u"_id"_s).toString());
     return QJsonValue(QJsonValue::Null);
-}
-
-FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Query, true, std::move(args), run};
-}
-
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Mutation, true, std::move(args), run};
 }
 
 } // namespace

@@ -20,8 +20,6 @@ const QString kContributions = u"savingsContributions"_s;
 
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
-FunctionFailure forbidden() { return FunctionFailure::code(u"FORBIDDEN"_s, u"Your role cannot change this household."_s); }
-FunctionFailure notFound() { return FunctionFailure::code(u"NOT_FOUND"_s, u"Not found."_s); }
 
 QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
 {
@@ -148,7 +146,7 @@ FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
 {
     const auto goal = ctx.owned(kGoals, args.value(u"goalId"_s).toString());
     if (!goal)
-        return Unexpected(notFound());
+        return Unexpected(FunctionFailure::notFound());
     auto contributions = contributionsOf(ctx, goal->value(u"_id"_s).toString());
     sortNewestFirst(contributions);
     QJsonArray rows;
@@ -165,12 +163,7 @@ FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
 // The goal of a write: it must belong to the caller's household, and the caller may write.
 Expected<QJsonObject, FunctionFailure> writableGoal(const CallContext &ctx, const QJsonObject &args)
 {
-    auto goal = ctx.owned(kGoals, args.value(u"goalId"_s).toString());
-    if (!goal)
-        return Unexpected(notFound());
-    if (!ctx.canWrite())
-        return Unexpected(forbidden());
-    return *goal;
+    return ctx.ownedForWrite(kGoals, args.value(u"goalId"_s).toString());
 }
 
 FunctionResult setGoalActive(CallContext &ctx, const QJsonObject &args, bool active)
@@ -232,11 +225,9 @@ FunctionResult addManualContribution(CallContext &ctx, const QJsonObject &args)
 // Only hand-entered contributions change here; the others change through their transaction.
 Expected<QJsonObject, FunctionFailure> writableManualContribution(const CallContext &ctx, const QJsonObject &args)
 {
-    auto contribution = ctx.owned(kContributions, args.value(u"contributionId"_s).toString());
+    auto contribution = ctx.ownedForWrite(kContributions, args.value(u"contributionId"_s).toString());
     if (!contribution)
-        return Unexpected(notFound());
-    if (!ctx.canWrite())
-        return Unexpected(forbidden());
+        return contribution;
     if (contribution->value(u"type"_s).toString() != u"manual"_s)
         return Unexpected(FunctionFailure::code(u"NOT_MANUAL"_s, u"This contribution comes from a transaction; change the transaction."_s));
     return *contribution;
@@ -268,16 +259,6 @@ FunctionResult removeContribution(CallContext &ctx, const QJsonObject &args)
         return Unexpected(contribution.error());
     ctx.db.remove(kContributions, contribution->value(u"_id"_s).toString());
     return QJsonValue(QJsonValue::Null);
-}
-
-FunctionDef query(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Query, true, std::move(args), run};
-}
-
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionResult (*run)(CallContext &, const QJsonObject &))
-{
-    return {FunctionKind::Mutation, true, std::move(args), run};
 }
 
 } // namespace

@@ -81,11 +81,11 @@ FunctionResult cancelAccountDeletion(CallContext &ctx, const QJsonObject &)
 
 void registerSettingsFunctions(FunctionTable &table)
 {
-    table.add(u"users:getCurrentProfile"_s, {FunctionKind::Query, true, {}, getCurrentProfile});
+    table.add(u"users:getCurrentProfile"_s, query({}, getCurrentProfile));
     table.add(u"users:setThemePreference"_s,
-              {FunctionKind::Mutation, true, {{u"themePreference"_s, ArgKind::String}}, setThemePreference});
-    table.add(u"users:initiateAccountDeletion"_s, {FunctionKind::Mutation, true, {}, initiateAccountDeletion});
-    table.add(u"users:cancelAccountDeletion"_s, {FunctionKind::Mutation, true, {}, cancelAccountDeletion});
+              mutation({{u"themePreference"_s, ArgKind::String}}, setThemePreference));
+    table.add(u"users:initiateAccountDeletion"_s, mutation({}, initiateAccountDeletion));
+    table.add(u"users:cancelAccountDeletion"_s, mutation({}, cancelAccountDeletion));
 }
 
 } // namespace fenlark::localbackend

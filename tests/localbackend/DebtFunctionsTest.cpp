@@ -53,8 +53,9 @@ TEST_F(DebtFunctionsTest, TheDemoHouseholdHasThreeDebtsAndTheirTotals)
         minimums += d.value(QStringLiteral("minimumPayment")).toDouble();
         EXPECT_FALSE(d.contains(QStringLiteral("householdId")));
         EXPECT_GT(d.value(QStringLiteral("estimatedPayoffMonths")).toInt(), 0);
-        if (d.value(QStringLiteral("type")).toString() == QStringLiteral("Credit Card"))
+        if (d.value(QStringLiteral("type")).toString() == QStringLiteral("Credit Card")) {
             EXPECT_EQ(d.value(QStringLiteral("missingFields")).toArray(), QJsonArray{QStringLiteral("interestRate")});
+        }
     }
     const QJsonObject summary = query("debts:getDebtSummary").toObject();
     EXPECT_EQ(summary.value(QStringLiteral("activeDebtCount")).toInt(), 3);

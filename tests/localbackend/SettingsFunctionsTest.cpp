@@ -1,43 +1,30 @@
 // The embedded backend's own-settings functions, called straight through its function table:
 // the caller's profile, the appearance choice and the deletion dates.
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "DemoHouseholdTest.h"
 
 #include <gtest/gtest.h>
-
-#include <QJsonDocument>
 
 namespace fenlark::localbackend {
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
+using fixture::s;
 
 constexpr qint64 kNow = 1765000000000;
 
-class SettingsFunctionsTest : public ::testing::Test
+// Two people of their own beside the demo household's members: the functions read and write
+// only the caller's own user document.
+class SettingsFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
     void SetUp() override
     {
-        LocalBackend::Options options;
-        options.seedDemo = false;
-        backend = std::make_unique<LocalBackend>(options);
-        ASSERT_TRUE(backend->start());
+        DemoHouseholdTest::SetUp();
         auto &db = backend->store();
         ada = db.insert(s("users"), {{s("email"), s("ada@example.com")}, {s("passwordHash"), s("secret")},
                                      {s("firstName"), s(" Ada ")}, {s("lastName"), s("Lovelace")}, {s("isSuperAdmin"), true}});
         plain = db.insert(s("users"), {{s("email"), s("p@example.com")}});
     }
 
-    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args, std::optional<QString> user)
-    {
-        std::optional<Identity> identity;
-        if (user)
-            identity = Identity{*user, 0};
-        CallContext ctx{backend->store(), backend->tokens(), identity, {}, {}, kNow};
-        return backend->functions().call(kind, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
-    }
     QJsonObject profile(const QString &user)
     {
         auto result = call(FunctionKind::Query, "users:getCurrentProfile", {}, user);
@@ -46,12 +33,11 @@ protected:
     }
     QJsonObject mutate(const char *name, const QJsonObject &args = {})
     {
-        auto result = call(FunctionKind::Mutation, name, args, ada);
+        auto result = call(FunctionKind::Mutation, name, args, ada, kNow);
         EXPECT_TRUE(result) << name << ": " << (result ? "" : result.error().message.toStdString());
         return result ? result->toObject() : QJsonObject();
     }
 
-    std::unique_ptr<LocalBackend> backend;
     QString ada, plain;
 };
 

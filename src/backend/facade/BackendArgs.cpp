@@ -16,6 +16,11 @@ BackendArgs &BackendArgs::setEncoded(std::string key, std::string json)
     return *this;
 }
 
+BackendArgs BackendArgs::pagination(double numItems, const std::optional<std::string> &cursor)
+{
+    return BackendArgs().set("numItems", numItems).set("cursor", cursor);
+}
+
 std::string BackendArgs::toJson() const
 {
     json::JsonWriter writer;

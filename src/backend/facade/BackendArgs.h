@@ -3,6 +3,7 @@
 #include "backend/records/RecordCodec.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,12 +26,21 @@ public:
         // JSON has no place for a number that is not finite.
         return setEncoded(std::move(key), encoded ? std::move(*encoded) : std::string("null"));
     }
+    // Leaves the key out when `value` has none.
+    template<records::EncodableValue T>
+    BackendArgs &setIfGiven(std::string key, const std::optional<T> &value)
+    {
+        return value ? set(std::move(key), *value) : *this;
+    }
     BackendArgs &set(std::string key, const char *text) { return set(std::move(key), std::string(text)); }
     BackendArgs &set(std::string key, int number) { return set(std::move(key), std::int64_t{number}); }
     BackendArgs &set(std::string key, const BackendArgs &object) { return setEncoded(std::move(key), object.toJson()); }
     BackendArgs &setNull(std::string key) { return setEncoded(std::move(key), "null"); }
     // A value already written as JSON (a list of argument objects).
     BackendArgs &setRaw(std::string key, std::string json) { return setEncoded(std::move(key), std::move(json)); }
+
+    // The options of a paginated query; no cursor asks for the first page.
+    static BackendArgs pagination(double numItems, const std::optional<std::string> &cursor);
 
     bool isEmpty() const { return m_entries.empty(); }
     // The JSON object; "{}" when empty.

@@ -19,17 +19,7 @@ constexpr std::size_t loadMoreThreshold = 8;
 
 BackendArgs accountPageArgs(const std::string &accountId, const std::optional<std::string> &cursor)
 {
-    BackendArgs options = BackendArgs().set("numItems", accountDetailPageSize);
-    if (cursor)
-        options.set("cursor", *cursor);
-    else
-        options.setNull("cursor");
-    return BackendArgs().set("accountId", accountId).set("paginationOpts", options);
-}
-
-std::optional<std::string> cursorOf(const TransactionPage &page)
-{
-    return page.continueCursor.empty() ? std::nullopt : std::optional<std::string>(page.continueCursor);
+    return BackendArgs().set("accountId", accountId).set("paginationOpts", BackendArgs::pagination(accountDetailPageSize, cursor));
 }
 
 } // namespace
@@ -121,7 +111,7 @@ void FenlarkBackend::loadAccountFirstPage(AccountDetailModel &model)
                     target->firstPage = std::move(page.page);
                     // Once older pages are loaded the cursor belongs to them.
                     if (target->olderPages.empty()) {
-                        target->cursor = cursorOf(page);
+                        target->cursor = page.nextCursor();
                         target->setTransactionsCanLoadMore(!page.isDone && target->cursor.has_value());
                     }
                     target->rebuildTransactions();
@@ -200,7 +190,7 @@ void FenlarkBackend::loadMoreAccountTransactions(const std::string &accountId, c
                         return;
                     target->olderPages.insert(target->olderPages.end(), std::make_move_iterator(page.page.begin()),
                                               std::make_move_iterator(page.page.end()));
-                    target->cursor = cursorOf(page);
+                    target->cursor = page.nextCursor();
                     target->setTransactionsCanLoadMore(!page.isDone && target->cursor.has_value());
                     target->setTransactionsLoadingMore(false);
                     target->rebuildTransactions();

@@ -49,13 +49,9 @@ FenlarkBackend::rolloverMonthlySummary(const std::string &month, const std::stri
 rx::Publisher<CategoryTransactionsPage, OneShotFailure>
 FenlarkBackend::categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize)
 {
-    BackendArgs options = BackendArgs().set("numItems", double(pageSize));
-    if (cursor)
-        options.set("cursor", *cursor);
-    else
-        options.setNull("cursor");
-    return oneShotQuery<CategoryTransactionsPage>("transactions:getTransactionsByCategory",
-                                                  BackendArgs().set("categoryId", categoryId).set("paginationOpts", options));
+    return oneShotQuery<CategoryTransactionsPage>(
+        "transactions:getTransactionsByCategory",
+        BackendArgs().set("categoryId", categoryId).set("paginationOpts", BackendArgs::pagination(pageSize, cursor)));
 }
 
 rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::setBudget(const std::string &categoryId, const std::string &month,
@@ -158,10 +154,7 @@ rx::Publisher<ImportRollbackResult, realtime::ClientError> FenlarkBackend::rollb
 
 rx::Publisher<BudgetTag, realtime::ClientError> FenlarkBackend::createTag(const std::string &name, const std::optional<std::string> &color)
 {
-    BackendArgs args = BackendArgs().set("name", name);
-    if (color)
-        args.set("color", *color);
-    return mutation<BudgetTag>("tags:createTag", std::move(args));
+    return mutation<BudgetTag>("tags:createTag", BackendArgs().set("name", name).setIfGiven("color", color));
 }
 
 rx::Publisher<BudgetTag, realtime::ClientError> FenlarkBackend::updateTag(const std::string &tagId, const std::string &name,

@@ -159,17 +159,9 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransact
         patch.month = edit.date->toString(QStringLiteral("yyyy-MM")).toStdString();
     }
 
-    BackendArgs args = BackendArgs().set("transactionId", edit.transactionId);
-    if (edit.type)
-        args.set("type", *edit.type);
-    if (patch.amount)
-        args.set("amount", *patch.amount);
-    if (edit.categoryId)
-        args.set("categoryId", *edit.categoryId);
-    if (edit.categoryLines)
-        args.set("categoryLines", *edit.categoryLines);
-    if (patch.description)
-        args.set("description", *patch.description);
+    BackendArgs args = BackendArgs().set("transactionId", edit.transactionId).setIfGiven("type", edit.type);
+    args.setIfGiven("amount", patch.amount).setIfGiven("categoryId", edit.categoryId).setIfGiven("categoryLines", edit.categoryLines);
+    args.setIfGiven("description", patch.description);
     for (const auto &[key, value] : {std::pair{"displayNameOverride", &patch.displayNameOverride}, std::pair{"note", &patch.note}}) {
         if (!*value)
             continue;
@@ -178,12 +170,7 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransact
         else
             args.setNull(key);
     }
-    if (patch.date)
-        args.set("date", *patch.date);
-    if (edit.tagIds)
-        args.set("tagIds", *edit.tagIds);
-    if (edit.transferAccountId)
-        args.set("transferAccountId", *edit.transferAccountId);
+    args.setIfGiven("date", patch.date).setIfGiven("tagIds", edit.tagIds).setIfGiven("transferAccountId", edit.transferAccountId);
     if (edit.resolveReview)
         args.set("resolveReview", true);
 

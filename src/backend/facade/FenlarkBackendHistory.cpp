@@ -18,22 +18,6 @@ constexpr double historyLiveMonthPageSize = 300;
 constexpr double filterMonthPageSize = 200;
 constexpr auto liveMonthApplyDelay = std::chrono::milliseconds(300);
 
-BackendArgs pagination(double numItems, const std::optional<std::string> &cursor)
-{
-    BackendArgs options;
-    options.set("numItems", numItems);
-    if (cursor)
-        options.set("cursor", *cursor);
-    else
-        options.setNull("cursor");
-    return options;
-}
-
-std::optional<std::string> cursorOf(const TransactionPage &page)
-{
-    return page.continueCursor.empty() ? std::nullopt : std::optional<std::string>(page.continueCursor);
-}
-
 } // namespace
 
 // One fetch of the months a filter needs, newest first; cancelling ends it at the next step.
@@ -120,7 +104,7 @@ void FenlarkBackend::loadHistoryPage(std::optional<std::string> cursor, bool rep
         return;
     m_history->setTransactionHistoryIsLoading(true);
     const std::int64_t gen = generation.value_or(m_transactionHistoryLoadGeneration);
-    const BackendArgs args = BackendArgs().set("paginationOpts", pagination(historyPageSize, cursor));
+    const BackendArgs args = BackendArgs().set("paginationOpts", BackendArgs::pagination(historyPageSize, cursor));
     m_transactionHistoryPageCancellable.cancel();
     QPointer<FenlarkBackend> self(this);
     m_transactionHistoryPageCancellable =
@@ -153,7 +137,7 @@ void FenlarkBackend::loadHistoryPage(std::optional<std::string> cursor, bool rep
 
 void FenlarkBackend::applyHistoryPage(TransactionPage page, bool replace)
 {
-    m_transactionHistoryCursor = cursorOf(page);
+    m_transactionHistoryCursor = page.nextCursor();
     m_history->setTransactionHistoryCanLoadMore(!page.isDone && m_transactionHistoryCursor.has_value());
     if (!page.page.empty()) {
         std::string oldest = page.page.front().month;
@@ -228,7 +212,7 @@ void FenlarkBackend::cancelLiveHistoryMonths()
 
 void FenlarkBackend::subscribeLiveHistoryMonth(const std::string &month)
 {
-    const BackendArgs args = BackendArgs().set("month", month).set("paginationOpts", pagination(historyLiveMonthPageSize, std::nullopt));
+    const BackendArgs args = BackendArgs().set("month", month).set("paginationOpts", BackendArgs::pagination(historyLiveMonthPageSize, std::nullopt));
     QPointer<FenlarkBackend> self(this);
     m_historyMonthCancellables[month] =
         decodeResults<TransactionPage>(m_client->subscribe("transactions:getTransactions", args.toJson()))
@@ -306,7 +290,7 @@ void FenlarkBackend::fetchNextFilterMonth(std::shared_ptr<FilterFetch> fetch)
 void FenlarkBackend::fetchHistoryMonthPage(std::shared_ptr<FilterFetch> fetch, const std::string &month,
                                            std::optional<std::string> cursor)
 {
-    const BackendArgs args = BackendArgs().set("month", month).set("paginationOpts", pagination(filterMonthPageSize, cursor));
+    const BackendArgs args = BackendArgs().set("month", month).set("paginationOpts", BackendArgs::pagination(filterMonthPageSize, cursor));
     QPointer<FenlarkBackend> self(this);
     fetch->request = oneShotQuery<TransactionPage>("transactions:getTransactions", args)
                          .subscribe(

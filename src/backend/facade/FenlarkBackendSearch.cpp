@@ -155,9 +155,7 @@ void FenlarkBackend::endSearchRun(const SearchRun &run, bool failed)
 
 void FenlarkBackend::runPagedSearchPage(std::shared_ptr<SearchRun> run, std::optional<std::string> cursor)
 {
-    BackendArgs args = BackendArgs().set("searchTerm", run->term);
-    if (cursor)
-        args.set("cursor", *cursor);
+    const BackendArgs args = BackendArgs().set("searchTerm", run->term).setIfGiven("cursor", cursor);
     QPointer<FenlarkBackend> self(this);
     run->request = oneShotQuery<TransactionSearchPage>("transactions:searchTransactionsPaged", args)
                        .subscribe(

@@ -59,10 +59,6 @@ std::string_view trimmedWhitespace(std::string_view text)
     return trimmed(text, [](UChar32 c) { return isSpace(c); });
 }
 
-} // namespace fenlark::records
-
-namespace fenlark::records {
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto left = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));

@@ -538,34 +538,25 @@ void SyncEngine::removeQuery(QueryToken token)
 
 void SyncEngine::mutation(std::string udfPath, std::string argsJson, ResultCallback callback)
 {
-    Mutation m{m_nextRequestId, udfPath, std::move(argsJson)};
-    if (std::int64_t(encode(ClientMessage(m)).size()) > m_options.maxOutgoingMessageBytes) {
-        QMetaObject::invokeMethod(this, [callback, udfPath] {
-            callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
-        }, Qt::QueuedConnection);
-        return;
-    }
-    ++m_nextRequestId;
-    auto &r = m_requests[m.requestId];
-    r.isMutation = true;
-    r.message = m;
-    r.callback = std::move(callback);
-    r.sent = send(r.message);
+    request(Mutation{m_nextRequestId, udfPath, std::move(argsJson)}, udfPath, std::move(callback));
 }
 
 void SyncEngine::action(std::string udfPath, std::string argsJson, ResultCallback callback)
 {
-    Action a{m_nextRequestId, udfPath, std::move(argsJson)};
-    if (std::int64_t(encode(ClientMessage(a)).size()) > m_options.maxOutgoingMessageBytes) {
+    request(Action{m_nextRequestId, udfPath, std::move(argsJson)}, udfPath, std::move(callback));
+}
+
+void SyncEngine::request(ClientMessage message, const std::string &udfPath, ResultCallback callback)
+{
+    if (std::int64_t(encode(message).size()) > m_options.maxOutgoingMessageBytes) {
         QMetaObject::invokeMethod(this, [callback, udfPath] {
             callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
         }, Qt::QueuedConnection);
         return;
     }
-    ++m_nextRequestId;
-    auto &r = m_requests[a.requestId];
-    r.isMutation = false;
-    r.message = a;
+    auto &r = m_requests[m_nextRequestId++];
+    r.isMutation = std::holds_alternative<Mutation>(message);
+    r.message = std::move(message);
     r.callback = std::move(callback);
     r.sent = send(r.message);
 }

@@ -110,6 +110,8 @@ private:
     void resetInactivityTimer();
     void scheduleTokenRefresh(const std::string &token);
     bool send(const sync::ClientMessage &message);
+    // A mutation or an action under the next request id; one too large to send fails (queued).
+    void request(sync::ClientMessage message, const std::string &udfPath, ResultCallback callback);
     void sendQuerySetChange(sync::QuerySetChange change);
     void sendAuthenticate();
     void setWebSocketState(WebSocketState state);

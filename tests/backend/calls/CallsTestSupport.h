@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../TransactionRows.h"
+
 #include "backend/records/BudgetTransaction.h"
 
 #include <string>
@@ -9,15 +11,7 @@ namespace fenlark::backend::testing {
 
 inline records::BudgetTransaction row(std::string id, std::string date, double amount = -10)
 {
-    records::BudgetTransaction value;
-    value.id = std::move(id);
-    value.accountId = "acc_1";
-    value.type = "Expense";
-    value.amount = amount;
-    value.description = "Shop";
-    value.month = date.substr(0, 7);
-    value.date = std::move(date);
-    return value;
+    return fenlark::testing::expenseRow(std::move(id), std::move(date), amount, "Shop");
 }
 
 inline std::vector<std::string> ids(const std::vector<records::BudgetTransaction> &rows)

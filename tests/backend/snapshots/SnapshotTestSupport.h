@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../TransactionRows.h"
+
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/RecordFields.h"
 #include "backend/records/TransactionSummary.h"
@@ -45,14 +47,7 @@ inline records::TransactionSummary summary(double income, std::int64_t count = 1
 
 inline records::BudgetTransaction transaction(std::string id, std::string date, double amount = -12.5)
 {
-    records::BudgetTransaction row;
-    row.id = std::move(id);
-    row.accountId = "acc_1";
-    row.type = "Expense";
-    row.amount = amount;
-    row.description = "CORNER MARKET";
-    row.month = date.substr(0, 7);
-    row.date = std::move(date);
+    records::BudgetTransaction row = fenlark::testing::expenseRow(std::move(id), std::move(date), amount, "CORNER MARKET");
     row.account.id = "acc_1";
     row.account.name = "Everyday";
     row.category.id = "cat_1";

@@ -58,27 +58,38 @@ std::vector<Pipeline> pipelines()
     };
 }
 
+// The sources of one pipeline, and a sentinel that only the subscriber's callbacks keep alive
+// once subscribed.
+struct Bench
+{
+    PassthroughSubject<int, Failure> values;
+    PassthroughSubject<Inner, Failure> streams;
+    std::shared_ptr<int> sentinel = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = sentinel;
+
+    Cancellable subscribe(const Pipeline &pipeline, bool &ended)
+    {
+        auto token = pipeline.build(values, streams, sentinel)
+                         .subscribe([sentinel = sentinel](int) {},
+                                    [sentinel = sentinel, &ended](Completion<Failure>) { ended = true; });
+        sentinel.reset();
+        return token;
+    }
+};
+
 TEST(LifetimeTest, AnEndedStreamReleasesItsCallbacksWhileTheTokenIsKept)
 {
     for (const auto &pipeline : pipelines()) {
         SCOPED_TRACE(pipeline.name);
-        PassthroughSubject<int, Failure> values;
-        PassthroughSubject<Inner, Failure> streams;
-        auto sentinel = std::make_shared<int>(0);
-        const std::weak_ptr<int> watch = sentinel;
+        Bench bench;
         bool ended = false;
-        Cancellable token;
-        {
-            const auto stream = pipeline.build(values, streams, sentinel);
-            token = stream.subscribe([sentinel](int) {}, [sentinel, &ended](Completion<Failure>) { ended = true; });
-        }
-        sentinel.reset();
-        EXPECT_FALSE(watch.expired());
-        pipeline.end(values, streams);
+        const Cancellable token = bench.subscribe(pipeline, ended);
+        EXPECT_FALSE(bench.watch.expired());
+        pipeline.end(bench.values, bench.streams);
         QCoreApplication::processEvents();
 
         EXPECT_TRUE(ended);
-        EXPECT_TRUE(watch.expired());
+        EXPECT_TRUE(bench.watch.expired());
     }
 }
 
@@ -86,18 +97,14 @@ TEST(LifetimeTest, CancellingReleasesTheCallbacks)
 {
     for (const auto &pipeline : pipelines()) {
         SCOPED_TRACE(pipeline.name);
-        PassthroughSubject<int, Failure> values;
-        PassthroughSubject<Inner, Failure> streams;
-        auto sentinel = std::make_shared<int>(0);
-        const std::weak_ptr<int> watch = sentinel;
-        auto token = pipeline.build(values, streams, sentinel).subscribe([sentinel](int) {},
-                                                                         [sentinel](Completion<Failure>) {});
-        sentinel.reset();
-        values.send(1);
+        Bench bench;
+        bool ended = false;
+        auto token = bench.subscribe(pipeline, ended);
+        bench.values.send(1);
         token.cancel();
         QCoreApplication::processEvents();
 
-        EXPECT_TRUE(watch.expired());
+        EXPECT_TRUE(bench.watch.expired());
     }
 }
 

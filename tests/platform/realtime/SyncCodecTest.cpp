@@ -17,6 +17,7 @@ TEST(SyncCodec, ClientMessagesSurviveEncodeAndParse)
                         RemoveQuery{3}}},
         Mutation{9, "transactions:updateTransaction", R"({"note":"café \"x\"\n"})"},
         Action{10, "auth:signIn", "{}"},
+        Event{"connectivity"},
     };
     for (const auto &message : messages) {
         const std::string text = encode(message);
@@ -52,6 +53,50 @@ TEST(SyncCodec, ServerMessagesSurviveEncodeAndParse)
         ASSERT_TRUE(parsed) << text << " -> " << parsed.error();
         EXPECT_EQ(*parsed, message) << text;
     }
+}
+
+TEST(SyncCodec, EachMessageKindKeepsItsWireText)
+{
+    const std::vector<std::pair<ClientMessage, std::string>> client = {
+        {Connect{"3f1b", 2, std::string("InactiveServer"), Timestamp(1) << 40, 1700000000000.0},
+         R"({"type":"Connect","sessionId":"3f1b","connectionCount":2,"lastCloseReason":"InactiveServer","maxObservedTimestamp":"AAAAAAABAAA=","clientTs":1700000000000})"},
+        {Connect{"3f1b", 0, std::nullopt, std::nullopt, 0},
+         R"({"type":"Connect","sessionId":"3f1b","connectionCount":0,"lastCloseReason":null,"clientTs":0})"},
+        {Authenticate{Authenticate::TokenType::User, "a.b.c", 4},
+         R"({"type":"Authenticate","tokenType":"User","value":"a.b.c","baseVersion":4})"},
+        {Authenticate{Authenticate::TokenType::None, "", 0}, R"({"type":"Authenticate","tokenType":"None","baseVersion":0})"},
+        {ModifyQuerySet{0, 1, {AddQuery{7, "a:b", R"({"n":1})", std::string("j")}, AddQuery{8, "a:c", "", std::nullopt}, RemoveQuery{3}}},
+         R"({"type":"ModifyQuerySet","baseVersion":0,"newVersion":1,"modifications":[{"type":"Add","queryId":7,"udfPath":"a:b","args":[{"n":1}],"journal":"j"},{"type":"Add","queryId":8,"udfPath":"a:c","args":[{}]},{"type":"Remove","queryId":3}]})"},
+        {Mutation{9, "a:b", R"({"x":1})"}, R"({"type":"Mutation","requestId":9,"udfPath":"a:b","args":[{"x":1}]})"},
+        {Action{10, "a:c", ""}, R"({"type":"Action","requestId":10,"udfPath":"a:c","args":[{}]})"},
+        {Event{"x"}, R"({"type":"Event","eventType":"x","event":null})"},
+    };
+    for (const auto &[message, text] : client)
+        EXPECT_EQ(encode(message), text);
+
+    const std::vector<std::pair<ServerMessage, std::string>> server = {
+        {Transition{{1, 5, 0},
+                    {1, 9, 1},
+                    {QueryUpdated{1, R"([1])", {"log"}, std::string("jj")},
+                     QueryFailed{2, "boom", {"l1", "l2"}, std::string(R"({"code":"X"})"), std::string("j")},
+                     QueryFailed{4, "Server error", {}, std::nullopt, std::nullopt}, QueryRemoved{3}}},
+         R"({"type":"Transition","startVersion":{"querySet":1,"ts":"BQAAAAAAAAA=","identity":0},"endVersion":{"querySet":1,"ts":"CQAAAAAAAAA=","identity":1},"modifications":[{"type":"QueryUpdated","queryId":1,"value":[1],"logLines":["log"],"journal":"jj"},{"type":"QueryFailed","queryId":2,"errorMessage":"boom","logLines":["l1","l2"],"errorData":{"code":"X"},"journal":"j"},{"type":"QueryFailed","queryId":4,"errorMessage":"Server error","logLines":[],"errorData":null,"journal":null},{"type":"QueryRemoved","queryId":3}]})"},
+        {TransitionChunk{"{\"type\":", 0, 2, "t1"},
+         R"({"type":"TransitionChunk","chunk":"{\"type\":","partNumber":0,"totalParts":2,"transitionId":"t1"})"},
+        {MutationResponse{5, true, "", "", std::nullopt, 42, {"a"}},
+         R"({"type":"MutationResponse","requestId":5,"success":true,"result":null,"ts":"KgAAAAAAAAA=","logLines":["a"]})"},
+        {MutationResponse{6, false, "", "no", std::string("\"BLOCKED\""), 0, {}},
+         R"({"type":"MutationResponse","requestId":6,"success":false,"result":"no","errorData":"BLOCKED","logLines":[]})"},
+        {ActionResponse{7, true, R"({"ok":true})", "", std::nullopt, {}},
+         R"({"type":"ActionResponse","requestId":7,"success":true,"result":{"ok":true},"logLines":[]})"},
+        {ActionResponse{8, false, "", "failed", std::string(R"({"c":1})"), {"b"}},
+         R"({"type":"ActionResponse","requestId":8,"success":false,"result":"failed","errorData":{"c":1},"logLines":["b"]})"},
+        {AuthError{"expired", 3, true}, R"({"type":"AuthError","error":"expired","baseVersion":3,"authUpdateAttempted":true})"},
+        {FatalError{"bad message"}, R"({"type":"FatalError","error":"bad message"})"},
+        {Ping{}, R"({"type":"Ping"})"},
+    };
+    for (const auto &[message, text] : server)
+        EXPECT_EQ(encode(message), text);
 }
 
 TEST(SyncCodec, MalformedMessagesAreRejectedWithAReason)

@@ -14,6 +14,18 @@ namespace {
 constexpr const char *dailySpendKeyPrefix = "dashboard.dailySpend.";
 constexpr const char *errorFallback = "Something went wrong. Try again.";
 
+// Keeps a delivered value in `field` and tells its readers, unless it is the value kept already.
+template<class Field>
+auto keepIn(Field DashboardIntelStore::*field, void (DashboardIntelStore::*changed)())
+{
+    return [field, changed](DashboardIntelStore &store, auto value) {
+        if (store.*field == value)
+            return;
+        store.*field = std::move(value);
+        Q_EMIT (store.*changed)();
+    };
+}
+
 } // namespace
 
 DashboardIntelStore::DashboardIntelStore(backend::FenlarkBackend *backend, std::shared_ptr<realtime::TimerSource> timers, Clock now,
@@ -69,27 +81,15 @@ void DashboardIntelStore::start()
     ++m_generation;
     ensureCurrentMonthBudgets();
     m_insightsSubscription = open<std::vector<DashboardInsight>>(
-        "insights:getDashboardInsights", {}, "dashboard.insights", [](DashboardIntelStore &store, std::vector<DashboardInsight> value) {
-            if (store.m_insights == value)
-                return;
-            store.m_insights = std::move(value);
-            Q_EMIT store.insightsChanged();
-        });
+        "insights:getDashboardInsights", {}, "dashboard.insights",
+        keepIn(&DashboardIntelStore::m_insights, &DashboardIntelStore::insightsChanged));
     m_upcomingSubscription = open<UpcomingRecurringPage>(
-        "insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring", [](DashboardIntelStore &store, UpcomingRecurringPage value) {
-            if (store.m_upcoming == value)
-                return;
-            store.m_upcoming = std::move(value);
-            Q_EMIT store.upcomingChanged();
-        });
+        "insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring",
+        keepIn(&DashboardIntelStore::m_upcoming, &DashboardIntelStore::upcomingChanged));
     subscribeDailySpend(currentMonthKey());
     m_draftSubscription = open<std::optional<BudgetDraft>>(
-        "budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft", [](DashboardIntelStore &store, std::optional<BudgetDraft> value) {
-            if (store.m_budgetDraft == value)
-                return;
-            store.m_budgetDraft = std::move(value);
-            Q_EMIT store.budgetDraftChanged();
-        });
+        "budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft",
+        keepIn(&DashboardIntelStore::m_budgetDraft, &DashboardIntelStore::budgetDraftChanged));
 }
 
 void DashboardIntelStore::subscribeDailySpend(const std::string &month)

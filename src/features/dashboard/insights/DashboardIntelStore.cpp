@@ -201,15 +201,8 @@ void DashboardIntelStore::dismissBudgetDraft(std::function<void(bool)> done)
             done(false);
         return;
     }
-    QPointer<DashboardIntelStore> self(this);
-    m_calls.add(m_backend->mutation("budgetDerivation:dismissBudgetDraft", backend::BackendArgs().set("draftId", m_budgetDraft->id))
-                    .subscribe([](std::string) {},
-                               [self, done](rx::Completion<realtime::ClientError> completion) {
-                                   if (self && completion.isFailure())
-                                       self->setDraftError(completion.error());
-                                   if (self && done)
-                                       done(!completion.isFailure());
-                               }));
+    sendDraftChange("budgetDerivation:dismissBudgetDraft", backend::BackendArgs().set("draftId", m_budgetDraft->id),
+                    std::move(done));
 }
 
 void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done)
@@ -219,15 +212,21 @@ void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip
             done(false);
         return;
     }
+    sendDraftChange("budgetDerivation:updateDraftLine",
+                    backend::BackendArgs()
+                        .set("draftId", m_budgetDraft->id)
+                        .set("categoryId", line.categoryId)
+                        .set("scope", line.scope)
+                        .set("action", skip ? "skip" : "accept"),
+                    std::move(done));
+}
+
+void DashboardIntelStore::sendDraftChange(const char *function, backend::BackendArgs args, std::function<void(bool)> done)
+{
     QPointer<DashboardIntelStore> self(this);
-    m_calls.add(m_backend
-                    ->mutation("budgetDerivation:updateDraftLine", backend::BackendArgs()
-                                                                       .set("draftId", m_budgetDraft->id)
-                                                                       .set("categoryId", line.categoryId)
-                                                                       .set("scope", line.scope)
-                                                                       .set("action", skip ? "skip" : "accept"))
+    m_calls.add(m_backend->mutation(function, std::move(args))
                     .subscribe([](std::string) {},
-                               [self, done](rx::Completion<realtime::ClientError> completion) {
+                               [self, done = std::move(done)](rx::Completion<realtime::ClientError> completion) {
                                    if (self && completion.isFailure())
                                        self->setDraftError(completion.error());
                                    if (self && done)

@@ -13,11 +13,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("SlideOverRoute", text);
 }
 
-SlideOverRoute recordRoute(SlideOverRoute::Kind kind, const std::string &id)
+// A route on one record of the shell's own kinds: its id and a copy of it.
+template<class Record>
+SlideOverRoute recordRoute(SlideOverRoute::Kind kind, const Record &record)
 {
-    SlideOverRoute route;
-    route.kind = kind;
-    route.recordId = QString::fromStdString(id);
+    SlideOverRoute route = SlideOverRoute::fixed(kind);
+    route.recordId = QString::fromStdString(record.id);
+    route.record = QVariant::fromValue(record);
     return route;
 }
 
@@ -25,36 +27,27 @@ SlideOverRoute recordRoute(SlideOverRoute::Kind kind, const std::string &id)
 
 SlideOverRoute SlideOverRoute::editTransaction(const records::BudgetTransaction &transaction)
 {
-    SlideOverRoute route = recordRoute(Kind::EditTransaction, transaction.id);
-    route.record = QVariant::fromValue(transaction);
-    return route;
+    return recordRoute(Kind::EditTransaction, transaction);
 }
 
 SlideOverRoute SlideOverRoute::editAccount(const records::BudgetAccount &account)
 {
-    SlideOverRoute route = recordRoute(Kind::EditAccount, account.id);
-    route.record = QVariant::fromValue(account);
-    return route;
+    return recordRoute(Kind::EditAccount, account);
 }
 
 SlideOverRoute SlideOverRoute::categoryDetail(const records::BudgetCategory &category)
 {
-    SlideOverRoute route = recordRoute(Kind::CategoryDetail, category.id);
-    route.record = QVariant::fromValue(category);
-    return route;
+    return recordRoute(Kind::CategoryDetail, category);
 }
 
 SlideOverRoute SlideOverRoute::editCategory(const records::BudgetCategory &category)
 {
-    SlideOverRoute route = recordRoute(Kind::EditCategory, category.id);
-    route.record = QVariant::fromValue(category);
-    return route;
+    return recordRoute(Kind::EditCategory, category);
 }
 
 SlideOverRoute SlideOverRoute::withStore(Kind kind, QObject *store, std::optional<QString> recordId, QVariant record)
 {
-    SlideOverRoute route;
-    route.kind = kind;
+    SlideOverRoute route = fixed(kind);
     route.store = store;
     route.recordId = std::move(recordId);
     route.record = std::move(record);
@@ -63,8 +56,7 @@ SlideOverRoute SlideOverRoute::withStore(Kind kind, QObject *store, std::optiona
 
 SlideOverRoute SlideOverRoute::addDebt(QObject *debtStore, std::vector<records::BudgetAccount> accounts)
 {
-    SlideOverRoute route;
-    route.kind = Kind::AddDebt;
+    SlideOverRoute route = fixed(Kind::AddDebt);
     route.store = debtStore;
     route.accounts = std::move(accounts);
     return route;
@@ -72,8 +64,7 @@ SlideOverRoute SlideOverRoute::addDebt(QObject *debtStore, std::vector<records::
 
 SlideOverRoute SlideOverRoute::intelligence(std::optional<QString> page)
 {
-    SlideOverRoute route;
-    route.kind = Kind::Intelligence;
+    SlideOverRoute route = fixed(Kind::Intelligence);
     route.page = std::move(page);
     return route;
 }

@@ -5,11 +5,9 @@
 #include "shell/MacAuthenticatedShell.h"
 #include "shell/MacToastActivity.h"
 #include "shell/SlideOverPresenter.h"
-#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,67 +18,43 @@ namespace {
 using Environment = fenlark::testing::QuickViewEnvironment;
 using testing::AssistantBench;
 
-// The signed-in window of a shell that has the bench's assistant.
-class AssistantWindow
+// The shell of a signed-in window whose user has the bench's assistant.
+struct AssistantShell
 {
-public:
-    AssistantWindow(AssistantBench &bench, QSize size)
+    explicit AssistantShell(AssistantBench &bench)
     {
         MacAuthenticatedShell::Dependencies d;
         d.intelligence = &bench.store;
         d.toasts = &toasts;
         d.slideOver = &slideOver;
         shell = std::make_unique<MacAuthenticatedShell>(std::move(d));
+    }
 
-        auto &env = Environment::get();
-        QQmlComponent component(env.engine);
-        component.setData(R"(
+    MacToastActivity toasts;
+    SlideOverPresenter slideOver;
+    std::unique_ptr<MacAuthenticatedShell> shell;
+};
+
+// That shell's window. The shell comes first as a base: the view binds to it, so it is made
+// after the shell and goes before it.
+class AssistantWindow : public AssistantShell, public fenlark::testing::QuickViewWindow
+{
+public:
+    AssistantWindow(AssistantBench &bench, QSize size)
+        : AssistantShell(bench)
+        , QuickViewWindow(R"(
             import QtQuick
             import Fenlark.Shell
             MacWindowShellView { animates: false }
         )",
-                          QUrl());
-        if (!component.isReady()) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return;
-        }
-        m_root.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(shell.get())}})));
-        if (!m_root)
-            ADD_FAILURE() << component.errorString().toStdString();
-        window.resize(size);
-        if (m_root) {
-            m_root->setParentItem(window.contentItem());
-            m_root->setSize(QSizeF(size));
-        }
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+                          {{QStringLiteral("shell"), QVariant::fromValue(shell.get())}}, size,
+                          QStringLiteral(SHELL_RENDER_DIR))
+    {
         settle();
     }
-    bool isReady() const { return m_root != nullptr; }
-    ~AssistantWindow()
-    {
-        m_root.reset();
-        shell.reset();
-    }
+    bool isReady() const { return root() != nullptr; }
 
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
-    {
-        QQuickItem *item = from ? from : window.contentItem();
-        if (item->objectName() == objectName)
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(objectName, child))
-                return found;
-        return nullptr;
-    }
-    QQuickItem *launcher() const { return named(QStringLiteral("shell-assistant-launcher")); }
+    QQuickItem *launcher() const { return findAny(QStringLiteral("shell-assistant-launcher")); }
     bool launcherShown() const
     {
         QQuickItem *item = launcher();
@@ -97,14 +71,6 @@ public:
         return image.save(QStringLiteral(SHELL_RENDER_DIR "/") + name, "PNG")
             && corner.save(QStringLiteral(SHELL_RENDER_DIR "/corner-") + name, "PNG");
     }
-
-    MacToastActivity toasts;
-    SlideOverPresenter slideOver;
-    std::unique_ptr<MacAuthenticatedShell> shell;
-    mutable QQuickWindow window;
-
-private:
-    std::unique_ptr<QQuickItem> m_root;
 };
 
 TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAvailable)
@@ -121,7 +87,7 @@ TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAva
     EXPECT_EQ(corner, QPointF(1280 - 24, 820 - 24));
     EXPECT_EQ(launcher->width(), 52);
 
-    QQuickItem *badge = w.named(QStringLiteral("shell-assistant-launcher-badge"));
+    QQuickItem *badge = w.findAny(QStringLiteral("shell-assistant-launcher-badge"));
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->opacity(), 0) << "nothing unread";
     b.unread(R"({"threadIds":["a","b"]})");
@@ -177,7 +143,7 @@ TEST(AssistantLauncherView, RendersWithAndWithoutTheBadge)
             b.status("ready");
             b.unread(std::string(R"({"count":)") + unread + "}");
             AssistantWindow w(b, QSize(1280, 820));
-    ASSERT_TRUE(w.isReady());
+            ASSERT_TRUE(w.isReady());
             w.settle();
             const QString name = QStringLiteral("assistant-launcher-%1-unread-%2.png")
                                      .arg(QString::fromUtf8(scheme), QString::fromUtf8(unread));

@@ -1,82 +1,33 @@
 #include "shell/MacAuthenticatedShell.h"
 #include "shell/MacScrolledUnderReader.h"
-#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace fenlark::shell {
 namespace {
 
 using Environment = fenlark::testing::QuickViewEnvironment;
 
-// A QML scene of the shell module in a shown window.
-class ShellWindow
+// A QML scene of the shell module in a shown, active window.
+class ShellWindow : public fenlark::testing::QuickViewWindow
 {
 public:
     ShellWindow(const QByteArray &qml, QSize size)
+        : QuickViewWindow(qml, {}, size, QStringLiteral(SHELL_RENDER_DIR))
     {
-        auto &env = Environment::get();
-        QQmlComponent component(env.engine);
-        component.setData(qml, QUrl());
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        EXPECT_TRUE(m_root) << component.errorString().toStdString();
-        window.resize(size);
-        if (m_root) {
-            m_root->setParentItem(window.contentItem());
-            m_root->setSize(QSizeF(size));
-        }
-        window.show();
-        window.requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         settle();
     }
 
-    // Queued steps (the scrolled-under reader reports a turn after it decides) run.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    QQuickItem *root() const { return m_root.get(); }
     template <typename T = QQuickItem>
     T *property(const char *name) const
     {
-        return m_root->property(name).value<T *>();
+        return root()->property(name).value<T *>();
     }
-    // The first item with the name in the visual tree, depth first.
-    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
-    {
-        QQuickItem *item = from ? from : window.contentItem();
-        if (item->objectName() == objectName)
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(objectName, child))
-                return found;
-        return nullptr;
-    }
-
-    bool save(const QString &name)
-    {
-        const QImage image = window.grabWindow();
-        return !image.isNull() && image.save(QStringLiteral(SHELL_RENDER_DIR "/") + name, "PNG");
-    }
-
-    mutable QQuickWindow window;
-
-private:
-    std::unique_ptr<QQuickItem> m_root;
 };
 
 TEST(PanelSearchFieldTest, TheFirstEscapeEmptiesTheSearchAndTheNextClosesThePanel)
@@ -159,14 +110,14 @@ TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
     root->setProperty("selected", QVariantMap{{"id", "a"}, {"name", "Rent"}});
     w.settle();
     EXPECT_TRUE(panel->property("isPresented").toBool());
-    QQuickItem *first = w.named(QStringLiteral("detail"));
+    QQuickItem *first = w.findAny(QStringLiteral("detail"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->property("text").toString(), "Rent");
     EXPECT_EQ(shell->panels()->openPanelCount(), 1);
 
     root->setProperty("selected", QVariantMap{{"id", "b"}, {"name", "Gym"}});
     w.settle();
-    QQuickItem *second = w.named(QStringLiteral("detail"));
+    QQuickItem *second = w.findAny(QStringLiteral("detail"));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->property("text").toString(), "Gym");
     EXPECT_EQ(root->property("dismissals").toInt(), 0) << "A to B does not close the panel";
@@ -177,7 +128,7 @@ TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
     EXPECT_EQ(root->property("dismissals").toInt(), 1);
     EXPECT_FALSE(panel->property("item").isValid() && !panel->property("item").isNull());
     EXPECT_EQ(shell->panels()->openPanelCount(), 0);
-    QQuickItem *closing = w.named(QStringLiteral("detail"));
+    QQuickItem *closing = w.findAny(QStringLiteral("detail"));
     ASSERT_TRUE(closing) << "the closing panel keeps its content";
     EXPECT_EQ(closing->property("text").toString(), "Gym");
 }
@@ -253,14 +204,14 @@ const QByteArray kShellScene = R"(
 TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
 {
     ShellWindow w(kShellScene, QSize(1280, 820));
-    QQuickItem *glass = w.named(QStringLiteral("shell-header-glass"));
+    QQuickItem *glass = w.findAny(QStringLiteral("shell-header-glass"));
     ASSERT_TRUE(glass);
     EXPECT_EQ(glass->height(), 98);
     EXPECT_EQ(glass->opacity(), 0);
 
-    auto *reader = qobject_cast<MacScrolledUnderReader *>(w.named(QStringLiteral("shell-scrolled-under")));
+    auto *reader = qobject_cast<MacScrolledUnderReader *>(w.findAny(QStringLiteral("shell-scrolled-under")));
     ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->chosen(), w.named(QStringLiteral("sample-scroller")));
+    EXPECT_EQ(reader->chosen(), w.findAny(QStringLiteral("sample-scroller")));
     w.root()->setProperty("scrolledTo", 1);
     w.settle();
     EXPECT_EQ(glass->opacity(), 0) << "one point is not under the header yet";
@@ -289,11 +240,11 @@ TEST(ShellHeaderTest, AdaptingActionsFallBackToCompactAndTightAsTheWindowNarrows
         w.root()->setProperty("withActions", true);
         w.settle();
         w.window.grabWindow(); // lays the row out again
-        QQuickItem *actions = w.named(QStringLiteral("shell-header-actions"));
+        QQuickItem *actions = w.findAny(QStringLiteral("shell-header-actions"));
         ASSERT_TRUE(actions);
         EXPECT_TRUE(actions->isVisible());
         EXPECT_EQ(actions->property("density").toInt(), r.density) << r.width;
-        QQuickItem *title = w.named(QStringLiteral("shell-title"));
+        QQuickItem *title = w.findAny(QStringLiteral("shell-title"));
         ASSERT_TRUE(title);
         EXPECT_LE(title->mapToScene(QPointF(title->width(), 0)).x() + 12, actions->mapToScene(QPointF()).x())
             << "the actions never cover the title at " << r.width;

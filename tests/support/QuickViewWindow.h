@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,19 @@ public:
     // The first visible item with the name, depth first.
     QQuickItem *find(const QString &objectName, QQuickItem *from = nullptr) const
     {
-        QQuickItem *item = from ? from : window.contentItem();
-        if (item->objectName() == objectName && item->isVisible())
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = find(objectName, child))
-                return found;
-        return nullptr;
+        return findItem(from ? from : window.contentItem(), objectName, ItemSearch::Shown);
+    }
+    // The first item with the name, shown or hidden, depth first.
+    QQuickItem *findAny(const QString &objectName, QQuickItem *from = nullptr) const
+    {
+        return findItem(from ? from : window.contentItem(), objectName);
+    }
+
+    // Queued steps (a reader that reports a turn after it decides, a model fed a turn later) run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
     }
 
     void click(QQuickItem *item)

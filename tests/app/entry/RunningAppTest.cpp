@@ -14,6 +14,7 @@
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
 #include "ui/Theme.h"
+#include "support/QuickItemSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +33,13 @@ namespace {
 
 bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
 
+using fenlark::testing::ItemSearch;
+
 // Items by objectName among those shown: a sheet's form made anew may still have its old copy
 // in the tree.
-QQuickItem *findItem(QQuickItem *root, QLatin1StringView objectName)
+QQuickItem *findShown(QQuickItem *root, const char *objectName)
 {
-    if (!root->isVisible())
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    return nullptr;
+    return fenlark::testing::findItem(root, QString::fromLatin1(objectName), ItemSearch::Shown);
 }
 
 // The first shown item below `root` whose objectName starts with `prefix`.
@@ -94,13 +89,13 @@ protected:
     // In the main window, else in another shown window of the app (a dropdown's panel).
     QQuickItem *item(const char *objectName) const
     {
-        if (QQuickItem *found = findItem(window->contentItem(), QLatin1StringView(objectName)))
+        if (QQuickItem *found = findShown(window->contentItem(), objectName))
             return found;
         const QWindowList windows = QGuiApplication::topLevelWindows();
         for (QWindow *other : windows) {
             auto *quick = qobject_cast<QQuickWindow *>(other);
             if (quick && quick != window && quick->isVisible())
-                if (QQuickItem *found = findItem(quick->contentItem(), QLatin1StringView(objectName)))
+                if (QQuickItem *found = findShown(quick->contentItem(), objectName))
                     return found;
         }
         return nullptr;
@@ -205,14 +200,22 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));
     }
     // A spending row opens its category's panel beside the page.
+    // Where a section spans across the window; the panel's column narrows the page beside it.
+    const auto span = [](QQuickItem *target) {
+        const QRectF r = target->mapRectToScene(target->boundingRect());
+        return std::make_pair(r.left(), r.right());
+    };
+    const auto upcomingSpan = span(item("upcoming-recurring"));
     QQuickItem *spending = nullptr;
     ASSERT_TRUE(waitFor([&] { return (spending = findPrefixed(item("spending-by-category"), QStringLiteral("spending-"))) != nullptr; }));
     activate(spending, "activated");
     ASSERT_TRUE(shell->slideOver()->hasRoute());
     EXPECT_EQ(shell->slideOver()->route()->kind, fenlark::shell::SlideOverRoute::Kind::CategoryDetail);
     shell->slideOver()->close();
+    // The page widens again as the column closes: the click waits for where it ends up.
+    ASSERT_TRUE(waitFor([&] { return span(item("upcoming-recurring")) == upcomingSpan; }));
     // A section's "View all" moves the window to that section.
-    activate(findItem(item("upcoming-recurring"), QLatin1StringView("sectionAction")), "clicked");
+    activate(findShown(item("upcoming-recurring"), "sectionAction"), "clicked");
     EXPECT_EQ(shell->selectionText(), QStringLiteral("recurring"));
     EXPECT_FALSE(shown("sync-pill")) << "another page's header has no pill";
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);

@@ -165,7 +165,10 @@ TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
                && !services->facade().isBootstrapping();
     }));
     EXPECT_TRUE(services->facade().hasBootstrappedForCurrentSession());
-    EXPECT_TRUE(services->facade().snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.accounts"));
+    // Written when the household's accounts arrive, which may be after the bootstrap settles.
+    EXPECT_TRUE(waitFor([&] {
+        return bool(services->facade().snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.accounts"));
+    }));
     ASSERT_TRUE(waitFor([&] { return snapshotFiles().contains(QStringLiteral("backend.accounts.json")); }))
         << snapshotFiles().join(QLatin1Char(' ')).toStdString();
 

@@ -3,44 +3,26 @@
 #include "app/welcome/AuthClientSignUpNames.h"
 #include "app/welcome/MacHostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
-#include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
-#include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
-#include "platform/auth/AuthClient.h"
-#include "platform/auth/SessionStore.h"
-#include "platform/realtime/QtTimerSource.h"
 
 #include "LogCapture.h"
+#include "SignedOutTest.h"
 
 #include <gtest/gtest.h>
-
-#include <QTest>
 
 using namespace fenlark;
 using namespace fenlark::app;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+using fenlark::app::testing::waitFor;
 
 const QString kPassword = QStringLiteral("correct horse battery");
 
-class SignInFromWelcomeTest : public ::testing::Test
+class SignInFromWelcomeTest : public fenlark::app::testing::SignedOutTest
 {
 protected:
-    void SetUp() override
-    {
-        backend = std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackend::Options{});
-        ASSERT_TRUE(backend->start());
-        client = std::make_unique<auth::AuthClient>(
-            auth::AuthConfiguration{QStringLiteral("pk_local"), QStringLiteral("fenlark-tests"), {}, backend->deploymentUrl()},
-            std::make_shared<auth::MemorySessionStore>());
-        client->load();
-        ASSERT_TRUE(waitFor([&] { return client->isLoaded(); }));
-        services = std::make_unique<SignedOutServices>(*client, timers);
-    }
-
     // What the welcome screen's button and the person at the sheet do.
     void runFlow(AuthSheetMode mode, const QString &email, const QString &password, const QString &first = {},
                  const QString &last = {})
@@ -60,11 +42,6 @@ protected:
     {
         return backend->store().get(QStringLiteral("users"), id).value_or(QJsonObject());
     }
-
-    std::unique_ptr<localbackend::LocalBackend> backend;
-    std::unique_ptr<auth::AuthClient> client;
-    realtime::QtTimerSource timers;
-    std::unique_ptr<SignedOutServices> services;
 };
 
 } // namespace

@@ -2,16 +2,11 @@
 // the page and the stand-in's sheet, against the embedded local backend.
 #include "app/welcome/MacHostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
-#include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
-#include "localbackend/LocalBackend.h"
-#include "platform/auth/AuthClient.h"
-#include "platform/auth/SessionStore.h"
-#include "platform/realtime/QtTimerSource.h"
-#include "ui/BrandFontLoader.h"
-#include "ui/PaletteSystemAppearance.h"
-#include "ui/Theme.h"
-#include "ui/UiQml.h"
+#include "support/QuickItemSearch.h"
+#include "support/QuickViewEnvironment.h"
+
+#include "SignedOutTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,62 +21,18 @@ using namespace fenlark::app;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+using fenlark::app::testing::waitFor;
 
-// The design kit's singletons are process-wide: made once for this program.
-ui::Theme &theme()
-{
-    static ui::BrandFontLoader fonts;
-    static ui::PaletteSystemAppearance appearance;
-    static ui::Theme theme(appearance);
-    static const bool registered = [] {
-        fonts.load();
-        ui::registerUiSingletons(theme);
-        return true;
-    }();
-    Q_UNUSED(registered);
-    return theme;
-}
-
-// Items by objectName along the visual tree, where the sheet's made-anew form also lives.
-QQuickItem *findItem(QQuickItem *root, QLatin1StringView objectName)
-{
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    return nullptr;
-}
-
-class WelcomeScreenSignUpTest : public ::testing::Test
+class WelcomeScreenSignUpTest : public fenlark::app::testing::SignedOutTest
 {
 protected:
-    // One engine for the program: the kit's singleton instances serve a single engine.
-    static void SetUpTestSuite()
-    {
-        theme();
-        engine = new QQmlEngine;
-        ui::prepareEngine(*engine);
-    }
-    static void TearDownTestSuite()
-    {
-        delete engine;
-        engine = nullptr;
-    }
-
     void SetUp() override
     {
-        backend = std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackend::Options{});
-        ASSERT_TRUE(backend->start());
-        client = std::make_unique<auth::AuthClient>(
-            auth::AuthConfiguration{QStringLiteral("pk_local"), QStringLiteral("fenlark-tests"), {}, backend->deploymentUrl()},
-            std::make_shared<auth::MemorySessionStore>());
-        client->load();
-        ASSERT_TRUE(waitFor([&] { return client->isLoaded(); }));
-        services = std::make_unique<SignedOutServices>(*client, timers);
-
+        SignedOutTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // One engine for the program: the kit's singleton instances serve a single engine.
+        QQmlEngine *engine = fenlark::testing::QuickViewEnvironment::get().engine;
         QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(WELCOME_HARNESS)));
         QObject *created = component.createWithInitialProperties(
             {{QStringLiteral("driver"), QVariant::fromValue(&services->signInDriver())},
@@ -95,7 +46,8 @@ protected:
 
     QQuickItem *item(const char *objectName) const
     {
-        return findItem(window->contentItem(), QLatin1StringView(objectName));
+        // Hidden ones too: the sheet's made-anew form also lives in the tree.
+        return fenlark::testing::findItem(window->contentItem(), QString::fromLatin1(objectName));
     }
 
     void click(const char *objectName)
@@ -114,12 +66,7 @@ protected:
         field->setProperty("text", text);
     }
 
-    std::unique_ptr<localbackend::LocalBackend> backend;
-    std::unique_ptr<auth::AuthClient> client;
-    realtime::QtTimerSource timers;
-    std::unique_ptr<SignedOutServices> services;
     std::unique_ptr<QQuickWindow> window;
-    static inline QQmlEngine *engine = nullptr;
 };
 
 } // namespace

@@ -31,6 +31,16 @@ struct PushHarness
                         organization ? std::optional<std::string>(organization) : std::nullopt);
         s.pump();
     }
+    // Made, bound, holding the token "0c" and enabled: registered with the backend.
+    PushNotificationService &makeRegistered()
+    {
+        PushNotificationService &service = make();
+        bind();
+        registrar.deliver(QByteArray::fromHex("0c"));
+        service.setEnabled(true);
+        s.pump();
+        return service;
+    }
     QJsonObject lastArgs(const char *function) const
     {
         const auto call = s.h.call(function);
@@ -135,11 +145,7 @@ TEST(PushNotificationService, NeedsAHouseholdAndABundleToRegister)
 TEST(PushNotificationService, SwitchingHouseholdWithdrawsTheOldOneFirst)
 {
     PushHarness p;
-    PushNotificationService &push = p.make();
-    p.bind();
-    p.registrar.deliver(QByteArray::fromHex("0c"));
-    push.setEnabled(true);
-    p.s.pump();
+    PushNotificationService &push = p.makeRegistered();
 
     p.bind();
     EXPECT_TRUE(push.isEnabled()) << "an equal binding changes nothing";
@@ -160,11 +166,7 @@ TEST(PushNotificationService, SwitchingHouseholdWithdrawsTheOldOneFirst)
 TEST(PushNotificationService, SignOutWithdrawsOnceWhileConnected)
 {
     PushHarness p;
-    PushNotificationService &push = p.make();
-    p.bind();
-    p.registrar.deliver(QByteArray::fromHex("0c"));
-    push.setEnabled(true);
-    p.s.pump();
+    PushNotificationService &push = p.makeRegistered();
 
     bool done = false;
     push.unregister([&done] { done = true; });
@@ -203,11 +205,7 @@ TEST(PushNotificationService, SignOutWhileOfflineWithdrawsNothing)
 TEST(PushNotificationService, AFailedSignOutRegistersAgain)
 {
     PushHarness p;
-    PushNotificationService &push = p.make();
-    p.bind();
-    p.registrar.deliver(QByteArray::fromHex("0c"));
-    push.setEnabled(true);
-    p.s.pump();
+    PushNotificationService &push = p.makeRegistered();
     push.unregister();
     p.s.reply(kUnregister, "null");
     const auto registrations = p.s.h.calls(kRegister);

@@ -163,15 +163,17 @@ TEST(SettingsStoreTest, TheThemeChoiceIsSentAndEveryFailureSetsTheSameText)
     EXPECT_EQ(s.h.call(kTheme)->args, R"({"themePreference":"light"})");
 }
 
+// One answer to a deletion request, and the error it leaves (none for nothing to report).
+struct DeletionRow
+{
+    const char *name;
+    std::function<void(Harness &)> outcome;
+    std::optional<std::string> message;
+};
+
 TEST(SettingsStoreTest, ScheduledDeletionRunsOneRequestAtATime)
 {
-    struct Row
-    {
-        const char *name;
-        std::function<void(Harness &)> outcome;
-        std::optional<std::string> message;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<DeletionRow> rows = {
         {"scheduled", [](Harness &s) { s.reply(kSchedule, R"({"success":true,"scheduledDeletionDate":1767225600000})"); },
          std::nullopt},
         {"refused", [](Harness &s) { s.reply(kSchedule, R"({"success":false,"scheduledDeletionDate":0})"); },
@@ -183,7 +185,7 @@ TEST(SettingsStoreTest, ScheduledDeletionRunsOneRequestAtATime)
         {"reply without its date", [](Harness &s) { s.reply(kSchedule, R"({"success":true})"); },
          "Couldn't schedule account deletion. Please try again."},
     };
-    for (const Row &row : rows) {
+    for (const DeletionRow &row : rows) {
         SCOPED_TRACE(row.name);
         Harness s;
         SettingsStore store;
@@ -208,19 +210,13 @@ TEST(SettingsStoreTest, ScheduledDeletionRunsOneRequestAtATime)
 
 TEST(SettingsStoreTest, CancellingDeletionOnlyReportsAThrownError)
 {
-    struct Row
-    {
-        const char *name;
-        std::function<void(Harness &)> outcome;
-        std::optional<std::string> message;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<DeletionRow> rows = {
         {"cancelled", [](Harness &s) { s.reply(kCancel, R"({"success":true})"); }, std::nullopt},
         {"refused", [](Harness &s) { s.reply(kCancel, R"({"success":false})"); }, std::nullopt},
         {"thrown", [](Harness &s) { s.refuse(kCancel, "Uncaught Error: Too late"); },
          "Couldn't cancel the deletion. Please try again."},
     };
-    for (const Row &row : rows) {
+    for (const DeletionRow &row : rows) {
         SCOPED_TRACE(row.name);
         Harness s;
         SettingsStore store;

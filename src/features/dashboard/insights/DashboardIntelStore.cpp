@@ -14,6 +14,18 @@ namespace {
 constexpr const char *dailySpendKeyPrefix = "dashboard.dailySpend.";
 constexpr const char *errorFallback = "Something went wrong. Try again.";
 
+// Keeps a delivered value in `field` and tells its readers, unless it is the value kept already.
+template<class Field>
+auto keepIn(Field DashboardIntelStore::*field, void (DashboardIntelStore::*changed)())
+{
+    return [field, changed](DashboardIntelStore &store, auto value) {
+        if (store.*field == value)
+            return;
+        store.*field = std::move(value);
+        Q_EMIT (store.*changed)();
+    };
+}
+
 } // namespace
 
 DashboardIntelStore::DashboardIntelStore(backend::FenlarkBackend *backend, std::shared_ptr<realtime::TimerSource> timers, Clock now,
@@ -69,27 +81,15 @@ void DashboardIntelStore::start()
     ++m_generation;
     ensureCurrentMonthBudgets();
     m_insightsSubscription = open<std::vector<DashboardInsight>>(
-        "insights:getDashboardInsights", {}, "dashboard.insights", [](DashboardIntelStore &store, std::vector<DashboardInsight> value) {
-            if (store.m_insights == value)
-                return;
-            store.m_insights = std::move(value);
-            Q_EMIT store.insightsChanged();
-        });
+        "insights:getDashboardInsights", {}, "dashboard.insights",
+        keepIn(&DashboardIntelStore::m_insights, &DashboardIntelStore::insightsChanged));
     m_upcomingSubscription = open<UpcomingRecurringPage>(
-        "insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring", [](DashboardIntelStore &store, UpcomingRecurringPage value) {
-            if (store.m_upcoming == value)
-                return;
-            store.m_upcoming = std::move(value);
-            Q_EMIT store.upcomingChanged();
-        });
+        "insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring",
+        keepIn(&DashboardIntelStore::m_upcoming, &DashboardIntelStore::upcomingChanged));
     subscribeDailySpend(currentMonthKey());
     m_draftSubscription = open<std::optional<BudgetDraft>>(
-        "budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft", [](DashboardIntelStore &store, std::optional<BudgetDraft> value) {
-            if (store.m_budgetDraft == value)
-                return;
-            store.m_budgetDraft = std::move(value);
-            Q_EMIT store.budgetDraftChanged();
-        });
+        "budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft",
+        keepIn(&DashboardIntelStore::m_budgetDraft, &DashboardIntelStore::budgetDraftChanged));
 }
 
 void DashboardIntelStore::subscribeDailySpend(const std::string &month)
@@ -201,15 +201,8 @@ void DashboardIntelStore::dismissBudgetDraft(std::function<void(bool)> done)
             done(false);
         return;
     }
-    QPointer<DashboardIntelStore> self(this);
-    m_calls.add(m_backend->mutation("budgetDerivation:dismissBudgetDraft", backend::BackendArgs().set("draftId", m_budgetDraft->id))
-                    .subscribe([](std::string) {},
-                               [self, done](rx::Completion<realtime::ClientError> completion) {
-                                   if (self && completion.isFailure())
-                                       self->setDraftError(completion.error());
-                                   if (self && done)
-                                       done(!completion.isFailure());
-                               }));
+    sendDraftChange("budgetDerivation:dismissBudgetDraft", backend::BackendArgs().set("draftId", m_budgetDraft->id),
+                    std::move(done));
 }
 
 void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done)
@@ -219,15 +212,21 @@ void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip
             done(false);
         return;
     }
+    sendDraftChange("budgetDerivation:updateDraftLine",
+                    backend::BackendArgs()
+                        .set("draftId", m_budgetDraft->id)
+                        .set("categoryId", line.categoryId)
+                        .set("scope", line.scope)
+                        .set("action", skip ? "skip" : "accept"),
+                    std::move(done));
+}
+
+void DashboardIntelStore::sendDraftChange(const char *function, backend::BackendArgs args, std::function<void(bool)> done)
+{
     QPointer<DashboardIntelStore> self(this);
-    m_calls.add(m_backend
-                    ->mutation("budgetDerivation:updateDraftLine", backend::BackendArgs()
-                                                                       .set("draftId", m_budgetDraft->id)
-                                                                       .set("categoryId", line.categoryId)
-                                                                       .set("scope", line.scope)
-                                                                       .set("action", skip ? "skip" : "accept"))
+    m_calls.add(m_backend->mutation(function, std::move(args))
                     .subscribe([](std::string) {},
-                               [self, done](rx::Completion<realtime::ClientError> completion) {
+                               [self, done = std::move(done)](rx::Completion<realtime::ClientError> completion) {
                                    if (self && completion.isFailure())
                                        self->setDraftError(completion.error());
                                    if (self && done)

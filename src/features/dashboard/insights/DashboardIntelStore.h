@@ -99,6 +99,8 @@ private:
     void setHasFailed(bool value);
     void setApplying(bool value);
     void setDraftError(const realtime::ClientError &error);
+    // Sends a change of the open draft; a failure sets the draft error, `done` hears whether it went.
+    void sendDraftChange(const char *function, backend::BackendArgs args, std::function<void(bool)> done);
     std::string currentMonthKey() const;
 
     QPointer<backend::FenlarkBackend> m_backend;

@@ -31,8 +31,7 @@ public:
 
     static void settle()
     {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        QuickViewWindow::settle();
         QTest::qWait(50);
     }
     QQuickItem *named(const QString &objectName) const { return find(objectName); }

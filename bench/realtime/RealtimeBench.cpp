@@ -104,13 +104,19 @@ static void BM_MutationRoundTripWithRepushedValue(benchmark::State &state)
     auth->token = household.backend->tokens().issue(household.userId, QStringLiteral("convex"), 3600).toStdString();
     RealtimeClient client(household.backend->deploymentUrl(), auth);
     client.loginFromCache();
-    QTest::qWaitFor([&] { return client.currentAuthState().kind == AuthState::Kind::Authenticated; }, 10000);
+    if (!QTest::qWaitFor([&] { return client.currentAuthState().kind == AuthState::Kind::Authenticated; }, 10000)) {
+        state.SkipWithError("the client did not authenticate");
+        return;
+    }
     QObject context;
     int values = 0;
     auto sub = client.subscribe<std::size_t>("transactions:getTransactions",
                                              R"({"paginationOpts":{"numItems":25,"cursor":null}})", decodePage, &context,
                                              [&](Expected<std::size_t, ClientError>) { ++values; });
-    QTest::qWaitFor([&] { return values == 1; }, 10000);
+    if (!QTest::qWaitFor([&] { return values == 1; }, 10000)) {
+        state.SkipWithError("the first page did not arrive");
+        return;
+    }
     int i = 0;
     for (auto _ : state) {
         const int before = values;

@@ -10,18 +10,25 @@ enum class ItemSearch {
     Shown, // visible ones only: a form made anew may still have its hidden old copy in the tree
 };
 
-// The first item with the objectName in the visual tree from `root` (itself included), depth first.
-inline QQuickItem *findItem(QQuickItem *root, QStringView objectName, ItemSearch which = ItemSearch::Any)
+// The first item in the visual tree from `root` (itself included) that `matches`, depth first.
+template<class Matches>
+QQuickItem *findItemWhere(QQuickItem *root, const Matches &matches, ItemSearch which = ItemSearch::Any)
 {
     if (!root || (which == ItemSearch::Shown && !root->isVisible()))
         return nullptr;
-    if (root->objectName() == objectName)
+    if (matches(*root))
         return root;
     const QList<QQuickItem *> children = root->childItems();
     for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, objectName, which))
+        if (QQuickItem *found = findItemWhere(child, matches, which))
             return found;
     return nullptr;
+}
+
+// The first item with the objectName from `root`, depth first.
+inline QQuickItem *findItem(QQuickItem *root, QStringView objectName, ItemSearch which = ItemSearch::Any)
+{
+    return findItemWhere(root, [objectName](const QQuickItem &item) { return item.objectName() == objectName; }, which);
 }
 
 } // namespace fenlark::testing

@@ -45,16 +45,8 @@ QQuickItem *findShown(QQuickItem *root, const char *objectName)
 // The first shown item below `root` whose objectName starts with `prefix`.
 QQuickItem *findPrefixed(QQuickItem *root, const QString &prefix)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->isVisible() && child->objectName().startsWith(prefix))
-            return child;
-        if (QQuickItem *found = findPrefixed(child, prefix))
-            return found;
-    }
-    return nullptr;
+    return fenlark::testing::findItemWhere(
+        root, [&](const QQuickItem &item) { return &item != root && item.objectName().startsWith(prefix); }, ItemSearch::Shown);
 }
 
 class RunningAppTest : public ::testing::Test

@@ -2,6 +2,7 @@
 // (served here by an in-process network stand-in), the initials when there is none or it fails,
 // in light and dark. Renders are left in the build folder to be looked at.
 #include "../../backend/facade/StoreHarness.h"
+#include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
 
 #include "features/settings/store/SettingsStore.h"
@@ -154,14 +155,7 @@ protected:
 
     QQuickItem *named(const QString &name, QQuickItem *from = nullptr) const
     {
-        QQuickItem *item = from ? from : window.contentItem();
-        if (item->objectName() == name)
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(name, child))
-                return found;
-        return nullptr;
+        return fenlark::testing::findItem(from ? from : window.contentItem(), name);
     }
     QQuickItem *avatarPicture() const { return named(QStringLiteral("account-avatar-picture"), named(QStringLiteral("sidebar-account"))); }
     QQuickItem *avatarInitials() const { return named(QStringLiteral("account-avatar-initials"), named(QStringLiteral("sidebar-account"))); }

@@ -6,6 +6,7 @@
 #include "ViewWindow.h"
 
 #include "support/MemberLoopback.h"
+#include "support/QuickItemSearch.h"
 
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
@@ -23,13 +24,11 @@ namespace {
 
 QQuickItem *findPrefixed(QQuickItem *item, const QString &prefix, const QString &part)
 {
-    if (item->isVisible() && item->objectName().startsWith(prefix) && item->objectName().contains(part))
-        return item;
-    const auto children = item->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findPrefixed(child, prefix, part))
-            return found;
-    return nullptr;
+    return fenlark::testing::findItemWhere(
+        item,
+        [&](const QQuickItem &candidate) {
+            return candidate.isVisible() && candidate.objectName().startsWith(prefix) && candidate.objectName().contains(part);
+        });
 }
 
 // Every visible item with the name under `item`, depth first.

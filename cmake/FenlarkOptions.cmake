@@ -1,6 +1,7 @@
 # Compiler settings and helpers shared by every target of the project.
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+# A launcher given on the command line (scripts/measure-build) takes the place of the cache.
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 

@@ -1,4 +1,5 @@
 #include "backend/records/AccountTrustState.h"
+#include "backend/snapshots/SnapshotFolder.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"

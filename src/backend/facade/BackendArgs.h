@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordType.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,15 +19,15 @@ public:
     BackendArgs() = default;
 
     // Texts, numbers, flags, lists, records; an optional without a value is null.
-    template<records::EncodableValue T>
+    template<class T>
     BackendArgs &set(std::string key, const T &value)
     {
-        auto encoded = records::encode(value);
+        auto encoded = records::recordType<T>().encode(&value);
         // JSON has no place for a number that is not finite.
         return setEncoded(std::move(key), encoded ? std::move(*encoded) : std::string("null"));
     }
     // Leaves the key out when `value` has none.
-    template<records::EncodableValue T>
+    template<class T>
     BackendArgs &setIfGiven(std::string key, const std::optional<T> &value)
     {
         return value ? set(std::move(key), *value) : *this;

@@ -1,38 +1,32 @@
 #pragma once
 
-#include "backend/records/RecordCodec.h"
-#include "platform/reactive/CancelSlot.h"
+#include "backend/records/RecordType.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"
 
-#include <memory>
 #include <string>
 
 namespace fenlark::backend {
 
-// Decodes each JSON text into T on the thread it arrives on. A text that does not decode ends
-// the stream with an internal error carrying the decoder's message, and ends the upstream.
+// Decodes each JSON text as `type` on the thread it arrives on. A text that does not decode
+// ends the stream with an internal error carrying the decoder's message, and ends the upstream.
+rx::Publisher<records::AnyValue, realtime::ClientError> decodeResults(rx::Publisher<std::string, realtime::ClientError> texts,
+                                                                      const records::RecordType &type);
+
+// The values of a stream of decoded values, as the T they hold.
+template<class T, class E>
+rx::Publisher<T, E> typedValues(rx::Publisher<records::AnyValue, E> values)
+{
+    return rx::Publisher<T, E>([values = std::move(values)](rx::Subscriber<T, E> down) {
+        return values.subscribe([down](records::AnyValue value) { down.send(records::takeValue<T>(value)); },
+                                [down](rx::Completion<E> completion) { down.send(std::move(completion)); });
+    });
+}
+
 template<class T>
 rx::Publisher<T, realtime::ClientError> decodeResults(rx::Publisher<std::string, realtime::ClientError> texts)
 {
-    using realtime::ClientError;
-    return rx::Publisher<T, ClientError>([texts](rx::Subscriber<T, ClientError> down) {
-        auto upstream = std::make_shared<rx::detail::CancelSlot>();
-        upstream->adopt(0, texts.subscribe(
-                               [down, upstream](std::string text) {
-                                   if (down.isCancelled() || upstream->isCancelled())
-                                       return;
-                                   auto decoded = records::decode<T>(std::string_view(text));
-                                   if (decoded) {
-                                       down.send(std::move(*decoded));
-                                       return;
-                                   }
-                                   down.send(rx::Completion<ClientError>::failure(ClientError::internalError(decoded.error().message())));
-                                   upstream->cancel();
-                               },
-                               [down](rx::Completion<ClientError> completion) { down.send(std::move(completion)); }));
-        return rx::Cancellable([upstream] { upstream->cancel(); });
-    });
+    return typedValues<T>(decodeResults(std::move(texts), records::recordType<T>()));
 }
 
 } // namespace fenlark::backend

@@ -457,17 +457,4 @@ std::int64_t FenlarkBackend::subscriptionRetryAttempts(const std::string &name) 
     return found == m_subscriptionRetryAttempts.end() ? 0 : found->second;
 }
 
-// ---- write calls ----
-
-// An empty argument map goes as no arguments at all.
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
-{
-    return m_client->mutation(std::move(name), args.isEmpty() ? std::string() : args.toJson()).receiveOnMain();
-}
-
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
-{
-    return m_client->action(std::move(name), args.isEmpty() ? std::string() : args.toJson()).receiveOnMain();
-}
-
 } // namespace fenlark::backend

@@ -345,29 +345,55 @@ public:
     // Every new result of a query while signed in, decoded into T off the main thread and
     // delivered on it. Signing out parks the query without ending it; signing in subscribes
     // anew. Ends only by failing, after the blocked-account check has run.
+    rx::Publisher<records::AnyValue, ClientError> liveQuery(std::string name, BackendArgs args, const records::RecordType &type);
     template<class T>
-    rx::Publisher<T, ClientError> liveQuery(std::string name, BackendArgs args = {});
+    rx::Publisher<T, ClientError> liveQuery(std::string name, BackendArgs args = {})
+    {
+        return typedValues<T>(liveQuery(std::move(name), std::move(args), records::recordType<T>()));
+    }
 
     // The value last written under `key` (memory, else a still-current file) first, then the
     // live values, each written back under `key` before the subscriber sees it. The live query
     // is subscribed only once the snapshot step has finished.
-    template<snapshots::SnapshotPayload T>
-    rx::Publisher<T, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key);
+    rx::Publisher<records::AnyValue, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key,
+                                                                  const records::RecordType &type);
+    template<class T>
+    rx::Publisher<T, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key)
+    {
+        return typedValues<T>(cachedLiveQuery(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
+    }
 
     // The first result of a query, on the main thread, whatever the connection state; fails
     // with the client's error, or with OneShotQueryError when the stream ends without a value.
+    rx::Publisher<records::AnyValue, OneShotFailure> oneShotQuery(std::string name, BackendArgs args, const records::RecordType &type);
     template<class T>
-    rx::Publisher<T, OneShotFailure> oneShotQuery(std::string name, BackendArgs args = {});
+    rx::Publisher<T, OneShotFailure> oneShotQuery(std::string name, BackendArgs args = {})
+    {
+        return typedValues<T>(oneShotQuery(std::move(name), std::move(args), records::recordType<T>()));
+    }
     // The same, subscribed on the shared worker pool; the outcome arrives off the main thread.
+    rx::Publisher<records::AnyValue, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args,
+                                                                            const records::RecordType &type);
     template<class T>
-    rx::Publisher<T, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args = {});
+    rx::Publisher<T, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args = {})
+    {
+        return typedValues<T>(backgroundOneShotQuery(std::move(name), std::move(args), records::recordType<T>()));
+    }
 
     // Write calls: the decoded result, or the raw JSON text, on the main thread.
+    rx::Publisher<records::AnyValue, ClientError> mutation(std::string name, BackendArgs args, const records::RecordType &type);
     template<class T>
-    rx::Publisher<T, ClientError> mutation(std::string name, BackendArgs args = {});
+    rx::Publisher<T, ClientError> mutation(std::string name, BackendArgs args = {})
+    {
+        return typedValues<T>(mutation(std::move(name), std::move(args), records::recordType<T>()));
+    }
     rx::Publisher<std::string, ClientError> mutation(std::string name, BackendArgs args = {});
+    rx::Publisher<records::AnyValue, ClientError> action(std::string name, BackendArgs args, const records::RecordType &type);
     template<class T>
-    rx::Publisher<T, ClientError> action(std::string name, BackendArgs args = {});
+    rx::Publisher<T, ClientError> action(std::string name, BackendArgs args = {})
+    {
+        return typedValues<T>(action(std::move(name), std::move(args), records::recordType<T>()));
+    }
     rx::Publisher<std::string, ClientError> action(std::string name, BackendArgs args = {});
 
     QString connectionStateLabel() const { return QString::fromLatin1(connectionState().label()); }
@@ -403,8 +429,8 @@ Q_SIGNALS:
     void reviewRulesChanged();
 
 private:
-    template<class T>
-    static rx::Publisher<T, OneShotFailure> firstResult(rx::Publisher<T, ClientError> results, std::string name);
+    static rx::Publisher<records::AnyValue, OneShotFailure> firstResult(rx::Publisher<records::AnyValue, ClientError> results,
+                                                                        std::string name);
 
     using TimerHandle = std::unique_ptr<realtime::TimerSource::Handle>;
     struct LoginTask;
@@ -431,11 +457,18 @@ private:
     template<class T>
     rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
                                void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue);
+    rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
+                               void (FenlarkBackend::*rearm)(), const records::RecordType &type,
+                               std::function<void(FenlarkBackend &, records::AnyValue)> onValue);
     // Binds the snapshot cache to the signed-in user and household when they differ from the
     // scope it holds, then writes.
     void ensureSnapshotScope();
-    template<snapshots::SnapshotPayload T>
-    void writeSnapshot(const T &value, const std::string &key);
+    template<class T>
+    void writeSnapshot(const T &value, const std::string &key)
+    {
+        ensureSnapshotScope();
+        m_snapshots->write(value, key);
+    }
     void applyReviewQueuePage(std::vector<records::ReviewQueueItem> items, bool isDone);
     void writeHistorySnapshot(const std::vector<records::BudgetTransaction> &rows);
     void applyHistoryPage(records::TransactionPage page, bool replace);
@@ -459,7 +492,7 @@ private:
                        std::vector<records::BudgetTransaction> rows);
     void endSearchRun(const SearchRun &run, bool failed);
     void setIsBootstrapping(bool value);
-    template<snapshots::SnapshotPayload T>
+    template<class T>
     void hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply);
     struct BootstrapRun;
     void bootstrapStep(std::shared_ptr<BootstrapRun> run);
@@ -556,137 +589,10 @@ private:
 };
 
 template<class T>
-rx::Publisher<T, realtime::ClientError> FenlarkBackend::liveQuery(std::string name, BackendArgs args)
-{
-    // The client is captured now and held; the facade only weakly, for the blocked check.
-    // Values reach the main thread before the gate looks at them, so one that was on its way
-    // when the gate closed (sign-out, parking) is dropped there and never reaches a subscriber.
-    auto subscribeWhileSignedIn = [client = m_client, name = std::move(name),
-                                   argsJson = args.isEmpty() ? std::string() : args.toJson()](bool signedIn) {
-        if (!signedIn)
-            return rx::never<T, ClientError>();
-        return decodeResults<T>(client->subscribe(name, argsJson)).receiveOnMain();
-    };
-    QPointer<FenlarkBackend> self(this);
-    return signedInPublisher()
-        .map(std::move(subscribeWhileSignedIn))
-        .switchToLatest()
-        .handleEvents({.onCompletion = [self](const rx::Completion<ClientError> &completion) {
-            if (completion.isFailure() && self)
-                self->handleLiveQueryCompletion(completion.error());
-        }});
-}
-
-template<snapshots::SnapshotPayload T>
-rx::Publisher<T, realtime::ClientError> FenlarkBackend::cachedLiveQuery(std::string name, BackendArgs args, std::string key)
-{
-    const std::shared_ptr<snapshots::OfflineSnapshotCache> cache = m_snapshots;
-    const auto live = liveQuery<T>(std::move(name), std::move(args))
-                          .handleEvents({.onValue = [cache, key](const T &value) { cache->write(value, key); }});
-    // Looked up once, now: every subscriber of this stream gets the same remembered value.
-    if (auto remembered = cache->cachedValue<T>(key))
-        return rx::just<ClientError>(std::move(*remembered)).append(live);
-    const auto fromDisk = rx::deferred([cache, key] {
-        return rx::future<std::optional<T>, ClientError>([cache, key](rx::Promise<std::optional<T>, ClientError> promise) {
-            cache->read<T>(key, [promise](std::optional<T> value) { promise.succeed(std::move(value)); });
-        });
-    });
-    return fromDisk.compactMap([](std::optional<T> value) { return value; }).append(live);
-}
-
-template<class T>
-rx::Publisher<T, OneShotFailure> FenlarkBackend::firstResult(rx::Publisher<T, ClientError> results, std::string name)
-{
-    const auto first = results.mapError([](const ClientError &error) { return OneShotFailure(error); }).first();
-    return rx::Publisher<T, OneShotFailure>([first, name](rx::Subscriber<T, OneShotFailure> down) {
-        auto delivered = std::make_shared<std::atomic<bool>>(false);
-        return first.subscribe(
-            [down, delivered](T value) {
-                delivered->store(true);
-                down.send(std::move(value));
-            },
-            [down, delivered, name](rx::Completion<OneShotFailure> completion) {
-                if (completion.isFinished() && !delivered->load())
-                    completion = rx::Completion<OneShotFailure>::failure(OneShotQueryError{name});
-                down.send(std::move(completion));
-            });
-    });
-}
-
-template<class T>
-rx::Publisher<T, OneShotFailure> FenlarkBackend::oneShotQuery(std::string name, BackendArgs args)
-{
-    // The argument map goes as it is, also when empty; no gate, no blocked check.
-    auto results = decodeResults<T>(m_client->subscribe(name, args.toJson())).receiveOnMain();
-    return firstResult<T>(std::move(results), std::move(name));
-}
-
-template<class T>
-rx::Publisher<T, OneShotFailure> FenlarkBackend::backgroundOneShotQuery(std::string name, BackendArgs args)
-{
-    const auto query = firstResult<T>(decodeResults<T>(m_client->subscribe(name, args.toJson())), name);
-    return rx::Publisher<T, OneShotFailure>([query](rx::Subscriber<T, OneShotFailure> down) {
-        auto subscription = std::make_shared<rx::detail::CancelSlot>();
-        QThreadPool::globalInstance()->start([query, down, subscription] {
-            subscription->adopt(0, query.subscribe([down](T value) { down.send(std::move(value)); },
-                                                   [down](rx::Completion<OneShotFailure> completion) {
-                                                       down.send(std::move(completion));
-                                                   }));
-        });
-        return rx::Cancellable([subscription] { subscription->cancel(); });
-    });
-}
-
-template<class T>
-rx::Publisher<T, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
-{
-    return decodeResults<T>(m_client->mutation(std::move(name), args.isEmpty() ? std::string() : args.toJson())).receiveOnMain();
-}
-
-template<class T>
-rx::Publisher<T, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
-{
-    return decodeResults<T>(m_client->action(std::move(name), args.isEmpty() ? std::string() : args.toJson())).receiveOnMain();
-}
-
-template<class T>
-rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
-                                           void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue)
-{
-    QPointer<FenlarkBackend> self(this);
-    std::function<void()> retry = [self, rearm] {
-        if (self)
-            (self.data()->*rearm)();
-    };
-    return decodeResults<T>(m_client->subscribe(function, args ? args->toJson() : std::string()))
-        .receiveOnMain()
-        .subscribe(
-            [self, onValue = std::move(onValue)](T value) {
-                if (self)
-                    onValue(*self, std::move(value));
-            },
-            [self, name = std::string(name), core, retry](rx::Completion<ClientError> completion) {
-                if (!self)
-                    return;
-                if (core)
-                    self->handleCoreSubscriptionCompletion(completion, name, retry);
-                else
-                    self->handleSubscriptionCompletion(completion, name, retry);
-            });
-}
-
-template<class T>
 rx::Publisher<T, realtime::ClientError> FenlarkBackend::afterSuccess(rx::Publisher<T, ClientError> call,
                                                                    std::function<void(const T &)> onSuccess)
 {
     return call.handleEvents({.onValue = std::move(onSuccess)});
-}
-
-template<snapshots::SnapshotPayload T>
-void FenlarkBackend::writeSnapshot(const T &value, const std::string &key)
-{
-    ensureSnapshotScope();
-    m_snapshots->write(value, key);
 }
 
 } // namespace fenlark::backend

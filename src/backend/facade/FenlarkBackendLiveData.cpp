@@ -46,6 +46,14 @@ BackendArgs firstPage(double numItems)
 
 } // namespace
 
+template<class T>
+rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
+                                           void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue)
+{
+    return armDataSet(function, std::move(args), name, core, rearm, recordType<T>(),
+                      [onValue = std::move(onValue)](FenlarkBackend &self, AnyValue value) { onValue(self, takeValue<T>(value)); });
+}
+
 TransactionSummary FenlarkBackend::emptySummary()
 {
     TransactionSummary summary;

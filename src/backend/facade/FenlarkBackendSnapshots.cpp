@@ -10,7 +10,7 @@ namespace fenlark::backend {
 
 using namespace records;
 
-template<snapshots::SnapshotPayload T>
+template<class T>
 void FenlarkBackend::hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply)
 {
     QPointer<FenlarkBackend> self(this);

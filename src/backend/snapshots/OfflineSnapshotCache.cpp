@@ -1,5 +1,9 @@
 #include "backend/snapshots/OfflineSnapshotCache.h"
 
+#include "backend/snapshots/SnapshotFileNames.h"
+#include "backend/snapshots/SnapshotFolder.h"
+#include "platform/reactive/MainThread.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -26,6 +30,8 @@ OfflineSnapshotCache::OfflineSnapshotCache(std::shared_ptr<QSettings> settings, 
 }
 
 OfflineSnapshotCache::~OfflineSnapshotCache() = default;
+
+const std::string &OfflineSnapshotCache::folderPath() const { return m_folder->path(); }
 
 QString OfflineSnapshotCache::defaultFolder()
 {
@@ -105,6 +111,57 @@ std::optional<QDateTime> OfflineSnapshotCache::newestSnapshotDateAfterQueuedWork
     std::optional<QDateTime> newest;
     m_queue.sync([&newest, folder = m_folder] { newest = folder->newestModificationDate(); });
     return newest;
+}
+
+void OfflineSnapshotCache::write(const records::RecordType &type, const void *value, const std::string &key)
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->preparedScope)
+        return;
+    ++m_state->revisions[key]; // wraps around, unchecked
+    // One copy, shared by memory and the file job: later changes by the caller reach neither.
+    std::shared_ptr<const void> stored = type.copy(value);
+    m_state->memory.insert_or_assign(key, MemoryEntry{type.type, stored});
+    m_queue.async([folder = m_folder, stored, encode = type.encode, fileName = snapshotFileName(key)] {
+        const std::optional<std::string> bytes = encode(stored.get());
+        if (bytes && folder->writeFileAtomically(fileName, *bytes))
+            folder->pruneOlderOfFamily(fileName);
+    });
+}
+
+std::shared_ptr<const void> OfflineSnapshotCache::cachedValue(const records::RecordType &type, const std::string &key) const
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->preparedScope)
+        return nullptr;
+    const auto found = m_state->memory.find(key);
+    if (found == m_state->memory.end() || *found->second.type != *type.type)
+        return nullptr;
+    return found->second.value;
+}
+
+void OfflineSnapshotCache::read(const records::RecordType &type, const std::string &key,
+                                std::function<void(records::AnyValue)> completion)
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->preparedScope) {
+        rx::detail::postToMain([completion = std::move(completion)] { completion(nullptr); });
+        return;
+    }
+    m_queue.async([state = m_state, folder = m_folder, decode = type.decode, generation = m_state->generation, key,
+                   revision = m_state->revision(key), fileName = snapshotFileName(key),
+                   completion = std::move(completion)]() mutable {
+        records::AnyValue value;
+        if (const auto bytes = folder->readFile(fileName)) {
+            std::string error;
+            value = decode(std::string_view(bytes->data(), bytes->size()), true, error);
+        }
+        rx::detail::postToMain([state = std::move(state), generation, key = std::move(key), revision,
+                                completion = std::move(completion), value = std::move(value)]() mutable {
+            const bool current = state->isCurrent(generation, key, revision);
+            completion(current ? std::move(value) : nullptr);
+        });
+    });
 }
 
 } // namespace fenlark::snapshots

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "backend/snapshots/SerialWorkQueue.h"
-#include "backend/snapshots/SnapshotFileNames.h"
-#include "backend/snapshots/SnapshotFolder.h"
-#include "backend/snapshots/SnapshotPayload.h"
-#include "platform/reactive/MainThread.h"
+#include "backend/records/RecordType.h"
 
 #include <QDateTime>
 #include <QSettings>
@@ -18,10 +15,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 namespace fenlark::snapshots {
+
+class SnapshotFolder;
 
 // Keeps the last value of each live data set of one scope (a user and household), in memory
 // and as one JSON file per snapshot key, so pages show the last known data at once and while
@@ -57,7 +55,7 @@ public:
     void resetState();
 
     std::string filePath(std::string_view key) const;
-    const std::string &folderPath() const { return m_folder->path(); }
+    const std::string &folderPath() const;
     std::optional<std::string> preparedScope() const;
 
     // The latest modification date among the folder's entries; takes no lock, any thread.
@@ -66,17 +64,33 @@ public:
     std::optional<QDateTime> newestSnapshotDateAfterQueuedWork() const;
 
     // Keeps value under key in memory at once and queues its file. Nothing without a scope.
-    template<SnapshotPayload T>
-    void write(const T &value, const std::string &key);
+    void write(const records::RecordType &type, const void *value, const std::string &key);
+    template<class T>
+    void write(const T &value, const std::string &key)
+    {
+        write(records::recordType<T>(), &value, key);
+    }
 
-    // The value written under key in this run, when it has type T and a scope is prepared.
-    template<SnapshotPayload T>
-    std::optional<T> cachedValue(const std::string &key) const;
+    // The value written under key in this run, when it has the given type and a scope is
+    // prepared; shared with the cache, so read it, copy it, never change it.
+    std::shared_ptr<const void> cachedValue(const records::RecordType &type, const std::string &key) const;
+    template<class T>
+    std::optional<T> cachedValue(const std::string &key) const
+    {
+        const auto value = cachedValue(records::recordType<T>(), key);
+        return value ? std::optional<T>(*static_cast<const T *>(value.get())) : std::nullopt;
+    }
 
     // Reads and decodes key's file on the queue; completion runs once, later, on the main
-    // thread, with the value only while it is still current.
-    template<SnapshotPayload T>
-    void read(const std::string &key, std::function<void(std::optional<T>)> completion);
+    // thread, with the value (null when there is none) only while it is still current.
+    void read(const records::RecordType &type, const std::string &key, std::function<void(records::AnyValue)> completion);
+    template<class T>
+    void read(const std::string &key, std::function<void(std::optional<T>)> completion)
+    {
+        read(records::recordType<T>(), key, [completion = std::move(completion)](records::AnyValue value) {
+            completion(value ? std::optional<T>(records::takeValue<T>(value)) : std::nullopt);
+        });
+    }
 
 private:
     struct MemoryEntry
@@ -105,58 +119,5 @@ private:
     std::shared_ptr<QSettings> m_settings;
     mutable SerialWorkQueue m_queue;
 };
-
-template<SnapshotPayload T>
-void OfflineSnapshotCache::write(const T &value, const std::string &key)
-{
-    std::lock_guard guard(m_state->lock);
-    if (!m_state->preparedScope)
-        return;
-    ++m_state->revisions[key]; // wraps around, unchecked
-    // One copy, shared by memory and the file job: later changes by the caller reach neither.
-    auto stored = std::make_shared<const T>(value);
-    m_state->memory.insert_or_assign(key, MemoryEntry{&typeid(T), stored});
-    m_queue.async([folder = m_folder, stored, fileName = snapshotFileName(key)] {
-        const std::optional<std::string> bytes = records::encode(*stored);
-        if (bytes && folder->writeFileAtomically(fileName, *bytes))
-            folder->pruneOlderOfFamily(fileName);
-    });
-}
-
-template<SnapshotPayload T>
-std::optional<T> OfflineSnapshotCache::cachedValue(const std::string &key) const
-{
-    std::lock_guard guard(m_state->lock);
-    if (!m_state->preparedScope)
-        return std::nullopt;
-    const auto found = m_state->memory.find(key);
-    if (found == m_state->memory.end() || *found->second.type != typeid(T))
-        return std::nullopt;
-    return *std::static_pointer_cast<const T>(found->second.value);
-}
-
-template<SnapshotPayload T>
-void OfflineSnapshotCache::read(const std::string &key, std::function<void(std::optional<T>)> completion)
-{
-    std::lock_guard guard(m_state->lock);
-    if (!m_state->preparedScope) {
-        rx::detail::postToMain([completion = std::move(completion)] { completion(std::nullopt); });
-        return;
-    }
-    m_queue.async([state = m_state, folder = m_folder, generation = m_state->generation, key,
-                   revision = m_state->revision(key), fileName = snapshotFileName(key),
-                   completion = std::move(completion)]() mutable {
-        std::optional<T> value;
-        if (const auto bytes = folder->readFile(fileName)) {
-            if (auto decoded = records::decode<T>(simdjson::padded_string_view(*bytes)))
-                value = std::move(*decoded);
-        }
-        rx::detail::postToMain([state = std::move(state), generation, key = std::move(key), revision,
-                                completion = std::move(completion), value = std::move(value)]() mutable {
-            const bool current = state->isCurrent(generation, key, revision);
-            completion(current ? std::move(value) : std::nullopt);
-        });
-    });
-}
 
 } // namespace fenlark::snapshots

@@ -2,6 +2,7 @@
 
 #include "backend/records/AccountTrend.h"
 #include "backend/records/TransactionPage.h"
+#include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -116,7 +116,7 @@ struct FacadeHarness
     {
         auto request = live(name, argsPart);
         ASSERT_TRUE(request) << name;
-        request->send(records::encode(value).value());
+        request->send(records::recordType<T>().encode(&value).value());
         deliver();
     }
     void deliver() { QCoreApplication::processEvents(); }

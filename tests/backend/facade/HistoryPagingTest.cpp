@@ -1,6 +1,7 @@
 #include "FacadeHarness.h"
 
 #include "backend/records/TransactionPage.h"
+#include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

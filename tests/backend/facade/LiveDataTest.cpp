@@ -3,6 +3,7 @@
 #include "backend/records/CloseReadiness.h"
 #include "backend/records/ReviewQueuePage.h"
 #include "backend/records/TransactionPage.h"
+#include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

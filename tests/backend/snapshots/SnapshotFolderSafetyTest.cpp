@@ -1,6 +1,7 @@
 #include "SnapshotTestSupport.h"
 
 #include "backend/records/RecordCodec.h"
+#include "backend/snapshots/SnapshotFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/bankconnections/PlaidConnectionsStore.h"
+#include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

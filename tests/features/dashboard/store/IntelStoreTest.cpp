@@ -1,6 +1,7 @@
 #include "DashboardHarness.h"
 
 #include "features/dashboard/insights/DashboardIntelStore.h"
+#include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,14 @@
+// The value types this feature moves through the backend's generic calls and snapshots.
+#include "backend/records/RecordTypeCodec.h"
+
+#include "features/assistant/records/IntelligenceStatus.h"
+#include "features/assistant/records/IntelligenceUnread.h"
+
+using namespace fenlark::assistant;
+
+namespace fenlark::records {
+
+FENLARK_RECORD_TYPE(IntelligenceStatus)
+FENLARK_RECORD_TYPE(IntelligenceUnread)
+
+} // namespace fenlark::records

@@ -1,0 +1,18 @@
+// The value types this feature moves through the backend's generic calls and snapshots.
+#include "backend/records/RecordTypeCodec.h"
+
+#include "features/bankconnections/BankConnection.h"
+#include "features/bankconnections/ExchangeResult.h"
+#include "features/bankconnections/SyncRequestResult.h"
+
+#include <vector>
+
+using namespace fenlark::bankconnections;
+
+namespace fenlark::records {
+
+FENLARK_RECORD_TYPE(ExchangeResult)
+FENLARK_RECORD_TYPE(SyncRequestResult)
+FENLARK_RECORD_TYPE(std::vector<BankConnection>)
+
+} // namespace fenlark::records

@@ -1,0 +1,20 @@
+// The value types this feature moves through the backend's generic calls and snapshots.
+#include "backend/records/RecordTypeCodec.h"
+
+#include "features/savings/records/SavingsContributionRecord.h"
+#include "features/savings/records/SavingsGoal.h"
+#include "features/savings/records/SavingsGoalDetail.h"
+#include "features/savings/records/SavingsGoalSummary.h"
+
+#include <vector>
+
+using namespace fenlark::savings;
+
+namespace fenlark::records {
+
+FENLARK_RECORD_TYPE(SavingsGoalDetail)
+FENLARK_RECORD_TYPE(SavingsGoalSummary)
+FENLARK_RECORD_TYPE(std::vector<SavingsContributionRecord>)
+FENLARK_RECORD_TYPE(std::vector<SavingsGoal>)
+
+} // namespace fenlark::records

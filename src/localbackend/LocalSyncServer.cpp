@@ -354,7 +354,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                     fatal(conn, "Removed a query that is not in the set");
                     return;
                 }
-                removed.emplace_back(std::in_place_type<QueryRemoved>, id);
+                removed.emplace_back(std::in_place_type<QueryRemoved>, QueryRemoved{id});
             }
         }
         sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity);

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -61,6 +62,18 @@ Response outcome(realtime::sync::RequestId requestId, const FunctionResult &resu
         response.errorDataJson = errorData(result.error());
     }
     return response;
+}
+
+// Runs one call as one write: its result, and whether it wrote anything.
+std::pair<FunctionResult, bool> runCall(const FunctionTable &functions, CallContext &ctx, FunctionKind kind,
+                                        const std::string &udfPath, const std::string &argsJson)
+{
+    std::optional<FunctionResult> result;
+    const bool wrote = ctx.db.transact([&] {
+        result = functions.call(kind, QString::fromStdString(udfPath), argsJson, ctx);
+        return result->has_value();
+    }).has_value();
+    return {std::move(*result), wrote};
 }
 
 bool hasCode(const FunctionResult &result, const char *code)
@@ -346,7 +359,7 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
     for (auto &[id, query] : conn.queries) {
         if (conn.identityLapsed)
-            break;
+            break; // its queries stay as they were until it authenticates again
         auto result = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
         std::string key;
         StateModification mod;
@@ -531,7 +544,7 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
         }
         conn.identity = Identity{claims->subject, claims->expiresAt};
         conn.tokenSession = session;
-        const qint64 left = claims->expiresAt - m_nowSeconds();
+        const qint64 left = std::max<qint64>(claims->expiresAt - m_nowSeconds(), 0);
         if (left < kLongestTimerSeconds)
             QTimer::singleShot(std::chrono::seconds(left) + std::chrono::milliseconds(100), this,
                                &LocalSyncServer::checkDeadlines);
@@ -563,12 +576,8 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
     }
 
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
-    std::optional<FunctionResult> result;
-    const bool wrote = m_db.transact([&] {
-        result = m_functions.call(FunctionKind::Mutation, QString::fromStdString(m.udfPath), m.argsJson, ctx);
-        return result->has_value();
-    }).has_value();
-    auto response = outcome<MutationResponse>(m.requestId, *result);
+    const auto [result, wrote] = runCall(m_functions, ctx, FunctionKind::Mutation, m.udfPath, m.argsJson);
+    auto response = outcome<MutationResponse>(m.requestId, result);
     if (response.success) {
         ++m_mutationsApplied;
         // A fresh timestamp even without a write: the Transition that follows reaches it.
@@ -606,16 +615,12 @@ void LocalSyncServer::handleAction(Connection &conn, const Action &m)
     }
 
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
-    std::optional<FunctionResult> result;
-    const bool wrote = m_db.transact([&] {
-        result = m_functions.call(FunctionKind::Action, QString::fromStdString(m.udfPath), m.argsJson, ctx);
-        return result->has_value();
-    }).has_value();
-    if (signIn && result->has_value())
+    const auto [result, wrote] = runCall(m_functions, ctx, FunctionKind::Action, m.udfPath, m.argsJson);
+    if (signIn && result.has_value())
         m_signIns.succeeded(account, conn.id);
-    else if (signIn && hasCode(*result, "INVALID_CREDENTIALS"))
+    else if (signIn && hasCode(result, "INVALID_CREDENTIALS"))
         m_signIns.failed(account, conn.id, m_nowSeconds());
-    send(conn, outcome<ActionResponse>(m.requestId, *result));
+    send(conn, outcome<ActionResponse>(m.requestId, result));
     if (wrote) {
         ++m_ts;
         broadcast();

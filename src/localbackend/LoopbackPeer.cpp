@@ -40,8 +40,8 @@ std::optional<LoopbackPeer::Endpoint> parseEndpoint(QByteArrayView text)
 
 bool same(const LoopbackPeer::Endpoint &a, const LoopbackPeer::Endpoint &b)
 {
-    // 127.0.0.1 and ::ffff:127.0.0.1 are the same end.
-    return a.port == b.port && a.address.isEqual(b.address, QHostAddress::TolerantConversion);
+    // 127.0.0.1 and ::ffff:127.0.0.1 are the same end; ::1 is another.
+    return a.port == b.port && a.address.isEqual(b.address, QHostAddress::ConvertV4MappedToIPv4);
 }
 
 } // namespace

@@ -91,7 +91,6 @@ public:
     // Admitted sockets, those still in their handshake included.
     int openSocketCount() const { return m_openSockets; }
     int refusedConnections() const { return m_refusedConnections; }
-    const MutationMemory &answers() const { return m_answers; }
     int activeQueryCount() const;
     int connectsReceived() const { return m_connectsReceived; }
     int mutationsApplied() const { return m_mutationsApplied; }

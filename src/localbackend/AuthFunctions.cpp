@@ -13,11 +13,8 @@ namespace fenlark::localbackend {
 
 namespace {
 
-
 const QString kUsers = QStringLiteral("users");
 const QString kSessions = QStringLiteral("authSessions");
-
-QString normalizedEmail(const QString &email) { return email.trimmed().toLower(); }
 
 QString secretHash(const QString &secret)
 {
@@ -105,6 +102,14 @@ QJsonValue startSession(CallContext &ctx, const QJsonObject &user)
 
 } // namespace
 
+QString normalizedEmail(const QString &email) { return email.trimmed().toLower(); }
+
+bool isLiveSession(const LocalDocumentStore &db, const QString &sessionId, const QString &userId)
+{
+    const auto session = db.get(kSessions, sessionId);
+    return session && session->value(QStringLiteral("userId")).toString() == userId;
+}
+
 void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
 {
     const ArgSpec sessionId{QStringLiteral("sessionId"), ArgKind::String};
@@ -116,7 +121,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                 {QStringLiteral("password"), ArgKind::String},
                 {QStringLiteral("firstName"), ArgKind::String, true, true},
                 {QStringLiteral("lastName"), ArgKind::String, true, true}},
-               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+               [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    const QString email = normalizedEmail(args.value(QStringLiteral("email")).toString());
                    const QString password = args.value(QStringLiteral("password")).toString();
                    const int at = email.indexOf(QLatin1Char('@'));
@@ -132,7 +137,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (taken)
                        return Unexpected(FunctionFailure::code(QStringLiteral("EMAIL_TAKEN"),
                                                                QStringLiteral("An account with this e-mail address exists.")));
-                   const QString hash = PasswordHasher::hash(password);
+                   const QString hash = PasswordHasher::hash(password, settings.passwordCost);
                    if (hash.isEmpty())
                        return Unexpected(FunctionFailure{QStringLiteral("InternalError: could not hash the password"), std::nullopt});
                    const QString userId = ctx.db.insert(
@@ -146,7 +151,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
     table.add(QStringLiteral("auth:signIn"),
               {FunctionKind::Action, false,
                {{QStringLiteral("email"), ArgKind::String}, {QStringLiteral("password"), ArgKind::String}},
-               [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+               [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    const QString email = normalizedEmail(args.value(QStringLiteral("email")).toString());
                    const QString password = args.value(QStringLiteral("password")).toString();
                    const auto users = ctx.db.find(kUsers, [&](const QJsonObject &u) {
@@ -156,7 +161,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    const auto refused = FunctionFailure::code(QStringLiteral("INVALID_CREDENTIALS"),
                                                               QStringLiteral("The e-mail address or password is not right."));
                    if (users.isEmpty()) {
-                       PasswordHasher::verifyAgainstDummy(password);
+                       PasswordHasher::verifyAgainstDummy(password, settings.passwordCost);
                        return Unexpected(refused);
                    }
                    if (!PasswordHasher::verify(users.first().value(QStringLiteral("passwordHash")).toString(), password))

@@ -115,7 +115,7 @@ bool LocalBackend::start(quint16 port, QString *error)
 {
     if (!m_tokens->isReady()) {
         if (error)
-            *error = QStringLiteral("the token signing key is unavailable");
+            *error = m_tokens->error();
         return false;
     }
     if (!load(error))

@@ -1,5 +1,6 @@
 #include "localbackend/LocalSyncServer.h"
 
+#include "localbackend/AuthFunctions.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -9,9 +10,15 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <deque>
 
 namespace fenlark::localbackend {
@@ -20,8 +27,8 @@ using namespace realtime::sync;
 
 namespace {
 
-constexpr std::size_t kMaxQueriesPerConnection = 1000;
-constexpr std::size_t kRememberedMutationsPerSession = 1000;
+// Timers further out than this are left to the periodic check.
+constexpr qint64 kLongestTimerSeconds = 24 * 3600;
 
 std::string jsonText(const QJsonValue &value)
 {
@@ -39,6 +46,39 @@ std::optional<std::string> errorData(const FunctionFailure &failure)
     if (!failure.data)
         return std::nullopt;
     return jsonText(*failure.data);
+}
+
+// A call's outcome as its response carries it.
+template<class Response>
+Response outcome(realtime::sync::RequestId requestId, const FunctionResult &result)
+{
+    Response response;
+    response.requestId = requestId;
+    response.success = result.has_value();
+    if (response.success) {
+        response.resultJson = jsonText(result.value());
+    } else {
+        response.errorMessage = result.error().message.toStdString();
+        response.errorDataJson = errorData(result.error());
+    }
+    return response;
+}
+
+// Runs one call as one write: its result, and whether it wrote anything.
+std::pair<FunctionResult, bool> runCall(const FunctionTable &functions, CallContext &ctx, FunctionKind kind,
+                                        const std::string &udfPath, const std::string &argsJson)
+{
+    std::optional<FunctionResult> result;
+    const bool wrote = ctx.db.transact([&] {
+        result = functions.call(kind, QString::fromStdString(udfPath), argsJson, ctx);
+        return result->has_value();
+    }).has_value();
+    return {std::move(*result), wrote};
+}
+
+bool hasCode(const FunctionResult &result, const char *code)
+{
+    return !result && result.error().data && result.error().data->toString() == QLatin1String(code);
 }
 
 // Splits on UTF-8 character boundaries: every chunk must be valid text on its own.
@@ -59,13 +99,20 @@ std::vector<std::string> splitUtf8(const std::string &text, std::size_t size)
 } // namespace
 
 struct LocalSyncServer::Connection {
+    quint64 id = 0;
     QWebSocket *socket = nullptr;
+    qint64 openedAt = 0;
     bool connected = false;
     bool closing = false;
     std::string sessionId;
-    StateVersion version;
+    StateVersion version; // what the client was last sent
     std::optional<Identity> identity;
-    bool expiryReported = false;
+    QString tokenSession; // the sign-in session the token names, if it names one
+    // The token ran out or its session ended: the AuthError went out and the queries are not run
+    // again until the client authenticates anew.
+    bool identityLapsed = false;
+    // A successful MutationResponse went out: a Transition must follow even when nothing changed.
+    bool transitionOwed = false;
     struct Query {
         std::string udfPath;
         std::string argsJson;
@@ -81,10 +128,18 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     , m_db(db)
     , m_tokens(tokens)
     , m_functions(functions)
+    , m_tcp(std::make_unique<QTcpServer>())
     , m_server(std::make_unique<QWebSocketServer>(QStringLiteral("fenlark-local"), QWebSocketServer::NonSecureMode))
     , m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_peerUid(&LoopbackPeer::ownerUid)
+    , m_ownUid(::getuid())
+    // Nanoseconds since 1970 to start with, as hosted deployments count: a restarted server goes
+    // on past the timestamps its clients saw before.
+    , m_ts(Timestamp(QDateTime::currentMSecsSinceEpoch()) * 1'000'000)
 {
+    connect(m_tcp.get(), &QTcpServer::newConnection, this, &LocalSyncServer::onNewTcpConnection);
     connect(m_server.get(), &QWebSocketServer::newConnection, this, &LocalSyncServer::onNewConnection);
+    m_server->setHandshakeTimeout(m_connectDeadlineSeconds * 1000);
     m_pingTimer.setInterval(15000);
     connect(&m_pingTimer, &QTimer::timeout, this, &LocalSyncServer::ping);
 }
@@ -97,19 +152,21 @@ LocalSyncServer::~LocalSyncServer()
         socket->deleteLater();
     }
     m_connections.clear();
+    // Sockets still in their handshake go with the server, while the count they keep is alive.
+    m_server.reset();
 }
 
 bool LocalSyncServer::listen(quint16 port)
 {
-    if (!m_server->listen(QHostAddress::LocalHost, port)) {
-        qCWarning(lcLocalBackend) << "cannot listen on 127.0.0.1:" << port << m_server->errorString();
+    if (!m_tcp->listen(QHostAddress::LocalHost, port)) {
+        qCWarning(lcLocalBackend) << "cannot listen on 127.0.0.1:" << port << m_tcp->errorString();
         return false;
     }
     m_pingTimer.start();
     return true;
 }
 
-quint16 LocalSyncServer::port() const { return m_server->serverPort(); }
+quint16 LocalSyncServer::port() const { return m_tcp->serverPort(); }
 
 QUrl LocalSyncServer::deploymentUrl() const
 {
@@ -121,6 +178,12 @@ QUrl LocalSyncServer::deploymentUrl() const
 }
 
 void LocalSyncServer::setPingInterval(int ms) { m_pingTimer.setInterval(ms); }
+
+void LocalSyncServer::setConnectDeadline(int seconds)
+{
+    m_connectDeadlineSeconds = seconds;
+    m_server->setHandshakeTimeout(seconds * 1000);
+}
 
 void LocalSyncServer::setMaxMessageBytes(qint64 bytes)
 {
@@ -137,11 +200,41 @@ int LocalSyncServer::activeQueryCount() const
     return n;
 }
 
+void LocalSyncServer::onNewTcpConnection()
+{
+    while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
+        if (const char *refusal = admissionRefusal(*socket)) {
+            ++m_refusedConnections;
+            qCInfo(lcLocalBackend) << "refused a connection:" << refusal;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_openSockets;
+        connect(socket, &QObject::destroyed, this, [this] { --m_openSockets; });
+        m_server->handleConnection(socket);
+    }
+}
+
+const char *LocalSyncServer::admissionRefusal(const QTcpSocket &socket) const
+{
+    if (m_openSockets >= m_maxConnections)
+        return "too many connections";
+    const auto uid = m_peerUid({socket.peerAddress(), socket.peerPort()}, {socket.localAddress(), socket.localPort()});
+    if (!uid)
+        return "the peer's user cannot be told";
+    if (*uid != m_ownUid)
+        return "the peer is another user";
+    return nullptr;
+}
+
 void LocalSyncServer::onNewConnection()
 {
     while (QWebSocket *socket = m_server->nextPendingConnection()) {
         auto conn = std::make_unique<Connection>();
+        conn->id = ++m_connectionIds;
         conn->socket = socket;
+        conn->openedAt = m_nowSeconds();
         Connection *raw = conn.get();
         m_connections.emplace(socket, std::move(conn));
         socket->setMaxAllowedIncomingMessageSize(quint64(m_maxMessageBytes));
@@ -152,7 +245,49 @@ void LocalSyncServer::onNewConnection()
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             QMetaObject::invokeMethod(this, [this, socket] { drop(socket); }, Qt::QueuedConnection);
         });
+        QTimer::singleShot(std::chrono::seconds(m_connectDeadlineSeconds) + std::chrono::milliseconds(100), this,
+                           &LocalSyncServer::checkDeadlines);
     }
+}
+
+void LocalSyncServer::checkDeadlines()
+{
+    if (m_stalled)
+        return;
+    const qint64 now = m_nowSeconds();
+    std::vector<QWebSocket *> late;
+    for (auto &[socket, conn] : m_connections) {
+        if (conn->closing)
+            continue;
+        if (!conn->connected && now - conn->openedAt >= m_connectDeadlineSeconds)
+            late.push_back(socket);
+        else if (conn->connected)
+            checkIdentity(*conn);
+    }
+    for (QWebSocket *socket : late) {
+        qCInfo(lcLocalBackend) << "dropping a connection that sent no Connect in time";
+        m_connections.at(socket)->closing = true;
+        socket->abort();
+    }
+    m_answers.prune(now);
+    m_signIns.prune(now);
+}
+
+void LocalSyncServer::checkIdentity(Connection &conn)
+{
+    if (!conn.identity)
+        return;
+    std::string reason;
+    if (conn.identity->expiresAt <= m_nowSeconds())
+        reason = "Token expired";
+    else if (!conn.tokenSession.isEmpty() && !isLiveSession(m_db, conn.tokenSession, conn.identity->userId))
+        reason = "The session of this token has ended";
+    else
+        return;
+    conn.identity.reset();
+    conn.tokenSession.clear();
+    conn.identityLapsed = true;
+    send(conn, AuthError{reason, conn.version.identity, false});
 }
 
 void LocalSyncServer::drop(QWebSocket *socket)
@@ -160,6 +295,7 @@ void LocalSyncServer::drop(QWebSocket *socket)
     auto it = m_connections.find(socket);
     if (it == m_connections.end())
         return;
+    m_signIns.forgetConnection(it->second->id);
     socket->disconnect(this);
     socket->deleteLater();
     m_connections.erase(it);
@@ -222,6 +358,8 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
         return;
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
     for (auto &[id, query] : conn.queries) {
+        if (conn.identityLapsed)
+            break; // its queries stay as they were until it authenticates again
         auto result = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
         std::string key;
         StateModification mod;
@@ -239,18 +377,26 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
         query.lastResult = std::move(key);
         mods.push_back(std::move(mod));
     }
-    const StateVersion end{querySet, m_db.timestamp(), identity};
-    if (mods.empty() && end == conn.version)
+    const bool versionMoved = querySet != conn.version.querySet || identity != conn.version.identity;
+    if (mods.empty() && !versionMoved && !conn.transitionOwed)
         return;
-    Transition transition{conn.version, end, std::move(mods)};
-    conn.version = end;
+    // To the latest commit, or a step past it when the client has seen that one already.
+    const Timestamp ts = m_ts > conn.version.ts ? m_ts : ++m_ts;
+    Transition transition{conn.version, StateVersion{querySet, ts, identity}, std::move(mods)};
+    conn.version = transition.endVersion;
+    conn.transitionOwed = false;
     send(conn, transition);
 }
 
 void LocalSyncServer::broadcast()
 {
-    for (auto &[socket, conn] : m_connections)
+    for (auto &[socket, conn] : m_connections) {
+        if (!conn->connected || conn->closing)
+            continue;
+        // The commit may have ended a session.
+        checkIdentity(*conn);
         sendTransition(*conn, {}, conn->version.querySet, conn->version.identity);
+    }
     Q_EMIT committed();
 }
 
@@ -259,14 +405,17 @@ void LocalSyncServer::write(const std::function<void()> &work)
     if (m_db.transact([&] {
             work();
             return true;
-        }))
+        })) {
+        ++m_ts;
         broadcast();
+    }
 }
 
 void LocalSyncServer::ping()
 {
     if (m_stalled)
         return;
+    checkDeadlines();
     for (auto &[socket, conn] : m_connections)
         if (conn->connected)
             send(*conn, Ping{});
@@ -343,7 +492,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
         std::vector<StateModification> removed;
         for (const auto &change : m->modifications) {
             if (auto *add = std::get_if<AddQuery>(&change)) {
-                if (conn.queries.count(add->queryId) || conn.queries.size() >= kMaxQueriesPerConnection) {
+                if (conn.queries.count(add->queryId) || conn.queries.size() >= m_maxQueries) {
                     fatal(conn, "Query added twice or too many queries");
                     return;
                 }
@@ -354,7 +503,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                     fatal(conn, "Removed a query that is not in the set");
                     return;
                 }
-                removed.emplace_back(std::in_place_type<QueryRemoved>, id);
+                removed.emplace_back(std::in_place_type<QueryRemoved>, QueryRemoved{id});
             }
         }
         sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity);
@@ -362,93 +511,119 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
     }
 
     if (auto *m = std::get_if<Authenticate>(&message)) {
-        if (m->baseVersion != conn.version.identity) {
-            fatal(conn, "Identity version out of order");
-            return;
-        }
-        if (m->tokenType == Authenticate::TokenType::None) {
-            conn.identity.reset();
-        } else {
-            auto claims = m_tokens.verify(QByteArray::fromStdString(m->value), QStringLiteral("convex"));
-            if (!claims) {
-                qCInfo(lcLocalBackend) << "token refused:" << claims.error();
-                send(conn, AuthError{claims.error().toStdString(), m->baseVersion, true});
-                return;
-            }
-            conn.identity = Identity{claims->subject, claims->expiresAt};
-            conn.expiryReported = false;
-        }
-        sendTransition(conn, {}, conn.version.querySet, m->baseVersion + 1);
+        handleAuthenticate(conn, *m);
         return;
     }
 
-    // Calls: a token that ran out since it was checked no longer counts.
-    if (conn.identity && conn.identity->expiresAt <= m_nowSeconds()) {
-        if (!conn.expiryReported)
-            send(conn, AuthError{"Token expired", conn.version.identity, false});
-        conn.expiryReported = true;
+    // Calls: a token that ran out or whose session ended since it was checked no longer counts.
+    checkIdentity(conn);
+    if (auto *m = std::get_if<Mutation>(&message))
+        handleMutation(conn, *m);
+    else if (auto *a = std::get_if<Action>(&message))
+        handleAction(conn, *a);
+}
+
+void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m)
+{
+    if (m.baseVersion != conn.version.identity) {
+        fatal(conn, "Identity version out of order");
+        return;
+    }
+    if (m.tokenType == Authenticate::TokenType::None) {
         conn.identity.reset();
-    }
-    CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
-
-    if (auto *m = std::get_if<Mutation>(&message)) {
-        auto &done = m_completed[QString::fromStdString(conn.sessionId)];
-        if (auto it = done.find(m->requestId); it != done.end()) {
-            send(conn, it->second); // sent again after a reconnect: answer, do not apply again
-            sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+        conn.tokenSession.clear();
+    } else {
+        auto claims = m_tokens.verify(QByteArray::fromStdString(m.value), QStringLiteral("convex"));
+        const QString session = claims ? claims->extra.value(QStringLiteral("sid")).toString() : QString();
+        if (claims && !session.isEmpty() && !isLiveSession(m_db, session, claims->subject))
+            claims = Unexpected(QStringLiteral("The session of this token has ended"));
+        if (!claims) {
+            qCInfo(lcLocalBackend) << "token refused:" << claims.error();
+            send(conn, AuthError{claims.error().toStdString(), m.baseVersion, true});
             return;
         }
-        std::optional<FunctionResult> result;
-        const auto ts = m_db.transact([&] {
-            result = m_functions.call(FunctionKind::Mutation, QString::fromStdString(m->udfPath), m->argsJson, ctx);
-            return result->has_value();
-        });
-        MutationResponse response;
-        response.requestId = m->requestId;
-        response.success = result->has_value();
-        if (response.success) {
-            ++m_mutationsApplied;
-            response.resultJson = jsonText(result->value());
-            response.ts = ts.value_or(m_db.timestamp());
-            if (done.size() >= kRememberedMutationsPerSession)
-                done.erase(done.begin());
-            done.emplace(m->requestId, response);
-        } else {
-            response.errorMessage = result->error().message.toStdString();
-            response.errorDataJson = errorData(result->error());
-        }
-        send(conn, response);
-        if (m_closeAfterMutationResponse && response.success) {
-            m_closeAfterMutationResponse = false;
-            conn.closing = true;
-            conn.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("fault: closed after response"));
-        }
-        if (ts)
-            broadcast();
-        else
-            sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+        conn.identity = Identity{claims->subject, claims->expiresAt};
+        conn.tokenSession = session;
+        const qint64 left = std::max<qint64>(claims->expiresAt - m_nowSeconds(), 0);
+        if (left < kLongestTimerSeconds)
+            QTimer::singleShot(std::chrono::seconds(left) + std::chrono::milliseconds(100), this,
+                               &LocalSyncServer::checkDeadlines);
+    }
+    conn.identityLapsed = false;
+    sendTransition(conn, {}, conn.version.querySet, m.baseVersion + 1);
+}
+
+void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
+{
+    const qint64 now = m_nowSeconds();
+    const MutationMemory::Caller caller{conn.identity ? conn.identity->userId.toStdString() : std::string(), conn.sessionId};
+    const MutationMemory::Call call{m.udfPath, m.argsJson};
+    const auto known = m_answers.find(caller, call, m.requestId, now);
+    if (known.match == MutationMemory::Match::Same) {
+        // Sent again after a reconnect: answer, do not apply again.
+        send(conn, *known.response);
+        conn.transitionOwed = true;
+        sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+        return;
+    }
+    if (known.match == MutationMemory::Match::Different) {
+        MutationResponse refused;
+        refused.requestId = m.requestId;
+        refused.errorMessage = "Request id " + std::to_string(m.requestId) + " of this session was already used for "
+            + known.udfPath + " with other arguments; a new call needs a new request id";
+        send(conn, refused);
         return;
     }
 
-    if (auto *m = std::get_if<Action>(&message)) {
-        std::optional<FunctionResult> result;
-        const auto ts = m_db.transact([&] {
-            result = m_functions.call(FunctionKind::Action, QString::fromStdString(m->udfPath), m->argsJson, ctx);
-            return result->has_value();
-        });
-        ActionResponse response;
-        response.requestId = m->requestId;
-        response.success = result->has_value();
-        if (response.success) {
-            response.resultJson = jsonText(result->value());
-        } else {
-            response.errorMessage = result->error().message.toStdString();
-            response.errorDataJson = errorData(result->error());
+    CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
+    const auto [result, wrote] = runCall(m_functions, ctx, FunctionKind::Mutation, m.udfPath, m.argsJson);
+    auto response = outcome<MutationResponse>(m.requestId, result);
+    if (response.success) {
+        ++m_mutationsApplied;
+        // A fresh timestamp even without a write: the Transition that follows reaches it.
+        response.ts = ++m_ts;
+        m_answers.remember(caller, call, response, now);
+        conn.transitionOwed = true;
+    }
+    send(conn, response);
+    if (m_closeAfterMutationResponse && response.success) {
+        m_closeAfterMutationResponse = false;
+        conn.closing = true;
+        conn.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("fault: closed after response"));
+    }
+    if (wrote)
+        broadcast();
+    else
+        sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+}
+
+void LocalSyncServer::handleAction(Connection &conn, const Action &m)
+{
+    // Password guessing is slowed before the password is looked at.
+    const bool signIn = m.udfPath == "auth:signIn";
+    QString account;
+    if (signIn) {
+        const QJsonObject args = QJsonDocument::fromJson(QByteArray::fromStdString(m.argsJson)).object();
+        account = normalizedEmail(args.value(QStringLiteral("email")).toString());
+        if (const auto wait = m_signIns.wait(account, conn.id, m_nowSeconds())) {
+            const auto refused = FunctionFailure::code(
+                QStringLiteral("TOO_MANY_ATTEMPTS"),
+                QStringLiteral("Too many sign-in attempts. Try again in %1 seconds.").arg(*wait));
+            send(conn, outcome<ActionResponse>(m.requestId, Unexpected(refused)));
+            return;
         }
-        send(conn, response);
-        if (ts)
-            broadcast();
-        return;
+    }
+
+    CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
+    const auto [result, wrote] = runCall(m_functions, ctx, FunctionKind::Action, m.udfPath, m.argsJson);
+    if (signIn && result.has_value())
+        m_signIns.succeeded(account, conn.id);
+    else if (signIn && hasCode(result, "INVALID_CREDENTIALS"))
+        m_signIns.failed(account, conn.id, m_nowSeconds());
+    send(conn, outcome<ActionResponse>(m.requestId, result));
+    if (wrote) {
+        ++m_ts;
+        broadcast();
     }
 }
 

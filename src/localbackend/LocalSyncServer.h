@@ -1,8 +1,10 @@
 #pragma once
 
+#include "localbackend/LoopbackPeer.h"
+#include "localbackend/MutationMemory.h"
+#include "localbackend/SignInThrottle.h"
 #include "platform/realtime/SyncMessages.h"
 
-#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
@@ -10,7 +12,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
+class QTcpServer;
+class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -22,8 +27,19 @@ class TokenAuthority;
 
 // The sync-protocol server on 127.0.0.1. Each connection keeps its query set, its identity and
 // the version it has seen; after every commit the queries of every connection are run again and
-// those whose result changed are pushed in one Transition. Mutations are remembered per session
-// and request id, so a mutation that a client sends again after a reconnect is applied once.
+// those whose result changed are pushed in one Transition. Mutations are remembered per caller,
+// session and request id, so a mutation that a client sends again after a reconnect is applied
+// once.
+//
+// Protocol timestamps are the server's own: they grow strictly with every commit and every
+// Transition, and every successful MutationResponse is followed by a Transition that reaches its
+// timestamp, since a standard client completes a mutation only then.
+//
+// Only the user running the server may connect: a socket whose peer belongs to another uid is
+// closed before its handshake. Connections are capped, must send Connect within a deadline, and
+// their queries are capped. A token that runs out, or whose session signs out, ends the
+// connection's identity with an AuthError; its queries are not run again until it authenticates.
+// Failed sign-ins make the next ones wait, per account and per connection.
 //
 // The fault hooks exist for tests of the client's recovery: close right after the next mutation
 // response (before its Transition), cut the connection inside the next large Transition (sent in
@@ -33,6 +49,10 @@ class LocalSyncServer : public QObject
     Q_OBJECT
 
 public:
+    // The uid owning the peer's socket; nothing when it cannot be told (then it is refused).
+    using PeerUidLookup =
+        std::function<std::optional<uint>(const LoopbackPeer::Endpoint &peer, const LoopbackPeer::Endpoint &server)>;
+
     LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens, FunctionTable &functions,
                     QObject *parent = nullptr);
     ~LocalSyncServer() override;
@@ -49,6 +69,16 @@ public:
     void setTransitionChunkBytes(qsizetype bytes) { m_chunkBytes = bytes; }
     void setClock(std::function<qint64()> nowSeconds) { m_nowSeconds = std::move(nowSeconds); }
 
+    // Admission.
+    void setPeerUidLookup(PeerUidLookup lookup) { m_peerUid = std::move(lookup); }
+    void setMaxConnections(int count) { m_maxConnections = count; }
+    void setMaxQueriesPerConnection(int count) { m_maxQueries = std::size_t(count); }
+    // Seconds a connection has to send Connect once its handshake is done.
+    void setConnectDeadline(int seconds);
+    // Drops connections past their Connect deadline, ends identities whose token ran out and
+    // forgets old answers. Runs on the server's timers; tests call it after moving the clock.
+    void checkDeadlines();
+
     // Fault hooks.
     void closeAfterNextMutationResponse() { m_closeAfterMutationResponse = true; }
     void cutInsideNextChunkedTransition() { m_cutInsideChunkedTransition = true; }
@@ -58,6 +88,9 @@ public:
 
     // For tests: what the server holds now.
     int connectionCount() const { return int(m_connections.size()); }
+    // Admitted sockets, those still in their handshake included.
+    int openSocketCount() const { return m_openSockets; }
+    int refusedConnections() const { return m_refusedConnections; }
     int activeQueryCount() const;
     int connectsReceived() const { return m_connectsReceived; }
     int mutationsApplied() const { return m_mutationsApplied; }
@@ -72,9 +105,15 @@ Q_SIGNALS:
 private:
     struct Connection;
 
+    void onNewTcpConnection();
+    const char *admissionRefusal(const QTcpSocket &socket) const;
     void onNewConnection();
     void onText(Connection *conn, const QString &text);
     void handle(Connection &conn, const realtime::sync::ClientMessage &message);
+    void handleMutation(Connection &conn, const realtime::sync::Mutation &m);
+    void handleAction(Connection &conn, const realtime::sync::Action &m);
+    void handleAuthenticate(Connection &conn, const realtime::sync::Authenticate &m);
+    void checkIdentity(Connection &conn);
     void fatal(Connection &conn, const std::string &reason);
     void send(Connection &conn, const realtime::sync::ServerMessage &message);
     void sendTransition(Connection &conn, std::vector<realtime::sync::StateModification> removed,
@@ -86,12 +125,22 @@ private:
     LocalDocumentStore &m_db;
     TokenAuthority &m_tokens;
     FunctionTable &m_functions;
+    std::unique_ptr<QTcpServer> m_tcp;
     std::unique_ptr<QWebSocketServer> m_server;
     std::map<QWebSocket *, std::unique_ptr<Connection>> m_connections;
-    // Completed mutations per session id: request id -> response.
-    QHash<QString, std::map<realtime::sync::RequestId, realtime::sync::MutationResponse>> m_completed;
+    MutationMemory m_answers;
+    SignInThrottle m_signIns;
     QTimer m_pingTimer;
     std::function<qint64()> m_nowSeconds;
+    PeerUidLookup m_peerUid;
+    uint m_ownUid = 0;
+    int m_maxConnections = 256;
+    std::size_t m_maxQueries = 1000;
+    int m_connectDeadlineSeconds = 10;
+    int m_openSockets = 0;
+    int m_refusedConnections = 0;
+    quint64 m_connectionIds = 0;
+    realtime::sync::Timestamp m_ts = 0; // the latest timestamp handed out
     qsizetype m_chunkBytes = 0;
     qint64 m_maxMessageBytes = 8 * 1024 * 1024;
     bool m_closeAfterMutationResponse = false;

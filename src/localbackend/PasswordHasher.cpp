@@ -3,6 +3,8 @@
 #include <sodium.h>
 
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
 
 namespace fenlark::localbackend {
 
@@ -14,15 +16,29 @@ bool sodiumReady()
 }
 } // namespace
 
-QString PasswordHasher::hash(const QString &password)
+PasswordHasher::Cost PasswordHasher::Cost::interactive()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+PasswordHasher::Cost PasswordHasher::Cost::minimum()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+PasswordHasher::Cost PasswordHasher::Cost::configured()
+{
+    return qEnvironmentVariableIsSet("FENLARK_TEST_LOW_PASSWORD_COST") ? minimum() : interactive();
+}
+
+QString PasswordHasher::hash(const QString &password, Cost cost)
 {
     if (!sodiumReady())
         return {};
     QByteArray clear = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    const int rc = crypto_pwhash_str_alg(out, clear.constData(), std::size_t(clear.size()),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                         crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
+    const int rc = crypto_pwhash_str_alg(out, clear.constData(), std::size_t(clear.size()), cost.opsLimit,
+                                         cost.memLimit, crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(clear.data(), std::size_t(clear.size()));
     return rc == 0 ? QString::fromLatin1(out) : QString();
 }
@@ -40,9 +56,18 @@ bool PasswordHasher::verify(const QString &encodedHash, const QString &password)
     return ok;
 }
 
-void PasswordHasher::verifyAgainstDummy(const QString &password)
+void PasswordHasher::verifyAgainstDummy(const QString &password, Cost cost)
 {
-    static const QString dummy = hash(QStringLiteral("no account has this password"));
+    // One dummy per cost, made on first use; sign-ins may come from more than one thread.
+    static QMutex mutex;
+    static QHash<QByteArray, QString> dummies;
+    const QByteArray key = QByteArray::number(cost.opsLimit) + '/' + QByteArray::number(qulonglong(cost.memLimit));
+    QString dummy;
+    {
+        QMutexLocker lock(&mutex);
+        auto it = dummies.constFind(key);
+        dummy = it != dummies.constEnd() ? *it : *dummies.insert(key, hash(QStringLiteral("no account has this password"), cost));
+    }
     (void)verify(dummy, password);
 }
 

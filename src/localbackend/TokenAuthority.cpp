@@ -4,12 +4,17 @@
 
 #include <sodium.h>
 
+#include <cmath>
+#include <optional>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace fenlark::localbackend {
 
@@ -38,17 +43,33 @@ QByteArray compactJson(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// A JWT time (seconds since 1970, possibly fractional) as whole seconds. Anything that is not a
+// number between 1970 and the year 9999 is refused before it becomes an integer.
+std::optional<qint64> epochSeconds(const QJsonValue &value)
+{
+    constexpr double kLatest = 253402300799.0; // 9999-12-31T23:59:59Z
+    if (!value.isDouble())
+        return std::nullopt;
+    const double seconds = value.toDouble();
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > kLatest)
+        return std::nullopt;
+    return qint64(std::floor(seconds));
+}
+
 } // namespace
 
 TokenAuthority::TokenAuthority(const QString &dataFolder)
     : m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
 {
     if (sodium_init() < 0) {
-        qCWarning(lcLocalBackend) << "libsodium failed to start; tokens cannot be issued";
+        m_error = QStringLiteral("libsodium failed to start; tokens cannot be issued");
+        qCWarning(lcLocalBackend) << m_error;
         return;
     }
     m_ready = loadOrCreate(dataFolder);
-    if (m_ready)
+    if (!m_ready)
+        qCWarning(lcLocalBackend).noquote() << m_error;
+    else
         m_keyId = QString::fromLatin1(
             base64Url(QCryptographicHash::hash(m_publicKey, QCryptographicHash::Sha256).left(12)));
 }
@@ -56,45 +77,54 @@ TokenAuthority::TokenAuthority(const QString &dataFolder)
 bool TokenAuthority::loadOrCreate(const QString &dataFolder)
 {
     QByteArray seed(crypto_sign_SEEDBYTES, '\0');
-    bool haveSeed = false;
+    const auto forget = qScopeGuard([&] { sodium_memzero(seed.data(), std::size_t(seed.size())); });
     const QString path = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QLatin1String(kKeyFile));
-    if (!path.isEmpty()) {
+    const QFileInfo info(path);
+    if (!path.isEmpty() && (info.exists() || info.isSymLink())) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            auto decoded = QByteArray::fromBase64Encoding(file.readAll().trimmed(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
-            if (decoded && decoded.decoded.size() == crypto_sign_SEEDBYTES) {
-                seed = decoded.decoded;
-                haveSeed = true;
-            } else {
-                qCWarning(lcLocalBackend) << "signing key file is damaged; making a new key";
-            }
+        if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("The token signing key %1 cannot be read: %2")
+                          .arg(path, info.isDir() ? QStringLiteral("it is a folder") : file.errorString());
+            return false;
         }
-    }
-    if (!haveSeed) {
+        QByteArray text = file.readAll().trimmed();
+        auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        sodium_memzero(text.data(), std::size_t(text.size()));
+        if (!decoded || decoded.decoded.size() != crypto_sign_SEEDBYTES) {
+            m_error = QStringLiteral("The token signing key %1 is damaged: it does not hold a key").arg(path);
+            return false;
+        }
+        seed = decoded.decoded;
+    } else {
         randombytes_buf(seed.data(), std::size_t(seed.size()));
         if (!path.isEmpty()) {
             QDir().mkpath(dataFolder);
             QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                   | QFileDevice::ExeOwner);
             QSaveFile file(path);
-            if (file.open(QIODevice::WriteOnly)) {
+            bool stored = file.open(QIODevice::WriteOnly);
+            if (stored) {
                 file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
                 file.write(seed.toBase64());
-                if (!file.commit())
-                    qCWarning(lcLocalBackend) << "could not store the signing key; tokens end with this run";
-                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                stored = file.commit();
             }
+            if (!stored) {
+                m_error = QStringLiteral("The token signing key could not be stored in %1: %2").arg(path, file.errorString());
+                return false;
+            }
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
     m_publicKey.resize(crypto_sign_PUBLICKEYBYTES);
     m_secretKey.resize(crypto_sign_SECRETKEYBYTES);
-    const bool ok = crypto_sign_seed_keypair(reinterpret_cast<unsigned char *>(m_publicKey.data()),
-                                             reinterpret_cast<unsigned char *>(m_secretKey.data()),
-                                             reinterpret_cast<const unsigned char *>(seed.constData()))
-        == 0;
-    sodium_memzero(seed.data(), std::size_t(seed.size()));
-    return ok;
+    if (crypto_sign_seed_keypair(reinterpret_cast<unsigned char *>(m_publicKey.data()),
+                                 reinterpret_cast<unsigned char *>(m_secretKey.data()),
+                                 reinterpret_cast<const unsigned char *>(seed.constData()))
+        != 0) {
+        m_error = QStringLiteral("The token signing key could not be made");
+        return false;
+    }
+    return true;
 }
 
 QByteArray TokenAuthority::issue(const QString &subject, const QString &audience, qint64 lifetimeSeconds,
@@ -107,17 +137,22 @@ QByteArray TokenAuthority::issue(const QString &subject, const QString &audience
 QByteArray TokenAuthority::issueAt(const QString &subject, const QString &audience, qint64 issuedAt,
                                    qint64 expiresAt, const QJsonObject &extraClaims) const
 {
-    if (!m_ready)
-        return {};
-    QJsonObject header{{QStringLiteral("alg"), QStringLiteral("EdDSA")},
-                       {QStringLiteral("typ"), QStringLiteral("JWT")},
-                       {QStringLiteral("kid"), m_keyId}};
     QJsonObject payload = extraClaims;
     payload.insert(QStringLiteral("sub"), subject);
     payload.insert(QStringLiteral("iss"), issuer());
     payload.insert(QStringLiteral("aud"), audience);
     payload.insert(QStringLiteral("iat"), double(issuedAt));
     payload.insert(QStringLiteral("exp"), double(expiresAt));
+    return sign(payload);
+}
+
+QByteArray TokenAuthority::sign(const QJsonObject &payload) const
+{
+    if (!m_ready)
+        return {};
+    QJsonObject header{{QStringLiteral("alg"), QStringLiteral("EdDSA")},
+                       {QStringLiteral("typ"), QStringLiteral("JWT")},
+                       {QStringLiteral("kid"), m_keyId}};
     const QByteArray signingInput = base64Url(compactJson(header)) + '.' + base64Url(compactJson(payload));
     QByteArray signature(crypto_sign_BYTES, '\0');
     crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
@@ -158,16 +193,16 @@ Expected<TokenAuthority::Claims, QString> TokenAuthority::verify(const QByteArra
     Claims claims;
     claims.subject = payload.value(QStringLiteral("sub")).toString();
     claims.audience = payload.value(QStringLiteral("aud")).toString();
-    const QJsonValue iat = payload.value(QStringLiteral("iat"));
-    const QJsonValue exp = payload.value(QStringLiteral("exp"));
-    if (claims.subject.isEmpty() || !iat.isDouble() || !exp.isDouble())
-        return Unexpected(QStringLiteral("Token lacks sub, iat or exp"));
+    const auto iat = epochSeconds(payload.value(QStringLiteral("iat")));
+    const auto exp = epochSeconds(payload.value(QStringLiteral("exp")));
+    if (claims.subject.isEmpty() || !iat || !exp)
+        return Unexpected(QStringLiteral("Token lacks sub, iat or exp, or holds times out of range"));
     if (payload.value(QStringLiteral("iss")).toString() != issuer())
         return Unexpected(QStringLiteral("Token has the wrong issuer"));
     if (claims.audience != audience)
         return Unexpected(QStringLiteral("Token has the wrong audience"));
-    claims.issuedAt = qint64(iat.toDouble());
-    claims.expiresAt = qint64(exp.toDouble());
+    claims.issuedAt = *iat;
+    claims.expiresAt = *exp;
     const qint64 now = m_nowSeconds();
     if (claims.expiresAt <= now)
         return Unexpected(QStringLiteral("Token expired"));

@@ -13,7 +13,9 @@ namespace fenlark::localbackend {
 // Issues and checks the session tokens of the authentication stand-in: JWTs signed with Ed25519
 // (alg "EdDSA") carrying sub, iat, exp, iss and aud, as hosted authentication services issue
 // them. The signing key is made once per data folder and kept in an owner-only file there; with
-// no data folder it lives in memory for the run. No key is ever built into the program.
+// no data folder it lives in memory for the run. No key is ever built into the program. A key file
+// that exists but cannot be read is an error naming the file: it is never replaced, since every
+// token signed with it would stop working.
 class TokenAuthority
 {
 public:
@@ -31,6 +33,8 @@ public:
     explicit TokenAuthority(const QString &dataFolder = {});
 
     bool isReady() const { return m_ready; }
+    // Why the authority is not ready: the key file and what is wrong with it.
+    QString error() const { return m_error; }
     QString keyId() const { return m_keyId; }
 
     void setClock(std::function<qint64()> nowSeconds) { m_nowSeconds = std::move(nowSeconds); }
@@ -41,6 +45,9 @@ public:
     // Also used by tests to make tokens that are already expired or not yet valid.
     QByteArray issueAt(const QString &subject, const QString &audience, qint64 issuedAt,
                        qint64 expiresAt, const QJsonObject &extraClaims = {}) const;
+
+    // Signs `payload` as it is. Tests use it for claims no issuer would write.
+    QByteArray sign(const QJsonObject &payload) const;
 
     Expected<Claims, QString> verify(const QByteArray &token, const QString &audience) const;
 
@@ -54,6 +61,7 @@ private:
     QByteArray m_publicKey;
     QString m_keyId;
     bool m_ready = false;
+    QString m_error;
     std::function<qint64()> m_nowSeconds;
 };
 

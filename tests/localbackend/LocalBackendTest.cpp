@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
+
+#include <unistd.h>
 
 using namespace fenlark::localbackend;
 namespace proto = fenlark::realtime::sync;
@@ -67,13 +71,113 @@ TEST(TokenAuthority, KeepsOneOwnerOnlyKeyPerDataFolder)
     EXPECT_EQ(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
 }
 
-TEST(PasswordHasher, HashesWithArgon2idAndVerifies)
+TEST(TokenAuthority, RefusesTimesOutOfRangeBeforeTheyBecomeIntegers)
 {
-    const QString hash = PasswordHasher::hash(QStringLiteral("s3cret pass"));
-    EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$")));
-    EXPECT_FALSE(hash.contains(QStringLiteral("s3cret")));
-    EXPECT_TRUE(PasswordHasher::verify(hash, QStringLiteral("s3cret pass")));
-    EXPECT_FALSE(PasswordHasher::verify(hash, QStringLiteral("s3cret Pass")));
+    TokenAuthority authority;
+    const qint64 now = 1'765'962'000;
+    authority.setClock([&] { return now; });
+    struct Case {
+        const char *name;
+        QJsonValue iat;
+        QJsonValue exp;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"whole seconds", double(now), double(now + 60), true},
+        {"fractional seconds", double(now) + 0.25, double(now) + 60.75, true},
+        {"exp beyond any integer", double(now), 1e300, false},
+        {"exp past 64 bits", double(now), 1.9e19, false},
+        {"iat far below zero", -1e300, double(now + 60), false},
+        {"negative iat", -1.0, double(now + 60), false},
+        {"exp as text", double(now), QStringLiteral("9999999999"), false},
+        {"no exp", double(now), QJsonValue(QJsonValue::Undefined), false},
+    };
+    for (const auto &c : cases) {
+        QJsonObject claims{{QStringLiteral("sub"), QStringLiteral("u1")},
+                           {QStringLiteral("iss"), TokenAuthority::issuer()},
+                           {QStringLiteral("aud"), QStringLiteral("convex")},
+                           {QStringLiteral("iat"), c.iat}};
+        if (!c.exp.isUndefined())
+            claims.insert(QStringLiteral("exp"), c.exp);
+        const auto verified = authority.verify(authority.sign(claims), QStringLiteral("convex"));
+        EXPECT_EQ(bool(verified), c.accepted) << c.name;
+        if (verified) {
+            EXPECT_EQ(verified->expiresAt, now + 60) << c.name;
+        }
+    }
+}
+
+// A key file that is there but cannot be used stops the backend with its name; it is never
+// replaced, since every session's tokens would end with it.
+TEST(TokenAuthority, RefusesAKeyFileItCannotRead)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        const char *reason;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [](const QString &path) { QDir().mkpath(path); }, "it is a folder"},
+        {"damaged", [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a key");
+         }, "damaged"},
+    };
+    if (::geteuid() != 0) // root reads any file
+        cases.push_back({"unreadable", [](const QString &path) {
+                             QFile file(path);
+                             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                             file.write(QByteArray(32, 'k').toBase64());
+                             file.setPermissions(QFileDevice::WriteOwner);
+                         }, "cannot be read"});
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("auth-signing-key"));
+        c.make(path);
+        const auto state = [&] {
+            QFile file(path);
+            return QFileInfo(path).isDir() ? QByteArray("folder") : file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        };
+        const QByteArray before = state();
+        TokenAuthority authority(dir.path());
+        EXPECT_FALSE(authority.isReady()) << c.name;
+        EXPECT_TRUE(authority.error().contains(path)) << c.name << ": " << authority.error().toStdString();
+        EXPECT_TRUE(authority.error().contains(QLatin1String(c.reason))) << c.name;
+        EXPECT_TRUE(authority.issue(QStringLiteral("u1"), QStringLiteral("convex"), 60).isEmpty()) << c.name;
+        EXPECT_EQ(state(), before) << c.name;
+
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        LocalBackend backend(options);
+        QString error;
+        EXPECT_FALSE(backend.start(0, &error)) << c.name;
+        EXPECT_TRUE(error.contains(path)) << c.name;
+    }
+}
+
+TEST(PasswordHasher, HashesWithArgon2idAtTheCostItIsGivenAndVerifies)
+{
+    // Test runs lower the cost; the setting's default is libsodium's interactive level.
+    EXPECT_EQ(PasswordHasher::Cost::configured(), PasswordHasher::Cost::minimum());
+    EXPECT_EQ(AuthSettings{}.passwordCost, PasswordHasher::Cost::minimum());
+    struct Case {
+        const char *name;
+        PasswordHasher::Cost cost;
+        const char *parameters;
+    };
+    const std::vector<Case> cases = {
+        {"interactive", PasswordHasher::Cost::interactive(), "$m=65536,t=2,p=1$"},
+        {"minimum", PasswordHasher::Cost::minimum(), "$m=8,t=1,p=1$"},
+    };
+    for (const auto &c : cases) {
+        const QString hash = PasswordHasher::hash(QStringLiteral("s3cret pass"), c.cost);
+        EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$"))) << c.name;
+        EXPECT_TRUE(hash.contains(QLatin1String(c.parameters))) << c.name << ": " << hash.toStdString();
+        EXPECT_FALSE(hash.contains(QStringLiteral("s3cret"))) << c.name;
+        EXPECT_TRUE(PasswordHasher::verify(hash, QStringLiteral("s3cret pass"))) << c.name;
+        EXPECT_FALSE(PasswordHasher::verify(hash, QStringLiteral("s3cret Pass"))) << c.name;
+    }
     EXPECT_FALSE(PasswordHasher::verify(QStringLiteral("garbage"), QStringLiteral("s3cret pass")));
 }
 

@@ -8,13 +8,15 @@
 #include <ctime>
 
 // Every test runs in the same time zone and locale, offscreen, with its own standard paths,
-// so results never depend on the machine that runs them.
+// so results never depend on the machine that runs them. Accounts signed up against the embedded
+// backend get the lowest password-hash cost: the interactive one would be paid on every sign-up.
 int main(int argc, char **argv)
 {
     setenv("TZ", "UTC", 1);
     tzset();
     setenv("LC_ALL", "C.UTF-8", 1);
     std::setlocale(LC_ALL, "C.UTF-8");
+    setenv("FENLARK_TEST_LOW_PASSWORD_COST", "1", 1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);

@@ -1,0 +1,428 @@
+// The sync server over loopback: who may connect, how long a connection may idle, what a token
+// and a sign-in session are good for, whose remembered answer is whose, and how sign-in guessing
+// is slowed. Time is the test's: the server's and the token authority's clocks are injected.
+#include "SyncWire.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/LoopbackPeer.h"
+#include "localbackend/MutationMemory.h"
+#include "localbackend/SignInThrottle.h"
+#include "localbackend/TokenAuthority.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace fenlark::localbackend;
+using wire::WireClient;
+
+namespace {
+
+QString s(const char *text) { return QString::fromUtf8(text); }
+
+class SyncServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalBackend::Options options;
+        options.seedDemo = false;
+        backend = std::make_unique<LocalBackend>(options);
+        ASSERT_TRUE(backend->start());
+        server().setPingInterval(3600 * 1000);
+        server().setClock([this] { return now; });
+        backend->tokens().setClock([this] { return now; });
+        server().write([&] {
+            for (const char *name : {"ada", "bo"})
+                users[name] = backend->store().insert(s("users"), {{s("email"), s(name) + s("@example.com")}});
+        });
+    }
+
+    LocalSyncServer &server() { return backend->server(); }
+
+    QByteArray token(const char *user, qint64 lifetime = 3600)
+    {
+        return backend->tokens().issueAt(users.at(user), s("convex"), now, now + lifetime);
+    }
+
+    // A connection of session `session` signed in with `authToken` and watching its profile.
+    std::unique_ptr<WireClient> signedIn(const QByteArray &authToken, const char *session = "session-1")
+    {
+        auto client = std::make_unique<WireClient>(backend->deploymentUrl());
+        EXPECT_TRUE(client->open());
+        client->sendConnect(s(session));
+        client->sendAuthenticate(authToken, 0);
+        client->sendQuerySet(0, {wire::addQuery(0, s("users:getCurrentProfile"))});
+        EXPECT_EQ(client->nextType(), s("Transition"));
+        EXPECT_EQ(client->nextType(), s("Transition"));
+        return client;
+    }
+
+    // Calls `udfPath` on `client` and returns the response; a successful mutation's Transition
+    // is taken as well.
+    QJsonObject call(WireClient &client, const char *type, int requestId, const char *udfPath, const QJsonObject &args = {})
+    {
+        client.sendCall(type, requestId, s(udfPath), args);
+        const auto response = client.next();
+        EXPECT_TRUE(response);
+        if (response && s(type) == s("Mutation") && response->value(s("success")).toBool()) {
+            EXPECT_EQ(client.nextType(), s("Transition"));
+        }
+        return response.value_or(QJsonObject());
+    }
+
+    void expectWellFormed(WireClient &client)
+    {
+        for (const auto &problem : client.checker.problems)
+            ADD_FAILURE() << "protocol: " << problem;
+    }
+
+    qint64 now = 1'765'962'000;
+    std::unique_ptr<LocalBackend> backend;
+    std::map<std::string, QString> users;
+};
+
+} // namespace
+
+TEST_F(SyncServerTest, AdmitsOnlyPeersOfItsOwnUser)
+{
+    struct Case {
+        const char *name;
+        std::optional<uint> peerUid;
+        bool admitted;
+    };
+    const uint own = ::getuid();
+    const std::vector<Case> cases = {
+        {"own user", own, true},
+        {"another user", own + 1000, false},
+        {"owner unknown", std::nullopt, false},
+    };
+    for (const auto &c : cases) {
+        std::optional<LoopbackPeer::Endpoint> askedPeer, askedServer;
+        server().setPeerUidLookup([&](const LoopbackPeer::Endpoint &peer, const LoopbackPeer::Endpoint &at) {
+            askedPeer = peer;
+            askedServer = at;
+            return c.peerUid;
+        });
+        const int refusedBefore = server().refusedConnections();
+        WireClient client(backend->deploymentUrl());
+        EXPECT_EQ(client.open(), c.admitted) << c.name;
+        EXPECT_EQ(server().refusedConnections() - refusedBefore, c.admitted ? 0 : 1) << c.name;
+        ASSERT_TRUE(askedPeer && askedServer) << c.name;
+        EXPECT_EQ(askedServer->port, server().port()) << c.name;
+        EXPECT_TRUE(askedPeer->address.isLoopback()) << c.name;
+        if (c.admitted) {
+            EXPECT_EQ(askedPeer->port, client.localPort()) << c.name;
+        }
+    }
+}
+
+// Really another uid: a child process that gives up root connects and tries the handshake.
+TEST_F(SyncServerTest, RefusesAProcessOfAnotherUid)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can become another user";
+    const quint16 port = server().port();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Exit 0: refused before the upgrade; 1: upgraded; 2: could not try.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(2);
+        const char request[] = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        if (::write(fd, request, sizeof request - 1) < 0)
+            ::_exit(0);
+        char reply[64] = {};
+        const ssize_t n = ::read(fd, reply, sizeof reply - 1);
+        ::_exit(n > 0 && std::strstr(reply, " 101 ") ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_TRUE(wire::waitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server().refusedConnections(), 1);
+    // The user running the server still gets in.
+    auto own = signedIn(token("ada"));
+    expectWellFormed(*own);
+}
+
+TEST(LoopbackPeer, FindsTheOwnerOfTheSocketFacingTheServer)
+{
+    // The server at 127.0.0.1:8080 (1F90) and two clients at ports 40000 (9C40) and 40001 (9C41);
+    // each connection is listed from both ends, the server's end owned by 1000.
+    const QByteArray tcp =
+        "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
+        "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000        0 1 1 0000000000000000 100 0 0 10 0\n"
+        "   1: 0100007F:1F90 0100007F:9C40 01 00000000:00000000 00:00000000 00000000  1000        0 2 1 0000000000000000 20 4 30 10 -1\n"
+        "   2: 0100007F:9C40 0100007F:1F90 01 00000000:00000000 00:00000000 00000000  1001        0 3 1 0000000000000000 20 4 30 10 -1\n"
+        "   3: 0100007F:9C41 0100007F:1F90 01 00000000:00000000 00:00000000 00000000     0        0 4 1 0000000000000000 20 4 30 10 -1\n"
+        "   4: garbage\n";
+    const QByteArray tcp6 =
+        "  sl  local_address                         remote_address                        st tx_queue rx_queue tr tm->when retrnsmt   uid\n"
+        "   0: 0000000000000000FFFF00000100007F:9C42 0000000000000000FFFF00000100007F:1F90 01 00000000:00000000 00:00000000 00000000  1002        0 5\n"
+        "   1: 00000000000000000000000001000000:9C43 00000000000000000000000001000000:1F90 01 00000000:00000000 00:00000000 00000000  1003        0 6\n";
+    const LoopbackPeer::Endpoint server{QHostAddress(s("127.0.0.1")), 8080};
+    struct Case {
+        const char *name;
+        const QByteArray &table;
+        LoopbackPeer::Endpoint peer;
+        std::optional<uint> owner;
+    };
+    const std::vector<Case> cases = {
+        {"a client of another user", tcp, {QHostAddress(s("127.0.0.1")), 40000}, 1001u},
+        {"a client of root", tcp, {QHostAddress(s("127.0.0.1")), 40001}, 0u},
+        {"no such client", tcp, {QHostAddress(s("127.0.0.1")), 40009}, std::nullopt},
+        {"an IPv4 client in the IPv6 table", tcp6, {QHostAddress(s("127.0.0.1")), 40002}, 1002u},
+        {"an IPv6 client", tcp6, {QHostAddress(s("::1")), 40003}, std::nullopt}, // connected to ::1, not 127.0.0.1
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LoopbackPeer::findOwner(c.table, c.peer, server), c.owner) << c.name;
+    // The server's own end of a connection is not mistaken for the client's.
+    EXPECT_EQ(LoopbackPeer::findOwner(tcp, server, {QHostAddress(s("127.0.0.1")), 40000}), 1000u);
+    EXPECT_EQ(LoopbackPeer::findOwner(tcp6, {QHostAddress(s("::1")), 40003}, {QHostAddress(s("::1")), 8080}), 1003u);
+}
+
+TEST_F(SyncServerTest, CapsConnectionsAndQueries)
+{
+    server().setMaxConnections(2);
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
+        EXPECT_EQ(clients.back()->open(), i < 2) << i;
+    }
+    EXPECT_EQ(server().refusedConnections(), 1);
+    // A place frees up when a connection ends.
+    clients.front()->close();
+    ASSERT_TRUE(wire::waitFor([&] { return server().openSocketCount() == 1; }));
+    WireClient late(backend->deploymentUrl());
+    EXPECT_TRUE(late.open());
+
+    server().setMaxQueriesPerConnection(2);
+    late.sendConnect(s("capped"));
+    late.sendQuerySet(0, {wire::addQuery(0, s("users:getCurrentProfile")), wire::addQuery(1, s("tags:getTags"))});
+    EXPECT_EQ(late.nextType(), s("Transition"));
+    late.sendQuerySet(1, {wire::addQuery(2, s("accounts:getAccounts"))});
+    EXPECT_EQ(late.nextType(), s("FatalError"));
+    EXPECT_TRUE(late.waitClosed());
+}
+
+TEST_F(SyncServerTest, DropsConnectionsThatNeverSendConnect)
+{
+    server().setConnectDeadline(10);
+    WireClient idle(backend->deploymentUrl());
+    WireClient prompt(backend->deploymentUrl());
+    ASSERT_TRUE(idle.open());
+    ASSERT_TRUE(prompt.open());
+    prompt.sendConnect(s("prompt"));
+    ASSERT_TRUE(wire::waitFor([&] { return server().connectsReceived() == 1; }));
+
+    now += 9;
+    server().checkDeadlines();
+    now += 1;
+    server().checkDeadlines();
+    EXPECT_TRUE(idle.waitClosed());
+    // The one that connected in time is served.
+    prompt.sendQuerySet(0, {});
+    EXPECT_EQ(prompt.nextType(), s("Transition"));
+    EXPECT_FALSE(prompt.closed());
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() == 1; }));
+}
+
+TEST_F(SyncServerTest, ExpiredTokenEndsItsQueriesWithAnAuthError)
+{
+    auto client = signedIn(token("ada", 60));
+    now += 60;
+    server().checkDeadlines();
+    const auto error = client->next();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, (QJsonObject{{s("type"), s("AuthError")}, {s("error"), s("Token expired")},
+                                   {s("baseVersion"), 1}, {s("authUpdateAttempted"), false}}));
+
+    // A change to what the query read is not pushed, and calls no longer count as the user's.
+    server().write([&] { backend->store().patch(s("users"), users.at("ada"), {{s("themePreference"), s("dark")}}); });
+    const QJsonObject refused = call(*client, "Mutation", 0, "users:setThemePreference", {{s("themePreference"), s("light")}});
+    EXPECT_EQ(refused.value(s("errorData")), s("UNAUTHENTICATED"));
+
+    // A fresh token brings the query back, starting from the version the client was last sent.
+    client->sendAuthenticate(token("ada"), 1);
+    const auto resumed = client->next();
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->value(s("endVersion")).toObject().value(s("identity")), 2);
+    const QJsonObject profile = resumed->value(s("modifications")).toArray().at(0).toObject().value(s("value")).toObject();
+    EXPECT_EQ(profile.value(s("themePreference")), s("dark"));
+    expectWellFormed(*client);
+}
+
+TEST_F(SyncServerTest, SigningOutEndsTheSessionsTokens)
+{
+    WireClient account(backend->deploymentUrl());
+    ASSERT_TRUE(account.open());
+    account.sendConnect(s("account"));
+    const QJsonObject session = call(account, "Action", 0, "auth:signUp",
+                                     {{s("email"), s("cy@example.com")}, {s("password"), s("correct horse")}})
+                                    .value(s("result")).toObject();
+    const QJsonObject secret{{s("sessionId"), session.value(s("sessionId"))}, {s("sessionSecret"), session.value(s("sessionSecret"))}};
+    QJsonObject tokenArgs = secret;
+    tokenArgs.insert(s("template"), s("convex"));
+    const QByteArray jwt = call(account, "Action", 1, "auth:getToken", tokenArgs).value(s("result")).toObject().value(s("jwt")).toString().toLatin1();
+    ASSERT_FALSE(jwt.isEmpty());
+    auto app = signedIn(jwt, "app");
+
+    EXPECT_TRUE(call(account, "Action", 2, "auth:signOut", secret).value(s("success")).toBool());
+    // The connection using the session's token loses it at once...
+    const auto ended = app->next();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->value(s("type")), s("AuthError"));
+    EXPECT_EQ(ended->value(s("authUpdateAttempted")), false);
+    // ...the token is refused from now on, and no new one is issued for the session.
+    app->sendAuthenticate(jwt, 1);
+    const auto refused = app->next();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->value(s("type")), s("AuthError"));
+    EXPECT_EQ(refused->value(s("authUpdateAttempted")), true);
+    EXPECT_EQ(call(account, "Action", 3, "auth:getToken", tokenArgs).value(s("errorData")), s("SESSION_INVALID"));
+    expectWellFormed(*app);
+    expectWellFormed(account);
+}
+
+TEST_F(SyncServerTest, RememberedAnswersBelongToTheirCaller)
+{
+    const QJsonObject dark{{s("themePreference"), s("dark")}};
+    const QJsonObject light{{s("themePreference"), s("light")}};
+    auto ada = signedIn(token("ada"), "shared-session");
+    auto bo = signedIn(token("bo"), "shared-session");
+    const QJsonObject first = call(*ada, "Mutation", 7, "users:setThemePreference", dark);
+    ASSERT_TRUE(first.value(s("success")).toBool());
+    // Another user with the same session id and request id gets an answer of their own.
+    const QJsonObject other = call(*bo, "Mutation", 7, "users:setThemePreference", light);
+    ASSERT_TRUE(other.value(s("success")).toBool());
+    EXPECT_NE(other.value(s("ts")), first.value(s("ts")));
+    EXPECT_EQ(server().mutationsApplied(), 2);
+    EXPECT_EQ(backend->store().get(s("users"), users.at("bo"))->value(s("themePreference")), s("light"));
+
+    struct Case {
+        const char *name;
+        const char *udfPath;
+        QJsonObject args;
+        bool answeredAgain;
+    };
+    const std::vector<Case> cases = {
+        {"the same call again", "users:setThemePreference", dark, true},
+        {"another function", "activity:heartbeat", {}, false},
+        {"other arguments", "users:setThemePreference", light, false},
+    };
+    for (const auto &c : cases) {
+        auto again = signedIn(token("ada"), "shared-session");
+        again->checker.replies = ada->checker.replies; // the same client, reconnected
+        const QJsonObject reply = call(*again, "Mutation", 7, c.udfPath, c.args);
+        EXPECT_EQ(reply.value(s("success")).toBool(), c.answeredAgain) << c.name;
+        if (c.answeredAgain) {
+            EXPECT_EQ(reply.value(s("ts")), first.value(s("ts"))) << c.name;
+        } else {
+            EXPECT_TRUE(reply.value(s("result")).toString().contains(s("already used"))) << c.name;
+        }
+        expectWellFormed(*again);
+    }
+    EXPECT_EQ(server().mutationsApplied(), 2);
+    EXPECT_EQ(backend->store().get(s("users"), users.at("ada"))->value(s("themePreference")), s("dark"));
+    expectWellFormed(*ada);
+    expectWellFormed(*bo);
+}
+
+TEST(MutationMemory, KeepsTheLatestAnswersOfRecentSessions)
+{
+    MutationMemory memory({/*answersPerSession*/ 2, /*sessions*/ 2, /*idleSeconds*/ 100});
+    const MutationMemory::Call call{"m:f", "{}"};
+    const auto answer = [](fenlark::realtime::sync::RequestId id) {
+        fenlark::realtime::sync::MutationResponse r;
+        r.requestId = id;
+        r.success = true;
+        return r;
+    };
+    const MutationMemory::Caller a{"u1", "s"}, b{"u2", "s"}, c{"u1", "t"};
+    for (fenlark::realtime::sync::RequestId id : {1u, 2u, 3u})
+        memory.remember(a, call, answer(id), 0);
+    memory.remember(b, call, answer(1), 10);
+    EXPECT_EQ(memory.find(a, call, 1, 20).match, MutationMemory::Match::Unknown); // the oldest of a's three
+    EXPECT_EQ(memory.find(a, call, 3, 20).match, MutationMemory::Match::Same);
+    // A third session pushes out the one used least recently (b).
+    memory.remember(c, call, answer(1), 30);
+    EXPECT_EQ(memory.sessionCount(), 2u);
+    EXPECT_EQ(memory.find(b, call, 1, 30).match, MutationMemory::Match::Unknown);
+    // Sessions idle past the limit are forgotten.
+    memory.prune(125);
+    EXPECT_EQ(memory.sessionCount(), 1u);
+    memory.prune(131);
+    EXPECT_EQ(memory.answerCount(), 0u);
+}
+
+TEST(SignInThrottle, WaitsGrowAfterTheFreeFailures)
+{
+    SignInThrottle throttle({/*freeFailures*/ 3, /*firstWaitSeconds*/ 1, /*longestWaitSeconds*/ 8});
+    const QString account = s("cy@example.com");
+    // The wait after 1, 2, ... failures, each failure made as soon as the wait before allowed.
+    const std::vector<std::optional<qint64>> waits = {std::nullopt, std::nullopt, 1, 2, 4, 8, 8};
+    qint64 t = 0;
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        throttle.failed(account, 1, t);
+        EXPECT_EQ(throttle.wait(account, 1, t), waits[i]) << i + 1 << " failures";
+        t += waits[i].value_or(0);
+    }
+    // The account waits on any connection, the connection for any account.
+    EXPECT_TRUE(throttle.wait(account, 2, t - 1));
+    EXPECT_TRUE(throttle.wait(s("dee@example.com"), 1, t - 1));
+    EXPECT_FALSE(throttle.wait(s("dee@example.com"), 2, t - 1));
+    throttle.succeeded(account, 1);
+    EXPECT_FALSE(throttle.wait(account, 1, t - 1));
+}
+
+TEST_F(SyncServerTest, SignInGuessesAreSlowed)
+{
+    WireClient guesser(backend->deploymentUrl());
+    ASSERT_TRUE(guesser.open());
+    guesser.sendConnect(s("guesser"));
+    int requestId = 0;
+    const auto signIn = [&](WireClient &client, const char *email, const char *password) {
+        return call(client, "Action", requestId++, "auth:signIn", {{s("email"), s(email)}, {s("password"), s(password)}})
+            .value(s("errorData"))
+            .toString();
+    };
+    ASSERT_TRUE(call(guesser, "Action", requestId++, "auth:signUp",
+                     {{s("email"), s("cy@example.com")}, {s("password"), s("correct horse")}})
+                    .value(s("success"))
+                    .toBool());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(signIn(guesser, "cy@example.com", "guess"), s("INVALID_CREDENTIALS")) << i;
+    // Refused before the password is looked at, even the right one.
+    EXPECT_EQ(signIn(guesser, "Cy@Example.com ", "correct horse"), s("TOO_MANY_ATTEMPTS"));
+    // Another connection meets the account's wait, and this connection waits for other accounts.
+    WireClient other(backend->deploymentUrl());
+    ASSERT_TRUE(other.open());
+    other.sendConnect(s("other"));
+    EXPECT_EQ(signIn(other, "cy@example.com", "correct horse"), s("TOO_MANY_ATTEMPTS"));
+    EXPECT_EQ(signIn(guesser, "ada@example.com", "guess"), s("TOO_MANY_ATTEMPTS"));
+    // Once the wait is over the right password gets in, and the count starts over.
+    now += 1;
+    EXPECT_EQ(signIn(other, "cy@example.com", "correct horse"), QString());
+    EXPECT_EQ(signIn(other, "cy@example.com", "guess"), s("INVALID_CREDENTIALS"));
+    expectWellFormed(guesser);
+    expectWellFormed(other);
+}

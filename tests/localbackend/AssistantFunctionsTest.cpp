@@ -3,7 +3,7 @@
 #include "DemoHouseholdTest.h"
 
 #include "features/assistant/records/IntelligenceStatus.h"
-#include "features/assistant/records/IntelligenceUnread.h"
+#include "features/assistant/records/IntelligenceUnreadCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "features/assistant/IntelligenceButtonLabel.h"
 #include "features/assistant/IntelligenceMonthKey.h"
 #include "features/assistant/records/IntelligenceStatus.h"
-#include "features/assistant/records/IntelligenceUnread.h"
+#include "features/assistant/records/IntelligenceUnreadCodec.h"
 
 #include "backend/records/RecordCodec.h"
 

@@ -1,4 +1,5 @@
 #include "backend/records/RecordCodec.h"
+#include "features/debt/records/DebtFieldSourcesCodec.h"
 #include "features/debt/records/DebtDetail.h"
 #include "features/debt/records/DebtItem.h"
 #include "features/debt/records/DebtSummary.h"

@@ -4,6 +4,7 @@
 
 #include "features/settings/export/SettingsBackupJson.h"
 #include "features/settings/export/SettingsCsvExport.h"
+#include "features/settings/export/SettingsJSONValueCodec.h"
 #include "features/settings/export/SpreadsheetSafeCell.h"
 #include "features/settings/store/SettingsStore.h"
 

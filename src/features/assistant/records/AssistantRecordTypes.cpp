@@ -2,7 +2,7 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/assistant/records/IntelligenceStatus.h"
-#include "features/assistant/records/IntelligenceUnread.h"
+#include "features/assistant/records/IntelligenceUnreadCodec.h"
 
 using namespace fenlark::assistant;
 

@@ -1,4 +1,4 @@
-#include "features/assistant/records/IntelligenceUnread.h"
+#include "features/assistant/records/IntelligenceUnreadCodec.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "backend/records/RecordCodec.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,13 +22,3 @@ struct IntelligenceUnread
 };
 
 } // namespace fenlark::assistant
-
-namespace fenlark::records::detail {
-
-template<>
-struct ValueCodec<assistant::IntelligenceUnread>
-{
-    static bool decode(simdjson::dom::element element, assistant::IntelligenceUnread &out, DecodeContext &context);
-};
-
-} // namespace fenlark::records::detail

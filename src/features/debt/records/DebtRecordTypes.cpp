@@ -3,6 +3,7 @@
 
 #include "features/debt/records/DebtDetail.h"
 #include "features/debt/records/DebtItem.h"
+#include "features/debt/records/DebtFieldSourcesCodec.h"
 #include "features/debt/records/DebtNextAction.h"
 #include "features/debt/records/DebtPayoffComparison.h"
 #include "features/debt/records/DebtPayoffStrategy.h"

@@ -1,4 +1,4 @@
-#include "features/settings/export/SettingsJSONValue.h"
+#include "features/settings/export/SettingsJSONValueCodec.h"
 
 namespace fenlark::settings {
 

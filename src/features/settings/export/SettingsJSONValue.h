@@ -1,7 +1,5 @@
 #pragma once
 
-#include "backend/records/RecordCodec.h"
-
 #include <map>
 #include <string>
 #include <variant>
@@ -32,14 +30,3 @@ struct SettingsJSONValue
 inline constexpr const char *kUnsupportedExportValue = "Unsupported JSON value in export payload.";
 
 } // namespace fenlark::settings
-
-namespace fenlark::records::detail {
-
-template<>
-struct ValueCodec<settings::SettingsJSONValue>
-{
-    static bool decode(simdjson::dom::element element, settings::SettingsJSONValue &out, DecodeContext &context);
-    static void encode(json::JsonWriter &writer, const settings::SettingsJSONValue &value);
-};
-
-} // namespace fenlark::records::detail

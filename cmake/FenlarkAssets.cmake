@@ -35,6 +35,9 @@ endfunction()
 
 function(fenlark_qml_module target)
   qt_add_qml_module(${target} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${ARGN})
+  # Byte code only: compiling qmlcachegen's C++ translation of every file cost more build time
+  # than anything else the views add, for no visible difference at run time.
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   set_property(GLOBAL APPEND PROPERTY FENLARK_QML_LIBS ${target})
 endfunction()
 

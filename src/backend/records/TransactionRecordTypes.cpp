@@ -1,20 +1,11 @@
-// Transactions, their pages and searches, categories, tags and the month summary, as the
-// generic calls, the snapshot cache and argument maps move them.
+// Transactions, their pages and searches, tags, imports and the month summary, as the generic
+// calls, the snapshot cache and argument maps move them.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "backend/records/BudgetCategory.h"
-#include "backend/records/BudgetCategoryGroup.h"
-#include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/BudgetTag.h"
 #include "backend/records/BudgetTransaction.h"
-#include "backend/records/CategoryAnnualBill.h"
-#include "backend/records/CategoryBudgetBreakdownItem.h"
-#include "backend/records/CategoryMonthlyTrend.h"
-#include "backend/records/CategoryRecurringLoad.h"
 #include "backend/records/ImportHistoryItem.h"
 #include "backend/records/ImportRollbackResult.h"
-#include "backend/records/RecurringCreateFromTransactionResult.h"
-#include "backend/records/RecurringLinkTransactionResult.h"
 #include "backend/records/TransactionCategoryLine.h"
 #include "backend/records/TransactionPage.h"
 #include "backend/records/TransactionSearchPage.h"
@@ -36,15 +27,6 @@ FENLARK_RECORD_TYPE(std::optional<std::vector<TransactionCategoryLine>>)
 FENLARK_RECORD_TYPE(std::vector<TransactionCategoryLine>)
 FENLARK_RECORD_TYPE(std::vector<BudgetTag>)
 FENLARK_RECORD_TYPE(std::vector<BudgetTransaction>)
-FENLARK_RECORD_TYPE(std::vector<BudgetCategory>)
-FENLARK_RECORD_TYPE(std::vector<BudgetCategoryGroup>)
-FENLARK_RECORD_TYPE(std::vector<CategoryAnnualBill>)
-FENLARK_RECORD_TYPE(std::vector<CategoryBudgetBreakdownItem>)
-FENLARK_RECORD_TYPE(std::vector<CategoryMonthlyTrend>)
-FENLARK_RECORD_TYPE(std::vector<CategoryRecurringLoad>)
-FENLARK_RECORD_TYPE(std::vector<BudgetRolloverMonthlySummary>)
-FENLARK_RECORD_TYPE(RecurringCreateFromTransactionResult)
-FENLARK_RECORD_TYPE(RecurringLinkTransactionResult)
 FENLARK_RECORD_TYPE(ImportRollbackResult)
 FENLARK_RECORD_TYPE(std::vector<ImportHistoryItem>)
 

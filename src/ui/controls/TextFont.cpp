@@ -3,6 +3,7 @@
 #include "ui/Theme.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -34,9 +35,21 @@ QFont TextFont::manrope(qreal size, int weight, qreal tracking) const
     return tracking != 0 ? m_theme.tracked(font, tracking) : font;
 }
 
+QFont TextFont::withFixedPitch(QFont font)
+{
+    // Some monospaced faces (Noto Sans Mono) carry no fixed spacing in fontconfig, so Qt cannot
+    // tell them from proportional ones; the face the setup script installs is known to be one.
+    // Without it the font stays as it is: any other face the font database calls fixed may be
+    // an emoji face.
+    const QString installed = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontInfo(font).fixedPitch() && QFontDatabase::isFixedPitch(installed))
+        font.setFamilies({installed});
+    return font;
+}
+
 QFont TextFont::monospaced(qreal size)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = withFixedPitch(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // QFont keeps whole pixel sizes only; a point size carries the fraction through.
     font.setPointSizeF(size * kPointsPerInch / fontDpi());
     return font;

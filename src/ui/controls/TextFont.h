@@ -22,8 +22,11 @@ public:
 
     // Manrope drawn at exactly `size`; `tracking` adds that many pixels between letters.
     Q_INVOKABLE QFont manrope(qreal size, int weight, qreal tracking = 0) const;
-    // The system's monospaced face at a size in logical pixels.
+    // The system's monospaced face at a size in logical pixels; a fixed-pitch face in its place
+    // when the system's is not one Qt can tell is fixed-pitch.
     Q_INVOKABLE static QFont monospaced(qreal size);
+    // `font` when it is fixed-pitch, else the same font in an installed fixed-pitch face.
+    static QFont withFixedPitch(QFont font);
 
 private:
     Theme &m_theme;

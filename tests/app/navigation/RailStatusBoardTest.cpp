@@ -83,11 +83,18 @@ TEST(RailStatusPublisher, PublishesWhenCompleteAndOnChanges)
 
 TEST(RailStatusPublisher, WithoutBoardDoesNothing)
 {
+    // Taken off the board it had, the publisher no longer writes to it.
+    RailStatusBoard board;
+    QSignalSpy changed(&board, &RailStatusBoard::statusesChanged);
     RailStatusPublisher publisher;
+    publisher.setBoard(&board);
+    publisher.setBoard(nullptr);
     publisher.setSection(QStringLiteral("review"));
     publisher.setText(QStringLiteral("x"));
-    publisher.componentComplete(); // must not fail
-    SUCCEED();
+    publisher.componentComplete();
+    publisher.setText(QStringLiteral("y"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(board.statuses().isEmpty());
 }
 
 TEST(RailStatusPublisher, LastStatusStaysWhenPublisherGoes)

@@ -12,10 +12,12 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/auth/SessionStore.h"
 #include "platform/devicelock/DeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
+#include "platform/realtime/RealtimeClient.h"
 
 #include <gtest/gtest.h>
 
@@ -188,8 +190,13 @@ TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
     EXPECT_FALSE(facade.snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.accounts"));
     EXPECT_TRUE(snapshotFiles().isEmpty()) << snapshotFiles().join(QLatin1Char(' ')).toStdString();
 
-    // Nothing of the old session comes back while signed out.
-    QTest::qWait(300);
+    // Nothing of the old session comes back while signed out: its queries end at the server, and
+    // an answer to a call made now comes after anything the server sent before.
+    ASSERT_TRUE(waitFor([&] { return services->localBackend()->server().activeQueryCount() == 0; }));
+    bool answered = false;
+    services->realtimeClient().action("nothing:here", "{}", &services->facade(),
+                                      [&](const Expected<std::string, realtime::ClientError> &) { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
     EXPECT_TRUE(facade.accounts().empty());
     EXPECT_EQ(facade.connectionState(), BackendConnectionState::signedOut());
 }

@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QProcess>
 #include <QSignalSpy>
@@ -154,8 +155,12 @@ TEST_F(AppearancePortalTest, FallsBackToReadOnOlderPortals)
 TEST_F(AppearancePortalTest, NoPortalStaysWithoutPreference)
 {
     AppearancePortal reader(bus.connect(QStringLiteral("client")));
-    QTest::qWait(200); // the failed call has to come back; nothing may change
+    QSignalSpy changed(&reader, &AppearancePortal::colorSchemeChanged);
+    // The failed read has come back once its watcher is gone; nothing may have changed.
+    ASSERT_FALSE(reader.findChildren<QDBusPendingCallWatcher *>().isEmpty()) << "the read starts at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.findChildren<QDBusPendingCallWatcher *>().isEmpty(); }, 5000));
     EXPECT_EQ(reader.colorScheme(), Scheme::NoPreference);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST(AppearancePortal, NoBusStaysWithoutPreference)

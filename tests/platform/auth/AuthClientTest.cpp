@@ -147,7 +147,8 @@ TEST_F(AuthClientTest, FlowEndsBySuccessCancelOrFailure)
     flow.cancel(); // the answer that still comes is ignored
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(outcomes[1].first, HostedSignInFlow::Outcome::Cancelled);
-    QTest::qWait(300);
+    // The client applies the answer and hands it to the flow in one step.
+    ASSERT_TRUE(waitFor([&] { return client->user().has_value(); }));
     EXPECT_EQ(outcomes.size(), 2u);
 
     flow.start(false);

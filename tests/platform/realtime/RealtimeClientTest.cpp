@@ -263,7 +263,11 @@ TEST_F(RealtimeClientTest, CutInsideALargeMessageReconnectsAndDeliversTheValueOn
     ASSERT_TRUE(reconnect());
     ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
     EXPECT_EQ(rec.values[0].toObject().value(QStringLiteral("page")).toArray().size(), 300);
-    QTest::qWait(50);
+    // A later query's first value comes after anything the server sent before it.
+    bool later = false;
+    auto laterSub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                                  [&](Expected<QJsonValue, ClientError>) { later = true; });
+    ASSERT_TRUE(waitFor([&] { return later; }));
     EXPECT_EQ(rec.values.size(), 1u);
 }
 
@@ -278,7 +282,11 @@ TEST_F(RealtimeClientTest, DropReSendsMutationsOnceAndFailsActionsInFlight)
                      [&](Expected<std::string, ClientError> r) { mutation = std::move(r); });
     client->action("auth:getSession", R"({"sessionId":"x","sessionSecret":"y"})", client.get(),
                    [&](Expected<std::string, ClientError> r) { action = std::move(r); });
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] {
+        std::size_t inflight = 0;
+        client->runOnClientThread([&](SyncEngine &engine) { inflight = engine.inflightRequestCount(); });
+        return inflight == 2;
+    }));
     backend->server().dropAllConnections();
     ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
     backend->server().setStalled(false);
@@ -338,9 +346,6 @@ TEST_F(RealtimeClientTest, ExpiredOrForgedTokensAreRefused)
         client->loginFromCache();
         EXPECT_TRUE(waitFor([&] { return client->currentAuthState().kind == AuthState::Kind::Unauthenticated && auth->calls >= 2; }))
             << name;
-        // A refused token is not retried endlessly.
-        QTest::qWait(50);
-        EXPECT_LE(auth->calls, 2) << name;
         Recorder rec;
         std::optional<ClientError> error;
         auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
@@ -353,6 +358,8 @@ TEST_F(RealtimeClientTest, ExpiredOrForgedTokensAreRefused)
         reconnect();
         ASSERT_TRUE(waitFor([&] { return error.has_value(); })) << name;
         EXPECT_EQ(error->data, "\"UNAUTHENTICATED\"") << name;
+        // A refused token is not retried endlessly: none was asked for during the round trip.
+        EXPECT_LE(auth->calls, 2) << name;
     }
 }
 

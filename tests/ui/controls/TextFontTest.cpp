@@ -31,6 +31,18 @@ TEST_F(ControlFonts, MonospacedUsesTheSystemsFixedPitchFace)
     EXPECT_TRUE(QFontInfo(TextFont::monospaced(14 / 0.82)).fixedPitch());
 }
 
+// A system face Qt cannot tell is fixed-pitch (as fontconfig leaves Noto Sans Mono) gives way
+// to the one the setup installs, at the same size.
+TEST_F(ControlFonts, AFaceNotKnownAsFixedPitchGivesWayToTheInstalledOne)
+{
+    const QFont proportional = theme.manrope(14, QFont::Normal);
+    ASSERT_FALSE(QFontInfo(proportional).fixedPitch());
+    const QFont replaced = TextFont::withFixedPitch(proportional);
+    EXPECT_EQ(QFontInfo(replaced).family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_TRUE(QFontInfo(replaced).fixedPitch());
+    EXPECT_EQ(replaced.pixelSize(), proportional.pixelSize());
+}
+
 // TextFont's Manrope is the kit's, so both ways of asking give one font.
 TEST_F(ControlFonts, ManropeIsTheThemesWithOptionalTracking)
 {

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,14 @@ namespace fenlark::notifications::testing {
 namespace {
 
 using Environment = fenlark::testing::QuickViewEnvironment;
+
+// Queued steps have run and every item of `window` has laid itself out (a list makes its rows
+// when it lays out, which may take it a few frames).
+void settleLayout(QQuickWindow &window)
+{
+    fenlark::testing::QuickViewWindow::settle();
+    EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
+}
 
 // A scene that has settled after it came on screen and after every click.
 class SceneWindow : public fenlark::testing::QuickViewWindow
@@ -29,11 +38,7 @@ public:
         settle();
     }
 
-    static void settle()
-    {
-        QuickViewWindow::settle();
-        QTest::qWait(50);
-    }
+    void settle() { settleLayout(window); }
     QQuickItem *named(const QString &objectName) const { return find(objectName); }
     void click(QQuickItem *item)
     {
@@ -85,7 +90,7 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
         EXPECT_TRUE(before.named(QStringLiteral("notifications.loading")));
         EXPECT_TRUE(before.save(QStringLiteral("notification-centre-loading-%1.png").arg(QString::fromLatin1(scheme))));
         fresh.sendInbox("");
-        SceneWindow::settle();
+        before.settle();
         EXPECT_TRUE(before.named(QStringLiteral("notifications.empty")));
         EXPECT_FALSE(before.named(QStringLiteral("notifications.unreadCount")));
         EXPECT_TRUE(before.save(QStringLiteral("notification-centre-empty-%1.png").arg(QString::fromLatin1(scheme))));
@@ -114,7 +119,7 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
     SceneWindow w(centreScene(), properties, QSize(380, 640));
     w.click(w.named(QStringLiteral("notification.n2.clear")));
     n.s.refuse("notifications:clearNotification", "down");
-    SceneWindow::settle();
+    w.settle();
     QQuickItem *band = w.named(QStringLiteral("notifications.error"));
     ASSERT_TRUE(band);
     EXPECT_TRUE(w.save(QStringLiteral("notification-centre-error-light.png")));
@@ -186,8 +191,9 @@ TEST(NotificationBell, ShowsTheBadgeAndTogglesTheCentreBelowIt)
                 panel = candidate;
         return panel != nullptr;
     }));
-    // The panel lays its list out over a few frames of its own.
-    QTest::qWait(300);
+    auto *quickPanel = qobject_cast<QQuickWindow *>(panel);
+    ASSERT_TRUE(quickPanel);
+    settleLayout(*quickPanel);
     EXPECT_EQ(panel->width(), 380);
     EXPECT_EQ(panel->height(), 560) << "four fifths of the window";
     EXPECT_TRUE(SceneWindow::save(*panel, QStringLiteral("shell-notification-centre-open-light.png")));

@@ -6,6 +6,7 @@
 #include "app/BackendServices.h"
 #include "app/DevicePasswordPrompt.h"
 #include "app/PortalSystemAppearance.h"
+#include "app/PrivateFolder.h"
 #include "app/SignInSource.h"
 #include "app/tips/TipCenter.h"
 #include "app/welcome/MacHostedSignInModifier.h"
@@ -42,6 +43,8 @@
 #include "ui/ThemePreferenceStore.h"
 #include "ui/UiQml.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QSettings>
@@ -93,11 +96,22 @@ QUrl FenlarkMacApp::deploymentUrl() const
 
 bool FenlarkMacApp::start()
 {
-    QGuiApplication::setOrganizationName(QStringLiteral("Fenlark"));
+    // No organisation name, so the data folder is one level (~/.local/share/Fenlark). QSettings
+    // takes the domain in its place, so preferences stay in ~/.config/Fenlark/Fenlark.conf.
+    QGuiApplication::setOrganizationName(QString());
+    QGuiApplication::setOrganizationDomain(QStringLiteral("Fenlark"));
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Earlier versions kept their data one level deeper; it moves up once, before anything opens it.
+    if (!moveFolderContents(QDir(dataFolder).filePath(QStringLiteral("Fenlark")), dataFolder))
+        qCWarning(lcApp) << "some data of an earlier version stayed in its old folder";
     m_settings = std::make_unique<QSettings>();
+    // Like the data, the preferences are for their owner only.
+    if (!ensurePrivateFolder(QFileInfo(m_settings->fileName()).absolutePath())
+        || !ensurePrivateFile(m_settings->fileName()))
+        qCWarning(lcApp) << "cannot make the preferences file private";
 
     m_fonts = std::make_unique<ui::BrandFontLoader>();
     if (!m_fonts->load())
@@ -127,7 +141,7 @@ bool FenlarkMacApp::start()
     services.deploymentUrl = m_config.deploymentUrl;
     services.publishableKey = m_config.authPublishableKey;
     services.applicationId = QString::fromLatin1(AppConfig::kApplicationId);
-    services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    services.dataFolder = dataFolder;
     m_services = std::make_unique<BackendServices>(std::move(services));
     QString error;
     if (!m_services->start(&error)) {

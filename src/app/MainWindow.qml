@@ -30,6 +30,14 @@ Window {
     visible: true
     color: Theme.brand.shellBase
 
+    // Quits from any screen, signed in or not, as every Linux desktop app does.
+    Shortcut {
+        objectName: "quit-shortcut"
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     Item {
         objectName: "root"
         anchors.fill: parent

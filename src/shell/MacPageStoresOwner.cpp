@@ -6,6 +6,18 @@
 
 namespace fenlark::shell {
 
+namespace {
+
+// Views drop what they built on an old set with a deferred delete when they see the new one; a
+// set deleted before them would vanish under their bindings. One queued turn first puts the
+// set's deletion after theirs.
+void deleteAfterViews(QObject *object)
+{
+    QMetaObject::invokeMethod(object, [object] { object->deleteLater(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 MacPageStoresOwner::MacPageStoresOwner(Services services, std::optional<QString> organizationId, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
@@ -37,15 +49,15 @@ void MacPageStoresOwner::switchOrganizationTo(const QString &organizationId)
 
 void MacPageStoresOwner::makeSet()
 {
-    // The old set goes only after QML has seen the new one.
+    // The old set goes only after the views built on it.
     m_warmUpTask.reset();
     m_warmer.reset();
     if (m_stores) {
         m_stores->cancelWarmUp();
-        m_stores.release()->deleteLater();
+        deleteAfterViews(m_stores.release());
     }
     if (m_board)
-        m_board.release()->deleteLater();
+        deleteAfterViews(m_board.release());
     m_stores = std::make_unique<SessionPageStores>(*m_services.catalog, m_services.backend, m_services.connection,
                                                    *m_services.timers);
     m_board = std::make_unique<navigation::RailStatusBoard>();

@@ -104,7 +104,9 @@ Item {
             objectName: "shell-title"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: implicitWidth
+            // The layout gives whole pixels, rounding down: a fractional width would cut the
+            // title's last letters off with room to spare.
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: root.shell.headerTitle
             textFormat: Text.PlainText
             elide: Text.ElideRight

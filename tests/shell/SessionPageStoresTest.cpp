@@ -5,7 +5,10 @@
 #include "shell/MacPageStoresOwner.h"
 #include "shell/SessionPageStores.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +242,33 @@ TEST_F(PageStoresOwnerTest, OnlyAnotherHouseholdReplacesTheStoresAndTheBoard)
     timers.fire(MacPageStoresOwner::kWarmUpDelay);
     runSteps(100);
     EXPECT_EQ(names(*log, "start "), kWarmUpOrder);
+}
+
+// A view drops its page on the old set with a deferred delete when it hears of the new set, as
+// QML's destroy() does; the old set must still be there while that page goes. Run in an event
+// loop, as in the app: deferred deletes outside one follow other rules.
+TEST_F(PageStoresOwnerTest, TheOldSetOutlivesThePagesBuiltOnIt)
+{
+    auto owner = makeOwner(QStringLiteral("org1"));
+    QPointer<SessionPageStores> oldStores = owner->stores();
+    QPointer<navigation::RailStatusBoard> oldBoard = owner->statusBoard();
+    std::optional<bool> setAliveWhenPageWent;
+    QObject::connect(owner.get(), &MacPageStoresOwner::storesChanged, owner.get(), [&] {
+        auto *page = new QObject;
+        QObject::connect(page, &QObject::destroyed, [&] { setAliveWhenPageWent = oldStores && oldBoard; });
+        page->deleteLater();
+    });
+
+    QEventLoop loop;
+    const auto quitOnceGone = [&] {
+        if (!oldStores && !oldBoard)
+            loop.quit();
+    };
+    QObject::connect(oldStores.data(), &QObject::destroyed, &loop, quitOnceGone, Qt::QueuedConnection);
+    QObject::connect(oldBoard.data(), &QObject::destroyed, &loop, quitOnceGone, Qt::QueuedConnection);
+    QTimer::singleShot(0, owner.get(), [&] { owner->switchOrganization(QStringLiteral("org2")); });
+    loop.exec();
+    EXPECT_EQ(setAliveWhenPageWent, std::optional<bool>(true));
 }
 
 TEST_F(PageStoresOwnerTest, AnOwnerWithoutAHouseholdTakesTheFirstReportedOne)

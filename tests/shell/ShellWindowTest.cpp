@@ -1,4 +1,5 @@
 #include "shell/MacAuthenticatedShell.h"
+#include "shell/MacNavItem.h"
 #include "shell/MacScrolledUnderReader.h"
 #include "support/QuickViewWindow.h"
 
@@ -248,6 +249,25 @@ TEST(ShellHeaderTest, AdaptingActionsFallBackToCompactAndTightAsTheWindowNarrows
         ASSERT_TRUE(title);
         EXPECT_LE(title->mapToScene(QPointF(title->width(), 0)).x() + 12, actions->mapToScene(QPointF()).x())
             << "the actions never cover the title at " << r.width;
+    }
+}
+
+// The layout hands out whole pixels; a title whose natural width has a fraction must still show
+// whole, on every page, with the room the header has.
+TEST(ShellHeaderTest, EveryPageTitleShowsWhole)
+{
+    ShellWindow w(kShellScene, QSize(1280, 820));
+    auto *shell = w.property<MacAuthenticatedShell>("shell");
+    QQuickItem *title = w.findAny(QStringLiteral("shell-title"));
+    ASSERT_TRUE(shell && title);
+    QList<MacDestination> destinations{MacDestination::settings()};
+    for (const MacNavItem &item : MacNavItem::all())
+        destinations.append(item.destination);
+    for (const MacDestination &destination : destinations) {
+        shell->select(destination);
+        w.settle();
+        w.window.grabWindow(); // lays the row out again
+        EXPECT_FALSE(title->property("truncated").toBool()) << title->property("text").toString().toStdString();
     }
 }
 

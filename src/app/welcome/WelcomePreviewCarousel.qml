@@ -70,6 +70,8 @@ Column {
 
         // The three slots side by side, the selected one in the middle.
         Item {
+            id: slots
+
             x: strip.slideOffset - strip.width
             width: 3 * strip.width
             height: strip.height
@@ -81,7 +83,8 @@ Column {
                     id: slot
 
                     required property int modelData
-                    readonly property int page: carousel.model.pageAt(modelData)
+                    // Reads the selection itself so the slot follows it: a call alone would not rebind.
+                    readonly property int page: carousel.model.pageAfter(carousel.model.selection, modelData)
 
                     function reportHeight(): void {
                         carousel.model.setPageHeight(page, height);
@@ -97,7 +100,7 @@ Column {
                     width: strip.width
                     height: card.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
                     // Cards fade as they move away from the middle, so they leave and enter softly.
-                    opacity: carousel.model.slotOpacity(x + parent.x, strip.width)
+                    opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
                     // At rest only the selected page shows, so assistive technologies see it alone.
                     visible: opacity > 0
                     onHeightChanged: reportHeight()

@@ -83,8 +83,9 @@ public:
     qreal dragMinimumDistance() const { return 20; }
 
     // The page at `offset` (-1, 0, +1) from the selection; the pages wrap around.
-    Q_INVOKABLE fenlark::app::WelcomePreviewCarouselModel::Page pageAt(int offset) const;
-    static Page pageAfter(Page page, int offset);
+    Page pageAt(int offset) const;
+    Q_INVOKABLE static fenlark::app::WelcomePreviewCarouselModel::Page
+    pageAfter(fenlark::app::WelcomePreviewCarouselModel::Page page, int offset);
     Q_INVOKABLE static QString pageTitle(fenlark::app::WelcomePreviewCarouselModel::Page page);
     // The accessibility label of a page's dot.
     Q_INVOKABLE static QString dotLabel(fenlark::app::WelcomePreviewCarouselModel::Page page);

@@ -3,30 +3,65 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 using fenlark::app::FenlarkMacApp;
 
 namespace {
 
+QFile::Permissions unixPermissions(const QString &path)
+{
+    // Qt adds the "user" bits beside the owner bits; only the owner and the others matter.
+    return QFileInfo(path).permissions()
+           & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+              | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
+
 // The whole start-up once: no deployment configured, so the embedded backend serves on the
-// loopback address from a data folder that only the owner can enter, and the window loads.
+// loopback address from a data folder that only the owner can enter, one level below the user's
+// data folder, where an earlier version's data (one level further down) has moved; the
+// preferences file is the owner's alone; and the window loads.
 TEST(CompositionRoot, StartsOnTheEmbeddedBackendInAPrivateFolder)
 {
     qunsetenv("FENLARK_DEPLOYMENT_URL");
+    const QDir dataRoot(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                            .filePath(QStringLiteral("Fenlark")));
+    const QString marker = QStringLiteral("from-an-earlier-version");
+    QFile::remove(dataRoot.filePath(marker));
+    ASSERT_TRUE(QDir().mkpath(dataRoot.filePath(QStringLiteral("Fenlark"))));
+    {
+        QFile earlier(dataRoot.filePath(QStringLiteral("Fenlark/") + marker));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("kept");
+    }
+
     FenlarkMacApp app;
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.deploymentUrl().host(), QStringLiteral("127.0.0.1"));
     EXPECT_GT(app.deploymentUrl().port(), 0);
 
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_EQ(data, dataRoot.path());
     for (const QString &folder : {data, QDir(data).filePath(QStringLiteral("local-backend"))}) {
         const QFileInfo info(folder);
         EXPECT_TRUE(info.isDir()) << folder.toStdString();
         EXPECT_FALSE(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther))
             << folder.toStdString();
     }
+    QFile moved(dataRoot.filePath(marker));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "kept");
+    EXPECT_FALSE(QFileInfo::exists(dataRoot.filePath(QStringLiteral("Fenlark/") + marker)));
+    moved.remove();
+
+    const QString preferences = QSettings().fileName();
+    EXPECT_TRUE(preferences.endsWith(QStringLiteral("/Fenlark/Fenlark.conf"))) << preferences.toStdString();
+    EXPECT_EQ(unixPermissions(preferences), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(unixPermissions(QFileInfo(preferences).absolutePath()),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace

@@ -40,6 +40,24 @@ TestCase {
         compare(window.height, 820);
     }
 
+    SignalSpy {
+        id: quitSpy
+
+        signalName: "activated"
+    }
+
+    function test_controlQQuits(): void {
+        const window = createTemporaryObject(windowComponent, testCase, { showLaunchSplash: false });
+        window.requestActivate();
+        tryVerify(() => window.active);
+        quitSpy.target = findChild(window, "quit-shortcut");
+        verify(quitSpy.target);
+        keyClick(Qt.Key_W, Qt.ControlModifier);
+        compare(quitSpy.count, 0);
+        keyClick(Qt.Key_Q, Qt.ControlModifier);
+        compare(quitSpy.count, 1);
+    }
+
     function test_rootFillsWindow(): void {
         const window = createTemporaryObject(windowComponent, testCase);
         const root = findChild(window.contentItem, "root");

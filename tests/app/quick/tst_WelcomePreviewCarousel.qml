@@ -27,6 +27,10 @@ Item {
             }
         }
 
+        function init(): void {
+            failOnWarning(/.*/);
+        }
+
         function makeCarousel(properties: var): WelcomePreviewCarousel {
             const carousel = createTemporaryObject(carouselComponent, stage, properties);
             verify(carousel);
@@ -57,6 +61,11 @@ Item {
             tryCompare(model, "isTransitioning", false, 3000);
             compare(model.selection, WelcomePreviewCarouselModel.Categories);
             compare(findChild(carousel, "welcome-carousel-strip").slideOffset, 0);
+            // The middle slot now shows the new page, its neighbours the pages either side.
+            const slot = i => findChild(carousel, "welcome-carousel-slot" + i);
+            compare([slot(0).page, slot(1).page, slot(2).page],
+                    [WelcomePreviewCarouselModel.Budget, WelcomePreviewCarouselModel.Categories,
+                     WelcomePreviewCarouselModel.Savings]);
         }
 
         function test_atRestOnlyTheSelectedPageShows(): void {

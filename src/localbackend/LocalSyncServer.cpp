@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QThread>
 #include <QJsonDocument>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -33,6 +34,15 @@ std::string jsonText(const QJsonValue &value)
     const QByteArray wrapped = QJsonDocument(QJsonArray{value.isUndefined() ? QJsonValue() : value}).toJson(QJsonDocument::Compact);
     return wrapped.mid(1, wrapped.size() - 2).toStdString();
 }
+
+// A write the database could not keep: nothing of it was kept.
+FunctionFailure storageFailure(const SqliteError &error)
+{
+    return FunctionFailure::code(error.isDiskFull() ? QStringLiteral("DISK_FULL") : QStringLiteral("STORAGE_FAILED"),
+                                 LocalDocumentStore::failureText(error));
+}
+
+const WriteSet kNothingWritten;
 
 std::optional<std::string> errorData(const FunctionFailure &failure)
 {
@@ -70,6 +80,7 @@ struct LocalSyncServer::Connection {
         std::string udfPath;
         std::string argsJson;
         std::optional<std::string> lastResult; // what the client was last sent
+        ReadSet reads;                         // what the run that gave it read
     };
     std::map<QueryId, Query> queries;
     std::deque<QString> held; // frames that arrived while stalled
@@ -120,20 +131,47 @@ QUrl LocalSyncServer::deploymentUrl() const
     return url;
 }
 
-void LocalSyncServer::setPingInterval(int ms) { m_pingTimer.setInterval(ms); }
+void LocalSyncServer::onServerThread(const std::function<void()> &work) const
+{
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(const_cast<LocalSyncServer *>(this), work, Qt::BlockingQueuedConnection);
+}
+
+void LocalSyncServer::setPingInterval(int ms)
+{
+    onServerThread([&] { m_pingTimer.setInterval(ms); });
+}
+
+void LocalSyncServer::setClock(std::function<qint64()> nowSeconds)
+{
+    onServerThread([&] { m_nowSeconds = std::move(nowSeconds); });
+}
 
 void LocalSyncServer::setMaxMessageBytes(qint64 bytes)
 {
-    m_maxMessageBytes = bytes;
-    for (auto &[socket, conn] : m_connections)
-        socket->setMaxAllowedIncomingMessageSize(quint64(bytes));
+    onServerThread([&] {
+        m_maxMessageBytes = bytes;
+        for (auto &[socket, conn] : m_connections)
+            socket->setMaxAllowedIncomingMessageSize(quint64(bytes));
+    });
+}
+
+int LocalSyncServer::connectionCount() const
+{
+    int n = 0;
+    onServerThread([&] { n = int(m_connections.size()); });
+    return n;
 }
 
 int LocalSyncServer::activeQueryCount() const
 {
     int n = 0;
-    for (const auto &[socket, conn] : m_connections)
-        n += int(conn->queries.size());
+    onServerThread([&] {
+        for (const auto &[socket, conn] : m_connections)
+            n += int(conn->queries.size());
+    });
     return n;
 }
 
@@ -216,13 +254,25 @@ void LocalSyncServer::send(Connection &conn, const ServerMessage &message)
 }
 
 void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModification> mods, QuerySetVersion querySet,
-                                     IdentityVersion identity)
+                                     IdentityVersion identity, const WriteSet *changed, bool evenIfUnchanged)
 {
     if (conn.closing || !conn.connected)
         return;
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
     for (auto &[id, query] : conn.queries) {
-        auto result = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
+        // Every value a client holds is current: only what a commit wrote can change it.
+        if (changed && query.lastResult && !meets(query.reads, *changed))
+            continue;
+        ++m_queryRuns;
+        ReadSet reads;
+        FunctionResult result = [&] {
+            const LocalDocumentStore::ReadScope scope(m_db, reads);
+            auto run = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
+            if (scope.failed())
+                return FunctionResult(Unexpected(FunctionFailure{QStringLiteral("The local data could not be read."), std::nullopt}));
+            return run;
+        }();
+        query.reads = std::move(reads);
         std::string key;
         StateModification mod;
         if (result) {
@@ -240,27 +290,29 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
         mods.push_back(std::move(mod));
     }
     const StateVersion end{querySet, m_db.timestamp(), identity};
-    if (mods.empty() && end == conn.version)
+    if (mods.empty() && (end == conn.version || !evenIfUnchanged))
         return;
     Transition transition{conn.version, end, std::move(mods)};
     conn.version = end;
     send(conn, transition);
 }
 
-void LocalSyncServer::broadcast()
+void LocalSyncServer::broadcast(const WriteSet &writes, Connection *origin)
 {
     for (auto &[socket, conn] : m_connections)
-        sendTransition(*conn, {}, conn->version.querySet, conn->version.identity);
-    Q_EMIT committed();
+        sendTransition(*conn, {}, conn->version.querySet, conn->version.identity, &writes, conn.get() == origin);
 }
 
 void LocalSyncServer::write(const std::function<void()> &work)
 {
-    if (m_db.transact([&] {
+    onServerThread([&] {
+        const auto commit = m_db.transact([&] {
             work();
             return true;
-        }))
-        broadcast();
+        });
+        if (commit.ts)
+            broadcast(commit.writes, nullptr);
+    });
 }
 
 void LocalSyncServer::ping()
@@ -273,6 +325,11 @@ void LocalSyncServer::ping()
 }
 
 void LocalSyncServer::setStalled(bool stalled)
+{
+    onServerThread([&] { applyStalled(stalled); });
+}
+
+void LocalSyncServer::applyStalled(bool stalled)
 {
     m_stalled = stalled;
     if (stalled)
@@ -295,20 +352,24 @@ void LocalSyncServer::setStalled(bool stalled)
 
 void LocalSyncServer::sendRawFrame(const QString &text)
 {
-    for (auto &[socket, conn] : m_connections)
-        if (!conn->closing)
-            socket->sendTextMessage(text);
+    onServerThread([&] {
+        for (auto &[socket, conn] : m_connections)
+            if (!conn->closing)
+                socket->sendTextMessage(text);
+    });
 }
 
 void LocalSyncServer::dropAllConnections()
 {
-    std::vector<QWebSocket *> sockets;
-    for (auto &[socket, conn] : m_connections) {
-        conn->closing = true;
-        sockets.push_back(socket);
-    }
-    for (QWebSocket *socket : sockets)
-        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("server going away"));
+    onServerThread([&] {
+        std::vector<QWebSocket *> sockets;
+        for (auto &[socket, conn] : m_connections) {
+            conn->closing = true;
+            sockets.push_back(socket);
+        }
+        for (QWebSocket *socket : sockets)
+            socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("server going away"));
+    });
 }
 
 void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
@@ -347,7 +408,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                     fatal(conn, "Query added twice or too many queries");
                     return;
                 }
-                conn.queries.emplace(add->queryId, Connection::Query{add->udfPath, add->argsJson, std::nullopt});
+                conn.queries.emplace(add->queryId, Connection::Query{add->udfPath, add->argsJson, std::nullopt, {}});
             } else {
                 const QueryId id = std::get<RemoveQuery>(change).queryId;
                 if (!conn.queries.erase(id)) {
@@ -357,7 +418,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                 removed.emplace_back(std::in_place_type<QueryRemoved>, id);
             }
         }
-        sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity);
+        sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity, &kNothingWritten);
         return;
     }
 
@@ -395,21 +456,23 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
         auto &done = m_completed[QString::fromStdString(conn.sessionId)];
         if (auto it = done.find(m->requestId); it != done.end()) {
             send(conn, it->second); // sent again after a reconnect: answer, do not apply again
-            sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+            sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
             return;
         }
         std::optional<FunctionResult> result;
-        const auto ts = m_db.transact([&] {
+        const auto commit = m_db.transact([&] {
             result = m_functions.call(FunctionKind::Mutation, QString::fromStdString(m->udfPath), m->argsJson, ctx);
             return result->has_value();
         });
+        if (commit.failure)
+            result = Unexpected(storageFailure(*commit.failure));
         MutationResponse response;
         response.requestId = m->requestId;
         response.success = result->has_value();
         if (response.success) {
             ++m_mutationsApplied;
             response.resultJson = jsonText(result->value());
-            response.ts = ts.value_or(m_db.timestamp());
+            response.ts = commit.ts.value_or(m_db.timestamp());
             if (done.size() >= kRememberedMutationsPerSession)
                 done.erase(done.begin());
             done.emplace(m->requestId, response);
@@ -423,19 +486,21 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
             conn.closing = true;
             conn.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("fault: closed after response"));
         }
-        if (ts)
-            broadcast();
+        if (commit.ts)
+            broadcast(commit.writes, &conn);
         else
-            sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+            sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
         return;
     }
 
     if (auto *m = std::get_if<Action>(&message)) {
         std::optional<FunctionResult> result;
-        const auto ts = m_db.transact([&] {
+        const auto commit = m_db.transact([&] {
             result = m_functions.call(FunctionKind::Action, QString::fromStdString(m->udfPath), m->argsJson, ctx);
             return result->has_value();
         });
+        if (commit.failure)
+            result = Unexpected(storageFailure(*commit.failure));
         ActionResponse response;
         response.requestId = m->requestId;
         response.success = result->has_value();
@@ -446,8 +511,8 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
             response.errorDataJson = errorData(result->error());
         }
         send(conn, response);
-        if (ts)
-            broadcast();
+        if (commit.ts)
+            broadcast(commit.writes, nullptr);
         return;
     }
 }

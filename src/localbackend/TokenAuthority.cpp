@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -45,6 +46,7 @@ TokenAuthority::TokenAuthority(const QString &dataFolder)
 {
     if (sodium_init() < 0) {
         qCWarning(lcLocalBackend) << "libsodium failed to start; tokens cannot be issued";
+        m_problem = QStringLiteral("the token library did not start");
         return;
     }
     m_ready = loadOrCreate(dataFolder);
@@ -58,18 +60,21 @@ bool TokenAuthority::loadOrCreate(const QString &dataFolder)
     QByteArray seed(crypto_sign_SEEDBYTES, '\0');
     bool haveSeed = false;
     const QString path = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QLatin1String(kKeyFile));
-    if (!path.isEmpty()) {
+    // A key that exists but cannot be read is never replaced: the sessions signed with it
+    // would all end, and the file may only be unreadable for now.
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            auto decoded = QByteArray::fromBase64Encoding(file.readAll().trimmed(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
-            if (decoded && decoded.decoded.size() == crypto_sign_SEEDBYTES) {
-                seed = decoded.decoded;
-                haveSeed = true;
-            } else {
-                qCWarning(lcLocalBackend) << "signing key file is damaged; making a new key";
-            }
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            m_problem = QStringLiteral("the signing key %1 cannot be read; it was left as it is").arg(path);
+            return false;
         }
+        auto decoded = QByteArray::fromBase64Encoding(file.readAll().trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || decoded.decoded.size() != crypto_sign_SEEDBYTES) {
+            m_problem = QStringLiteral("the signing key %1 is damaged; it was left as it is").arg(path);
+            return false;
+        }
+        seed = decoded.decoded;
+        haveSeed = true;
     }
     if (!haveSeed) {
         randombytes_buf(seed.data(), std::size_t(seed.size()));

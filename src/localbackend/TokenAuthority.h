@@ -31,6 +31,8 @@ public:
     explicit TokenAuthority(const QString &dataFolder = {});
 
     bool isReady() const { return m_ready; }
+    // Why the authority is not ready, naming the key file when that is the cause.
+    QString problem() const { return m_problem; }
     QString keyId() const { return m_keyId; }
 
     void setClock(std::function<qint64()> nowSeconds) { m_nowSeconds = std::move(nowSeconds); }
@@ -54,6 +56,7 @@ private:
     QByteArray m_publicKey;
     QString m_keyId;
     bool m_ready = false;
+    QString m_problem;
     std::function<qint64()> m_nowSeconds;
 };
 

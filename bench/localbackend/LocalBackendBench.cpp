@@ -1,3 +1,4 @@
+#include "../realtime/BenchLoopback.h"
 #include "localbackend/DocumentAccess.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
@@ -27,13 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "localbackend_bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
+using bench::ensureApp;
+using bench::FixedToken;
 
 const QString kUser = u"user_bench"_s;
 const std::string kPage = R"({"paginationOpts":{"numItems":25,"cursor":null}})";
@@ -80,16 +76,6 @@ const Folder &folder(long transactions)
         f = std::make_unique<Folder>(transactions);
     return *f;
 }
-
-class FixedToken : public realtime::AuthProvider
-{
-public:
-    std::string token;
-    void login(LoginCallback done) override { done(token); }
-    void loginFromCache(LoginCallback done) override { done(token); }
-    void logout(std::function<void()> done) override { done(); }
-    std::string extractIdToken(const LoginResult &r) const override { return r; }
-};
 
 std::unique_ptr<realtime::RealtimeClient> signedIn(LocalBackend &backend)
 {

@@ -85,12 +85,16 @@ Where whereOf(const DocumentQuery &query)
     return w;
 }
 
+// The limit is bound, not written in, so that each shape of query is prepared once.
 std::string orderOf(const DocumentQuery &query)
 {
-    std::string sql = query.newestFirst ? " ORDER BY day DESC, id DESC" : " ORDER BY id";
+    return std::string(query.newestFirst ? " ORDER BY day DESC, id DESC" : " ORDER BY id") + (query.limit >= 0 ? " LIMIT ?" : "");
+}
+
+void bindLimit(SqliteStatement &statement, const DocumentQuery &query, const Where &where)
+{
     if (query.limit >= 0)
-        sql += " LIMIT " + std::to_string(query.limit);
-    return sql;
+        statement.bind(int(where.values.size()) + 1, qint64(query.limit));
 }
 
 // Lends a kept statement for one use: reset when the use ends, so that no read stays open.
@@ -350,6 +354,7 @@ QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
     SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
     const Use use{statement};
     bindAll(statement, where.values);
+    bindLimit(statement, query, where);
     QList<QJsonObject> out;
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row)
@@ -368,6 +373,7 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     SqliteStatement &statement = m_db->cached("SELECT day, body FROM documents" + where.sql + orderOf(query));
     const Use use{statement};
     bindAll(statement, where.values);
+    bindLimit(statement, query, where);
     Page page;
     QString lowest;
     SqliteStatement::Step step;

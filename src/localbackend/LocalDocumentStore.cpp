@@ -153,7 +153,7 @@ LocalDocumentStore::LocalDocumentStore()
     }
     m_db = std::move(*db);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
-    m_initialized = createSchema() && saveMeta(m_ts) && !transaction.commit();
+    m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
 }
 
 LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path)
@@ -252,12 +252,14 @@ bool LocalDocumentStore::loadMeta()
     return step == SqliteStatement::Step::Done && haveTimestamp && haveNextId;
 }
 
-bool LocalDocumentStore::saveMeta(Timestamp ts)
+std::optional<SqliteError> LocalDocumentStore::saveMeta(Timestamp ts)
 {
     SqliteStatement &statement = m_db->cached("INSERT OR REPLACE INTO meta (key, value) VALUES ('timestamp', ?), ('nextId', ?)");
     const Use use{statement};
     statement.bind(1, qint64(ts)).bind(2, qint64(m_nextId));
-    return statement.run();
+    if (!statement.run())
+        return m_db->lastError(); // before the statement is reset
+    return std::nullopt;
 }
 
 bool LocalDocumentStore::isInitialized() const
@@ -278,9 +280,10 @@ bool LocalDocumentStore::initialize(const std::function<bool()> &fill, QString *
         return schema && fill();
     });
     if (!result.ts) {
-        if (error)
-            *error = result.failure ? u"%1 could not be set up: %2"_s.arg(m_path, failureText(*result.failure))
-                                    : u"%1 could not be set up"_s.arg(m_path);
+        if (error && result.failure)
+            *error = u"%1 could not be set up: %2"_s.arg(m_path, failureText(*result.failure));
+        else if (error && error->isEmpty())
+            *error = u"%1 could not be set up"_s.arg(m_path);
         return false;
     }
     m_initialized = true;
@@ -622,10 +625,8 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
         return result;
     }
     const Timestamp ts = m_ts + 1;
-    std::optional<SqliteError> failure;
-    if (!saveMeta(ts))
-        failure = m_db->lastError();
-    else
+    std::optional<SqliteError> failure = saveMeta(ts);
+    if (!failure)
         failure = transaction.commit();
     if (failure) {
         qCWarning(lcLocalBackend) << "a commit failed:" << failure->message;
@@ -650,17 +651,20 @@ LocalDocumentStore::ReadScope::ReadScope(const LocalDocumentStore &store, ReadSe
     : m_store(store)
     , m_lock(store.m_mutex)
 {
-    if (!m_store.m_db->inTransaction())
+    if (!m_store.m_inTransaction) {
         m_transaction = std::make_unique<SqliteTransaction>(*m_store.m_db, SqliteTransaction::Kind::Read);
-    m_store.m_failure.reset();
+        m_store.m_failure.reset();
+    }
     m_store.m_reads = &reads;
 }
 
 LocalDocumentStore::ReadScope::~ReadScope()
 {
     m_store.m_reads = nullptr;
-    m_store.m_failure.reset();
-    m_transaction.reset(); // a read transaction ends the same by commit or rollback
+    if (m_transaction) {
+        m_store.m_failure.reset();
+        m_transaction.reset(); // a read transaction ends the same by commit or rollback
+    }
 }
 
 bool LocalDocumentStore::ReadScope::failed() const { return bool(m_store.m_failure); }

@@ -134,7 +134,7 @@ private:
 
     bool createSchema();
     bool loadMeta();
-    bool saveMeta(Timestamp ts);
+    std::optional<SqliteError> saveMeta(Timestamp ts);
     QString newId(const QString &table);
     std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document, bool insert);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;

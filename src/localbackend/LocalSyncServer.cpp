@@ -8,8 +8,8 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QThread>
 #include <QJsonDocument>
+#include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
 

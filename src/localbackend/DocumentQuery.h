@@ -25,6 +25,7 @@ struct DocumentKeys {
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;
+    bool operator==(const DocumentKeys &) const = default;
 };
 
 // Where a newest-first page ended: its last row.

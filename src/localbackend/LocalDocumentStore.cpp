@@ -112,9 +112,9 @@ void bindAll(SqliteStatement &statement, const std::vector<QString> &values, int
 }
 
 // What a query reads, for invalidation: the day range when it has one, else its first key.
-DocumentRead readOf(const DocumentQuery &query)
+DocumentRead readOf(const DocumentQuery &query, bool keysOnly = false)
 {
-    DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt};
+    DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt, keysOnly};
     if (query.dayFrom || query.dayTo || query.after) {
         read.key = DocumentKey::Day;
         read.low = query.dayFrom;
@@ -402,7 +402,7 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
 qint64 LocalDocumentStore::count(const DocumentQuery &query) const
 {
     std::lock_guard lock(m_mutex);
-    record(readOf(query));
+    record(readOf(query, true));
     const Where where = whereOf(query);
     SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql);
     const Use use{statement};
@@ -427,7 +427,7 @@ QString LocalDocumentStore::newestDay(const DocumentQuery &query) const
     else
         fail("finding the newest day");
     // Only a document at or after the newest day can change the answer.
-    DocumentRead read = readOf(query);
+    DocumentRead read = readOf(query, true);
     read.key = DocumentKey::Day;
     if (!newest.isEmpty())
         read.low = newest;
@@ -439,7 +439,7 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const Document
                                                                   std::optional<DocumentKey> thenBy) const
 {
     std::lock_guard lock(m_mutex);
-    record(readOf(query));
+    record(readOf(query, true));
     const Where where = whereOf(query);
     const std::string groups = thenBy ? std::string(columnOf(by)) + ", " + columnOf(*thenBy) : std::string(columnOf(by));
     SqliteStatement &statement = m_db->cached("SELECT " + groups + (thenBy ? "" : ", NULL") + ", total(amount) FROM documents"

@@ -334,6 +334,9 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"a document and itself", fifth, note(4), true},
         {"balances and a row of any day", balances, [&](Ledger &l) { l.db.insert(txns, in("h", "2019-01-01")); }, true},
         {"balances and the neighbours' row", balances, [&](Ledger &l) { l.db.insert(txns, in("g", "2025-03-01")); }, false},
+        {"balances and a note", balances, note(3), false},
+        {"balances and an amount", balances,
+         [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("amount"), -99}}); }, true},
     };
     for (const auto &c : cases) {
         Ledger ledger;

@@ -162,7 +162,7 @@ FunctionResult pageOf(const CallContext &ctx, DocumentQuery query, const QJsonOb
     // Past the last row nothing follows; an empty page stays where it was.
     const PagePosition end = page.rows.isEmpty()
         ? after.value_or(PagePosition{})
-        : PagePosition{page.rows.last().value(u"date"_s).toString(), page.rows.last().value(u"_id"_s).toString()};
+        : PagePosition{DocumentKeys::of(query.table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
     return QJsonValue(QJsonObject{{u"page"_s, rows}, {u"isDone"_s, !page.hasMore}, {u"continueCursor"_s, cursorOf(end)}});
 }
 

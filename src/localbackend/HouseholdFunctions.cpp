@@ -36,37 +36,21 @@ QJsonArray publicList(const QList<QJsonObject> &docs)
     return out;
 }
 
-QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
+// Lookups that transaction records need: each account, category and tag of the caller's
+// household is read (by id, through the index) when a row first names it, once per call.
+class Ledger
 {
-    QHash<QString, QJsonObject> out;
-    for (const auto &d : docs)
-        out.insert(d.value(u"_id"_s).toString(), d);
-    return out;
-}
-
-// Lookups that a transaction record needs, built once per call.
-struct Ledger {
-    QHash<QString, QJsonObject> accounts;
-    QHash<QString, QJsonObject> categories;
-    QHash<QString, QJsonObject> tags;
-    QJsonObject uncategorized;
-
-    explicit Ledger(const CallContext &ctx)
-        : accounts(byId(ctx.householdDocs(u"accounts"_s)))
-        , categories(byId(ctx.householdDocs(u"categories"_s)))
-        , tags(byId(ctx.householdDocs(u"tags"_s)))
-    {
-        uncategorized = QJsonObject{{u"_id"_s, u""_s}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s},
-                                    {u"isActive"_s, true}};
-    }
+public:
+    explicit Ledger(const CallContext &ctx) : m_ctx(ctx) {}
 
     QJsonObject category(const QString &id) const
     {
-        auto it = categories.constFind(id);
-        return it == categories.constEnd() ? uncategorized : publicDoc(*it);
+        const auto &c = lookup(m_categories, u"categories"_s, id);
+        return c ? publicDoc(*c)
+                 : QJsonObject{{u"_id"_s, u""_s}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}, {u"isActive"_s, true}};
     }
 
-    QJsonObject tag(const QJsonObject &t) const
+    static QJsonObject tag(const QJsonObject &t)
     {
         return {{u"_id"_s, t.value(u"_id"_s)}, {u"id"_s, t.value(u"_id"_s)}, {u"name"_s, t.value(u"name"_s)},
                 {u"color"_s, t.value(u"color"_s)}};
@@ -75,7 +59,7 @@ struct Ledger {
     QJsonObject transaction(const QJsonObject &t) const
     {
         QJsonObject out = publicDoc(t);
-        const QJsonObject account = accounts.value(t.value(u"accountId"_s).toString());
+        const QJsonObject account = lookup(m_accounts, u"accounts"_s, t.value(u"accountId"_s).toString()).value_or(QJsonObject());
         out.insert(u"account"_s, QJsonObject{{u"_id"_s, t.value(u"accountId"_s)},
                                              {u"name"_s, account.value(u"name"_s).toString()},
                                              {u"type"_s, account.value(u"type"_s).toString()},
@@ -84,8 +68,8 @@ struct Ledger {
         out.insert(u"category"_s, category(t.value(u"categoryId"_s).toString()));
         QJsonArray tagList;
         for (const auto &id : t.value(u"tagIds"_s).toArray())
-            if (tags.contains(id.toString()))
-                tagList.append(tag(tags.value(id.toString())));
+            if (const auto &found = lookup(m_tags, u"tags"_s, id.toString()))
+                tagList.append(tag(*found));
         out.insert(u"tags"_s, tagList);
         if (!out.contains(u"categoryLines"_s))
             out.insert(u"categoryLines"_s, QJsonArray());
@@ -96,7 +80,7 @@ struct Ledger {
 
     QJsonObject accountSummary(const QString &id) const
     {
-        const QJsonObject a = accounts.value(id);
+        const QJsonObject a = lookup(m_accounts, u"accounts"_s, id).value_or(QJsonObject());
         return {{u"_id"_s, id}, {u"name"_s, a.value(u"name"_s).toString()}, {u"type"_s, a.value(u"type"_s).toString()},
                 {u"last4"_s, a.value(u"last4"_s).toString()}};
     }
@@ -110,6 +94,20 @@ struct Ledger {
                 out.insert(key, c.value(key));
         return out;
     }
+
+private:
+    using Cache = QHash<QString, std::optional<QJsonObject>>;
+
+    const std::optional<QJsonObject> &lookup(Cache &cache, const QString &table, const QString &id) const
+    {
+        auto it = cache.constFind(id);
+        if (it == cache.constEnd())
+            it = cache.insert(id, m_ctx.owned(table, id));
+        return *it;
+    }
+
+    const CallContext &m_ctx;
+    mutable Cache m_accounts, m_categories, m_tags;
 };
 
 // A page's cursor is the position of its last row (day and id), as opaque text; the client only

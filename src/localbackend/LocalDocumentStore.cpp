@@ -215,6 +215,8 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(
         return refuse(u"cannot keep a write-ahead log: %1"_s.arg(db.lastError().message));
     // Each commit reaches the disk before it is acknowledged.
     db.exec("PRAGMA synchronous = FULL");
+    // A household's indexes and recent documents stay in memory between queries.
+    db.exec("PRAGMA cache_size = -65536");
     std::unique_ptr<LocalDocumentStore> store(new LocalDocumentStore(std::move(*opened), path));
     store->m_initialized = initialized;
     if (initialized && !store->loadMeta()) {

@@ -70,6 +70,7 @@ struct Folder {
 
 const Folder &folder(long transactions)
 {
+    ensureApp();
     static std::map<long, std::unique_ptr<Folder>> folders;
     auto &f = folders[transactions];
     if (!f)
@@ -140,6 +141,18 @@ struct LivePage {
     }
 };
 
+// The benchmark's household with a member's page live; none (the benchmark skipped) when it
+// did not come up.
+std::unique_ptr<LivePage> livePage(benchmark::State &state, const Folder &f)
+{
+    auto live = std::make_unique<LivePage>(f);
+    if (!live->start()) {
+        state.SkipWithError("the client did not get its page");
+        return nullptr;
+    }
+    return live;
+}
+
 double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Runs `work` `n` times; the mean in seconds.
@@ -159,11 +172,11 @@ void skip(benchmark::State &state, const char *why) { state.SkipWithError(why); 
 // round trip of a committed write that no query reads (protocol, commit and the disk's flush).
 static void BM_MutationRoundTripWithRepushedPage(benchmark::State &state)
 {
-    ensureApp();
     const Folder &f = folder(state.range(0));
-    LivePage live(f);
-    if (!live.start())
-        return skip(state, "the client did not get its page");
+    const auto started = livePage(state, f);
+    if (!started)
+        return;
+    LivePage &live = *started;
     const double floor = meanOf(50, [&] { live.call("bench:touch", "{}", false); });
     const auto start = Clock::now();
     for (auto _ : state)
@@ -233,11 +246,11 @@ BENCHMARK(BM_StartOnExistingDatabase)->Arg(500)->Arg(100000)->Unit(benchmark::kM
 // shows the usual turn where the machine is busy with other work.
 static void BM_LongestWindowThreadBlockDuring200Mutations(benchmark::State &state)
 {
-    ensureApp();
     const Folder &f = folder(state.range(0));
-    LivePage live(f);
-    if (!live.start())
-        return skip(state, "the client did not get its page");
+    const auto started = livePage(state, f);
+    if (!started)
+        return;
+    LivePage &live = *started;
     struct Lateness {
         double longest = 0, p99 = 0;
     };
@@ -283,11 +296,11 @@ BENCHMARK(BM_LongestWindowThreadBlockDuring200Mutations)->Arg(500)->Arg(100000)-
 // against the round trip with none of them: only what the commit wrote runs again.
 static void BM_MutationRoundTripWith50OtherSubscribers(benchmark::State &state)
 {
-    ensureApp();
     const Folder &f = folder(state.range(0));
-    LivePage live(f);
-    if (!live.start())
-        return skip(state, "the client did not get its page");
+    const auto started = livePage(state, f);
+    if (!started)
+        return;
+    LivePage &live = *started;
     const double floor = meanOf(50, [&] { live.call("transactions:updateTransaction", LivePage::edit(f), true); });
     const std::vector<std::pair<std::string, std::string>> others = {
         {"categories:getCategories", "{}"},

@@ -1,3 +1,4 @@
+#include "BenchLoopback.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -19,23 +20,8 @@ using namespace fenlark::realtime;
 
 namespace {
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "realtime_bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-class FixedToken : public AuthProvider
-{
-public:
-    std::string token;
-    void login(LoginCallback done) override { done(token); }
-    void loginFromCache(LoginCallback done) override { done(token); }
-    void logout(std::function<void()> done) override { done(); }
-    std::string extractIdToken(const LoginResult &r) const override { return r; }
-};
+using bench::ensureApp;
+using bench::FixedToken;
 
 struct Household {
     std::unique_ptr<localbackend::LocalBackend> backend;

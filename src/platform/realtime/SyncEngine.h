@@ -144,6 +144,7 @@ private:
 
     // Identity.
     std::optional<std::string> m_token;
+    std::int64_t m_tokenReceivedAtMs = 0;
     std::uint64_t m_authSerial = 0;
     sync::IdentityVersion m_identityVersion = 0;
     bool m_awaitingAuthConfirmation = false;

@@ -442,6 +442,45 @@ TEST_F(RealtimeClientTest, AnAuthErrorAboutTheHighestIdentityVersionIsNotMistake
     EXPECT_EQ(auth->freshCalls, 1);
 }
 
+TEST_F(RealtimeClientTest, ACutIsRetriedAtOnceAndWaitsGrowOnlyWhileRetriesFail)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+    // Cuts the one connection and returns the wait before the next attempt, which it starts.
+    const auto cutAndRetry = [&] {
+        std::vector<std::chrono::milliseconds> waits;
+        if (!waitFor([&] { return backend->server().connectionCount() == 1; }))
+            return waits;
+        backend->server().dropAllConnections();
+        if (!waitFor([&] { return backend->server().connectionCount() == 0 && !timers->pending(0ms, 20s).empty(); }))
+            return waits;
+        waits = timers->pending(0ms, 20s);
+        timers->fire(0ms, 20s);
+        return waits;
+    };
+    using Waits = std::vector<std::chrono::milliseconds>;
+    // At once, within the jitter window (half of it, as the random source says 0.5).
+    backend->server().setStalled(true);
+    EXPECT_EQ(cutAndRetry(), Waits{50ms});
+    // Retries that reach a server that answers nothing have not caught up: the waits grow.
+    EXPECT_EQ(cutAndRetry(), Waits{1000ms});
+    EXPECT_EQ(cutAndRetry(), Waits{2000ms});
+    backend->server().setStalled(false);
+    EXPECT_EQ(cutAndRetry(), Waits{4000ms});
+    // That retry caught up (a query added after it has its value): the next cut is retried at
+    // once again.
+    std::optional<QJsonValue> later;
+    auto probe = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                               [&](Expected<QJsonValue, ClientError> v) { later = *v; });
+    ASSERT_TRUE(waitFor([&] { return later.has_value(); }));
+    EXPECT_EQ(cutAndRetry(), Waits{50ms});
+    EXPECT_TRUE(waitFor([&] { return backend->server().connectsReceived() == 3; }));
+}
+
 TEST_F(RealtimeClientTest, BadServerMessagesReconnectWithGrowingBackoff)
 {
     auto client = makeClient();

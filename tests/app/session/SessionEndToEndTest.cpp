@@ -12,6 +12,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/auth/SessionStore.h"
 #include "platform/devicelock/DeviceOwnerCheck.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -80,6 +82,8 @@ protected:
         root = std::make_unique<AppRootController>(*signIn, services->sessionBackend(), *lock, timers);
         QObject::connect(root.get(), &AppRootController::signOutRequested, &services->auth(),
                          [this] { services->auth().signOut(); });
+        QObject::connect(&services->facade(), &FenlarkBackend::sessionRefused, &signedOut->signInDriver(),
+                         &MacHostedSignInModifier::reportSessionEnded);
         root->start();
         services->auth().load();
         ASSERT_TRUE(waitFor([&] { return root->isAuthLoaded(); }));
@@ -239,6 +243,50 @@ TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
         << services->facade().connectionState().label();
     EXPECT_EQ(services->facade().accounts(), accounts);
+}
+
+// The server comes back with a new signing key: the token the app holds is refused and one
+// fetched anew is taken. When the session is gone from the server too, the sign-in ends with a
+// message, and the offline data stay on disk for the next sign-in.
+TEST_F(SessionEndToEndTest, ARefusedTokenIsReplacedAndARefusedSessionEndsWithAMessage)
+{
+    localbackend::LocalBackend::Options options;
+    options.dataFolder = dir.filePath(QStringLiteral("server"));
+    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
+    auto server = std::make_unique<localbackend::LocalBackend>(options);
+    ASSERT_TRUE(server->start());
+    const QUrl url = server->deploymentUrl();
+    startApp(url.toString());
+    signUpFromWelcome(QStringLiteral("rue@example.com"), QStringLiteral("Rue"), QString());
+    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    ASSERT_TRUE(waitFor([&] { return snapshotFiles().contains(QStringLiteral("backend.accounts.json")); }));
+    const auto accounts = services->facade().accounts();
+    const QString sessionId = services->auth().session()->id;
+
+    const auto restartWithNewKey = [&](bool dropSession) {
+        if (dropSession)
+            server->server().write([&] { server->store().remove(QStringLiteral("authSessions"), sessionId); });
+        ASSERT_TRUE(server->save());
+        server.reset();
+        ASSERT_TRUE(QFile::remove(QDir(options.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
+        server = std::make_unique<localbackend::LocalBackend>(options);
+        ASSERT_TRUE(server->start(quint16(url.port())));
+    };
+
+    restartWithNewKey(false);
+    ASSERT_TRUE(waitFor([&] { return server->server().connectsReceived() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
+        << services->facade().connectionState().label();
+    EXPECT_TRUE(root->isSignedIn());
+    EXPECT_EQ(services->facade().accounts(), accounts);
+
+    restartWithNewKey(true);
+    ASSERT_TRUE(waitFor([&] { return !root->isSignedIn(); }));
+    EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
+    EXPECT_FALSE(services->auth().session());
+    EXPECT_EQ(signedOut->signInDriver().failureMessageText(), FenlarkBackend::sessionRefusedMessage());
+    EXPECT_TRUE(snapshotFiles().contains(QStringLiteral("backend.accounts.json")))
+        << snapshotFiles().join(QLatin1Char(' ')).toStdString();
 }
 
 // Nothing answers on the deployment's port: the sign-in client still loads (the kept session

@@ -73,6 +73,10 @@ public:
     template<SnapshotPayload T>
     std::optional<T> cachedValue(const std::string &key) const;
 
+    // Fault hook for tests: runs on the file queue when a write's bytes are on disk under their
+    // temporary name, before they replace the file.
+    void setBeforeReplaceHook(std::function<void()> hook);
+
     // Reads and decodes key's file on the queue; completion runs once, later, on the main
     // thread, with the value only while it is still current.
     template<SnapshotPayload T>

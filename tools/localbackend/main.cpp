@@ -1,10 +1,9 @@
 #include "localbackend/LocalBackend.h"
+#include "platform/core/TerminationSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <csignal>
 
 using fenlark::localbackend::LocalBackend;
 
@@ -50,8 +49,7 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << backend.deploymentUrl().toString() << Qt::endl;
 
     // Save on Ctrl-C and on termination.
-    for (int sig : {SIGINT, SIGTERM})
-        std::signal(sig, [](int) { QCoreApplication::quit(); });
+    const fenlark::TerminationSignals quitOnSignals;
     const int rc = app.exec();
     backend.save();
     return rc;

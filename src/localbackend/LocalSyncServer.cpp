@@ -182,6 +182,16 @@ void LocalSyncServer::onText(Connection *conn, const QString &text)
     handle(*conn, *message);
 }
 
+void LocalSyncServer::receiveFrame(QWebSocket *socket, const QString &text)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end()) {
+        it = m_connections.emplace(socket, std::make_unique<Connection>()).first;
+        it->second->socket = socket;
+    }
+    onText(it->second.get(), text);
+}
+
 void LocalSyncServer::fatal(Connection &conn, const std::string &reason)
 {
     if (conn.closing)
@@ -354,7 +364,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                     fatal(conn, "Removed a query that is not in the set");
                     return;
                 }
-                removed.emplace_back(std::in_place_type<QueryRemoved>, id);
+                removed.emplace_back(std::in_place_type<QueryRemoved>, QueryRemoved{id});
             }
         }
         sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity);

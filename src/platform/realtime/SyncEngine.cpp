@@ -111,7 +111,8 @@ void SyncEngine::connectSocket()
         if (m_state == SocketState::Connecting)
             onDisconnected();
     });
-    connect(socket, &QWebSocket::textMessageReceived, this, &SyncEngine::onText);
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this](const QString &text) { receiveText(text.toStdString()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             [this](const QByteArray &) { protocolError("binary frame from the server"); });
     // A server that never completes the handshake is as gone as one that stops talking.
@@ -278,14 +279,13 @@ void SyncEngine::sendAuthenticate()
     }
 }
 
-void SyncEngine::onText(const QString &text)
+void SyncEngine::receiveText(std::string_view text)
 {
     resetInactivityTimer();
     if (m_protocolErrorStreak > 0
         && m_options.nowMs() - m_connectedAtMs >= std::int64_t(m_options.healthyConnection.count()))
         m_protocolErrorStreak = 0;
-    const std::string utf8 = text.toStdString();
-    auto message = parseServerMessage(utf8);
+    auto message = parseServerMessage(text);
     if (!message) {
         protocolError("malformed server message: " + message.error());
         return;

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSettings>
 #include <QTcpServer>
@@ -287,6 +290,70 @@ TEST_F(SessionEndToEndTest, ARefusedTokenIsReplacedAndARefusedSessionEndsWithAMe
     EXPECT_EQ(signedOut->signInDriver().failureMessageText(), FenlarkBackend::sessionRefusedMessage());
     EXPECT_TRUE(snapshotFiles().contains(QStringLiteral("backend.accounts.json")))
         << snapshotFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+// Everything said at debug level while a person signs up, their token is renewed and the
+// server refuses one: a known password, the session secret and every token never appear in
+// the log nor in any file the app or its backend wrote.
+TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+        logged.append(QString::fromUtf8(context.category ? context.category : "") + QLatin1Char(' ') + text);
+    });
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    const auto restore = qScopeGuard([previous] {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+    });
+
+    localbackend::LocalBackend::Options options;
+    options.dataFolder = dir.filePath(QStringLiteral("server"));
+    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
+    auto server = std::make_unique<localbackend::LocalBackend>(options);
+    ASSERT_TRUE(server->start());
+    const QUrl url = server->deploymentUrl();
+    startApp(url.toString());
+    signUpFromWelcome(QStringLiteral("canary@example.com"), QStringLiteral("Cana"), QString());
+    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+
+    QStringList secrets{kPassword};
+    sessionStore->load([&](std::optional<QString> kept) { secrets.append(kept.value_or(QString()).section(QLatin1Char(' '), 1)); });
+    ASSERT_FALSE(secrets.last().isEmpty());
+    const auto token = [&](bool fresh) {
+        std::optional<QString> jwt;
+        services->auth().getToken(QStringLiteral("convex"), 10, fresh, [&](Expected<std::optional<QString>, QString> t) {
+            jwt = t && *t ? **t : QString();
+        });
+        EXPECT_TRUE(waitFor([&] { return jwt.has_value(); }));
+        return jwt.value_or(QString());
+    };
+    secrets.append(token(false)); // the one in use
+    secrets.append(token(true));  // a renewal
+
+    // The server comes back with a new key and refuses the token in use; a new one is taken.
+    ASSERT_TRUE(server->save());
+    server.reset();
+    ASSERT_TRUE(QFile::remove(QDir(options.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
+    server = std::make_unique<localbackend::LocalBackend>(options);
+    ASSERT_TRUE(server->start(quint16(url.port())));
+    ASSERT_TRUE(waitFor([&] { return logged.join(QLatin1Char('\n')).contains(QLatin1String("refused the identity token")); }));
+    ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }));
+    secrets.append(token(false));
+    ASSERT_TRUE(server->save());
+
+    for (const QString &secret : std::as_const(secrets)) {
+        ASSERT_GE(secret.size(), 16);
+        for (const QString &line : std::as_const(logged))
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        QDirIterator files(dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << file.fileName().toStdString();
+        }
+    }
 }
 
 // Nothing answers on the deployment's port: the sign-in client still loads (the kept session

@@ -1,5 +1,6 @@
 #include "ManualTimers.h"
 
+#include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -11,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -60,6 +63,49 @@ QJsonValue parse(const std::string &json)
 }
 
 bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+
+// A TCP relay on the loopback address in front of the server. Armed, it passes on only the
+// first half of the next piece of server data of at least `bytes`, then drops both ends: the
+// connection ends inside a WebSocket frame.
+class CuttingRelay : public QObject
+{
+public:
+    explicit CuttingRelay(quint16 serverPort) : m_serverPort(serverPort)
+    {
+        m_listener.listen(QHostAddress::LocalHost, 0);
+        connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = m_listener.nextPendingConnection()) {
+                auto *server = new QTcpSocket(client);
+                connect(client, &QTcpSocket::readyRead, server, [client, server] { server->write(client->readAll()); });
+                connect(server, &QTcpSocket::readyRead, client, [this, client, server] {
+                    const QByteArray data = server->readAll();
+                    if (m_cutAt > 0 && data.size() >= m_cutAt) {
+                        m_cutAt = 0;
+                        ++cuts;
+                        client->write(data.left(data.size() / 2));
+                        client->flush();
+                        client->abort();
+                        server->abort();
+                        return;
+                    }
+                    client->write(data);
+                });
+                connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+                connect(server, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+                server->connectToHost(QHostAddress::LocalHost, m_serverPort);
+            }
+        });
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_listener.serverPort())); }
+    void cutInsideNextDataOf(qsizetype bytes) { m_cutAt = bytes; }
+    int cuts = 0;
+
+private:
+    QTcpServer m_listener;
+    quint16 m_serverPort;
+    qsizetype m_cutAt = 0;
+};
 
 class RealtimeClientTest : public ::testing::Test
 {
@@ -269,6 +315,44 @@ TEST_F(RealtimeClientTest, CutAfterAMutationResponseReconnectsAndAppliesTheMutat
     ASSERT_EQ(rec.values.size(), 2u); // the old value once, the new value once
     EXPECT_EQ(rec.values.back().toObject().value(QStringLiteral("page")).toArray().at(0).toObject().value(QStringLiteral("note")).toString(),
               QStringLiteral("once"));
+}
+
+TEST_F(RealtimeClientTest, ACutInsideAFrameAfterAMutationLeavesTheServersValuesAndTheMutationAppliedOnce)
+{
+    CuttingRelay relay(backend->deploymentUrl().port());
+    ClientOptions options;
+    options.nowMs = [clock = clockMs] { return clock->load(); };
+    options.timers = timers;
+    options.random = [] { return 0.5; };
+    RealtimeClient client(relay.url(), auth, options);
+    signIn(client);
+    Recorder rec;
+    auto sub = client.subscribe<QJsonValue>("transactions:getTransactions", pageArgs(300), jsonDecoder(), &rec,
+                                            [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+
+    // The mutation's answer and the large new value it causes are on their way when the
+    // connection ends in the middle of one of their frames.
+    relay.cutInsideNextDataOf(16 * 1024);
+    const std::string id = firstTransactionId();
+    std::optional<Expected<std::string, ClientError>> result;
+    client.mutation("transactions:updateTransaction", R"({"transactionId":")" + id + R"(","note":"cut"})", &rec,
+                    [&](Expected<std::string, ClientError> r) { result = std::move(r); });
+    ASSERT_TRUE(waitFor([&] { return relay.cuts == 1 && !timers->pending(1ms, 20s).empty(); }));
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(backend->server().mutationsApplied(), 1);
+    ASSERT_TRUE(waitFor([&] {
+        return rec.values.back().toObject().value(QStringLiteral("page")).toArray().at(0).toObject().value(QStringLiteral("note"))
+            == QStringLiteral("cut");
+    }));
+    // What the client holds is what the server says now.
+    localbackend::CallContext ctx{backend->store(), backend->tokens(), localbackend::Identity{userId, 0}, {}, {}, 0};
+    const auto now = backend->functions().call(localbackend::FunctionKind::Query,
+                                               QStringLiteral("transactions:getTransactions"), pageArgs(300), ctx);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(rec.values.back(), *now);
 }
 
 TEST_F(RealtimeClientTest, CutInsideALargeMessageReconnectsAndDeliversTheValueOnce)

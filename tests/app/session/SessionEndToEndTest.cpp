@@ -122,6 +122,30 @@ protected:
             && !services->facade().history().transactionHistory().empty();
     }
 
+    // A server of the test's own, its data in a folder, with a new person signed up on it.
+    void signUpOnOwnServer(const QString &email, const QString &firstName)
+    {
+        serverOptions.dataFolder = dir.filePath(QStringLiteral("server"));
+        ASSERT_TRUE(QDir().mkpath(serverOptions.dataFolder));
+        server = std::make_unique<localbackend::LocalBackend>(serverOptions);
+        ASSERT_TRUE(server->start());
+        serverUrl = server->deploymentUrl();
+        startApp(serverUrl.toString());
+        signUpFromWelcome(email, firstName, QString());
+        ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    }
+
+    // The own server back on its port with its data; with a signing key of its own when asked.
+    void restartServer(bool newKey)
+    {
+        ASSERT_TRUE(server->save());
+        server.reset();
+        if (newKey)
+            ASSERT_TRUE(QFile::remove(QDir(serverOptions.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
+        server = std::make_unique<localbackend::LocalBackend>(serverOptions);
+        ASSERT_TRUE(server->start(quint16(serverUrl.port())));
+    }
+
     QStringList snapshotFiles() const
     {
         return QDir(dir.filePath(QStringLiteral("snapshots"))).entryList(QDir::Files);
@@ -137,6 +161,9 @@ protected:
     std::unique_ptr<AuthClientSignInSource> signIn;
     std::unique_ptr<SignedOutServices> signedOut;
     std::unique_ptr<AppRootController> root;
+    localbackend::LocalBackend::Options serverOptions;
+    std::unique_ptr<localbackend::LocalBackend> server;
+    QUrl serverUrl;
 };
 
 TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
@@ -223,15 +250,7 @@ TEST_F(SessionEndToEndTest, TheNameGivenAtSignUpAppearsOnTheUser)
 // once the server is back the session goes on where it was.
 TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay)
 {
-    localbackend::LocalBackend::Options options;
-    options.dataFolder = dir.filePath(QStringLiteral("server"));
-    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
-    auto server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start());
-    const QUrl url = server->deploymentUrl();
-    startApp(url.toString());
-    signUpFromWelcome(QStringLiteral("ash@example.com"), QStringLiteral("Ash"), QString());
-    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    signUpOnOwnServer(QStringLiteral("ash@example.com"), QStringLiteral("Ash"));
     const auto accounts = services->facade().accounts();
 
     server.reset();
@@ -241,8 +260,8 @@ TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay
     EXPECT_TRUE(root->isSignedIn());
     EXPECT_EQ(services->facade().accounts(), accounts);
 
-    server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start(quint16(url.port())));
+    server = std::make_unique<localbackend::LocalBackend>(serverOptions);
+    ASSERT_TRUE(server->start(quint16(serverUrl.port())));
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
         << services->facade().connectionState().label();
     EXPECT_EQ(services->facade().accounts(), accounts);
@@ -253,37 +272,21 @@ TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay
 // message, and the offline data stay on disk for the next sign-in.
 TEST_F(SessionEndToEndTest, ARefusedTokenIsReplacedAndARefusedSessionEndsWithAMessage)
 {
-    localbackend::LocalBackend::Options options;
-    options.dataFolder = dir.filePath(QStringLiteral("server"));
-    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
-    auto server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start());
-    const QUrl url = server->deploymentUrl();
-    startApp(url.toString());
-    signUpFromWelcome(QStringLiteral("rue@example.com"), QStringLiteral("Rue"), QString());
-    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    signUpOnOwnServer(QStringLiteral("rue@example.com"), QStringLiteral("Rue"));
     ASSERT_TRUE(waitFor([&] { return snapshotFiles().contains(QStringLiteral("backend.accounts.json")); }));
     const auto accounts = services->facade().accounts();
     const QString sessionId = services->auth().session()->id;
 
-    const auto restartWithNewKey = [&](bool dropSession) {
-        if (dropSession)
-            server->server().write([&] { server->store().remove(QStringLiteral("authSessions"), sessionId); });
-        ASSERT_TRUE(server->save());
-        server.reset();
-        ASSERT_TRUE(QFile::remove(QDir(options.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
-        server = std::make_unique<localbackend::LocalBackend>(options);
-        ASSERT_TRUE(server->start(quint16(url.port())));
-    };
-
-    restartWithNewKey(false);
+    restartServer(true);
     ASSERT_TRUE(waitFor([&] { return server->server().connectsReceived() > 0; }));
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
         << services->facade().connectionState().label();
     EXPECT_TRUE(root->isSignedIn());
     EXPECT_EQ(services->facade().accounts(), accounts);
 
-    restartWithNewKey(true);
+    // The session is gone from the server too.
+    server->server().write([&] { server->store().remove(QStringLiteral("authSessions"), sessionId); });
+    restartServer(true);
     ASSERT_TRUE(waitFor([&] { return !root->isSignedIn(); }));
     EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
     EXPECT_FALSE(services->auth().session());
@@ -308,15 +311,7 @@ TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
         qInstallMessageHandler(previous);
     });
 
-    localbackend::LocalBackend::Options options;
-    options.dataFolder = dir.filePath(QStringLiteral("server"));
-    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
-    auto server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start());
-    const QUrl url = server->deploymentUrl();
-    startApp(url.toString());
-    signUpFromWelcome(QStringLiteral("canary@example.com"), QStringLiteral("Cana"), QString());
-    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    signUpOnOwnServer(QStringLiteral("canary@example.com"), QStringLiteral("Cana"));
 
     QStringList secrets{kPassword};
     sessionStore->load([&](std::optional<QString> kept) { secrets.append(kept.value_or(QString()).section(QLatin1Char(' '), 1)); });
@@ -333,11 +328,7 @@ TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
     secrets.append(token(true));  // a renewal
 
     // The server comes back with a new key and refuses the token in use; a new one is taken.
-    ASSERT_TRUE(server->save());
-    server.reset();
-    ASSERT_TRUE(QFile::remove(QDir(options.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
-    server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start(quint16(url.port())));
+    restartServer(true);
     ASSERT_TRUE(waitFor([&] { return logged.join(QLatin1Char('\n')).contains(QLatin1String("refused the identity token")); }));
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }));
     secrets.append(token(false));

@@ -203,6 +203,13 @@ Decoder<QJsonValue> jsonDecoder()
     };
 }
 
+// A live query of the accounts whose values `rec` keeps.
+RealtimeClient::Subscription recordAccounts(RealtimeClient &client, Recorder &rec)
+{
+    return client.subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                        [&rec](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+}
+
 } // namespace
 
 TEST_F(RealtimeClientTest, SubscriptionReceivesValuesAndAMutationsResultFollowsItsWrite)
@@ -280,8 +287,7 @@ TEST_F(RealtimeClientTest, CancellingEndsTheServerQuery)
     auto client = makeClient();
     signIn(*client);
     Recorder rec;
-    auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
-                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    auto sub = recordAccounts(*client, rec);
     ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
     EXPECT_EQ(backend->server().activeQueryCount(), 1);
     sub.cancel();
@@ -531,8 +537,7 @@ TEST_F(RealtimeClientTest, ACutIsRetriedAtOnceAndWaitsGrowOnlyWhileRetriesFail)
     auto client = makeClient();
     signIn(*client);
     Recorder rec;
-    auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
-                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    auto sub = recordAccounts(*client, rec);
     ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
     // Cuts the one connection and returns the wait before the next attempt, which it starts.
     const auto cutAndRetry = [&] {
@@ -557,10 +562,9 @@ TEST_F(RealtimeClientTest, ACutIsRetriedAtOnceAndWaitsGrowOnlyWhileRetriesFail)
     EXPECT_EQ(cutAndRetry(), Waits{4000ms});
     // That retry caught up (a query added after it has its value): the next cut is retried at
     // once again.
-    std::optional<QJsonValue> later;
-    auto probe = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
-                                               [&](Expected<QJsonValue, ClientError> v) { later = *v; });
-    ASSERT_TRUE(waitFor([&] { return later.has_value(); }));
+    Recorder later;
+    auto probe = recordAccounts(*client, later);
+    ASSERT_TRUE(waitFor([&] { return later.values.size() == 1; }));
     EXPECT_EQ(cutAndRetry(), Waits{50ms});
     EXPECT_TRUE(waitFor([&] { return backend->server().connectsReceived() == 3; }));
 }

@@ -140,8 +140,9 @@ protected:
     {
         ASSERT_TRUE(server->save());
         server.reset();
-        if (newKey)
+        if (newKey) {
             ASSERT_TRUE(QFile::remove(QDir(serverOptions.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
+        }
         server = std::make_unique<localbackend::LocalBackend>(serverOptions);
         ASSERT_TRUE(server->start(quint16(serverUrl.port())));
     }

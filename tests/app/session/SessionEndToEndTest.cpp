@@ -333,6 +333,8 @@ TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
     ASSERT_TRUE(waitFor([&] { return logged.join(QLatin1Char('\n')).contains(QLatin1String("refused the identity token")); }));
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }));
     secrets.append(token(false));
+    // The app stops (its file work done) and the server saves: every file is as it stays.
+    TearDown();
     ASSERT_TRUE(server->save());
 
     for (const QString &secret : std::as_const(secrets)) {

@@ -382,6 +382,19 @@ void LocalSyncServer::onText(Connection *conn, const QString &text)
     handle(*conn, *message);
 }
 
+void LocalSyncServer::receiveFrame(QWebSocket *socket, const QString &text)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end()) {
+        auto conn = std::make_unique<Connection>();
+        conn->id = ++m_connectionIds;
+        conn->socket = socket;
+        conn->openedAt = m_nowSeconds();
+        it = m_connections.emplace(socket, std::move(conn)).first;
+    }
+    onText(it->second.get(), text);
+}
+
 void LocalSyncServer::fatal(Connection &conn, const std::string &reason)
 {
     if (conn.closing)

@@ -105,6 +105,10 @@ public:
     int connectsReceived() const { return m_connectsReceived; }
     int mutationsApplied() const { return m_mutationsApplied; }
 
+    // One text frame handled as if it came over `socket`, which becomes a connection of its own
+    // the first time; its answers go to the socket. A plain entry point for fuzzing.
+    void receiveFrame(QWebSocket *socket, const QString &text);
+
     // Runs `work` as one write and pushes what changed; for tools and tests that change data
     // outside a function call.
     void write(const std::function<void()> &work);

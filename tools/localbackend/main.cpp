@@ -1,10 +1,9 @@
 #include "localbackend/LocalBackend.h"
+#include "platform/core/TerminationSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <csignal>
 
 using fenlark::localbackend::LocalBackend;
 
@@ -54,8 +53,8 @@ int main(int argc, char *argv[])
     }
     QTextStream(stdout) << backend.deploymentUrl().toString() << Qt::endl;
 
-    // Every change is committed as it is made; a signal only ends the run.
-    for (int sig : {SIGINT, SIGTERM})
-        std::signal(sig, [](int) { QCoreApplication::quit(); });
+    // Every change is committed as it is made; a signal only ends the run, through the loop so
+    // the backend stops as after any other quit.
+    const fenlark::TerminationSignals quitOnSignals;
     return app.exec();
 }

@@ -23,6 +23,12 @@ elseif(NOT FENLARK_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "FENLARK_DEBUG_INFO is full, lines or none, not ${FENLARK_DEBUG_INFO}")
 endif()
 
+# The fuzz build: every library carries coverage instrumentation, so the fuzzers see the code
+# they reach in it; only the fuzz targets link libFuzzer itself.
+if(BUILD_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(FENLARK_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${_san})

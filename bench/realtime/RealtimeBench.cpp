@@ -1,3 +1,4 @@
+#include "BenchLoopback.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -9,33 +10,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTest>
 
 #include <simdjson.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 using namespace fenlark;
 using namespace fenlark::realtime;
 
 namespace {
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "realtime_bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-class FixedToken : public AuthProvider
-{
-public:
-    std::string token;
-    void login(LoginCallback done) override { done(token); }
-    void loginFromCache(LoginCallback done) override { done(token); }
-    void logout(std::function<void()> done) override { done(); }
-    std::string extractIdToken(const LoginResult &r) const override { return r; }
-};
+using bench::ensureApp;
+using bench::FixedToken;
 
 struct Household {
     std::unique_ptr<localbackend::LocalBackend> backend;
@@ -152,3 +143,95 @@ static void BM_DecodeTransactionPageOf300Rows(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * std::int64_t(message.size()));
 }
 BENCHMARK(BM_DecodeTransactionPageOf300Rows)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+double percentile(std::vector<double> samples, double p)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto index = std::size_t(std::ceil(p * double(samples.size()))) - 1;
+    return samples[std::min(index, samples.size() - 1)];
+}
+
+// Runs the event loop until `done`; false when it did not happen within ten seconds.
+bool spinUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+} // namespace
+
+// Reconnecting after the server cut the connection, over loopback, against a fresh connect in
+// the same run: each iteration is one cut, timed until the client's socket is connected again.
+// The counters give the 95th percentiles in milliseconds and their ratio.
+static void BM_ReconnectAfterCutAgainstAFreshConnect(benchmark::State &state)
+{
+    ensureApp();
+    Household household(1);
+    household.backend->server().setPingInterval(3600 * 1000);
+    auto auth = std::make_shared<FixedToken>();
+    auth->token = household.backend->tokens().issue(household.userId, QStringLiteral("convex"), 3600).toStdString();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+
+    std::vector<double> fresh;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        RealtimeClient client(household.backend->deploymentUrl(), auth);
+        if (!spinUntil([&] { return client.currentWebSocketState() == WebSocketState::Connected; })) {
+            state.SkipWithError("a fresh client did not connect");
+            return;
+        }
+        fresh.push_back(ms(Clock::now() - start));
+    }
+
+    RealtimeClient client(household.backend->deploymentUrl(), auth);
+    int connected = 0;
+    QObject::connect(&client, &RealtimeClient::webSocketStateChanged, [&](WebSocketState s) {
+        connected += s == WebSocketState::Connected ? 1 : 0;
+    });
+    client.loginFromCache();
+    QObject context;
+    int values = 0;
+    auto sub = client.subscribe<std::size_t>("transactions:getTransactions",
+                                             R"({"paginationOpts":{"numItems":25,"cursor":null}})", decodePage, &context,
+                                             [&](Expected<std::size_t, ClientError>) { ++values; });
+    if (!spinUntil([&] { return values == 1 && client.currentAuthState().kind == AuthState::Kind::Authenticated; })) {
+        state.SkipWithError("the client did not sign in");
+        return;
+    }
+    std::vector<double> reconnects;
+    for (auto _ : state) {
+        // Each cut hits a connection that has caught up, as after a real outage.
+        spinUntil([&] { return household.backend->server().connectionCount() == 1; });
+        const int before = connected;
+        const auto start = Clock::now();
+        household.backend->server().dropAllConnections();
+        if (!spinUntil([&] { return connected > before; })) {
+            state.SkipWithError("the client did not reconnect");
+            return;
+        }
+        reconnects.push_back(ms(Clock::now() - start));
+        // Caught up again: a mutation's answer comes after the restart's Transition.
+        bool done = false;
+        client.mutation("transactions:updateTransaction",
+                        R"({"transactionId":")" + household.firstTransaction + R"(","note":"cut )"
+                            + std::to_string(reconnects.size()) + "\"}",
+                        &context, [&](Expected<std::string, ClientError>) { done = true; });
+        spinUntil([&] { return done; });
+    }
+    const double freshP95 = percentile(fresh, 0.95);
+    const double reconnectP95 = percentile(reconnects, 0.95);
+    state.counters["fresh_connect_p95_ms"] = freshP95;
+    state.counters["reconnect_p50_ms"] = percentile(reconnects, 0.5);
+    state.counters["reconnect_p95_ms"] = reconnectP95;
+    state.counters["reconnect_to_fresh_p95"] = reconnectP95 / freshP95;
+}
+BENCHMARK(BM_ReconnectAfterCutAgainstAFreshConnect)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -60,6 +60,10 @@ bool BackendServices::start(QString *error)
     dependencies.auth = session;
     dependencies.watchNetworkPath = m_options.watchNetworkPath;
     m_facade = std::make_unique<backend::FenlarkBackend>(std::move(dependencies));
+    // A session the backend no longer accepts is over: trying again cannot help. The root view
+    // then resets the facade, which keeps the offline snapshots for the next sign-in.
+    QObject::connect(m_facade.get(), &backend::FenlarkBackend::sessionRefused, m_auth.get(),
+                     [auth = m_auth.get()] { auth->signOut(); });
     m_sessionBackend = std::make_unique<FacadeSessionBackend>(*m_facade);
     return true;
 }

@@ -176,6 +176,9 @@ bool FenlarkMacApp::start()
     };
     QObject::connect(m_appLock.get(), &AppLockController::signOutRequested, &signInClient, signOut);
     QObject::connect(m_root.get(), &AppRootController::signOutRequested, &signInClient, signOut);
+    // The backend ended the session (the client stack signs out): the welcome screen says why.
+    QObject::connect(&m_services->facade(), &backend::FenlarkBackend::sessionRefused, &m_signedOut->signInDriver(),
+                     &MacHostedSignInModifier::reportSessionEnded);
     m_passwordPrompt = std::make_unique<DevicePasswordPrompt>(*m_ownerCheck);
 
     // The signed-in window. Features register their page stores in the catalog, one line each.

@@ -1,4 +1,5 @@
 #include "app/FenlarkMacApp.h"
+#include "platform/core/TerminationSignals.h"
 
 #include <QGuiApplication>
 
@@ -7,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
+    // A termination request quits the loop like any quit, so the app cleans up after it.
+    const fenlark::TerminationSignals quitOnSignals;
     fenlark::app::FenlarkMacApp app;
     if (!app.start())
         return EXIT_FAILURE;

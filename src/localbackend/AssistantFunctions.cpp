@@ -31,11 +31,8 @@ FunctionResult getStatus(CallContext &ctx, const QJsonObject &)
 
 FunctionResult getUnread(CallContext &ctx, const QJsonObject &)
 {
-    QList<QJsonObject> threads;
-    if (!ctx.householdId.isEmpty())
-        threads = ctx.db.find(kThreads, [&](const QJsonObject &t) {
-            return t.value(u"householdId"_s).toString() == ctx.householdId && t.value(u"unread"_s).toBool();
-        });
+    QList<QJsonObject> threads = ctx.householdDocs(kThreads);
+    threads.removeIf([](const QJsonObject &t) { return !t.value(u"unread"_s).toBool(); });
     std::stable_sort(threads.begin(), threads.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"lastMessageAt"_s).toDouble() > b.value(u"lastMessageAt"_s).toDouble();
     });

@@ -131,9 +131,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (password.size() < 8 || password.size() > 1024)
                        return Unexpected(FunctionFailure::code(QStringLiteral("WEAK_PASSWORD"),
                                                                QStringLiteral("Passwords need at least 8 characters.")));
-                   const bool taken = !ctx.db.find(kUsers, [&](const QJsonObject &u) {
-                                                 return u.value(QStringLiteral("email")).toString() == email;
-                                             }).isEmpty();
+                   const bool taken = ctx.db.count(DocumentQuery::from(kUsers).where(DocumentKey::Person, email)) > 0;
                    if (taken)
                        return Unexpected(FunctionFailure::code(QStringLiteral("EMAIL_TAKEN"),
                                                                QStringLiteral("An account with this e-mail address exists.")));
@@ -154,9 +152,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    const QString email = normalizedEmail(args.value(QStringLiteral("email")).toString());
                    const QString password = args.value(QStringLiteral("password")).toString();
-                   const auto users = ctx.db.find(kUsers, [&](const QJsonObject &u) {
-                       return u.value(QStringLiteral("email")).toString() == email;
-                   });
+                   const auto users = ctx.db.select(DocumentQuery::from(kUsers).where(DocumentKey::Person, email));
                    // One answer for an unknown address and a wrong password, in about the same time.
                    const auto refused = FunctionFailure::code(QStringLiteral("INVALID_CREDENTIALS"),
                                                               QStringLiteral("The e-mail address or password is not right."));

@@ -33,9 +33,7 @@ QString linkedBy(const CallContext &ctx, const QJsonObject &item)
     const QString stored = item.value(u"connectedByUserId"_s).toString();
     if (!stored.isEmpty())
         return stored;
-    const auto members = ctx.db.find(u"members"_s, [&](const QJsonObject &m) {
-        return m.value(u"householdId"_s).toString() == ctx.householdId;
-    });
+    const auto members = ctx.householdDocs(u"members"_s);
     for (const auto &m : members)
         if (m.value(u"role"_s).toString() == u"owner"_s)
             return m.value(u"userId"_s).toString();
@@ -67,7 +65,7 @@ FunctionResult getConnections(CallContext &ctx, const QJsonObject &)
     QJsonArray out;
     if (ctx.householdId.isEmpty())
         return QJsonValue(out);
-    auto items = ctx.db.find(kItems, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
+    const auto items = ctx.householdDocs(kItems);
     for (const auto &item : items)
         out.append(connectionOf(ctx, item));
     return QJsonValue(out);

@@ -27,13 +27,6 @@ QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 QDate monthStart(const QString &key) { return QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s); }
 
-QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
-{
-    if (ctx.householdId.isEmpty())
-        return {};
-    return ctx.db.find(table, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
-}
-
 QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
 {
     QHash<QString, QJsonObject> out;
@@ -45,14 +38,17 @@ QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
 
 // The household's today: the day of its newest transaction when that is before the clock's
 // day, so that a data file from the past still shows a full month.
-QDate referenceDay(const CallContext &ctx, const QList<QJsonObject> &txns)
+QDate referenceDay(const CallContext &ctx)
 {
     const QDate now = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
-    QString newest;
-    for (const auto &t : txns)
-        newest = std::max(newest, t.value(u"date"_s).toString());
-    const QDate last = QDate::fromString(newest, u"yyyy-MM-dd"_s);
+    const QDate last = QDate::fromString(ctx.db.newestDay(ctx.inHousehold(u"transactions"_s)), u"yyyy-MM-dd"_s);
     return last.isValid() && last < now ? last : now;
+}
+
+// The household's transactions of the months from `first` to `last`.
+QList<QJsonObject> transactionsOfMonths(const CallContext &ctx, const QDate &first, const QDate &last)
+{
+    return ctx.db.select(ctx.inHousehold(u"transactions"_s).days(monthKey(first), monthKey(last) + u"-99"_s));
 }
 
 // Spending of an expense line, negative amounts being money out; refunds reduce it.
@@ -98,9 +94,9 @@ double median(std::vector<double> values)
 
 FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
 {
-    const auto txns = householdDocs(ctx, u"transactions"_s);
-    const auto categories = byId(householdDocs(ctx, u"categories"_s));
-    const QDate today = referenceDay(ctx, txns);
+    const QDate today = referenceDay(ctx);
+    const auto txns = transactionsOfMonths(ctx, today.addMonths(-draftHistoryMonths), today);
+    const auto categories = byId(ctx.householdDocs(u"categories"_s));
     const QString month = monthKey(today);
     QJsonArray out;
 
@@ -133,10 +129,9 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
                                                us.toString(qint64(std::round(outlierNow))), us.toString(qint64(std::round(outlierUsual))))}});
     }
 
-    int pending = 0, uncategorized = 0;
+    const qint64 pending = ctx.db.count(ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s));
+    int uncategorized = 0;
     for (const auto &t : txns) {
-        if (t.value(u"reviewStatus"_s).toString() == u"pending"_s)
-            ++pending;
         if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Expense"_s
             && categories.value(t.value(u"categoryId"_s).toString()).value(u"name"_s).toString() == u"Uncategorized"_s)
             ++uncategorized;
@@ -156,9 +151,9 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
 
 FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
 {
-    const auto txns = householdDocs(ctx, u"transactions"_s);
-    const auto accounts = byId(householdDocs(ctx, u"accounts"_s));
-    const QDate today = referenceDay(ctx, txns);
+    const QDate today = referenceDay(ctx);
+    const auto txns = transactionsOfMonths(ctx, today, today);
+    const auto accounts = byId(ctx.householdDocs(u"accounts"_s));
     const QDate horizon = today.addDays(upcomingWindowDays);
     QSet<QString> postedThisMonth;
     for (const auto &t : txns)
@@ -172,7 +167,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
     };
     std::vector<Item> items;
     double outflow = 0;
-    for (const auto &s : householdDocs(ctx, u"recurringSeries"_s)) {
+    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
         if (s.value(u"status"_s).toString() != u"confirmed"_s)
             continue;
         const bool annual = s.value(u"cadence"_s).toString() == u"annual"_s;
@@ -219,8 +214,8 @@ FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args
     const QDate first = monthStart(month);
     if (!first.isValid())
         return Unexpected(FunctionFailure::code(u"INVALID_MONTH"_s, u"month must be a yyyy-MM key"_s));
-    const auto txns = householdDocs(ctx, u"transactions"_s);
-    const QDate today = referenceDay(ctx, txns);
+    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
+    const QDate today = referenceDay(ctx);
     QHash<QString, double> spent, refunded;
     for (const auto &t : txns) {
         if (t.value(u"month"_s).toString() != month)
@@ -250,7 +245,7 @@ QString draftIdOf(const QString &targetMonth) { return u"draft_"_s + QString(tar
 
 std::optional<QJsonObject> draftState(const CallContext &ctx, const QString &draftId)
 {
-    for (const auto &s : householdDocs(ctx, u"budgetDraftStates"_s))
+    for (const auto &s : ctx.householdDocs(u"budgetDraftStates"_s))
         if (s.value(u"draftId"_s).toString() == draftId)
             return s;
     return std::nullopt;
@@ -260,8 +255,8 @@ std::optional<QJsonObject> draftState(const CallContext &ctx, const QString &dra
 // before the current one; none once it was applied or dismissed.
 std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
 {
-    const auto txns = householdDocs(ctx, u"transactions"_s);
-    const QDate today = referenceDay(ctx, txns);
+    const QDate today = referenceDay(ctx);
+    const auto txns = transactionsOfMonths(ctx, today.addMonths(-draftHistoryMonths), today.addMonths(-1));
     const QString target = monthKey(today.addMonths(1));
     const QString id = draftIdOf(target);
     const auto state = draftState(ctx, id);
@@ -281,7 +276,7 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
 
     QJsonArray lines;
     double total = 0;
-    for (const auto &c : householdDocs(ctx, u"categories"_s)) {
+    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
         if (c.value(u"type"_s).toString() != u"Expense"_s || !c.value(u"isActive"_s).toBool()
             || c.value(u"name"_s).toString() == u"Uncategorized"_s)
             continue;
@@ -400,7 +395,7 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
     const bool acceptPending = args.value(u"acceptPending"_s).toBool();
     const QString month = draft->value(u"targetMonth"_s).toString();
     QHash<QString, QString> existing;
-    for (const auto &b : householdDocs(ctx, u"budgets"_s))
+    for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month)))
         if (b.value(u"month"_s).toString() == month)
             existing.insert(b.value(u"categoryId"_s).toString(), b.value(u"_id"_s).toString());
     double applied = 0, skipped = 0, lumpy = 0, total = 0;
@@ -439,7 +434,7 @@ FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
         return Unexpected(FunctionFailure::forbidden());
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
     const QString month = monthKey(today), previous = monthKey(today.addMonths(-1));
-    const auto budgets = householdDocs(ctx, u"budgets"_s);
+    const auto budgets = ctx.db.select(ctx.inHousehold(u"budgets"_s).days(previous, month + u"-99"_s));
     if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; }))
         return QJsonValue(QJsonValue::Null);
     for (const auto &b : budgets)
@@ -452,9 +447,9 @@ FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
 FunctionResult getBudgetsForMonth(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = args.value(u"month"_s).toString();
-    const auto categories = byId(householdDocs(ctx, u"categories"_s));
+    const auto categories = byId(ctx.householdDocs(u"categories"_s));
     QJsonArray out;
-    for (const auto &b : householdDocs(ctx, u"budgets"_s)) {
+    for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month))) {
         if (b.value(u"month"_s).toString() != month)
             continue;
         QJsonObject row{{u"categoryId"_s, b.value(u"categoryId"_s)}, {u"amount"_s, b.value(u"amount"_s).toDouble()},

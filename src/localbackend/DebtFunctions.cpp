@@ -30,17 +30,10 @@ QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.
 
 FunctionFailure notFound() { return FunctionFailure::code(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
 
-QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
-{
-    if (ctx.householdId.isEmpty())
-        return {};
-    return ctx.db.find(table, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
-}
-
 QList<QJsonObject> activeDebts(const CallContext &ctx)
 {
     QList<QJsonObject> out;
-    for (const auto &d : householdDocs(ctx, u"debts"_s))
+    for (const auto &d : ctx.householdDocs(u"debts"_s))
         if (d.value(u"isActive"_s).toBool())
             out.append(d);
     return out;
@@ -150,7 +143,7 @@ QString monthAfter(const CallContext &ctx, int months) { return dayKey(QDate(tod
 
 double savedExtra(const CallContext &ctx)
 {
-    const auto plans = householdDocs(ctx, u"debtPayoffStrategies"_s);
+    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
     return plans.isEmpty() ? 0.0 : plans.first().value(u"monthlyExtraPayment"_s).toDouble();
 }
 
@@ -161,7 +154,7 @@ QJsonObject debtJson(const CallContext &ctx, const QJsonObject &d)
     out.remove(u"_creationTime"_s);
     const QString id = d.value(u"_id"_s).toString();
     double paid = 0;
-    for (const auto &p : householdDocs(ctx, u"debtPayments"_s))
+    for (const auto &p : ctx.householdDocs(u"debtPayments"_s))
         if (p.value(u"debtId"_s).toString() == id)
             paid += p.value(u"amount"_s).toDouble();
     const double original = d.value(u"originalBalance"_s).toDouble();
@@ -178,7 +171,7 @@ FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
     QJsonArray out;
-    for (const auto &d : householdDocs(ctx, u"debts"_s))
+    for (const auto &d : ctx.householdDocs(u"debts"_s))
         if (includeInactive || d.value(u"isActive"_s).toBool())
             out.append(debtJson(ctx, d));
     return QJsonValue(out);
@@ -205,7 +198,7 @@ FunctionResult getDebtSummary(CallContext &ctx, const QJsonObject &)
 
 FunctionResult getPayoffStrategy(CallContext &ctx, const QJsonObject &)
 {
-    const auto plans = householdDocs(ctx, u"debtPayoffStrategies"_s);
+    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
     if (plans.isEmpty())
         return QJsonValue(QJsonValue::Null);
     QJsonObject out = plans.first();
@@ -389,7 +382,7 @@ FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
             core.insert(QLatin1String(key), debt->value(QLatin1String(key)));
     QJsonArray payments;
     double paid = 0, interest = 0;
-    for (const auto &p : householdDocs(ctx, u"debtPayments"_s)) {
+    for (const auto &p : ctx.householdDocs(u"debtPayments"_s)) {
         if (p.value(u"debtId"_s).toString() != debt->value(u"_id"_s).toString())
             continue;
         QJsonObject row = p;
@@ -416,7 +409,7 @@ FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
     QJsonObject fields{{u"strategy"_s, strategy},
                        {u"monthlyExtraPayment"_s, std::max(0.0, args.value(u"monthlyExtraPayment"_s).toDouble())},
                        {u"targetPayoffDate"_s, args.value(u"targetPayoffDate"_s).toString()}};
-    const auto plans = householdDocs(ctx, u"debtPayoffStrategies"_s);
+    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
     if (!plans.isEmpty()) {
         const QString id = plans.first().value(u"_id"_s).toString();
         ctx.db.patch(u"debtPayoffStrategies"_s, id, fields);
@@ -475,8 +468,8 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
     if (!ctx.canWrite())
         return Unexpected(FunctionFailure::forbidden());
     int created = 0, updated = 0;
-    const auto debts = householdDocs(ctx, u"debts"_s);
-    for (const auto &account : householdDocs(ctx, u"accounts"_s)) {
+    const auto debts = ctx.householdDocs(u"debts"_s);
+    for (const auto &account : ctx.householdDocs(u"accounts"_s)) {
         if (account.value(u"type"_s).toString() != u"Credit Card"_s || !account.value(u"isActive"_s).toBool(true))
             continue;
         const QString accountId = account.value(u"_id"_s).toString();
@@ -559,9 +552,8 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
     QJsonObject card = base("Cashback Card", "Credit Card", 5200, 3840.25, 0, 115, 22, 14);
     card.insert(u"missingFields"_s, QJsonArray{u"interestRate"_s});
     // Linked to the household's card account, so the card sync finds it already tracked.
-    const auto cards = db.find(u"accounts"_s, [&](const QJsonObject &a) {
-        return a.value(u"householdId"_s).toString() == householdId && a.value(u"type"_s).toString() == u"Credit Card"_s;
-    });
+    auto cards = db.select(DocumentQuery::from(u"accounts"_s).inHousehold(householdId));
+    cards.removeIf([](const QJsonObject &a) { return a.value(u"type"_s).toString() != u"Credit Card"_s; });
     if (!cards.isEmpty())
         card.insert(u"accountId"_s, cards.first().value(u"_id"_s));
     db.insert(u"debts"_s, card);

@@ -43,7 +43,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     Dice dice(options.seed);
     const int size = std::max(1, options.size);
     const QDate today = options.today;
-    const QDate start = today.addYears(-1).addDays(1);
+    const QDate start = today.addYears(-std::max(1, options.years)).addDays(1);
 
     // Creation times follow the generated history, so the same options give the same documents.
     const auto wallClock = db.clock();

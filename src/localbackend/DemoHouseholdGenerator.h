@@ -11,13 +11,15 @@ class LocalDocumentStore;
 
 // Fills a store with a demo household: accounts of several kinds, a year of transactions with
 // recurring bills, transfers and splits, categories in groups, budgets and tags. The same
-// options always give the same documents. `size` multiplies accounts and activity for the large
-// households the benchmarks use.
+// options always give the same documents. `size` multiplies accounts and activity and `years`
+// lengthens the history, for the large households the benchmarks use (about 440 transactions
+// per size and year: size 23 over 10 years makes some 100,000).
 class DemoHouseholdGenerator
 {
 public:
     struct Options {
         int size = 1;
+        int years = 1;
         std::uint64_t seed = 20240601;
         QDate today = QDate::currentDate();
         QString householdName = QStringLiteral("Demo household");

@@ -95,6 +95,18 @@ bool CallContext::canWrite() const
         && (role == QLatin1String("owner") || role == QLatin1String("admin") || role == QLatin1String("member"));
 }
 
+DocumentQuery CallContext::inHousehold(const QString &table) const
+{
+    return DocumentQuery::from(table).inHousehold(householdId);
+}
+
+QList<QJsonObject> CallContext::householdDocs(const QString &table) const
+{
+    if (householdId.isEmpty())
+        return {};
+    return db.select(inHousehold(table));
+}
+
 std::optional<QJsonObject> CallContext::owned(const QString &table, const QString &id) const
 {
     auto doc = db.get(table, id);
@@ -131,9 +143,7 @@ void FunctionTable::resolveHousehold(CallContext &context)
     if (!context.identity)
         return;
     const QString userId = context.identity->userId;
-    const auto memberships = context.db.find(QStringLiteral("members"), [&](const QJsonObject &m) {
-        return m.value(QStringLiteral("userId")).toString() == userId;
-    });
+    const auto memberships = context.db.select(DocumentQuery::from(QStringLiteral("members")).where(DocumentKey::Person, userId));
     if (memberships.isEmpty())
         return;
     // The oldest membership is the active household.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localbackend/DocumentQuery.h"
 #include "platform/core/Expected.h"
 
 #include <QHash>
@@ -47,6 +48,10 @@ struct CallContext {
     qint64 nowMs = 0;
 
     bool canWrite() const;
+    // A query of `table` scoped in SQL to the caller's household; without one it selects nothing.
+    DocumentQuery inHousehold(const QString &table) const;
+    // Every document of `table` in the caller's household, in id order.
+    QList<QJsonObject> householdDocs(const QString &table) const;
     // The document when it exists and belongs to the caller's household.
     std::optional<QJsonObject> owned(const QString &table, const QString &id) const;
     // The owned document when the caller may also write; else NOT_FOUND, then FORBIDDEN.

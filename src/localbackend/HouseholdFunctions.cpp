@@ -28,13 +28,6 @@ QJsonObject publicDoc(QJsonObject doc)
     return doc;
 }
 
-QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
-{
-    if (ctx.householdId.isEmpty())
-        return {};
-    return ctx.db.find(table, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
-}
-
 QJsonArray publicList(const QList<QJsonObject> &docs)
 {
     QJsonArray out;
@@ -43,37 +36,21 @@ QJsonArray publicList(const QList<QJsonObject> &docs)
     return out;
 }
 
-QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
+// Lookups that transaction records need: each account, category and tag of the caller's
+// household is read (by id, through the index) when a row first names it, once per call.
+class Ledger
 {
-    QHash<QString, QJsonObject> out;
-    for (const auto &d : docs)
-        out.insert(d.value(u"_id"_s).toString(), d);
-    return out;
-}
-
-// Lookups that a transaction record needs, built once per call.
-struct Ledger {
-    QHash<QString, QJsonObject> accounts;
-    QHash<QString, QJsonObject> categories;
-    QHash<QString, QJsonObject> tags;
-    QJsonObject uncategorized;
-
-    explicit Ledger(const CallContext &ctx)
-        : accounts(byId(householdDocs(ctx, u"accounts"_s)))
-        , categories(byId(householdDocs(ctx, u"categories"_s)))
-        , tags(byId(householdDocs(ctx, u"tags"_s)))
-    {
-        uncategorized = QJsonObject{{u"_id"_s, u""_s}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s},
-                                    {u"isActive"_s, true}};
-    }
+public:
+    explicit Ledger(const CallContext &ctx) : m_ctx(ctx) {}
 
     QJsonObject category(const QString &id) const
     {
-        auto it = categories.constFind(id);
-        return it == categories.constEnd() ? uncategorized : publicDoc(*it);
+        const auto &c = lookup(m_categories, u"categories"_s, id);
+        return c ? publicDoc(*c)
+                 : QJsonObject{{u"_id"_s, u""_s}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}, {u"isActive"_s, true}};
     }
 
-    QJsonObject tag(const QJsonObject &t) const
+    static QJsonObject tag(const QJsonObject &t)
     {
         return {{u"_id"_s, t.value(u"_id"_s)}, {u"id"_s, t.value(u"_id"_s)}, {u"name"_s, t.value(u"name"_s)},
                 {u"color"_s, t.value(u"color"_s)}};
@@ -82,7 +59,7 @@ struct Ledger {
     QJsonObject transaction(const QJsonObject &t) const
     {
         QJsonObject out = publicDoc(t);
-        const QJsonObject account = accounts.value(t.value(u"accountId"_s).toString());
+        const QJsonObject account = lookup(m_accounts, u"accounts"_s, t.value(u"accountId"_s).toString()).value_or(QJsonObject());
         out.insert(u"account"_s, QJsonObject{{u"_id"_s, t.value(u"accountId"_s)},
                                              {u"name"_s, account.value(u"name"_s).toString()},
                                              {u"type"_s, account.value(u"type"_s).toString()},
@@ -91,8 +68,8 @@ struct Ledger {
         out.insert(u"category"_s, category(t.value(u"categoryId"_s).toString()));
         QJsonArray tagList;
         for (const auto &id : t.value(u"tagIds"_s).toArray())
-            if (tags.contains(id.toString()))
-                tagList.append(tag(tags.value(id.toString())));
+            if (const auto &found = lookup(m_tags, u"tags"_s, id.toString()))
+                tagList.append(tag(*found));
         out.insert(u"tags"_s, tagList);
         if (!out.contains(u"categoryLines"_s))
             out.insert(u"categoryLines"_s, QJsonArray());
@@ -103,7 +80,7 @@ struct Ledger {
 
     QJsonObject accountSummary(const QString &id) const
     {
-        const QJsonObject a = accounts.value(id);
+        const QJsonObject a = lookup(m_accounts, u"accounts"_s, id).value_or(QJsonObject());
         return {{u"_id"_s, id}, {u"name"_s, a.value(u"name"_s).toString()}, {u"type"_s, a.value(u"type"_s).toString()},
                 {u"last4"_s, a.value(u"last4"_s).toString()}};
     }
@@ -117,61 +94,86 @@ struct Ledger {
                 out.insert(key, c.value(key));
         return out;
     }
+
+private:
+    using Cache = QHash<QString, std::optional<QJsonObject>>;
+
+    const std::optional<QJsonObject> &lookup(Cache &cache, const QString &table, const QString &id) const
+    {
+        auto it = cache.constFind(id);
+        if (it == cache.constEnd())
+            it = cache.insert(id, m_ctx.owned(table, id));
+        return *it;
+    }
+
+    const CallContext &m_ctx;
+    mutable Cache m_accounts, m_categories, m_tags;
 };
 
-// Newest first: date descending, then id descending.
-void sortNewestFirst(QList<QJsonObject> &txns)
+// A page's cursor is the position of its last row (day and id), as opaque text; the client only
+// hands back what it was given.
+QString cursorOf(const PagePosition &position)
 {
-    std::stable_sort(txns.begin(), txns.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        const QString da = a.value(u"date"_s).toString(), db = b.value(u"date"_s).toString();
-        if (da != db)
-            return da > db;
-        return a.value(u"_id"_s).toString() > b.value(u"_id"_s).toString();
-    });
+    return u"k"_s + QString::fromLatin1((position.day + u'\n' + position.id).toUtf8().toBase64(QByteArray::Base64UrlEncoding));
 }
 
-// Cursors are offsets into the query's ordered result, as opaque text.
-Expected<QJsonObject, FunctionFailure> paginate(const QJsonArray &rows, const QJsonObject &opts)
+std::optional<PagePosition> positionOf(const QString &cursor)
 {
+    if (!cursor.startsWith(u'k'))
+        return std::nullopt;
+    auto bytes = QByteArray::fromBase64Encoding(cursor.mid(1).toLatin1(),
+                                                QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList parts = QString::fromUtf8(bytes.decoded).split(u'\n');
+    if (parts.size() != 2)
+        return std::nullopt;
+    return PagePosition{parts[0], parts[1]};
+}
+
+// One page of a newest-first query (day, then id, descending) from the index, after the
+// cursor in `paginationOpts`; `row` turns each document into what the client reads.
+FunctionResult pageOf(const CallContext &ctx, DocumentQuery query, const QJsonObject &args,
+                      const std::function<QJsonObject(const QJsonObject &)> &row)
+{
+    const QJsonObject opts = args.value(u"paginationOpts"_s).toObject();
     const QJsonValue numItems = opts.value(u"numItems"_s);
     const QJsonValue cursor = opts.value(u"cursor"_s);
     if (!numItems.isDouble() || !(numItems.toDouble() >= 0) || !(cursor.isString() || cursor.isNull()))
         return Unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .paginationOpts\n"
                                           "Validator: v.object({numItems: v.float64(), cursor: v.union(v.string(), v.null())})"_s,
                                           std::nullopt});
-    qsizetype offset = 0;
+    std::optional<PagePosition> after;
     if (cursor.isString()) {
-        bool ok = false;
-        const QString text = cursor.toString();
-        offset = text.startsWith(u"o"_s) ? text.mid(1).toLongLong(&ok) : 0;
-        if (!ok || offset < 0)
+        after = positionOf(cursor.toString());
+        if (!after)
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
-    const qsizetype count = qsizetype(std::min(numItems.toDouble(), 8192.0));
-    const qsizetype end = std::min<qsizetype>(rows.size(), offset + count);
-    QJsonArray page;
-    for (qsizetype i = std::min<qsizetype>(offset, rows.size()); i < end; ++i)
-        page.append(rows.at(i));
-    return QJsonObject{{u"page"_s, page}, {u"isDone"_s, end >= rows.size()},
-                       {u"continueCursor"_s, u"o"_s + QString::number(end)}};
+    const int size = int(std::min(numItems.toDouble(), 8192.0));
+    if (ctx.householdId.isEmpty())
+        return QJsonValue(QJsonObject{{u"page"_s, QJsonArray()}, {u"isDone"_s, true},
+                                      {u"continueCursor"_s, cursorOf({})}});
+    const auto page = ctx.db.page(query.continueAfter(after), size);
+    QJsonArray rows;
+    for (const auto &document : page.rows)
+        rows.append(row(document));
+    // Past the last row nothing follows; an empty page stays where it was.
+    const PagePosition end = page.rows.isEmpty()
+        ? after.value_or(PagePosition{})
+        : PagePosition{DocumentKeys::of(query.table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
+    return QJsonValue(QJsonObject{{u"page"_s, rows}, {u"isDone"_s, !page.hasMore}, {u"continueCursor"_s, cursorOf(end)}});
 }
 
-FunctionResult pageResult(const QJsonArray &rows, const QJsonObject &args)
+// Opening balances plus every transaction of each account (through `day` when given).
+QHash<QString, double> balances(const CallContext &ctx, const QString &day = {})
 {
-    auto page = paginate(rows, args.value(u"paginationOpts"_s).toObject());
-    if (!page)
-        return Unexpected(page.error());
-    return QJsonValue(*page);
-}
-
-double balanceOf(const QJsonObject &account, const QList<QJsonObject> &txns, const QString &throughDate = {})
-{
-    double balance = account.value(u"openingBalance"_s).toDouble();
-    const QString id = account.value(u"_id"_s).toString();
-    for (const auto &t : txns)
-        if (t.value(u"accountId"_s).toString() == id && (throughDate.isEmpty() || t.value(u"date"_s).toString() <= throughDate))
-            balance += t.value(u"amount"_s).toDouble();
-    return round2(balance);
+    QHash<QString, double> out;
+    for (const auto &a : ctx.householdDocs(u"accounts"_s))
+        out.insert(a.value(u"_id"_s).toString(), a.value(u"openingBalance"_s).toDouble());
+    for (const auto &total : ctx.db.totals(ctx.inHousehold(u"transactions"_s).days({}, day), DocumentKey::Account))
+        if (out.contains(total.key))
+            out[total.key] += total.amount;
+    return out;
 }
 
 bool isDebt(const QString &type) { return type == u"Credit Card"_s || type == u"Loan"_s; }
@@ -210,11 +212,11 @@ QString monthLabel(const QString &key)
 
 FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
 {
-    const auto txns = householdDocs(ctx, u"transactions"_s);
+    const auto balance = balances(ctx);
     QJsonArray out;
-    for (const auto &a : householdDocs(ctx, u"accounts"_s)) {
+    for (const auto &a : ctx.householdDocs(u"accounts"_s)) {
         QJsonObject doc = publicDoc(a);
-        doc.insert(u"currentBalance"_s, balanceOf(a, txns));
+        doc.insert(u"currentBalance"_s, round2(balance.value(a.value(u"_id"_s).toString())));
         out.append(doc);
     }
     return QJsonValue(out);
@@ -223,7 +225,7 @@ FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
 FunctionResult getAccountTrustStates(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
-    for (const auto &a : householdDocs(ctx, u"accounts"_s))
+    for (const auto &a : ctx.householdDocs(u"accounts"_s))
         out.append(QJsonObject{{u"accountId"_s, a.value(u"_id"_s)}, {u"state"_s, u"matches"_s}, {u"automatic"_s, false}});
     return QJsonValue(out);
 }
@@ -232,7 +234,7 @@ FunctionResult listInstitutions(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
     QSet<QString> seen;
-    for (const auto &a : householdDocs(ctx, u"accounts"_s)) {
+    for (const auto &a : ctx.householdDocs(u"accounts"_s)) {
         const QString issuer = a.value(u"issuer"_s).toString();
         if (issuer.isEmpty() || issuer == u"Manual"_s || seen.contains(issuer))
             continue;
@@ -255,17 +257,25 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     else if (range == u"1M"_s) { buckets = 5; stepDays = 7; }
     else if (range == u"6M"_s) { buckets = 6; stepDays = 30; }
     else if (range == u"1Y"_s || range == u"ALL"_s) { buckets = 12; stepDays = 30; }
-    const auto accounts = householdDocs(ctx, u"accounts"_s);
-    const auto txns = householdDocs(ctx, u"transactions"_s);
+    const auto accounts = ctx.householdDocs(u"accounts"_s);
     QJsonArray points;
     QHash<QString, QJsonArray> series;
     const QDate first = asOf.addDays(-qint64(stepDays) * (buckets - 1));
+    // Balances at the first bucket, then each account's changes per day up to the last.
+    QHash<QString, double> balance = balances(ctx, first.toString(u"yyyy-MM-dd"_s));
+    const auto changes = ctx.db.totals(ctx.inHousehold(u"transactions"_s)
+                                           .days(first.addDays(1).toString(u"yyyy-MM-dd"_s), asOf.toString(u"yyyy-MM-dd"_s)),
+                                       DocumentKey::Day, DocumentKey::Account);
+    auto change = changes.begin();
     for (int i = 0; i < buckets; ++i) {
         const QDate d = first.addDays(qint64(stepDays) * i);
         const QString key = d.toString(u"yyyy-MM-dd"_s);
+        for (; change != changes.end() && change->key <= key; ++change)
+            if (balance.contains(change->thenKey))
+                balance[change->thenKey] += change->amount;
         double assets = 0, debts = 0;
         for (const auto &a : accounts) {
-            const double b = balanceOf(a, txns, key);
+            const double b = round2(balance.value(a.value(u"_id"_s).toString()));
             if (isDebt(a.value(u"type"_s).toString()))
                 debts += -b;
             else
@@ -289,7 +299,7 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getImportHistory(CallContext &ctx, const QJsonObject &args)
 {
-    auto imports = householdDocs(ctx, u"imports"_s);
+    auto imports = ctx.householdDocs(u"imports"_s);
     std::sort(imports.begin(), imports.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"_creationTime"_s).toDouble() > b.value(u"_creationTime"_s).toDouble();
     });
@@ -297,14 +307,14 @@ FunctionResult getImportHistory(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(publicList(imports.mid(0, limit)));
 }
 
-FunctionResult getCategories(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(householdDocs(ctx, u"categories"_s))); }
-FunctionResult getCategoryGroups(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(householdDocs(ctx, u"categoryGroups"_s))); }
+FunctionResult getCategories(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(ctx.householdDocs(u"categories"_s))); }
+FunctionResult getCategoryGroups(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(ctx.householdDocs(u"categoryGroups"_s))); }
 
 FunctionResult getTags(CallContext &ctx, const QJsonObject &)
 {
     Ledger ledger(ctx);
     QJsonArray out;
-    for (const auto &t : householdDocs(ctx, u"tags"_s))
+    for (const auto &t : ctx.householdDocs(u"tags"_s))
         out.append(ledger.tag(t));
     return QJsonValue(out);
 }
@@ -312,13 +322,13 @@ FunctionResult getTags(CallContext &ctx, const QJsonObject &)
 FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
-    const auto spending = spendingByCategory(householdDocs(ctx, u"transactions"_s), month);
+    const auto spending = spendingByCategory(ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month)), month);
     QHash<QString, double> budgeted;
-    for (const auto &b : householdDocs(ctx, u"budgets"_s))
+    for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month)))
         if (b.value(u"month"_s).toString() == month)
             budgeted[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
     QJsonArray out;
-    for (const auto &c : householdDocs(ctx, u"categories"_s)) {
+    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
         const QString id = c.value(u"_id"_s).toString();
         if (c.value(u"type"_s).toString() != u"Expense"_s || (!budgeted.contains(id) && !spending.contains(id)))
             continue;
@@ -341,7 +351,7 @@ FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
 {
     QHash<QString, QPair<double, int>> load;
     QStringList order;
-    for (const auto &s : householdDocs(ctx, u"recurringSeries"_s)) {
+    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
         if (s.value(u"status"_s).toString() != u"confirmed"_s)
             continue;
         const QString id = s.value(u"categoryId"_s).toString();
@@ -366,7 +376,7 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
     const QString month = monthOf(args);
     QHash<QString, double> lump;
     QStringList order;
-    for (const auto &s : householdDocs(ctx, u"recurringSeries"_s)) {
+    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
         if (s.value(u"cadence"_s).toString() != u"annual"_s)
             continue;
         const QString id = s.value(u"categoryId"_s).toString();
@@ -386,7 +396,8 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
     const QString month = monthOf(args);
     double income = 0, expenses = 0, savings = 0;
     qint64 count = 0;
-    for (const auto &t : householdDocs(ctx, u"transactions"_s)) {
+    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
+    for (const auto &t : txns) {
         if (t.value(u"month"_s).toString() != month)
             continue;
         ++count;
@@ -402,7 +413,7 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
             savings += amount;
     }
     // Spending per category, largest first, as negative amounts.
-    const auto spending = spendingByCategory(householdDocs(ctx, u"transactions"_s), month);
+    const auto spending = spendingByCategory(txns, month);
     Ledger ledger(ctx);
     QList<QPair<QString, double>> byCategory;
     for (auto it = spending.constBegin(); it != spending.constEnd(); ++it)
@@ -427,20 +438,13 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
 {
-    const QString month = args.value(u"month"_s).toString();
-    const QString accountId = args.value(u"accountId"_s).toString();
-    auto txns = householdDocs(ctx, u"transactions"_s);
-    txns.erase(std::remove_if(txns.begin(), txns.end(), [&](const QJsonObject &t) {
-                   return (!month.isEmpty() && t.value(u"month"_s).toString() != month)
-                       || (!accountId.isEmpty() && t.value(u"accountId"_s).toString() != accountId);
-               }),
-               txns.end());
-    sortNewestFirst(txns);
-    Ledger ledger(ctx);
-    QJsonArray rows;
-    for (const auto &t : txns)
-        rows.append(ledger.transaction(t));
-    return pageResult(rows, args);
+    DocumentQuery query = ctx.inHousehold(u"transactions"_s);
+    if (const QString month = args.value(u"month"_s).toString(); !month.isEmpty())
+        query.inMonth(month);
+    if (const QString accountId = args.value(u"accountId"_s).toString(); !accountId.isEmpty())
+        query.where(DocumentKey::Account, accountId);
+    const Ledger ledger(ctx);
+    return pageOf(ctx, query, args, [&](const QJsonObject &t) { return ledger.transaction(t); });
 }
 
 FunctionResult getTransaction(CallContext &ctx, const QJsonObject &args)
@@ -451,19 +455,14 @@ FunctionResult getTransaction(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(Ledger(ctx).transaction(*t));
 }
 
-QList<QJsonObject> reviewItems(const CallContext &ctx, const QString &status)
+DocumentQuery reviewItems(const CallContext &ctx, const QString &status)
 {
-    auto txns = ctx.db.find(u"transactions"_s, [&](const QJsonObject &t) {
-        return !ctx.householdId.isEmpty() && t.value(u"householdId"_s).toString() == ctx.householdId
-            && t.value(u"reviewStatus"_s).toString() == status;
-    });
-    sortNewestFirst(txns);
-    return txns;
+    return ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, status);
 }
 
 FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 {
-    const auto pending = reviewItems(ctx, u"pending"_s);
+    const auto pending = ctx.db.select(reviewItems(ctx, u"pending"_s));
     const double flagged = double(std::count_if(pending.begin(), pending.end(), [](const QJsonObject &t) {
         return !t.value(u"flags"_s).toArray().isEmpty();
     }));
@@ -473,9 +472,8 @@ FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 
 FunctionResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
 {
-    Ledger ledger(ctx);
-    QJsonArray rows;
-    for (const auto &t : reviewItems(ctx, args.value(u"status"_s).toString())) {
+    const Ledger ledger(ctx);
+    return pageOf(ctx, reviewItems(ctx, args.value(u"status"_s).toString()), args, [&](const QJsonObject &t) {
         QJsonObject item{{u"_id"_s, t.value(u"_id"_s)}, {u"accountId"_s, t.value(u"accountId"_s)},
                          {u"type"_s, t.value(u"type"_s)}, {u"amount"_s, t.value(u"amount"_s)},
                          {u"categoryId"_s, t.value(u"categoryId"_s)}, {u"description"_s, t.value(u"description"_s)},
@@ -489,9 +487,8 @@ FunctionResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
                 item.insert(key, t.value(key));
         if (t.contains(u"displayName"_s))
             item.insert(u"displayName"_s, t.value(u"displayName"_s));
-        rows.append(item);
-    }
-    return pageResult(rows, args);
+        return item;
+    });
 }
 
 FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
@@ -501,7 +498,7 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
     const QString current = today.toString(u"yyyy-MM"_s);
     const QString target = today.addMonths(-1).toString(u"yyyy-MM"_s);
-    const double pending = double(reviewItems(ctx, u"pending"_s).size());
+    const double pending = double(ctx.db.count(reviewItems(ctx, u"pending"_s)));
     const QJsonArray steps{
         QJsonObject{{u"key"_s, u"review"_s}, {u"label"_s, u"Review new transactions"_s},
                     {u"detail"_s, pending > 0 ? u"%1 waiting"_s.arg(pending) : u"All reviewed"_s},
@@ -521,7 +518,7 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getAccountCheckMode(CallContext &ctx, const QJsonObject &)
 {
-    const auto settings = householdDocs(ctx, u"householdSettings"_s);
+    const auto settings = ctx.householdDocs(u"householdSettings"_s);
     const bool automatic = !settings.isEmpty() && settings.first().value(u"accountChecksAutomatic"_s).toBool();
     return QJsonValue(QJsonObject{{u"automatic"_s, automatic}});
 }
@@ -529,7 +526,7 @@ FunctionResult getAccountCheckMode(CallContext &ctx, const QJsonObject &)
 FunctionResult listAccountIssues(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
-    for (const auto &i : householdDocs(ctx, u"accountIssues"_s)) {
+    for (const auto &i : ctx.householdDocs(u"accountIssues"_s)) {
         QJsonObject issue = publicDoc(i);
         issue.insert(u"id"_s, i.value(u"_id"_s));
         out.append(issue);
@@ -543,7 +540,7 @@ FunctionResult listRules(CallContext &ctx, const QJsonObject &)
 {
     Ledger ledger(ctx);
     QJsonArray out;
-    for (const auto &r : householdDocs(ctx, u"reviewRules"_s)) {
+    for (const auto &r : ctx.householdDocs(u"reviewRules"_s)) {
         QJsonObject rule = publicDoc(r);
         rule.remove(u"categoryId"_s);
         rule.insert(u"category"_s, ledger.categorySummary(r.value(u"categoryId"_s).toString()));
@@ -583,7 +580,7 @@ FunctionResult ensureUserHasCategories(CallContext &ctx, const QJsonObject &)
 {
     if (ctx.householdId.isEmpty())
         return Unexpected(FunctionFailure::code(u"NO_HOUSEHOLD"_s, u"Set up a household first."_s));
-    if (!householdDocs(ctx, u"categories"_s).isEmpty())
+    if (ctx.db.count(ctx.inHousehold(u"categories"_s)) > 0)
         return QJsonValue(QJsonValue::Null);
     if (!ctx.canWrite())
         return Unexpected(FunctionFailure::forbidden());

@@ -3,35 +3,68 @@
 #include "localbackend/AssistantFunctions.h"
 #include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/DashboardFunctions.h"
-#include "localbackend/SavingsFunctions.h"
-#include "localbackend/SettingsFunctions.h"
 #include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
-#include "localbackend/NotificationFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
+#include "localbackend/NotificationFunctions.h"
+#include "localbackend/SavingsFunctions.h"
+#include "localbackend/SettingsFunctions.h"
 #include "localbackend/TokenAuthority.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QThread>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
 
 namespace {
-const auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 const auto kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A data file of an earlier version or a fixture; one of another shape is refused.
+Expected<QJsonObject, QString> readDataFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Unexpected(u"cannot read %1: %2"_s.arg(path, file.errorString()));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    std::optional<QString> problem;
+    if (!document.isObject())
+        problem = parseError.error != QJsonParseError::NoError ? parseError.errorString() : u"it is not a JSON object"_s;
+    else
+        problem = LocalDocumentStore::dataFileProblem(document.object());
+    if (problem)
+        return Unexpected(u"%1 is not a Fenlark data file (%2); it was left as it is"_s.arg(path, *problem));
+    return document.object();
+}
+
+// The imported data file stays beside the database under a name no later start reads.
+void keepImported(const QString &path)
+{
+    QString kept = path + u".migrated"_s;
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = path + u".migrated-"_s + QString::number(n);
+    if (!QFile::rename(path, kept))
+        qCWarning(lcLocalBackend) << "imported" << path << "but could not rename it; it stays as it is";
+    else
+        qCInfo(lcLocalBackend) << "imported" << path << "into the database; the file is kept as" << kept;
+}
+
 } // namespace
 
 LocalBackend::LocalBackend(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_store(std::make_unique<LocalDocumentStore>())
     , m_functions(std::make_unique<FunctionTable>())
 {
     if (!m_options.dataFolder.isEmpty()) {
@@ -48,111 +81,152 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
-    m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
-
-    // Writes come in bursts; save once they settle.
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(500);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { save(); });
-    connect(m_server.get(), &LocalSyncServer::committed, this, [this] {
-        if (m_options.saveChanges && !dataFilePath().isEmpty())
-            m_saveTimer.start();
-    });
 }
 
-LocalBackend::~LocalBackend()
+LocalBackend::~LocalBackend() { stop(); }
+
+QString LocalBackend::databasePath() const
 {
-    if (m_saveTimer.isActive())
-        save();
+    return m_options.dataFolder.isEmpty() ? QString() : QDir(m_options.dataFolder).filePath(u"local-backend.db"_s);
 }
 
-QString LocalBackend::dataFilePath() const
+QString LocalBackend::legacyDataFilePath() const
 {
-    if (!m_options.dataFile.isEmpty())
-        return m_options.dataFile;
-    if (m_options.dataFolder.isEmpty())
-        return {};
-    return QDir(m_options.dataFolder).filePath(QStringLiteral("local-backend.json"));
-}
-
-bool LocalBackend::load(QString *error)
-{
-    const QString path = dataFilePath();
-    if (!path.isEmpty() && QFile::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error)
-                *error = QStringLiteral("cannot read %1").arg(path);
-            return false;
-        }
-        QJsonParseError parseError;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-        if (!doc.isObject()) {
-            if (error)
-                *error = QStringLiteral("%1 is not a data file: %2").arg(path, parseError.errorString());
-            return false;
-        }
-        return m_store->loadJson(doc.object(), error);
-    }
-    if (m_options.seedDemo) {
-        DemoHouseholdGenerator::Options demo;
-        demo.size = m_options.demoSize;
-        demo.today = m_options.today;
-        const QString household = DemoHouseholdGenerator::generate(*m_store, demo);
-        seedSavingsDemo(*m_store, household, demo.today);
-        seedDebtDemo(*m_store, household, demo.today);
-        seedBankConnectionsDemo(*m_store, household, demo.today);
-        seedAssistantDemo(*m_store, household, demo.today);
-        seedNotificationsDemo(*m_store, household, demo.today);
-    }
-    // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
-    // backend, since the app keys its bootstrap flag and offline snapshots by them.
-    m_store->skipIds(QRandomGenerator::system()->bounded(quint32(1'000'000'000)));
-    return true;
+    return m_options.dataFolder.isEmpty() ? QString() : QDir(m_options.dataFolder).filePath(u"local-backend.json"_s);
 }
 
 bool LocalBackend::start(quint16 port, QString *error)
 {
-    if (!m_tokens->isReady()) {
+    const auto fail = [&](const QString &reason) {
         if (error)
-            *error = m_tokens->error();
+            *error = reason;
         return false;
+    };
+    if (m_thread)
+        return fail(u"the local backend is running already"_s);
+    if (!m_tokens->isReady())
+        return fail(m_tokens->error());
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(u"fenlark-localbackend"_s);
+    m_onThread = std::make_unique<QObject>();
+    m_onThread->moveToThread(m_thread.get());
+    m_thread->start();
+    bool started = false;
+    QString reason;
+    QMetaObject::invokeMethod(m_onThread.get(), [&] { started = startOnThread(port, &reason); }, Qt::BlockingQueuedConnection);
+    if (!started) {
+        stop();
+        return fail(reason);
     }
-    if (!load(error))
-        return false;
-    if (!m_server->listen(port)) {
-        if (error)
-            *error = QStringLiteral("cannot listen on 127.0.0.1");
-        return false;
-    }
-    qCInfo(lcLocalBackend) << "local backend at" << deploymentUrl().toString();
+    qCInfo(lcLocalBackend) << "local backend at" << m_url.toString();
     return true;
 }
 
-QUrl LocalBackend::deploymentUrl() const { return m_server->deploymentUrl(); }
-
-bool LocalBackend::save(QString *error)
+void LocalBackend::stop()
 {
-    m_saveTimer.stop();
-    const QString path = dataFilePath();
-    if (path.isEmpty())
-        return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!m_thread)
+        return;
+    // Made on the thread, so they go on it: sockets and timers belong to it.
+    QMetaObject::invokeMethod(m_onThread.get(), [this] {
+        m_server.reset();
+        m_store.reset();
+    }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    m_onThread.reset();
+    m_thread.reset();
+    m_url.clear();
+}
+
+bool LocalBackend::startOnThread(quint16 port, QString *error)
+{
+    auto store = openStore();
+    if (!store) {
+        *error = store.error();
         return false;
     }
-    // Password and session hashes live in this file: owner-only from the first byte.
-    file.setPermissions(kOwnerOnlyFile);
-    file.write(QJsonDocument(m_store->toJson()).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        qCWarning(lcLocalBackend) << "could not save the data file:" << file.errorString();
+    m_store = std::move(*store);
+    m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
+    if (!m_server->listen(port)) {
+        *error = u"cannot listen on 127.0.0.1"_s;
+        m_server.reset();
+        m_store.reset();
         return false;
     }
-    QFile::setPermissions(path, kOwnerOnlyFile);
+    m_url = m_server->deploymentUrl();
+    return true;
+}
+
+Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore() const
+{
+    if (!m_options.dataFile.isEmpty()) {
+        auto root = readDataFile(m_options.dataFile);
+        if (!root)
+            return Unexpected(root.error());
+        auto store = std::make_unique<LocalDocumentStore>();
+        QString error;
+        if (!store->loadJson(*root, &error))
+            return Unexpected(u"cannot load %1: %2"_s.arg(m_options.dataFile, error));
+        return store;
+    }
+    if (m_options.dataFolder.isEmpty()) {
+        auto store = std::make_unique<LocalDocumentStore>();
+        store->transact([&] { return seed(*store); });
+        return store;
+    }
+    const QString legacyPath = legacyDataFilePath();
+    const bool haveLegacy = QFileInfo::exists(legacyPath);
+    // The old data file is read before the database is made, so a file that cannot be taken
+    // leaves nothing behind.
+    std::optional<QJsonObject> legacy;
+    if (haveLegacy && !QFileInfo::exists(databasePath())) {
+        auto root = readDataFile(legacyPath);
+        if (!root)
+            return Unexpected(root.error());
+        legacy = std::move(*root);
+    }
+    auto opened = LocalDocumentStore::open(databasePath(), {m_options.sqliteVfs});
+    if (!opened)
+        return Unexpected(opened.error());
+    LocalDocumentStore &store = **opened;
+    if (store.isInitialized()) {
+        if (haveLegacy)
+            qCInfo(lcLocalBackend) << "the database is used;" << legacyPath << "beside it is left as it is";
+        return opened;
+    }
+    if (haveLegacy && !legacy) {
+        // A database that was made but never filled: its import starts again.
+        auto root = readDataFile(legacyPath);
+        if (!root)
+            return Unexpected(root.error());
+        legacy = std::move(*root);
+    }
+    QString error;
+    const bool filled = store.initialize([&] { return legacy ? store.loadJson(*legacy, &error) : seed(store); }, &error);
+    if (!filled)
+        return Unexpected(error);
+    if (legacy)
+        keepImported(legacyPath);
+    return opened;
+}
+
+bool LocalBackend::seed(LocalDocumentStore &store) const
+{
+    if (m_options.seedDemo) {
+        DemoHouseholdGenerator::Options demo;
+        demo.size = m_options.demoSize;
+        demo.years = m_options.demoYears;
+        demo.today = m_options.today;
+        const QString household = DemoHouseholdGenerator::generate(store, demo);
+        seedSavingsDemo(store, household, demo.today);
+        seedDebtDemo(store, household, demo.today);
+        seedBankConnectionsDemo(store, household, demo.today);
+        seedAssistantDemo(store, household, demo.today);
+        seedNotificationsDemo(store, household, demo.today);
+    }
+    // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
+    // backend, since the app keys its bootstrap flag and offline snapshots by them.
+    store.skipIds(QRandomGenerator::system()->bounded(quint32(1'000'000'000)));
     return true;
 }
 

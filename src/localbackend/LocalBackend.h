@@ -1,13 +1,15 @@
 #pragma once
 
 #include "localbackend/AuthFunctions.h"
+#include "platform/core/Expected.h"
 
 #include <QDate>
 #include <QObject>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
+
+class QThread;
 
 namespace fenlark::localbackend {
 
@@ -17,45 +19,60 @@ class LocalSyncServer;
 class TokenAuthority;
 
 // The embedded local backend: documents, the authentication stand-in and the sync server, put
-// together. With a data folder it keeps its signing key there and loads and saves its documents
-// in one owner-only JSON file (atomic replace); without one it lives in memory for the run.
+// together on a thread of their own, so nothing they do holds up the caller's thread. The
+// caller starts it (which waits until it listens) and stops it (or destroys it).
+//
+// With a data folder the documents live in one owner-only SQLite database there, beside the
+// token signing key; each change is committed before it is acknowledged. A data file of an
+// earlier version (local-backend.json) found there is imported once and kept, renamed. A file
+// that cannot be read or is not ours stops the start with an error naming it, and is left as it
+// is. Without a data folder the documents live in memory for the run.
 class LocalBackend : public QObject
 {
     Q_OBJECT
 
 public:
     struct Options {
-        QString dataFolder;      // empty: nothing is read or written
-        QString dataFile;        // a JSON data file to load instead of <dataFolder>/local-backend.json
-        bool saveChanges = true; // write changes back to the data file
-        bool seedDemo = true;    // make the demo household when there is no data file
+        QString dataFolder; // empty: nothing is read or written
+        QString dataFile;   // a JSON data file (a fixture) to run on, in memory; it is never written
+        bool seedDemo = true; // make the demo household in a new database
         int demoSize = 1;
+        int demoYears = 1; // the demo household's history, in years
         QDate today = QDate::currentDate();
         AuthSettings auth;
+        QString sqliteVfs; // tests: an SQLite VFS that fails writes on demand
     };
 
     explicit LocalBackend(Options options, QObject *parent = nullptr);
     ~LocalBackend() override;
 
     bool start(quint16 port = 0, QString *error = nullptr);
-    QUrl deploymentUrl() const;
-    bool save(QString *error = nullptr);
-    QString dataFilePath() const;
+    void stop();
+    QUrl deploymentUrl() const { return m_url; }
+    // The database in the data folder ("" without one).
+    QString databasePath() const;
+    QString legacyDataFilePath() const;
 
+    // These live on the backend's thread. The server's hooks and the store may be used from any
+    // thread (tests and tools do); functions run on the backend's thread.
     LocalSyncServer &server() { return *m_server; }
     LocalDocumentStore &store() { return *m_store; }
     TokenAuthority &tokens() { return *m_tokens; }
     FunctionTable &functions() { return *m_functions; }
 
 private:
-    bool load(QString *error);
+    bool startOnThread(quint16 port, QString *error);
+    Expected<std::unique_ptr<LocalDocumentStore>, QString> openStore() const;
+    bool seed(LocalDocumentStore &store) const;
 
     Options m_options;
-    std::unique_ptr<LocalDocumentStore> m_store;
     std::unique_ptr<TokenAuthority> m_tokens;
     std::unique_ptr<FunctionTable> m_functions;
+    std::unique_ptr<LocalDocumentStore> m_store;
     std::unique_ptr<LocalSyncServer> m_server;
-    QTimer m_saveTimer;
+    std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<QObject> m_onThread; // the context that runs work on the thread
+    QUrl m_url;
 };
 
 } // namespace fenlark::localbackend

@@ -1,182 +1,776 @@
 #include "localbackend/LocalDocumentStore.h"
 
+#include "localbackend/LocalBackendLogging.h"
+#include "localbackend/SqliteTransaction.h"
+
 #include <QDateTime>
+#include <sqlite3.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
+
+namespace {
+
+constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
+constexpr qint64 kSchemaVersion = 1;
+constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
+
+const char *const kSchema[] = {
+    "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
+    "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL)",
+    "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
+    "CREATE INDEX documents_by_day ON documents (tbl, household, day, id)",
+    // Covers the sums per account (balances, net worth) as well as account pages.
+    "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount)",
+    "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
+    "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
+    "CREATE INDEX documents_by_person ON documents (tbl, person)",
+    "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+};
+
+const char *columnOf(DocumentKey key)
+{
+    switch (key) {
+    case DocumentKey::Id: return "id";
+    case DocumentKey::Account: return "account";
+    case DocumentKey::Category: return "category";
+    case DocumentKey::Day: return "day";
+    case DocumentKey::Status: return "status";
+    case DocumentKey::Person: return "person";
+    }
+    return "id";
+}
+
+// The WHERE clause of a query and the values it binds, in order.
+struct Where {
+    std::string sql;
+    std::vector<QString> values;
+};
+
+Where whereOf(const DocumentQuery &query)
+{
+    Where w{" WHERE tbl = ?", {query.table}};
+    if (query.household) {
+        w.sql += " AND household = ?";
+        w.values.push_back(*query.household);
+    }
+    for (const auto &[key, value] : query.equal) {
+        w.sql += std::string(" AND ") + columnOf(key) + " = ?";
+        w.values.push_back(value);
+    }
+    if (query.dayFrom) {
+        w.sql += " AND day >= ?";
+        w.values.push_back(*query.dayFrom);
+    }
+    if (query.dayTo) {
+        w.sql += " AND day <= ?";
+        w.values.push_back(*query.dayTo);
+    }
+    if (query.after) {
+        w.sql += " AND (day < ? OR (day = ? AND id < ?))";
+        w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
+    }
+    return w;
+}
+
+// The limit is bound, not written in, so that each shape of query is prepared once.
+std::string orderOf(const DocumentQuery &query)
+{
+    return std::string(query.newestFirst ? " ORDER BY day DESC, id DESC" : " ORDER BY id") + (query.limit >= 0 ? " LIMIT ?" : "");
+}
+
+void bindLimit(SqliteStatement &statement, const DocumentQuery &query, const Where &where)
+{
+    if (query.limit >= 0)
+        statement.bind(int(where.values.size()) + 1, qint64(query.limit));
+}
+
+// Lends a kept statement for one use: reset when the use ends, so that no read stays open.
+struct Use {
+    SqliteStatement &statement;
+    ~Use() { statement.reset(); }
+};
+
+std::optional<QString> orNull(const QString &text) { return text; }
+
+void bindAll(SqliteStatement &statement, const std::vector<QString> &values, int first = 1)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        statement.bind(first + int(i), values[i]);
+}
+
+// What a query reads, for invalidation: the day range when it has one, else its first key.
+DocumentRead readOf(const DocumentQuery &query, bool keysOnly = false)
+{
+    DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt, keysOnly};
+    if (query.dayFrom || query.dayTo || query.after) {
+        read.key = DocumentKey::Day;
+        read.low = query.dayFrom;
+        read.high = query.after ? std::optional(query.after->day) : query.dayTo;
+    } else if (!query.equal.empty()) {
+        read.key = query.equal.front().first;
+        read.low = read.high = query.equal.front().second;
+    }
+    return read;
+}
+
+QByteArray encoded(const QJsonObject &document) { return QJsonDocument(document).toJson(QJsonDocument::Compact); }
+
+QJsonObject decoded(QByteArrayView json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), json.size())).object();
+}
+
+bool isWholeNumberInRange(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    return std::isfinite(d) && d >= 0 && d <= kLargestExactInteger && std::floor(d) == d;
+}
+
+} // namespace
 
 LocalDocumentStore::LocalDocumentStore()
     : m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
 {
+    auto db = SqliteConnection::open(u":memory:"_s, SqliteConnection::Mode::ReadWriteCreate);
+    if (!db) {
+        qCCritical(lcLocalBackend) << "cannot open an in-memory database:" << db.error().message;
+        return;
+    }
+    m_db = std::move(*db);
+    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
+    m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
 }
 
-QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
+LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path)
+    : m_db(std::move(db))
+    , m_path(std::move(path))
+    , m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
 {
-    auto it = m_tables.constFind(table);
-    return it == m_tables.constEnd() ? QList<QJsonObject>() : it->values();
 }
 
-QList<QJsonObject> LocalDocumentStore::find(const QString &table,
-                                            const std::function<bool(const QJsonObject &)> &match) const
+LocalDocumentStore::~LocalDocumentStore() = default;
+
+Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(const QString &path,
+                                                                                const OpenOptions &options)
 {
-    QList<QJsonObject> out;
-    auto it = m_tables.constFind(table);
-    if (it == m_tables.constEnd())
-        return out;
-    for (const auto &doc : *it)
-        if (match(doc))
-            out.append(doc);
-    return out;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Unexpected(u"%1 is not a file"_s.arg(path));
+    if (!info.exists()) {
+        // Owner-only from the first byte; SQLite gives its log files the same permissions.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return Unexpected(u"cannot create %1: %2"_s.arg(path, qt_error_string(errno)));
+        ::close(fd);
+    }
+    auto opened = SqliteConnection::open(path, SqliteConnection::Mode::ReadWrite, options.vfs);
+    if (!opened)
+        return Unexpected(u"cannot open %1: %2"_s.arg(path, opened.error().message));
+    SqliteConnection &db = **opened;
+    const auto refuse = [&](const QString &why) {
+        db.keepLogOnClose();
+        return Unexpected(path + u' ' + why);
+    };
+    db.exec("PRAGMA busy_timeout = 2000");
+    // One backend per database: the first read takes a lock that is held until it closes.
+    db.exec("PRAGMA locking_mode = EXCLUSIVE");
+    const auto applicationId = db.integer("PRAGMA application_id");
+    const auto version = db.integer("PRAGMA user_version");
+    const auto objects = db.integer("SELECT count(*) FROM sqlite_master");
+    if (!applicationId || !version || !objects) {
+        const SqliteError error = db.lastError();
+        if (error.isBusy())
+            return refuse(u"is in use by another program (is Fenlark already running?)"_s);
+        if (error.isNotDatabase())
+            return refuse(u"is damaged or is not a Fenlark database (%1); it was left as it is"_s.arg(error.message));
+        return refuse(u"cannot be read: %1"_s.arg(error.message));
+    }
+    bool initialized = true;
+    if (*applicationId == 0 && *objects == 0)
+        initialized = false; // new, or its first transaction never committed
+    else if (*applicationId != kApplicationId)
+        return refuse(u"is not a Fenlark database; it was left as it is"_s);
+    else if (*version > kSchemaVersion)
+        return refuse(u"was written by a newer version of Fenlark (data version %1; this version reads up to %2); "
+                      "it was left as it is"_s.arg(*version).arg(kSchemaVersion));
+    else if (*version < 1)
+        return refuse(u"is damaged: it has no data version; it was left as it is"_s);
+
+    if (db.text("PRAGMA journal_mode = WAL") != u"wal"_s)
+        return refuse(u"cannot keep a write-ahead log: %1"_s.arg(db.lastError().message));
+    // Each commit reaches the disk before it is acknowledged.
+    db.exec("PRAGMA synchronous = FULL");
+    // A household's indexes and recent documents stay in memory between queries.
+    db.exec("PRAGMA cache_size = -65536");
+    std::unique_ptr<LocalDocumentStore> store(new LocalDocumentStore(std::move(*opened), path));
+    store->m_initialized = initialized;
+    if (initialized && !store->loadMeta()) {
+        store->m_db->keepLogOnClose();
+        return Unexpected(u"%1 is damaged: its bookkeeping cannot be read; it was left as it is"_s.arg(path));
+    }
+    return store;
+}
+
+bool LocalDocumentStore::createSchema()
+{
+    for (const char *sql : kSchema)
+        if (!m_db->exec(sql))
+            return false;
+    return m_db->exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
+        && m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+}
+
+bool LocalDocumentStore::loadMeta()
+{
+    SqliteStatement &statement = m_db->cached("SELECT key, value FROM meta");
+    const Use use{statement};
+    SqliteStatement::Step step;
+    bool haveTimestamp = false, haveNextId = false;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QString key = statement.text(0);
+        if (key == u"timestamp"_s) {
+            m_ts = Timestamp(statement.integer(1));
+            haveTimestamp = true;
+        } else if (key == u"nextId"_s) {
+            m_nextId = std::uint64_t(statement.integer(1));
+            haveNextId = true;
+        }
+    }
+    return step == SqliteStatement::Step::Done && haveTimestamp && haveNextId;
+}
+
+std::optional<SqliteError> LocalDocumentStore::saveMeta(Timestamp ts)
+{
+    SqliteStatement &statement = m_db->cached("INSERT OR REPLACE INTO meta (key, value) VALUES ('timestamp', ?), ('nextId', ?)");
+    const Use use{statement};
+    statement.bind(1, qint64(ts)).bind(2, qint64(m_nextId));
+    if (!statement.run())
+        return m_db->lastError(); // before the statement is reset
+    return std::nullopt;
+}
+
+bool LocalDocumentStore::isInitialized() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_initialized;
+}
+
+bool LocalDocumentStore::initialize(const std::function<bool()> &fill, QString *error)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_initialized)
+        return true;
+    bool schema = false;
+    const CommitResult result = transact([&] {
+        schema = createSchema();
+        m_changed = true; // the tables themselves are the change
+        return schema && fill();
+    });
+    if (!result.ts) {
+        if (error && result.failure)
+            *error = u"%1 could not be set up: %2"_s.arg(m_path, failureText(*result.failure));
+        else if (error && error->isEmpty())
+            *error = u"%1 could not be set up"_s.arg(m_path);
+        return false;
+    }
+    m_initialized = true;
+    return true;
+}
+
+LocalDocumentStore::Timestamp LocalDocumentStore::timestamp() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_ts;
+}
+
+void LocalDocumentStore::record(DocumentRead read) const
+{
+    if (m_reads)
+        addRead(*m_reads, std::move(read));
+}
+
+void LocalDocumentStore::fail(const char *what, std::optional<SqliteError> failure) const
+{
+    const SqliteError error = failure ? *failure : m_db->lastError();
+    qCWarning(lcLocalBackend) << what << "failed:" << error.message;
+    if ((m_inTransaction || m_reads) && !m_failure)
+        m_failure = error;
+}
+
+// ---- reads ----
+
+std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const QString &id) const
+{
+    SqliteStatement &statement = m_db->cached("SELECT body FROM documents WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, id).bind(2, table);
+    switch (statement.step()) {
+    case SqliteStatement::Step::Row: return decoded(statement.bytes(0));
+    case SqliteStatement::Step::Done: return std::nullopt;
+    case SqliteStatement::Step::Failed: break;
+    }
+    fail("reading a document");
+    return std::nullopt;
 }
 
 std::optional<QJsonObject> LocalDocumentStore::get(const QString &table, const QString &id) const
 {
-    auto it = m_tables.constFind(table);
-    if (it == m_tables.constEnd())
-        return std::nullopt;
-    auto doc = it->constFind(id);
-    if (doc == it->constEnd())
-        return std::nullopt;
-    return *doc;
+    std::lock_guard lock(m_mutex);
+    record({table, std::nullopt, DocumentKey::Id, id, id});
+    return load(table, id);
 }
 
 std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const QString &id) const
 {
-    auto table = m_tableOfId.constFind(id);
-    if (table == m_tableOfId.constEnd())
-        return std::nullopt;
-    auto doc = get(*table, id);
-    if (!doc)
-        return std::nullopt;
-    return std::make_pair(*table, *doc);
+    std::lock_guard lock(m_mutex);
+    record({QString(), std::nullopt, DocumentKey::Id, id, id});
+    SqliteStatement &statement = m_db->cached("SELECT tbl, body FROM documents WHERE id = ?");
+    const Use use{statement};
+    statement.bind(1, id);
+    switch (statement.step()) {
+    case SqliteStatement::Step::Row: return std::make_pair(statement.text(0), decoded(statement.bytes(1)));
+    case SqliteStatement::Step::Done: return std::nullopt;
+    case SqliteStatement::Step::Failed: break;
+    }
+    fail("reading a document");
+    return std::nullopt;
 }
+
+QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    QList<QJsonObject> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.append(decoded(statement.bytes(0)));
+    if (step == SqliteStatement::Step::Failed)
+        fail("selecting documents");
+    return out;
+}
+
+LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size) const
+{
+    std::lock_guard lock(m_mutex);
+    query.newestFirst = true;
+    query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT day, body FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    Page page;
+    QString lowest;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        if (page.rows.size() == size) {
+            page.hasMore = true;
+            lowest = statement.text(0);
+            break;
+        }
+        page.rows.append(decoded(statement.bytes(1)));
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("reading a page");
+    // The page depends on the days from the row after it (or the query's start) to its top.
+    DocumentRead read = readOf(query);
+    read.key = DocumentKey::Day;
+    if (page.hasMore)
+        read.low = lowest;
+    record(std::move(read));
+    return page;
+}
+
+qint64 LocalDocumentStore::count(const DocumentQuery &query) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query, true));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql);
+    const Use use{statement};
+    bindAll(statement, where.values);
+    if (statement.step() != SqliteStatement::Step::Row) {
+        fail("counting documents");
+        return 0;
+    }
+    return statement.integer(0);
+}
+
+QString LocalDocumentStore::newestDay(const DocumentQuery &query) const
+{
+    std::lock_guard lock(m_mutex);
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT max(day) FROM documents" + where.sql);
+    const Use use{statement};
+    bindAll(statement, where.values);
+    QString newest;
+    if (statement.step() == SqliteStatement::Step::Row)
+        newest = statement.text(0);
+    else
+        fail("finding the newest day");
+    // Only a document at or after the newest day can change the answer.
+    DocumentRead read = readOf(query, true);
+    read.key = DocumentKey::Day;
+    if (!newest.isEmpty())
+        read.low = newest;
+    record(std::move(read));
+    return newest;
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const DocumentQuery &query, DocumentKey by,
+                                                                  std::optional<DocumentKey> thenBy) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query, true));
+    const Where where = whereOf(query);
+    const std::string groups = thenBy ? std::string(columnOf(by)) + ", " + columnOf(*thenBy) : std::string(columnOf(by));
+    SqliteStatement &statement = m_db->cached("SELECT " + groups + (thenBy ? "" : ", NULL") + ", total(amount) FROM documents"
+                                              + where.sql + " GROUP BY " + groups + " ORDER BY " + groups);
+    const Use use{statement};
+    bindAll(statement, where.values);
+    std::vector<Total> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.text(0), statement.text(1), statement.real(2)});
+    if (step == SqliteStatement::Step::Failed)
+        fail("adding up amounts");
+    return out;
+}
+
+QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
+{
+    return select(DocumentQuery::from(table));
+}
+
+QList<QJsonObject> LocalDocumentStore::find(const QString &table, const std::function<bool(const QJsonObject &)> &match) const
+{
+    QList<QJsonObject> out = documents(table);
+    out.removeIf([&](const QJsonObject &document) { return !match(document); });
+    return out;
+}
+
+// ---- writes ----
 
 QString LocalDocumentStore::newId(const QString &table)
 {
-    // Convex ids are opaque text; ours keep the table visible, which helps when reading a data file.
-    return QStringLiteral("%1_%2").arg(table.left(3).toLower()).arg(m_nextId++, 6, 10, QLatin1Char('0'));
+    // Convex ids are opaque text; ours keep the table visible, which helps when reading the data.
+    return u"%1_%2"_s.arg(table.left(3).toLower()).arg(m_nextId++, 6, 10, QLatin1Char('0'));
+}
+
+std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
+                                                        bool insert)
+{
+    const DocumentKeys keys = DocumentKeys::of(table, document);
+    SqliteStatement &statement = m_db->cached(
+        insert ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+               : "UPDATE documents SET household = ?, account = ?, category = ?, day = ?, status = ?, person = ?, "
+                 "amount = ?, body = ? WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
+    statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
+    if (keys.amount)
+        statement.bind(7, *keys.amount);
+    statement.bind(8, QByteArrayView(encoded(document))).bind(9, id).bind(10, table);
+    if (!statement.run())
+        return m_db->lastError(); // before the statement is reset
+    m_changed = true;
+    return std::nullopt;
 }
 
 QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
 {
-    QString id = newId(table);
-    while (m_tableOfId.contains(id))
+    std::lock_guard lock(m_mutex);
+    if (failed())
+        return {};
+    QString id;
+    while (true) {
         id = newId(table);
-    document.insert(QStringLiteral("_id"), id);
-    document.insert(QStringLiteral("_creationTime"), m_nowMs());
-    m_tables[table].insert(id, document);
-    m_tableOfId.insert(id, table);
-    m_dirty = true;
+        document.insert(u"_id"_s, id);
+        document.insert(u"_creationTime"_s, m_nowMs());
+        const auto error = writeRow(table, id, document, true);
+        if (!error)
+            break;
+        // An id taken by a document loaded from elsewhere: take the next one.
+        if (error->code != SQLITE_CONSTRAINT_UNIQUE) {
+            fail("inserting a document", error);
+            return {};
+        }
+    }
+    if (m_inTransaction)
+        m_writes.push_back({table, std::nullopt, DocumentKeys::of(table, document)});
+    else
+        saveMeta(m_ts);
     return id;
 }
 
 bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJsonObject &fields)
 {
-    auto it = m_tables.find(table);
-    if (it == m_tables.end())
+    std::lock_guard lock(m_mutex);
+    if (failed())
         return false;
-    auto doc = it->find(id);
-    if (doc == it->end())
+    auto document = load(table, id);
+    if (!document)
         return false;
+    const QJsonObject before = *document;
     for (auto f = fields.begin(); f != fields.end(); ++f) {
         if (f.key().startsWith(QLatin1Char('_')))
             continue; // system fields never change
         if (f.value().isUndefined() || f.value().isNull())
-            doc->remove(f.key());
+            document->remove(f.key());
         else
-            doc->insert(f.key(), f.value());
+            document->insert(f.key(), f.value());
     }
-    m_dirty = true;
+    if (const auto error = writeRow(table, id, *document, false)) {
+        fail("changing a document", error);
+        return false;
+    }
+    if (m_inTransaction)
+        m_writes.push_back({table, DocumentKeys::of(table, before), DocumentKeys::of(table, *document)});
     return true;
 }
 
 bool LocalDocumentStore::replace(const QString &table, const QString &id, QJsonObject document)
 {
-    auto it = m_tables.find(table);
-    if (it == m_tables.end() || !it->contains(id))
+    std::lock_guard lock(m_mutex);
+    if (failed())
         return false;
-    const QJsonObject old = it->value(id);
-    document.insert(QStringLiteral("_id"), id);
-    document.insert(QStringLiteral("_creationTime"), old.value(QStringLiteral("_creationTime")));
-    it->insert(id, document);
-    m_dirty = true;
+    const auto before = load(table, id);
+    if (!before)
+        return false;
+    document.insert(u"_id"_s, id);
+    document.insert(u"_creationTime"_s, before->value(u"_creationTime"_s));
+    if (const auto error = writeRow(table, id, document, false)) {
+        fail("replacing a document", error);
+        return false;
+    }
+    if (m_inTransaction)
+        m_writes.push_back({table, DocumentKeys::of(table, *before), DocumentKeys::of(table, document)});
     return true;
 }
 
 bool LocalDocumentStore::remove(const QString &table, const QString &id)
 {
-    auto it = m_tables.find(table);
-    if (it == m_tables.end() || it->remove(id) == 0)
+    std::lock_guard lock(m_mutex);
+    if (failed())
         return false;
-    m_tableOfId.remove(id);
-    m_dirty = true;
+    const auto before = load(table, id);
+    if (!before)
+        return false;
+    SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, id).bind(2, table);
+    if (!statement.run()) {
+        fail("removing a document", m_db->lastError());
+        return false;
+    }
+    m_changed = true;
+    if (m_inTransaction)
+        m_writes.push_back({table, DocumentKeys::of(table, *before), std::nullopt});
     return true;
 }
 
-std::optional<LocalDocumentStore::Timestamp> LocalDocumentStore::transact(const std::function<bool()> &work)
+LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast)
 {
-    // Implicit sharing makes the copy cheap; only the tables a write touches are detached.
-    const auto tables = m_tables;
-    const auto tableOfId = m_tableOfId;
-    const auto nextId = m_nextId;
-    m_dirty = false;
-    if (!work()) {
-        m_tables = tables;
-        m_tableOfId = tableOfId;
-        m_nextId = nextId;
-        m_dirty = false;
-        return std::nullopt;
+    std::lock_guard lock(m_mutex);
+    CommitResult result;
+    if (m_inTransaction) {
+        qCWarning(lcLocalBackend) << "a transaction inside a transaction runs as part of it";
+        work();
+        return result;
     }
-    if (!m_dirty)
-        return std::nullopt;
-    m_dirty = false;
-    return ++m_ts;
+    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
+    if (!transaction.isOpen()) {
+        result.failure = m_db->lastError();
+        return result;
+    }
+    const std::uint64_t nextId = m_nextId;
+    m_inTransaction = true;
+    m_changed = false;
+    m_writes.clear();
+    m_failure.reset();
+    const bool keep = work();
+    m_inTransaction = false;
+    const auto undo = [&] {
+        transaction.rollback();
+        m_nextId = nextId;
+        m_writes.clear();
+        m_failure.reset();
+    };
+    if (m_failure) {
+        result.failure = m_failure;
+        undo();
+        return result;
+    }
+    if (!keep || !m_changed) {
+        undo();
+        return result;
+    }
+    const Timestamp ts = std::max(m_ts + 1, atLeast);
+    std::optional<SqliteError> failure = saveMeta(ts);
+    if (!failure)
+        failure = transaction.commit();
+    if (failure) {
+        qCWarning(lcLocalBackend) << "a commit failed:" << failure->message;
+        result.failure = failure;
+        undo();
+        return result;
+    }
+    m_ts = ts;
+    result.ts = ts;
+    result.writes = std::exchange(m_writes, {});
+    return result;
 }
+
+QString LocalDocumentStore::failureText(const SqliteError &error)
+{
+    if (error.isDiskFull())
+        return u"The local data could not be saved: the disk is full."_s;
+    return u"The local data could not be saved: %1."_s.arg(error.message);
+}
+
+LocalDocumentStore::ReadScope::ReadScope(const LocalDocumentStore &store, ReadSet &reads)
+    : m_store(store)
+    , m_lock(store.m_mutex)
+{
+    if (!m_store.m_inTransaction) {
+        m_transaction = std::make_unique<SqliteTransaction>(*m_store.m_db, SqliteTransaction::Kind::Read);
+        m_store.m_failure.reset();
+    }
+    m_store.m_reads = &reads;
+}
+
+LocalDocumentStore::ReadScope::~ReadScope()
+{
+    m_store.m_reads = nullptr;
+    if (m_transaction) {
+        m_store.m_failure.reset();
+        m_transaction.reset(); // a read transaction ends the same by commit or rollback
+    }
+}
+
+bool LocalDocumentStore::ReadScope::failed() const { return bool(m_store.m_failure); }
+
+// ---- the data file ----
 
 QJsonObject LocalDocumentStore::toJson() const
 {
+    std::lock_guard lock(m_mutex);
     QJsonObject tables;
-    for (auto it = m_tables.constBegin(); it != m_tables.constEnd(); ++it) {
-        QJsonArray docs;
-        for (const auto &doc : *it)
-            docs.append(doc);
-        tables.insert(it.key(), docs);
+    SqliteStatement &statement = m_db->cached("SELECT tbl, body FROM documents ORDER BY tbl, id");
+    const Use use{statement};
+    QString table;
+    QJsonArray documents;
+    while (statement.step() == SqliteStatement::Step::Row) {
+        const QString t = statement.text(0);
+        if (t != table) {
+            if (!table.isEmpty())
+                tables.insert(table, documents);
+            table = t;
+            documents = QJsonArray();
+        }
+        documents.append(decoded(statement.bytes(1)));
     }
-    QJsonObject root;
-    root.insert(QStringLiteral("tables"), tables);
-    root.insert(QStringLiteral("nextId"), double(m_nextId));
-    return root;
+    if (!table.isEmpty())
+        tables.insert(table, documents);
+    return QJsonObject{{u"tables"_s, tables}, {u"nextId"_s, double(m_nextId)}};
+}
+
+std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &root)
+{
+    const QJsonValue tables = root.value(u"tables"_s);
+    if (!tables.isObject())
+        return u"has no tables"_s;
+    QSet<QString> ids;
+    const QJsonObject byName = tables.toObject();
+    for (auto it = byName.begin(); it != byName.end(); ++it) {
+        if (it.key().isEmpty() || !it.value().isArray())
+            return u"table \"%1\" is not a list"_s.arg(it.key());
+        for (const auto &value : it.value().toArray()) {
+            const QString id = value.toObject().value(u"_id"_s).toString();
+            if (!value.isObject() || id.isEmpty() || ids.contains(id))
+                return u"table \"%1\" holds a document without a unique _id"_s.arg(it.key());
+            ids.insert(id);
+        }
+    }
+    if (root.contains(u"nextId"_s) && !isWholeNumberInRange(root.value(u"nextId"_s)))
+        return u"its nextId is not a whole number from 0 to 2^53"_s;
+    return std::nullopt;
+}
+
+bool LocalDocumentStore::loadTables(const QJsonObject &tables)
+{
+    if (!m_db->exec("DELETE FROM documents")) {
+        fail("emptying the store");
+        return false;
+    }
+    m_changed = true;
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+        for (const auto &value : it.value().toArray()) {
+            const QJsonObject document = value.toObject();
+            if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document, true)) {
+                fail("loading a document", error);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool LocalDocumentStore::loadJson(const QJsonObject &root, QString *error)
 {
-    QHash<QString, QMap<QString, QJsonObject>> tables;
-    QHash<QString, QString> tableOfId;
-    const QJsonObject source = root.value(QStringLiteral("tables")).toObject();
-    for (auto it = source.begin(); it != source.end(); ++it) {
-        if (!it.value().isArray()) {
-            if (error)
-                *error = QStringLiteral("table %1 is not a list").arg(it.key());
-            return false;
-        }
-        auto &table = tables[it.key()];
-        for (const auto &value : it.value().toArray()) {
-            const QJsonObject doc = value.toObject();
-            const QString id = doc.value(QStringLiteral("_id")).toString();
-            if (id.isEmpty() || tableOfId.contains(id)) {
-                if (error)
-                    *error = QStringLiteral("table %1 holds a document without a unique _id").arg(it.key());
-                return false;
-            }
-            table.insert(id, doc);
-            tableOfId.insert(id, it.key());
-        }
+    std::lock_guard lock(m_mutex);
+    if (const auto problem = dataFileProblem(root)) {
+        if (error)
+            *error = *problem;
+        return false;
     }
-    const double nextId = root.value(QStringLiteral("nextId")).toDouble(double(tableOfId.size() + 1));
-    m_tables = std::move(tables);
-    m_tableOfId = std::move(tableOfId);
-    m_nextId = std::max<std::uint64_t>(std::uint64_t(nextId), std::uint64_t(m_tableOfId.size() + 1));
-    ++m_ts;
-    return true;
+    const QJsonObject tables = root.value(u"tables"_s).toObject();
+    qint64 count = 0;
+    for (const auto &table : tables)
+        count += table.toArray().size();
+    const auto load = [&] {
+        if (!loadTables(tables))
+            return false;
+        m_nextId = std::max<std::uint64_t>(std::uint64_t(root.value(u"nextId"_s).toDouble(0)), std::uint64_t(count + 1));
+        return true;
+    };
+    if (m_inTransaction)
+        return load();
+    const CommitResult result = transact(load);
+    if (!result.ts && error)
+        *error = result.failure ? failureText(*result.failure) : u"the documents could not be loaded"_s;
+    return bool(result.ts);
+}
+
+void LocalDocumentStore::skipIds(std::uint64_t count)
+{
+    std::lock_guard lock(m_mutex);
+    m_nextId += count;
+    m_changed = true;
+    if (!m_inTransaction)
+        saveMeta(m_ts);
 }
 
 } // namespace fenlark::localbackend

@@ -1,64 +1,161 @@
 #pragma once
 
-#include <QHash>
-#include <QJsonArray>
+#include "localbackend/DocumentAccess.h"
+#include "localbackend/DocumentQuery.h"
+#include "localbackend/SqliteConnection.h"
+#include "platform/core/Expected.h"
+
 #include <QJsonObject>
 #include <QList>
-#include <QMap>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace fenlark::localbackend {
 
-// Documents per table, in memory. Every document carries "_id" and "_creationTime". A write
-// runs inside `transact`: it either commits as a whole under a new timestamp or leaves nothing.
+class SqliteTransaction;
+
+// Documents per table in one SQLite database (a file, or memory for one run). Each document is
+// kept as JSON text beside the keys it is selected by (table, household, account, category,
+// day, status, person), which are indexed. Every document carries "_id" and "_creationTime".
+//
+// A write runs inside `transact`: one SQLite transaction that either commits as a whole, under
+// a new timestamp, or leaves nothing. A query run reads inside a `ReadScope`: one read
+// transaction that records what it read, so that a commit can tell which runs it touches.
+// Calls from several threads are serialised.
 class LocalDocumentStore
 {
 public:
     using Timestamp = std::uint64_t;
 
+    // An empty store in memory.
     LocalDocumentStore();
+    ~LocalDocumentStore();
+    LocalDocumentStore(const LocalDocumentStore &) = delete;
+    LocalDocumentStore &operator=(const LocalDocumentStore &) = delete;
 
-    Timestamp timestamp() const { return m_ts; }
+    struct OpenOptions {
+        QString vfs; // an SQLite VFS registered by name (tests inject write failures with one)
+    };
+    // The database file at `path`, made owner-only when it is new. A file that is not one of
+    // our databases, is damaged, or comes from a newer version is refused and left untouched.
+    static Expected<std::unique_ptr<LocalDocumentStore>, QString> open(const QString &path,
+                                                                       const OpenOptions &options = {});
 
-    QList<QJsonObject> documents(const QString &table) const;
-    QList<QJsonObject> find(const QString &table,
-                            const std::function<bool(const QJsonObject &)> &match) const;
+    // A new database has no tables yet: `initialize` makes them and runs `fill` in the same
+    // transaction, so that a crash leaves either nothing or everything.
+    bool isInitialized() const;
+    bool initialize(const std::function<bool()> &fill, QString *error);
+    QString path() const { return m_path; }
+
+    Timestamp timestamp() const;
+
+    // ---- reads ----
     std::optional<QJsonObject> get(const QString &table, const QString &id) const;
     // Looks an id up in every table; ids are unique across tables.
     std::optional<std::pair<QString, QJsonObject>> getAny(const QString &id) const;
+    QList<QJsonObject> select(const DocumentQuery &query) const;
+    struct Page {
+        QList<QJsonObject> rows;
+        bool hasMore = false;
+    };
+    // `size` rows of the query, newest first, after `query.after`.
+    Page page(DocumentQuery query, int size) const;
+    qint64 count(const DocumentQuery &query) const;
+    // The latest day among the query's documents ("" when there are none).
+    QString newestDay(const DocumentQuery &query) const;
+    // Sums of "amount" per value of `by` (and `thenBy`).
+    struct Total {
+        QString key;
+        QString thenKey;
+        double amount = 0;
+    };
+    std::vector<Total> totals(const DocumentQuery &query, DocumentKey by,
+                              std::optional<DocumentKey> thenBy = std::nullopt) const;
+    // Every document of a table, and a scan of the whole table: for tools and tests; functions
+    // select through the indexed keys.
+    QList<QJsonObject> documents(const QString &table) const;
+    QList<QJsonObject> find(const QString &table, const std::function<bool(const QJsonObject &)> &match) const;
 
+    // ---- writes ----
     QString insert(const QString &table, QJsonObject document);
     bool patch(const QString &table, const QString &id, const QJsonObject &fields);
     bool replace(const QString &table, const QString &id, QJsonObject document);
     bool remove(const QString &table, const QString &id);
 
-    // Runs `work`; when it returns false every write it made is undone. Returns the commit's
-    // timestamp, or nothing when it was undone or wrote nothing.
-    std::optional<Timestamp> transact(const std::function<bool()> &work);
+    struct CommitResult {
+        std::optional<Timestamp> ts; // committed: the new timestamp
+        WriteSet writes;             // what the commit wrote
+        std::optional<SqliteError> failure; // the database could not keep it: nothing was kept
+    };
+    // Runs `work` in one transaction; when it returns false, or the database fails (a full
+    // disk, an I/O error), every write it made is undone. The commit's timestamp is past the
+    // latest one and at least `atLeast`, so the one who hands out timestamps can keep them
+    // growing across restarts.
+    CommitResult transact(const std::function<bool()> &work, Timestamp atLeast = 0);
 
-    // The data file: {"tables": {name: [documents]}, "nextId": n}.
+    // The text a caller is given when the database could not keep a write.
+    static QString failureText(const SqliteError &error);
+
+    // One query run's reads: one read transaction; what it reads is added to `reads`.
+    class ReadScope
+    {
+    public:
+        ReadScope(const LocalDocumentStore &store, ReadSet &reads);
+        ~ReadScope();
+        ReadScope(const ReadScope &) = delete;
+        ReadScope &operator=(const ReadScope &) = delete;
+        // A read failed: the run's result cannot be trusted.
+        bool failed() const;
+
+    private:
+        const LocalDocumentStore &m_store;
+        std::unique_lock<std::recursive_mutex> m_lock;
+        std::unique_ptr<SqliteTransaction> m_transaction;
+    };
+
+    // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
+    // "nextId": n}. `loadJson` replaces every document; a file of another shape is refused.
     QJsonObject toJson() const;
     bool loadJson(const QJsonObject &root, QString *error);
+    static std::optional<QString> dataFileProblem(const QJsonObject &root);
 
     // Moves the next ids on by `count`, so that documents made from here on do not repeat the
     // ids of another store that started from the same data.
-    void skipIds(std::uint64_t count) { m_nextId += count; }
+    void skipIds(std::uint64_t count);
 
     void setClock(std::function<double()> nowMs) { m_nowMs = std::move(nowMs); }
     const std::function<double()> &clock() const { return m_nowMs; }
 
 private:
-    QString newId(const QString &table);
+    LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path);
 
-    QHash<QString, QMap<QString, QJsonObject>> m_tables;
-    QHash<QString, QString> m_tableOfId;
+    bool createSchema();
+    bool loadMeta();
+    std::optional<SqliteError> saveMeta(Timestamp ts);
+    QString newId(const QString &table);
+    std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document, bool insert);
+    std::optional<QJsonObject> load(const QString &table, const QString &id) const;
+    void record(DocumentRead read) const;
+    void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
+    bool failed() const { return bool(m_failure); }
+    bool loadTables(const QJsonObject &tables);
+
+    mutable std::recursive_mutex m_mutex;
+    std::unique_ptr<SqliteConnection> m_db;
+    QString m_path;
+    bool m_initialized = false;
     Timestamp m_ts = 1;
     std::uint64_t m_nextId = 1;
-    bool m_dirty = false;
+    bool m_inTransaction = false;
+    bool m_changed = false;
+    WriteSet m_writes;
+    mutable std::optional<SqliteError> m_failure;
+    mutable ReadSet *m_reads = nullptr;
     std::function<double()> m_nowMs;
 };
 

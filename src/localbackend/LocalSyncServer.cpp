@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -41,6 +42,15 @@ std::string jsonText(const QJsonValue &value)
     return wrapped.mid(1, wrapped.size() - 2).toStdString();
 }
 
+// A write the database could not keep: nothing of it was kept.
+FunctionFailure storageFailure(const SqliteError &error)
+{
+    return FunctionFailure::code(error.isDiskFull() ? QStringLiteral("DISK_FULL") : QStringLiteral("STORAGE_FAILED"),
+                                 LocalDocumentStore::failureText(error));
+}
+
+const WriteSet kNothingWritten;
+
 std::optional<std::string> errorData(const FunctionFailure &failure)
 {
     if (!failure.data)
@@ -64,16 +74,20 @@ Response outcome(realtime::sync::RequestId requestId, const FunctionResult &resu
     return response;
 }
 
-// Runs one call as one write: its result, and whether it wrote anything.
-std::pair<FunctionResult, bool> runCall(const FunctionTable &functions, CallContext &ctx, FunctionKind kind,
-                                        const std::string &udfPath, const std::string &argsJson)
+// Runs one call as one write, committed under a timestamp of at least `ts`: its result (a
+// storage failure when the database could not keep the write) and the commit.
+std::pair<FunctionResult, LocalDocumentStore::CommitResult> runCall(const FunctionTable &functions, CallContext &ctx,
+                                                                    FunctionKind kind, const std::string &udfPath,
+                                                                    const std::string &argsJson, Timestamp ts)
 {
     std::optional<FunctionResult> result;
-    const bool wrote = ctx.db.transact([&] {
+    auto commit = ctx.db.transact([&] {
         result = functions.call(kind, QString::fromStdString(udfPath), argsJson, ctx);
         return result->has_value();
-    }).has_value();
-    return {std::move(*result), wrote};
+    }, ts);
+    if (commit.failure)
+        result = Unexpected(storageFailure(*commit.failure));
+    return {std::move(*result), std::move(commit)};
 }
 
 bool hasCode(const FunctionResult &result, const char *code)
@@ -117,6 +131,7 @@ struct LocalSyncServer::Connection {
         std::string udfPath;
         std::string argsJson;
         std::optional<std::string> lastResult; // what the client was last sent
+        ReadSet reads;                         // what the run that gave it read
     };
     std::map<QueryId, Query> queries;
     std::deque<QString> held; // frames that arrived while stalled
@@ -133,9 +148,9 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     , m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
     , m_peerUid(&LoopbackPeer::ownerUid)
     , m_ownUid(::getuid())
-    // Nanoseconds since 1970 to start with, as hosted deployments count: a restarted server goes
-    // on past the timestamps its clients saw before.
-    , m_ts(Timestamp(QDateTime::currentMSecsSinceEpoch()) * 1'000'000)
+    // Nanoseconds since 1970 to start with, as hosted deployments count, and past the latest
+    // stored commit: a restarted server goes on past the timestamps its clients saw before.
+    , m_ts(std::max(Timestamp(QDateTime::currentMSecsSinceEpoch()) * 1'000'000, db.timestamp() + 1))
 {
     connect(m_tcp.get(), &QTcpServer::newConnection, this, &LocalSyncServer::onNewTcpConnection);
     connect(m_server.get(), &QWebSocketServer::newConnection, this, &LocalSyncServer::onNewConnection);
@@ -177,26 +192,70 @@ QUrl LocalSyncServer::deploymentUrl() const
     return url;
 }
 
-void LocalSyncServer::setPingInterval(int ms) { m_pingTimer.setInterval(ms); }
+void LocalSyncServer::onServerThread(const std::function<void()> &work) const
+{
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(const_cast<LocalSyncServer *>(this), work, Qt::BlockingQueuedConnection);
+}
+
+void LocalSyncServer::setPingInterval(int ms)
+{
+    onServerThread([&] { m_pingTimer.setInterval(ms); });
+}
+
+void LocalSyncServer::setClock(std::function<qint64()> nowSeconds)
+{
+    onServerThread([&] { m_nowSeconds = std::move(nowSeconds); });
+}
+
+void LocalSyncServer::setPeerUidLookup(PeerUidLookup lookup)
+{
+    onServerThread([&] { m_peerUid = std::move(lookup); });
+}
+
+void LocalSyncServer::setMaxConnections(int count)
+{
+    onServerThread([&] { m_maxConnections = count; });
+}
+
+void LocalSyncServer::setMaxQueriesPerConnection(int count)
+{
+    onServerThread([&] { m_maxQueries = std::size_t(count); });
+}
 
 void LocalSyncServer::setConnectDeadline(int seconds)
 {
-    m_connectDeadlineSeconds = seconds;
-    m_server->setHandshakeTimeout(seconds * 1000);
+    onServerThread([&] {
+        m_connectDeadlineSeconds = seconds;
+        m_server->setHandshakeTimeout(seconds * 1000);
+    });
 }
 
 void LocalSyncServer::setMaxMessageBytes(qint64 bytes)
 {
-    m_maxMessageBytes = bytes;
-    for (auto &[socket, conn] : m_connections)
-        socket->setMaxAllowedIncomingMessageSize(quint64(bytes));
+    onServerThread([&] {
+        m_maxMessageBytes = bytes;
+        for (auto &[socket, conn] : m_connections)
+            socket->setMaxAllowedIncomingMessageSize(quint64(bytes));
+    });
+}
+
+int LocalSyncServer::connectionCount() const
+{
+    int n = 0;
+    onServerThread([&] { n = int(m_connections.size()); });
+    return n;
 }
 
 int LocalSyncServer::activeQueryCount() const
 {
     int n = 0;
-    for (const auto &[socket, conn] : m_connections)
-        n += int(conn->queries.size());
+    onServerThread([&] {
+        for (const auto &[socket, conn] : m_connections)
+            n += int(conn->queries.size());
+    });
     return n;
 }
 
@@ -246,11 +305,16 @@ void LocalSyncServer::onNewConnection()
             QMetaObject::invokeMethod(this, [this, socket] { drop(socket); }, Qt::QueuedConnection);
         });
         QTimer::singleShot(std::chrono::seconds(m_connectDeadlineSeconds) + std::chrono::milliseconds(100), this,
-                           &LocalSyncServer::checkDeadlines);
+                           &LocalSyncServer::runDeadlines);
     }
 }
 
 void LocalSyncServer::checkDeadlines()
+{
+    onServerThread([this] { runDeadlines(); });
+}
+
+void LocalSyncServer::runDeadlines()
 {
     if (m_stalled)
         return;
@@ -318,6 +382,19 @@ void LocalSyncServer::onText(Connection *conn, const QString &text)
     handle(*conn, *message);
 }
 
+void LocalSyncServer::receiveFrame(QWebSocket *socket, const QString &text)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end()) {
+        auto conn = std::make_unique<Connection>();
+        conn->id = ++m_connectionIds;
+        conn->socket = socket;
+        conn->openedAt = m_nowSeconds();
+        it = m_connections.emplace(socket, std::move(conn)).first;
+    }
+    onText(it->second.get(), text);
+}
+
 void LocalSyncServer::fatal(Connection &conn, const std::string &reason)
 {
     if (conn.closing)
@@ -352,7 +429,7 @@ void LocalSyncServer::send(Connection &conn, const ServerMessage &message)
 }
 
 void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModification> mods, QuerySetVersion querySet,
-                                     IdentityVersion identity)
+                                     IdentityVersion identity, const WriteSet *changed)
 {
     if (conn.closing || !conn.connected)
         return;
@@ -360,7 +437,19 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
     for (auto &[id, query] : conn.queries) {
         if (conn.identityLapsed)
             break; // its queries stay as they were until it authenticates again
-        auto result = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
+        // Every value a client holds is current: only what a commit wrote can change it.
+        if (changed && query.lastResult && !meets(query.reads, *changed))
+            continue;
+        ++m_queryRuns;
+        ReadSet reads;
+        FunctionResult result = [&] {
+            const LocalDocumentStore::ReadScope scope(m_db, reads);
+            auto run = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
+            if (scope.failed())
+                return FunctionResult(Unexpected(FunctionFailure{QStringLiteral("The local data could not be read."), std::nullopt}));
+            return run;
+        }();
+        query.reads = std::move(reads);
         std::string key;
         StateModification mod;
         if (result) {
@@ -388,40 +477,47 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
     send(conn, transition);
 }
 
-void LocalSyncServer::broadcast()
+void LocalSyncServer::broadcast(const WriteSet &writes)
 {
     for (auto &[socket, conn] : m_connections) {
         if (!conn->connected || conn->closing)
             continue;
         // The commit may have ended a session.
         checkIdentity(*conn);
-        sendTransition(*conn, {}, conn->version.querySet, conn->version.identity);
+        sendTransition(*conn, {}, conn->version.querySet, conn->version.identity, &writes);
     }
-    Q_EMIT committed();
 }
 
 void LocalSyncServer::write(const std::function<void()> &work)
 {
-    if (m_db.transact([&] {
+    onServerThread([&] {
+        const auto commit = m_db.transact([&] {
             work();
             return true;
-        })) {
-        ++m_ts;
-        broadcast();
-    }
+        }, m_ts + 1);
+        if (commit.ts) {
+            m_ts = *commit.ts;
+            broadcast(commit.writes);
+        }
+    });
 }
 
 void LocalSyncServer::ping()
 {
     if (m_stalled)
         return;
-    checkDeadlines();
+    runDeadlines();
     for (auto &[socket, conn] : m_connections)
         if (conn->connected)
             send(*conn, Ping{});
 }
 
 void LocalSyncServer::setStalled(bool stalled)
+{
+    onServerThread([&] { applyStalled(stalled); });
+}
+
+void LocalSyncServer::applyStalled(bool stalled)
 {
     m_stalled = stalled;
     if (stalled)
@@ -444,20 +540,24 @@ void LocalSyncServer::setStalled(bool stalled)
 
 void LocalSyncServer::sendRawFrame(const QString &text)
 {
-    for (auto &[socket, conn] : m_connections)
-        if (!conn->closing)
-            socket->sendTextMessage(text);
+    onServerThread([&] {
+        for (auto &[socket, conn] : m_connections)
+            if (!conn->closing)
+                socket->sendTextMessage(text);
+    });
 }
 
 void LocalSyncServer::dropAllConnections()
 {
-    std::vector<QWebSocket *> sockets;
-    for (auto &[socket, conn] : m_connections) {
-        conn->closing = true;
-        sockets.push_back(socket);
-    }
-    for (QWebSocket *socket : sockets)
-        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("server going away"));
+    onServerThread([&] {
+        std::vector<QWebSocket *> sockets;
+        for (auto &[socket, conn] : m_connections) {
+            conn->closing = true;
+            sockets.push_back(socket);
+        }
+        for (QWebSocket *socket : sockets)
+            socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("server going away"));
+    });
 }
 
 void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
@@ -496,7 +596,7 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                     fatal(conn, "Query added twice or too many queries");
                     return;
                 }
-                conn.queries.emplace(add->queryId, Connection::Query{add->udfPath, add->argsJson, std::nullopt});
+                conn.queries.emplace(add->queryId, Connection::Query{add->udfPath, add->argsJson, std::nullopt, {}});
             } else {
                 const QueryId id = std::get<RemoveQuery>(change).queryId;
                 if (!conn.queries.erase(id)) {
@@ -506,7 +606,8 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                 removed.emplace_back(std::in_place_type<QueryRemoved>, QueryRemoved{id});
             }
         }
-        sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity);
+        // Only the queries it added run: the others' values are current.
+        sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity, &kNothingWritten);
         return;
     }
 
@@ -547,7 +648,7 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
         const qint64 left = std::max<qint64>(claims->expiresAt - m_nowSeconds(), 0);
         if (left < kLongestTimerSeconds)
             QTimer::singleShot(std::chrono::seconds(left) + std::chrono::milliseconds(100), this,
-                               &LocalSyncServer::checkDeadlines);
+                               &LocalSyncServer::runDeadlines);
     }
     conn.identityLapsed = false;
     sendTransition(conn, {}, conn.version.querySet, m.baseVersion + 1);
@@ -563,7 +664,7 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
         // Sent again after a reconnect: answer, do not apply again.
         send(conn, *known.response);
         conn.transitionOwed = true;
-        sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+        sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
         return;
     }
     if (known.match == MutationMemory::Match::Different) {
@@ -576,12 +677,14 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
     }
 
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
-    const auto [result, wrote] = runCall(m_functions, ctx, FunctionKind::Mutation, m.udfPath, m.argsJson);
+    const auto [result, commit] = runCall(m_functions, ctx, FunctionKind::Mutation, m.udfPath, m.argsJson, m_ts + 1);
     auto response = outcome<MutationResponse>(m.requestId, result);
     if (response.success) {
         ++m_mutationsApplied;
-        // A fresh timestamp even without a write: the Transition that follows reaches it.
-        response.ts = ++m_ts;
+        // The commit's timestamp, or a fresh one without a write: the Transition that follows
+        // reaches it.
+        m_ts = commit.ts ? *commit.ts : m_ts + 1;
+        response.ts = m_ts;
         m_answers.remember(caller, call, response, now);
         conn.transitionOwed = true;
     }
@@ -591,10 +694,10 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
         conn.closing = true;
         conn.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("fault: closed after response"));
     }
-    if (wrote)
-        broadcast();
+    if (commit.ts)
+        broadcast(commit.writes);
     else
-        sendTransition(conn, {}, conn.version.querySet, conn.version.identity);
+        sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
 }
 
 void LocalSyncServer::handleAction(Connection &conn, const Action &m)
@@ -615,15 +718,15 @@ void LocalSyncServer::handleAction(Connection &conn, const Action &m)
     }
 
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
-    const auto [result, wrote] = runCall(m_functions, ctx, FunctionKind::Action, m.udfPath, m.argsJson);
+    const auto [result, commit] = runCall(m_functions, ctx, FunctionKind::Action, m.udfPath, m.argsJson, m_ts + 1);
     if (signIn && result.has_value())
         m_signIns.succeeded(account, conn.id);
     else if (signIn && hasCode(result, "INVALID_CREDENTIALS"))
         m_signIns.failed(account, conn.id, m_nowSeconds());
     send(conn, outcome<ActionResponse>(m.requestId, result));
-    if (wrote) {
-        ++m_ts;
-        broadcast();
+    if (commit.ts) {
+        m_ts = *commit.ts;
+        broadcast(commit.writes);
     }
 }
 

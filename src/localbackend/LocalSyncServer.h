@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localbackend/DocumentAccess.h"
 #include "localbackend/LoopbackPeer.h"
 #include "localbackend/MutationMemory.h"
 #include "localbackend/SignInThrottle.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,20 +28,26 @@ class LocalDocumentStore;
 class TokenAuthority;
 
 // The sync-protocol server on 127.0.0.1. Each connection keeps its query set, its identity and
-// the version it has seen; after every commit the queries of every connection are run again and
-// those whose result changed are pushed in one Transition. Mutations are remembered per caller,
-// session and request id, so a mutation that a client sends again after a reconnect is applied
-// once.
+// the version it has seen. Each query run records what it read; after a commit only the queries
+// whose reads meet the commit's writes run again, and those whose result changed are pushed in
+// one Transition. Mutations are remembered per caller, session and request id, so a mutation
+// that a client sends again after a reconnect is applied once.
 //
 // Protocol timestamps are the server's own: they grow strictly with every commit and every
 // Transition, and every successful MutationResponse is followed by a Transition that reaches its
-// timestamp, since a standard client completes a mutation only then.
+// timestamp, since a standard client completes a mutation only then. A commit is stored under
+// its timestamp, and a new server starts past the latest stored one, so they keep growing across
+// restarts even when the wall clock goes back.
 //
 // Only the user running the server may connect: a socket whose peer belongs to another uid is
 // closed before its handshake. Connections are capped, must send Connect within a deadline, and
 // their queries are capped. A token that runs out, or whose session signs out, ends the
 // connection's identity with an AuthError; its queries are not run again until it authenticates.
 // Failed sign-ins make the next ones wait, per account and per connection.
+//
+// The server lives on the backend's thread, which must also be the thread that makes it (its
+// sockets and timers have no parent to move with it); its settings, hooks and counters may be
+// used from any thread.
 //
 // The fault hooks exist for tests of the client's recovery: close right after the next mutation
 // response (before its Transition), cut the connection inside the next large Transition (sent in
@@ -67,12 +75,12 @@ public:
     void setMaxMessageBytes(qint64 bytes);
     // Transitions larger than this go out as TransitionChunks (0: never).
     void setTransitionChunkBytes(qsizetype bytes) { m_chunkBytes = bytes; }
-    void setClock(std::function<qint64()> nowSeconds) { m_nowSeconds = std::move(nowSeconds); }
+    void setClock(std::function<qint64()> nowSeconds);
 
     // Admission.
-    void setPeerUidLookup(PeerUidLookup lookup) { m_peerUid = std::move(lookup); }
-    void setMaxConnections(int count) { m_maxConnections = count; }
-    void setMaxQueriesPerConnection(int count) { m_maxQueries = std::size_t(count); }
+    void setPeerUidLookup(PeerUidLookup lookup);
+    void setMaxConnections(int count);
+    void setMaxQueriesPerConnection(int count);
     // Seconds a connection has to send Connect once its handshake is done.
     void setConnectDeadline(int seconds);
     // Drops connections past their Connect deadline, ends identities whose token ran out and
@@ -87,24 +95,29 @@ public:
     void dropAllConnections();
 
     // For tests: what the server holds now.
-    int connectionCount() const { return int(m_connections.size()); }
+    int connectionCount() const;
     // Admitted sockets, those still in their handshake included.
     int openSocketCount() const { return m_openSockets; }
     int refusedConnections() const { return m_refusedConnections; }
     int activeQueryCount() const;
+    // Query runs since the start: what invalidation saves shows here.
+    int queryRuns() const { return m_queryRuns; }
     int connectsReceived() const { return m_connectsReceived; }
     int mutationsApplied() const { return m_mutationsApplied; }
+
+    // One text frame handled as if it came over `socket`, which becomes a connection of its own
+    // the first time; its answers go to the socket. A plain entry point for fuzzing.
+    void receiveFrame(QWebSocket *socket, const QString &text);
 
     // Runs `work` as one write and pushes what changed; for tools and tests that change data
     // outside a function call.
     void write(const std::function<void()> &work);
 
-Q_SIGNALS:
-    void committed();
-
 private:
     struct Connection;
 
+    void onServerThread(const std::function<void()> &work) const;
+    void runDeadlines();
     void onNewTcpConnection();
     const char *admissionRefusal(const QTcpSocket &socket) const;
     void onNewConnection();
@@ -116,11 +129,16 @@ private:
     void checkIdentity(Connection &conn);
     void fatal(Connection &conn, const std::string &reason);
     void send(Connection &conn, const realtime::sync::ServerMessage &message);
+    // Runs the connection's queries that `changed` may have touched (all of them without it;
+    // queries that never ran, always) and sends what differs.
     void sendTransition(Connection &conn, std::vector<realtime::sync::StateModification> removed,
-                        realtime::sync::QuerySetVersion querySet, realtime::sync::IdentityVersion identity);
-    void broadcast();
+                        realtime::sync::QuerySetVersion querySet, realtime::sync::IdentityVersion identity,
+                        const WriteSet *changed = nullptr);
+    // After a commit: to every connection whose values it changed, and to those owed one.
+    void broadcast(const WriteSet &writes);
     void ping();
     void drop(QWebSocket *socket);
+    void applyStalled(bool stalled);
 
     LocalDocumentStore &m_db;
     TokenAuthority &m_tokens;
@@ -137,17 +155,18 @@ private:
     int m_maxConnections = 256;
     std::size_t m_maxQueries = 1000;
     int m_connectDeadlineSeconds = 10;
-    int m_openSockets = 0;
-    int m_refusedConnections = 0;
+    std::atomic<int> m_openSockets = 0;
+    std::atomic<int> m_refusedConnections = 0;
     quint64 m_connectionIds = 0;
     realtime::sync::Timestamp m_ts = 0; // the latest timestamp handed out
-    qsizetype m_chunkBytes = 0;
+    std::atomic<qsizetype> m_chunkBytes = 0;
     qint64 m_maxMessageBytes = 8 * 1024 * 1024;
-    bool m_closeAfterMutationResponse = false;
-    bool m_cutInsideChunkedTransition = false;
+    std::atomic<bool> m_closeAfterMutationResponse = false;
+    std::atomic<bool> m_cutInsideChunkedTransition = false;
     bool m_stalled = false;
-    int m_connectsReceived = 0;
-    int m_mutationsApplied = 0;
+    std::atomic<int> m_connectsReceived = 0;
+    std::atomic<int> m_mutationsApplied = 0;
+    std::atomic<int> m_queryRuns = 0;
     quint64 m_transitionIds = 0;
 };
 

@@ -43,12 +43,10 @@ bool isForCaller(const CallContext &ctx, const QJsonObject &n)
 
 std::optional<QJsonObject> receiptOf(const CallContext &ctx, const QString &notificationId)
 {
-    const auto found = ctx.db.find(kReceipts, [&](const QJsonObject &r) {
-        return r.value(u"notificationId"_s).toString() == notificationId && r.value(u"userId"_s).toString() == userOf(ctx);
-    });
-    if (found.isEmpty())
-        return std::nullopt;
-    return found.first();
+    for (const QJsonObject &r : ctx.db.select(DocumentQuery::from(kReceipts).where(DocumentKey::Person, userOf(ctx))))
+        if (r.value(u"notificationId"_s).toString() == notificationId)
+            return r;
+    return std::nullopt;
 }
 
 void markReceipt(CallContext &ctx, const QString &notificationId, const QString &field)
@@ -71,7 +69,9 @@ struct InboxEntry
 std::vector<InboxEntry> inboxOf(const CallContext &ctx)
 {
     std::vector<InboxEntry> entries;
-    for (const QJsonObject &n : ctx.db.find(kNotifications, [&](const QJsonObject &n) { return isForCaller(ctx, n); })) {
+    for (const QJsonObject &n : ctx.householdDocs(kNotifications)) {
+        if (!isForCaller(ctx, n))
+            continue;
         const auto receipt = receiptOf(ctx, n.value(u"_id"_s).toString());
         if (receipt && receipt->contains(u"clearedAt"_s))
             continue;
@@ -118,9 +118,7 @@ FunctionResult listInbox(CallContext &ctx, const QJsonObject &args)
 
 std::optional<QJsonObject> storedPreferences(const CallContext &ctx)
 {
-    const auto found = ctx.db.find(kPreferences, [&](const QJsonObject &p) {
-        return p.value(u"userId"_s).toString() == userOf(ctx) && p.value(u"householdId"_s).toString() == ctx.householdId;
-    });
+    const auto found = ctx.db.select(ctx.inHousehold(kPreferences).where(DocumentKey::Person, userOf(ctx)));
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -146,9 +144,7 @@ FunctionResult getDeliveryCapabilities(CallContext &ctx, const QJsonObject &)
 {
     const auto user = ctx.db.get(u"users"_s, userOf(ctx));
     const bool hasEmail = user && !user->value(u"email"_s).toString().isEmpty();
-    const bool hasDevice = !ctx.db.find(kDevices, [&](const QJsonObject &d) {
-                                      return d.value(u"userId"_s).toString() == userOf(ctx);
-                                  }).isEmpty();
+    const bool hasDevice = ctx.db.count(DocumentQuery::from(kDevices).where(DocumentKey::Person, userOf(ctx))) > 0;
     return QJsonValue(QJsonObject{{u"email"_s, hasEmail}, {u"browser"_s, false}, {u"push"_s, hasDevice}});
 }
 
@@ -204,9 +200,9 @@ FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
 
 QList<QJsonObject> devicesOf(const CallContext &ctx, const QString &deviceId)
 {
-    return ctx.db.find(kDevices, [&](const QJsonObject &d) {
-        return d.value(u"userId"_s).toString() == userOf(ctx) && d.value(u"deviceId"_s).toString() == deviceId;
-    });
+    auto devices = ctx.db.select(DocumentQuery::from(kDevices).where(DocumentKey::Person, userOf(ctx)));
+    devices.removeIf([&](const QJsonObject &d) { return d.value(u"deviceId"_s).toString() != deviceId; });
+    return devices;
 }
 
 FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)

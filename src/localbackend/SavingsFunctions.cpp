@@ -21,18 +21,11 @@ const QString kContributions = u"savingsContributions"_s;
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
 
-QList<QJsonObject> householdDocs(const CallContext &ctx, const QString &table)
-{
-    if (ctx.householdId.isEmpty())
-        return {};
-    return ctx.db.find(table, [&](const QJsonObject &d) { return d.value(u"householdId"_s).toString() == ctx.householdId; });
-}
-
 QList<QJsonObject> contributionsOf(const CallContext &ctx, const QString &goalId)
 {
-    return ctx.db.find(kContributions, [&](const QJsonObject &c) {
-        return c.value(u"householdId"_s).toString() == ctx.householdId && c.value(u"goalId"_s).toString() == goalId;
-    });
+    auto contributions = ctx.householdDocs(kContributions);
+    contributions.removeIf([&](const QJsonObject &c) { return c.value(u"goalId"_s).toString() != goalId; });
+    return contributions;
 }
 
 // Newest day first; on the same day the one made last.
@@ -93,7 +86,7 @@ FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
     QJsonArray out;
-    for (const auto &g : householdDocs(ctx, kGoals))
+    for (const auto &g : ctx.householdDocs(kGoals))
         if (includeInactive || g.value(u"isActive"_s).toBool())
             out.append(goalJson(ctx, g, true));
     return QJsonValue(out);
@@ -104,7 +97,7 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 {
     int active = 0, reached = 0;
     double saved = 0, target = 0;
-    for (const auto &g : householdDocs(ctx, kGoals)) {
+    for (const auto &g : ctx.householdDocs(kGoals)) {
         if (!g.value(u"isActive"_s).toBool())
             continue;
         const Progress p = progressOf(ctx, g);
@@ -121,9 +114,9 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
 {
     QHash<QString, QJsonObject> goals;
-    for (const auto &g : householdDocs(ctx, kGoals))
+    for (const auto &g : ctx.householdDocs(kGoals))
         goals.insert(g.value(u"_id"_s).toString(), g);
-    auto contributions = householdDocs(ctx, kContributions);
+    auto contributions = ctx.householdDocs(kContributions);
     sortNewestFirst(contributions);
     const double limit = args.contains(u"limit"_s) ? args.value(u"limit"_s).toDouble() : 50;
     QJsonArray out;

@@ -1,4 +1,5 @@
 #include "DemoHouseholdTest.h"
+#include "LoopbackMember.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
@@ -17,10 +18,12 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWebSocket>
 
 #include <unistd.h>
 
+using namespace fenlark;
 using namespace fenlark::localbackend;
 namespace proto = fenlark::realtime::sync;
 
@@ -223,6 +226,11 @@ TEST_F(HouseholdFunctionsTest, RefusesBadCallsWithTheProtocolsErrors)
         {"bad cursor", FunctionKind::Query, "transactions:getTransactions",
          {{QStringLiteral("paginationOpts"), QJsonObject{{QStringLiteral("numItems"), 5}, {QStringLiteral("cursor"), QStringLiteral("zz")}}}},
          owner, "InvalidCursor"},
+        {"offset cursor past any page", FunctionKind::Query, "review:getReviewQueue",
+         {{QStringLiteral("status"), QStringLiteral("pending")},
+          {QStringLiteral("paginationOpts"),
+           QJsonObject{{QStringLiteral("numItems"), 5}, {QStringLiteral("cursor"), QStringLiteral("o9223372036854775807")}}}},
+         owner, "InvalidCursor"},
     };
     for (auto c : cases) {
         if (c.args.contains(QStringLiteral("transactionId")))
@@ -309,7 +317,7 @@ TEST(LocalBackend, FreshBackendsDoNotRepeatTheIdsOfNewDocuments)
     EXPECT_NE(first.store().insert(QStringLiteral("users"), {}), second.store().insert(QStringLiteral("users"), {}));
 }
 
-TEST(LocalBackend, SavesOwnerOnlyAndLoadsBack)
+TEST(LocalBackend, KeepsItsDatabaseOwnerOnlyAndLoadsBack)
 {
     QTemporaryDir dir;
     LocalBackend::Options options;
@@ -321,8 +329,7 @@ TEST(LocalBackend, SavesOwnerOnlyAndLoadsBack)
         backend.server().write([&] {
             txnId = backend.store().insert(QStringLiteral("transactions"), {{QStringLiteral("note"), QStringLiteral("kept")}});
         });
-        ASSERT_TRUE(backend.save());
-        const auto perms = QFile::permissions(backend.dataFilePath());
+        const auto perms = QFile::permissions(backend.databasePath());
         EXPECT_EQ(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     }
     LocalBackend again(options);
@@ -376,4 +383,133 @@ TEST(LocalSyncServer, RefusesBadClientMessagesAndKeepsServing)
     socket.sendTextMessage(QStringLiteral(R"({"type":"ModifyQuerySet","baseVersion":0,"newVersion":1,"modifications":[{"type":"Add","queryId":0,"udfPath":"accounts:getAccounts","args":[{}]}]})"));
     ASSERT_TRUE(waitFor([&] { return !received.empty(); }));
     EXPECT_TRUE(received.front().contains(QLatin1String("UNAUTHENTICATED")));
+}
+
+// What a query run read against what a commit wrote: only a write that can change the run's
+// result meets its reads.
+TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
+{
+    const QString txns = QStringLiteral("transactions");
+    struct Ledger {
+        LocalDocumentStore db;
+        QStringList own; // days 2025-03-01 to 2025-03-10, in order
+        QString neighbours;
+    };
+    const auto makeLedger = [&](Ledger &l) {
+        for (int day = 1; day <= 10; ++day)
+            l.own.append(l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")},
+                                            {QStringLiteral("accountId"), day % 2 ? QStringLiteral("a1") : QStringLiteral("a2")},
+                                            {QStringLiteral("amount"), -day},
+                                            {QStringLiteral("date"), QStringLiteral("2025-03-%1").arg(day, 2, 10, QLatin1Char('0'))}}));
+        l.neighbours = l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")},
+                                          {QStringLiteral("date"), QStringLiteral("2025-03-05")}});
+    };
+    const auto in = [&](const char *household, const char *date) {
+        return QJsonObject{{QStringLiteral("householdId"), QLatin1String(household)}, {QStringLiteral("date"), QLatin1String(date)}};
+    };
+    using Read = std::function<void(Ledger &)>;
+    using Write = std::function<void(Ledger &)>;
+    const Read newestThree = [&](Ledger &l) { l.db.page(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), 3); };
+    const Read february = [&](Ledger &l) { l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).inMonth(QStringLiteral("2025-02"))); };
+    const Read fifth = [&](Ledger &l) { l.db.get(txns, l.own[4]); };
+    const Read balances = [&](Ledger &l) { l.db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account); };
+    const auto note = [&](int index) {
+        return [&, index](Ledger &l) { l.db.patch(txns, l.own[index], {{QStringLiteral("note"), QStringLiteral("n")}}); };
+    };
+    struct Case {
+        const char *name;
+        Read read;
+        Write write;
+        bool meets;
+    };
+    const std::vector<Case> cases = {
+        {"a page and a row on it", newestThree, note(8), true},
+        {"a page and an older row", newestThree, [&](Ledger &l) { l.db.insert(txns, in("h", "2025-03-02")); }, false},
+        {"a page and a newer row", newestThree, [&](Ledger &l) { l.db.insert(txns, in("h", "2025-03-20")); }, true},
+        {"a page and the row after it", newestThree, [&](Ledger &l) { l.db.remove(txns, l.own[6]); }, true},
+        {"a page and a row moved onto it", newestThree,
+         [&](Ledger &l) { l.db.patch(txns, l.own[1], {{QStringLiteral("date"), QStringLiteral("2025-03-09")}}); }, true},
+        {"a page and the neighbours' row", newestThree,
+         [&](Ledger &l) { l.db.patch(txns, l.neighbours, {{QStringLiteral("note"), QStringLiteral("n")}}); }, false},
+        {"a month and a row of another", february, [&](Ledger &l) { l.db.insert(txns, in("h", "2025-03-03")); }, false},
+        {"a month and a row moved into it", february,
+         [&](Ledger &l) { l.db.patch(txns, l.own[0], {{QStringLiteral("date"), QStringLiteral("2025-02-27")}}); }, true},
+        {"a document and another one", fifth, note(5), false},
+        {"a document and itself", fifth, note(4), true},
+        {"balances and a row of any day", balances, [&](Ledger &l) { l.db.insert(txns, in("h", "2019-01-01")); }, true},
+        {"balances and the neighbours' row", balances, [&](Ledger &l) { l.db.insert(txns, in("g", "2025-03-01")); }, false},
+        {"balances and a note", balances, note(3), false},
+        {"balances and an amount", balances,
+         [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("amount"), -99}}); }, true},
+    };
+    for (const auto &c : cases) {
+        Ledger ledger;
+        makeLedger(ledger);
+        ReadSet reads;
+        {
+            const LocalDocumentStore::ReadScope scope(ledger.db, reads);
+            c.read(ledger);
+        }
+        const auto commit = ledger.db.transact([&] {
+            c.write(ledger);
+            return true;
+        });
+        ASSERT_TRUE(commit.ts) << c.name;
+        EXPECT_EQ(meets(reads, commit.writes), c.meets) << c.name;
+    }
+}
+
+// After a commit only the subscriptions whose reads meet its writes run again, and a value
+// equal to the one a client has is not sent again.
+TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
+{
+    LocalBackend::Options options;
+    options.today = QDate(2025, 3, 15);
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    backend.server().write([&] {
+        auto &db = backend.store();
+        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        const QString neighbours = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Neighbours")}});
+        for (const auto &[user, household] : {std::pair{QStringLiteral("ada"), demo}, std::pair{QStringLiteral("bo"), neighbours}})
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                  {QStringLiteral("userId"), user},
+                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
+        db.insert(QStringLiteral("transactions"), {{QStringLiteral("householdId"), neighbours}, {QStringLiteral("date"), QStringLiteral("2025-03-01")}});
+    });
+    fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    fixture::LoopbackMember bo(backend.deploymentUrl(), backend.tokens(), QStringLiteral("bo"));
+    ASSERT_TRUE(ada.signIn() && bo.signIn());
+    const std::string page = R"({"paginationOpts":{"numItems":5,"cursor":null}})";
+    std::vector<QString> adaPages;
+    int boValues = 0, categoryValues = 0;
+    QObject context;
+    const auto decode = [](std::string_view json) -> Expected<QString, std::string> { return QString::fromUtf8(json.data(), qsizetype(json.size())); };
+    auto adaPage = ada.client->subscribe<QString>("transactions:getTransactions", page, decode, &context,
+                                                  [&](Expected<QString, realtime::ClientError> v) { adaPages.push_back(v.value()); });
+    auto adaCategories = ada.client->subscribe<QString>("categories:getCategories", "{}", decode, &context,
+                                                        [&](Expected<QString, realtime::ClientError>) { ++categoryValues; });
+    auto boPage = bo.client->subscribe<QString>("transactions:getTransactions", page, decode, &context,
+                                                [&](Expected<QString, realtime::ClientError>) { ++boValues; });
+    ASSERT_TRUE(waitFor([&] { return adaPages.size() == 1 && categoryValues == 1 && boValues == 1; }));
+    const QString newest = QJsonDocument::fromJson(adaPages[0].toUtf8()).object().value(QStringLiteral("page")).toArray()
+                               .at(0).toObject().value(QStringLiteral("_id")).toString();
+
+    const int runs = backend.server().queryRuns();
+    const QJsonObject edit{{QStringLiteral("transactionId"), newest}, {QStringLiteral("note"), QStringLiteral("picnic")}};
+    ASSERT_TRUE(ada.mutate("transactions:updateTransaction", edit).value());
+    EXPECT_EQ(backend.server().queryRuns(), runs + 1) << "only the page of the household it wrote to";
+    ASSERT_EQ(adaPages.size(), 2u);
+    EXPECT_TRUE(adaPages[1].contains(QStringLiteral("picnic")));
+
+    // The same write again changes nothing the client holds: the page runs but is not sent.
+    ASSERT_TRUE(ada.mutate("transactions:updateTransaction", edit).value());
+    EXPECT_EQ(backend.server().queryRuns(), runs + 2);
+    // Everything sent to either client before these round trips has arrived by now.
+    ASSERT_TRUE(bo.mutate("activity:heartbeat").value());
+    ASSERT_TRUE(ada.mutate("activity:heartbeat").value());
+    EXPECT_EQ(adaPages.size(), 2u);
+    EXPECT_EQ(categoryValues, 1);
+    EXPECT_EQ(boValues, 1);
+    EXPECT_NE(backend.server().thread(), QThread::currentThread()) << "the server runs on the backend's own thread";
 }

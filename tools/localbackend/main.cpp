@@ -1,10 +1,9 @@
 #include "localbackend/LocalBackend.h"
+#include "platform/core/TerminationSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <csignal>
 
 using fenlark::localbackend::LocalBackend;
 
@@ -19,28 +18,33 @@ int main(int argc, char *argv[])
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0 takes a free one)."),
                                   QStringLiteral("port"), QStringLiteral("0"));
     QCommandLineOption folderOption(QStringLiteral("data-folder"),
-                                    QStringLiteral("Folder for the signing key and the data file (none: memory only)."),
+                                    QStringLiteral("Folder for the signing key and the database (none: memory only)."),
                                     QStringLiteral("folder"));
-    QCommandLineOption fileOption(QStringLiteral("data-file"), QStringLiteral("JSON data file to load."), QStringLiteral("file"));
+    QCommandLineOption fileOption(QStringLiteral("data-file"),
+                                  QStringLiteral("JSON data file (a fixture) to serve from memory; it is not written."),
+                                  QStringLiteral("file"));
     QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Demo household size (1 = one family)."),
                                   QStringLiteral("n"), QStringLiteral("1"));
-    QCommandLineOption noSaveOption(QStringLiteral("no-save"), QStringLiteral("Do not write changes back."));
-    parser.addOptions({portOption, folderOption, fileOption, sizeOption, noSaveOption});
+    QCommandLineOption yearsOption(QStringLiteral("years"),
+                                   QStringLiteral("Demo history length in years (about 440 transactions per size and year)."),
+                                   QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({portOption, folderOption, fileOption, sizeOption, yearsOption});
     parser.process(app);
 
-    bool portOk = false, sizeOk = false;
+    bool portOk = false, sizeOk = false, yearsOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     const int size = parser.value(sizeOption).toInt(&sizeOk);
-    if (!portOk || port > 65535 || !sizeOk || size < 1 || size > 1000) {
-        QTextStream(stderr) << "invalid --port or --size\n";
+    const int years = parser.value(yearsOption).toInt(&yearsOk);
+    if (!portOk || port > 65535 || !sizeOk || size < 1 || size > 1000 || !yearsOk || years < 1 || years > 100) {
+        QTextStream(stderr) << "invalid --port, --size or --years\n";
         return 2;
     }
 
     LocalBackend::Options options;
     options.dataFolder = parser.value(folderOption);
     options.dataFile = parser.value(fileOption);
-    options.saveChanges = !parser.isSet(noSaveOption);
     options.demoSize = size;
+    options.demoYears = years;
     LocalBackend backend(options);
     QString error;
     if (!backend.start(quint16(port), &error)) {
@@ -49,10 +53,8 @@ int main(int argc, char *argv[])
     }
     QTextStream(stdout) << backend.deploymentUrl().toString() << Qt::endl;
 
-    // Save on Ctrl-C and on termination.
-    for (int sig : {SIGINT, SIGTERM})
-        std::signal(sig, [](int) { QCoreApplication::quit(); });
-    const int rc = app.exec();
-    backend.save();
-    return rc;
+    // Every change is committed as it is made; a signal only ends the run, through the loop so
+    // the backend stops as after any other quit.
+    const fenlark::TerminationSignals quitOnSignals;
+    return app.exec();
 }

@@ -81,9 +81,11 @@ void SectionNavigator::open(const QString &path)
         } else if (const auto transaction = link.value(u"transaction")) {
             setPendingTransactionLink(TransactionLink::transaction(*transaction));
         } else {
-            const QString search = trimmedText(link.value(u"search").value_or(QString()));
+            // Cut first, then trimmed: a cut that lands on a space leaves none at the end.
+            const QString search =
+                trimmedText(firstCharacters(link.value(u"search").value_or(QString()), kTransactionSearchLimit));
             if (!search.isEmpty())
-                setPendingTransactionSearch(firstCharacters(search, kTransactionSearchLimit));
+                setPendingTransactionSearch(search);
         }
         setPendingSection(AuthenticatedSection::Transactions);
     } else if (starts(QLatin1StringView("/recurring"))) {

@@ -67,6 +67,11 @@ void MacHostedSignInModifier::dismissFailure()
     setFailureMessage(std::nullopt);
 }
 
+void MacHostedSignInModifier::reportSessionEnded(const QString &message)
+{
+    setFailureMessage(message);
+}
+
 void MacHostedSignInModifier::setFailureMessage(std::optional<QString> message)
 {
     if (message == m_failureMessage)

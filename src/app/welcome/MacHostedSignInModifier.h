@@ -38,6 +38,8 @@ public:
     QString failureMessageText() const { return m_failureMessage.value_or(QString()); }
     // The alert was dismissed, by its button or otherwise.
     Q_INVOKABLE void dismissFailure();
+    // A session that ended without the person asking: the alert tells them why.
+    void reportSessionEnded(const QString &message);
 
     static bool isCancellation(const HostedSignInError &error);
     // The alert's message for an error's description.

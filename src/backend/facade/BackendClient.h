@@ -9,7 +9,8 @@
 
 namespace fenlark::backend {
 
-enum class BackendAuthState { Loading, Authenticated, Unauthenticated };
+// Refused: unauthenticated because the backend kept refusing the session's fresh tokens.
+enum class BackendAuthState { Loading, Authenticated, Unauthenticated, Refused };
 enum class BackendSocketState { Connecting, Connected };
 
 // What the facade needs of the real-time backend client. Every stream is cold: nothing is

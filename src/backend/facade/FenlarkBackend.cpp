@@ -178,6 +178,7 @@ void FenlarkBackend::handleAuthState(BackendAuthState state)
         setConnectionState(ConnectionState::connecting());
         return;
     case BackendAuthState::Authenticated:
+        m_keepSnapshotsAtSignOut = false;
         if (authLoaded && !hasUser) {
             resetForSignOut();
             return;
@@ -185,6 +186,16 @@ void FenlarkBackend::handleAuthState(BackendAuthState state)
         setConnectionState(ConnectionState::connected());
         subscribeToData(m_hasArmedLiveSubscriptions);
         return;
+    case BackendAuthState::Refused:
+        if (hasUser) {
+            // Trying again cannot help: the session ends, its offline data stays on disk.
+            qCWarning(lcReconnect, "the backend refused the session -> sign out, snapshots kept");
+            m_keepSnapshotsAtSignOut = true;
+            setConnectionState(ConnectionState::failed(sessionRefusedMessage().toStdString()));
+            Q_EMIT sessionRefused(sessionRefusedMessage());
+            return;
+        }
+        [[fallthrough]];
     case BackendAuthState::Unauthenticated:
         if (hasUser) {
             setConnectionState(ConnectionState::failed(cantReachServer));
@@ -193,10 +204,16 @@ void FenlarkBackend::handleAuthState(BackendAuthState state)
         setConnectionState(ConnectionState::signedOut());
         m_hasBootstrappedForCurrentSession = false;
         resetAllData();
-        if (authLoaded)
+        if (authLoaded && !m_keepSnapshotsAtSignOut)
             m_snapshots->clear();
         return;
     }
+}
+
+QString FenlarkBackend::sessionRefusedMessage()
+{
+    return QStringLiteral("Your sign-in is no longer accepted by the server. Sign in again to continue; "
+                          "your data on this computer is kept.");
 }
 
 void FenlarkBackend::enqueueAuthWork(std::function<void(std::function<void()> finished)> work)
@@ -284,7 +301,8 @@ void FenlarkBackend::resetForSignOut()
     setConnectionState(ConnectionState::signedOut());
     m_hasBootstrappedForCurrentSession = false;
     resetAllData();
-    m_snapshots->clear();
+    if (!m_keepSnapshotsAtSignOut)
+        m_snapshots->clear();
     // Only a client that was ever asked to log in has anything to log out of.
     if (m_hasAuthWork) {
         enqueueAuthWork([client = m_client](std::function<void()> finished) { client->logout(std::move(finished)); });

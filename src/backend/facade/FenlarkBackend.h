@@ -162,8 +162,12 @@ public:
     void handleNetworkPath(bool satisfied);
 
     // The sign-out reset: forget the data owner, signed out, every data set and the snapshot
-    // cache emptied, then the client logged out after pending authentication work.
+    // cache emptied, then the client logged out after pending authentication work. After the
+    // backend refused the session (sessionRefused) the snapshot files stay, for the person's
+    // next sign-in.
     void resetForSignOut();
+    // What the person is told when the backend no longer accepts their sign-in.
+    static QString sessionRefusedMessage();
     // Every subscription and task ended, every data set and page model emptied.
     void resetAllData();
     // Today's month; a new month re-arms every month-bound data set.
@@ -406,6 +410,9 @@ public:
     QObject *reviewModel() { return m_review; }
 
 Q_SIGNALS:
+    // The backend keeps refusing the signed-in session's tokens: the session is over. Whoever
+    // owns the sign-in ends it and shows the message.
+    void sessionRefused(const QString &message);
     void connectionStateChanged();
     void isAccountBlockedChanged();
     void isOfflineChanged();
@@ -532,6 +539,8 @@ private:
     std::deque<std::function<void(std::function<void()> finished)>> m_authWork;
     bool m_authWorkRunning = false;
     bool m_hasAuthWork = false;
+    // Set when the backend refused the session, until the next sign-in.
+    bool m_keepSnapshotsAtSignOut = false;
 
     bool m_isBootstrapping = false;
     std::string m_netWorthRange = "3M";

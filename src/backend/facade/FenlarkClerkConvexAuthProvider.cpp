@@ -11,7 +11,7 @@ FenlarkClerkConvexAuthProvider::FenlarkClerkConvexAuthProvider(std::shared_ptr<A
 {
 }
 
-void FenlarkClerkConvexAuthProvider::fetchToken(LoginCallback done)
+void FenlarkClerkConvexAuthProvider::fetchToken(LoginCallback done, bool skipCache)
 {
     auto fail = [&done](FenlarkConvexAuthError error) { done(Unexpected(description(error))); };
     if (!m_session || !m_session->isLoaded())
@@ -19,7 +19,7 @@ void FenlarkClerkConvexAuthProvider::fetchToken(LoginCallback done)
     const auto session = m_session->session();
     if (!session || session->status != QLatin1String("active"))
         return fail(FenlarkConvexAuthError::NoActiveSession);
-    m_session->getToken(QString::fromStdString(m_jwtTemplate), expirationBufferSeconds, false,
+    m_session->getToken(QString::fromStdString(m_jwtTemplate), expirationBufferSeconds, skipCache,
                         [done = std::move(done)](Expected<std::optional<QString>, QString> token) {
                             if (!token)
                                 done(Unexpected(token.error().toStdString()));
@@ -38,6 +38,11 @@ void FenlarkClerkConvexAuthProvider::login(LoginCallback done)
 void FenlarkClerkConvexAuthProvider::loginFromCache(LoginCallback done)
 {
     fetchToken(std::move(done));
+}
+
+void FenlarkClerkConvexAuthProvider::loginSkippingCache(LoginCallback done)
+{
+    fetchToken(std::move(done), true);
 }
 
 void FenlarkClerkConvexAuthProvider::logout(std::function<void()> done)

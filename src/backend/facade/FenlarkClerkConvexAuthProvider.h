@@ -20,11 +20,14 @@ public:
 
     const std::string &jwtTemplate() const { return m_jwtTemplate; }
 
-    // The token, or the description of why there is none.
-    void fetchToken(LoginCallback done);
+    // The token, or the description of why there is none; `skipCache` asks the sign-in service
+    // for a new one.
+    void fetchToken(LoginCallback done, bool skipCache = false);
 
     void login(LoginCallback done) override;
     void loginFromCache(LoginCallback done) override;
+    // After the backend refused a token, a cached one would only be refused again.
+    void loginSkippingCache(LoginCallback done) override;
     // The sign-in service keeps its session; the backend client only forgets its token.
     void logout(std::function<void()> done) override;
     std::string extractIdToken(const LoginResult &result) const override { return result; }

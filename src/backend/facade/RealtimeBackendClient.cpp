@@ -19,7 +19,7 @@ BackendAuthState authStateOf(const realtime::AuthState &state)
     case realtime::AuthState::Kind::Unauthenticated:
         break;
     }
-    return BackendAuthState::Unauthenticated;
+    return state.refused ? BackendAuthState::Refused : BackendAuthState::Unauthenticated;
 }
 
 BackendSocketState socketStateOf(realtime::WebSocketState state)

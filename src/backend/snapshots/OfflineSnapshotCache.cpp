@@ -26,7 +26,8 @@ OfflineSnapshotCache::OfflineSnapshotCache(std::shared_ptr<QSettings> settings, 
     , m_folder(std::make_shared<SnapshotFolder>(QDir::cleanPath(folder.value_or(defaultFolder())).toStdString()))
     , m_settings(std::move(settings))
 {
-    m_folder->ensure();
+    if (m_folder->ensure())
+        m_folder->removeUnfinishedWrites();
 }
 
 OfflineSnapshotCache::~OfflineSnapshotCache() = default;
@@ -88,6 +89,11 @@ void OfflineSnapshotCache::resetStateLocked()
     m_state->generation = QUuid::createUuid();
     m_state->revisions.clear();
     m_state->memory.clear();
+}
+
+void OfflineSnapshotCache::setBeforeReplaceHook(std::function<void()> hook)
+{
+    m_queue.async([folder = m_folder, hook = std::move(hook)]() mutable { folder->setBeforeReplaceHook(std::move(hook)); });
 }
 
 std::string OfflineSnapshotCache::filePath(std::string_view key) const

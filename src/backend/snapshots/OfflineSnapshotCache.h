@@ -81,6 +81,10 @@ public:
         return value ? std::optional<T>(*static_cast<const T *>(value.get())) : std::nullopt;
     }
 
+    // Fault hook for tests: runs on the file queue when a write's bytes are on disk under their
+    // temporary name, before they replace the file.
+    void setBeforeReplaceHook(std::function<void()> hook);
+
     // Reads and decodes key's file on the queue; completion runs once, later, on the main
     // thread, with the value (null when there is none) only while it is still current.
     void read(const records::RecordType &type, const std::string &key, std::function<void(records::AnyValue)> completion);

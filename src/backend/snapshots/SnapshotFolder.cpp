@@ -31,6 +31,12 @@ public:
     }
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     bool isValid() const { return m_fd >= 0; }
 
 private:
@@ -194,21 +200,43 @@ std::optional<simdjson::padded_string> SnapshotFolder::readFile(std::string_view
     return bytes;
 }
 
-bool SnapshotFolder::writeFileAtomically(std::string_view fileName, std::string_view bytes) const
+bool SnapshotFolder::writeFileAtomically(std::string_view fileName, std::string_view bytes)
 {
     if (!isUsable())
         return false;
     // A short temporary name in the same folder, so the rename replaces the file in one step.
-    std::string temporary = filePath(".snapshot-XXXXXX");
+    const std::string pattern = filePath(std::string(temporaryPrefix) + "XXXXXX");
+    std::string temporary = pattern;
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    // The folder went away while running: make it again (checked as at the start) and retry.
+    if (!file.isValid() && errno == ENOENT && ensure()) {
+        temporary = pattern;
+        file.reset(::mkostemp(temporary.data(), O_CLOEXEC));
+    }
     if (!file.isValid())
         return false;
     const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && ::close(file.release()) == 0;
+    if (written && m_beforeReplace)
+        m_beforeReplace();
     if (!written || ::rename(temporary.c_str(), filePath(fileName).c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
     return true;
+}
+
+void SnapshotFolder::removeUnfinishedWrites()
+{
+    if (!isUsable())
+        return;
+    FolderEntries entries(openFolderNoFollow(AT_FDCWD, m_path.c_str()));
+    std::vector<std::string> unfinished;
+    while (const char *name = entries.next()) {
+        if (std::string_view(name).substr(0, temporaryPrefix.size()) == temporaryPrefix)
+            unfinished.emplace_back(name);
+    }
+    for (const std::string &name : unfinished)
+        ::unlinkat(entries.fd(), name.c_str(), 0);
 }
 
 void SnapshotFolder::pruneOlderOfFamily(std::string_view fileName) const

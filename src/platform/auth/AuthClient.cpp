@@ -4,6 +4,7 @@
 #include "platform/auth/SessionStore.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SyncEngine.h"
+#include "platform/realtime/TokenLifetime.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -220,14 +221,23 @@ void AuthClient::getToken(const QString &templateName, int expirationBufferSecon
         done(std::optional<QString>());
         return;
     }
+    // The token's life is counted on this machine's clock from when it came in: the service's
+    // clock, which set its expiry, may be far from ours.
     const auto cached = m_tokens.constFind(templateName);
-    if (!skipCache && cached != m_tokens.constEnd() && cached->expiresAt - m_nowSeconds() > expirationBufferSeconds) {
+    if (!skipCache && cached != m_tokens.constEnd()
+        && cached->receivedAt + cached->lifetimeSeconds - m_nowSeconds() > expirationBufferSeconds) {
         done(std::optional<QString>(cached->jwt));
         return;
     }
     QJsonObject args = sessionArgs();
     args.insert(QStringLiteral("template"), templateName);
-    call("auth:getToken", args, [this, templateName, done](Expected<QJsonObject, QString> r) {
+    const QString sessionId = m_session->id;
+    call("auth:getToken", args, [this, templateName, sessionId, done](Expected<QJsonObject, QString> r) {
+        // A token of a session that ended meanwhile is neither kept nor handed to the next one.
+        if (!m_session || m_session->id != sessionId) {
+            done(std::optional<QString>());
+            return;
+        }
         if (!r) {
             done(Unexpected(r.error()));
             return;
@@ -237,7 +247,11 @@ void AuthClient::getToken(const QString &templateName, int expirationBufferSecon
             done(std::optional<QString>());
             return;
         }
-        m_tokens.insert(templateName, {jwt, qint64(r->value(QStringLiteral("expiresAt")).toDouble())});
+        // A token that does not say how long it lives is not kept.
+        if (const auto lifetime = realtime::tokenLifetime(jwt.toStdString()))
+            m_tokens.insert(templateName, {jwt, m_nowSeconds(), qint64(lifetime->count())});
+        else
+            m_tokens.remove(templateName);
         done(std::optional<QString>(jwt));
     });
 }

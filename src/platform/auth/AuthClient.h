@@ -134,7 +134,8 @@ private:
     QString m_sessionSecret;
     struct CachedToken {
         QString jwt;
-        qint64 expiresAt = 0;
+        qint64 receivedAt = 0; // on this machine's clock
+        qint64 lifetimeSeconds = 0;
     };
     QHash<QString, CachedToken> m_tokens;
 };

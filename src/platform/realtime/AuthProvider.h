@@ -20,6 +20,9 @@ public:
     virtual ~AuthProvider() = default;
     virtual void login(LoginCallback done) = 0;
     virtual void loginFromCache(LoginCallback done) = 0;
+    // A token fetched anew, never one kept from before: asked for after the server refused a
+    // token and when one is due for renewal. By default the plain login.
+    virtual void loginSkippingCache(LoginCallback done) { login(std::move(done)); }
     virtual void logout(std::function<void()> done) = 0;
     virtual std::string extractIdToken(const LoginResult &result) const = 0;
 };

@@ -106,6 +106,8 @@ void RealtimeClient::startLogin(bool fromCache, AuthProvider::LoginCallback done
     const auto serial = ++m_authSerial;
     m_authRetries = 0;
     m_pendingResult.reset();
+    m_tokenFetchTimer.reset();
+    m_lastTokenFetchMs = m_options.nowMs();
     setAuthState({AuthState::Kind::Loading, {}});
     QPointer<RealtimeClient> self(this);
     auto answer = [self, serial, done = std::move(done)](Expected<AuthProvider::LoginResult, std::string> result) {
@@ -139,6 +141,7 @@ void RealtimeClient::logout(std::function<void()> done)
     const auto serial = ++m_authSerial;
     m_pendingResult.reset();
     m_currentToken.clear();
+    m_tokenFetchTimer.reset();
     post([serial](SyncEngine &e) { e.setAuthToken(std::nullopt, serial); });
     setAuthState({AuthState::Kind::Unauthenticated, {}});
     if (m_auth)
@@ -164,32 +167,56 @@ void RealtimeClient::onAuthRefused(std::uint64_t serial)
 {
     if (serial != m_authSerial || !m_auth)
         return;
-    const std::string refused = m_currentToken;
-    auto giveUp = [this, serial] {
-        qCInfo(lcAuth) << "the backend refused the session token";
-        m_pendingResult.reset();
-        m_currentToken.clear();
-        post([serial](SyncEngine &e) { e.setAuthToken(std::nullopt, serial); });
-        setAuthState({AuthState::Kind::Unauthenticated, {}});
-    };
     if (m_authRetries >= m_options.maxAuthRetries) {
-        giveUp();
+        giveUpRefused(serial);
         return;
     }
     ++m_authRetries;
+    // The refused token may still sit in a cache: only one fetched anew can help.
+    const std::string refused = m_currentToken;
     QPointer<RealtimeClient> self(this);
-    m_auth->loginFromCache([self, serial, refused, giveUp](Expected<AuthProvider::LoginResult, std::string> result) {
+    fetchFreshToken(serial, [self, serial, refused](Expected<AuthProvider::LoginResult, std::string> result) {
         if (!self || serial != self->m_authSerial)
             return;
         const std::string token = result ? self->m_auth->extractIdToken(*result) : std::string();
         if (!result || token.empty() || token == refused) {
-            giveUp();
+            // No other token to offer: as good as another refusal.
+            self->onAuthRefused(serial);
             return;
         }
         self->m_pendingResult = *result;
         self->m_currentToken = token;
         self->post([token, serial](SyncEngine &e) { e.setAuthToken(token, serial); });
     });
+}
+
+void RealtimeClient::giveUpRefused(std::uint64_t serial)
+{
+    qCInfo(lcAuth) << "the backend keeps refusing the session's tokens";
+    m_pendingResult.reset();
+    m_currentToken.clear();
+    m_tokenFetchTimer.reset();
+    post([serial](SyncEngine &e) { e.setAuthToken(std::nullopt, serial); });
+    setAuthState({AuthState::Kind::Unauthenticated, {}, true});
+}
+
+void RealtimeClient::fetchFreshToken(std::uint64_t serial, AuthProvider::LoginCallback done)
+{
+    const std::int64_t now = m_options.nowMs();
+    const std::int64_t floorMs = std::int64_t(std::chrono::milliseconds(m_options.minTokenFetchInterval).count());
+    // A clock that went back counts as time enough.
+    const std::int64_t since = m_lastTokenFetchMs ? now - *m_lastTokenFetchMs : floorMs;
+    if (since >= 0 && since < floorMs) {
+        QPointer<RealtimeClient> self(this);
+        m_tokenFetchTimer = m_options.timers->start(std::chrono::milliseconds(floorMs - since),
+                                                    [self, serial, done = std::move(done)]() mutable {
+            if (self && serial == self->m_authSerial)
+                self->fetchFreshToken(serial, std::move(done));
+        });
+        return;
+    }
+    m_lastTokenFetchMs = now;
+    m_auth->loginSkippingCache(std::move(done));
 }
 
 void RealtimeClient::onUnreachable()
@@ -207,7 +234,7 @@ void RealtimeClient::onRefreshDue(std::uint64_t serial)
     if (serial != m_authSerial || !m_auth)
         return;
     QPointer<RealtimeClient> self(this);
-    m_auth->loginFromCache([self, serial](Expected<AuthProvider::LoginResult, std::string> result) {
+    fetchFreshToken(serial, [self, serial](Expected<AuthProvider::LoginResult, std::string> result) {
         if (!self || serial != self->m_authSerial || !result)
             return; // the token stays until the server says otherwise
         const std::string token = self->m_auth->extractIdToken(*result);

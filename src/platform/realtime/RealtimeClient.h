@@ -31,6 +31,9 @@ struct AuthState {
     enum class Kind { Loading, Authenticated, Unauthenticated };
     Kind kind = Kind::Unauthenticated;
     AuthProvider::LoginResult loginResult; // set when authenticated
+    // Unauthenticated because the server kept refusing tokens fetched anew for it: the sign-in
+    // itself is no longer accepted, and trying again will not help.
+    bool refused = false;
     bool operator==(const AuthState &) const = default;
 };
 
@@ -132,6 +135,9 @@ private:
     void onAuthConfirmed(std::uint64_t serial);
     void onAuthRefused(std::uint64_t serial);
     void onRefreshDue(std::uint64_t serial);
+    // Asks the provider for a new token, never sooner than the fetch floor after the last one.
+    void fetchFreshToken(std::uint64_t serial, AuthProvider::LoginCallback done);
+    void giveUpRefused(std::uint64_t serial);
     void onUnreachable();
     void post(std::function<void(SyncEngine &)> work);
     void call(bool isMutation, std::string name, JsonArgs args, QObject *context,
@@ -153,6 +159,8 @@ private:
     std::optional<AuthProvider::LoginResult> m_pendingResult;
     std::string m_currentToken;
     int m_authRetries = 0;
+    std::optional<std::int64_t> m_lastTokenFetchMs;
+    std::unique_ptr<TimerSource::Handle> m_tokenFetchTimer;
 };
 
 template <class T>

@@ -2,10 +2,10 @@
 
 #include "platform/Logging.h"
 #include "platform/realtime/SyncCodec.h"
+#include "platform/realtime/TokenLifetime.h"
 
 #include <QUuid>
 
-#include <simdjson.h>
 
 #include <algorithm>
 
@@ -27,26 +27,9 @@ std::string versionText(const StateVersion &v)
     return std::to_string(v.ts) + ":" + std::to_string(v.querySet) + ":" + std::to_string(v.identity);
 }
 
-// The expiry of a JWT, read without checking it: only to know when to ask for a new one.
-std::optional<std::int64_t> tokenExpiry(const std::string &token)
-{
-    const auto first = token.find('.');
-    const auto second = token.find('.', first == std::string::npos ? first : first + 1);
-    if (first == std::string::npos || second == std::string::npos)
-        return std::nullopt;
-    const QByteArray payload = QByteArray::fromStdString(token.substr(first + 1, second - first - 1));
-    auto decoded = QByteArray::fromBase64Encoding(payload, QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    if (!decoded)
-        return std::nullopt;
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(decoded.decoded.constData(), std::size_t(decoded.decoded.size())).get(root))
-        return std::nullopt;
-    double exp = 0;
-    if (root["exp"].get_double().get(exp))
-        return std::nullopt;
-    return std::int64_t(exp);
-}
+// Refresh timers are Qt timers, whose interval is an int of milliseconds; a token living
+// longer is refreshed sooner.
+constexpr std::chrono::milliseconds kMaxRefreshDelay = std::chrono::hours(24 * 20);
 
 } // namespace
 
@@ -55,7 +38,8 @@ SyncEngine::SyncEngine(QUrl syncUrl, ClientOptions options, Callbacks callbacks,
     , m_url(std::move(syncUrl))
     , m_options(options.withDefaults())
     , m_callbacks(std::move(callbacks))
-    , m_backoff(m_options.clientBackoff, m_options.serverBackoff, m_options.maxBackoff, m_options.random)
+    , m_backoff(m_options.firstRetryJitter, m_options.clientBackoff, m_options.serverBackoff, m_options.maxBackoff,
+                m_options.random)
 {
 }
 
@@ -127,7 +111,8 @@ void SyncEngine::connectSocket()
         if (m_state == SocketState::Connecting)
             onDisconnected();
     });
-    connect(socket, &QWebSocket::textMessageReceived, this, &SyncEngine::onText);
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this](const QString &text) { receiveText(text.toStdString()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             [this](const QByteArray &) { protocolError("binary frame from the server"); });
     // A server that never completes the handshake is as gone as one that stops talking.
@@ -201,7 +186,9 @@ void SyncEngine::onDisconnected()
     const auto code = m_socket ? m_socket->closeCode() : QWebSocketProtocol::CloseCodeAbnormalDisconnection;
     const QString reason = m_socket ? m_socket->closeReason() : QString();
     m_lastCloseReason = reason.isEmpty() ? "closed with code " + std::to_string(int(code)) : reason.toStdString();
-    if (code == QWebSocketProtocol::CloseCodeTooMuchData || code == QWebSocketProtocol::CloseCodeProtocolError) {
+    const bool protocolFault =
+        code == QWebSocketProtocol::CloseCodeTooMuchData || code == QWebSocketProtocol::CloseCodeProtocolError;
+    if (protocolFault) {
         qCWarning(lcRealtime) << "connection closed for a protocol fault, code" << int(code);
         ++m_protocolErrorStreak;
     } else {
@@ -209,7 +196,7 @@ void SyncEngine::onDisconnected()
     }
     const bool wasConnecting = m_state == SocketState::Connecting;
     dropSocket();
-    scheduleReconnect(ReconnectBackoff::Reason::Server);
+    scheduleReconnect(protocolFault ? ReconnectBackoff::Reason::ProtocolError : ReconnectBackoff::Reason::Server);
     if (wasConnecting)
         attemptFailed();
 }
@@ -259,7 +246,7 @@ void SyncEngine::protocolError(const std::string &reason)
 {
     qCWarning(lcRealtime) << "protocol error:" << QString::fromStdString(reason);
     ++m_protocolErrorStreak;
-    closeAndReconnect("ProtocolError", ReconnectBackoff::Reason::Server);
+    closeAndReconnect("ProtocolError", ReconnectBackoff::Reason::ProtocolError);
 }
 
 void SyncEngine::resetInactivityTimer()
@@ -292,14 +279,13 @@ void SyncEngine::sendAuthenticate()
     }
 }
 
-void SyncEngine::onText(const QString &text)
+void SyncEngine::receiveText(std::string_view text)
 {
     resetInactivityTimer();
     if (m_protocolErrorStreak > 0
         && m_options.nowMs() - m_connectedAtMs >= std::int64_t(m_options.healthyConnection.count()))
         m_protocolErrorStreak = 0;
-    const std::string utf8 = text.toStdString();
-    auto message = parseServerMessage(utf8);
+    auto message = parseServerMessage(text);
     if (!message) {
         protocolError("malformed server message: " + message.error());
         return;
@@ -384,7 +370,7 @@ void SyncEngine::handle(const ServerMessage &message)
     if (auto *e = std::get_if<AuthError>(&message)) {
         if (!e->authUpdateAttempted && m_awaitingAuthConfirmation)
             return; // about a call made with the old token; the new one is on its way
-        if (e->baseVersion + 1 < m_identityVersion)
+        if (std::uint64_t(e->baseVersion) + 1 < m_identityVersion)
             return; // about a token that has been replaced since
         qCInfo(lcRealtime) << "the server refused the identity token";
         m_awaitingAuthConfirmation = false;
@@ -486,13 +472,21 @@ void SyncEngine::markSynced()
 void SyncEngine::scheduleTokenRefresh(const std::string &token)
 {
     m_refreshTimer.reset();
-    const auto expiry = tokenExpiry(token);
-    if (!expiry)
+    // Timed by the token's own lifetime from the moment it came in, never by comparing its
+    // expiry with this machine's clock: the issuer's clock may be hours away from ours.
+    const auto lifetime = tokenLifetime(token);
+    if (!lifetime) {
+        qCInfo(lcRealtime) << "the token says nothing usable about its lifetime; it is renewed when refused";
         return;
-    const std::int64_t delayMs = std::max<std::int64_t>(
-        0, *expiry * 1000 - m_options.nowMs() - std::int64_t(m_options.refreshLeeway.count()) * 1000);
+    }
+    using std::chrono::milliseconds;
+    const milliseconds life = *lifetime;
+    const milliseconds wanted = std::max(life - milliseconds(m_options.refreshLeeway), life / 2);
+    const milliseconds elapsed(std::max<std::int64_t>(0, m_options.nowMs() - m_tokenReceivedAtMs));
+    const milliseconds delay = std::clamp(wanted - elapsed, milliseconds(m_options.minTokenFetchInterval),
+                                          std::max(kMaxRefreshDelay, milliseconds(m_options.minTokenFetchInterval)));
     const auto serial = m_authSerial;
-    m_refreshTimer = m_options.timers->start(std::chrono::milliseconds(delayMs), [this, serial] {
+    m_refreshTimer = m_options.timers->start(delay, [this, serial] {
         if (m_callbacks.refreshDue)
             m_callbacks.refreshDue(serial);
     });
@@ -565,6 +559,7 @@ void SyncEngine::setAuthToken(std::optional<std::string> token, std::uint64_t se
 {
     m_authSerial = serial;
     m_token = std::move(token);
+    m_tokenReceivedAtMs = m_options.nowMs();
     m_refreshTimer.reset();
     if (m_state != SocketState::Ready)
         return; // the next connection authenticates first

@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace fenlark::realtime {
 
@@ -70,6 +71,10 @@ public:
     // A new identity token (or none). `serial` names it in the auth callbacks.
     void setAuthToken(std::optional<std::string> token, std::uint64_t serial);
 
+    // One text frame from the server, handled as if it came over the connection; the socket
+    // delivers its frames here, and so can a fuzzer.
+    void receiveText(std::string_view text);
+
     // For tests.
     std::string sessionId() const { return m_sessionId; }
     std::uint32_t connectionCount() const { return m_connectionCount; }
@@ -99,7 +104,6 @@ private:
     void connectSocket();
     void onConnected();
     void onDisconnected();
-    void onText(const QString &text);
     void handle(const sync::ServerMessage &message);
     void handleTransition(const sync::Transition &transition);
     void completeMutationsThrough(sync::Timestamp ts);
@@ -144,6 +148,7 @@ private:
 
     // Identity.
     std::optional<std::string> m_token;
+    std::int64_t m_tokenReceivedAtMs = 0;
     std::uint64_t m_authSerial = 0;
     sync::IdentityVersion m_identityVersion = 0;
     bool m_awaitingAuthConfirmation = false;

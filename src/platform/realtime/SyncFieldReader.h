@@ -60,15 +60,20 @@ public:
         return true;
     }
 
-    // An array whose items `parseItem` turns into values (Expected<T, std::string>).
+    // No list of one message holds more items: no client has that many queries in flight.
+    static constexpr std::size_t maxListItems = 10000;
+
+    // An array whose items `parseItem` turns into values (Expected<T, std::string>). The list
+    // grows as items decode: room is never made up front for a count the sender chose.
     template<class T, class ParseItem>
     bool list(std::string_view key, std::vector<T> &out, ParseItem parseItem)
     {
         simdjson::dom::array items;
         if (!array(key, items))
             return false;
-        out.reserve(items.size());
         for (simdjson::dom::element item : items) {
+            if (out.size() >= maxListItems)
+                return failAt(key, "has too many items");
             auto parsed = parseItem(item);
             if (!parsed)
                 return fail(parsed.error());

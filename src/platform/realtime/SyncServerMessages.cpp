@@ -135,16 +135,12 @@ bool readLogLines(FieldReader &r, std::vector<std::string> &out)
 {
     if (!r.has("logLines"))
         return true;
-    simdjson::dom::array lines;
-    if (!r.array("logLines", lines))
-        return false;
-    for (element line : lines) {
+    return r.list("logLines", out, [](element line) -> Expected<std::string, std::string> {
         std::string_view text;
         if (line.get_string().get(text))
-            return r.fail("logLines holds a non-string");
-        out.emplace_back(text);
-    }
-    return true;
+            return Unexpected(std::string("logLines holds a non-string"));
+        return std::string(text);
+    });
 }
 
 bool readVersion(FieldReader &r, std::string_view key, StateVersion &out)

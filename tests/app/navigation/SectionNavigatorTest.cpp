@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Pending &p) { p.section = Section::Transactions; }},
         RouteCase{"TransactionsSearchCutTo100", {QStringLiteral("/transactions?search=") + kLongSearch},
                   [](Pending &p) { p.transactionSearch = kLongSearch.left(100); p.section = Section::Transactions; }},
+        RouteCase{"TransactionsSearchCutThenTrimmed", {QStringLiteral("/transactions?search=") + repeated(u"a", 99) + "%20b"},
+                  [](Pending &p) { p.transactionSearch = repeated(u"a", 99); p.section = Section::Transactions; }},
         RouteCase{"TransactionsSearchCutCountsCharacters",
                   {QStringLiteral("/transactions?search=") + repeated(kFamily, 101)},
                   [](Pending &p) { p.transactionSearch = repeated(kFamily, 100); p.section = Section::Transactions; }},

@@ -22,6 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QFile>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -82,6 +86,8 @@ protected:
         root = std::make_unique<AppRootController>(*signIn, services->sessionBackend(), *lock, timers);
         QObject::connect(root.get(), &AppRootController::signOutRequested, &services->auth(),
                          [this] { services->auth().signOut(); });
+        QObject::connect(&services->facade(), &FenlarkBackend::sessionRefused, &signedOut->signInDriver(),
+                         &MacHostedSignInModifier::reportSessionEnded);
         root->start();
         services->auth().load();
         ASSERT_TRUE(waitFor([&] { return root->isAuthLoaded(); }));
@@ -117,6 +123,30 @@ protected:
             && !services->facade().history().transactionHistory().empty();
     }
 
+    // A server of the test's own, its data in a folder, with a new person signed up on it.
+    void signUpOnOwnServer(const QString &email, const QString &firstName)
+    {
+        serverOptions.dataFolder = dir.filePath(QStringLiteral("server"));
+        ASSERT_TRUE(QDir().mkpath(serverOptions.dataFolder));
+        server = std::make_unique<localbackend::LocalBackend>(serverOptions);
+        ASSERT_TRUE(server->start());
+        serverUrl = server->deploymentUrl();
+        startApp(serverUrl.toString());
+        signUpFromWelcome(email, firstName, QString());
+        ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    }
+
+    // The own server back on its port with its data; with a signing key of its own when asked.
+    void restartServer(bool newKey)
+    {
+        server.reset();
+        if (newKey) {
+            ASSERT_TRUE(QFile::remove(QDir(serverOptions.dataFolder).filePath(QStringLiteral("auth-signing-key"))));
+        }
+        server = std::make_unique<localbackend::LocalBackend>(serverOptions);
+        ASSERT_TRUE(server->start(quint16(serverUrl.port())));
+    }
+
     QStringList snapshotFiles() const
     {
         return QDir(dir.filePath(QStringLiteral("snapshots"))).entryList(QDir::Files);
@@ -132,6 +162,9 @@ protected:
     std::unique_ptr<AuthClientSignInSource> signIn;
     std::unique_ptr<SignedOutServices> signedOut;
     std::unique_ptr<AppRootController> root;
+    localbackend::LocalBackend::Options serverOptions;
+    std::unique_ptr<localbackend::LocalBackend> server;
+    QUrl serverUrl;
 };
 
 TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
@@ -223,15 +256,7 @@ TEST_F(SessionEndToEndTest, TheNameGivenAtSignUpAppearsOnTheUser)
 // once the server is back the session goes on where it was.
 TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay)
 {
-    localbackend::LocalBackend::Options options;
-    options.dataFolder = dir.filePath(QStringLiteral("server"));
-    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
-    auto server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start());
-    const QUrl url = server->deploymentUrl();
-    startApp(url.toString());
-    signUpFromWelcome(QStringLiteral("ash@example.com"), QStringLiteral("Ash"), QString());
-    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    signUpOnOwnServer(QStringLiteral("ash@example.com"), QStringLiteral("Ash"));
     const auto accounts = services->facade().accounts();
 
     server.reset();
@@ -241,11 +266,94 @@ TEST_F(SessionEndToEndTest, LosingTheServerWhileSignedInIsReportedAndTheDataStay
     EXPECT_TRUE(root->isSignedIn());
     EXPECT_EQ(services->facade().accounts(), accounts);
 
-    server = std::make_unique<localbackend::LocalBackend>(options);
-    ASSERT_TRUE(server->start(quint16(url.port())));
+    server = std::make_unique<localbackend::LocalBackend>(serverOptions);
+    ASSERT_TRUE(server->start(quint16(serverUrl.port())));
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
         << services->facade().connectionState().label();
     EXPECT_EQ(services->facade().accounts(), accounts);
+}
+
+// The server comes back with a new signing key: the token the app holds is refused and one
+// fetched anew is taken. When the session is gone from the server too, the sign-in ends with a
+// message, and the offline data stay on disk for the next sign-in.
+TEST_F(SessionEndToEndTest, ARefusedTokenIsReplacedAndARefusedSessionEndsWithAMessage)
+{
+    signUpOnOwnServer(QStringLiteral("rue@example.com"), QStringLiteral("Rue"));
+    ASSERT_TRUE(waitFor([&] { return snapshotFiles().contains(QStringLiteral("backend.accounts.json")); }));
+    const auto accounts = services->facade().accounts();
+    const QString sessionId = services->auth().session()->id;
+
+    restartServer(true);
+    ASSERT_TRUE(waitFor([&] { return server->server().connectsReceived() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }))
+        << services->facade().connectionState().label();
+    EXPECT_TRUE(root->isSignedIn());
+    EXPECT_EQ(services->facade().accounts(), accounts);
+
+    // The session is gone from the server too.
+    server->server().write([&] { server->store().remove(QStringLiteral("authSessions"), sessionId); });
+    restartServer(true);
+    ASSERT_TRUE(waitFor([&] { return !root->isSignedIn(); }));
+    EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
+    EXPECT_FALSE(services->auth().session());
+    EXPECT_EQ(signedOut->signInDriver().failureMessageText(), FenlarkBackend::sessionRefusedMessage());
+    EXPECT_TRUE(snapshotFiles().contains(QStringLiteral("backend.accounts.json")))
+        << snapshotFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+// Everything said at debug level while a person signs up, their token is renewed and the
+// server refuses one: a known password, the session secret and every token never appear in
+// the log nor in any file the app or its backend wrote.
+TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+        logged.append(QString::fromUtf8(context.category ? context.category : "") + QLatin1Char(' ') + text);
+    });
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    const auto restore = qScopeGuard([previous] {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+    });
+
+    signUpOnOwnServer(QStringLiteral("canary@example.com"), QStringLiteral("Cana"));
+
+    QStringList secrets{kPassword};
+    sessionStore->load([&](std::optional<QString> kept) { secrets.append(kept.value_or(QString()).section(QLatin1Char(' '), 1)); });
+    ASSERT_FALSE(secrets.last().isEmpty());
+    const auto token = [&](bool fresh) {
+        std::optional<QString> jwt;
+        services->auth().getToken(QStringLiteral("convex"), 10, fresh, [&](Expected<std::optional<QString>, QString> t) {
+            jwt = t && *t ? **t : QString();
+        });
+        EXPECT_TRUE(waitFor([&] { return jwt.has_value(); }));
+        return jwt.value_or(QString());
+    };
+    secrets.append(token(false)); // the one in use
+    secrets.append(token(true));  // a renewal
+
+    // The server comes back with a new key and refuses the token in use; a new one is taken.
+    restartServer(true);
+    ASSERT_TRUE(waitFor([&] { return logged.join(QLatin1Char('\n')).contains(QLatin1String("refused the identity token")); }));
+    ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }));
+    secrets.append(token(false));
+    // The app stops (its file work done) and the server closes its database: every file is as
+    // it stays.
+    TearDown();
+    server->stop();
+
+    for (const QString &secret : std::as_const(secrets)) {
+        ASSERT_GE(secret.size(), 16);
+        for (const QString &line : std::as_const(logged))
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        QDirIterator files(dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << file.fileName().toStdString();
+        }
+    }
 }
 
 // Nothing answers on the deployment's port: the sign-in client still loads (the kept session

@@ -35,17 +35,21 @@ TEST(FenlarkClerkConvexAuthProvider, HandsOverTheSessionTokenOrSaysWhyThereIsNon
         source->tokenAnswer = c.token;
         FenlarkClerkConvexAuthProvider provider(source);
         EXPECT_EQ(provider.jwtTemplate(), "convex");
-        for (bool fromCache : {false, true}) {
+        // Log in, log in from cache, and the login that skips the cache.
+        for (int way = 0; way < 3; ++way) {
             std::optional<Outcome> outcome;
             auto done = [&](Outcome o) { outcome = std::move(o); };
-            fromCache ? provider.loginFromCache(done) : provider.login(done);
+            way == 0 ? provider.login(done) : way == 1 ? provider.loginFromCache(done) : provider.loginSkippingCache(done);
             ASSERT_TRUE(outcome);
             EXPECT_EQ(*outcome ? outcome->value() : "!" + outcome->error(), c.expected);
         }
-        for (const auto &request : source->tokenRequests) {
+        const bool asked = c.loaded && c.status == QStringLiteral("active");
+        ASSERT_EQ(source->tokenRequests.size(), asked ? 3u : 0u);
+        for (std::size_t i = 0; i < source->tokenRequests.size(); ++i) {
+            const auto &request = source->tokenRequests[i];
             EXPECT_EQ(request.templateName, QStringLiteral("convex"));
             EXPECT_EQ(request.expirationBufferSeconds, 10);
-            EXPECT_FALSE(request.skipCache);
+            EXPECT_EQ(request.skipCache, i == 2);
         }
     }
 }

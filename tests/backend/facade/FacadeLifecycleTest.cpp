@@ -54,6 +54,9 @@ TEST_F(FacadeLifecycleTest, AuthenticationStatesDriveTheConnectionState)
         {"unauthenticated without a user", true, false, BackendAuthState::Unauthenticated, BackendConnectionState::signedOut(), true},
         {"unauthenticated while sign-in loads", false, false, BackendAuthState::Unauthenticated,
          BackendConnectionState::signedOut(), false},
+        {"refused with a user", true, true, BackendAuthState::Refused,
+         BackendConnectionState::failed(FenlarkBackend::sessionRefusedMessage().toStdString()), false},
+        {"refused without a user", true, false, BackendAuthState::Refused, BackendConnectionState::signedOut(), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +108,34 @@ TEST_F(FacadeLifecycleTest, SignOutBeforeAnyLoginAsksForNoLogout)
     EXPECT_TRUE(h.client->log.empty());
     EXPECT_EQ(h.facade->connectionState(), BackendConnectionState::signedOut());
     EXPECT_FALSE(h.cache().preparedScope()) << "the sign-out clears the snapshot cache";
+}
+
+TEST_F(FacadeLifecycleTest, ARefusedSessionAsksToEndWithAMessageAndKeepsItsSnapshotsUntilTheNextSignIn)
+{
+    h.auth->signIn(QStringLiteral("user_1"));
+    h.cache().write(snapshots::testing::summary(5), "backend.transactionSummary.2025-03");
+    QSignalSpy refused(h.facade.get(), &FenlarkBackend::sessionRefused);
+    sendAuth(BackendAuthState::Authenticated);
+    sendAuth(BackendAuthState::Refused);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toString(), FenlarkBackend::sessionRefusedMessage());
+    EXPECT_FALSE(FenlarkBackend::sessionRefusedMessage().isEmpty());
+
+    // The session's owner signs out: everything resets but the files stay.
+    h.auth->signOut();
+    h.facade->resetForSignOut();
+    sendAuth(BackendAuthState::Unauthenticated);
+    EXPECT_EQ(h.facade->connectionState(), BackendConnectionState::signedOut());
+    EXPECT_TRUE(h.cache().preparedScope());
+    EXPECT_TRUE(h.cache().newestSnapshotDateAfterQueuedWork()) << "the files are still there";
+
+    // A later sign-in and sign-out clears them as always.
+    h.auth->signIn(QStringLiteral("user_1"));
+    sendAuth(BackendAuthState::Authenticated);
+    h.auth->signOut();
+    h.facade->resetForSignOut();
+    EXPECT_FALSE(h.cache().preparedScope());
+    EXPECT_EQ(refused.count(), 1);
 }
 
 TEST_F(FacadeLifecycleTest, ARestoredNetworkPathRefreshesAuthenticationUnlessConnected)

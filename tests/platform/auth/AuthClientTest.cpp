@@ -104,29 +104,58 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
     EXPECT_EQ(again->user()->id, client->user()->id);
 }
 
-TEST_F(AuthClientTest, TokensComeFromTheTemplateAndAreCachedUntilCloseToExpiry)
+TEST_F(AuthClientTest, TokensComeFromTheTemplateAndAreCachedByTheirOwnLifetime)
+{
+    // The service's clock sets the tokens' expiry; ours may be an hour away from it.
+    const qint64 serviceNow = now;
+    for (const qint64 skew : {-3600, 0, 3600}) {
+        SCOPED_TRACE(skew);
+        backend->tokens().setClock([serviceNow, skew] { return serviceNow + skew; });
+        auto client = makeClient();
+        ASSERT_TRUE(await<Result>([&](auto done) {
+            client->signUp(QStringLiteral("sam%1@example.com").arg(skew + 3600), QStringLiteral("long enough"), {}, {}, done);
+        }));
+        auto first = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+        ASSERT_TRUE(first && *first);
+        auto claims = backend->tokens().verify((**first).toLatin1(), QStringLiteral("convex"));
+        ASSERT_TRUE(claims);
+        EXPECT_EQ(claims->subject, client->user()->id);
+
+        now += 1;
+        auto cached = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+        EXPECT_EQ(**cached, **first);
+        auto skipped = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, true, done); });
+        EXPECT_NE(**skipped, **first);
+        now += 115; // inside the 10-second buffer of the 120-second token
+        auto renewed = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+        EXPECT_NE(**renewed, **skipped);
+
+        client->signOut();
+        auto none = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, true, done); });
+        ASSERT_TRUE(none);
+        EXPECT_FALSE(*none);
+    }
+}
+
+TEST_F(AuthClientTest, ATokenOfASessionThatEndedWhileItWasFetchedIsNotHandedOn)
 {
     auto client = makeClient();
     ASSERT_TRUE(await<Result>([&](auto done) {
-        client->signUp(QStringLiteral("sam@example.com"), QStringLiteral("long enough"), {}, {}, done);
+        client->signUp(QStringLiteral("kim@example.com"), QStringLiteral("long enough"), {}, {}, done);
     }));
-    auto first = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
-    ASSERT_TRUE(first && *first);
-    auto claims = backend->tokens().verify((**first).toLatin1(), QStringLiteral("convex"));
-    ASSERT_TRUE(claims);
-    EXPECT_EQ(claims->subject, client->user()->id);
-
-    now += 1;
-    auto cached = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
-    EXPECT_EQ(**cached, **first);
-    now += 115; // inside the 10-second buffer of the 120-second token
-    auto renewed = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
-    EXPECT_NE(**renewed, **first);
-
+    std::optional<TokenResult> late;
+    client->getToken(QStringLiteral("convex"), 10, false, [&](TokenResult r) { late = std::move(r); });
     client->signOut();
-    auto none = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, true, done); });
-    ASSERT_TRUE(none);
-    EXPECT_FALSE(*none);
+    ASSERT_TRUE(await<Result>([&](auto done) {
+        client->signUp(QStringLiteral("lee@example.com"), QStringLiteral("long enough"), {}, {}, done);
+    }));
+    ASSERT_TRUE(waitFor([&] { return late.has_value(); }));
+    ASSERT_TRUE(*late);
+    EXPECT_FALSE(**late);
+    // The new session's token is its own, not one kept from the old session.
+    auto token = await<TokenResult>([&](auto done) { client->getToken(QStringLiteral("convex"), 10, false, done); });
+    ASSERT_TRUE(token && *token);
+    EXPECT_EQ(backend->tokens().verify((**token).toLatin1(), QStringLiteral("convex"))->subject, client->user()->id);
 }
 
 TEST_F(AuthClientTest, FlowEndsBySuccessCancelOrFailure)

@@ -55,6 +55,9 @@ public:
         }
         int fired = 0;
         for (const auto &e : due) {
+            // Timers of this very thread run here; others on their own thread, waited for.
+            const auto type = e->context->thread() == QThread::currentThread() ? Qt::DirectConnection
+                                                                               : Qt::BlockingQueuedConnection;
             QMetaObject::invokeMethod(e->context, [this, e, &fired] {
                 bool run = false;
                 {
@@ -66,7 +69,7 @@ public:
                     ++fired;
                     e->callback();
                 }
-            }, Qt::BlockingQueuedConnection);
+            }, type);
         }
         return fired;
     }

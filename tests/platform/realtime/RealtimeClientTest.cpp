@@ -1,5 +1,6 @@
 #include "ManualTimers.h"
 
+#include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -11,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -20,18 +23,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Hands out tokens that a test chooses; counts the calls.
+// Hands out tokens that a test chooses, those fetched anew from `freshToken` when set; counts
+// the calls.
 class TestAuth : public AuthProvider
 {
 public:
     std::function<std::string()> nextToken;
+    std::function<std::string()> freshToken;
     int calls = 0;
+    int freshCalls = 0;
 
     void login(LoginCallback done) override { loginFromCache(std::move(done)); }
-    void loginFromCache(LoginCallback done) override
+    void loginFromCache(LoginCallback done) override { answer(nextToken, std::move(done)); }
+    void loginSkippingCache(LoginCallback done) override
+    {
+        ++freshCalls;
+        answer(freshToken ? freshToken : nextToken, std::move(done));
+    }
+    void answer(const std::function<std::string()> &source, LoginCallback done)
     {
         ++calls;
-        std::string token = nextToken ? nextToken() : std::string();
+        std::string token = source ? source() : std::string();
         if (token.empty())
             done(Unexpected(std::string("no session")));
         else
@@ -51,6 +63,49 @@ QJsonValue parse(const std::string &json)
 }
 
 bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
+
+// A TCP relay on the loopback address in front of the server. Armed, it passes on only the
+// first half of the next piece of server data of at least `bytes`, then drops both ends: the
+// connection ends inside a WebSocket frame.
+class CuttingRelay : public QObject
+{
+public:
+    explicit CuttingRelay(quint16 serverPort) : m_serverPort(serverPort)
+    {
+        m_listener.listen(QHostAddress::LocalHost, 0);
+        connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = m_listener.nextPendingConnection()) {
+                auto *server = new QTcpSocket(client);
+                connect(client, &QTcpSocket::readyRead, server, [client, server] { server->write(client->readAll()); });
+                connect(server, &QTcpSocket::readyRead, client, [this, client, server] {
+                    const QByteArray data = server->readAll();
+                    if (m_cutAt > 0 && data.size() >= m_cutAt) {
+                        m_cutAt = 0;
+                        ++cuts;
+                        client->write(data.left(data.size() / 2));
+                        client->flush();
+                        client->abort();
+                        server->abort();
+                        return;
+                    }
+                    client->write(data);
+                });
+                connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+                connect(server, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+                server->connectToHost(QHostAddress::LocalHost, m_serverPort);
+            }
+        });
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_listener.serverPort())); }
+    void cutInsideNextDataOf(qsizetype bytes) { m_cutAt = bytes; }
+    int cuts = 0;
+
+private:
+    QTcpServer m_listener;
+    quint16 m_serverPort;
+    qsizetype m_cutAt = 0;
+};
 
 class RealtimeClientTest : public ::testing::Test
 {
@@ -87,6 +142,7 @@ protected:
     std::unique_ptr<RealtimeClient> makeClient()
     {
         ClientOptions options;
+        options.nowMs = [clock = clockMs] { return clock->load(); };
         options.timers = timers;
         options.random = [] { return 0.5; }; // no jitter: delays are exact
         return std::make_unique<RealtimeClient>(backend->deploymentUrl(), auth, options);
@@ -100,6 +156,15 @@ protected:
 
     // Fires the pending reconnect (its delay lies well below the inactivity threshold).
     bool reconnect() { return timers->fire(1ms, 20s) > 0; }
+
+    // Lets the token fetch floor pass on the client's clock and fires the fetch waiting for it.
+    bool fetchAfterFloor()
+    {
+        if (!waitFor([&] { return !timers->pending(5s, 5s).empty(); }))
+            return false;
+        *clockMs += 5000;
+        return timers->fire(5s, 5s) > 0;
+    }
 
     std::string firstTransactionId()
     {
@@ -118,6 +183,9 @@ protected:
     mutable int issued = 0;
     std::shared_ptr<TestAuth> auth;
     std::shared_ptr<ManualTimers> timers;
+    // The client's clock: it moves only when a test moves it.
+    std::shared_ptr<std::atomic<std::int64_t>> clockMs =
+        std::make_shared<std::atomic<std::int64_t>>(QDateTime::currentMSecsSinceEpoch());
 };
 
 struct Recorder : QObject {
@@ -133,6 +201,13 @@ Decoder<QJsonValue> jsonDecoder()
             return Unexpected(std::string("not JSON"));
         return v;
     };
+}
+
+// A live query of the accounts whose values `rec` keeps.
+RealtimeClient::Subscription recordAccounts(RealtimeClient &client, Recorder &rec)
+{
+    return client.subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
+                                        [&rec](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
 }
 
 } // namespace
@@ -212,8 +287,7 @@ TEST_F(RealtimeClientTest, CancellingEndsTheServerQuery)
     auto client = makeClient();
     signIn(*client);
     Recorder rec;
-    auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
-                                             [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    auto sub = recordAccounts(*client, rec);
     ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
     EXPECT_EQ(backend->server().activeQueryCount(), 1);
     sub.cancel();
@@ -247,6 +321,44 @@ TEST_F(RealtimeClientTest, CutAfterAMutationResponseReconnectsAndAppliesTheMutat
     ASSERT_EQ(rec.values.size(), 2u); // the old value once, the new value once
     EXPECT_EQ(rec.values.back().toObject().value(QStringLiteral("page")).toArray().at(0).toObject().value(QStringLiteral("note")).toString(),
               QStringLiteral("once"));
+}
+
+TEST_F(RealtimeClientTest, ACutInsideAFrameAfterAMutationLeavesTheServersValuesAndTheMutationAppliedOnce)
+{
+    CuttingRelay relay(backend->deploymentUrl().port());
+    ClientOptions options;
+    options.nowMs = [clock = clockMs] { return clock->load(); };
+    options.timers = timers;
+    options.random = [] { return 0.5; };
+    RealtimeClient client(relay.url(), auth, options);
+    signIn(client);
+    Recorder rec;
+    auto sub = client.subscribe<QJsonValue>("transactions:getTransactions", pageArgs(300), jsonDecoder(), &rec,
+                                            [&](Expected<QJsonValue, ClientError> v) { rec.values.push_back(*v); });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+
+    // The mutation's answer and the large new value it causes are on their way when the
+    // connection ends in the middle of one of their frames.
+    relay.cutInsideNextDataOf(16 * 1024);
+    const std::string id = firstTransactionId();
+    std::optional<Expected<std::string, ClientError>> result;
+    client.mutation("transactions:updateTransaction", R"({"transactionId":")" + id + R"(","note":"cut"})", &rec,
+                    [&](Expected<std::string, ClientError> r) { result = std::move(r); });
+    ASSERT_TRUE(waitFor([&] { return relay.cuts == 1 && !timers->pending(1ms, 20s).empty(); }));
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(backend->server().mutationsApplied(), 1);
+    ASSERT_TRUE(waitFor([&] {
+        return rec.values.back().toObject().value(QStringLiteral("page")).toArray().at(0).toObject().value(QStringLiteral("note"))
+            == QStringLiteral("cut");
+    }));
+    // What the client holds is what the server says now.
+    localbackend::CallContext ctx{backend->store(), backend->tokens(), localbackend::Identity{userId, 0}, {}, {}, 0};
+    const auto now = backend->functions().call(localbackend::FunctionKind::Query,
+                                               QStringLiteral("transactions:getTransactions"), pageArgs(300), ctx);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(rec.values.back(), *now);
 }
 
 TEST_F(RealtimeClientTest, CutInsideALargeMessageReconnectsAndDeliversTheValueOnce)
@@ -313,39 +425,94 @@ TEST_F(RealtimeClientTest, SilentServerCountsAsGone)
     EXPECT_TRUE(waitFor([&] { return client->currentWebSocketState() == WebSocketState::Connected; }));
 }
 
-TEST_F(RealtimeClientTest, TokenThatExpiresMidSessionIsRefreshedWithoutAnAuthError)
+TEST_F(RealtimeClientTest, TokensAreRefreshedAtTheirOwnPaceWhateverTheServersClockSays)
 {
-    auth->nextToken = [this] { return validToken(60); };
-    auto client = makeClient();
-    std::vector<AuthState::Kind> states;
-    QObject::connect(client.get(), &RealtimeClient::authStateChanged, [&](const AuthState &s) { states.push_back(s.kind); });
-    signIn(*client);
-    // Refresh is due five seconds before the 60-second token runs out.
-    ASSERT_TRUE(waitFor([&] { return !timers->pending(50s, 56s).empty(); }));
-    ASSERT_EQ(timers->fire(50s, 56s), 1);
-    ASSERT_TRUE(waitFor([&] { return auth->calls == 2; }));
-    // The new token is confirmed on the same connection: a new refresh is planned.
-    ASSERT_TRUE(waitFor([&] { return !timers->pending(50s, 56s).empty(); }));
-    EXPECT_EQ(backend->server().connectsReceived(), 1);
-    EXPECT_EQ(states, (std::vector<AuthState::Kind>{AuthState::Kind::Loading, AuthState::Kind::Authenticated}));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const qint64 skew : {-3600, 0, 3600}) {
+        SCOPED_TRACE(skew);
+        // The server issues and checks tokens on its own clock, an hour away from ours or not.
+        backend->tokens().setClock([now, skew] { return now + skew; });
+        backend->server().setClock([now, skew] { return now + skew; });
+        auth->calls = auth->freshCalls = 0;
+        auth->nextToken = [this] { return validToken(60); };
+        timers = std::make_shared<ManualTimers>();
+        auto client = makeClient();
+        std::vector<AuthState::Kind> states;
+        QObject::connect(client.get(), &RealtimeClient::authStateChanged,
+                         [&](const AuthState &s) { states.push_back(s.kind); });
+        signIn(*client);
+        const int connects = backend->server().connectsReceived();
+        for (int refresh = 1; refresh <= 2; ++refresh) {
+            // Due five seconds before the 60-second token runs out, counted from its arrival;
+            // nothing else is asked for meanwhile.
+            ASSERT_TRUE(waitFor([&] { return !timers->pending(55s, 55s).empty(); })) << refresh;
+            EXPECT_TRUE(timers->pending(0ms, 54s).empty()) << refresh;
+            EXPECT_EQ(auth->calls, refresh);
+            *clockMs += 55000;
+            ASSERT_EQ(timers->fire(55s, 55s), 1);
+            ASSERT_TRUE(waitFor([&] { return auth->freshCalls == refresh; }));
+        }
+        // Each new token was confirmed on the same connection.
+        ASSERT_TRUE(waitFor([&] { return !timers->pending(55s, 55s).empty(); }));
+        EXPECT_EQ(backend->server().connectsReceived(), connects);
+        EXPECT_EQ(states, (std::vector<AuthState::Kind>{AuthState::Kind::Loading, AuthState::Kind::Authenticated}));
+    }
 }
 
-TEST_F(RealtimeClientTest, ExpiredOrForgedTokensAreRefused)
+TEST_F(RealtimeClientTest, ARefusedTokenIsFollowedByOneFetchedAnew)
+{
+    // The server's key changed since the kept token was signed: only a new token can help.
+    localbackend::TokenAuthority oldKey;
+    auth->nextToken = [&] { return oldKey.issue(userId, QStringLiteral("convex"), 3600).toStdString(); };
+    std::string fresh;
+    auth->freshToken = [&] { return fresh = validToken(3600); };
+    auto client = makeClient();
+    std::vector<AuthState> states;
+    QObject::connect(client.get(), &RealtimeClient::authStateChanged, [&](const AuthState &s) { states.push_back(s); });
+    client->loginFromCache();
+    ASSERT_TRUE(fetchAfterFloor());
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 200ms).empty(); }));
+    ASSERT_TRUE(reconnect()); // the session starts over with the new token
+    ASSERT_TRUE(waitFor([&] { return client->currentAuthState().kind == AuthState::Kind::Authenticated; }));
+    EXPECT_EQ(auth->calls, 2);
+    EXPECT_EQ(auth->freshCalls, 1);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].kind, AuthState::Kind::Loading);
+    EXPECT_EQ(states[1].loginResult, fresh);
+}
+
+TEST_F(RealtimeClientTest, TokensTheServerKeepsRefusingEndTheSignInAsRefused)
 {
     localbackend::TokenAuthority stranger; // a key of its own
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const std::vector<std::pair<const char *, std::string>> tokens = {
-        {"expired", backend->tokens().issueAt(userId, QStringLiteral("convex"), now - 600, now - 60).toStdString()},
-        {"forged", stranger.issue(userId, QStringLiteral("convex"), 3600).toStdString()},
-        {"other audience", backend->tokens().issue(userId, QStringLiteral("elsewhere"), 3600).toStdString()},
+    const struct {
+        const char *name;
+        std::function<std::string()> token;
+    } cases[] = {
+        {"expired", [&, t = backend->tokens().issueAt(userId, QStringLiteral("convex"), now - 600, now - 60).toStdString()] { return t; }},
+        {"forged", [&, t = stranger.issue(userId, QStringLiteral("convex"), 3600).toStdString()] { return t; }},
+        {"forged anew each time", [&] { return stranger.issue(userId, QStringLiteral("convex"), 3600, {{QStringLiteral("n"), ++issued}}).toStdString(); }},
+        {"other audience", [&, t = backend->tokens().issue(userId, QStringLiteral("elsewhere"), 3600).toStdString()] { return t; }},
     };
-    for (const auto &[name, token] : tokens) {
-        auth->calls = 0;
-        auth->nextToken = [token = token] { return token; };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auth->calls = auth->freshCalls = 0;
+        auth->nextToken = c.token;
+        timers = std::make_shared<ManualTimers>();
         auto client = makeClient();
         client->loginFromCache();
-        EXPECT_TRUE(waitFor([&] { return client->currentAuthState().kind == AuthState::Kind::Unauthenticated && auth->calls >= 2; }))
-            << name;
+        // Tokens fetched anew, no sooner than the floor apart, until the client gives up.
+        const auto refused = [&] { return client->currentAuthState().kind == AuthState::Kind::Unauthenticated; };
+        for (int step = 0; step < 10 && !refused(); ++step) {
+            ASSERT_TRUE(waitFor([&] { return refused() || !timers->pending(1ms, 20s).empty(); }));
+            if (!timers->pending(5s, 5s).empty())
+                *clockMs += 5000;
+            timers->fire(1ms, 20s);
+        }
+        ASSERT_TRUE(refused());
+        EXPECT_TRUE(client->currentAuthState().refused);
+        EXPECT_EQ(auth->calls, 3);
+        EXPECT_TRUE(timers->pending(5s, 5s).empty());
         Recorder rec;
         std::optional<ClientError> error;
         auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec,
@@ -353,14 +520,61 @@ TEST_F(RealtimeClientTest, ExpiredOrForgedTokensAreRefused)
                                                      if (!v)
                                                          error = v.error();
                                                  });
-        // The session starts over without a token.
-        ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); })) << name;
-        reconnect();
-        ASSERT_TRUE(waitFor([&] { return error.has_value(); })) << name;
-        EXPECT_EQ(error->data, "\"UNAUTHENTICATED\"") << name;
-        // A refused token is not retried endlessly: none was asked for during the round trip.
-        EXPECT_LE(auth->calls, 2) << name;
+        // The session goes on without a token.
+        ASSERT_TRUE(waitFor([&] { return error.has_value() || !timers->pending(1ms, 20s).empty(); }));
+        timers->fire(1ms, 20s);
+        ASSERT_TRUE(waitFor([&] { return error.has_value(); }));
+        EXPECT_EQ(error->data, "\"UNAUTHENTICATED\"");
+        EXPECT_EQ(auth->calls, 3);
     }
+}
+
+TEST_F(RealtimeClientTest, AnAuthErrorAboutTheHighestIdentityVersionIsNotMistakenForAnOldOne)
+{
+    auto client = makeClient();
+    signIn(*client);
+    auth->freshToken = [this] { return validToken(3600); };
+    backend->server().sendRawFrame(
+        QStringLiteral(R"({"type":"AuthError","error":"refused","baseVersion":4294967295,"authUpdateAttempted":true})"));
+    ASSERT_TRUE(fetchAfterFloor());
+    EXPECT_EQ(auth->freshCalls, 1);
+}
+
+TEST_F(RealtimeClientTest, ACutIsRetriedAtOnceAndWaitsGrowOnlyWhileRetriesFail)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    auto sub = recordAccounts(*client, rec);
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+    // Cuts the one connection and returns the wait before the next attempt, which it starts.
+    const auto cutAndRetry = [&] {
+        std::vector<std::chrono::milliseconds> waits;
+        if (!waitFor([&] { return backend->server().connectionCount() == 1; }))
+            return waits;
+        backend->server().dropAllConnections();
+        if (!waitFor([&] { return backend->server().connectionCount() == 0 && !timers->pending(0ms, 20s).empty(); }))
+            return waits;
+        waits = timers->pending(0ms, 20s);
+        timers->fire(0ms, 20s);
+        return waits;
+    };
+    using Waits = std::vector<std::chrono::milliseconds>;
+    // At once, within the jitter window (half of it, as the random source says 0.5).
+    backend->server().setStalled(true);
+    EXPECT_EQ(cutAndRetry(), Waits{50ms});
+    // Retries that reach a server that answers nothing have not caught up: the waits grow.
+    EXPECT_EQ(cutAndRetry(), Waits{1000ms});
+    EXPECT_EQ(cutAndRetry(), Waits{2000ms});
+    backend->server().setStalled(false);
+    EXPECT_EQ(cutAndRetry(), Waits{4000ms});
+    // That retry caught up (a query added after it has its value): the next cut is retried at
+    // once again.
+    Recorder later;
+    auto probe = recordAccounts(*client, later);
+    ASSERT_TRUE(waitFor([&] { return later.values.size() == 1; }));
+    EXPECT_EQ(cutAndRetry(), Waits{50ms});
+    EXPECT_TRUE(waitFor([&] { return backend->server().connectsReceived() == 3; }));
 }
 
 TEST_F(RealtimeClientTest, BadServerMessagesReconnectWithGrowingBackoff)
@@ -373,7 +587,8 @@ TEST_F(RealtimeClientTest, BadServerMessagesReconnectWithGrowingBackoff)
                        R"("endVersion":{"querySet":9,"ts":"AQAAAAAAAAA=","identity":0},"modifications":[]})"),
         QStringLiteral(R"({"type":"TransitionChunk","chunk":"x","partNumber":1,"totalParts":2,"transitionId":"t"})"),
     };
-    // Each fault waits twice as long as the one before, however quickly the server answers.
+    // Each fault waits twice as long as the one before, however quickly the server answers; a
+    // server that broke the protocol is not retried at once.
     std::chrono::milliseconds expected = 1000ms;
     for (const auto &frame : frames) {
         const int connects = backend->server().connectsReceived();

@@ -1,7 +1,12 @@
 #include "platform/realtime/SyncCodec.h"
+#include "platform/realtime/SyncFieldReader.h"
+#include "platform/realtime/TokenLifetime.h"
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+using namespace fenlark;
 using namespace fenlark::realtime::sync;
 
 TEST(SyncCodec, ClientMessagesSurviveEncodeAndParse)
@@ -165,4 +170,78 @@ TEST(SyncCodec, StringsWithControlCharactersRoundTrip)
     auto parsed = parseClientMessage(encode(ClientMessage(m)));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(std::get<Mutation>(*parsed).udfPath, tricky);
+}
+
+namespace {
+
+std::string repeated(std::string_view item, std::size_t count)
+{
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i)
+            out += ',';
+        out += item;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SyncCodec, ListsGrowAsTheirItemsDecodeAndHoldAtMostTheCap)
+{
+    // A long array whose first item is bad makes no room for the rest.
+    const std::string ones = "{\"modifications\":[" + repeated("1", 100000) + "]}";
+    simdjson::dom::element root;
+    ASSERT_FALSE(threadParser().parse(ones).get(root));
+    FieldReader reader(root.get_object().value());
+    std::vector<QuerySetChange> out;
+    EXPECT_FALSE(reader.list("modifications", out, [](simdjson::dom::element) -> Expected<QuerySetChange, std::string> {
+        return Unexpected(std::string("not a change"));
+    }));
+    EXPECT_LT(out.capacity(), 100u);
+
+    // Lists of one message past the cap are refused, in both directions.
+    const std::string removes = repeated(R"({"type":"Remove","queryId":1})", FieldReader::maxListItems);
+    const std::string logLines = repeated(R"("x")", FieldReader::maxListItems);
+    const std::vector<std::pair<std::string, bool>> atCap = {
+        {R"({"type":"ModifyQuerySet","baseVersion":0,"newVersion":1,"modifications":[)" + removes + "]}", true},
+        {R"({"type":"ActionResponse","requestId":1,"success":true,"result":null,"logLines":[)" + logLines + "]}", false},
+    };
+    for (const auto &[text, client] : atCap) {
+        EXPECT_TRUE(client ? bool(parseClientMessage(text)) : bool(parseServerMessage(text))) << text.substr(0, 40);
+        const std::string over = text.substr(0, text.size() - 2) + (client ? R"(,{"type":"Remove","queryId":2}]})" : R"(,"y"]})");
+        const auto error = client ? parseClientMessage(over).error() : parseServerMessage(over).error();
+        EXPECT_NE(error.find("too many items"), std::string::npos) << error;
+    }
+}
+
+TEST(TokenLifetime, IsExpiryLessIssueTimeWhenBothAreSaneNumbers)
+{
+    const auto token = [](const std::string &claims) {
+        const QByteArray payload = QByteArray::fromStdString(claims).toBase64(QByteArray::Base64UrlEncoding
+                                                                              | QByteArray::OmitTrailingEquals);
+        return "eyJhbGciOiJFZERTQSJ9." + payload.toStdString() + ".c2ln";
+    };
+    const struct {
+        const char *name;
+        std::string jwt;
+        std::optional<std::int64_t> seconds;
+    } cases[] = {
+        {"two minutes", token(R"({"iat":1700000000,"exp":1700000120})"), 120},
+        {"fractional", token(R"({"iat":1700000000.5,"exp":1700000060.9})"), 60},
+        {"no iat", token(R"({"exp":1700000120})"), std::nullopt},
+        {"exp a string", token(R"({"iat":1,"exp":"2"})"), std::nullopt},
+        {"expires before issue", token(R"({"iat":1700000120,"exp":1700000000})"), std::nullopt},
+        {"exp past int64 milliseconds", token(R"({"iat":0,"exp":9.3e15})"), std::nullopt},
+        {"exp past int64", token(R"({"iat":0,"exp":1e300})"), std::nullopt},
+        {"negative iat", token(R"({"iat":-1e300,"exp":1})"), std::nullopt},
+        {"latest second", token(R"({"iat":253402300798,"exp":253402300799})"), 1},
+        {"not an object", token("[1]"), std::nullopt},
+        {"no dots", "abc", std::nullopt},
+        {"not base64", "a.%%%.c", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto lifetime = fenlark::realtime::tokenLifetime(c.jwt);
+        EXPECT_EQ(lifetime ? std::optional<std::int64_t>(lifetime->count()) : std::nullopt, c.seconds) << c.name;
+    }
 }

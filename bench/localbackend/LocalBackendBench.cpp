@@ -1,0 +1,337 @@
+#include "../realtime/BenchLoopback.h"
+#include "localbackend/DocumentAccess.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+using namespace fenlark;
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+using bench::ensureApp;
+using bench::FixedToken;
+
+const QString kUser = u"user_bench"_s;
+const std::string kPage = R"({"paginationOpts":{"numItems":25,"cursor":null}})";
+
+// A data folder with a database of the demo household at a size: the demo (one family, one
+// year, some 500 transactions) or about 100,000 transactions (20 families over 10 years).
+struct Folder {
+    QTemporaryDir dir;
+    QString newestTransaction;
+
+    explicit Folder(long transactions)
+    {
+        LocalBackend::Options options = optionsFor(dir.path());
+        options.demoSize = transactions > 1000 ? 20 : 1;
+        options.demoYears = transactions > 1000 ? 10 : 1;
+        LocalBackend backend(options);
+        backend.start();
+        backend.server().write([&] {
+            auto &db = backend.store();
+            const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+        });
+        const auto page = backend.store().page(DocumentQuery::from(u"transactions"_s)
+                                                   .inHousehold(backend.store().documents(u"households"_s).first().value(u"_id"_s).toString()),
+                                               1);
+        newestTransaction = page.rows.first().value(u"_id"_s).toString();
+    }
+
+    static LocalBackend::Options optionsFor(const QString &path)
+    {
+        LocalBackend::Options options;
+        options.dataFolder = path;
+        options.today = QDate(2025, 3, 15);
+        return options;
+    }
+    LocalBackend::Options options() const { return optionsFor(dir.path()); }
+};
+
+const Folder &folder(long transactions)
+{
+    ensureApp();
+    static std::map<long, std::unique_ptr<Folder>> folders;
+    auto &f = folders[transactions];
+    if (!f)
+        f = std::make_unique<Folder>(transactions);
+    return *f;
+}
+
+std::unique_ptr<realtime::RealtimeClient> signedIn(LocalBackend &backend)
+{
+    auto auth = std::make_shared<FixedToken>();
+    auth->token = backend.tokens().issue(kUser, u"convex"_s, 3600).toStdString();
+    auto client = std::make_unique<realtime::RealtimeClient>(backend.deploymentUrl(), auth);
+    client->loginFromCache();
+    if (!QTest::qWaitFor([&] { return client->currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }, 20000))
+        return nullptr;
+    return client;
+}
+
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// A member's client with its 25-row page live, as the app keeps it.
+struct LivePage {
+    LocalBackend backend;
+    std::unique_ptr<realtime::RealtimeClient> client;
+    QObject context;
+    int values = 0;
+    realtime::RealtimeClient::Subscription page;
+
+    explicit LivePage(const Folder &f)
+        : backend(f.options())
+    {
+        // A committed write that no query reads: the floor of a write's round trip (protocol,
+        // commit, the disk's flush).
+        backend.functions().add(u"bench:touch"_s, mutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
+            ctx.db.insert(u"benchTouches"_s, {});
+            return QJsonValue(QJsonValue::Null);
+        }));
+    }
+
+    bool start()
+    {
+        if (!backend.start() || !(client = signedIn(backend)))
+            return false;
+        page = client->subscribe<std::size_t>(
+            "transactions:getTransactions", kPage, [](std::string_view json) -> Expected<std::size_t, std::string> { return json.size(); },
+            &context, [this](Expected<std::size_t, realtime::ClientError>) { ++values; });
+        return QTest::qWaitFor([&] { return values == 1; }, 20000);
+    }
+
+    // One call and its answer; a mutation's includes its re-pushed page.
+    void call(const std::string &name, const std::string &args, bool repushes)
+    {
+        const int before = values;
+        bool done = false;
+        client->mutation(name, args, &context, [&](Expected<std::string, realtime::ClientError>) { done = true; });
+        waitUntil([&] { return done && (!repushes || values > before); });
+    }
+
+    // An edit of the newest transaction, never the same twice (an equal value is not re-sent).
+    static std::string edit(const Folder &f)
+    {
+        static int n = 0;
+        return R"({"transactionId":")" + f.newestTransaction.toStdString() + R"(","note":"n)" + std::to_string(++n) + "\"}";
+    }
+};
+
+// The benchmark's household with a member's page live; none (the benchmark skipped) when it
+// did not come up.
+std::unique_ptr<LivePage> livePage(benchmark::State &state, const Folder &f)
+{
+    auto live = std::make_unique<LivePage>(f);
+    if (!live->start()) {
+        state.SkipWithError("the client did not get its page");
+        return nullptr;
+    }
+    return live;
+}
+
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Runs `work` `n` times; the mean in seconds.
+double meanOf(int n, const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        work();
+    return secondsOf(Clock::now() - start) / n;
+}
+
+void skip(benchmark::State &state, const char *why) { state.SkipWithError(why); }
+
+} // namespace
+
+// A mutation's round trip over loopback with the re-pushed 25-row page, against a floor of the
+// round trip of a committed write that no query reads (protocol, commit and the disk's flush).
+static void BM_MutationRoundTripWithRepushedPage(benchmark::State &state)
+{
+    const Folder &f = folder(state.range(0));
+    const auto started = livePage(state, f);
+    if (!started)
+        return;
+    LivePage &live = *started;
+    const double floor = meanOf(50, [&] { live.call("bench:touch", "{}", false); });
+    const auto start = Clock::now();
+    for (auto _ : state)
+        live.call("transactions:updateTransaction", LivePage::edit(f), true);
+    const double mean = secondsOf(Clock::now() - start) / double(state.iterations());
+    state.counters["floor_us"] = floor * 1e6;
+    state.counters["x_floor"] = mean / floor;
+}
+BENCHMARK(BM_MutationRoundTripWithRepushedPage)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The first page of the history as the server runs it (one read transaction, reads recorded),
+// against the same page of the demo household.
+static void BM_PageQuery(benchmark::State &state)
+{
+    ensureApp();
+    const auto open = [](const Folder &f) {
+        auto backend = std::make_unique<LocalBackend>(f.options());
+        return backend->start() ? std::move(backend) : nullptr;
+    };
+    // One backend per database: the demo's own run is its floor.
+    auto backend = open(folder(state.range(0)));
+    auto other = state.range(0) == 500 ? nullptr : open(folder(500));
+    LocalBackend *demo = other ? other.get() : backend.get();
+    if (!backend || !demo)
+        return skip(state, "a backend did not start");
+    const auto run = [](LocalBackend &b) {
+        CallContext ctx{b.store(), b.tokens(), Identity{kUser, 0}, {}, {}, 0};
+        ReadSet reads;
+        const LocalDocumentStore::ReadScope scope(b.store(), reads);
+        auto page = b.functions().call(FunctionKind::Query, u"transactions:getTransactions"_s, kPage, ctx);
+        benchmark::DoNotOptimize(page);
+    };
+    const double floor = meanOf(200, [&] { run(*demo); });
+    const auto start = Clock::now();
+    for (auto _ : state)
+        run(*backend);
+    state.counters["x_demo"] = secondsOf(Clock::now() - start) / double(state.iterations()) / floor;
+}
+BENCHMARK(BM_PageQuery)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Start and stop of the backend on an existing database, against a floor of a backend that
+// opens no database (its thread, server and function table alone).
+static void BM_StartOnExistingDatabase(benchmark::State &state)
+{
+    ensureApp();
+    const Folder &f = folder(state.range(0));
+    LocalBackend::Options bare;
+    bare.seedDemo = false;
+    const double floor = meanOf(10, [&] {
+        LocalBackend backend(bare);
+        backend.start();
+    });
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        LocalBackend backend(f.options());
+        if (!backend.start())
+            return skip(state, "the backend did not start");
+    }
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["x_floor"] = secondsOf(Clock::now() - start) / double(state.iterations()) / floor;
+}
+BENCHMARK(BM_StartOnExistingDatabase)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The longest time the caller's (window's) thread is held up while a client makes 200
+// mutations with its page live: the largest lateness of a 1 ms timer on that thread, against
+// the same measure while nothing runs (what the machine itself adds). The 99th percentile
+// shows the usual turn where the machine is busy with other work.
+static void BM_LongestWindowThreadBlockDuring200Mutations(benchmark::State &state)
+{
+    const Folder &f = folder(state.range(0));
+    const auto started = livePage(state, f);
+    if (!started)
+        return;
+    LivePage &live = *started;
+    struct Lateness {
+        double longest = 0, p99 = 0;
+    };
+    const auto measure = [](const std::function<bool()> &running) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        std::vector<qint64> late;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            late.push_back(std::max<qint64>(0, now - last - 1'000'000));
+            last = now;
+        });
+        clock.start();
+        tick.start();
+        waitUntil([&] { return !running(); });
+        std::sort(late.begin(), late.end());
+        return late.empty() ? Lateness{} : Lateness{double(late.back()) / 1e6, double(late[late.size() * 99 / 100]) / 1e6};
+    };
+    Lateness busy, idle;
+    for (auto _ : state) {
+        int done = 0;
+        for (int i = 0; i < 200; ++i)
+            live.client->mutation("transactions:updateTransaction", LivePage::edit(f), &live.context,
+                                  [&](Expected<std::string, realtime::ClientError>) { ++done; });
+        const auto started = Clock::now();
+        const Lateness b = measure([&] { return done < 200; });
+        const auto spent = Clock::now() - started;
+        const Lateness i = measure([&] { return Clock::now() - started < 2 * spent; });
+        busy = {std::max(busy.longest, b.longest), std::max(busy.p99, b.p99)};
+        idle = {std::max(idle.longest, i.longest), std::max(idle.p99, i.p99)};
+    }
+    state.counters["longest_block_ms"] = busy.longest;
+    state.counters["p99_block_ms"] = busy.p99;
+    state.counters["idle_longest_ms"] = idle.longest;
+    state.counters["idle_p99_ms"] = idle.p99;
+}
+BENCHMARK(BM_LongestWindowThreadBlockDuring200Mutations)->Arg(500)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A mutation's round trip while 50 other clients keep queries live that it does not touch,
+// against the round trip with none of them: only what the commit wrote runs again.
+static void BM_MutationRoundTripWith50OtherSubscribers(benchmark::State &state)
+{
+    const Folder &f = folder(state.range(0));
+    const auto started = livePage(state, f);
+    if (!started)
+        return;
+    LivePage &live = *started;
+    const double floor = meanOf(50, [&] { live.call("transactions:updateTransaction", LivePage::edit(f), true); });
+    const std::vector<std::pair<std::string, std::string>> others = {
+        {"categories:getCategories", "{}"},
+        {"categories:getCategoryGroups", "{}"},
+        {"tags:getTags", "{}"},
+        {"budgets:getBudgetsForMonth", R"({"month":"2025-03"})"},
+        {"savingsGoals:getSavingsGoals", "{}"},
+    };
+    std::vector<std::unique_ptr<realtime::RealtimeClient>> subscribers;
+    std::vector<realtime::RealtimeClient::Subscription> subscriptions;
+    int first = 0;
+    for (int i = 0; i < 50; ++i) {
+        auto client = signedIn(live.backend);
+        if (!client)
+            return skip(state, "a subscriber did not sign in");
+        const auto &[name, args] = others[std::size_t(i) % others.size()];
+        subscriptions.push_back(client->subscribe<std::size_t>(
+            name, args, [](std::string_view json) -> Expected<std::size_t, std::string> { return json.size(); }, &live.context,
+            [&](Expected<std::size_t, realtime::ClientError>) { ++first; }));
+        subscribers.push_back(std::move(client));
+    }
+    if (!QTest::qWaitFor([&] { return first >= 50; }, 30000))
+        return skip(state, "the subscribers did not get their values");
+    const int runsBefore = live.backend.server().queryRuns();
+    const auto start = Clock::now();
+    for (auto _ : state)
+        live.call("transactions:updateTransaction", LivePage::edit(f), true);
+    const double mean = secondsOf(Clock::now() - start) / double(state.iterations());
+    state.counters["runs_per_commit"] = double(live.backend.server().queryRuns() - runsBefore) / double(state.iterations());
+    state.counters["x_no_subscribers"] = mean / floor;
+    subscriptions.clear();
+    subscribers.clear();
+}
+BENCHMARK(BM_MutationRoundTripWith50OtherSubscribers)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();

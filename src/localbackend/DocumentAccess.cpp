@@ -1,0 +1,44 @@
+#include "localbackend/DocumentAccess.h"
+
+#include <algorithm>
+
+namespace fenlark::localbackend {
+
+namespace {
+
+bool meetsImage(const DocumentRead &read, const DocumentKeys &image)
+{
+    if (read.household && image.household != *read.household)
+        return false;
+    if (!read.key)
+        return true;
+    const QString &value = image.value(*read.key);
+    return (!read.low || value >= *read.low) && (!read.high || value <= *read.high);
+}
+
+} // namespace
+
+bool meets(const DocumentRead &read, const DocumentWrite &write)
+{
+    if (!read.table.isEmpty() && read.table != write.table)
+        return false;
+    // A change of other fields (a note, a category line) leaves counts and sums as they were.
+    if (read.keysOnly && write.before && write.after && *write.before == *write.after)
+        return false;
+    return (write.before && meetsImage(read, *write.before)) || (write.after && meetsImage(read, *write.after));
+}
+
+bool meets(const ReadSet &reads, const WriteSet &writes)
+{
+    return std::any_of(reads.begin(), reads.end(), [&](const DocumentRead &read) {
+        return std::any_of(writes.begin(), writes.end(), [&](const DocumentWrite &write) { return meets(read, write); });
+    });
+}
+
+void addRead(ReadSet &reads, DocumentRead read)
+{
+    if (std::find(reads.begin(), reads.end(), read) == reads.end())
+        reads.push_back(std::move(read));
+}
+
+} // namespace fenlark::localbackend

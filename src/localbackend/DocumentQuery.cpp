@@ -1,0 +1,95 @@
+#include "localbackend/DocumentQuery.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+QString textField(const QJsonObject &document, const QString &key)
+{
+    const QJsonValue value = document.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+} // namespace
+
+DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
+{
+    DocumentKeys keys;
+    keys.id = textField(document, u"_id"_s);
+    keys.household = textField(document, u"householdId"_s);
+    keys.account = textField(document, u"accountId"_s);
+    keys.category = textField(document, u"categoryId"_s);
+    keys.day = textField(document, u"date"_s);
+    if (keys.day.isEmpty())
+        keys.day = textField(document, u"month"_s);
+    keys.status = textField(document, table == u"transactions"_s ? u"reviewStatus"_s : u"status"_s);
+    // Users are looked up by e-mail address at sign-in, everything else about a user by the id.
+    keys.person = table == u"users"_s ? textField(document, u"email"_s) : textField(document, u"userId"_s);
+    const QJsonValue amount = document.value(u"amount"_s);
+    if (amount.isDouble())
+        keys.amount = amount.toDouble();
+    return keys;
+}
+
+const QString &DocumentKeys::value(DocumentKey key) const
+{
+    switch (key) {
+    case DocumentKey::Id: return id;
+    case DocumentKey::Account: return account;
+    case DocumentKey::Category: return category;
+    case DocumentKey::Day: return day;
+    case DocumentKey::Status: return status;
+    case DocumentKey::Person: return person;
+    }
+    return id;
+}
+
+DocumentQuery DocumentQuery::from(const QString &table)
+{
+    DocumentQuery query;
+    query.table = table;
+    return query;
+}
+
+DocumentQuery &DocumentQuery::inHousehold(const QString &householdId)
+{
+    household = householdId;
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::where(DocumentKey key, const QString &value)
+{
+    equal.emplace_back(key, value);
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::days(const QString &from, const QString &to)
+{
+    dayFrom = from.isEmpty() ? std::nullopt : std::optional(from);
+    dayTo = to.isEmpty() ? std::nullopt : std::optional(to);
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::inMonth(const QString &month) { return days(month, month + u"-99"_s); }
+
+DocumentQuery &DocumentQuery::orderNewestFirst()
+{
+    newestFirst = true;
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::continueAfter(const std::optional<PagePosition> &position)
+{
+    after = position;
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::take(int count)
+{
+    limit = count;
+    return *this;
+}
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace fenlark::localbackend {
+
+// The keys a document is indexed by besides its table and household: what functions select by.
+enum class DocumentKey { Id, Account, Category, Day, Status, Person };
+
+// The indexed values of one document, taken from its fields (empty: the field is absent).
+struct DocumentKeys {
+    QString id;
+    QString household;
+    QString account;
+    QString category;
+    QString day;    // "date", else "month" (budgets)
+    QString status; // "reviewStatus" on transactions, else "status"
+    QString person; // "userId"; a user's normalised e-mail address on users
+    std::optional<double> amount;
+
+    static DocumentKeys of(const QString &table, const QJsonObject &document);
+    const QString &value(DocumentKey key) const;
+    bool operator==(const DocumentKeys &) const = default;
+};
+
+// Where a newest-first page ended: its last row.
+struct PagePosition {
+    QString day;
+    QString id;
+};
+
+// Which documents of one table a function reads, in SQL: scoped to a household, limited by the
+// indexed keys, in id order or newest first (day, then id, descending).
+//
+//     db.select(DocumentQuery::from(u"transactions"_s).inHousehold(h).inMonth(month));
+struct DocumentQuery {
+    QString table;
+    std::optional<QString> household; // nothing: every household
+    std::vector<std::pair<DocumentKey, QString>> equal;
+    std::optional<QString> dayFrom, dayTo; // inclusive
+    bool newestFirst = false;
+    std::optional<PagePosition> after; // newest first: the rows after this one
+    int limit = -1;                    // < 0: all
+
+    static DocumentQuery from(const QString &table);
+    DocumentQuery &inHousehold(const QString &householdId);
+    DocumentQuery &where(DocumentKey key, const QString &value);
+    // Either bound may be empty: open on that side.
+    DocumentQuery &days(const QString &from, const QString &to);
+    // The days of a "yyyy-MM" month, and the month key itself.
+    DocumentQuery &inMonth(const QString &month);
+    DocumentQuery &orderNewestFirst();
+    DocumentQuery &continueAfter(const std::optional<PagePosition> &position);
+    DocumentQuery &take(int count);
+};
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "localbackend/SqliteStatement.h"
+#include "platform/core/Expected.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace fenlark::localbackend {
+
+// What SQLite answered when something failed: its (extended) result code and message.
+struct SqliteError {
+    int code = 0;
+    QString message;
+
+    bool isDiskFull() const;
+    bool isBusy() const;
+    // The file is not a database, or its content is damaged.
+    bool isNotDatabase() const;
+};
+
+// One SQLite connection, closed when destroyed. Statements used again and again are prepared
+// once and kept (`cached`).
+class SqliteConnection
+{
+public:
+    enum class Mode { ReadWrite, ReadWriteCreate };
+
+    // `path` ":memory:" opens a private in-memory database. `vfs` names a registered SQLite VFS
+    // (empty: the default one).
+    static Expected<std::unique_ptr<SqliteConnection>, SqliteError> open(const QString &path, Mode mode,
+                                                                         const QString &vfs = {});
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    bool exec(const char *sql);
+    SqliteStatement prepare(const std::string &sql);
+    // The statement for `sql`, reset and with no bindings, prepared on first use.
+    SqliteStatement &cached(const std::string &sql);
+
+    // The first column of the first row of `sql`, or nothing when it failed or gave no row.
+    std::optional<qint64> integer(const char *sql);
+    std::optional<QString> text(const char *sql);
+
+    SqliteError lastError() const;
+    bool inTransaction() const;
+    // Closing leaves the write-ahead log as it is, so a file that is refused stays untouched.
+    void keepLogOnClose();
+    // Number of rows the last statement changed.
+    int changes() const;
+
+private:
+    explicit SqliteConnection(sqlite3 *db) : m_db(db) {}
+
+    sqlite3 *m_db = nullptr;
+    std::map<std::string, SqliteStatement> m_cache;
+};
+
+} // namespace fenlark::localbackend

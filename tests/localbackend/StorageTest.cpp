@@ -1,0 +1,329 @@
+#include "FullDiskVfs.h"
+#include "LoopbackMember.h"
+#include "SyncWire.h"
+#include "localbackend/DemoHouseholdGenerator.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <map>
+#include <set>
+
+using namespace fenlark;
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+using fixture::FullDiskVfs;
+using fixture::LoopbackMember;
+
+namespace {
+
+const QString kUser = u"user_saver"_s;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void runSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The notes of the newest transactions of the member's household, by id.
+std::map<QString, QString> notesOf(LoopbackMember &member, int count = 300)
+{
+    const auto page = member.query("transactions:getTransactions",
+                                   {{u"paginationOpts"_s, QJsonObject{{u"numItems"_s, count}, {u"cursor"_s, QJsonValue()}}}});
+    std::map<QString, QString> notes;
+    if (page && *page)
+        for (const auto &row : (**page).toObject().value(u"page"_s).toArray())
+            notes[row.toObject().value(u"_id"_s).toString()] = row.toObject().value(u"note"_s).toString();
+    return notes;
+}
+
+// The standalone backend as a child process on a data folder.
+class BackendProcess
+{
+public:
+    explicit BackendProcess(const QString &folder)
+    {
+        // Four years of history: enough transactions for a long burst.
+        process.start(QStringLiteral(FENLARK_LOCALBACKEND_TOOL), {u"--data-folder"_s, folder, u"--years"_s, u"4"_s});
+        LoopbackMember::wait([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; });
+        url = QUrl(QString::fromUtf8(process.readLine()).trimmed());
+    }
+    ~BackendProcess()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    QProcess process;
+    QUrl url;
+};
+
+} // namespace
+
+// Every mutation the backend acknowledged is in its database after it is killed in the middle
+// of a burst; the database opens again as if nothing happened.
+TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
+{
+    QTemporaryDir dir;
+    constexpr int burst = 1500;
+    std::vector<QString> ids;
+    std::set<QString> acknowledged, refused;
+    {
+        BackendProcess backend(dir.path());
+        ASSERT_TRUE(backend.url.isValid()) << backend.process.readAllStandardError().toStdString();
+        LoopbackMember member(backend.url, TokenAuthority(dir.path()), kUser);
+        ASSERT_TRUE(member.signIn());
+        ASSERT_TRUE(member.mutate("myFunctions:ensureUserHasOrganization").value());
+        for (const auto &[id, note] : notesOf(member, burst))
+            ids.push_back(id);
+        ASSERT_EQ(ids.size(), std::size_t(burst));
+        const auto pid = pid_t(backend.process.processId());
+        for (int i = 0; i < burst; ++i) {
+            const QString id = ids[std::size_t(i)];
+            // Every tenth one is refused (a date that does not exist): it must leave nothing.
+            QJsonObject args{{u"transactionId"_s, id}, {u"note"_s, u"burst "_s + id}};
+            if (i % 10 == 9)
+                args.insert(u"date"_s, u"2025-02-30"_s);
+            member.send("transactions:updateTransaction", args, [&, id, pid](LoopbackMember::Result r) {
+                (r ? acknowledged : refused).insert(id);
+                if (acknowledged.size() == 40)
+                    ::kill(pid, SIGKILL); // at once, with most of the burst still on its way
+            });
+        }
+        ASSERT_TRUE(LoopbackMember::wait([&] { return backend.process.state() == QProcess::NotRunning; }));
+    }
+    ASSERT_GE(acknowledged.size(), 40u);
+    ASSERT_LT(acknowledged.size() + refused.size(), std::size_t(burst)) << "the kill came after the burst";
+
+    BackendProcess again(dir.path());
+    ASSERT_TRUE(again.url.isValid()) << again.process.readAllStandardError().toStdString();
+    LoopbackMember member(again.url, TokenAuthority(dir.path()), kUser);
+    ASSERT_TRUE(member.signIn());
+    const auto notes = notesOf(member, burst);
+    for (const QString &id : acknowledged)
+        EXPECT_EQ(notes.at(id), u"burst "_s + id);
+    for (const QString &id : refused)
+        EXPECT_TRUE(notes.at(id).isEmpty()) << id.toStdString();
+}
+
+// Protocol timestamps go on past the latest stored commit after a restart, even one far past
+// the wall clock (as after the clock was set back): the first Transition as well as commits.
+TEST(Storage, TimestampsGrowAcrossRestartsPastTheStoredOne)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.seedDemo = false;
+    QString userId;
+    const auto tsOf = [](const std::optional<QJsonObject> &frame, const QString &field) {
+        QJsonValue value = frame.value_or(QJsonObject()).value(field);
+        if (value.isObject())
+            value = value.toObject().value(u"ts"_s);
+        return realtime::sync::decodeTimestamp(value.toString().toStdString()).value_or(0);
+    };
+    // The timestamps a client sees: the Transition after it authenticates, then a mutation's.
+    const auto timestamps = [&](LocalBackend &backend) -> std::vector<quint64> {
+        wire::WireClient client(backend.deploymentUrl());
+        EXPECT_TRUE(client.open());
+        client.sendConnect(u"restarts"_s);
+        client.sendAuthenticate(backend.tokens().issue(userId, u"convex"_s, 3600), 0);
+        const quint64 authenticated = tsOf(client.next(), u"endVersion"_s);
+        client.sendCall("Mutation", 1, u"users:setThemePreference"_s, {{u"themePreference"_s, u"dark"_s}});
+        const quint64 mutation = tsOf(client.next(), u"ts"_s);
+        EXPECT_EQ(client.nextType(), u"Transition"_s);
+        for (const auto &problem : client.checker.problems)
+            ADD_FAILURE() << "protocol: " << problem;
+        return {authenticated, mutation};
+    };
+    constexpr quint64 farAhead = 8'000'000'000'000'000'000ull; // in the 23rd century
+    quint64 latest = 0;
+    for (int run = 0; run < 3; ++run) {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start()) << run;
+        if (run == 0)
+            backend.server().write([&] { userId = backend.store().insert(u"users"_s, {{u"email"_s, u"ts@example.com"_s}}); });
+        for (const quint64 ts : timestamps(backend)) {
+            EXPECT_GT(ts, latest) << run;
+            EXPECT_TRUE(run == 0 || ts > farAhead) << run;
+            latest = ts;
+        }
+        backend.stop();
+        if (run == 0)
+            runSql(dir.filePath(u"local-backend.db"_s), "UPDATE meta SET value = 8000000000000000000 WHERE key = 'timestamp'");
+    }
+}
+
+// A mutation that fails after it wrote, or whose commit meets a full disk, answers with its
+// error and leaves nothing; reads go on meanwhile, and the next mutation is kept.
+TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
+{
+    FullDiskVfs::install();
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.today = QDate(2025, 3, 15);
+    options.sqliteVfs = QString::fromLatin1(FullDiskVfs::name);
+    const auto start = [&] {
+        auto backend = std::make_unique<LocalBackend>(options);
+        backend->functions().add(u"test:markThenFail"_s, mutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
+            ctx.db.insert(u"marks"_s, {{u"householdId"_s, ctx.householdId}});
+            return Unexpected(FunctionFailure::code(u"LATE"_s, u"It failed after writing."_s));
+        }));
+        return backend;
+    };
+    auto backend = start();
+    ASSERT_TRUE(backend->start());
+    LoopbackMember member(backend->deploymentUrl(), backend->tokens(), kUser);
+    ASSERT_TRUE(member.signIn());
+    ASSERT_TRUE(member.mutate("myFunctions:ensureUserHasOrganization").value());
+    const QString txn = notesOf(member).begin()->first;
+    const auto note = [&](const QString &text) {
+        return QJsonObject{{u"transactionId"_s, txn}, {u"note"_s, text}};
+    };
+
+    struct Case {
+        const char *name;
+        bool diskFull;
+        std::string function;
+        QJsonObject args;
+        const char *error;
+    };
+    const std::vector<Case> cases = {
+        {"an error after a write", false, "test:markThenFail", {}, "It failed after writing."},
+        {"a full disk", true, "transactions:updateTransaction", note(u"lost"_s),
+         "The local data could not be saved: the disk is full."},
+    };
+    for (const auto &c : cases) {
+        const QString before = notesOf(member).at(txn);
+        FullDiskVfs::setFull(c.diskFull);
+        const auto failed = member.mutate(c.function, c.args);
+        ASSERT_TRUE(failed) << c.name;
+        ASSERT_FALSE(*failed) << c.name;
+        EXPECT_NE(failed->error().message.find(c.error), std::string::npos) << c.name << ": " << failed->error().message;
+        // Still serving reads, with nothing of the failed write.
+        EXPECT_EQ(notesOf(member).at(txn), before) << c.name;
+        EXPECT_TRUE(backend->store().documents(u"marks"_s).isEmpty()) << c.name;
+        FullDiskVfs::setFull(false);
+        const auto kept = member.mutate("transactions:updateTransaction", note(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(kept && *kept) << c.name;
+        EXPECT_EQ(notesOf(member).at(txn), QString::fromLatin1(c.name));
+    }
+
+    member.client.reset();
+    backend.reset();
+    backend = start();
+    ASSERT_TRUE(backend->start());
+    EXPECT_EQ(backend->store().get(u"transactions"_s, txn)->value(u"note"_s).toString(), QString::fromLatin1(cases.back().name));
+    EXPECT_TRUE(backend->store().documents(u"marks"_s).isEmpty());
+}
+
+// A file the backend cannot take stops the start with an error that names it, and stays as it
+// was; no database is made in its place.
+TEST(Storage, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone)
+{
+    struct Case {
+        const char *name;
+        const char *file;
+        std::function<void(const QString &path)> make;
+        const char *error;
+    };
+    const auto json = [](const char *text) { return [text](const QString &path) { writeFile(path, text); }; };
+    const std::vector<Case> cases = {
+        {"a damaged database", "local-backend.db", [](const QString &path) { writeFile(path, QByteArray(8192, 'x')); },
+         "is damaged or is not a Fenlark database"},
+        {"a database of a newer version", "local-backend.db",
+         [](const QString &path) {
+             LocalBackend::Options options;
+             options.dataFolder = QFileInfo(path).path();
+             ASSERT_TRUE(LocalBackend(options).start());
+             runSql(path, "PRAGMA user_version = 99");
+         },
+         "was written by a newer version of Fenlark (data version 99"},
+        {"another program's database", "local-backend.db",
+         [](const QString &path) { runSql(path, "CREATE TABLE notes (text TEXT)"); }, "is not a Fenlark database"},
+        {"a data file without tables", "local-backend.json", json("{}"), "is not a Fenlark data file (has no tables)"},
+        {"a data file whose tables are a list", "local-backend.json", json(R"({"tables":[]})"), "is not a Fenlark data file"},
+        {"a data file whose id counter is out of range", "local-backend.json", json(R"({"tables":{},"nextId":1e300})"),
+         "nextId is not a whole number"},
+        {"a data file that is not JSON", "local-backend.json", json("{\"tables\":"), "is not a Fenlark data file"},
+        {"a signing key that is a folder", "auth-signing-key", [](const QString &path) { QDir().mkpath(path); },
+         "signing key"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        c.make(path);
+        const QByteArray before = bytesOf(path);
+        const bool hadDatabase = QFileInfo::exists(dir.filePath(u"local-backend.db"_s));
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        LocalBackend backend(options);
+        QString error;
+        EXPECT_FALSE(backend.start(0, &error)) << c.name;
+        EXPECT_TRUE(error.contains(path)) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << c.name << ": " << error.toStdString();
+        EXPECT_EQ(bytesOf(path), before) << c.name;
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(u"local-backend.db"_s)), hadDatabase) << c.name;
+    }
+}
+
+// The data file of an earlier version becomes the database once, every document and id as it
+// was; the file stays beside it under another name, and later starts leave it alone.
+TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)
+{
+    LocalDocumentStore earlier;
+    DemoHouseholdGenerator::Options demo;
+    demo.today = QDate(2025, 3, 15);
+    DemoHouseholdGenerator::generate(earlier, demo);
+    earlier.insert(u"users"_s, {{u"email"_s, u"pat@example.com"_s}, {u"passwordHash"_s, u"$argon2id$x"_s}});
+    earlier.skipIds(5000);
+    const QJsonObject root = earlier.toJson();
+    const QByteArray file = QJsonDocument(root).toJson(QJsonDocument::Indented);
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"local-backend.json"_s), file);
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    for (int run = 0; run < 2; ++run) {
+        LocalBackend backend(options);
+        QString error;
+        ASSERT_TRUE(backend.start(0, &error)) << error.toStdString();
+        EXPECT_EQ(backend.store().toJson().value(u"tables"_s), root.value(u"tables"_s)) << "run " << run;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"local-backend.json"_s)));
+        EXPECT_EQ(bytesOf(dir.filePath(u"local-backend.json.migrated"_s)), file);
+        if (run == 1) { // ids go on from the file's counter
+            EXPECT_EQ(backend.store().insert(u"users"_s, {}),
+                      u"use_%1"_s.arg(qint64(root.value(u"nextId"_s).toDouble()), 6, 10, QLatin1Char('0')));
+        }
+    }
+}

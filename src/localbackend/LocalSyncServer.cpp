@@ -90,6 +90,17 @@ std::pair<FunctionResult, LocalDocumentStore::CommitResult> runCall(const Functi
     return {std::move(*result), std::move(commit)};
 }
 
+// Runs a query in a read transaction of its own, adding what it read to `reads`.
+FunctionResult runQuery(const FunctionTable &functions, CallContext &ctx, const std::string &udfPath,
+                        const std::string &argsJson, ReadSet &reads)
+{
+    const LocalDocumentStore::ReadScope scope(ctx.db, reads);
+    auto result = functions.call(FunctionKind::Query, QString::fromStdString(udfPath), argsJson, ctx);
+    if (scope.failed())
+        return Unexpected(FunctionFailure{QStringLiteral("The local data could not be read."), std::nullopt});
+    return result;
+}
+
 bool hasCode(const FunctionResult &result, const char *code)
 {
     return !result && result.error().data && result.error().data->toString() == QLatin1String(code);
@@ -442,13 +453,7 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
             continue;
         ++m_queryRuns;
         ReadSet reads;
-        FunctionResult result = [&] {
-            const LocalDocumentStore::ReadScope scope(m_db, reads);
-            auto run = m_functions.call(FunctionKind::Query, QString::fromStdString(query.udfPath), query.argsJson, ctx);
-            if (scope.failed())
-                return FunctionResult(Unexpected(FunctionFailure{QStringLiteral("The local data could not be read."), std::nullopt}));
-            return run;
-        }();
+        const FunctionResult result = runQuery(m_functions, ctx, query.udfPath, query.argsJson, reads);
         query.reads = std::move(reads);
         std::string key;
         StateModification mod;

@@ -563,11 +563,13 @@ TEST_F(RealtimeClientTest, ACutIsRetriedAtOnceAndWaitsGrowOnlyWhileRetriesFail)
     // At once, within the jitter window (half of it, as the random source says 0.5).
     backend->server().setStalled(true);
     EXPECT_EQ(cutAndRetry(), Waits{50ms});
-    // Retries that reach a server that answers nothing have not caught up: the waits grow.
+    // Retries that reach a server that answers nothing have not caught up: the waits grow. (The
+    // server answers again only once the last of them is cut: it runs on a thread of its own, and
+    // would otherwise race the cut with its answer.)
     EXPECT_EQ(cutAndRetry(), Waits{1000ms});
     EXPECT_EQ(cutAndRetry(), Waits{2000ms});
-    backend->server().setStalled(false);
     EXPECT_EQ(cutAndRetry(), Waits{4000ms});
+    backend->server().setStalled(false);
     // That retry caught up (a query added after it has its value): the next cut is retried at
     // once again.
     Recorder later;

@@ -1,5 +1,5 @@
 #include "features/dashboard/page/DashboardPageFigures.h"
-#include "features/dashboard/rules/MacDashboardRules.h"
+#include "features/dashboard/rules/DashboardRules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ struct Year
     std::vector<records::BudgetTransaction> transactions;
     std::vector<records::BudgetCategory> categories;
     std::vector<records::CategoryBudgetBreakdownItem> breakdown;
-    MacDashboardRules::BudgetLines lines;
+    DashboardRules::BudgetLines lines;
     std::map<std::string, records::CategoryAnnualBill> bills;
     std::vector<DashboardInsight> insights;
     UpcomingRecurringPage upcoming;
@@ -77,14 +77,14 @@ struct Year
 void BM_DashboardDerivedFigures(benchmark::State &state)
 {
     const Year year;
-    const auto month = MacDashMonth::from(QDate(2025, 3, 15));
+    const auto month = DashMonth::from(QDate(2025, 3, 15));
     for (auto _ : state) {
         // The month's spending per category, as the summary carries it.
         std::unordered_map<std::string, double> spent;
         for (const auto &t : year.transactions)
             if (t.date.compare(0, 7, "2025-03") == 0)
                 spent[t.category.id] += t.amount;
-        MacDashboardSummary summary;
+        DashboardSummary summary;
         for (const auto &c : year.categories)
             if (const auto it = spent.find(c.id); it != spent.end())
                 summary.expensesByCategory.push_back({c.id, c.name, it->second, std::nullopt, std::nullopt});
@@ -99,10 +99,10 @@ void BM_DashboardDerivedFigures(benchmark::State &state)
             breakdown.push_back(std::move(item));
         }
 
-        const auto hero = MacDashboardRules::heroFigure(3000.0, 1800.0, 2500.0, &year.upcoming.items, month.monthEndKey);
-        const auto over = MacDashboardRules::overBudgetLines(year.categories, year.lines, year.bills);
-        const auto attention = MacDashboardRules::attentionItems(over, nullptr, {}, year.insights, &year.draft, 1);
-        const auto rows = MacDashboardRules::spendingRows(summary.expensesByCategory, breakdown, year.lines);
+        const auto hero = DashboardRules::heroFigure(3000.0, 1800.0, 2500.0, &year.upcoming.items, month.monthEndKey);
+        const auto over = DashboardRules::overBudgetLines(year.categories, year.lines, year.bills);
+        const auto attention = DashboardRules::attentionItems(over, nullptr, {}, year.insights, &year.draft, 1);
+        const auto rows = DashboardRules::spendingRows(summary.expensesByCategory, breakdown, year.lines);
         const auto series = burnDownSeries(year.points, month.day, 1800.0);
         const auto attentionRows = DashboardPageFigures::attentionRows(attention);
         const auto spendingRows = DashboardPageFigures::spendingRows(rows, std::nullopt, year.bills);

@@ -6,7 +6,7 @@
 #include "app/navigation/RailStatusBoard.h"
 #include "app/SignInSource.h"
 #include "app/UserDisplayName.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 
 #include <QPointer>
 
@@ -154,7 +154,7 @@ void AppRootController::syncShell(const SignInState &state)
     if (m_shell && m_shellUserId != state.user->id)
         retireShell();
     if (!m_shell) {
-        std::unique_ptr<shell::MacAuthenticatedShell> made = m_shellFactory(state);
+        std::unique_ptr<shell::AuthenticatedShell> made = m_shellFactory(state);
         if (!made)
             return;
         made->setParent(this);
@@ -177,7 +177,7 @@ void AppRootController::retireShell()
 {
     if (!m_shell)
         return;
-    shell::MacAuthenticatedShell *retired = m_shell;
+    shell::AuthenticatedShell *retired = m_shell;
     m_shell = nullptr;
     m_shellUserId.reset();
     m_shellOrganizationId.reset();

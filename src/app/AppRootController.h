@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ActivityHeartbeat.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 
 #include <QObject>
 #include <QString>
@@ -45,7 +45,7 @@ class AppRootController : public QObject
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
     // The signed-in window's state while a user is signed in; null otherwise.
-    Q_PROPERTY(fenlark::shell::MacAuthenticatedShell *shell READ shell NOTIFY shellChanged FINAL)
+    Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell NOTIFY shellChanged FINAL)
 
 public:
     // A store that follows the session's user and household; absent ids mean signed out.
@@ -53,7 +53,7 @@ public:
         std::function<void(SessionBackend &, const std::optional<QString> &userId, const std::optional<QString> &organizationId)>;
     // Makes the window shell for a signed-in user; the controller sets its account and follows
     // the household.
-    using ShellFactory = std::function<std::unique_ptr<shell::MacAuthenticatedShell>(const SignInState &state)>;
+    using ShellFactory = std::function<std::unique_ptr<shell::AuthenticatedShell>(const SignInState &state)>;
     // The sign-in service's answer to a sign-out: its error, or none.
     using SignOutDone = std::function<void(std::optional<QString> error)>;
 
@@ -82,7 +82,7 @@ public:
     // The window shell's sign-out, once it has ended push registration: straight to the sign-in
     // service, whose answer `done` gets (a failure leaves the person signed in).
     void signOut(SignOutDone done);
-    shell::MacAuthenticatedShell *shell() const { return m_shell; }
+    shell::AuthenticatedShell *shell() const { return m_shell; }
 
     navigation::RailStatusBoard *railStatusBoard() const { return m_railStatusBoard; }
     FeatureFlagsStore *featureFlags() const { return m_featureFlags; }
@@ -125,7 +125,7 @@ private:
     std::vector<SessionStoreBinding> m_stores;
     ShellFactory m_shellFactory;
     // A child of this controller; a retired one goes with deleteLater, after the views on it.
-    QPointer<shell::MacAuthenticatedShell> m_shell;
+    QPointer<shell::AuthenticatedShell> m_shell;
     std::optional<QString> m_shellUserId;
     std::optional<QString> m_shellOrganizationId;
 

@@ -13,7 +13,7 @@ Item {
     id: rootView
 
     required property AppRootController root
-    required property MacHostedSignInModifier signInDriver
+    required property HostedSignInModifier signInDriver
     required property StandInHostedAuthentication hostedSignIn
     // The backend facade, for the signed-in world.
     required property QtObject backend
@@ -73,7 +73,7 @@ Item {
                 width: rootView.width
                 height: rootView.height
 
-                MacWindowShellView {
+                WindowShellView {
                     anchors.fill: parent
                     shell: rootView.root?.shell ?? null
                     pageComponents: signedInPages.pageComponents

@@ -4,11 +4,11 @@
 #include "features/bankconnections/PlaidConnectionsStore.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
-#include "features/dashboard/store/MacDashboardStore.h"
-#include "features/dashboard/views/MacDashboardSyncPillModel.h"
+#include "features/dashboard/store/DashboardStore.h"
+#include "features/dashboard/views/DashboardSyncPillModel.h"
 #include "features/debt/store/DebtStore.h"
 #include "features/savings/store/SavingsStore.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -27,7 +27,7 @@ T *storeOf(const shell::SessionPageStores &stores, shell::PageStoreKey key)
 
 } // namespace
 
-DashboardPageParts::DashboardPageParts(shell::MacAuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent)
+DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent)
     : QObject(parent)
     , m_shell(&shell)
     , m_backend(stores.backend())
@@ -35,9 +35,9 @@ DashboardPageParts::DashboardPageParts(shell::MacAuthenticatedShell &shell, shel
 {
     backend::FenlarkBackend *facade = m_backend;
     m_pageModel = new dashboard::DashboardPageModel(
-        facade, storeOf<dashboard::MacDashboardStore>(stores, shell::PageStoreKey::Dashboard),
+        facade, storeOf<dashboard::DashboardStore>(stores, shell::PageStoreKey::Dashboard),
         storeOf<dashboard::DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
-    m_syncPill = new dashboard::MacDashboardSyncPillModel(this);
+    m_syncPill = new dashboard::DashboardSyncPillModel(this);
     m_debts = storeOf<debt::DebtStore>(stores, shell::PageStoreKey::Debt);
     m_pageModel->setSavingsStore(storeOf<savings::SavingsStore>(stores, shell::PageStoreKey::Savings));
     m_pageModel->setSlideOver(shell.slideOver());
@@ -59,7 +59,7 @@ DashboardPageParts::DashboardPageParts(shell::MacAuthenticatedShell &shell, shel
             &navigation::SectionNavigator::setPendingSectionRaw);
     connect(m_pageModel, &dashboard::DashboardPageModel::linkRequested, navigator, &navigation::SectionNavigator::open);
     connect(m_pageModel, &dashboard::DashboardPageModel::settingsRequested, this, &DashboardPageParts::openSettings);
-    connect(m_syncPill, &dashboard::MacDashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_syncPill, &dashboard::DashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
     connect(m_pageModel, &dashboard::DashboardPageModel::categoryDetailRequested, this, &DashboardPageParts::openCategory);
     connect(m_pageModel, &dashboard::DashboardPageModel::debtEditRequested, this, &DashboardPageParts::openDebt);
     connect(shell.slideOver(), &shell::SlideOverPresenter::routeIdChanged, this, &DashboardPageParts::panelChanged);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/dashboard/page/DashboardPageModel.h"
-#include "features/dashboard/views/MacDashboardSyncPillModel.h"
+#include "features/dashboard/views/DashboardSyncPillModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +17,7 @@ namespace fenlark::debt {
 class DebtStore;
 }
 namespace fenlark::shell {
-class MacAuthenticatedShell;
+class AuthenticatedShell;
 class SessionPageStores;
 } // namespace fenlark::shell
 
@@ -33,14 +33,14 @@ class DashboardPageParts : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by DashboardPages.make")
     Q_PROPERTY(fenlark::dashboard::DashboardPageModel *pageModel READ pageModel CONSTANT FINAL)
-    Q_PROPERTY(fenlark::dashboard::MacDashboardSyncPillModel *syncPill READ syncPill CONSTANT FINAL)
+    Q_PROPERTY(fenlark::dashboard::DashboardSyncPillModel *syncPill READ syncPill CONSTANT FINAL)
 
 public:
-    DashboardPageParts(shell::MacAuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent = nullptr);
+    DashboardPageParts(shell::AuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent = nullptr);
     ~DashboardPageParts() override;
 
     dashboard::DashboardPageModel *pageModel() const { return m_pageModel; }
-    dashboard::MacDashboardSyncPillModel *syncPill() const { return m_syncPill; }
+    dashboard::DashboardSyncPillModel *syncPill() const { return m_syncPill; }
 
 private:
     void connectionsChanged();
@@ -49,12 +49,12 @@ private:
     void openDebt(const QString &debtId);
     void panelChanged();
 
-    QPointer<shell::MacAuthenticatedShell> m_shell;
+    QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_backend;
     QPointer<bankconnections::PlaidConnectionsStore> m_connections;
     QPointer<debt::DebtStore> m_debts;
     dashboard::DashboardPageModel *m_pageModel = nullptr;
-    dashboard::MacDashboardSyncPillModel *m_syncPill = nullptr;
+    dashboard::DashboardSyncPillModel *m_syncPill = nullptr;
 };
 
 } // namespace fenlark::app

@@ -4,7 +4,7 @@
 
 namespace fenlark::app {
 
-DashboardPageParts *DashboardPages::make(shell::MacAuthenticatedShell *shell, shell::SessionPageStores *stores,
+DashboardPageParts *DashboardPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
                                          QObject *owner) const
 {
     if (!shell || !stores)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/DashboardPageParts.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 
 #include <QObject>
@@ -23,7 +23,7 @@ public:
     }
 
     // Owned by `owner` (the page); null without a shell or stores.
-    Q_INVOKABLE fenlark::app::DashboardPageParts *make(fenlark::shell::MacAuthenticatedShell *shell,
+    Q_INVOKABLE fenlark::app::DashboardPageParts *make(fenlark::shell::AuthenticatedShell *shell,
                                                        fenlark::shell::SessionPageStores *stores, QObject *owner) const;
 };
 

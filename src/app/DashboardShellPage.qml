@@ -8,13 +8,13 @@ import Fenlark.Shell
 Item {
     id: root
 
-    required property MacAuthenticatedShell shell
+    required property AuthenticatedShell shell
     required property SessionPageStores stores
 
     readonly property DashboardPageParts parts: DashboardPages.make(root.shell, root.stores, root)
     objectName: "shell-dashboard-page"
 
-    MacDashboardPage {
+    DashboardPage {
         id: page
 
         anchors.fill: parent
@@ -23,13 +23,13 @@ Item {
 
     // The bank-sync pill in the page header; keyed by the household's stores, so the header
     // keeps the same pill until they change.
-    MacHeaderActions {
+    HeaderActions {
         key: root.shell.headerActions
         token: root.stores
         view: Component {
             // Not a bound component: the header builds it in its own place, which a bound
             // component refuses; the page's id still resolves through this file's context.
-            MacDashboardSyncPill {
+            DashboardSyncPill {
                 model: root.parts.syncPill // qmllint disable unqualified
             }
         }

@@ -15,7 +15,7 @@ Window {
     required property AppLockController appLock
     required property AppRootController root
     required property DevicePasswordPrompt passwordPrompt
-    required property MacHostedSignInModifier signInDriver
+    required property HostedSignInModifier signInDriver
     required property StandInHostedAuthentication hostedSignIn
     required property QtObject backend
     // Shown at every launch; it hides itself.

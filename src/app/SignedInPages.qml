@@ -8,7 +8,7 @@ QtObject {
     id: pages
 
     // The signed-in window's state, for the views that need it; null while signed out.
-    property MacAuthenticatedShell shell: null
+    property AuthenticatedShell shell: null
 
     readonly property var pageComponents: ({
             "dashboard": pages.dashboardPage

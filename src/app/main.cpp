@@ -1,4 +1,4 @@
-#include "app/FenlarkMacApp.h"
+#include "app/FenlarkApp.h"
 #include "platform/core/TerminationSignals.h"
 
 #include <QGuiApplication>
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     // A termination request quits the loop like any quit, so the app cleans up after it.
     const fenlark::TerminationSignals quitOnSignals;
-    fenlark::app::FenlarkMacApp app;
+    fenlark::app::FenlarkApp app;
     if (!app.start())
         return EXIT_FAILURE;
     return QGuiApplication::exec();

@@ -4,7 +4,7 @@
 #include "ui/kit/BrandColors.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/KitMetrics.h"
-#include "ui/kit/MacPalette.h"
+#include "ui/kit/DesktopPalette.h"
 #include "ui/kit/ScaledSymbol.h"
 
 #include <QGuiApplication>
@@ -51,7 +51,7 @@ Theme::Theme(SystemAppearance &system, qreal logicalDpi, QObject *parent)
     , m_preference(QStringLiteral("system"))
     , m_fonts(logicalDpi)
     , m_brand(std::make_unique<kit::BrandColors>(*this))
-    , m_mac(std::make_unique<kit::MacPalette>(*this))
+    , m_desktop(std::make_unique<kit::DesktopPalette>(*this))
     , m_metrics(std::make_unique<kit::KitMetrics>())
 {
     connect(&m_system, &SystemAppearance::darkChanged, this, &Theme::update);

@@ -3,7 +3,7 @@
 #include "ui/kit/BrandColors.h"
 #include "ui/kit/BrandFont.h"
 #include "ui/kit/ColorToken.h"
-#include "ui/kit/MacPalette.h"
+#include "ui/kit/DesktopPalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,7 +24,7 @@ class KitMetrics;
 
 // The app-wide appearance and the design kit's token object: light or dark, from the user's
 // theme preference or, for "system", from the desktop; the colour tokens resolved for it (the
-// screens' theme here, the brand colours under `brand`, the desktop palette under `mac`); the
+// screens' theme here, the brand colours under `brand`, the desktop palette under `desktop`); the
 // brand font builders. Exposed to QML as the singleton Fenlark.Ui/Theme (an instance made by the
 // composition root); it is never created from QML.
 class Theme : public QObject
@@ -37,7 +37,7 @@ class Theme : public QObject
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY reduceTransparencyChanged FINAL)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
     Q_PROPERTY(fenlark::ui::kit::BrandColors *brand READ brand CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::kit::MacPalette *mac READ mac CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::kit::DesktopPalette *desktop READ desktop CONSTANT FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -109,7 +109,7 @@ public:
     QColor color(kit::ColorToken token) const;
 
     kit::BrandColors *brand() const { return m_brand.get(); }
-    kit::MacPalette *mac() const { return m_mac.get(); }
+    kit::DesktopPalette *desktop() const { return m_desktop.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -181,7 +181,7 @@ private:
     bool m_reduceMotion = false;
     kit::BrandFont m_fonts;
     std::unique_ptr<kit::BrandColors> m_brand;
-    std::unique_ptr<kit::MacPalette> m_mac;
+    std::unique_ptr<kit::DesktopPalette> m_desktop;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

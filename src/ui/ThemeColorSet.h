@@ -10,7 +10,7 @@ namespace fenlark::ui {
 
 class Theme;
 
-// The base of the colour objects QML reads (Theme.brand, Theme.mac, MacWebColors, ...): each
+// The base of the colour objects QML reads (Theme.brand, Theme.desktop, WebColors, ...): each
 // colour is a property whose NOTIFY signal is `changed`, re-announced from the theme.
 class ThemeColorSet : public QObject
 {

@@ -2,8 +2,8 @@
 // does, and renders of the page column with it, left in the build folder to be looked at.
 #include "AssistantTestBench.h"
 
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacToastActivity.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"
 #include "support/QuickViewWindow.h"
 
@@ -23,16 +23,16 @@ struct AssistantShell
 {
     explicit AssistantShell(AssistantBench &bench)
     {
-        MacAuthenticatedShell::Dependencies d;
+        AuthenticatedShell::Dependencies d;
         d.intelligence = &bench.store;
         d.toasts = &toasts;
         d.slideOver = &slideOver;
-        shell = std::make_unique<MacAuthenticatedShell>(std::move(d));
+        shell = std::make_unique<AuthenticatedShell>(std::move(d));
     }
 
-    MacToastActivity toasts;
+    ToastActivity toasts;
     SlideOverPresenter slideOver;
-    std::unique_ptr<MacAuthenticatedShell> shell;
+    std::unique_ptr<AuthenticatedShell> shell;
 };
 
 // That shell's window. The shell comes first as a base: the view binds to it, so it is made
@@ -45,7 +45,7 @@ public:
         , QuickViewWindow(R"(
             import QtQuick
             import Fenlark.Shell
-            MacWindowShellView { animates: false }
+            WindowShellView { animates: false }
         )",
                           {{QStringLiteral("shell"), QVariant::fromValue(shell.get())}}, size,
                           QStringLiteral(SHELL_RENDER_DIR))

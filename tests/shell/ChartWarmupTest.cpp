@@ -1,7 +1,7 @@
 #include "ShellFakeTimers.h"
 
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacChartWarmup.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/ChartWarmup.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,19 @@ TEST(ChartWarmupTest, RendersOnceAfterTheWaitAndNotAfterACancel)
     auto timers = std::make_shared<testing::FakeTimers>();
     std::atomic<bool> once{false};
     {
-        MacChartWarmup dropped(timers, &once);
+        ChartWarmup dropped(timers, &once);
         dropped.start();
-        EXPECT_EQ(timers->pending(), std::vector<std::chrono::milliseconds>{MacChartWarmup::kDelay});
+        EXPECT_EQ(timers->pending(), std::vector<std::chrono::milliseconds>{ChartWarmup::kDelay});
     }
     EXPECT_EQ(timers->fireAll(), 0) << "dropping the window cancels the wait";
-    MacChartWarmup cancelled(timers, &once);
+    ChartWarmup cancelled(timers, &once);
     cancelled.start();
     cancelled.cancel();
     EXPECT_EQ(timers->fireAll(), 0);
     EXPECT_FALSE(once.load());
 
-    MacChartWarmup first(timers, &once);
-    MacChartWarmup second(timers, &once);
+    ChartWarmup first(timers, &once);
+    ChartWarmup second(timers, &once);
     first.start();
     first.start(); // one wait, not two
     second.start();
@@ -36,10 +36,10 @@ TEST(ChartWarmupTest, RendersOnceAfterTheWaitAndNotAfterACancel)
 
 TEST(ChartWarmupTest, TheContentIsALineMarkAtTheOriginAndABarAtOneOne)
 {
-    const MacChartWarmup::Content content = MacChartWarmup::content();
+    const ChartWarmup::Content content = ChartWarmup::content();
     EXPECT_EQ(content.line, QList<QPointF>{QPointF(0, 0)});
     EXPECT_EQ(content.bars, QList<QPointF>{QPointF(1, 1)});
-    const QImage image = MacChartWarmup::render();
+    const QImage image = ChartWarmup::render();
     ASSERT_EQ(image.size(), QSize(32, 32));
     // The bar at x 1 reaches the top right corner of the square.
     EXPECT_GT(qAlpha(image.pixel(30, 2)), 0);
@@ -48,10 +48,10 @@ TEST(ChartWarmupTest, TheContentIsALineMarkAtTheOriginAndABarAtOneOne)
 
 TEST(ChartWarmupTest, TheShellStartsItWhenItsWindowComesOnScreen)
 {
-    MacAuthenticatedShell::Dependencies deps;
+    AuthenticatedShell::Dependencies deps;
     auto timers = std::make_shared<testing::FakeTimers>();
     deps.timers = timers;
-    MacAuthenticatedShell shell(std::move(deps));
+    AuthenticatedShell shell(std::move(deps));
     const auto before = timers->pending().size();
     shell.startChartWarmup();
     EXPECT_TRUE(shell.isChartWarmupWaiting());

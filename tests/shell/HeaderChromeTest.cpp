@@ -1,10 +1,10 @@
-#include "shell/MacEquatableToken.h"
-#include "shell/MacHeaderActions.h"
-#include "shell/MacHeaderActionsKey.h"
-#include "shell/MacHeaderDensity.h"
-#include "shell/MacScrolledUnderGeometry.h"
-#include "shell/MacScrolledUnderReader.h"
-#include "shell/MacSidePanelRegionMarker.h"
+#include "shell/EquatableToken.h"
+#include "shell/HeaderActions.h"
+#include "shell/HeaderActionsKey.h"
+#include "shell/HeaderDensity.h"
+#include "shell/ScrolledUnderGeometry.h"
+#include "shell/ScrolledUnderReader.h"
+#include "shell/SidePanelRegionMarker.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -21,7 +21,7 @@
 namespace fenlark::shell {
 namespace {
 
-using Geometry = MacScrolledUnderGeometry;
+using Geometry = ScrolledUnderGeometry;
 
 TEST(HeaderActionsTest, TokensAreEqualOnlyWithTheSameTypeAndValue)
 {
@@ -40,7 +40,7 @@ TEST(HeaderActionsTest, TokensAreEqualOnlyWithTheSameTypeAndValue)
         {QVariant(2), QVariant(), false},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(MacEquatableToken::equal(r.first, r.second), r.equal)
+        EXPECT_EQ(EquatableToken::equal(r.first, r.second), r.equal)
             << r.first.toString().toStdString() << " / " << r.second.toString().toStdString();
 }
 
@@ -49,7 +49,7 @@ TEST(HeaderActionsTest, TheHeaderSeesAChangeUnlessBothCarryEqualTokens)
     QQmlEngine engine;
     QQmlComponent a(&engine);
     QQmlComponent b(&engine);
-    using Value = MacHeaderActionsKey::Value;
+    using Value = HeaderActionsKey::Value;
     const std::optional<Value> none;
     const struct
     {
@@ -67,7 +67,7 @@ TEST(HeaderActionsTest, TheHeaderSeesAChangeUnlessBothCarryEqualTokens)
         {"no token, same view", Value{&a, false, {}}, Value{&a, false, {}}, true},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(MacHeaderActionsKey::counted(r.before, r.after), r.counted) << r.what;
+        EXPECT_EQ(HeaderActionsKey::counted(r.before, r.after), r.counted) << r.what;
 }
 
 TEST(HeaderActionsTest, TheLaterPublisherWinsAndANoneNeverClearsAnEarlierValue)
@@ -75,16 +75,16 @@ TEST(HeaderActionsTest, TheLaterPublisherWinsAndANoneNeverClearsAnEarlierValue)
     QQmlEngine engine;
     QQmlComponent pill(&engine);
     QQmlComponent menu(&engine);
-    MacHeaderActionsKey key;
-    QSignalSpy changes(&key, &MacHeaderActionsKey::actionsChanged);
+    HeaderActionsKey key;
+    QSignalSpy changes(&key, &HeaderActionsKey::actionsChanged);
 
-    auto first = std::make_unique<MacHeaderActions>();
+    auto first = std::make_unique<HeaderActions>();
     first->setView(&pill);
     first->setToken(QStringLiteral("pill"));
     first->setKey(&key);
     EXPECT_EQ(key.view(), &pill);
 
-    auto second = std::make_unique<MacHeaderActions>();
+    auto second = std::make_unique<HeaderActions>();
     second->setKey(&key);
     EXPECT_EQ(key.view(), &pill) << "a publisher without a view keeps the earlier value";
     second->setView(&menu);
@@ -108,7 +108,7 @@ TEST(HeaderActionsTest, TheLaterPublisherWinsAndANoneNeverClearsAnEarlierValue)
     // A new page publishing the same token through its own component replaces the old view.
     first->setToken(QStringLiteral("pill"));
     QQmlComponent nextPagePill(&engine);
-    auto next = std::make_unique<MacHeaderActions>();
+    auto next = std::make_unique<HeaderActions>();
     next->setView(&nextPagePill);
     next->setToken(QStringLiteral("pill"));
     const int beforeNext = key.revision();
@@ -126,19 +126,19 @@ TEST(HeaderActionsTest, TheFirstDensityThatFitsIsShown)
 {
     // Row 1152 wide (a 1200 band), no back button, a 120-point title and 84 points of bell and
     // quick add: 1152 - 120 - 48 - 84 = 900 left for the actions.
-    EXPECT_EQ(MacHeaderDensity::availableForActions(1152, 0, 120, 84), 900);
-    EXPECT_EQ(MacHeaderDensity::availableForActions(1152, 110, 120, 84), 900 - 122);
-    EXPECT_EQ(MacHeaderDensity::availableForActions(100, 0, 120, 84), 0);
+    EXPECT_EQ(HeaderDensity::availableForActions(1152, 0, 120, 84), 900);
+    EXPECT_EQ(HeaderDensity::availableForActions(1152, 110, 120, 84), 900 - 122);
+    EXPECT_EQ(HeaderDensity::availableForActions(100, 0, 120, 84), 0);
     const struct
     {
         qreal available;
-        MacHeaderDensity::Density density;
+        HeaderDensity::Density density;
     } rows[] = {
-        {400, MacHeaderDensity::Regular}, {300, MacHeaderDensity::Regular}, {299, MacHeaderDensity::Compact},
-        {200, MacHeaderDensity::Compact}, {199, MacHeaderDensity::Tight},   {0, MacHeaderDensity::Tight},
+        {400, HeaderDensity::Regular}, {300, HeaderDensity::Regular}, {299, HeaderDensity::Compact},
+        {200, HeaderDensity::Compact}, {199, HeaderDensity::Tight},   {0, HeaderDensity::Tight},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(MacHeaderDensity::fitting(r.available, 300, 200), r.density) << r.available;
+        EXPECT_EQ(HeaderDensity::fitting(r.available, 300, 200), r.density) << r.available;
 }
 
 // The probe spans x 0 ... 1000 from y 0, its header band 80 tall.
@@ -244,9 +244,9 @@ protected:
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         ASSERT_TRUE(root) << component.errorString().toStdString();
         root->setParentItem(window->contentItem());
-        marker = new MacSidePanelRegionMarker(item("panel"));
+        marker = new SidePanelRegionMarker(item("panel"));
         marker->setSize(QSizeF(300, 700));
-        reader = new MacScrolledUnderReader(window->contentItem());
+        reader = new ScrolledUnderReader(window->contentItem());
         reader->setSize(QSizeF(1000, 700));
         settle();
     }
@@ -262,8 +262,8 @@ protected:
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> root;
-    MacSidePanelRegionMarker *marker = nullptr;
-    MacScrolledUnderReader *reader = nullptr;
+    SidePanelRegionMarker *marker = nullptr;
+    ScrolledUnderReader *reader = nullptr;
 };
 
 TEST_F(ScrolledUnderReaderTest, ThePagesScrollingDrivesTheGlassAndThePanelsDoesNot)
@@ -292,7 +292,7 @@ TEST_F(ScrolledUnderReaderTest, AValueThatFlipsBackBeforeDeliveryIsNeverReported
 {
     reader->reset();
     settle();
-    QSignalSpy reports(reader, &MacScrolledUnderReader::isScrolledUnderChanged);
+    QSignalSpy reports(reader, &ScrolledUnderReader::isScrolledUnderChanged);
     item("pageScroller")->setProperty("contentY", 50);
     item("pageScroller")->setProperty("contentY", 0);
     settle();

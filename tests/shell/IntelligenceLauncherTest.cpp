@@ -2,10 +2,10 @@
 // click opens; the shared record of toasts on screen that it reads.
 #include "AssistantTestBench.h"
 
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacIntelligenceLauncherHost.h"
-#include "shell/MacSidePanelActivity.h"
-#include "shell/MacToastActivity.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/IntelligenceLauncherHost.h"
+#include "shell/SidePanelActivity.h"
+#include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QSignalSpy>
@@ -17,7 +17,7 @@ namespace {
 
 using testing::AssistantBench;
 
-TEST(MacIntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
+TEST(IntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
 {
     struct Case
     {
@@ -31,13 +31,13 @@ TEST(MacIntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
         {false, 0, 1, true},  {true, 1, 1, true}, {false, 0, 3, true},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(MacIntelligenceLauncherHost::hidesLauncher(c.globalPanel, c.pagePanels, c.toasts), c.hidden)
+        EXPECT_EQ(IntelligenceLauncherHost::hidesLauncher(c.globalPanel, c.pagePanels, c.toasts), c.hidden)
             << c.globalPanel << " " << c.pagePanels << " " << c.toasts;
 
         // The same through the live records the window shares.
-        MacSidePanelActivity panels;
-        MacToastActivity toasts;
-        MacIntelligenceLauncherHost host;
+        SidePanelActivity panels;
+        ToastActivity toasts;
+        IntelligenceLauncherHost host;
         host.setPanels(&panels);
         host.setToasts(&toasts);
         panels.setGlobalPanelOpen(c.globalPanel);
@@ -49,14 +49,14 @@ TEST(MacIntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
     }
 }
 
-TEST(MacIntelligenceLauncherHost, ComesBackWhenTheLastPanelAndToastAreGone)
+TEST(IntelligenceLauncherHost, ComesBackWhenTheLastPanelAndToastAreGone)
 {
-    MacSidePanelActivity panels;
-    MacToastActivity toasts;
-    MacIntelligenceLauncherHost host;
+    SidePanelActivity panels;
+    ToastActivity toasts;
+    IntelligenceLauncherHost host;
     host.setPanels(&panels);
     host.setToasts(&toasts);
-    QSignalSpy changes(&host, &MacIntelligenceLauncherHost::stateChanged);
+    QSignalSpy changes(&host, &IntelligenceLauncherHost::stateChanged);
     const QUuid toast = QUuid::createUuid();
     panels.registerPanel(7, true);
     toasts.setShowing(toast, true);
@@ -68,12 +68,12 @@ TEST(MacIntelligenceLauncherHost, ComesBackWhenTheLastPanelAndToastAreGone)
     EXPECT_GE(changes.count(), 3);
 }
 
-TEST(MacIntelligenceLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
+TEST(IntelligenceLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
 {
     AssistantBench b;
-    MacSidePanelActivity panels;
-    MacToastActivity toasts;
-    MacIntelligenceLauncherHost host;
+    SidePanelActivity panels;
+    ToastActivity toasts;
+    IntelligenceLauncherHost host;
     host.setPanels(&panels);
     host.setToasts(&toasts);
     host.setIntelligence(&b.store);
@@ -91,7 +91,7 @@ TEST(MacIntelligenceLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
     EXPECT_FALSE(host.showsLauncher());
 }
 
-TEST(MacIntelligenceLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
+TEST(IntelligenceLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
 {
     const std::tuple<int, const char *, const char *> cases[] = {
         {0, "", "Ask Fenlark Intelligence"},
@@ -104,20 +104,20 @@ TEST(MacIntelligenceLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
         AssistantBench b;
         b.status("ready");
         b.unread(R"({"count":)" + std::to_string(count) + "}");
-        MacIntelligenceLauncherHost host;
+        IntelligenceLauncherHost host;
         host.setIntelligence(&b.store);
         EXPECT_EQ(host.badgeText(), QString::fromUtf8(badge)) << count;
         EXPECT_EQ(host.accessibilityLabel(), QString::fromUtf8(label)) << count;
     }
 }
 
-TEST(MacIntelligenceLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelForThePage)
+TEST(IntelligenceLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelForThePage)
 {
     AssistantBench b;
     b.status("ready");
     b.unread(R"({"count":2,"latestThreadId":"b","threadIds":["b","a"]})");
     SlideOverPresenter slideOver;
-    MacIntelligenceLauncherHost host;
+    IntelligenceLauncherHost host;
     host.setIntelligence(&b.store);
     host.setSlideOver(&slideOver);
     host.setIntelligencePage(QStringLiteral("cash-flow"));
@@ -139,10 +139,10 @@ TEST(MacIntelligenceLauncherHost, AClickOpensTheNewestUnreadConversationThenTheP
     EXPECT_EQ(b.store.threadId(), QStringLiteral("b"));
 }
 
-TEST(MacToastActivity, RemovingATokenThatIsNotShownNotifiesNoOne)
+TEST(ToastActivity, RemovingATokenThatIsNotShownNotifiesNoOne)
 {
-    MacToastActivity toasts;
-    QSignalSpy changes(&toasts, &MacToastActivity::showingChanged);
+    ToastActivity toasts;
+    QSignalSpy changes(&toasts, &ToastActivity::showingChanged);
     const QUuid a = QUuid::createUuid();
     toasts.setShowing(a, false);
     EXPECT_EQ(changes.count(), 0);
@@ -155,14 +155,14 @@ TEST(MacToastActivity, RemovingATokenThatIsNotShownNotifiesNoOne)
     EXPECT_EQ(changes.count(), 3);
 }
 
-TEST(MacToastActivity, TheShellsFailureToastIsOnTheSharedRecordWhileItShows)
+TEST(ToastActivity, TheShellsFailureToastIsOnTheSharedRecordWhileItShows)
 {
-    MacToastActivity toasts;
+    ToastActivity toasts;
     {
-        MacAuthenticatedShell::Dependencies d;
+        AuthenticatedShell::Dependencies d;
         d.toasts = &toasts;
         d.signOut.signOut = [](auto done) { done(QStringLiteral("offline")); };
-        MacAuthenticatedShell shell(std::move(d));
+        AuthenticatedShell shell(std::move(d));
         EXPECT_EQ(shell.toasts(), &toasts);
         shell.signOut();
         ASSERT_FALSE(shell.toastMessage().isEmpty());

@@ -1,8 +1,8 @@
 #include "ShellFakeTimers.h"
 
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacCommands.h"
-#include "shell/MacGlobalSidePanel.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/Commands.h"
+#include "shell/GlobalSidePanel.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,13 @@
 namespace fenlark::shell {
 namespace {
 
-using Kind = MacCommandCenter::Request::Kind;
+using Kind = CommandCenter::Request::Kind;
 
 TEST(MenuCommandsTest, TheGoMenuListsTheSidebarWithTheDigitShortcuts)
 {
     QStringList titles;
     QStringList shortcuts;
-    for (const MacCommands::Item &item : MacCommands::items()) {
+    for (const Commands::Item &item : Commands::items()) {
         if (item.menu != "Go")
             continue;
         titles << item.title;
@@ -31,7 +31,7 @@ TEST(MenuCommandsTest, TheGoMenuListsTheSidebarWithTheDigitShortcuts)
 TEST(MenuCommandsTest, TheOtherCommandsAndTheirShortcuts)
 {
     QStringList lines;
-    for (const MacCommands::Item &item : MacCommands::items())
+    for (const Commands::Item &item : Commands::items())
         if (item.menu != "Go")
             lines << item.title + " " + item.shortcut.value_or("none");
     EXPECT_EQ(lines, (QStringList{"Settings… Ctrl+,", "New Transaction Ctrl+N", "New Account Ctrl+Shift+N",
@@ -43,18 +43,18 @@ class CommandRoutingTest : public ::testing::Test
 protected:
     CommandRoutingTest()
     {
-        MacAuthenticatedShell::Dependencies deps;
+        AuthenticatedShell::Dependencies deps;
         deps.timers = timers;
         deps.commandCenter = &center;
         deps.refreshAuthentication = [this] { calls << "refreshAuthentication"; };
         deps.refreshCurrentMonth = [this] { calls << "refreshCurrentMonth"; };
-        shell = std::make_unique<MacAuthenticatedShell>(std::move(deps));
+        shell = std::make_unique<AuthenticatedShell>(std::move(deps));
         commands.setCommandCenter(&center);
     }
 
     void trigger(const QString &title)
     {
-        const QList<MacCommands::Item> items = MacCommands::items();
+        const QList<Commands::Item> items = Commands::items();
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).title == title)
                 return commands.trigger(i);
@@ -62,10 +62,10 @@ protected:
     }
 
     std::shared_ptr<testing::FakeTimers> timers = std::make_shared<testing::FakeTimers>();
-    MacCommandCenter center;
-    MacCommands commands;
+    CommandCenter center;
+    Commands commands;
     QStringList calls;
-    std::unique_ptr<MacAuthenticatedShell> shell;
+    std::unique_ptr<AuthenticatedShell> shell;
 };
 
 TEST_F(CommandRoutingTest, EachCommandEndsInASelectionOrAPanel)
@@ -113,12 +113,12 @@ TEST_F(CommandRoutingTest, TheSameCommandTwiceActsTwiceAndToggleFlipsTheSidebar)
 
 TEST(CommandCenterTest, ARequestPostedBeforeTheShellIsNotPerformed)
 {
-    MacCommandCenter center;
-    center.post(MacCommandCenter::Request::of(Kind::ShowSettings));
-    MacAuthenticatedShell::Dependencies deps;
+    CommandCenter center;
+    center.post(CommandCenter::Request::of(Kind::ShowSettings));
+    AuthenticatedShell::Dependencies deps;
     deps.timers = std::make_shared<testing::FakeTimers>();
     deps.commandCenter = &center;
-    MacAuthenticatedShell shell(std::move(deps));
+    AuthenticatedShell shell(std::move(deps));
     EXPECT_EQ(shell.selectionText(), "dashboard");
     EXPECT_TRUE(center.hasRequest()) << "it waits in the slot until replaced";
     EXPECT_TRUE(center.postNamed("show", "analytics"));

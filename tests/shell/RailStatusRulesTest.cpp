@@ -1,4 +1,4 @@
-#include "shell/MacPageStatusRules.h"
+#include "shell/PageStatusRules.h"
 #include "shell/RailAmountText.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "app/navigation/RailStatusBoard.h"
 #include "platform/reactive/CurrentValueSubject.h"
-#include "shell/MacPageStoresOwner.h"
+#include "shell/PageStoresOwner.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -201,21 +201,21 @@ TEST_F(SessionPageStoresTest, EachReturnOfTheConnectionReArmsFailedFeedsInOrder)
 class PageStoresOwnerTest : public SessionPageStoresTest
 {
 protected:
-    std::unique_ptr<MacPageStoresOwner> makeOwner(std::optional<QString> organization)
+    std::unique_ptr<PageStoresOwner> makeOwner(std::optional<QString> organization)
     {
         connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
         catalog = catalogOf(log);
-        MacPageStoresOwner::Services services{&catalog, nullptr, connection->publisher(), &timers};
-        return std::make_unique<MacPageStoresOwner>(services, std::move(organization));
+        PageStoresOwner::Services services{&catalog, nullptr, connection->publisher(), &timers};
+        return std::make_unique<PageStoresOwner>(services, std::move(organization));
     }
 };
 
 TEST_F(PageStoresOwnerTest, TheWarmUpStartsOnePointTwoSecondsAfterASetComesIntoUse)
 {
     auto owner = makeOwner(QStringLiteral("org1"));
-    EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{MacPageStoresOwner::kWarmUpDelay});
+    EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{PageStoresOwner::kWarmUpDelay});
     EXPECT_TRUE(names(*log, "start ").isEmpty());
-    timers.fire(MacPageStoresOwner::kWarmUpDelay);
+    timers.fire(PageStoresOwner::kWarmUpDelay);
     EXPECT_EQ(names(*log, "start "), QStringList{"dashboardIntel"});
 }
 
@@ -225,7 +225,7 @@ TEST_F(PageStoresOwnerTest, OnlyAnotherHouseholdReplacesTheStoresAndTheBoard)
     SessionPageStores *first = owner->stores();
     owner->statusBoard()->setStatus(navigation::RailStatus{QStringLiteral("3 to review"), navigation::RailStatus::Tone::Warning, std::nullopt, false},
                                     navigation::AuthenticatedSection::Review);
-    QSignalSpy changes(owner.get(), &MacPageStoresOwner::storesChanged);
+    QSignalSpy changes(owner.get(), &PageStoresOwner::storesChanged);
 
     owner->switchOrganization(QStringLiteral("org1"));
     owner->switchOrganization(std::nullopt);
@@ -239,7 +239,7 @@ TEST_F(PageStoresOwnerTest, OnlyAnotherHouseholdReplacesTheStoresAndTheBoard)
     EXPECT_EQ(changes.count(), 1);
 
     // The old set's warm-up never runs; the new set warms 1.2 s after the switch.
-    timers.fire(MacPageStoresOwner::kWarmUpDelay);
+    timers.fire(PageStoresOwner::kWarmUpDelay);
     runSteps(100);
     EXPECT_EQ(names(*log, "start "), kWarmUpOrder);
 }
@@ -253,7 +253,7 @@ TEST_F(PageStoresOwnerTest, TheOldSetOutlivesThePagesBuiltOnIt)
     QPointer<SessionPageStores> oldStores = owner->stores();
     QPointer<navigation::RailStatusBoard> oldBoard = owner->statusBoard();
     std::optional<bool> setAliveWhenPageWent;
-    QObject::connect(owner.get(), &MacPageStoresOwner::storesChanged, owner.get(), [&] {
+    QObject::connect(owner.get(), &PageStoresOwner::storesChanged, owner.get(), [&] {
         auto *page = new QObject;
         QObject::connect(page, &QObject::destroyed, [&] { setAliveWhenPageWent = oldStores && oldBoard; });
         page->deleteLater();
@@ -310,7 +310,7 @@ TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHouse
                                       std::nullopt, false};
     };
     catalog.add(d);
-    MacPageStoresOwner owner({&catalog, nullptr, connection->publisher(), &timers}, QStringLiteral("org1"));
+    PageStoresOwner owner({&catalog, nullptr, connection->publisher(), &timers}, QStringLiteral("org1"));
     const auto store = [&] { return static_cast<CountingStore *>(owner.stores()->store(PageStoreKey::ReviewRecurring)); };
     QSignalSpy changes(owner.statusBoard(), &navigation::RailStatusBoard::statusesChanged);
 

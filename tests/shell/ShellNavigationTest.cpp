@@ -2,11 +2,11 @@
 
 #include "app/navigation/RailStatusBoard.h"
 #include "app/navigation/SectionNavigator.h"
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacGlobalSidePanel.h"
-#include "shell/MacNavItem.h"
-#include "shell/MacSidePanelActivity.h"
-#include "shell/MacSidebarText.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/GlobalSidePanel.h"
+#include "shell/NavItem.h"
+#include "shell/SidePanelActivity.h"
+#include "shell/SidebarText.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QSettings>
@@ -24,13 +24,13 @@ using navigation::RailStatus;
 class ShellNavigationTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<MacAuthenticatedShell> make(MacAuthenticatedShell::SignOutHooks hooks = {})
+    std::unique_ptr<AuthenticatedShell> make(AuthenticatedShell::SignOutHooks hooks = {})
     {
-        MacAuthenticatedShell::Dependencies deps;
+        AuthenticatedShell::Dependencies deps;
         deps.timers = timers;
         deps.settings = &settings;
         deps.signOut = std::move(hooks);
-        return std::make_unique<MacAuthenticatedShell>(std::move(deps));
+        return std::make_unique<AuthenticatedShell>(std::move(deps));
     }
 
     QTemporaryDir folder;
@@ -84,7 +84,7 @@ TEST_F(ShellNavigationTest, HeaderTitles)
 TEST_F(ShellNavigationTest, ASelectionChangeClosesDropdownsAndLeavesTheRulesOnlyForTheInbox)
 {
     auto shell = make();
-    QSignalSpy dropdowns(shell.get(), &MacAuthenticatedShell::closeDropdownsRequested);
+    QSignalSpy dropdowns(shell.get(), &AuthenticatedShell::closeDropdownsRequested);
     shell->selectText("review");
     shell->navigator()->setShowingRules(true);
     shell->selectText("review");
@@ -98,17 +98,17 @@ TEST_F(ShellNavigationTest, EverySelectionChangeEndsEditingAndLeavesACrumbWithTh
 {
     IssueBreadcrumbs crumbs;
     crumbs.record("Launched");
-    MacAuthenticatedShell::Dependencies deps;
+    AuthenticatedShell::Dependencies deps;
     deps.timers = timers;
     deps.breadcrumbs = &crumbs;
-    MacAuthenticatedShell shell(std::move(deps));
-    QSignalSpy editing(&shell, &MacAuthenticatedShell::endEditingRequested);
+    AuthenticatedShell shell(std::move(deps));
+    QSignalSpy editing(&shell, &AuthenticatedShell::endEditingRequested);
 
     shell.selectText("review");
     shell.selectText("review"); // no change: no crumb, no end of editing
     shell.navigator()->setPendingSection(AuthenticatedSection::CashFlow);
-    shell.perform({MacCommandCenter::Request::Kind::ShowSettings, std::nullopt});
-    shell.commandCenter()->post({MacCommandCenter::Request::Kind::Show, AuthenticatedSection::Dashboard});
+    shell.perform({CommandCenter::Request::Kind::ShowSettings, std::nullopt});
+    shell.commandCenter()->post({CommandCenter::Request::Kind::Show, AuthenticatedSection::Dashboard});
 
     EXPECT_EQ(crumbs.crumbs(), (QStringList{"Launched", "Inbox", "Cash Flow", "Settings", "Dashboard"}));
     EXPECT_EQ(editing.count(), 4);
@@ -160,7 +160,7 @@ TEST_F(ShellNavigationTest, AFailedSignOutShowsAToastAndRestoresPushRegistration
 {
     QStringList calls;
     std::function<void(std::optional<QString>)> finishSignOut;
-    MacAuthenticatedShell::SignOutHooks hooks;
+    AuthenticatedShell::SignOutHooks hooks;
     hooks.unregisterPush = [&](std::function<void()> done) {
         calls << "unregister";
         done();
@@ -243,15 +243,15 @@ TEST(SidebarTextTest, AccountNamesAndInitials)
 
 TEST(NavItemTest, ElevenSectionsInFiveGroups)
 {
-    EXPECT_EQ(MacNavItem::groups().size(), 5);
+    EXPECT_EQ(NavItem::groups().size(), 5);
     QStringList sections;
-    for (const MacNavItem &item : MacNavItem::all())
+    for (const NavItem &item : NavItem::all())
         sections << item.destination.storedText();
     EXPECT_EQ(sections, (QStringList{"dashboard", "review", "transactions", "accounts", "investments", "categories",
                                      "recurring", "savings", "debt", "cashFlow", "analytics"}));
-    EXPECT_EQ(MacNavItem::forSection(AuthenticatedSection::Savings).name, "Savings Goals");
-    EXPECT_EQ(MacDestination::of(AuthenticatedSection::Review).title(), "Inbox");
-    EXPECT_EQ(MacDestination::settings().title(), "Settings");
+    EXPECT_EQ(NavItem::forSection(AuthenticatedSection::Savings).name, "Savings Goals");
+    EXPECT_EQ(Destination::of(AuthenticatedSection::Review).title(), "Inbox");
+    EXPECT_EQ(Destination::settings().title(), "Settings");
 }
 
 } // namespace

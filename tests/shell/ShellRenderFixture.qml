@@ -19,14 +19,14 @@ Item {
     property bool collapsed: false
     property real scrolled: 0
 
-    MacAuthenticatedShell {
+    AuthenticatedShell {
         id: shell
 
         selection: root.selection
         isSidebarCollapsed: root.collapsed
     }
 
-    MacWindowShellView {
+    WindowShellView {
         anchors.fill: parent
         shell: shell
         animates: false
@@ -40,7 +40,7 @@ Item {
         Item {
             id: page
 
-            property MacAuthenticatedShell shell
+            property AuthenticatedShell shell
             property var stores
 
             Flickable {

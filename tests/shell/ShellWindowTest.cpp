@@ -1,6 +1,6 @@
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacNavItem.h"
-#include "shell/MacScrolledUnderReader.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/NavItem.h"
+#include "shell/ScrolledUnderReader.h"
 #include "support/QuickViewWindow.h"
 
 #include <QQuickItem>
@@ -40,14 +40,14 @@ TEST(PanelSearchFieldTest, TheFirstEscapeEmptiesTheSearchAndTheNextClosesThePane
             property alias shell: shell
             property alias panel: panel
             property alias search: search
-            MacAuthenticatedShell { id: shell }
-            MacPageSidePanel {
+            AuthenticatedShell { id: shell }
+            PageSidePanel {
                 id: panel
                 shell: shell
                 anchors.right: parent.right
                 height: parent.height
                 isPresented: true
-                MacPanelSearchField { id: search; width: 520; prompt: "Search recurring…" }
+                PanelSearchField { id: search; width: 520; prompt: "Search recurring…" }
             }
         })",
                   QSize(900, 600));
@@ -88,8 +88,8 @@ TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
             property alias panel: panel
             property var selected: null
             property int dismissals: 0
-            MacAuthenticatedShell { id: shell }
-            MacItemSidePanel {
+            AuthenticatedShell { id: shell }
+            ItemSidePanel {
                 id: panel
                 shell: shell
                 anchors.right: parent.right
@@ -104,7 +104,7 @@ TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
                   QSize(900, 600));
     QQuickItem *root = w.root();
     auto *panel = w.property<QObject>("panel");
-    auto *shell = w.property<MacAuthenticatedShell>("shell");
+    auto *shell = w.property<AuthenticatedShell>("shell");
     ASSERT_TRUE(panel && shell);
     EXPECT_FALSE(panel->property("isPresented").toBool());
 
@@ -145,8 +145,8 @@ const QByteArray kShellScene = R"(
         property alias shell: shell
         property bool withActions: false
         property real scrolledTo: 0
-        MacAuthenticatedShell { id: shell }
-        MacWindowShellView {
+        AuthenticatedShell { id: shell }
+        WindowShellView {
             anchors.fill: parent
             shell: shell
             animates: false
@@ -156,9 +156,9 @@ const QByteArray kShellScene = R"(
             id: samplePage
             Item {
                 id: page
-                property MacAuthenticatedShell shell
+                property AuthenticatedShell shell
                 property var stores
-                MacHeaderActions {
+                HeaderActions {
                     key: scene.withActions ? page.shell.headerActions : null
                     adaptsToWidth: true
                     token: "sample"
@@ -166,8 +166,8 @@ const QByteArray kShellScene = R"(
                         Rectangle {
                             property int density: -1
                             objectName: "sample-actions"
-                            implicitWidth: density === MacHeaderDensity.Regular ? 400
-                                : density === MacHeaderDensity.Compact ? 250 : 160
+                            implicitWidth: density === HeaderDensity.Regular ? 400
+                                : density === HeaderDensity.Compact ? 250 : 160
                             implicitHeight: 32
                             radius: 16
                             color: Theme.surface
@@ -210,7 +210,7 @@ TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
     EXPECT_EQ(glass->height(), 98);
     EXPECT_EQ(glass->opacity(), 0);
 
-    auto *reader = qobject_cast<MacScrolledUnderReader *>(w.findAny(QStringLiteral("shell-scrolled-under")));
+    auto *reader = qobject_cast<ScrolledUnderReader *>(w.findAny(QStringLiteral("shell-scrolled-under")));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->chosen(), w.findAny(QStringLiteral("sample-scroller")));
     w.root()->setProperty("scrolledTo", 1);
@@ -221,10 +221,10 @@ TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
     EXPECT_EQ(glass->opacity(), 1);
 
     // Another page hides it at once; it shows there only once that page scrolls.
-    w.property<MacAuthenticatedShell>("shell")->selectText(QStringLiteral("debt"));
+    w.property<AuthenticatedShell>("shell")->selectText(QStringLiteral("debt"));
     w.settle();
     EXPECT_EQ(glass->opacity(), 0);
-    w.property<MacAuthenticatedShell>("shell")->selectText(QStringLiteral("dashboard"));
+    w.property<AuthenticatedShell>("shell")->selectText(QStringLiteral("dashboard"));
     w.settle();
     EXPECT_EQ(glass->opacity(), 1) << "the rebuilt dashboard is scrolled again by its binding";
 }
@@ -257,13 +257,13 @@ TEST(ShellHeaderTest, AdaptingActionsFallBackToCompactAndTightAsTheWindowNarrows
 TEST(ShellHeaderTest, EveryPageTitleShowsWhole)
 {
     ShellWindow w(kShellScene, QSize(1280, 820));
-    auto *shell = w.property<MacAuthenticatedShell>("shell");
+    auto *shell = w.property<AuthenticatedShell>("shell");
     QQuickItem *title = w.findAny(QStringLiteral("shell-title"));
     ASSERT_TRUE(shell && title);
-    QList<MacDestination> destinations{MacDestination::settings()};
-    for (const MacNavItem &item : MacNavItem::all())
+    QList<Destination> destinations{Destination::settings()};
+    for (const NavItem &item : NavItem::all())
         destinations.append(item.destination);
-    for (const MacDestination &destination : destinations) {
+    for (const Destination &destination : destinations) {
         shell->select(destination);
         w.settle();
         w.window.grabWindow(); // lays the row out again

@@ -1,7 +1,7 @@
-#include "shell/MacEscapeStack.h"
-#include "shell/MacGlobalSidePanel.h"
-#include "shell/MacSidePanelActivity.h"
-#include "shell/MacSidePanelItemModifier.h"
+#include "shell/EscapeStack.h"
+#include "shell/GlobalSidePanel.h"
+#include "shell/SidePanelActivity.h"
+#include "shell/SidePanelItemModifier.h"
 #include "ShellFakeTimers.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -103,21 +103,21 @@ class GlobalSidePanelTest : public ::testing::Test
 {
 protected:
     SlideOverPresenter shared;
-    MacSidePanelActivity activity;
-    MacGlobalSidePanel panel{shared, activity};
+    SidePanelActivity activity;
+    GlobalSidePanel panel{shared, activity};
 };
 
 TEST_F(GlobalSidePanelTest, TransactionRoutesGetTheirOwnSlotsAndCloseTheGlobalOne)
 {
-    QSignalSpy opened(&activity, &MacSidePanelActivity::globalSidePanelOpened);
+    QSignalSpy opened(&activity, &SidePanelActivity::globalSidePanelOpened);
     shared.present(SlideOverRoute::editAccount(account("a")));
-    EXPECT_EQ(panel.expanded(), MacGlobalSidePanel::Global);
+    EXPECT_EQ(panel.expanded(), GlobalSidePanel::Global);
     EXPECT_TRUE(activity.isGlobalPanelOpen());
 
     shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
     EXPECT_FALSE(shared.hasRoute()) << "the account edit closes";
     EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction");
-    EXPECT_EQ(panel.expanded(), MacGlobalSidePanel::NewTransaction);
+    EXPECT_EQ(panel.expanded(), GlobalSidePanel::NewTransaction);
     EXPECT_TRUE(shared.hasSlotRoute());
     EXPECT_EQ(opened.count(), 2) << "each slot coming forward closes the page panels";
 }
@@ -127,12 +127,12 @@ TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheTransactionSlotWhichResumes)
     shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
     shared.present(SlideOverRoute::editTransaction({}));
     shared.present(SlideOverRoute::editAccount(account("a")));
-    EXPECT_EQ(panel.expanded(), MacGlobalSidePanel::Global);
+    EXPECT_EQ(panel.expanded(), GlobalSidePanel::Global);
     EXPECT_TRUE(panel.showsResumeNewTransaction());
     EXPECT_TRUE(panel.showsResumeTransactionEdit());
     EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction") << "collapsed, kept";
 
-    panel.expand(MacGlobalSidePanel::NewTransaction);
+    panel.expand(GlobalSidePanel::NewTransaction);
     EXPECT_FALSE(shared.hasRoute()) << "resuming closes the account edit";
     EXPECT_FALSE(panel.showsResumeNewTransaction());
     EXPECT_TRUE(panel.showsResumeTransactionEdit());
@@ -147,18 +147,18 @@ TEST_F(GlobalSidePanelTest, ClosingTheShownSlotLeavesCollapsedOnesAlone)
 {
     shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
     shared.present(SlideOverRoute::fixed(Kind::AddAccount));
-    panel.close(MacGlobalSidePanel::Global);
+    panel.close(GlobalSidePanel::Global);
     EXPECT_FALSE(panel.expanded().has_value());
     EXPECT_FALSE(activity.isGlobalPanelOpen());
     EXPECT_TRUE(panel.showsResumeNewTransaction());
 
-    panel.close(MacGlobalSidePanel::NewTransaction);
+    panel.close(GlobalSidePanel::NewTransaction);
     EXPECT_FALSE(shared.hasSlotRoute());
 }
 
 TEST_F(GlobalSidePanelTest, TheRouteOwnerLeavesWithThePanel)
 {
-    auto *gone = new MacGlobalSidePanel(shared, activity);
+    auto *gone = new GlobalSidePanel(shared, activity);
     delete gone;
     shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
     EXPECT_EQ(shared.routeId(), "addTransaction");
@@ -166,7 +166,7 @@ TEST_F(GlobalSidePanelTest, TheRouteOwnerLeavesWithThePanel)
 
 TEST(EscapeStackTest, TheNewestPanelClosesFirst)
 {
-    MacEscapeStack stack;
+    EscapeStack stack;
     const int page = stack.newToken();
     const int nested = stack.newToken();
     stack.push(page);
@@ -183,14 +183,14 @@ TEST(EscapeStackTest, TheNewestPanelClosesFirst)
     stack.push(nested);
     stack.push(page);
     EXPECT_EQ(stack.tokens(), (QList<int>{nested, page}));
-    QSignalSpy changes(&stack, &MacEscapeStack::tokensChanged);
+    QSignalSpy changes(&stack, &EscapeStack::tokensChanged);
     stack.remove(12345);
     EXPECT_EQ(changes.count(), 0);
 }
 
 TEST(SidePanelActivityTest, AnyOpenPanelCountsUntilTheLastCloses)
 {
-    MacSidePanelActivity activity;
+    SidePanelActivity activity;
     activity.registerPanel(1, true);
     activity.setGlobalPanelOpen(true);
     activity.registerPanel(1, false);
@@ -209,9 +209,9 @@ namespace {
 struct ItemPanel
 {
     std::shared_ptr<testing::FakeTimers> timers = std::make_shared<testing::FakeTimers>();
-    MacSidePanelItemModifier modifier{timers};
-    QSignalSpy dismissed{&modifier, &MacSidePanelItemModifier::dismissed};
-    QSignalSpy displayedChanges{&modifier, &MacSidePanelItemModifier::displayedChanged};
+    SidePanelItemModifier modifier{timers};
+    QSignalSpy dismissed{&modifier, &SidePanelItemModifier::dismissed};
+    QSignalSpy displayedChanges{&modifier, &SidePanelItemModifier::displayedChanged};
 
     static QVariantMap item(const char *id, const char *name = "")
     {
@@ -232,7 +232,7 @@ TEST(SidePanelItemTest, TheLastItemOutlivesTheCloseByFortyFiveHundredthsOfASecon
     EXPECT_FALSE(p.modifier.isPresented());
     EXPECT_EQ(p.dismissed.count(), 1);
     EXPECT_EQ(p.displayedId(), "a") << "the closing panel still has its content";
-    EXPECT_EQ(p.timers->pending(), std::vector<std::chrono::milliseconds>{MacSidePanelItemModifier::kShownOutlives});
+    EXPECT_EQ(p.timers->pending(), std::vector<std::chrono::milliseconds>{SidePanelItemModifier::kShownOutlives});
 
     p.timers->fireAll();
     EXPECT_FALSE(p.modifier.shown().isValid());
@@ -243,7 +243,7 @@ TEST(SidePanelItemTest, TheLastItemOutlivesTheCloseByFortyFiveHundredthsOfASecon
 TEST(SidePanelItemTest, ItemToItemRebuildsWithoutClosingAndAReturnInTimeCancelsTheRelease)
 {
     ItemPanel p;
-    QSignalSpy presented(&p.modifier, &MacSidePanelItemModifier::isPresentedChanged);
+    QSignalSpy presented(&p.modifier, &SidePanelItemModifier::isPresentedChanged);
     p.modifier.setItem(ItemPanel::item("a"));
     p.modifier.setItem(ItemPanel::item("b"));
     EXPECT_EQ(p.displayedId(), "b");
@@ -258,7 +258,7 @@ TEST(SidePanelItemTest, ItemToItemRebuildsWithoutClosingAndAReturnInTimeCancelsT
     EXPECT_EQ(p.displayedChanges.count(), changes + 1);
 
     // Gone and back within 0.45 s: the release is cancelled and `shown` never clears.
-    QSignalSpy shownChanges(&p.modifier, &MacSidePanelItemModifier::shownChanged);
+    QSignalSpy shownChanges(&p.modifier, &SidePanelItemModifier::shownChanged);
     p.modifier.setItem(QVariant());
     p.modifier.setItem(ItemPanel::item("b"));
     EXPECT_TRUE(p.timers->pending().empty());
@@ -300,7 +300,7 @@ TEST(SidePanelItemTest, IdentitiesComeFromTheItemsId)
         {"a plain value", QVariant(QStringLiteral("acct")), QVariant(QStringLiteral("acct"))},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(MacSidePanelItemModifier::identityOf(r.item), r.identity) << r.what;
+        EXPECT_EQ(SidePanelItemModifier::identityOf(r.item), r.identity) << r.what;
 }
 
 } // namespace

@@ -8,7 +8,7 @@ import Fenlark.App
 Item {
     id: overlay
 
-    required property MacHostedSignInModifier driver
+    required property HostedSignInModifier driver
     required property StandInHostedAuthentication hostedSignIn
 
     HostedSignInSheet {

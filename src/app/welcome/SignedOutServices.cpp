@@ -1,7 +1,7 @@
 #include "app/welcome/SignedOutServices.h"
 
 #include "app/welcome/AuthClientSignUpNames.h"
-#include "app/welcome/MacHostedSignInModifier.h"
+#include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "platform/auth/HostedSignInFlow.h"
@@ -11,7 +11,7 @@ namespace fenlark::app {
 SignedOutServices::SignedOutServices(auth::AuthClient &client, realtime::TimerSource &timers)
     : m_flow(std::make_unique<auth::HostedSignInFlow>(client))
     , m_hosted(std::make_unique<StandInHostedAuthentication>(*m_flow))
-    , m_driver(std::make_unique<MacHostedSignInModifier>(*m_hosted))
+    , m_driver(std::make_unique<HostedSignInModifier>(*m_hosted))
     , m_names(std::make_unique<AuthClientSignUpNames>(client))
     , m_backfill(std::make_unique<SignUpNameBackfill>(*m_names, timers))
 {

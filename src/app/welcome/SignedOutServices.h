@@ -14,7 +14,7 @@ class TimerSource;
 namespace fenlark::app {
 
 class AuthClientSignUpNames;
-class MacHostedSignInModifier;
+class HostedSignInModifier;
 class SignUpNameBackfill;
 class StandInHostedAuthentication;
 
@@ -32,13 +32,13 @@ public:
     SignedOutServices &operator=(const SignedOutServices &) = delete;
 
     StandInHostedAuthentication &hostedSignIn() { return *m_hosted; }
-    MacHostedSignInModifier &signInDriver() { return *m_driver; }
+    HostedSignInModifier &signInDriver() { return *m_driver; }
     SignUpNameBackfill &nameBackfill() { return *m_backfill; }
 
 private:
     std::unique_ptr<auth::HostedSignInFlow> m_flow;
     std::unique_ptr<StandInHostedAuthentication> m_hosted;
-    std::unique_ptr<MacHostedSignInModifier> m_driver;
+    std::unique_ptr<HostedSignInModifier> m_driver;
     std::unique_ptr<AuthClientSignUpNames> m_names;
     std::unique_ptr<SignUpNameBackfill> m_backfill;
 };

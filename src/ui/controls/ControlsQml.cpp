@@ -2,11 +2,11 @@
 
 #include "ui/Theme.h"
 #include "ui/controls/DesktopTheme.h"
-#include "ui/controls/MacControlColors.h"
-#include "ui/controls/MacDropdownPresenter.h"
-#include "ui/controls/MacSearchFieldColors.h"
-#include "ui/controls/MacWebColor.h"
-#include "ui/controls/MacWebColors.h"
+#include "ui/controls/ControlColors.h"
+#include "ui/controls/DropdownPresenter.h"
+#include "ui/controls/SearchFieldColors.h"
+#include "ui/controls/WebColor.h"
+#include "ui/controls/WebColors.h"
 #include "ui/controls/TextFont.h"
 
 #include <QQmlEngine>
@@ -19,14 +19,14 @@ constexpr auto kUri = "Fenlark.Ui";
 
 void registerControlsSingletons(Theme &theme)
 {
-    qmlRegisterSingletonInstance(kUri, 1, 0, "MacWebColor", new MacWebColor(theme, &theme));
-    qmlRegisterSingletonInstance(kUri, 1, 0, "MacWebColors", new MacWebColors(theme, &theme));
+    qmlRegisterSingletonInstance(kUri, 1, 0, "WebColor", new WebColor(theme, &theme));
+    qmlRegisterSingletonInstance(kUri, 1, 0, "WebColors", new WebColors(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "DesktopTheme", new DesktopTheme(theme, &theme));
-    qmlRegisterSingletonInstance(kUri, 1, 0, "MacSearchFieldColors", new MacSearchFieldColors(theme, &theme));
-    qmlRegisterSingletonInstance(kUri, 1, 0, "MacControlColors", new MacControlColors(theme, &theme));
+    qmlRegisterSingletonInstance(kUri, 1, 0, "SearchFieldColors", new SearchFieldColors(theme, &theme));
+    qmlRegisterSingletonInstance(kUri, 1, 0, "ControlColors", new ControlColors(theme, &theme));
     qmlRegisterSingletonInstance(kUri, 1, 0, "TextFont", new TextFont(theme, &theme));
     // The application's one dropdown presenter.
-    qmlRegisterSingletonInstance(kUri, 1, 0, "MacDropdownPresenter", new MacDropdownPresenter(&theme));
+    qmlRegisterSingletonInstance(kUri, 1, 0, "DropdownPresenter", new DropdownPresenter(&theme));
 }
 
 } // namespace fenlark::ui

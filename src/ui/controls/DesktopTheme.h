@@ -10,7 +10,7 @@ namespace fenlark::ui {
 
 // The colours of an active item (the selected theme segment, the selected sidebar row): a
 // two-stop gradient, its text and its border; and the chip fill with the attention and live
-// marks of a status chip. They share their values with the matching MacWebColors tokens. Exposed to QML as the singleton Fenlark.Ui/DesktopTheme, registered by the
+// marks of a status chip. They share their values with the matching WebColors tokens. Exposed to QML as the singleton Fenlark.Ui/DesktopTheme, registered by the
 // composition root.
 class DesktopTheme : public ThemeColorSet
 {
@@ -20,9 +20,9 @@ class DesktopTheme : public ThemeColorSet
     Q_PROPERTY(QColor activeFillEnd READ activeFillEnd NOTIFY changed FINAL)
     Q_PROPERTY(QColor activeText READ activeText NOTIFY changed FINAL)
     Q_PROPERTY(QColor activeBorder READ activeBorder NOTIFY changed FINAL)
-    Q_PROPERTY(QColor macWebChipFillColor READ macWebChipFillColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor macWebAttentionColor READ macWebAttentionColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor macWebLiveColor READ macWebLiveColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor webChipFillColor READ webChipFillColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor webAttentionColor READ webAttentionColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor webLiveColor READ webLiveColor NOTIFY changed FINAL)
 
 public:
     enum class Token {
@@ -47,9 +47,9 @@ public:
     QColor activeFillEnd() const { return resolve(Token::ActiveFillEnd); }
     QColor activeText() const { return resolve(Token::ActiveText); }
     QColor activeBorder() const { return resolve(Token::ActiveBorder); }
-    QColor macWebChipFillColor() const { return resolve(Token::ChipFill); }
-    QColor macWebAttentionColor() const { return resolve(Token::Attention); }
-    QColor macWebLiveColor() const { return resolve(Token::Live); }
+    QColor webChipFillColor() const { return resolve(Token::ChipFill); }
+    QColor webAttentionColor() const { return resolve(Token::Attention); }
+    QColor webLiveColor() const { return resolve(Token::Live); }
 
 private:
     QColor resolve(Token which) const { return token(which).resolve(dark()); }

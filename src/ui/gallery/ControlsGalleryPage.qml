@@ -32,13 +32,13 @@ Rectangle {
         ] },
     ]
 
-    color: MacWebColors.windowBackground
+    color: WebColors.windowBackground
     implicitWidth: 1280
     implicitHeight: 1640
 
     component SectionTitle: Text {
         textFormat: Text.PlainText
-        color: Theme.mac.textTertiary
+        color: Theme.desktop.textTertiary
         font: Theme.tracked(Theme.manrope(12, Font.ExtraBold), 1.4)
     }
 
@@ -48,7 +48,7 @@ Rectangle {
         Layout.fillWidth: true
         implicitHeight: cardColumn.implicitHeight + 40
         radius: 16
-        color: MacWebColors.cardSurface
+        color: WebColors.cardSurface
         border.width: 1
         border.color: Theme.hairline
 
@@ -88,57 +88,57 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 8
 
-                        MacWebButton { title: "Save changes" }
-                        MacWebButton { title: "Add tag"; icon: "plus"; variant: MacWebButtonStyle.Outline }
-                        MacWebButton { title: "Cancel"; variant: MacWebButtonStyle.Ghost }
-                        MacWebButton { title: "Remove"; icon: "trash-2"; variant: MacWebButtonStyle.DestructiveOutline }
-                        MacWebButton { title: "Learn more"; variant: MacWebButtonStyle.Link }
+                        WebButton { title: "Save changes" }
+                        WebButton { title: "Add tag"; icon: "plus"; variant: WebButtonStyle.Outline }
+                        WebButton { title: "Cancel"; variant: WebButtonStyle.Ghost }
+                        WebButton { title: "Remove"; icon: "trash-2"; variant: WebButtonStyle.DestructiveOutline }
+                        WebButton { title: "Learn more"; variant: WebButtonStyle.Link }
                     }
 
                     Flow {
                         Layout.fillWidth: true
                         spacing: 8
 
-                        MacWebButton { title: "Small"; size: MacWebButtonStyle.Sm; variant: MacWebButtonStyle.Outline }
-                        MacWebButton { title: "Regular"; variant: MacWebButtonStyle.Outline }
-                        MacWebButton { title: "Hero"; size: MacWebButtonStyle.Hero }
-                        MacWebButton { title: "Saving"; isBusy: true }
-                        MacWebButton { title: "Disabled"; isDisabled: true; minWidth: 140 }
+                        WebButton { title: "Small"; size: WebButtonStyle.Sm; variant: WebButtonStyle.Outline }
+                        WebButton { title: "Regular"; variant: WebButtonStyle.Outline }
+                        WebButton { title: "Hero"; size: WebButtonStyle.Hero }
+                        WebButton { title: "Saving"; isBusy: true }
+                        WebButton { title: "Disabled"; isDisabled: true; minWidth: 140 }
                     }
 
                     RowLayout {
                         spacing: 16
 
-                        MacWebSwitch {
+                        WebSwitch {
                             label: "Notifications"
                             isOn: page.notificationsOn
                             onToggled: (isOn) => page.notificationsOn = isOn
                         }
 
-                        MacWebSwitch {
+                        WebSwitch {
                             label: "App lock"
                             isOn: page.lockOn
                             onToggled: (isOn) => page.lockOn = isOn
                         }
 
-                        MacWebSwitch { label: "Disabled on"; isOn: true; isDisabled: true }
+                        WebSwitch { label: "Disabled on"; isOn: true; isDisabled: true }
 
-                        MacSettingsIconButton { icon: "pencil"; label: "Edit tag" }
-                        MacSettingsIconButton { icon: "trash-2"; label: "Delete tag"; tint: Theme.mac.negative }
-                        MacSettingsIconButton { icon: "check"; label: "Save"; isDisabled: true }
+                        SettingsIconButton { icon: "pencil"; label: "Edit tag" }
+                        SettingsIconButton { icon: "trash-2"; label: "Delete tag"; tint: Theme.desktop.negative }
+                        SettingsIconButton { icon: "check"; label: "Save"; isDisabled: true }
                     }
                 }
 
                 Card {
                     SectionTitle { text: "TEXT FIELD AND SELECT" }
 
-                    MacWebTextField {
+                    WebTextField {
                         Layout.fillWidth: true
                         placeholder: "Household name"
                         accessibilityLabel: "Household name"
                     }
 
-                    MacWebTextField {
+                    WebTextField {
                         Layout.fillWidth: true
                         text: "The Lindqvist household"
                         accessibilityLabel: "Household name"
@@ -147,14 +147,14 @@ Rectangle {
                     RowLayout {
                         spacing: 12
 
-                        MacWebTextField {
+                        WebTextField {
                             Layout.fillWidth: true
                             text: "pk_test_51Hc9"
                             monospaced: true
                             accessibilityLabel: "Key"
                         }
 
-                        MacWebTextField {
+                        WebTextField {
                             Layout.fillWidth: true
                             text: "Read only"
                             isDisabled: true
@@ -165,7 +165,7 @@ Rectangle {
                     RowLayout {
                         spacing: 12
 
-                        MacWebSelect {
+                        WebSelect {
                             Layout.preferredWidth: 220
                             accessibilityLabel: "Currency"
                             options: [
@@ -177,7 +177,7 @@ Rectangle {
                             onSelect: (value) => page.currency = value
                         }
 
-                        MacWebSelect {
+                        WebSelect {
                             Layout.preferredWidth: 180
                             accessibilityLabel: "Week starts"
                             options: [{ value: 1, label: "Monday" }]
@@ -193,14 +193,14 @@ Rectangle {
                     RowLayout {
                         spacing: 24
 
-                        MacWebMenu {
+                        WebMenu {
                             content: galleryMenu
 
-                            MacWebButton { title: "Actions"; icon: "ellipsis"; variant: MacWebButtonStyle.Outline }
+                            WebButton { title: "Actions"; icon: "ellipsis"; variant: WebButtonStyle.Outline }
                         }
 
                         // An open menu as it is drawn in its panel.
-                        MacDropdownContent {
+                        DropdownContent {
                             content: galleryMenu
                             level: 0
                             dismissOnSelect: false
@@ -216,15 +216,15 @@ Rectangle {
                 Card {
                     SectionTitle { text: "SEARCH FIELD" }
 
-                    MacWebSearchField { Layout.fillWidth: true; prompt: "Search transactions..." }
-                    MacWebSearchField { Layout.fillWidth: true; prompt: "Search"; style: MacWebSearchFieldStyle.Panel; text: "coffee" }
-                    MacWebSearchField { Layout.fillWidth: true; prompt: "Search or create a tag"; style: MacWebSearchFieldStyle.Field }
+                    WebSearchField { Layout.fillWidth: true; prompt: "Search transactions..." }
+                    WebSearchField { Layout.fillWidth: true; prompt: "Search"; style: WebSearchFieldStyle.Panel; text: "coffee" }
+                    WebSearchField { Layout.fillWidth: true; prompt: "Search or create a tag"; style: WebSearchFieldStyle.Field }
 
                     RowLayout {
                         spacing: 12
 
-                        MacWebSearchField { Layout.fillWidth: true; prompt: "Filter"; style: MacWebSearchFieldStyle.Menu }
-                        MacWebSearchField { Layout.fillWidth: true; prompt: "Search conversations"; style: MacWebSearchFieldStyle.Pill; text: "rent" }
+                        WebSearchField { Layout.fillWidth: true; prompt: "Filter"; style: WebSearchFieldStyle.Menu }
+                        WebSearchField { Layout.fillWidth: true; prompt: "Search conversations"; style: WebSearchFieldStyle.Pill; text: "rent" }
                     }
                 }
 
@@ -246,7 +246,7 @@ Rectangle {
 
                                 LucideIcon { name: strokes.modelData; size: 22 }
                                 LucideIcon { name: strokes.modelData; size: 22; stroke: LucideIconImage.Light }
-                                LucideIcon { name: strokes.modelData; size: 22; stroke: LucideIconImage.Heavy; color: MacWebColors.accent }
+                                LucideIcon { name: strokes.modelData; size: 22; stroke: LucideIconImage.Heavy; color: WebColors.accent }
                             }
                         }
                     }
@@ -260,65 +260,65 @@ Rectangle {
                 spacing: 16
 
                 Card {
-                    MacSettingsPanelHeader {
+                    SettingsPanelHeader {
                         title: "Preferences"
                         description: "How Fenlark looks and behaves on this computer. Changes apply at once."
                     }
 
-                    MacSettingsSection {
+                    SettingsSection {
                         title: "Appearance"
                         trailing: "3"
 
-                        MacSettingRow {
-                            leading: MacSettingsRowIcon { icon: "sun"; tone: MacSettingsTone.Warning }
-                            titleContent: MacSettingsRowText { title: "Theme"; description: "Follow the system or pick light or dark." }
-                            control: MacThemePreferenceToggle {
+                        SettingRow {
+                            leading: SettingsRowIcon { icon: "sun"; tone: SettingsTone.Warning }
+                            titleContent: SettingsRowText { title: "Theme"; description: "Follow the system or pick light or dark." }
+                            control: ThemePreferenceToggle {
                                 selection: page.themePreference
                                 onSelect: (preference) => page.themePreference = preference
                             }
                         }
 
-                        MacSettingRow {
-                            leading: MacSettingsRowIcon { icon: "bell"; tone: MacSettingsTone.Positive }
-                            titleContent: MacSettingsRowText { title: "Notifications"; description: "Bills, budgets and bank syncs." }
-                            control: MacWebSwitch {
+                        SettingRow {
+                            leading: SettingsRowIcon { icon: "bell"; tone: SettingsTone.Positive }
+                            titleContent: SettingsRowText { title: "Notifications"; description: "Bills, budgets and bank syncs." }
+                            control: WebSwitch {
                                 label: "Notifications"
                                 isOn: page.notificationsOn
                                 onToggled: (isOn) => page.notificationsOn = isOn
                             }
                         }
 
-                        MacSettingActionRow {
-                            leading: MacSettingsRowIcon { icon: "landmark"; tone: MacSettingsTone.Muted }
+                        SettingActionRow {
+                            leading: SettingsRowIcon { icon: "landmark"; tone: SettingsTone.Muted }
                             title: "Manage banks"
                             description: "Reconnect or remove bank links."
                             value: "3 connected"
                         }
                     }
 
-                    MacSettingsSection {
+                    SettingsSection {
                         title: "Help"
                         separated: true
 
-                        MacSettingActionRow {
+                        SettingActionRow {
                             title: "Open the help centre"
-                            trailing: MacSettingActionRow.External
+                            trailing: SettingActionRow.External
                         }
 
-                        MacSettingActionRow {
+                        SettingActionRow {
                             title: "Export data"
                             value: "Preparing…"
                             isBusy: true
                         }
 
-                        MacSettingActionRow {
+                        SettingActionRow {
                             title: "Delete account"
-                            tone: MacSettingsTone.Negative
+                            tone: SettingsTone.Negative
                             isDisabled: true
                         }
                     }
 
-                    MacSettingNote {
+                    SettingNote {
                         boldLead: "Heads up:"
                         text: "bank syncs pause while the app is locked."
                     }
@@ -326,11 +326,11 @@ Rectangle {
                     Row {
                         spacing: 16
 
-                        MacSettingStatus { text: "Up to date"; tone: MacSettingsTone.Positive }
-                        MacSettingStatus { text: "Needs attention"; tone: MacSettingsTone.Warning }
-                        MacSettingStatus { text: "Failed"; tone: MacSettingsTone.Negative }
-                        MacSettingStatus { text: "Idle"; tone: MacSettingsTone.Muted }
-                        MacSettingsHeroLabel { text: "Household plan" }
+                        SettingStatus { text: "Up to date"; tone: SettingsTone.Positive }
+                        SettingStatus { text: "Needs attention"; tone: SettingsTone.Warning }
+                        SettingStatus { text: "Failed"; tone: SettingsTone.Negative }
+                        SettingStatus { text: "Idle"; tone: SettingsTone.Muted }
+                        SettingsHeroLabel { text: "Household plan" }
                     }
                 }
 
@@ -340,7 +340,7 @@ Rectangle {
                     RowLayout {
                         spacing: 24
 
-                        MacSettingsSectionNav {
+                        SettingsSectionNav {
                             Layout.alignment: Qt.AlignTop
                             groups: page.navGroups
                             activeKey: page.navKey
@@ -356,11 +356,11 @@ Rectangle {
                             Row {
                                 spacing: 12
 
-                                MacSettingsAvatar { initials: "AL"; size: 48 }
-                                MacSettingsAvatar { initials: "JS"; size: 36; url: "http://example.com/not-loaded.png" }
+                                SettingsAvatar { initials: "AL"; size: 48 }
+                                SettingsAvatar { initials: "JS"; size: 36; url: "http://example.com/not-loaded.png" }
                             }
 
-                            MacSettingsColorPicker {
+                            SettingsColorPicker {
                                 Layout.fillWidth: true
                                 value: page.tagColor
                                 onChoose: (value) => page.tagColor = value
@@ -371,7 +371,7 @@ Rectangle {
                     // The strip scrolls 24 points past its own edges, so it gets the card's whole
                     // width and keeps 5 points more than the card's 20-point padding: it then
                     // ends just inside the card's border instead of running over it.
-                    MacSettingsPillStrip {
+                    SettingsPillStrip {
                         Layout.fillWidth: true
                         Layout.leftMargin: 5
                         Layout.rightMargin: 5
@@ -390,12 +390,12 @@ Rectangle {
                 Card {
                     SectionTitle { text: "SHARE SHEET" }
 
-                    MacFileShareSheet {
+                    FileShareSheet {
                         Layout.fillWidth: true
                         items: ["sample", Qt.resolvedUrl("file:///tmp/fenlark-transactions-sample.csv")]
                     }
 
-                    MacFileShareSheet {
+                    FileShareSheet {
                         Layout.fillWidth: true
                         items: []
                     }
@@ -410,27 +410,27 @@ Rectangle {
         ColumnLayout {
             spacing: 0
 
-            MacMenuItemRow { text: "Edit account"; icon: "pencil" }
-            MacMenuItemRow { text: "Refresh balance"; icon: "refresh-cw" }
-            MacMenuCheckboxRow {
+            MenuItemRow { text: "Edit account"; icon: "pencil" }
+            MenuItemRow { text: "Refresh balance"; icon: "refresh-cw" }
+            MenuCheckboxRow {
                 text: "Show cleared"
                 checked: page.showCleared
                 onToggled: (checked) => page.showCleared = checked
             }
-            MacMenuCheckboxRow { text: "Show hidden" }
-            MacSubmenuItem {
+            MenuCheckboxRow { text: "Show hidden" }
+            SubmenuItem {
                 text: "Move to group"
                 content: Component {
                     ColumnLayout {
                         spacing: 0
 
-                        MacMenuItemRow { text: "Cash and bank" }
-                        MacMenuItemRow { text: "Investments" }
+                        MenuItemRow { text: "Cash and bank" }
+                        MenuItemRow { text: "Investments" }
                     }
                 }
             }
-            MacMenuItemRow { text: "Archive"; enabled: false }
-            MacMenuItemRow { text: "Delete account"; icon: "trash-2"; isDestructive: true }
+            MenuItemRow { text: "Archive"; enabled: false }
+            MenuItemRow { text: "Delete account"; icon: "trash-2"; isDestructive: true }
         }
     }
 }

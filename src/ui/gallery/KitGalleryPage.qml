@@ -17,7 +17,7 @@ PremiumShellBackground {
 
     component Caption: Text {
         textFormat: Text.PlainText
-        color: Theme.mac.textMuted
+        color: Theme.desktop.textMuted
         font: Theme.manrope(11, Font.Medium)
     }
 
@@ -249,7 +249,7 @@ PremiumShellBackground {
                     text: "44-point bar with a bottom rule"
                 }
 
-                MacPanelHairline {
+                PanelHairline {
                     anchors.bottom: parent.bottom
                     width: parent.width
                 }
@@ -367,7 +367,7 @@ PremiumShellBackground {
 
             SectionTitle { text: "Flow layout" }
 
-            MacFlowLayout {
+            FlowLayout {
                 width: parent.width
                 spacing: 20
                 lineSpacing: 6
@@ -375,7 +375,7 @@ PremiumShellBackground {
                 Repeater {
                     model: ["Mark all reviewed", "Create rule", "Split evenly", "Undo", "Open account"]
 
-                    MacTextAction {
+                    TextAction {
                         required property string modelData
 
                         text: modelData
@@ -387,15 +387,15 @@ PremiumShellBackground {
         Panel {
             SectionTitle { text: "List header, hero card and rows" }
 
-            MacListSectionHeader {
+            DesktopListSectionHeader {
                 width: parent.width
                 title: "Holdings"
                 topPadding: 8
 
-                MacTextAction { text: "See all" }
+                TextAction { text: "See all" }
             }
 
-            MacHeroCard {
+            HeroCard {
                 width: parent.width
 
                 Column {
@@ -406,13 +406,13 @@ PremiumShellBackground {
                     Text {
                         text: "$248,310.55"
                         textFormat: Text.PlainText
-                        color: Theme.mac.textPrimary
+                        color: Theme.desktop.textPrimary
                         font: Theme.displayFontSized(Theme.Title, 30 / 0.82, Font.Bold, true)
                     }
                 }
             }
 
-            MacListRowButton {
+            ListRowButton {
                 width: parent.width
                 isSelected: true
                 minHeight: 44
@@ -420,46 +420,46 @@ PremiumShellBackground {
                 Row {
                     spacing: 10
 
-                    MacRowIcon { symbol: "trending-up"; tint: Theme.mac.positive }
+                    RowIcon { symbol: "trending-up"; tint: Theme.desktop.positive }
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Selected row"
                         textFormat: Text.PlainText
-                        color: Theme.mac.textPrimary
+                        color: Theme.desktop.textPrimary
                         font: Theme.manrope(13, Font.DemiBold)
                     }
                 }
             }
 
-            MacListRowButton {
+            ListRowButton {
                 width: parent.width
 
                 Row {
                     spacing: 10
 
-                    MacRowIcon { symbol: "circle-alert"; tint: Theme.mac.warning; fill: Theme.mac.warningBright }
+                    RowIcon { symbol: "circle-alert"; tint: Theme.desktop.warning; fill: Theme.desktop.warningBright }
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Row at rest"
                         textFormat: Text.PlainText
-                        color: Theme.mac.textPrimary
+                        color: Theme.desktop.textPrimary
                         font: Theme.manrope(13, Font.DemiBold)
                     }
                 }
             }
 
-            MacInvestmentsPanelHeader {
+            InvestmentsPanelHeader {
                 width: parent.width
                 title: "Vanguard Brokerage"
                 subtitle: "Taxable · 12 holdings · updated 3 minutes ago, prices may be delayed by up to fifteen minutes"
                 backLabel: "Back to accounts"
 
-                MacPanelIconButton { symbol: "refresh-cw"; label: "Refresh" }
+                PanelIconButton { symbol: "refresh-cw"; label: "Refresh" }
             }
 
-            MacInvestmentsPanelHeader {
+            InvestmentsPanelHeader {
                 width: parent.width
                 title: "Holding"
             }
@@ -471,18 +471,18 @@ PremiumShellBackground {
             Row {
                 spacing: 4
 
-                MacFilterPill { text: "All"; count: 1234; isSelected: true }
-                MacFilterPill { text: "Household"; count: 0 }
-                MacFilterPill { text: "Private"; tone: Theme.mac.accentText }
+                FilterPill { text: "All"; count: 1234; isSelected: true }
+                FilterPill { text: "Household"; count: 0 }
+                FilterPill { text: "Private"; tone: Theme.desktop.accentText }
             }
 
-            MacSegmentedToggle {
+            SegmentedToggle {
                 options: [{ value: "1M", label: "1M" }, { value: "3M", label: "3M" }, { value: "1Y", label: "1Y" },
                     { value: "ALL", label: "All", accessibilityLabel: "All time" }]
                 selection: "1Y"
             }
 
-            MacSegmentedToggle {
+            SegmentedToggle {
                 width: parent.width
                 bare: true
                 options: [{ value: 0, label: "Allocation" }, { value: 1, label: "Holdings" },
@@ -490,7 +490,7 @@ PremiumShellBackground {
                 selection: 0
             }
 
-            MacSegmentedToggle {
+            SegmentedToggle {
                 options: [{ value: "a", label: "No match" }, { value: "b", label: "selected" }]
                 selection: "none"
             }
@@ -498,16 +498,16 @@ PremiumShellBackground {
             Row {
                 spacing: 16
 
-                MacTextAction { text: "Reconnect" }
-                MacTextAction { text: "Syncing"; isBusy: true }
-                MacTextAction { text: "Bold 15"; size: 15; weight: Font.Bold }
+                TextAction { text: "Reconnect" }
+                TextAction { text: "Syncing"; isBusy: true }
+                TextAction { text: "Bold 15"; size: 15; weight: Font.Bold }
             }
         }
 
         Panel {
             SectionTitle { text: "Allocation ring" }
 
-            MacAllocationRing {
+            AllocationRing {
                 width: parent.width
                 slices: [{ kind: "stocks", weight: 54 }, { kind: "funds", weight: 22 }, { kind: "bonds", weight: 11 },
                     { kind: "cash", weight: 8 }, { kind: "crypto", weight: 4 }, { kind: "other", weight: 0.2 },
@@ -517,13 +517,13 @@ PremiumShellBackground {
             Row {
                 spacing: 8
 
-                MacAllocationRing {
+                AllocationRing {
                     width: (parent.parent.width - 8) / 2
                     activeKind: "funds"
                     slices: [{ kind: "stocks", weight: 60 }, { kind: "funds", weight: 30 }, { kind: "cash", weight: 10 }]
                 }
 
-                MacAllocationRing {
+                AllocationRing {
                     width: (parent.parent.width - 8) / 2
                     slices: []
                 }

@@ -1,6 +1,6 @@
 #include "ui/kit/EditChipFlowLayout.h"
 
-#include "ui/kit/FlowLayout.h"
+#include "ui/kit/FlowPlacement.h"
 
 namespace fenlark::ui::kit {
 

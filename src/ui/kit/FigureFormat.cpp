@@ -112,28 +112,28 @@ QString upperFirst(const QList<uint> &codePoints, qsizetype index)
 
 } // namespace
 
-QString macCompactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude)
+QString compactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude)
 {
     const double q = magnitude / divisor;
     const int fraction = q < 100 ? 1 : 0;
     return sign + QLatin1Char('$') + formatNumber(q, 0, fraction) + suffix;
 }
 
-QString macCompactCurrency(double amount)
+QString compactCurrency(double amount)
 {
     if (std::isnan(amount))
         return QStringLiteral("$—");
     const double magnitude = std::fabs(amount);
     const QString sign = amount < 0 ? QStringLiteral("-") : QString();
     if (magnitude >= 1'000'000)
-        return macCompactCurrencyScaled(QStringLiteral("M"), sign, 1'000'000, magnitude);
+        return compactCurrencyScaled(QStringLiteral("M"), sign, 1'000'000, magnitude);
     if (magnitude >= 1'000)
-        return macCompactCurrencyScaled(QStringLiteral("K"), sign, 1'000, magnitude);
+        return compactCurrencyScaled(QStringLiteral("K"), sign, 1'000, magnitude);
     // std::round takes halves away from zero.
     return sign + QLatin1Char('$') + formatNumber(std::round(magnitude), 0, 0);
 }
 
-QString macPercentText(double fraction)
+QString percentText(double fraction)
 {
     const double p = fraction * 100;
     if (p > 0 && p < 0.1)
@@ -141,7 +141,7 @@ QString macPercentText(double fraction)
     return formatNumber(p, 0, 1) + QLatin1Char('%');
 }
 
-std::optional<QString> macSignedPercent(std::optional<double> fraction)
+std::optional<QString> signedPercent(std::optional<double> fraction)
 {
     if (!fraction || !std::isfinite(*fraction))
         return std::nullopt;
@@ -152,12 +152,12 @@ std::optional<QString> macSignedPercent(std::optional<double> fraction)
     return (x > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + text + QLatin1Char('%');
 }
 
-QString macQuantityText(double number)
+QString quantityText(double number)
 {
     return formatNumber(number, 0, 4);
 }
 
-QString macShortDate(const QString &text, bool withYear, const QString &localeName)
+QString shortDate(const QString &text, bool withYear, const QString &localeName)
 {
     const std::optional<double> date = localMidnight(text);
     if (!date)
@@ -166,18 +166,18 @@ QString macShortDate(const QString &text, bool withYear, const QString &localeNa
     return formatted.isEmpty() ? text : formatted;
 }
 
-QString macDateTime(double milliseconds, const QString &localeName)
+QString dateTime(double milliseconds, const QString &localeName)
 {
     return formatDate(milliseconds, "yMMMd", localeName) + QStringLiteral(" at ")
            + formatDate(milliseconds, "jmm", localeName);
 }
 
-QString macDateFromMillis(double milliseconds, const QString &localeName)
+QString dateFromMillis(double milliseconds, const QString &localeName)
 {
     return formatDate(milliseconds, "yMMMd", localeName);
 }
 
-QString macMonogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
+QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
                     std::optional<records::InvestmentAssetClass> assetClass)
 {
     if (assetClass == records::InvestmentAssetClass::Cash)

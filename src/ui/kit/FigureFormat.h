@@ -13,22 +13,22 @@ namespace fenlark::ui::kit {
 // process's time zone.
 
 // $950, $12.3K, -$1.2M; the unit is chosen before rounding (999,950 gives $1,000K).
-QString macCompactCurrency(double amount);
-QString macCompactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude);
+QString compactCurrency(double amount);
+QString compactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude);
 // 12.5%, 12%, and "<0.1%" for positive shares below a tenth of a percent.
-QString macPercentText(double fraction);
+QString percentText(double fraction);
 // +3.2%, −0.4% (U+2212), and 0.0% without a sign for changes that round to zero.
-std::optional<QString> macSignedPercent(std::optional<double> fraction);
+std::optional<QString> signedPercent(std::optional<double> fraction);
 // Up to four fraction digits: 12, 12.5, 1,234.5678.
-QString macQuantityText(double number);
+QString quantityText(double number);
 // "Mar 5" from "2025-03-05"; with the year "Mar 5, 2025"; a text that does not parse as is.
-QString macShortDate(const QString &text, bool withYear, const QString &localeName = {});
+QString shortDate(const QString &text, bool withYear, const QString &localeName = {});
 // "Mar 5, 2025 at 3:04 PM"; " at " stays English in every locale.
-QString macDateTime(double milliseconds, const QString &localeName = {});
+QString dateTime(double milliseconds, const QString &localeName = {});
 // "Mar 5, 2025".
-QString macDateFromMillis(double milliseconds, const QString &localeName = {});
+QString dateFromMillis(double milliseconds, const QString &localeName = {});
 // "$" for cash; else the first letter or digit of the security's name, upper-cased, "?" when none.
-QString macMonogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
+QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
                     std::optional<records::InvestmentAssetClass> assetClass);
 // "IRA", "401(k)", ...; other texts capitalised; none for no text or blanks only.
 std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &type);

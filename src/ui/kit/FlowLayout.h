@@ -1,47 +1,38 @@
 #pragma once
 
-#include <QList>
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
-
-#include <optional>
+#include "ui/kit/FlowLayoutItem.h"
 
 namespace fenlark::ui::kit {
 
-// Placement of the desktop flow layout: items at their ideal sizes, left to right in rows, a new
-// row whenever the next item would make the row wider than the width available; rows top-aligned
-// and leading-aligned. An item wider than the width sits alone on its row and overflows.
-namespace flow {
-
-struct Row
+// Children left to right in rows, wrapping like words; `spacing` between neighbours of a row,
+// `lineSpacing` between rows.
+// The base is spelt out in full so the QML type tools find it.
+class FlowLayout : public fenlark::ui::kit::FlowLayoutItem
 {
-    QList<int> indices;
-    qreal width = 0;
-    qreal height = 0;
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged FINAL)
+    Q_PROPERTY(qreal lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY lineSpacingChanged FINAL)
 
-    bool operator==(const Row &) const = default;
+public:
+    explicit FlowLayout(QQuickItem *parent = nullptr);
+
+    qreal spacing() const { return m_spacing; }
+    void setSpacing(qreal spacing);
+    qreal lineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(qreal lineSpacing);
+
+Q_SIGNALS:
+    void spacingChanged();
+    void lineSpacingChanged();
+
+protected:
+    QSizeF measure(const QList<QSizeF> &sizes, std::optional<qreal> proposedWidth) const override;
+    QList<QPointF> placements(const QList<QSizeF> &sizes, qreal width) const override;
+
+private:
+    qreal m_spacing = 0;
+    qreal m_lineSpacing = 0;
 };
-
-QList<Row> rows(const QList<QSizeF> &sizes, qreal maximumWidth, qreal spacing);
-
-// An absent proposed width puts every item in one row and answers that row's width; a proposed
-// width is answered as is, whatever the rows need.
-QSizeF sizeThatFits(const QList<QSizeF> &sizes, std::optional<qreal> proposedWidth, qreal spacing,
-                    qreal lineSpacing);
-
-// Top-left corner of every item inside `bounds`.
-QList<QPointF> place(const QList<QSizeF> &sizes, const QRectF &bounds, qreal spacing, qreal lineSpacing);
-
-} // namespace flow
-
-// The chip layout of the edit forms: the same wrapping with one spacing between chips and rows,
-// told apart from `flow` by how it decides that a row is empty (by its width, not its items).
-namespace chipflow {
-
-QSizeF sizeThatFits(const QList<QSizeF> &sizes, std::optional<qreal> proposedWidth, qreal spacing);
-QList<QPointF> place(const QList<QSizeF> &sizes, const QRectF &bounds, qreal spacing);
-
-} // namespace chipflow
 
 } // namespace fenlark::ui::kit

@@ -117,11 +117,11 @@ class KitMetrics : public QObject
     Q_PROPERTY(qreal editChipFlowSpacing READ editChipFlowSpacing CONSTANT FINAL)
 
     // list header, hero card and row style
-    Q_PROPERTY(qreal macSectionHeaderSize READ macSectionHeaderSize CONSTANT FINAL)
-    Q_PROPERTY(qreal macSectionHeaderTracking READ macSectionHeaderTracking CONSTANT FINAL)
-    Q_PROPERTY(qreal macSectionHeaderSpacing READ macSectionHeaderSpacing CONSTANT FINAL)
-    Q_PROPERTY(qreal macSectionHeaderBottomPadding READ macSectionHeaderBottomPadding CONSTANT FINAL)
-    Q_PROPERTY(qreal macSectionHeaderMinHeight READ macSectionHeaderMinHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionHeaderSize READ sectionHeaderSize CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionHeaderTracking READ sectionHeaderTracking CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionHeaderSpacing READ sectionHeaderSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionHeaderBottomPadding READ sectionHeaderBottomPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionHeaderMinHeight READ sectionHeaderMinHeight CONSTANT FINAL)
     Q_PROPERTY(qreal heroPadding READ heroPadding CONSTANT FINAL)
     Q_PROPERTY(qreal heroRadius READ heroRadius CONSTANT FINAL)
     Q_PROPERTY(qreal heroShadowRadiusLight READ heroShadowRadiusLight CONSTANT FINAL)
@@ -380,16 +380,16 @@ public:
     qreal editChipFlowSpacing() const { return editChipFlowSpacingValue; }
 
     // list header, hero card and row style
-    static constexpr qreal macSectionHeaderSizeValue = 12;
-    qreal macSectionHeaderSize() const { return macSectionHeaderSizeValue; }
-    static constexpr qreal macSectionHeaderTrackingValue = 1.4;
-    qreal macSectionHeaderTracking() const { return macSectionHeaderTrackingValue; }
-    static constexpr qreal macSectionHeaderSpacingValue = 12;
-    qreal macSectionHeaderSpacing() const { return macSectionHeaderSpacingValue; }
-    static constexpr qreal macSectionHeaderBottomPaddingValue = 4;
-    qreal macSectionHeaderBottomPadding() const { return macSectionHeaderBottomPaddingValue; }
-    static constexpr qreal macSectionHeaderMinHeightValue = 32;
-    qreal macSectionHeaderMinHeight() const { return macSectionHeaderMinHeightValue; }
+    static constexpr qreal sectionHeaderSizeValue = 12;
+    qreal sectionHeaderSize() const { return sectionHeaderSizeValue; }
+    static constexpr qreal sectionHeaderTrackingValue = 1.4;
+    qreal sectionHeaderTracking() const { return sectionHeaderTrackingValue; }
+    static constexpr qreal sectionHeaderSpacingValue = 12;
+    qreal sectionHeaderSpacing() const { return sectionHeaderSpacingValue; }
+    static constexpr qreal sectionHeaderBottomPaddingValue = 4;
+    qreal sectionHeaderBottomPadding() const { return sectionHeaderBottomPaddingValue; }
+    static constexpr qreal sectionHeaderMinHeightValue = 32;
+    qreal sectionHeaderMinHeight() const { return sectionHeaderMinHeightValue; }
     static constexpr qreal heroPaddingValue = 24;
     qreal heroPadding() const { return heroPaddingValue; }
     static constexpr qreal heroRadiusValue = 26;

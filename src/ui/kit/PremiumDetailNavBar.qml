@@ -119,7 +119,7 @@ Rectangle {
         }
     }
 
-    MacPanelHairline {
+    PanelHairline {
         anchors.bottom: parent.bottom
         width: parent.width
     }

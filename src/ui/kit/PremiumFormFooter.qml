@@ -21,7 +21,7 @@ Item {
     implicitWidth: column.implicitWidth + 2 * Kit.formFooterPaddingH
     implicitHeight: column.implicitHeight + 2 * Kit.formFooterPaddingV
 
-    MacPanelHairline {
+    PanelHairline {
         anchors.top: parent.top
         width: parent.width
     }

@@ -81,7 +81,7 @@ Item {
         }
     }
 
-    MacPanelHairline {
+    PanelHairline {
         anchors.bottom: parent.bottom
         width: parent.width
     }

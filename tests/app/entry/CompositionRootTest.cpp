@@ -1,4 +1,4 @@
-#include "app/FenlarkMacApp.h"
+#include "app/FenlarkApp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-using fenlark::app::FenlarkMacApp;
+using fenlark::app::FenlarkApp;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(CompositionRoot, StartsOnTheEmbeddedBackendInAPrivateFolder)
         earlier.write("kept");
     }
 
-    FenlarkMacApp app;
+    FenlarkApp app;
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.deploymentUrl().host(), QStringLiteral("127.0.0.1"));
     EXPECT_GT(app.deploymentUrl().port(), 0);

@@ -5,12 +5,12 @@
 // looking at.
 #include "app/AppRootController.h"
 #include "app/BackendServices.h"
-#include "app/FenlarkMacApp.h"
+#include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
 #include "app/navigation/SectionNavigator.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
 #include "ui/Theme.h"
@@ -27,7 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using fenlark::app::FenlarkMacApp;
+using fenlark::app::FenlarkApp;
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
         qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
         // The window remembers its page; a run that stopped elsewhere must not decide this one's.
         QSettings(QStringLiteral("Fenlark"), QStringLiteral("Fenlark")).remove(QStringLiteral("mac.selection"));
-        app = std::make_unique<FenlarkMacApp>();
+        app = std::make_unique<FenlarkApp>();
         ASSERT_TRUE(app->start());
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(app->engine()->rootObjects().first());
@@ -119,7 +119,7 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<fenlark::localbackend::LocalBackend> server;
-    std::unique_ptr<FenlarkMacApp> app;
+    std::unique_ptr<FenlarkApp> app;
     QQuickWindow *window = nullptr;
 };
 
@@ -152,7 +152,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
 
     // The window shell: the sidebar's eleven sections, the account menu's settings.
     ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
-    fenlark::shell::MacAuthenticatedShell *shell = app->root()->shell();
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->accountName(), QStringLiteral("Robin Ng"));
 

@@ -42,19 +42,19 @@ Item {
                 width: 400
                 spacing: 12
 
-                MacWebSearchField {
+                WebSearchField {
                     id: first
 
                     width: 400
                     prompt: "Search transactions..."
                 }
 
-                MacWebSearchField {
+                WebSearchField {
                     id: second
 
                     width: 400
                     prompt: "Search"
-                    style: MacWebSearchFieldStyle.Pill
+                    style: WebSearchFieldStyle.Pill
                 }
 
                 TextInput {
@@ -72,18 +72,18 @@ Item {
             ColumnLayout {
                 spacing: 0
 
-                MacWebSearchField {
+                WebSearchField {
                     id: menuSearchField
 
                     Layout.preferredWidth: 220
                     prompt: "Filter"
-                    style: MacWebSearchFieldStyle.Menu
+                    style: WebSearchFieldStyle.Menu
                     autoFocus: true
                     Component.onCompleted: root.menuSearch = menuSearchField
                     Component.onDestruction: root.menuSearch = null
                 }
 
-                MacMenuItemRow {
+                MenuItemRow {
                     text: "Groceries"
                 }
             }
@@ -100,11 +100,11 @@ Item {
                 width: 100
                 height: 30
 
-                MacScreenAnchor {
+                ScreenAnchor {
                     id: anchor
                 }
 
-                MacScreenAnchorReader {
+                ScreenAnchorReader {
                     anchors.fill: parent
                     anchor: anchor
                 }
@@ -128,7 +128,7 @@ Item {
         }
 
         function cleanup(): void {
-            MacDropdownPresenter.dismiss();
+            DropdownPresenter.dismiss();
         }
 
         function test_escapeEmptiesTheEditedSearchAndGoesNoFurther(): void {
@@ -185,20 +185,20 @@ Item {
             const fields = makeFields();
             const trigger = createTemporaryObject(triggerComponent, root);
             editing(fields.first, "coffee");
-            MacDropdownPresenter.present(menuWithSearch, trigger.anchor, true, MacDropdownAlignment.Trailing, 0, 0, 4,
+            DropdownPresenter.present(menuWithSearch, trigger.anchor, true, DropdownAlignment.Trailing, 0, 0, 4,
                                          4, 12, false);
-            verify(MacDropdownPresenter.openAnchor !== null);
+            verify(DropdownPresenter.openAnchor !== null);
             // The main window keeps the keyboard: the dropdown closes, the search keeps its text.
             fields.first.focusField();
             keyClick(Qt.Key_Escape);
-            compare(MacDropdownPresenter.openAnchor, null);
+            compare(DropdownPresenter.openAnchor, null);
             compare(fields.first.text, "coffee");
             compare(root.windowEscapes, 0);
         }
 
         function test_aSearchInTheDropdownClearsFirstThenTheDropdownCloses(): void {
             const trigger = createTemporaryObject(triggerComponent, root);
-            MacDropdownPresenter.present(menuWithSearch, trigger.anchor, false, MacDropdownAlignment.Leading, 0, 0, 4,
+            DropdownPresenter.present(menuWithSearch, trigger.anchor, false, DropdownAlignment.Leading, 0, 0, 4,
                                          0, 16, true);
             tryVerify(() => root.menuSearch !== null && root.menuSearch.isFocused);
             keyClick(Qt.Key_A);
@@ -207,10 +207,10 @@ Item {
 
             keyClick(Qt.Key_Escape);
             compare(root.menuSearch.text, "");
-            verify(MacDropdownPresenter.openAnchor !== null);
+            verify(DropdownPresenter.openAnchor !== null);
 
             keyClick(Qt.Key_Escape);
-            compare(MacDropdownPresenter.openAnchor, null);
+            compare(DropdownPresenter.openAnchor, null);
             compare(root.windowEscapes, 0);
         }
     }

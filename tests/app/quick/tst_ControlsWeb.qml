@@ -27,7 +27,7 @@ Item {
         Component {
             id: buttonComponent
 
-            MacWebButton {
+            WebButton {
                 x: 20
                 y: 20
                 title: "Save"
@@ -37,7 +37,7 @@ Item {
         Component {
             id: switchComponent
 
-            MacWebSwitch {
+            WebSwitch {
                 x: 20
                 y: 20
                 label: "Notifications"
@@ -47,7 +47,7 @@ Item {
         Component {
             id: fieldComponent
 
-            MacWebTextField {
+            WebTextField {
                 x: 20
                 y: 20
                 width: 300
@@ -58,7 +58,7 @@ Item {
         Component {
             id: selectComponent
 
-            MacWebSelect {
+            WebSelect {
                 x: 200
                 y: 40
                 width: 200
@@ -74,7 +74,7 @@ Item {
         Component {
             id: toggleComponent
 
-            MacThemePreferenceToggle {
+            ThemePreferenceToggle {
                 x: 20
                 y: 20
             }
@@ -83,7 +83,7 @@ Item {
         Component {
             id: pickerComponent
 
-            MacSettingsColorPicker {
+            SettingsColorPicker {
                 x: 20
                 y: 20
                 width: 400
@@ -93,7 +93,7 @@ Item {
         Component {
             id: navComponent
 
-            MacSettingsSectionNav {
+            SettingsSectionNav {
                 x: 20
                 y: 20
                 activeKey: "account"
@@ -107,7 +107,7 @@ Item {
         Component {
             id: actionRowComponent
 
-            MacSettingActionRow {
+            SettingActionRow {
                 x: 20
                 y: 20
                 width: 400
@@ -118,7 +118,7 @@ Item {
         Component {
             id: shareSheetComponent
 
-            MacFileShareSheet {
+            FileShareSheet {
                 x: 20
                 y: 20
                 width: 420
@@ -146,7 +146,7 @@ Item {
         }
 
         function cleanup(): void {
-            MacDropdownPresenter.dismiss();
+            DropdownPresenter.dismiss();
         }
 
         function test_buttonActsUnlessBusyOrDisabled(): void {
@@ -176,7 +176,7 @@ Item {
             tryCompare(button, "width", plainWidth + 16 + 8 - 8);
             button.minWidth = 400;
             tryCompare(button, "width", 400);
-            button.size = MacWebButtonStyle.Hero;
+            button.size = WebButtonStyle.Hero;
             compare(button.height, 44);
         }
 
@@ -242,13 +242,13 @@ Item {
 
             watch(select, "select");
             mouseClick(select);
-            tryVerify(() => MacDropdownPresenter.openAnchor !== null);
+            tryVerify(() => DropdownPresenter.openAnchor !== null);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);
             compare(spy.count, 1);
             compare(spy.signalArguments[0][0], "eur");
-            compare(MacDropdownPresenter.openAnchor, null);
+            compare(DropdownPresenter.openAnchor, null);
             // The owner decides; the selection is not written by the control.
             compare(select.selection, "gbp");
         }
@@ -257,7 +257,7 @@ Item {
             const select = make(selectComponent);
             select.isDisabled = true;
             mouseClick(select);
-            compare(MacDropdownPresenter.openAnchor, null);
+            compare(DropdownPresenter.openAnchor, null);
         }
 
         function test_themeToggleAsksOnlyForAnotherPreference(): void {

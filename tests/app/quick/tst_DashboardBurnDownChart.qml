@@ -18,7 +18,7 @@ Item {
         Component {
             id: chartComponent
 
-            MacBurnDownChart {
+            BurnDownChart {
                 width: 600
                 monthShort: "Mar"
                 daysInMonth: 31
@@ -28,7 +28,7 @@ Item {
         Component {
             id: loadingComponent
 
-            MacBurnDownChartLoading {
+            BurnDownChartLoading {
                 width: 600
             }
         }
@@ -38,7 +38,7 @@ Item {
             return amounts.map((amount, i) => Qt.point(i + 1, amount));
         }
 
-        MacBurnDownChartModel {
+        BurnDownChartModel {
             id: probe
         }
 
@@ -68,7 +68,7 @@ Item {
 
             verify(findChild(chart, "burnDownOverBadge").visible);
             compare(chart.model.overText, "$100 over");
-            compare(chart.lineColor, MacDashPalette.macDashNegativeColor);
+            compare(chart.lineColor, DashPalette.dashNegativeColor);
             verify(findChild(chart, "burnDownBudgetLegend").visible);
             verify(findChild(chart, "burnDownTodayLabel").visible);
             verify(chart.Accessible.name.startsWith("Cumulative spend "));
@@ -83,7 +83,7 @@ Item {
             verify(!findChild(chart, "burnDownOverBadge").visible);
             verify(!findChild(chart, "burnDownBudgetLegend").visible);
             verify(!findChild(chart, "burnDownCrossingLabel").visible);
-            compare(chart.lineColor, MacDashPalette.macDashPositiveColor);
+            compare(chart.lineColor, DashPalette.dashPositiveColor);
             verify(chart.Accessible.name.endsWith(" this month"));
         }
 

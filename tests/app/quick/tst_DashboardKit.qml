@@ -21,7 +21,7 @@ Item {
         Component {
             id: sectionComponent
 
-            MacDashSection {
+            DashSection {
                 width: 400
                 title: "Upcoming"
                 trailingText: "$1,240"
@@ -39,15 +39,15 @@ Item {
                 x: 100
                 width: 400
 
-                MacDashRow {
+                DashRow {
                     id: plainRow
 
                     width: parent.width
                     title: "Plain"
                     trailingText: "$1.00"
-                    leading: MacDashRowIcon { lucide: "home" }
+                    leading: DashRowIcon { lucide: "home" }
                 }
-                MacDashRow {
+                DashRow {
                     id: buttonRow
 
                     width: parent.width
@@ -55,15 +55,15 @@ Item {
                     title: "Button"
                     trailingText: "$2.00"
                     showsDivider: true
-                    leading: MacDashRowIcon { lucide: "home" }
+                    leading: DashRowIcon { lucide: "home" }
                 }
-                MacDashRow {
+                DashRow {
                     id: selectedPlainRow
 
                     width: parent.width
                     isSelected: true
                     title: "Selected"
-                    leading: MacDashRowIcon { lucide: "home" }
+                    leading: DashRowIcon { lucide: "home" }
                 }
             }
         }
@@ -81,7 +81,7 @@ Item {
                 focus: true
                 Keys.onPressed: (event) => passedOn.push(event.key)
 
-                MacDashSegmentedToggle {
+                DashSegmentedToggle {
                     id: theToggle
 
                     focus: true
@@ -163,7 +163,7 @@ Item {
         Component {
             id: messageComponent
 
-            MacDashMessageRow {
+            DashMessageRow {
                 width: 300
                 text: "Nothing due"
             }
@@ -184,14 +184,14 @@ Item {
         Component {
             id: emojiComponent
 
-            MacDashRowEmoji {}
+            DashRowEmoji {}
         }
 
         function test_emojiFallsBackToADot() {
             const badge = createTemporaryObject(emojiComponent, stage);
             const dot = findChild(badge, "emojiDot");
             verify(dot.visible);
-            compare(dot.color, MacDashPalette.toneColor(MacDashTone.Muted));
+            compare(dot.color, DashPalette.toneColor(DashTone.Muted));
             badge.color = "#6366F1";
             compare(dot.color, Qt.color("#6366F1"));
             badge.emoji = "🛒";
@@ -201,7 +201,7 @@ Item {
         Component {
             id: paceComponent
 
-            MacDashPaceBar {
+            DashPaceBar {
                 width: 200
                 valueText: "$90 of $100"
                 label: "Groceries"
@@ -210,22 +210,22 @@ Item {
 
         function test_paceBar() {
             const bar = createTemporaryObject(paceComponent, stage, { value: 90, max: 100 });
-            compare(bar.effectiveTone, MacDashTone.Warning);
+            compare(bar.effectiveTone, DashTone.Warning);
             compare(bar.accessibilityValue, "$90 of $100, near budget");
             const shape = findChild(bar, "leadingFillShape");
             tryCompare(shape, "width", 180);
-            compare(shape.color, MacDashPalette.toneFillColor(MacDashTone.Warning));
+            compare(shape.color, DashPalette.toneFillColor(DashTone.Warning));
 
             bar.value = 101;
             compare(bar.accessibilityValue, "$90 of $100, over budget");
-            compare(bar.effectiveTone, MacDashTone.Negative);
+            compare(bar.effectiveTone, DashTone.Negative);
             tryCompare(shape, "width", 200);
 
-            bar.tone = MacDashTone.Positive;
+            bar.tone = DashTone.Positive;
             compare(bar.accessibilityValue, "$90 of $100");
             bar.max = 0;
             bar.tone = -1;
-            compare(bar.effectiveTone, MacDashTone.Muted);
+            compare(bar.effectiveTone, DashTone.Muted);
             tryCompare(shape, "visible", false);
 
             // A tiny fill is a pill no wider than itself.
@@ -247,7 +247,7 @@ Item {
                 width: 50
                 height: 10
 
-                MacDashPulse {
+                DashPulse {
                     id: thePulse
 
                     target: pulsed
@@ -272,9 +272,9 @@ Item {
         Component {
             id: pillComponent
 
-            MacDashFilterPill {
+            DashFilterPill {
                 text: "Needs review"
-                tone: MacDashTone.Warning
+                tone: DashTone.Warning
             }
         }
 
@@ -285,7 +285,7 @@ Item {
             pill.count = 0;
             verify(count.visible);
             compare(count.text, "0");
-            compare(count.color, MacDashPalette.toneColor(MacDashTone.Warning));
+            compare(count.color, DashPalette.toneColor(DashTone.Warning));
             compare(pill.height, 34);
 
             const hoverFill = findChild(pill, "pillHoverFill");
@@ -295,13 +295,13 @@ Item {
             mouseMove(pill, pill.width / 2, pill.height / 2);
             verify(hoverFill.opacity < 1, "the hover fill fades in");
             tryCompare(hoverFill, "opacity", 1);
-            compare(hoverFill.color, MacDashPalette.macDashTrackColor);
+            compare(hoverFill.color, DashPalette.dashTrackColor);
 
             // Selected: inverted colours at once, hovered or not.
             pill.isSelected = true;
             verify(selectedFill.visible);
-            compare(selectedFill.color, MacDashPalette.macDashPillSelectedFillColor);
-            compare(count.color, MacDashPalette.macDashPillSelectedTextColor);
+            compare(selectedFill.color, DashPalette.dashPillSelectedFillColor);
+            compare(count.color, DashPalette.dashPillSelectedTextColor);
             compare(pill.Accessible.selected, true);
         }
 
@@ -340,7 +340,7 @@ Item {
         Component {
             id: statComponent
 
-            MacDashHeroStat {
+            DashHeroStat {
                 width: 160
                 label: "Safe to spend"
                 value: "$4,218.55"
@@ -353,7 +353,7 @@ Item {
             compare(stat.Accessible.name, "Safe to spend, $4,218.55");
             const figure = findChild(stat, "heroStatFigure");
             compare(figure.font.weight, Font.DemiBold);
-            stat.size = MacDashHeroStat.Size.Medium;
+            stat.size = DashHeroStat.Size.Medium;
             compare(stat.figureSize, 20);
         }
     }

@@ -22,7 +22,7 @@ Item {
         Component {
             id: heroComponent
 
-            MacDashboardHero {
+            DashboardHero {
                 // Counted here: the first count-up starts while the hero is being made.
                 property int starts: 0
 
@@ -52,7 +52,7 @@ Item {
             verify(countUp.value < 1234.5);
             tryVerify(() => !countUp.isCounting, 2000);
             compare(countUp.value, 1234.5);
-            const expected = MacDashViewRules.heroAmountParts(1234.5, "");
+            const expected = DashViewRules.heroAmountParts(1234.5, "");
             compare(findChild(first, "heroAmountWhole").text, expected.whole);
             compare(findChild(first, "heroAmountFraction").text, expected.fraction);
 

@@ -43,7 +43,7 @@ Item {
                 width: 640
                 height: 480
 
-                MacWebMenu {
+                WebMenu {
                     id: trigger
 
                     x: 400
@@ -55,7 +55,7 @@ Item {
                         ColumnLayout {
                             spacing: 0
 
-                            MacMenuItemRow {
+                            MenuItemRow {
                                 id: alpha
 
                                 text: "Alpha"
@@ -63,7 +63,7 @@ Item {
                                 Component.onCompleted: host.remember(alpha, text)
                             }
 
-                            MacMenuItemRow {
+                            MenuItemRow {
                                 id: disabled
 
                                 text: "Disabled"
@@ -72,7 +72,7 @@ Item {
                                 Component.onCompleted: host.remember(disabled, text)
                             }
 
-                            MacMenuItemRow {
+                            MenuItemRow {
                                 id: beta
 
                                 text: "Beta"
@@ -80,7 +80,7 @@ Item {
                                 Component.onCompleted: host.remember(beta, text)
                             }
 
-                            MacSubmenuItem {
+                            SubmenuItem {
                                 id: more
 
                                 text: "More"
@@ -90,7 +90,7 @@ Item {
                                     ColumnLayout {
                                         spacing: 0
 
-                                        MacMenuItemRow {
+                                        MenuItemRow {
                                             id: gamma
 
                                             text: "Gamma"
@@ -98,7 +98,7 @@ Item {
                                             Component.onCompleted: host.remember(gamma, text)
                                         }
 
-                                        MacMenuItemRow {
+                                        MenuItemRow {
                                             id: delta
 
                                             text: "Delta"
@@ -138,7 +138,7 @@ Item {
         }
 
         function cleanup(): void {
-            MacDropdownPresenter.dismiss();
+            DropdownPresenter.dismiss();
         }
 
         function test_panelOpensUnderTheTriggerWithRightEdgesAligned(): void {
@@ -170,7 +170,7 @@ Item {
             keyClick(Qt.Key_Up);
             compare(highlighted(host), "More");
             keyClick(Qt.Key_Right);
-            tryVerify(() => MacDropdownPresenter.submenuAnchor !== null);
+            tryVerify(() => DropdownPresenter.submenuAnchor !== null);
             tryVerify(() => host.rows["Gamma"] !== undefined && host.rows["Gamma"].isHighlighted);
 
             // The submenu sits right of the main panel.
@@ -185,10 +185,10 @@ Item {
             keyClick(Qt.Key_Return);
             compare(host.chosen, ["Delta"]);
             verify(host.trigger.isOpen);
-            verify(MacDropdownPresenter.submenuAnchor !== null);
+            verify(DropdownPresenter.submenuAnchor !== null);
 
             keyClick(Qt.Key_Left);
-            compare(MacDropdownPresenter.submenuAnchor, null);
+            compare(DropdownPresenter.submenuAnchor, null);
             verify(host.trigger.isOpen);
             verify(host.rows["More"].isHighlighted);
         }
@@ -200,16 +200,16 @@ Item {
             keyClick(Qt.Key_Return);
             compare(host.chosen, ["Beta"]);
             verify(!host.trigger.isOpen);
-            compare(MacDropdownPresenter.openAnchor, null);
+            compare(DropdownPresenter.openAnchor, null);
         }
 
         function test_escapeClosesTheSubmenuThenTheMenu(): void {
             const host = openMenu();
             keyClick(Qt.Key_Up);
             keyClick(Qt.Key_Right);
-            tryVerify(() => MacDropdownPresenter.submenuAnchor !== null);
+            tryVerify(() => DropdownPresenter.submenuAnchor !== null);
             keyClick(Qt.Key_Escape);
-            compare(MacDropdownPresenter.submenuAnchor, null);
+            compare(DropdownPresenter.submenuAnchor, null);
             verify(host.trigger.isOpen);
             keyClick(Qt.Key_Escape);
             verify(!host.trigger.isOpen);

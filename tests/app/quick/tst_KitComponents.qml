@@ -53,7 +53,7 @@ Item {
         Component {
             id: toggleComponent
 
-            MacSegmentedToggle {
+            SegmentedToggle {
                 options: [{ value: "1M", label: "1M" }, { value: "1Y", label: "1Y" }]
                 selection: "3M"
             }
@@ -62,7 +62,7 @@ Item {
         Component {
             id: flowComponent
 
-            MacFlowLayout {
+            FlowLayout {
                 spacing: 8
                 lineSpacing: 6
 
@@ -100,7 +100,7 @@ Item {
         Component {
             id: ringComponent
 
-            MacAllocationRing {
+            AllocationRing {
                 width: 320
                 slices: [{ kind: "stocks", weight: 1 }]
             }

@@ -21,9 +21,9 @@ Item {
         Component {
             id: viewComponent
 
-            MacWindowShellView {
+            WindowShellView {
                 anchors.fill: parent
-                shell: MacAuthenticatedShell {}
+                shell: AuthenticatedShell {}
             }
         }
 
@@ -31,7 +31,7 @@ Item {
             id: extraHandlerComponent
 
             // Something shown after the panel that also closes on Escape, like a nested panel.
-            MacEscapeHandler {
+            EscapeHandler {
                 property int escapes: 0
 
                 onEscaped: escapes += 1
@@ -41,7 +41,7 @@ Item {
         Component {
             id: pagePanelComponent
 
-            MacPageSidePanel {
+            PageSidePanel {
                 property int dismissals: 0
 
                 height: 400
@@ -54,7 +54,7 @@ Item {
             }
         }
 
-        function makeView(): MacWindowShellView {
+        function makeView(): WindowShellView {
             const view = createTemporaryObject(viewComponent, stage);
             verify(view);
             waitForRendering(view);
@@ -151,7 +151,7 @@ Item {
             keyClick(Qt.Key_Escape);
             verify(view.shell.globalPanel.newTransactionPresenter.hasRoute);
             mouseClick(resume);
-            compare(view.shell.globalPanel.expandedSlot, MacGlobalSidePanel.NewTransaction);
+            compare(view.shell.globalPanel.expandedSlot, GlobalSidePanel.NewTransaction);
             keyClick(Qt.Key_Escape);
             compare(view.shell.globalPanel.newTransactionPresenter.hasRoute, false);
         }

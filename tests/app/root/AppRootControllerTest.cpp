@@ -4,7 +4,7 @@
 #include "app/AppRootController.h"
 #include "app/FeatureFlagsStore.h"
 #include "platform/devicelock/DeviceOwnerCheck.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 
 #include <gtest/gtest.h>
 
@@ -193,9 +193,9 @@ TEST_F(RootTest, TheShellFollowsTheSignedInUserAndHousehold)
     std::vector<std::optional<QString>> madeFor;
     root->setShellFactory([&](const SignInState &state) {
         madeFor.push_back(state.organizationId);
-        shell::MacAuthenticatedShell::Dependencies d;
+        shell::AuthenticatedShell::Dependencies d;
         d.organizationId = state.organizationId;
-        return std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+        return std::make_unique<shell::AuthenticatedShell>(std::move(d));
     });
     std::vector<bool> shellWhenWorldChanged;
     QObject::connect(root.get(), &AppRootController::isSignedInChanged, root.get(),
@@ -206,7 +206,7 @@ TEST_F(RootTest, TheShellFollowsTheSignedInUserAndHousehold)
     EXPECT_EQ(root->shell(), nullptr);
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
-    QPointer<shell::MacAuthenticatedShell> first = root->shell();
+    QPointer<shell::AuthenticatedShell> first = root->shell();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->accountName(), QStringLiteral("Robin"));
     EXPECT_EQ(first->accountEmail(), QStringLiteral("robin@example.com"));
@@ -226,7 +226,7 @@ TEST_F(RootTest, TheShellFollowsTheSignedInUserAndHousehold)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
 
-    QPointer<shell::MacAuthenticatedShell> second = root->shell();
+    QPointer<shell::AuthenticatedShell> second = root->shell();
     signIn.set({true, std::nullopt, std::nullopt});
     EXPECT_EQ(root->shell(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

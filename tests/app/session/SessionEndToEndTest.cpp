@@ -6,7 +6,7 @@
 #include "app/AppRootController.h"
 #include "app/BackendServices.h"
 #include "app/SignInSource.h"
-#include "app/welcome/MacHostedSignInModifier.h"
+#include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
@@ -87,7 +87,7 @@ protected:
         QObject::connect(root.get(), &AppRootController::signOutRequested, &services->auth(),
                          [this] { services->auth().signOut(); });
         QObject::connect(&services->facade(), &FenlarkBackend::sessionRefused, &signedOut->signInDriver(),
-                         &MacHostedSignInModifier::reportSessionEnded);
+                         &HostedSignInModifier::reportSessionEnded);
         root->start();
         services->auth().load();
         ASSERT_TRUE(waitFor([&] { return root->isAuthLoaded(); }));
@@ -105,7 +105,7 @@ protected:
     // What the welcome screen's button and the person at the stand-in's sheet do.
     void signUpFromWelcome(const QString &email, const QString &first, const QString &last)
     {
-        MacHostedSignInModifier &driver = signedOut->signInDriver();
+        HostedSignInModifier &driver = signedOut->signInDriver();
         driver.setMode(AuthSheetMode::SignUp);
         ASSERT_TRUE(signedOut->hostedSignIn().isPresented());
         signedOut->hostedSignIn().submit(email, kPassword, first, last);
@@ -370,7 +370,7 @@ TEST_F(SessionEndToEndTest, AnUnreachableServerLeavesTheWelcomeScreenUsable)
     EXPECT_EQ(kept, QStringLiteral("sess_kept secret_kept"));
     EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
 
-    MacHostedSignInModifier &driver = signedOut->signInDriver();
+    HostedSignInModifier &driver = signedOut->signInDriver();
     driver.setMode(AuthSheetMode::SignIn);
     signedOut->hostedSignIn().submit(QStringLiteral("robin@example.com"), kPassword, {}, {});
     ASSERT_TRUE(waitFor([&] { return driver.mode() == AuthSheetMode::None; }));

@@ -1,7 +1,7 @@
 // Signing up and in the way the welcome screen does it, against the embedded local backend:
 // the screen's buttons set the driver's mode, the person fills in the stand-in's sheet.
 #include "app/welcome/AuthClientSignUpNames.h"
-#include "app/welcome/MacHostedSignInModifier.h"
+#include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -27,7 +27,7 @@ protected:
     void runFlow(AuthSheetMode mode, const QString &email, const QString &password, const QString &first = {},
                  const QString &last = {})
     {
-        MacHostedSignInModifier &driver = services->signInDriver();
+        HostedSignInModifier &driver = services->signInDriver();
         StandInHostedAuthentication &sheet = services->hostedSignIn();
         driver.setMode(mode);
         ASSERT_TRUE(sheet.isPresented());
@@ -49,7 +49,7 @@ protected:
 TEST_F(SignInFromWelcomeTest, ANewPersonCreatesAnAccountWithTheirNameAndSignsInAgain)
 {
     LogCapture log("fenlark.signup-name");
-    MacHostedSignInModifier &driver = services->signInDriver();
+    HostedSignInModifier &driver = services->signInDriver();
 
     runFlow(AuthSheetMode::SignUp, QStringLiteral("robin@example.com"), kPassword, QStringLiteral(" Robin "),
             QStringLiteral("Ng"));
@@ -75,7 +75,7 @@ TEST_F(SignInFromWelcomeTest, ANewPersonCreatesAnAccountWithTheirNameAndSignsInA
 
 TEST_F(SignInFromWelcomeTest, ARefusedSignInShowsTheAlertAndClosingTheSheetDoesNot)
 {
-    MacHostedSignInModifier &driver = services->signInDriver();
+    HostedSignInModifier &driver = services->signInDriver();
     runFlow(AuthSheetMode::SignIn, QStringLiteral("nobody@example.com"), kPassword);
     EXPECT_FALSE(client->user());
     EXPECT_EQ(driver.failureMessageText(),
@@ -91,7 +91,7 @@ TEST_F(SignInFromWelcomeTest, ARefusedSignInShowsTheAlertAndClosingTheSheetDoesN
 
 TEST_F(SignInFromWelcomeTest, SwitchingToSignUpWhileTheSignInSheetIsOpenKeepsTheSignUp)
 {
-    MacHostedSignInModifier &driver = services->signInDriver();
+    HostedSignInModifier &driver = services->signInDriver();
     StandInHostedAuthentication &sheet = services->hostedSignIn();
     driver.setMode(AuthSheetMode::SignIn);
     driver.setMode(AuthSheetMode::SignUp);

@@ -9,7 +9,7 @@ import Fenlark.App
 Window {
     id: window
 
-    required property MacHostedSignInModifier driver
+    required property HostedSignInModifier driver
     required property StandInHostedAuthentication hostedSignIn
     required property bool clerkLoaded
 

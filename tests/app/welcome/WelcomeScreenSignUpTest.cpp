@@ -1,6 +1,6 @@
 // A new person creates an account and signs in again on the welcome screen, clicking through
 // the page and the stand-in's sheet, against the embedded local backend.
-#include "app/welcome/MacHostedSignInModifier.h"
+#include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "support/QuickItemSearch.h"
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(WelcomeScreenSignUpTest, ANewPersonCreatesAnAccountAndSignsInAgain)
 {
-    MacHostedSignInModifier &driver = services->signInDriver();
+    HostedSignInModifier &driver = services->signInDriver();
     QQuickItem *carousel = item("welcome-carousel");
     ASSERT_TRUE(carousel);
     EXPECT_TRUE(carousel->property("isActive").toBool());

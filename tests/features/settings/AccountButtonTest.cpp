@@ -4,8 +4,8 @@
 
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
-#include "shell/MacAuthenticatedShell.h"
-#include "shell/MacSidebarText.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SidebarText.h"
 
 #include <QSignalSpy>
 
@@ -54,15 +54,15 @@ struct ShellBench
     {
         if (withSettings)
             catalog.add(settingsStoreDescriptor());
-        shell::MacAuthenticatedShell::Dependencies d;
+        shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.catalog = &catalog;
-        shell = std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+        shell = std::make_unique<shell::AuthenticatedShell>(std::move(d));
     }
 
     Harness s;
     shell::PageStoreCatalog catalog;
-    std::unique_ptr<shell::MacAuthenticatedShell> shell;
+    std::unique_ptr<shell::AuthenticatedShell> shell;
 };
 
 TEST(AccountButtonTest, ItsOwnStoreIsBoundOnceAndNotTheSessionStore)
@@ -91,7 +91,7 @@ TEST(AccountButtonTest, TheProfileGivesTheNameWhenTheUserHasNoneAndThePictureFir
     EXPECT_EQ(b.shell->accountInitials(), QStringLiteral("U"));
     EXPECT_TRUE(b.shell->accountImageUrl().isEmpty());
 
-    QSignalSpy changed(b.shell.get(), &shell::MacAuthenticatedShell::accountChanged);
+    QSignalSpy changed(b.shell.get(), &shell::AuthenticatedShell::accountChanged);
     b.shell->setAccountUser(nullopt, nullopt, QStringLiteral("bob@example.com"), QStringLiteral("https://auth.example/u.png"));
     EXPECT_EQ(b.shell->accountImageUrl(), QUrl(QStringLiteral("https://auth.example/u.png")));
     b.s.send(kProfile, R"({"name":"  Bob Stone ","imageUrl":"https://img.example/i.png"})");

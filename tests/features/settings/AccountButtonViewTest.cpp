@@ -7,7 +7,7 @@
 
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -128,18 +128,18 @@ protected:
     {
         Environment::get().theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
         catalog.add(settingsStoreDescriptor());
-        shell::MacAuthenticatedShell::Dependencies d;
+        shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.catalog = &catalog;
-        shellObject = std::make_unique<shell::MacAuthenticatedShell>(std::move(d));
+        shellObject = std::make_unique<shell::AuthenticatedShell>(std::move(d));
         shellObject->setSidebarCollapsed(collapsed);
         QQmlComponent component(Environment::get().engine);
         component.setData(R"(
             import QtQuick
             import Fenlark.Shell
             Item {
-                required property MacAuthenticatedShell shell
-                MacWebSidebar { shell: parent.shell; height: parent.height }
+                required property AuthenticatedShell shell
+                WebSidebar { shell: parent.shell; height: parent.height }
             })",
                           QUrl());
         root.reset(qobject_cast<QQuickItem *>(
@@ -192,7 +192,7 @@ protected:
 
     backend::testing::StoreHarness s;
     shell::PageStoreCatalog catalog;
-    std::unique_ptr<shell::MacAuthenticatedShell> shellObject;
+    std::unique_ptr<shell::AuthenticatedShell> shellObject;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
 };

@@ -1,11 +1,11 @@
 #include "ui/SystemAppearance.h"
 #include "ui/Theme.h"
 #include "ui/controls/DesktopTheme.h"
-#include "ui/controls/MacControlColors.h"
-#include "ui/controls/MacSearchFieldColors.h"
-#include "ui/controls/MacSettingsTone.h"
-#include "ui/controls/MacWebColor.h"
-#include "ui/controls/MacWebColors.h"
+#include "ui/controls/ControlColors.h"
+#include "ui/controls/SearchFieldColors.h"
+#include "ui/controls/SettingsTone.h"
+#include "ui/controls/WebColor.h"
+#include "ui/controls/WebColors.h"
 #include "ui/kit/ColorToken.h"
 
 #include <gtest/gtest.h>
@@ -53,36 +53,36 @@ void expectPropertiesFollowTheTable(int count)
 
 TEST(ColorTokens, PropertiesFollowTheirTables)
 {
-    expectPropertiesFollowTheTable<MacWebColor>(int(MacWebColor::Token::Count));
-    expectPropertiesFollowTheTable<MacWebColors>(int(MacWebColors::Token::Count));
+    expectPropertiesFollowTheTable<WebColor>(int(WebColor::Token::Count));
+    expectPropertiesFollowTheTable<WebColors>(int(WebColors::Token::Count));
     expectPropertiesFollowTheTable<DesktopTheme>(int(DesktopTheme::Token::Count));
-    expectPropertiesFollowTheTable<MacSearchFieldColors>(int(MacSearchFieldColors::Token::Count));
-    expectPropertiesFollowTheTable<MacControlColors>(int(MacControlColors::Token::Count));
+    expectPropertiesFollowTheTable<SearchFieldColors>(int(SearchFieldColors::Token::Count));
+    expectPropertiesFollowTheTable<ControlColors>(int(ControlColors::Token::Count));
 }
 
 TEST(ColorTokens, OpacitiesAreWhole255ths)
 {
     // #2E3648 at 30 %, (24, 35, 50) at 64.8 %.
-    EXPECT_EQ(MacWebColor::token(MacWebColor::Token::OutlineFill).dark, qRgba(0x2E, 0x36, 0x48, 77));
-    EXPECT_EQ(MacWebColors::token(MacWebColors::Token::LauncherFill).dark, qRgba(24, 35, 50, 165));
-    EXPECT_EQ(MacWebColors::token(MacWebColors::Token::AccentWash).dark, qRgba(22, 33, 58, 255));
+    EXPECT_EQ(WebColor::token(WebColor::Token::OutlineFill).dark, qRgba(0x2E, 0x36, 0x48, 77));
+    EXPECT_EQ(WebColors::token(WebColors::Token::LauncherFill).dark, qRgba(24, 35, 50, 165));
+    EXPECT_EQ(WebColors::token(WebColors::Token::AccentWash).dark, qRgba(22, 33, 58, 255));
 }
 
 TEST(ColorTokens, SwitchAndFixedColoursAreTheSameInBothAppearances)
 {
-    for (auto token : {MacWebColor::Token::SwitchOn, MacWebColor::Token::SwitchOff})
-        EXPECT_EQ(MacWebColor::token(token).light, MacWebColor::token(token).dark);
-    for (int i = 0; i < int(MacControlColors::Token::Count); ++i) {
-        const ColorToken token = MacControlColors::token(MacControlColors::Token(i));
+    for (auto token : {WebColor::Token::SwitchOn, WebColor::Token::SwitchOff})
+        EXPECT_EQ(WebColor::token(token).light, WebColor::token(token).dark);
+    for (int i = 0; i < int(ControlColors::Token::Count); ++i) {
+        const ColorToken token = ControlColors::token(ControlColors::Token(i));
         EXPECT_EQ(token.light, token.dark) << i;
     }
-    EXPECT_EQ(MacControlColors::token(MacControlColors::Token::DestructiveRow).light, qRgb(0xDB, 0x26, 0x26));
+    EXPECT_EQ(ControlColors::token(ControlColors::Token::DestructiveRow).light, qRgb(0xDB, 0x26, 0x26));
 }
 
 TEST(ColorTokens, TheActiveItemColoursAreTheDesktopTokensOfTheSameRole)
 {
     EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveFillStart),
-              MacWebColors::token(MacWebColors::Token::ActiveGradientStart));
+              WebColors::token(WebColors::Token::ActiveGradientStart));
     EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveBorder).dark, qRgba(0x5E, 0xA6, 0xEB, 97));
     EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveText).light, qRgb(0x0F, 0x17, 0x2A));
     // The status chip: white / #151F2D at 82 %, #B45309 / #FCD34D, #04D6A1 in both.
@@ -96,15 +96,15 @@ TEST(SettingsTone, ColoursTextAndIconCircles)
     using K = kit::ColorToken;
     const auto palette = [](K token, bool dark) { return kit::resolveColor(token, dark); };
     for (bool dark : {false, true}) {
-        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Muted, dark), palette(K::MacMuted, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Muted, dark), palette(K::MacMuted, dark));
-        EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::Negative, dark), palette(K::MacNegative, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Negative, dark), palette(K::MacNegativeBright, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Positive, dark), palette(K::MacPositiveBright, dark));
-        EXPECT_EQ(MacSettingsTone::fillColor(MacSettingsTone::Warning, dark), palette(K::MacWarningBright, dark));
+        EXPECT_EQ(SettingsTone::textColor(SettingsTone::Muted, dark), palette(K::DesktopMuted, dark));
+        EXPECT_EQ(SettingsTone::fillColor(SettingsTone::Muted, dark), palette(K::DesktopMuted, dark));
+        EXPECT_EQ(SettingsTone::textColor(SettingsTone::Negative, dark), palette(K::DesktopNegative, dark));
+        EXPECT_EQ(SettingsTone::fillColor(SettingsTone::Negative, dark), palette(K::DesktopNegativeBright, dark));
+        EXPECT_EQ(SettingsTone::fillColor(SettingsTone::Positive, dark), palette(K::DesktopPositiveBright, dark));
+        EXPECT_EQ(SettingsTone::fillColor(SettingsTone::Warning, dark), palette(K::DesktopWarningBright, dark));
     }
     // A piece without a tone draws its own colour.
-    EXPECT_EQ(MacSettingsTone::textColor(MacSettingsTone::NoTone, false, Qt::blue), QColor(Qt::blue));
+    EXPECT_EQ(SettingsTone::textColor(SettingsTone::NoTone, false, Qt::blue), QColor(Qt::blue));
 }
 
 } // namespace

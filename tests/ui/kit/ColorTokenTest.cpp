@@ -60,9 +60,9 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::Negative, rgbAt(0xDC2626, 100), rgbAt(0xF43F5E, 100)},
         {ColorToken::BrandShellBase, rgbAt(0xF5FAFF, 100), rgbAt(0x080D17, 100)},
         {ColorToken::BrandNegativeSoft, rgbAt(0xFFE4E6, 100), rgbAt(0xF43F5E, 16)},
-        {ColorToken::MacCanvas, rgbAt(0xEEF2F7, 100), rgbAt(0x080C15, 100)},
-        {ColorToken::MacSegmentTrack, rgbAt(0x0F172A, 6), rgbAt(0x121B2C, 100)},
-        {ColorToken::MacBarBackground, rgbAt(0xF7F9FC, 79), rgbAt(0x0F1723, 81)},
+        {ColorToken::DesktopCanvas, rgbAt(0xEEF2F7, 100), rgbAt(0x080C15, 100)},
+        {ColorToken::DesktopSegmentTrack, rgbAt(0x0F172A, 6), rgbAt(0x121B2C, 100)},
+        {ColorToken::DesktopBarBackground, rgbAt(0xF7F9FC, 79), rgbAt(0x0F1723, 81)},
         {ColorToken::EditFieldLabel, rgbAt(0x243247, 72), rgbAt(0xB7C1D2, 72)},
         {ColorToken::AllocationPlaceholder, rgbAt(0xCAD1DB, 100), rgbAt(0x2B313D, 100)},
     };
@@ -81,7 +81,7 @@ TEST(ColorTokenTest, ReduceTransparencyMakesOnlyTheThreeSurfacesOpaque)
             EXPECT_EQ(reduced.rgb(), resolveColor(token, dark, false).rgb()) << "colour kept, alpha replaced";
         }
         for (const ColorToken token : {ColorToken::CardFill, ColorToken::HoverFill, ColorToken::Hairline,
-                                       ColorToken::AccentSoft, ColorToken::HighlightFill, ColorToken::MacBarBackground}) {
+                                       ColorToken::AccentSoft, ColorToken::HighlightFill, ColorToken::DesktopBarBackground}) {
             EXPECT_EQ(resolveColor(token, dark, true), resolveColor(token, dark, false)) << int(token);
         }
     }
@@ -94,27 +94,27 @@ TEST(ThemeColourTest, FamiliesFollowTheSchemeAndPaletteAliasesMatchTheirTokens)
     Theme theme(system, 72);
     QSignalSpy colours(&theme, &Theme::colorsChanged);
     QSignalSpy brand(theme.brand(), &fenlark::ui::kit::BrandColors::changed);
-    QSignalSpy mac(theme.mac(), &fenlark::ui::kit::MacPalette::changed);
+    QSignalSpy desktopSpy(theme.desktop(), &fenlark::ui::kit::DesktopPalette::changed);
 
     for (const bool dark : {false, true}) {
         theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
         EXPECT_EQ(theme.brand()->canvas(), resolveColor(ColorToken::BrandCanvas, dark));
-        EXPECT_EQ(theme.mac()->canvas(), resolveColor(ColorToken::MacCanvas, dark));
+        EXPECT_EQ(theme.desktop()->canvas(), resolveColor(ColorToken::DesktopCanvas, dark));
         // Seven palette entries are the theme's tokens themselves.
-        EXPECT_EQ(theme.mac()->textPrimary(), theme.textPrimary());
-        EXPECT_EQ(theme.mac()->textSecondary(), theme.textSecondary());
-        EXPECT_EQ(theme.mac()->accent(), theme.accent());
-        EXPECT_EQ(theme.mac()->panelBackground(), theme.panelBackground());
-        EXPECT_EQ(theme.mac()->hairline(), theme.hairline());
-        EXPECT_EQ(theme.mac()->cardFill(), theme.cardFill());
-        EXPECT_EQ(theme.mac()->hoverFill(), theme.hoverFill());
+        EXPECT_EQ(theme.desktop()->textPrimary(), theme.textPrimary());
+        EXPECT_EQ(theme.desktop()->textSecondary(), theme.textSecondary());
+        EXPECT_EQ(theme.desktop()->accent(), theme.accent());
+        EXPECT_EQ(theme.desktop()->panelBackground(), theme.panelBackground());
+        EXPECT_EQ(theme.desktop()->hairline(), theme.hairline());
+        EXPECT_EQ(theme.desktop()->cardFill(), theme.cardFill());
+        EXPECT_EQ(theme.desktop()->hoverFill(), theme.hoverFill());
         // Four chart colours, the first the accent.
         ASSERT_EQ(theme.chartSeries().size(), 4);
         EXPECT_EQ(theme.chartSeries().constFirst(), theme.accent());
     }
     EXPECT_EQ(colours.count(), 1) << "light is where it started; only the switch to dark changes colours";
     EXPECT_EQ(brand.count(), 1);
-    EXPECT_EQ(mac.count(), 1);
+    EXPECT_EQ(desktopSpy.count(), 1);
 }
 
 TEST(ThemeColourTest, DesktopReduceTransparencyReachesThePaletteAlias)
@@ -123,14 +123,14 @@ TEST(ThemeColourTest, DesktopReduceTransparencyReachesThePaletteAlias)
     system.setDark(true);
     Theme theme(system, 72);
     QSignalSpy colours(&theme, &Theme::colorsChanged);
-    QSignalSpy mac(theme.mac(), &fenlark::ui::kit::MacPalette::changed);
-    EXPECT_LT(theme.mac()->panelBackground().alpha(), 255);
+    QSignalSpy desktopSpy(theme.desktop(), &fenlark::ui::kit::DesktopPalette::changed);
+    EXPECT_LT(theme.desktop()->panelBackground().alpha(), 255);
     system.setReduceTransparency(true);
     EXPECT_TRUE(theme.reduceTransparency());
     EXPECT_EQ(colours.count(), 1);
-    EXPECT_EQ(mac.count(), 1) << "QML bindings to the palette must re-read it";
+    EXPECT_EQ(desktopSpy.count(), 1) << "QML bindings to the palette must re-read it";
     EXPECT_EQ(theme.panelBackground(), rgbAt(0x131C29, 100));
-    EXPECT_EQ(theme.mac()->panelBackground(), theme.panelBackground());
+    EXPECT_EQ(theme.desktop()->panelBackground(), theme.panelBackground());
     EXPECT_EQ(theme.cardFill(), rgbAt(0x202A3A, 74));
 }
 

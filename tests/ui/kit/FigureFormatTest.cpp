@@ -28,8 +28,8 @@ TEST(FigureFormatTest, CompactCurrency)
         {1250, "$1.2K"},    {1350, "$1.4K"},       // ties to even once scaled
     };
     for (const auto &c : cases)
-        EXPECT_EQ(macCompactCurrency(c.input), QString::fromUtf8(c.expected)) << c.input;
-    EXPECT_EQ(macCompactCurrency(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("$—"));
+        EXPECT_EQ(compactCurrency(c.input), QString::fromUtf8(c.expected)) << c.input;
+    EXPECT_EQ(compactCurrency(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("$—"));
 }
 
 TEST(FigureFormatTest, PercentText)
@@ -39,7 +39,7 @@ TEST(FigureFormatTest, PercentText)
         {-0.25, "-25%"},   {0.1234, "12.3%"}, {0.125, "12.5%"}, {12.3456, "1,234.6%"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(macPercentText(c.input), QString::fromUtf8(c.expected)) << c.input;
+        EXPECT_EQ(percentText(c.input), QString::fromUtf8(c.expected)) << c.input;
 }
 
 TEST(FigureFormatTest, SignedPercent)
@@ -48,33 +48,33 @@ TEST(FigureFormatTest, SignedPercent)
         {0.0321, "+3.2%"}, {-0.004, "\u22120.4%"}, {0.0004, "0.0%"}, {-0.0004, "0.0%"}, {12.345, "+1,234.5%"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(macSignedPercent(c.input), QString::fromUtf8(c.expected)) << c.input;
-    EXPECT_EQ(macSignedPercent(std::nullopt), std::nullopt);
-    EXPECT_EQ(macSignedPercent(std::numeric_limits<double>::infinity()), std::nullopt);
-    EXPECT_EQ(macSignedPercent(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+        EXPECT_EQ(signedPercent(c.input), QString::fromUtf8(c.expected)) << c.input;
+    EXPECT_EQ(signedPercent(std::nullopt), std::nullopt);
+    EXPECT_EQ(signedPercent(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(signedPercent(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
 }
 
 TEST(FigureFormatTest, QuantityText)
 {
     const TextCase<double> cases[] = {{12, "12"}, {12.5, "12.5"}, {1234.5678, "1,234.5678"}, {0.123456, "0.1235"}};
     for (const auto &c : cases)
-        EXPECT_EQ(macQuantityText(c.input), QString::fromUtf8(c.expected)) << c.input;
+        EXPECT_EQ(quantityText(c.input), QString::fromUtf8(c.expected)) << c.input;
 }
 
 TEST(FigureFormatTest, DatesUseTheLocaleButKeepEnglishAt)
 {
     const QString enUS = QStringLiteral("en_US");
-    EXPECT_EQ(macShortDate(QStringLiteral("2025-03-05"), false, enUS), QStringLiteral("Mar 5"));
-    EXPECT_EQ(macShortDate(QStringLiteral("2025-03-05"), true, enUS), QStringLiteral("Mar 5, 2025"));
-    EXPECT_EQ(macShortDate(QStringLiteral("March 5th"), false, enUS), QStringLiteral("March 5th"));
-    EXPECT_EQ(macShortDate(QStringLiteral("2025-02-30"), true, enUS), QStringLiteral("2025-02-30"));
+    EXPECT_EQ(shortDate(QStringLiteral("2025-03-05"), false, enUS), QStringLiteral("Mar 5"));
+    EXPECT_EQ(shortDate(QStringLiteral("2025-03-05"), true, enUS), QStringLiteral("Mar 5, 2025"));
+    EXPECT_EQ(shortDate(QStringLiteral("March 5th"), false, enUS), QStringLiteral("March 5th"));
+    EXPECT_EQ(shortDate(QStringLiteral("2025-02-30"), true, enUS), QStringLiteral("2025-02-30"));
 
     // The test main pins the time zone to UTC.
     const double millis = double(QDateTime(QDate(2025, 3, 5), QTime(15, 4), Qt::UTC).toMSecsSinceEpoch());
     // Newer ICU data puts a narrow no-break space before the day period.
-    EXPECT_EQ(macDateTime(millis, enUS).replace(u'\u202f', u' '), QStringLiteral("Mar 5, 2025 at 3:04 PM"));
-    EXPECT_EQ(macDateFromMillis(millis, enUS), QStringLiteral("Mar 5, 2025"));
-    const QString german = macDateTime(millis, QStringLiteral("de_DE"));
+    EXPECT_EQ(dateTime(millis, enUS).replace(u'\u202f', u' '), QStringLiteral("Mar 5, 2025 at 3:04 PM"));
+    EXPECT_EQ(dateFromMillis(millis, enUS), QStringLiteral("Mar 5, 2025"));
+    const QString german = dateTime(millis, QStringLiteral("de_DE"));
     EXPECT_TRUE(german.contains(QStringLiteral(" at 15:04"))) << german.toStdString();
 }
 
@@ -98,7 +98,7 @@ TEST(FigureFormatTest, Monogram)
         {QStringLiteral("\u00e9tf"), std::nullopt, std::nullopt, "\u00c9"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(macMonogram(c.first, c.second, c.assetClass), QString::fromUtf8(c.expected)) << c.expected;
+        EXPECT_EQ(monogram(c.first, c.second, c.assetClass), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 TEST(FigureFormatTest, AccountTypeLabel)

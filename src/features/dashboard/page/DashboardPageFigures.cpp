@@ -16,7 +16,7 @@ std::string moneyTone(double amount) { return amount >= 0.005 ? "positive" : "in
 
 } // namespace
 
-std::optional<double> budgetTotal(const std::vector<MacBudgetDoc> *budgets, const std::vector<records::BudgetCategory> &categories)
+std::optional<double> budgetTotal(const std::vector<BudgetDoc> *budgets, const std::vector<records::BudgetCategory> &categories)
 {
     if (!budgets)
         return std::nullopt;
@@ -37,39 +37,39 @@ std::optional<double> budgetTotal(const std::vector<MacBudgetDoc> *budgets, cons
     return total;
 }
 
-std::optional<double> spentAmount(const MacDashboardSummary *summary)
+std::optional<double> spentAmount(const DashboardSummary *summary)
 {
     if (!summary)
         return std::nullopt;
     return summary->netExpenses ? *summary->netExpenses : std::fabs(summary->totalExpenses);
 }
 
-std::optional<double> netAmount(const MacDashboardSummary *summary)
+std::optional<double> netAmount(const DashboardSummary *summary)
 {
     if (!summary)
         return std::nullopt;
     return summary->netExpenses ? summary->totalIncome - *summary->netExpenses : summary->netChange;
 }
 
-std::optional<std::string> heroSuffix(const MacHeroFigure &figure)
+std::optional<std::string> heroSuffix(const HeroFigure &figure)
 {
-    if (!figure.isReady || figure.state == MacHeroFigure::State::safe)
+    if (!figure.isReady || figure.state == HeroFigure::State::safe)
         return std::nullopt;
-    return std::string(figure.state == MacHeroFigure::State::over ? "over" : "short");
+    return std::string(figure.state == HeroFigure::State::over ? "over" : "short");
 }
 
-std::string heroStatusLine(const MacHeroFigure &figure, const MacDashMonth &month)
+std::string heroStatusLine(const HeroFigure &figure, const DashMonth &month)
 {
     std::string status = "checking bills still due";
     if (figure.isReady) {
         switch (figure.state) {
-        case MacHeroFigure::State::over:
+        case HeroFigure::State::over:
             status = "over budget";
             break;
-        case MacHeroFigure::State::short_:
+        case HeroFigure::State::short_:
             status = "after upcoming bills";
             break;
-        case MacHeroFigure::State::safe:
+        case HeroFigure::State::safe:
             status = "remaining";
             break;
         }
@@ -78,25 +78,25 @@ std::string heroStatusLine(const MacHeroFigure &figure, const MacDashMonth &mont
     return status + " \u00B7 " + std::to_string(left) + (left == 1 ? " day left" : " days left");
 }
 
-std::string heroAccessibleLabel(const MacHeroFigure &figure)
+std::string heroAccessibleLabel(const HeroFigure &figure)
 {
     if (!figure.isReady)
         return "Loading this month's budget";
     const std::string amount = records::currencyText(figure.amount);
     switch (figure.state) {
-    case MacHeroFigure::State::over:
+    case HeroFigure::State::over:
         return amount + " over budget";
-    case MacHeroFigure::State::short_:
+    case HeroFigure::State::short_:
         return amount + " short after upcoming bills";
-    case MacHeroFigure::State::safe:
+    case HeroFigure::State::safe:
         break;
     }
     return amount + " remaining";
 }
 
-std::string attentionIconName(MacDashboardRules::AttentionIcon icon)
+std::string attentionIconName(DashboardRules::AttentionIcon icon)
 {
-    using I = MacDashboardRules::AttentionIcon;
+    using I = DashboardRules::AttentionIcon;
     switch (icon) {
     case I::over:
         return "alert-triangle";
@@ -114,22 +114,22 @@ std::string attentionIconName(MacDashboardRules::AttentionIcon icon)
     return "inbox";
 }
 
-std::string toneName(MacDashTone tone)
+std::string toneName(DashTone tone)
 {
     switch (tone) {
-    case MacDashTone::Muted:
+    case DashTone::Muted:
         return "muted";
-    case MacDashTone::Positive:
+    case DashTone::Positive:
         return "positive";
-    case MacDashTone::Negative:
+    case DashTone::Negative:
         return "negative";
-    case MacDashTone::Warning:
+    case DashTone::Warning:
         return "warning";
     }
     return "muted";
 }
 
-std::vector<AttentionRow> attentionRows(const std::vector<MacDashboardRules::AttentionItem> &items)
+std::vector<AttentionRow> attentionRows(const std::vector<DashboardRules::AttentionItem> &items)
 {
     std::vector<AttentionRow> rows;
     rows.reserve(items.size());
@@ -146,11 +146,11 @@ std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page)
     const std::size_t count = std::min(page.items.size(), maxRows);
     for (std::size_t i = 0; i < count; ++i) {
         const auto &item = page.items[i];
-        const std::string due = item.overdue ? "Expected \u2014 not seen yet" : MacDashboardRules::shortDayText(item.dueDate);
+        const std::string due = item.overdue ? "Expected \u2014 not seen yet" : DashboardRules::shortDayText(item.dueDate);
         std::string subtitle = due + " \u00B7 " + item.cadenceLabel;
         if (item.accountName)
             subtitle += " \u00B7 " + *item.accountName;
-        const auto badge = MacDashboardRules::dateBadge(item.dueDate);
+        const auto badge = DashboardRules::dateBadge(item.dueDate);
         const double signedAmount = item.direction == "inflow" ? std::fabs(item.amount) : -item.amount;
         rows.push_back({item.seriesId, item.displayName, subtitle, item.overdue ? "warning" : "tertiary", badge.month,
                         badge.day.value_or(std::string()), item.overdue ? "warning" : "", records::currencyText(signedAmount),
@@ -200,13 +200,13 @@ std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> 
     for (std::size_t i = 0; i < count; ++i) {
         const auto &t = transactions[i];
         rows.push_back({t.id, t.description,
-                        MacDashboardRules::dayLabel(t.date, now) + " \u00B7 " + transactionCategoryText(t, categories),
+                        DashboardRules::dayLabel(t.date, now) + " \u00B7 " + transactionCategoryText(t, categories),
                         records::currencyText(t.amount), moneyTone(t.amount), i + 1 < count});
     }
     return rows;
 }
 
-std::vector<SpendingDisplayRow> spendingRows(const std::vector<MacDashboardRules::SpendingRow> &rows,
+std::vector<SpendingDisplayRow> spendingRows(const std::vector<DashboardRules::SpendingRow> &rows,
                                              const std::optional<std::string> &paceOutlier,
                                              const std::map<std::string, records::CategoryAnnualBill> &annualBills)
 {

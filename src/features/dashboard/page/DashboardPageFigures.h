@@ -5,10 +5,10 @@
 #include "backend/records/CategoryAnnualBill.h"
 #include "features/dashboard/page/DashboardPageRows.h"
 #include "features/dashboard/records/DashboardInputs.h"
-#include "features/dashboard/records/MacDashboardSummary.h"
+#include "features/dashboard/records/DashboardSummary.h"
 #include "features/dashboard/records/UpcomingRecurringPage.h"
-#include "features/dashboard/rules/MacDashboardRules.h"
-#include "features/dashboard/rules/MacDashMonth.h"
+#include "features/dashboard/rules/DashboardRules.h"
+#include "features/dashboard/rules/DashMonth.h"
 
 #include <map>
 #include <optional>
@@ -20,18 +20,18 @@
 namespace fenlark::dashboard::DashboardPageFigures {
 
 // The month's budgets that are not income; a budget without a type takes its category's.
-std::optional<double> budgetTotal(const std::vector<MacBudgetDoc> *budgets, const std::vector<records::BudgetCategory> &categories);
-std::optional<double> spentAmount(const MacDashboardSummary *summary);
-std::optional<double> netAmount(const MacDashboardSummary *summary);
+std::optional<double> budgetTotal(const std::vector<BudgetDoc> *budgets, const std::vector<records::BudgetCategory> &categories);
+std::optional<double> spentAmount(const DashboardSummary *summary);
+std::optional<double> netAmount(const DashboardSummary *summary);
 
 // The hero's texts.
-std::string heroStatusLine(const MacHeroFigure &figure, const MacDashMonth &month);
-std::string heroAccessibleLabel(const MacHeroFigure &figure);
-std::optional<std::string> heroSuffix(const MacHeroFigure &figure);
+std::string heroStatusLine(const HeroFigure &figure, const DashMonth &month);
+std::string heroAccessibleLabel(const HeroFigure &figure);
+std::optional<std::string> heroSuffix(const HeroFigure &figure);
 
-std::string attentionIconName(MacDashboardRules::AttentionIcon icon);
-std::string toneName(MacDashTone tone);
-std::vector<AttentionRow> attentionRows(const std::vector<MacDashboardRules::AttentionItem> &items);
+std::string attentionIconName(DashboardRules::AttentionIcon icon);
+std::string toneName(DashTone tone);
+std::vector<AttentionRow> attentionRows(const std::vector<DashboardRules::AttentionItem> &items);
 
 // At most five rows; the total out over 30 days, or empty.
 std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page);
@@ -42,7 +42,7 @@ std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> 
                                   const std::vector<records::BudgetCategory> &categories,
                                   std::chrono::system_clock::time_point now);
 
-std::vector<SpendingDisplayRow> spendingRows(const std::vector<MacDashboardRules::SpendingRow> &rows,
+std::vector<SpendingDisplayRow> spendingRows(const std::vector<DashboardRules::SpendingRow> &rows,
                                              const std::optional<std::string> &paceOutlier,
                                              const std::map<std::string, records::CategoryAnnualBill> &annualBills);
 

@@ -6,7 +6,7 @@
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/rules/HeroAmountText.h"
-#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/store/DashboardStore.h"
 #include "features/savings/store/SavingsStore.h"
 #include "features/debt/store/DebtStore.h"
 #include "platform/realtime/QtTimerSource.h"
@@ -151,7 +151,7 @@ DebtItem dashboardDebt(const debt::DebtItem &d)
 
 } // namespace
 
-DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
+DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, DashboardStore *summary, DashboardIntelStore *intel,
                                        std::shared_ptr<realtime::TimerSource> timers, Clock now, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
@@ -168,7 +168,7 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, MacDash
     , m_debtRows(debtRoles(), idOf<DebtDisplayRow>())
 {
     if (m_summaryStore)
-        connect(m_summaryStore, &MacDashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
+        connect(m_summaryStore, &DashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
     if (m_intel) {
         for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::upcomingChanged,
                             &DashboardIntelStore::dailySpendChanged, &DashboardIntelStore::budgetDraftChanged})
@@ -293,23 +293,23 @@ void DashboardPageModel::armMidnight()
     });
 }
 
-std::optional<std::vector<MacBudgetDoc>> DashboardPageModel::budgets() const
+std::optional<std::vector<BudgetDoc>> DashboardPageModel::budgets() const
 {
     if (m_other)
         return m_other->budgets;
     if (!m_backend)
         return std::nullopt;
-    std::vector<MacBudgetDoc> out;
+    std::vector<BudgetDoc> out;
     for (const auto &item : m_backend->categoryBudgetBreakdown())
         out.push_back({item.categoryId, item.budgeted, item.categoryType == "expense" ? std::string("Expense") : item.categoryType.str()});
     return out;
 }
 
-MacDashboardRules::BudgetLines DashboardPageModel::budgetLines() const
+DashboardRules::BudgetLines DashboardPageModel::budgetLines() const
 {
     if (m_other)
         return m_other->budgetLines;
-    MacDashboardRules::BudgetLines lines;
+    DashboardRules::BudgetLines lines;
     if (m_backend)
         for (const auto &item : m_backend->categoryBudgetBreakdown()) {
             auto &line = lines.joint[item.categoryId];
@@ -322,19 +322,19 @@ MacDashboardRules::BudgetLines DashboardPageModel::budgetLines() const
 void DashboardPageModel::recompute()
 {
     namespace Figures = DashboardPageFigures;
-    m_month = MacDashMonth::from(m_today);
+    m_month = DashMonth::from(m_today);
     static const std::vector<records::BudgetCategory> noCategories;
     static const std::map<std::string, records::CategoryAnnualBill> noBills;
     static const std::vector<records::BudgetTransaction> noTransactions;
     const auto &categories = m_backend ? m_backend->categories() : noCategories;
     const auto &bills = m_backend ? m_backend->categoryAnnualBill() : noBills;
-    const MacDashboardSummary *summary = m_summaryStore && m_summaryStore->summary() ? &*m_summaryStore->summary() : nullptr;
+    const DashboardSummary *summary = m_summaryStore && m_summaryStore->summary() ? &*m_summaryStore->summary() : nullptr;
     const UpcomingRecurringPage *upcoming = m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr;
 
     const auto monthBudgets = budgets();
     m_budgetTotal = Figures::budgetTotal(monthBudgets ? &*monthBudgets : nullptr, categories);
     m_spent = Figures::spentAmount(summary);
-    m_hero = MacDashboardRules::heroFigure(m_budgetTotal, m_spent, Figures::netAmount(summary),
+    m_hero = DashboardRules::heroFigure(m_budgetTotal, m_spent, Figures::netAmount(summary),
                                            upcoming ? &upcoming->items : nullptr, m_month.monthEndKey);
 
     // The chart waits for the insights store's first delivery.
@@ -345,10 +345,10 @@ void DashboardPageModel::recompute()
 
     const bool categoriesLoaded = m_other ? m_other->isCategoriesLoaded : monthBudgets.has_value();
     const auto lines = budgetLines();
-    const auto overBudget = categoriesLoaded && !categories.empty() ? MacDashboardRules::overBudgetLines(categories, lines, bills)
-                                                                     : std::vector<MacDashboardRules::OverBudgetLine>();
+    const auto overBudget = categoriesLoaded && !categories.empty() ? DashboardRules::overBudgetLines(categories, lines, bills)
+                                                                     : std::vector<DashboardRules::OverBudgetLine>();
     const std::string todayKey = records::dayKeyFormatter().format(m_today);
-    const auto stale = m_other && m_other->recurringSeries ? MacDashboardRules::staleRecurring(*m_other->recurringSeries, todayKey)
+    const auto stale = m_other && m_other->recurringSeries ? DashboardRules::staleRecurring(*m_other->recurringSeries, todayKey)
                                                            : std::vector<RecurringSeriesItem>();
     static const std::vector<DashboardInsight> noInsights;
     const auto &insights = m_intel ? m_intel->insights() : noInsights;
@@ -365,7 +365,7 @@ void DashboardPageModel::recompute()
     } else if (m_other && m_other->activeDebts) {
         debts = m_other->activeDebts;
     }
-    m_attentionItems = MacDashboardRules::attentionItems(overBudget, debts ? &*debts : nullptr, stale, insights, draft,
+    m_attentionItems = DashboardRules::attentionItems(overBudget, debts ? &*debts : nullptr, stale, insights, draft,
                                                          m_brokenBankConnections);
     m_attention.setRows(Figures::attentionRows(m_attentionItems));
 
@@ -373,16 +373,16 @@ void DashboardPageModel::recompute()
     m_recent.setRows(Figures::recentRows(m_backend ? m_backend->recentTransactions() : noTransactions, categories, m_today));
 
     m_isSpendingLoaded = summary && categoriesLoaded;
-    m_spendingRows = m_isSpendingLoaded ? MacDashboardRules::spendingRows(summary->expensesByCategory,
+    m_spendingRows = m_isSpendingLoaded ? DashboardRules::spendingRows(summary->expensesByCategory,
                                                                           m_backend ? m_backend->categoryBudgetBreakdown()
                                                                                     : std::vector<records::CategoryBudgetBreakdownItem>(),
                                                                           lines)
-                                        : std::vector<MacDashboardRules::SpendingRow>();
-    m_spending.setRows(Figures::spendingRows(m_spendingRows, MacDashboardRules::paceOutlierCategory(insights), bills));
+                                        : std::vector<DashboardRules::SpendingRow>();
+    m_spending.setRows(Figures::spendingRows(m_spendingRows, DashboardRules::paceOutlierCategory(insights), bills));
 
     if (m_debtStore) {
         const auto &s = m_debtStore->summary();
-        m_debtSection = MacDashDebtRows::debtSection(m_debtStore->hasLoadedDebts(), m_debtStore->hasLoadedSummary(),
+        m_debtSection = DashDebtRows::debtSection(m_debtStore->hasLoadedDebts(), m_debtStore->hasLoadedSummary(),
                                                      debts ? *debts : std::vector<DebtItem>(),
                                                      {s.totalDebt, s.totalMinimumPayments, s.weightedAverageAPR, s.totalInterestIfMinimums},
                                                      m_selectedDebtId);
@@ -431,11 +431,11 @@ QString DashboardPageModel::heroState() const
     if (!m_hero.isReady)
         return QStringLiteral("loading");
     switch (m_hero.state) {
-    case MacHeroFigure::State::over:
+    case HeroFigure::State::over:
         return QStringLiteral("over");
-    case MacHeroFigure::State::short_:
+    case HeroFigure::State::short_:
         return QStringLiteral("short");
-    case MacHeroFigure::State::safe:
+    case HeroFigure::State::safe:
         break;
     }
     return QStringLiteral("safe");
@@ -445,7 +445,7 @@ QString DashboardPageModel::heroTone() const
 {
     if (!m_hero.isReady)
         return QStringLiteral("muted");
-    return m_hero.state == MacHeroFigure::State::safe ? QStringLiteral("positive") : QStringLiteral("negative");
+    return m_hero.state == HeroFigure::State::safe ? QStringLiteral("positive") : QStringLiteral("negative");
 }
 
 QString DashboardPageModel::heroSuffix() const { return text(DashboardPageFigures::heroSuffix(m_hero).value_or(std::string())); }
@@ -547,7 +547,7 @@ void DashboardPageModel::openAttention(int row)
 {
     if (row < 0 || row >= int(m_attentionItems.size()))
         return;
-    using Kind = MacDashboardRules::AttentionTarget::Kind;
+    using Kind = DashboardRules::AttentionTarget::Kind;
     const auto &target = m_attentionItems[std::size_t(row)].target;
     switch (target.kind) {
     case Kind::category:
@@ -584,11 +584,11 @@ void DashboardPageModel::openSavingsGoal(int row)
 QString DashboardPageModel::savingsState() const
 {
     switch (m_savingsView.state.kind) {
-    case MacDashboardRules::SavingsState::Kind::empty:
+    case DashboardRules::SavingsState::Kind::empty:
         return QStringLiteral("empty");
-    case MacDashboardRules::SavingsState::Kind::ready:
+    case DashboardRules::SavingsState::Kind::ready:
         return QStringLiteral("ready");
-    case MacDashboardRules::SavingsState::Kind::loading:
+    case DashboardRules::SavingsState::Kind::loading:
         break;
     }
     return QStringLiteral("loading");

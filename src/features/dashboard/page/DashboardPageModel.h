@@ -4,9 +4,9 @@
 #include "features/dashboard/page/DashboardPageRows.h"
 #include "features/dashboard/page/DashboardSavingsSection.h"
 #include "features/dashboard/records/DashboardInputs.h"
-#include "features/dashboard/rules/MacDashboardRules.h"
-#include "features/dashboard/rules/MacDashMonth.h"
-#include "features/dashboard/views/MacDashDebtRows.h"
+#include "features/dashboard/rules/DashboardRules.h"
+#include "features/dashboard/rules/DashMonth.h"
+#include "features/dashboard/views/DashDebtRows.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
@@ -39,7 +39,7 @@ namespace fenlark::dashboard {
 
 class DashboardIntelStore;
 class DashboardSavingsSummaryStore;
-class MacDashboardStore;
+class DashboardStore;
 
 // What the dashboard page draws, derived from the stores on every change: the hero and its
 // chart points, the needs-attention list and the upcoming, recent and spending rows. It
@@ -105,14 +105,14 @@ public:
     // are handed over, the month's budgets and lines come from the facade's budget breakdown.
     struct OtherStores
     {
-        std::optional<std::vector<MacBudgetDoc>> budgets;
-        MacDashboardRules::BudgetLines budgetLines;
+        std::optional<std::vector<BudgetDoc>> budgets;
+        DashboardRules::BudgetLines budgetLines;
         bool isCategoriesLoaded = false;
         std::optional<std::vector<DebtItem>> activeDebts;
         std::optional<std::vector<RecurringSeriesItem>> recurringSeries;
     };
 
-    DashboardPageModel(backend::FenlarkBackend *backend, MacDashboardStore *summary, DashboardIntelStore *intel,
+    DashboardPageModel(backend::FenlarkBackend *backend, DashboardStore *summary, DashboardIntelStore *intel,
                        std::shared_ptr<realtime::TimerSource> timers = {}, Clock now = {}, QObject *parent = nullptr);
     ~DashboardPageModel() override;
 
@@ -200,9 +200,9 @@ public:
     bool hasDraftError() const;
     QString draftErrorMessage() const;
 
-    const MacHeroFigure &heroFigure() const { return m_hero; }
-    const MacDashMonth &month() const { return m_month; }
-    const std::vector<MacDashboardRules::AttentionItem> &attentionItems() const { return m_attentionItems; }
+    const HeroFigure &heroFigure() const { return m_hero; }
+    const DashMonth &month() const { return m_month; }
+    const std::vector<DashboardRules::AttentionItem> &attentionItems() const { return m_attentionItems; }
     const std::vector<std::pair<int, double>> &burnDown() const { return m_burnDown; }
     const backend::RecordListModel<AttentionRow> &attentionModel() const { return m_attention; }
     const backend::RecordListModel<UpcomingRow> &upcomingModel() const { return m_upcoming; }
@@ -226,13 +226,13 @@ Q_SIGNALS:
 private:
     void recompute();
     void armMidnight();
-    std::optional<std::vector<MacBudgetDoc>> budgets() const;
+    std::optional<std::vector<BudgetDoc>> budgets() const;
     void recomputeSavings();
     std::optional<std::string> openSavingsGoalId() const;
-    MacDashboardRules::BudgetLines budgetLines() const;
+    DashboardRules::BudgetLines budgetLines() const;
 
     QPointer<backend::FenlarkBackend> m_backend;
-    QPointer<MacDashboardStore> m_summaryStore;
+    QPointer<DashboardStore> m_summaryStore;
     QPointer<DashboardIntelStore> m_intel;
     QPointer<savings::SavingsStore> m_savings;
     QPointer<shell::SlideOverPresenter> m_slideOver;
@@ -247,14 +247,14 @@ private:
     std::chrono::system_clock::time_point m_today;
     std::unique_ptr<realtime::TimerSource::Handle> m_midnight;
 
-    MacDashMonth m_month;
-    MacHeroFigure m_hero;
+    DashMonth m_month;
+    HeroFigure m_hero;
     std::optional<double> m_budgetTotal;
     std::optional<double> m_spent;
     std::vector<std::pair<int, double>> m_burnDown;
     bool m_hasChartSeries = false;
-    std::vector<MacDashboardRules::AttentionItem> m_attentionItems;
-    std::vector<MacDashboardRules::SpendingRow> m_spendingRows;
+    std::vector<DashboardRules::AttentionItem> m_attentionItems;
+    std::vector<DashboardRules::SpendingRow> m_spendingRows;
     bool m_isSpendingLoaded = false;
     backend::RecordListModel<AttentionRow> m_attention;
     backend::RecordListModel<UpcomingRow> m_upcoming;

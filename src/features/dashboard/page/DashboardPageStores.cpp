@@ -2,7 +2,7 @@
 
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
-#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/store/DashboardStore.h"
 
 namespace fenlark::dashboard {
 
@@ -10,11 +10,11 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Dashboard;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<MacDashboardStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardStore>(backend); };
     // Loads only when the month changed, so the page's own start costs nothing after this.
-    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<MacDashboardStore &>(store).load(); };
+    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardStore &>(store).load(); };
     d.recoverAfterReconnect = [](QObject &store) {
-        auto &summary = static_cast<MacDashboardStore &>(store);
+        auto &summary = static_cast<DashboardStore &>(store);
         if (summary.hasFailed())
             summary.subscribe();
     };

@@ -91,9 +91,9 @@ View build(const std::vector<SavingsGoal> *goals, const SavingsGoalSummary *summ
         std::copy_if(goals->begin(), goals->end(), std::back_inserter(*active), [](const SavingsGoal &g) { return g.isActive; });
     }
     View view;
-    view.state = MacDashboardRules::savingsState(active ? &*active : nullptr, summary);
+    view.state = DashboardRules::savingsState(active ? &*active : nullptr, summary);
     view.reachedText = goalsReachedText(summary);
-    if (view.state.kind != MacDashboardRules::SavingsState::Kind::ready)
+    if (view.state.kind != DashboardRules::SavingsState::Kind::ready)
         return view;
 
     const auto top = active ? DashboardPageFigures::topSavingsGoals(*active) : std::vector<SavingsGoal>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/dashboard/page/DashboardPageRows.h"
-#include "features/dashboard/rules/MacDashboardRules.h"
+#include "features/dashboard/rules/DashboardRules.h"
 
 #include <chrono>
 #include <optional>
@@ -32,7 +32,7 @@ struct Totals
 
 struct View
 {
-    MacDashboardRules::SavingsState state;
+    DashboardRules::SavingsState state;
     std::string reachedText; // "2/5 reached", or empty
     Totals totals;
     std::string goalsMessage; // "Loading goals…" while the totals wait for the goals

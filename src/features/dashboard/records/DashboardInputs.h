@@ -47,12 +47,12 @@ struct DebtTotals
 };
 
 // One category's line of the month's budget.
-struct MacBudgetLine
+struct BudgetLine
 {
     double budget = 0; // carry-over included
     double spent = 0;
 
-    bool operator==(const MacBudgetLine &) const = default;
+    bool operator==(const BudgetLine &) const = default;
 };
 
 } // namespace fenlark::dashboard
@@ -60,13 +60,13 @@ struct MacBudgetLine
 namespace fenlark::dashboard {
 
 // One budget of the month.
-struct MacBudgetDoc
+struct BudgetDoc
 {
     std::string categoryId;
     double amount = 0;
     std::optional<std::string> categoryType;
 
-    bool operator==(const MacBudgetDoc &) const = default;
+    bool operator==(const BudgetDoc &) const = default;
 };
 
 } // namespace fenlark::dashboard

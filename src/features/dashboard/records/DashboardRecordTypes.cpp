@@ -6,7 +6,7 @@
 #include "features/dashboard/records/CurrentDraftBudget.h"
 #include "features/dashboard/records/DailySpendPoint.h"
 #include "features/dashboard/records/DashboardInsight.h"
-#include "features/dashboard/records/MacDashboardSummary.h"
+#include "features/dashboard/records/DashboardSummary.h"
 #include "features/dashboard/records/UpcomingRecurringPage.h"
 
 #include <optional>
@@ -17,7 +17,7 @@ using namespace fenlark::dashboard;
 namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(BudgetDraftApplyResult)
-FENLARK_RECORD_TYPE(MacDashboardSummary)
+FENLARK_RECORD_TYPE(DashboardSummary)
 FENLARK_RECORD_TYPE(UpcomingRecurringPage)
 FENLARK_RECORD_TYPE(std::optional<BudgetDraft>)
 FENLARK_RECORD_TYPE(std::vector<CurrentDraftBudget>)

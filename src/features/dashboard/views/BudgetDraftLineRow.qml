@@ -116,7 +116,7 @@ Item {
             height: toggle.height
             anchors.verticalCenter: parent.verticalCenter
 
-            MacWebSwitch {
+            WebSwitch {
                 id: toggle
 
                 objectName: "draftLineSwitch"

@@ -176,7 +176,7 @@ Rectangle {
                         anchors.top: parent.top
                         spacing: 4
 
-                        MacPanelIconButton {
+                        PanelIconButton {
                             id: moreButton
 
                             objectName: "budgetDraftMoreActions"
@@ -186,7 +186,7 @@ Rectangle {
                             onClicked: actionsMenu.visible = !actionsMenu.visible
                         }
 
-                        MacPanelIconButton {
+                        PanelIconButton {
                             objectName: "budgetDraftClose"
                             symbol: "x"
                             label: "Close"

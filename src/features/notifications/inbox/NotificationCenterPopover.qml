@@ -11,7 +11,7 @@ import Fenlark.Notifications
 QtObject {
     id: popover
 
-    property MacNotificationCounter store: null
+    property NotificationCounter store: null
     property SectionNavigator navigator: null
 
     readonly property Component view: Component {
@@ -19,7 +19,7 @@ QtObject {
             store: popover.store
             navigator: popover.navigator
             isPopoverRoot: true
-            onDismissRequested: MacDropdownPresenter.dismiss()
+            onDismissRequested: DropdownPresenter.dismiss()
         }
     }
 }

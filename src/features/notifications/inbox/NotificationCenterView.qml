@@ -14,7 +14,7 @@ import Fenlark.Notifications
 Rectangle {
     id: view
 
-    property MacNotificationCounter store: null
+    property NotificationCounter store: null
     property SectionNavigator navigator: null
     // True when the view is the root of the bell's dropdown.
     property bool isPopoverRoot: true
@@ -198,7 +198,7 @@ Rectangle {
                 Layout.fillHeight: true
             }
 
-            MacSpinnerIcon {
+            SpinnerIcon {
                 Layout.alignment: Qt.AlignHCenter
                 size: 20
                 color: Theme.textSecondary

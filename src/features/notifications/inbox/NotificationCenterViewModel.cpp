@@ -21,12 +21,12 @@ NotificationCenterViewModel::NotificationCenterViewModel(QObject *parent)
 
 NotificationCenterViewModel::~NotificationCenterViewModel() = default;
 
-shell::MacNotificationCounter *NotificationCenterViewModel::store() const
+shell::NotificationCounter *NotificationCenterViewModel::store() const
 {
     return m_store;
 }
 
-void NotificationCenterViewModel::setStore(shell::MacNotificationCounter *store)
+void NotificationCenterViewModel::setStore(shell::NotificationCounter *store)
 {
     auto *typed = qobject_cast<NotificationStore *>(store);
     if (typed == m_store)

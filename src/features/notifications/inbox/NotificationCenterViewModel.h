@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace fenlark::shell {
-class MacNotificationCounter;
+class NotificationCounter;
 }
 
 namespace fenlark::notifications {
@@ -30,8 +30,8 @@ class NotificationCenterViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("shell/MacNotificationCounter.h")
-    Q_PROPERTY(fenlark::shell::MacNotificationCounter *store READ store WRITE setStore NOTIFY storeChanged FINAL)
+    Q_MOC_INCLUDE("shell/NotificationCounter.h")
+    Q_PROPERTY(fenlark::shell::NotificationCounter *store READ store WRITE setStore NOTIFY storeChanged FINAL)
     Q_PROPERTY(fenlark::navigation::SectionNavigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged FINAL)
     // "loading", "empty" or "list".
     Q_PROPERTY(QString content READ content NOTIFY stateChanged FINAL)
@@ -53,9 +53,9 @@ public:
     explicit NotificationCenterViewModel(QObject *parent = nullptr);
     ~NotificationCenterViewModel() override;
 
-    shell::MacNotificationCounter *store() const;
+    shell::NotificationCounter *store() const;
     // Takes the notification store (the shell knows it by its counter).
-    void setStore(shell::MacNotificationCounter *store);
+    void setStore(shell::NotificationCounter *store);
     navigation::SectionNavigator *navigator() const { return m_navigator; }
     void setNavigator(navigation::SectionNavigator *navigator);
     void setClock(Clock clock);

@@ -38,7 +38,7 @@ std::optional<std::int64_t> firstOf(std::optional<std::int64_t> a, std::optional
 NotificationStore::NotificationStore(desktopnotifications::UserNotificationCenter &center,
                                      FenlarkNotificationCenterDelegate &delegate, PushNotificationService &push,
                                      realtime::TimerSource &timers, QObject *parent)
-    : shell::MacNotificationCounter(parent)
+    : shell::NotificationCounter(parent)
     , m_center(center)
     , m_delegate(delegate)
     , m_push(push)

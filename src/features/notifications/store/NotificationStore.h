@@ -9,7 +9,7 @@
 #include "platform/desktopnotifications/NotificationAuthorizationStatus.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
-#include "shell/MacNotificationCounter.h"
+#include "shell/NotificationCounter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,7 +37,7 @@ class PushNotificationService;
 // keeps push registration in step with the device preference and the permission. Bound to a
 // scope of user and household; work of an older scope is dropped by generation. Every
 // operation catches its failure into `preferenceErrorMessage`. Main thread only.
-class NotificationStore : public shell::MacNotificationCounter
+class NotificationStore : public shell::NotificationCounter
 {
     Q_OBJECT
     QML_ELEMENT

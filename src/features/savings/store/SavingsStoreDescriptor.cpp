@@ -1,7 +1,7 @@
 #include "features/savings/store/SavingsStoreDescriptor.h"
 
 #include "features/savings/store/SavingsStore.h"
-#include "shell/MacPageStatusRules.h"
+#include "shell/PageStatusRules.h"
 
 namespace fenlark::savings {
 

@@ -49,7 +49,7 @@ const std::vector<std::string> &SettingsStore::pagedExportTables()
 }
 
 SettingsStore::SettingsStore(QObject *parent)
-    : shell::MacAccountSettings(parent)
+    : shell::AccountSettings(parent)
     , m_today([] { return QDate::currentDate(); })
 {
 }

@@ -7,7 +7,7 @@
 #include "features/settings/records/ThemePreference.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
-#include "shell/MacAccountSettings.h"
+#include "shell/AccountSettings.h"
 
 #include <QDate>
 #include <QPointer>
@@ -25,7 +25,7 @@ namespace fenlark::settings {
 // every change goes to the server and comes back through the live profile. Made unbound;
 // `configure` gives it the facade, held weakly. Failures only set `errorMessage`, which the
 // views that show it clear. Main thread only.
-class SettingsStore : public shell::MacAccountSettings
+class SettingsStore : public shell::AccountSettings
 {
     Q_OBJECT
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged FINAL)

@@ -1,4 +1,4 @@
-#include "features/dashboard/views/MacDashDebtRows.h"
+#include "features/dashboard/views/DashDebtRows.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(DebtSectionRows, WhichRowsShowAndTheirDividers)
          {true, true, false}},
     };
     for (const auto &c : cases) {
-        const auto view = MacDashDebtRows::debtSection(true, true, c.debts, c.totals);
+        const auto view = DashDebtRows::debtSection(true, true, c.debts, c.totals);
         EXPECT_TRUE(view.isShown) << c.name;
         EXPECT_EQ(view.title, c.title) << c.name;
         EXPECT_EQ(ids(view), c.ids) << c.name;
@@ -114,10 +114,10 @@ TEST(DebtSectionRows, WhichRowsShowAndTheirDividers)
 TEST(DebtSectionRows, AbsentUntilDebtsAndTotalsHaveBothLoaded)
 {
     const std::vector<DebtItem> debts{debt("a", 100)};
-    EXPECT_FALSE(MacDashDebtRows::debtSection(false, true, debts, kTotals).isShown);
-    EXPECT_FALSE(MacDashDebtRows::debtSection(true, false, debts, kTotals).isShown);
-    EXPECT_FALSE(MacDashDebtRows::debtSection(false, false, {}, kTotals).isShown);
-    const auto empty = MacDashDebtRows::debtSection(true, true, {}, kTotals);
+    EXPECT_FALSE(DashDebtRows::debtSection(false, true, debts, kTotals).isShown);
+    EXPECT_FALSE(DashDebtRows::debtSection(true, false, debts, kTotals).isShown);
+    EXPECT_FALSE(DashDebtRows::debtSection(false, false, {}, kTotals).isShown);
+    const auto empty = DashDebtRows::debtSection(true, true, {}, kTotals);
     ASSERT_EQ(empty.rows.size(), 1u);
     EXPECT_EQ(empty.rows[0].kind, Kind::empty);
     EXPECT_EQ(empty.rows[0].title, "No debts tracked");
@@ -165,7 +165,7 @@ TEST(DebtSectionRows, AprNoteAndFigure)
     for (const auto &c : cases) {
         DebtTotals totals = kTotals;
         totals.weightedAverageAPR = c.apr;
-        const auto view = MacDashDebtRows::debtSection(true, true, c.debts, totals);
+        const auto view = DashDebtRows::debtSection(true, true, c.debts, totals);
         ASSERT_GE(view.rows.size(), 2u) << c.name;
         const auto &apr = view.rows[1];
         EXPECT_EQ(apr.title, "Average APR");
@@ -180,7 +180,7 @@ TEST(DebtSectionRows, DebtRowTexts)
 {
     const auto card = missing(debt("k1", 3840.25, 0, 115, "Credit Card"), {"interestRate"});
     const auto car = debt("k2", 14250, 6.49, 412);
-    const auto view = MacDashDebtRows::debtSection(true, true, {card, car}, kTotals, "k2");
+    const auto view = DashDebtRows::debtSection(true, true, {card, car}, kTotals, "k2");
     ASSERT_EQ(view.rows.size(), 4u);
     EXPECT_EQ(view.rows[0].subtitle, "$792.00/mo in minimums");
     EXPECT_EQ(view.rows[0].trailingText, "$40,110.75");

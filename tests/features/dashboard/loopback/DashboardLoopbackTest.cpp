@@ -3,7 +3,7 @@
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
-#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/store/DashboardStore.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
 {
-    MacDashboardStore summary(facade.get(), clock());
+    DashboardStore summary(facade.get(), clock());
     DashboardIntelStore intel(facade.get(), {}, clock());
     DashboardSavingsSummaryStore savings(facade.get());
     intel.start();

@@ -1,4 +1,4 @@
-#include "features/dashboard/rules/MacDashboardRules.h"
+#include "features/dashboard/rules/DashboardRules.h"
 
 #include <QDateTime>
 
@@ -7,7 +7,7 @@
 namespace fenlark::dashboard {
 namespace {
 
-using namespace MacDashboardRules;
+using namespace DashboardRules;
 
 std::chrono::system_clock::time_point noon(int year, int month, int day)
 {

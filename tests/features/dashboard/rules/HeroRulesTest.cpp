@@ -1,7 +1,7 @@
 #include "backend/records/CurrencyFormatter.h"
 #include "features/dashboard/rules/HeroAmountText.h"
-#include "features/dashboard/rules/MacDashboardRules.h"
-#include "features/dashboard/rules/MacDashMonth.h"
+#include "features/dashboard/rules/DashboardRules.h"
+#include "features/dashboard/rules/DashMonth.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace fenlark::dashboard {
 namespace {
 
-using State = MacHeroFigure::State;
+using State = HeroFigure::State;
 
 UpcomingRecurringItem bill(double amount, std::string due, std::string direction = "outflow")
 {
@@ -40,21 +40,21 @@ TEST(HeroFigureRule, FollowsTheTableOfCases)
         const char *name;
         std::optional<double> budget, spent, net;
         const std::vector<UpcomingRecurringItem> *upcoming;
-        MacHeroFigure expected;
+        HeroFigure expected;
     };
     const std::vector<Case> cases = {
-        {"over while upcoming not loaded", 1000, 1200, 0, nullptr, MacHeroFigure::ready(State::over, 200)},
-        {"refunds count as nothing spent", 1000, -50, 0, &empty, MacHeroFigure::ready(State::safe, 1000)},
-        {"bills exceed what is left", 1000, 600, 0, &dueThisMonth, MacHeroFigure::ready(State::short_, 50)},
-        {"no budget uses net", 0, 0, 800, &mixed, MacHeroFigure::ready(State::safe, 800 - 200)},
-        {"no budget total", std::nullopt, 100, 800, &empty, MacHeroFigure::loading()},
-        {"no spent", 1000, std::nullopt, 800, &empty, MacHeroFigure::loading()},
-        {"upcoming not loaded and not over", 1000, 200, 800, nullptr, MacHeroFigure::loading()},
-        {"no budget and no net", 0, 100, std::nullopt, &empty, MacHeroFigure::loading()},
-        {"exactly on budget is safe zero", 1000, 1000, std::nullopt, &empty, MacHeroFigure::ready(State::safe, 0)},
+        {"over while upcoming not loaded", 1000, 1200, 0, nullptr, HeroFigure::ready(State::over, 200)},
+        {"refunds count as nothing spent", 1000, -50, 0, &empty, HeroFigure::ready(State::safe, 1000)},
+        {"bills exceed what is left", 1000, 600, 0, &dueThisMonth, HeroFigure::ready(State::short_, 50)},
+        {"no budget uses net", 0, 0, 800, &mixed, HeroFigure::ready(State::safe, 800 - 200)},
+        {"no budget total", std::nullopt, 100, 800, &empty, HeroFigure::loading()},
+        {"no spent", 1000, std::nullopt, 800, &empty, HeroFigure::loading()},
+        {"upcoming not loaded and not over", 1000, 200, 800, nullptr, HeroFigure::loading()},
+        {"no budget and no net", 0, 100, std::nullopt, &empty, HeroFigure::loading()},
+        {"exactly on budget is safe zero", 1000, 1000, std::nullopt, &empty, HeroFigure::ready(State::safe, 0)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MacDashboardRules::heroFigure(c.budget, c.spent, c.net, c.upcoming, "2026-03-31"), c.expected) << c.name;
+        EXPECT_EQ(DashboardRules::heroFigure(c.budget, c.spent, c.net, c.upcoming, "2026-03-31"), c.expected) << c.name;
 }
 
 TEST(HeroFigureRule, PercentUsedAndWholeDollars)
@@ -119,12 +119,12 @@ TEST(HeroAmountTextSplit, SplitsAtTheLocalesDecimalSeparator)
         EXPECT_EQ(HeroAmountText::make(c.value, c.suffix, *c.formatter, c.separator), c.expected) << c.name;
 }
 
-TEST(MacDashMonthRecord, KnowsTheDaysAndTheLastDayOfItsMonth)
+TEST(DashMonthRecord, KnowsTheDaysAndTheLastDayOfItsMonth)
 {
     struct Case
     {
         QDate date;
-        MacDashMonth expected;
+        DashMonth expected;
     };
     const std::vector<Case> cases = {
         {QDate(2024, 2, 10), {10, 29, "2024-02-29", "February", "Feb"}},
@@ -137,7 +137,7 @@ TEST(MacDashMonthRecord, KnowsTheDaysAndTheLastDayOfItsMonth)
         {QDate(2026, 9, 5), {5, 30, "2026-09-30", "September", "Sep"}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MacDashMonth::from(c.date), c.expected) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(DashMonth::from(c.date), c.expected) << c.date.toString(Qt::ISODate).toStdString();
 }
 
 } // namespace

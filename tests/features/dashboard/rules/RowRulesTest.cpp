@@ -1,11 +1,11 @@
-#include "features/dashboard/rules/MacDashboardRules.h"
+#include "features/dashboard/rules/DashboardRules.h"
 
 #include <gtest/gtest.h>
 
 namespace fenlark::dashboard {
 namespace {
 
-using namespace MacDashboardRules;
+using namespace DashboardRules;
 
 records::CategoryBudgetBreakdownItem item(std::string id, std::string type, double budgeted, double actual)
 {
@@ -28,7 +28,7 @@ std::vector<std::string> idsOf(const std::vector<SpendingRow> &rows)
 
 TEST(SpendingRowsRule, MergesSummaryAndBreakdown)
 {
-    const std::vector<MacDashboardSummary::CategoryRow> summary = {
+    const std::vector<DashboardSummary::CategoryRow> summary = {
         {"food", "Food", -80, std::string("#111111"), std::nullopt},
         {"gift", "Gifts", -30, std::string("#222222"), std::string("gift")},
         {"refund", "Refunds", 20, std::nullopt, std::nullopt},

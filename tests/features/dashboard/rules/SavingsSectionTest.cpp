@@ -14,7 +14,7 @@ namespace fenlark::dashboard {
 namespace {
 
 using namespace DashboardSavingsSection;
-using Kind = MacDashboardRules::SavingsState::Kind;
+using Kind = DashboardRules::SavingsState::Kind;
 
 TimePoint at(QDate day, QTime time)
 {

@@ -3,7 +3,7 @@
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/page/DashboardPageModel.h"
-#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/store/DashboardStore.h"
 
 #include <QAbstractItemModelTester>
 
@@ -35,7 +35,7 @@ protected:
         page.setShown(true);
         d.pump();
         DashboardPageModel::OtherStores other;
-        other.budgets = std::vector<MacBudgetDoc>{{"food", 600, std::string("Expense")}, {"rent", 400, std::nullopt},
+        other.budgets = std::vector<BudgetDoc>{{"food", 600, std::string("Expense")}, {"rent", 400, std::nullopt},
                                                   {"salary", 5000, std::string("Income")}};
         other.isCategoriesLoaded = true;
         page.setOtherStores(other);
@@ -51,7 +51,7 @@ protected:
     }
 
     DashboardHarness d;
-    MacDashboardStore summary{d.h.facade.get(), d.clock()};
+    DashboardStore summary{d.h.facade.get(), d.clock()};
     DashboardIntelStore intel{d.h.facade.get(), d.h.timers, d.clock()};
     DashboardPageModel page{d.h.facade.get(), &summary, &intel, d.h.timers, d.clock()};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;

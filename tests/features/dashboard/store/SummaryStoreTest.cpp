@@ -1,6 +1,6 @@
 #include "DashboardHarness.h"
 
-#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/store/DashboardStore.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@ class SummaryStoreTest : public ::testing::Test
 {
 protected:
     DashboardHarness d;
-    MacDashboardStore store{d.h.facade.get(), d.clock()};
+    DashboardStore store{d.h.facade.get(), d.clock()};
 };
 
 TEST_F(SummaryStoreTest, LoadsTheMonthOnceAndClearsItWhenTheMonthChanges)
 {
-    QSignalSpy summaries(&store, &MacDashboardStore::summaryChanged);
+    QSignalSpy summaries(&store, &DashboardStore::summaryChanged);
     store.load();
     store.load();
     EXPECT_EQ(d.queries(kSummary), 1u);
@@ -91,7 +91,7 @@ TEST_F(SummaryStoreTest, SubscribeWithoutAMonthOrFacadeChangesNothing)
     EXPECT_EQ(d.queries(kSummary), 0u);
     EXPECT_FALSE(store.hasFailed());
 
-    MacDashboardStore orphan(nullptr, d.clock());
+    DashboardStore orphan(nullptr, d.clock());
     orphan.load();
     orphan.subscribe();
     EXPECT_FALSE(orphan.isSubscribed());
@@ -100,7 +100,7 @@ TEST_F(SummaryStoreTest, SubscribeWithoutAMonthOrFacadeChangesNothing)
 
 TEST_F(SummaryStoreTest, ARetryAfterTheStoreIsGoneDoesNothing)
 {
-    auto owned = std::make_unique<MacDashboardStore>(d.h.facade.get(), d.clock());
+    auto owned = std::make_unique<DashboardStore>(d.h.facade.get(), d.clock());
     owned->load();
     d.fail(kSummary);
     owned.reset();

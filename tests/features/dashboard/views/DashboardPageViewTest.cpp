@@ -10,7 +10,7 @@
 
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
-#include "features/dashboard/store/MacDashboardStore.h"
+#include "features/dashboard/store/DashboardStore.h"
 #include "features/debt/store/DebtStore.h"
 #include "features/savings/store/SavingsStore.h"
 #include "shell/SlideOverPresenter.h"
@@ -58,12 +58,12 @@ QVariantMap withModel(DashboardPageModel *model) { return {{QStringLiteral("page
 TEST(DashboardSkeleton, StandsInUntilTheMonthLoads)
 {
     DashboardHarness d;
-    MacDashboardStore summary(d.h.facade.get(), d.clock());
+    DashboardStore summary(d.h.facade.get(), d.clock());
     DashboardIntelStore intel(d.h.facade.get(), d.h.timers, d.clock());
     DashboardPageModel model(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
     ViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {
-        ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(&model), size);
+        ViewWindow view(QStringLiteral("DashboardPage"), withModel(&model), size);
         QQuickItem *skeleton = view.find(QStringLiteral("dashboard-page-skeleton"));
         ASSERT_TRUE(skeleton);
         EXPECT_EQ(skeleton->property("isWide").toBool(), size.width() - 48 >= 992);
@@ -79,7 +79,7 @@ protected:
     {
         ASSERT_TRUE(start());
         ASSERT_TRUE(signIn());
-        summary = std::make_unique<MacDashboardStore>(facade.get(), clock());
+        summary = std::make_unique<DashboardStore>(facade.get(), clock());
         intel = std::make_unique<DashboardIntelStore>(facade.get(), nullptr, clock());
         model = std::make_unique<DashboardPageModel>(facade.get(), summary.get(), intel.get(), nullptr, clock());
         savingsStore = std::make_unique<savings::SavingsStore>(facade.get());
@@ -118,7 +118,7 @@ protected:
         });
     }
 
-    std::unique_ptr<MacDashboardStore> summary;
+    std::unique_ptr<DashboardStore> summary;
     std::unique_ptr<DashboardIntelStore> intel;
     std::unique_ptr<savings::SavingsStore> savingsStore;
     // Handed to the page only by the test of the debt section.
@@ -134,7 +134,7 @@ TEST_F(DashboardPageViewTest, TheDemoHouseholdInBothSchemesAndSizes)
     for (const QString &scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         theme.setPreference(scheme);
         for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {
-            ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), size);
+            ViewWindow view(QStringLiteral("DashboardPage"), withModel(model.get()), size);
             if (first) {
                 // The first figure of the launch counts up from zero.
                 ASSERT_TRUE(waitFor([&] { return view.find(QStringLiteral("heroCountUp")) != nullptr; }))
@@ -163,7 +163,7 @@ TEST_F(DashboardPageViewTest, TheDemoHouseholdInBothSchemesAndSizes)
 TEST_F(DashboardPageViewTest, TheDraftAttentionRowOpensTheSheet)
 {
     ViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), QSize(1280, 820));
+    ViewWindow view(QStringLiteral("DashboardPage"), withModel(model.get()), QSize(1280, 820));
     ASSERT_TRUE(settled(view));
     QSignalSpy sections(model.get(), &DashboardPageModel::sectionRequested);
 
@@ -194,13 +194,13 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     auto &theme = ViewEnvironment::get().theme;
     theme.setPreference(QStringLiteral("dark"));
     {
-        ViewWindow dark(QStringLiteral("MacDashboardPage"), withModel(model.get()), size);
+        ViewWindow dark(QStringLiteral("DashboardPage"), withModel(model.get()), size);
         ASSERT_TRUE(settled(dark));
         ASSERT_TRUE(waitFor([&] { return barsSettled(dark.find(QStringLiteral("savings-goals"))); }));
         EXPECT_TRUE(dark.save(QStringLiteral("dashboard-savings-dark-1280x1500.png")));
     }
     theme.setPreference(QStringLiteral("light"));
-    ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), size);
+    ViewWindow view(QStringLiteral("DashboardPage"), withModel(model.get()), size);
     ASSERT_TRUE(settled(view));
     ASSERT_TRUE(waitFor([&] { return barsSettled(view.find(QStringLiteral("savings-goals"))); }));
     EXPECT_TRUE(view.save(QStringLiteral("dashboard-savings-light-1280x1500.png")));
@@ -253,7 +253,7 @@ TEST_F(DashboardPageViewTest, TheDemoDebtsInBothSchemes)
     };
     for (const QString &scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         theme.setPreference(scheme);
-        ViewWindow view(QStringLiteral("MacDashboardPage"), withModel(model.get()), QSize(1280, 1500));
+        ViewWindow view(QStringLiteral("DashboardPage"), withModel(model.get()), QSize(1280, 1500));
         ASSERT_TRUE(settled(view) && waitFor([&] { return debtRows(view).size() == 3; }))
             << scheme.toStdString() << " debts " << debts->debts().size();
         QQuickItem *section = view.find(QStringLiteral("debt-section"));

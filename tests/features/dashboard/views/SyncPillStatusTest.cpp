@@ -1,5 +1,5 @@
-#include "features/dashboard/views/MacDashboardSyncPillModel.h"
-#include "features/dashboard/views/MacDashViewRules.h"
+#include "features/dashboard/views/DashboardSyncPillModel.h"
+#include "features/dashboard/views/DashViewRules.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(SyncPillStatus, ShowsTheNewestSyncOrTheAttention)
 
 TEST(SyncPillModel, MovesInThirtySecondStepsAndOpensDataSettings)
 {
-    MacDashboardSyncPillModel pill;
+    DashboardSyncPillModel pill;
     pill.setNowSeconds(kNow + 29);
     EXPECT_EQ(pill.nowSeconds(), kNow);
     EXPECT_FALSE(pill.isShown());
@@ -59,7 +59,7 @@ TEST(SyncPillModel, MovesInThirtySecondStepsAndOpensDataSettings)
     pill.setNowSeconds(kNow + 31);
     EXPECT_EQ(pill.text(), "Synced 40s ago");
 
-    QSignalSpy settings(&pill, &MacDashboardSyncPillModel::settingsRequested);
+    QSignalSpy settings(&pill, &DashboardSyncPillModel::settingsRequested);
     pill.openDataSettings();
     ASSERT_EQ(settings.count(), 1);
     EXPECT_EQ(settings.first().at(0).toString(), "data");

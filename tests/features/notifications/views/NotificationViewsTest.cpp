@@ -3,7 +3,7 @@
 #include "../NotificationHarness.h"
 
 #include "app/navigation/SectionNavigator.h"
-#include "shell/MacAuthenticatedShell.h"
+#include "shell/AuthenticatedShell.h"
 #include "support/QuickViewWindow.h"
 
 #include <QGuiApplication>
@@ -135,24 +135,24 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
 TEST(NotificationBell, TheCentreTakesFourFifthsOfTheWindowUpTo640)
 {
     for (const auto &[window, height] : {std::pair{500.0, 400.0}, std::pair{1000.0, 640.0}, std::pair{0.0, 640.0}})
-        EXPECT_EQ(shell::MacAuthenticatedShell::notificationCenterHeight(window), height) << window;
+        EXPECT_EQ(shell::AuthenticatedShell::notificationCenterHeight(window), height) << window;
 }
 
 TEST(NotificationBell, ShowsTheBadgeAndTogglesTheCentreBelowIt)
 {
     NotificationHarness n;
     n.configure();
-    shell::MacAuthenticatedShell::Dependencies d;
+    shell::AuthenticatedShell::Dependencies d;
     d.notifications = &n.store;
-    shell::MacAuthenticatedShell shell(std::move(d));
+    shell::AuthenticatedShell shell(std::move(d));
     const QByteArray scene = R"(
         import QtQuick
         import Fenlark.Ui
         import Fenlark.Shell
         import Fenlark.Notifications
-        MacWindowShellView {
+        WindowShellView {
             id: view
-            readonly property bool centreOpen: MacDropdownPresenter.openAnchor !== null
+            readonly property bool centreOpen: DropdownPresenter.openAnchor !== null
             readonly property NotificationCenterPopover centre: NotificationCenterPopover {
                 store: view.shell.notificationStore
                 navigator: view.shell.navigator

@@ -21,7 +21,7 @@ Rectangle {
         return points;
     }
 
-    color: MacDashPalette.macDashSurfaceColor
+    color: DashPalette.dashSurfaceColor
 
     Column {
         x: 40
@@ -31,10 +31,10 @@ Rectangle {
 
         Text {
             text: "Over budget on the 21st of 31 (crossed between two days)"
-            color: MacDashPalette.macDashSecondaryTextColor
+            color: DashPalette.dashSecondaryTextColor
             font: Theme.manrope(12, Font.Bold)
         }
-        MacBurnDownChart {
+        BurnDownChart {
             width: parent.width
             points: sample.cumulative(21, 95, { 1: 1050, 9: 240, 15: 310 })
             budget: 3000
@@ -46,10 +46,10 @@ Rectangle {
 
         Text {
             text: "Under budget on the 12th of 30"
-            color: MacDashPalette.macDashSecondaryTextColor
+            color: DashPalette.dashSecondaryTextColor
             font: Theme.manrope(12, Font.Bold)
         }
-        MacBurnDownChart {
+        BurnDownChart {
             width: parent.width
             points: sample.cumulative(12, 60, { 1: 1050, 5: 120 })
             budget: 3200
@@ -61,10 +61,10 @@ Rectangle {
 
         Text {
             text: "No budget, the last day of February"
-            color: MacDashPalette.macDashSecondaryTextColor
+            color: DashPalette.dashSecondaryTextColor
             font: Theme.manrope(12, Font.Bold)
         }
-        MacBurnDownChart {
+        BurnDownChart {
             width: parent.width
             points: sample.cumulative(28, 40, {})
             budget: 0
@@ -76,10 +76,10 @@ Rectangle {
 
         Text {
             text: "The 1st: one point"
-            color: MacDashPalette.macDashSecondaryTextColor
+            color: DashPalette.dashSecondaryTextColor
             font: Theme.manrope(12, Font.Bold)
         }
-        MacBurnDownChart {
+        BurnDownChart {
             width: parent.width
             points: [Qt.point(1, 420)]
             budget: 2500

@@ -10,7 +10,7 @@ Rectangle {
 
     property string range: "3M"
 
-    color: MacDashPalette.macDashSurfaceColor
+    color: DashPalette.dashSurfaceColor
 
     Row {
         x: 32
@@ -21,13 +21,13 @@ Rectangle {
             width: 460
             spacing: 18
 
-            MacDashSection {
+            DashSection {
                 width: parent.width
                 title: "Upcoming"
                 trailingText: "$1,240"
                 actionLabel: "See all"
 
-                MacDashRow {
+                DashRow {
                     width: parent.width
                     interactive: true
                     isSelected: true
@@ -36,26 +36,26 @@ Rectangle {
                     trailingText: "$1,050.00"
                     chevron: true
                     showsDivider: true
-                    leading: MacDashRowIcon { lucide: "home"; tone: MacDashTone.Muted }
+                    leading: DashRowIcon { lucide: "home"; tone: DashTone.Muted }
                 }
-                MacDashRow {
+                DashRow {
                     width: parent.width
                     title: "Spotify Premium with a very long name that must be cut at the end"
                     subtitle: "Mar 30"
                     trailingText: "$11.99"
                     trailingSubtitleText: "in 3 days"
                     showsDivider: true
-                    leading: MacDashRowEmoji { emoji: "🎧" }
+                    leading: DashRowEmoji { emoji: "🎧" }
                 }
-                MacDashRow {
+                DashRow {
                     width: parent.width
                     title: "Groceries"
                     trailingText: "$412.80"
                     trailingSubtitleText: "of $500"
                     hasExtra: true
                     showsDivider: true
-                    leading: MacDashRowEmoji { color: "#10B981" }
-                    extra: MacDashPaceBar {
+                    leading: DashRowEmoji { color: "#10B981" }
+                    extra: DashPaceBar {
                         width: 300
                         value: 412.8
                         max: 500
@@ -63,20 +63,20 @@ Rectangle {
                         valueText: "$412.80 of $500"
                     }
                 }
-                MacDashRow {
+                DashRow {
                     width: parent.width
                     isSelected: true
                     title: "Selected, not interactive"
                     trailingText: "$0.00"
-                    leading: MacDashRowEmoji {}
+                    leading: DashRowEmoji {}
                 }
-                MacDashMessageRow {
+                DashMessageRow {
                     width: parent.width
                     text: "Nothing else due in the next 30 days."
                 }
             }
 
-            MacDashSection {
+            DashSection {
                 width: parent.width
                 title: "Pace bars"
                 topPadding: 8
@@ -85,16 +85,16 @@ Rectangle {
                     width: parent.width
                     spacing: 10
 
-                    MacDashPaceBar { width: parent.width; value: 40; max: 100 }
-                    MacDashPaceBar { width: parent.width; value: 90; max: 100 }
-                    MacDashPaceBar { width: parent.width; value: 101; max: 100 }
-                    MacDashPaceBar { width: parent.width; value: 1; max: 100 }
-                    MacDashPaceBar { width: parent.width; value: 50; max: 0 }
-                    MacDashPaceBar { width: parent.width; value: 30; max: 100; tone: MacDashTone.Muted }
+                    DashPaceBar { width: parent.width; value: 40; max: 100 }
+                    DashPaceBar { width: parent.width; value: 90; max: 100 }
+                    DashPaceBar { width: parent.width; value: 101; max: 100 }
+                    DashPaceBar { width: parent.width; value: 1; max: 100 }
+                    DashPaceBar { width: parent.width; value: 50; max: 0 }
+                    DashPaceBar { width: parent.width; value: 30; max: 100; tone: DashTone.Muted }
                 }
             }
 
-            MacDashSection {
+            DashSection {
                 width: parent.width
                 title: "Loading"
                 topPadding: 8
@@ -103,9 +103,9 @@ Rectangle {
                     width: parent.width
                     spacing: 8
 
-                    MacDashSkeletonBlock { width: 180; blockHeight: 14; blockRadius: 7 }
-                    MacDashSkeletonBlock { blockHeight: 10; blockRadius: 5 }
-                    MacBurnDownChartLoading { width: parent.width }
+                    DashSkeletonBlock { width: 180; blockHeight: 14; blockRadius: 7 }
+                    DashSkeletonBlock { blockHeight: 10; blockRadius: 5 }
+                    BurnDownChartLoading { width: parent.width }
                 }
             }
         }
@@ -117,24 +117,24 @@ Rectangle {
             Row {
                 spacing: 12
 
-                MacDashRowIcon { lucide: "alert-triangle"; tone: MacDashTone.Negative }
-                MacDashRowIcon { lucide: "clock"; tone: MacDashTone.Warning }
-                MacDashRowIcon { lucide: "piggy-bank"; tone: MacDashTone.Positive }
-                MacDashRowIcon { lucide: "sparkles"; tone: MacDashTone.Muted }
-                MacDashRowEmoji { emoji: "🛒" }
-                MacDashRowEmoji { color: "#6366F1" }
-                MacDashRowEmoji {}
-                MacDashLinkButton { anchors.verticalCenter: parent.verticalCenter; text: "Review budget" }
+                DashRowIcon { lucide: "alert-triangle"; tone: DashTone.Negative }
+                DashRowIcon { lucide: "clock"; tone: DashTone.Warning }
+                DashRowIcon { lucide: "piggy-bank"; tone: DashTone.Positive }
+                DashRowIcon { lucide: "sparkles"; tone: DashTone.Muted }
+                DashRowEmoji { emoji: "🛒" }
+                DashRowEmoji { color: "#6366F1" }
+                DashRowEmoji {}
+                DashLinkButton { anchors.verticalCenter: parent.verticalCenter; text: "Review budget" }
             }
 
-            MacDashFilterPillGroup {
-                MacDashFilterPill { text: "All"; count: 24; isSelected: true }
-                MacDashFilterPill { text: "Needs review"; count: 3; tone: MacDashTone.Warning }
-                MacDashFilterPill { text: "Income"; tone: MacDashTone.Positive }
-                MacDashFilterPill { text: "Over"; count: 0; tone: MacDashTone.Negative }
+            DashFilterPillGroup {
+                DashFilterPill { text: "All"; count: 24; isSelected: true }
+                DashFilterPill { text: "Needs review"; count: 3; tone: DashTone.Warning }
+                DashFilterPill { text: "Income"; tone: DashTone.Positive }
+                DashFilterPill { text: "Over"; count: 0; tone: DashTone.Negative }
             }
 
-            MacDashSegmentedToggle {
+            DashSegmentedToggle {
                 options: [
                     { value: "1M", label: "1M" },
                     { value: "3M", label: "3M" },
@@ -149,45 +149,45 @@ Rectangle {
             Row {
                 spacing: 40
 
-                MacDashHeroStat {
+                DashHeroStat {
                     width: 220
                     label: "Safe to spend"
                     value: "$4,218.55"
                 }
-                MacDashHeroStat {
+                DashHeroStat {
                     width: 120
                     label: "Budget used"
                     value: "62%"
-                    size: MacDashHeroStat.Size.Medium
-                    color: MacDashPalette.toneColor(MacDashTone.Warning)
+                    size: DashHeroStat.Size.Medium
+                    color: DashPalette.toneColor(DashTone.Warning)
                 }
             }
 
             Row {
                 spacing: 40
 
-                MacDashHeroStat {
+                DashHeroStat {
                     width: 150
                     label: "Too wide"
                     value: "$1,234,567.89"
                 }
-                MacDashHeroStat {
+                DashHeroStat {
                     width: 200
                     label: "Net"
                     value: "−$310.20"
-                    size: MacDashHeroStat.Size.Medium
-                    color: MacDashPalette.toneColor(MacDashTone.Negative)
+                    size: DashHeroStat.Size.Medium
+                    color: DashPalette.toneColor(DashTone.Negative)
                     alignment: Qt.AlignRight
                 }
             }
 
-            MacDashSection {
+            DashSection {
                 width: parent.width
                 title: "Section with top padding 40"
                 topPadding: 40
                 trailingText: "12"
 
-                MacDashMessageRow {
+                DashMessageRow {
                     width: parent.width
                     text: "Header band sits 40 points down."
                     weight: Font.DemiBold

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/AppConfig.h"
+
+#include <QUrl>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QSettings;
+
+namespace fenlark::assistant {
+class IntelligenceStore;
+}
+namespace fenlark::appearance {
+class AppearancePortal;
+}
+namespace fenlark::desktopnotifications {
+class FreedesktopNotificationCenter;
+class LocalRemoteNotificationRegistrar;
+}
+namespace fenlark::devicelock {
+class PasswordDeviceOwnerCheck;
+}
+namespace fenlark::notifications {
+class FenlarkNotificationCenterDelegate;
+class NotificationDeepLinkRouter;
+class NotificationStore;
+class PushNotificationService;
+} // namespace fenlark::notifications
+namespace fenlark::realtime {
+class TimerSource;
+}
+namespace fenlark::shell {
+class IssueBreadcrumbs;
+class CommandCenter;
+class ToastActivity;
+class PageStoreCatalog;
+class SlideOverPresenter;
+} // namespace fenlark::shell
+namespace fenlark::standins {
+class DiagnosticsStore;
+class SoftwareUpdater;
+}
+namespace fenlark::tips {
+class TipStore;
+}
+namespace fenlark::ui {
+class BrandFontLoader;
+class SystemAppearance;
+class Theme;
+class ThemePreferenceStore;
+} // namespace fenlark::ui
+
+namespace fenlark::app {
+
+class AppLockController;
+class AppRootController;
+class BackendServices;
+class DevicePasswordPrompt;
+class SignedOutServices;
+class SignInSource;
+class TipCenter;
+
+// The composition root: builds every long-lived object of the run once, in start(), in the
+// start-up order, and wires them. Objects die in the reverse order, the QML engine first.
+class FenlarkApp
+{
+public:
+    FenlarkApp();
+    ~FenlarkApp();
+
+    FenlarkApp(const FenlarkApp &) = delete;
+    FenlarkApp &operator=(const FenlarkApp &) = delete;
+
+    // Needs the QGuiApplication. False when the backend or the main window could not start.
+    bool start();
+
+    const AppConfig &config() const { return m_config; }
+    // The deployment the app talks to: the configured one, or the embedded local backend.
+    QUrl deploymentUrl() const;
+    // The client stack and the root view's logic, once started.
+    BackendServices *services() const { return m_services.get(); }
+    AppRootController *root() const { return m_root.get(); }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    ui::Theme *theme() const { return m_theme.get(); }
+
+private:
+    AppConfig m_config;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<ui::BrandFontLoader> m_fonts;
+    // Push registration and the desktop's notification service, shared by every sign-in.
+    std::unique_ptr<desktopnotifications::LocalRemoteNotificationRegistrar> m_pushRegistrar;
+    std::unique_ptr<notifications::PushNotificationService> m_push;
+    std::unique_ptr<desktopnotifications::FreedesktopNotificationCenter> m_notificationCenter;
+    std::unique_ptr<notifications::NotificationDeepLinkRouter> m_deepLinks;
+    std::unique_ptr<notifications::FenlarkNotificationCenterDelegate> m_notificationDelegate;
+    std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;
+    std::unique_ptr<AppLockController> m_appLock;
+    std::unique_ptr<standins::DiagnosticsStore> m_diagnostics;
+    std::unique_ptr<appearance::AppearancePortal> m_appearancePortal;
+    std::unique_ptr<ui::SystemAppearance> m_systemAppearance;
+    std::unique_ptr<ui::Theme> m_theme;
+    std::unique_ptr<ui::ThemePreferenceStore> m_themePreference;
+    std::unique_ptr<BackendServices> m_services;
+    std::unique_ptr<tips::TipStore> m_tipStore;
+    std::unique_ptr<TipCenter> m_tips;
+    std::unique_ptr<standins::SoftwareUpdater> m_updater;
+    std::unique_ptr<realtime::TimerSource> m_timers;
+    std::unique_ptr<SignInSource> m_signIn;
+    std::unique_ptr<SignedOutServices> m_signedOut;
+    // What every window shell of the run shares; each shell dies before them, with the root.
+    std::unique_ptr<shell::PageStoreCatalog> m_pageStores;
+    std::unique_ptr<shell::CommandCenter> m_commandCenter;
+    std::unique_ptr<shell::SlideOverPresenter> m_slideOver;
+    // The one navigation crumb list of the process, kept across sign-ins.
+    std::unique_ptr<shell::IssueBreadcrumbs> m_breadcrumbs;
+    // Which toasts are on screen, and the assistant of the signed-in user: one each per run.
+    std::unique_ptr<shell::ToastActivity> m_toasts;
+    std::unique_ptr<assistant::IntelligenceStore> m_intelligence;
+    // The notifications of the signed-in scope, bound again at each change of user or household.
+    std::unique_ptr<notifications::NotificationStore> m_notifications;
+    std::unique_ptr<AppRootController> m_root;
+    std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+} // namespace fenlark::app

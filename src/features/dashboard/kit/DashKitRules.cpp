@@ -1,0 +1,160 @@
+#include "features/dashboard/kit/DashKitRules.h"
+
+#include <QMetaType>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::dashboard {
+
+namespace kit {
+
+namespace {
+
+constexpr double kNearBudget = 0.9;
+constexpr double kHeaderBand = 28;
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+DashPace pace(double value, double max, std::optional<DashTone> tone)
+{
+    DashPace result;
+    if (max > 0 && std::isfinite(max)) {
+        const double ratio = value / max;
+        result.fraction = std::isnan(ratio) ? 0 : std::clamp(ratio, 0.0, 1.0);
+        if (ratio > 1)
+            result.tone = DashTone::Negative;
+        else if (ratio >= kNearBudget)
+            result.tone = DashTone::Warning;
+        else
+            result.tone = DashTone::Positive;
+    }
+    if (tone)
+        result.tone = *tone;
+    return result;
+}
+
+QString paceAccessibilityValue(double value, double max, std::optional<DashTone> tone, const QString &valueText)
+{
+    if (tone)
+        return valueText;
+    switch (pace(value, max).tone) {
+    case DashTone::Warning:
+        return valueText + QStringLiteral(", near budget");
+    case DashTone::Negative:
+        return valueText + QStringLiteral(", over budget");
+    default:
+        return valueText;
+    }
+}
+
+double leadingFillWidth(double width, double fraction)
+{
+    if (std::isnan(fraction) || !(fraction > 0) || !(width > 0))
+        return 0;
+    if (fraction > 1)
+        return width;
+    return width * fraction;
+}
+
+double leadingFillRadius(double filledWidth, double cornerRadius)
+{
+    if (!(filledWidth > 0))
+        return 0;
+    return std::max(0.0, std::min(filledWidth / 2, cornerRadius));
+}
+
+double sectionHeaderMinHeight(double topPadding)
+{
+    return std::max(0.0, kHeaderBand - topPadding);
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (isNumber(a) && isNumber(b))
+        return a.toDouble() == b.toDouble();
+    if (a.typeId() != b.typeId())
+        return false;
+    return a == b;
+}
+
+std::optional<int> stepSelection(const QVariantList &values, const QVariant &selection, int delta)
+{
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&](const QVariant &value) { return sameValue(value, selection); });
+    if (found == values.end())
+        return std::nullopt;
+    const auto count = static_cast<int>(values.size());
+    const auto position = static_cast<int>(found - values.begin());
+    return ((position + delta) % count + count) % count;
+}
+
+} // namespace kit
+
+std::optional<DashTone> DashKitRules::givenTone(int tone)
+{
+    if (tone < int(DashTone::Muted) || tone > int(DashTone::Warning))
+        return std::nullopt;
+    return static_cast<DashTone>(tone);
+}
+
+qreal DashKitRules::paceFraction(qreal value, qreal max) const
+{
+    return kit::pace(value, max).fraction;
+}
+
+int DashKitRules::paceTone(qreal value, qreal max, int tone) const
+{
+    return int(kit::pace(value, max, givenTone(tone)).tone);
+}
+
+QString DashKitRules::paceAccessibilityValue(qreal value, qreal max, int tone, const QString &valueText) const
+{
+    return kit::paceAccessibilityValue(value, max, givenTone(tone), valueText);
+}
+
+qreal DashKitRules::leadingFillWidth(qreal width, qreal fraction) const
+{
+    return kit::leadingFillWidth(width, fraction);
+}
+
+qreal DashKitRules::leadingFillRadius(qreal filledWidth, qreal cornerRadius) const
+{
+    return kit::leadingFillRadius(filledWidth, cornerRadius);
+}
+
+qreal DashKitRules::sectionHeaderMinHeight(qreal topPadding) const
+{
+    return kit::sectionHeaderMinHeight(topPadding);
+}
+
+int DashKitRules::stepSelection(const QVariantList &options, const QVariant &selection, int delta) const
+{
+    QVariantList values;
+    values.reserve(options.size());
+    for (const QVariant &option : options)
+        values.append(option.toMap().value(QStringLiteral("value")));
+    return kit::stepSelection(values, selection, delta).value_or(-1);
+}
+
+bool DashKitRules::sameValue(const QVariant &a, const QVariant &b) const
+{
+    return kit::sameValue(a, b);
+}
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,48 @@
+#include "features/dashboard/rules/DashMonth.h"
+
+#include "backend/records/PosixDateFormatter.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace fenlark::dashboard {
+
+namespace {
+
+const records::PosixDateFormatter &longMonthFormatter()
+{
+    static const records::PosixDateFormatter formatter("MMMM");
+    return formatter;
+}
+
+const records::PosixDateFormatter &shortMonthFormatter()
+{
+    static const records::PosixDateFormatter formatter("MMM");
+    return formatter;
+}
+
+} // namespace
+
+DashMonth DashMonth::from(std::chrono::system_clock::time_point date)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count();
+    const QDate local = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::systemTimeZone()).date();
+    DashMonth month;
+    month.day = local.isValid() ? local.day() : 1;
+    const int days = local.isValid() ? local.daysInMonth() : 0;
+    month.daysInMonth = days > 0 ? days : 30;
+    const std::string dayText = (month.daysInMonth < 10 ? "0" : "") + std::to_string(month.daysInMonth);
+    month.monthEndKey = records::monthKeyFormatter().format(date) + "-" + dayText;
+    month.monthLong = longMonthFormatter().format(date);
+    month.monthShort = shortMonthFormatter().format(date);
+    return month;
+}
+
+DashMonth DashMonth::from(const QDate &date)
+{
+    // Noon keeps the day whatever the zone's offset.
+    const QDateTime noon(date, QTime(12, 0), QTimeZone::systemTimeZone());
+    return from(std::chrono::system_clock::time_point(std::chrono::milliseconds(noon.toMSecsSinceEpoch())));
+}
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,69 @@
+#include "features/dashboard/views/DashViewRules.h"
+
+#include "features/dashboard/rules/HeroAmountText.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::dashboard {
+
+namespace {
+
+QString posixDate(double ms, const QString &pattern)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(ms), QTimeZone::systemTimeZone());
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(at, pattern);
+}
+
+bool needsAttention(const std::string &status) { return status == "login_required" || status == "error"; }
+
+} // namespace
+
+std::optional<SyncPillStatus> syncPillStatus(const std::vector<SyncPillConnection> &connections, double nowSeconds)
+{
+    const bool anyActive = std::any_of(connections.begin(), connections.end(),
+                                       [](const SyncPillConnection &c) { return c.status != "disconnected"; });
+    if (!anyActive)
+        return std::nullopt;
+    double newest = 0;
+    for (const auto &c : connections)
+        newest = std::max(newest, c.lastSyncedAt.value_or(0));
+    if (!(newest > 0))
+        return std::nullopt;
+
+    SyncPillStatus out;
+    out.help = "Last successful sync " + posixDate(newest, QStringLiteral("MMM d, yyyy")).toStdString();
+    if (std::any_of(connections.begin(), connections.end(), [](const SyncPillConnection &c) { return needsAttention(c.status); })) {
+        out.text = "Sync needs attention";
+        out.dot = "attention";
+        return out;
+    }
+    const double age = std::max(0.0, std::round((nowSeconds * 1000 - newest) / 1000));
+    if (age >= 86400) {
+        out.text = "Last sync " + posixDate(newest, QStringLiteral("MMM d")).toStdString();
+        out.dot = "secondary";
+        return out;
+    }
+    out.dot = "live";
+    const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    if (age < 60)
+        out.text = "Synced " + whole(age) + "s ago";
+    else if (age < 3600)
+        out.text = "Synced " + whole(std::round(age / 60)) + "m ago";
+    else
+        out.text = "Synced " + whole(std::round(age / 3600)) + "h ago";
+    return out;
+}
+
+QVariantMap DashViewRules::heroAmountParts(double value, const QString &suffix) const
+{
+    const auto parts = HeroAmountText::make(value, suffix.isEmpty() ? std::nullopt : std::optional(suffix.toStdString()));
+    return {{QStringLiteral("whole"), QString::fromStdString(parts.whole)},
+            {QStringLiteral("fraction"), QString::fromStdString(parts.fraction)}};
+}
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Dashboard
+
+// "Needs attention · n": one row per attention item in rule order; a click asks for the item's
+// destination by its row.
+DashSection {
+    id: section
+
+    property alias model: repeater.model
+
+    signal opened(int row)
+
+    objectName: "needs-attention"
+
+    Repeater {
+        id: repeater
+
+        DashRow {
+            id: attentionRow
+
+            required property int index
+            required property string itemId
+            required property string iconName
+            required property string tone
+            required title
+            required subtitle
+            required showsDivider
+
+            objectName: "attention-" + itemId
+            width: section.width
+            interactive: true
+            chevron: true
+            onActivated: section.opened(index)
+
+            leading: DashRowIcon {
+                lucide: attentionRow.iconName
+                tone: DashPalette.toneNamed(attentionRow.tone)
+            }
+        }
+    }
+}

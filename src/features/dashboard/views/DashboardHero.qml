@@ -1,0 +1,163 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// The safe-to-spend card: the month label, the figure (a pulsing bar while loading), the
+// status line, the share of the budget used and the burn-down chart underneath.
+Item {
+    id: hero
+
+    property string heroState: "loading"
+    property real amount: 0
+    property string suffix
+    property string tone: "muted"
+    property string accessibleAmountLabel
+    property string monthBudgetLabel
+    property string statusLine
+    property bool hasBudgetStats: false
+    property bool hasBudget: false
+    property string percentUsedText
+    property string budgetUsedText
+    property bool hasChart: false
+    property var chartPoints: []
+    property real chartBudget: 0
+    property int day: 1
+    property int daysInMonth: 30
+    property string monthShort
+    property bool countUpPlayed: false
+
+    signal countUpStarted()
+
+    objectName: "safe-to-spend-hero"
+    implicitHeight: column.implicitHeight + 48
+    Accessible.role: Accessible.Grouping
+    Accessible.name: monthBudgetLabel
+
+    DashHeroSurface {
+        anchors.fill: parent
+    }
+
+    Column {
+        id: column
+
+        x: 24
+        y: 24
+        width: hero.width - 48
+        spacing: 14
+
+        Item {
+            id: figureRow
+
+            width: column.width
+            height: Math.max(figureColumn.implicitHeight, stats.visible ? stats.implicitHeight + 4 : 0)
+
+            Column {
+                id: figureColumn
+
+                anchors.bottom: parent.bottom
+                spacing: 6
+
+                Text {
+                    objectName: "heroMonthLabel"
+                    text: hero.monthBudgetLabel.toUpperCase()
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    color: DashPalette.dashSecondaryTextColor
+                    font: Theme.tracked(Theme.manrope(11, Font.Black), 1.6)
+                }
+
+                Item {
+                    width: hero.heroState === "loading" ? 220 : figureLoader.implicitWidth
+                    height: 59
+
+                    Rectangle {
+                        id: loadingBar
+
+                        objectName: "hero-amount-loading"
+                        visible: hero.heroState === "loading"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 220
+                        height: 45
+                        radius: 10
+                        color: DashPalette.dashTrackColor
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Loading this month's budget"
+
+                        DashPulse {
+                            target: loadingBar
+                            low: 0.55
+                            duration: 1.4
+                        }
+                    }
+
+                    HeroCountUp {
+                        id: figureLoader
+
+                        objectName: "heroCountUp"
+                        height: parent.height
+                        visible: ready
+                        ready: hero.heroState !== "loading"
+                        target: hero.amount
+                        suffix: hero.suffix
+                        color: DashPalette.namedColor(hero.tone)
+                        played: hero.countUpPlayed
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: hero.accessibleAmountLabel
+                        onCountUpStarted: hero.countUpStarted()
+                    }
+                }
+
+                Text {
+                    objectName: "heroStatusLine"
+                    text: hero.statusLine
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    color: DashPalette.dashSecondaryTextColor
+                    font: Theme.manrope(13, Font.Medium)
+                }
+            }
+
+            Column {
+                id: stats
+
+                visible: hero.hasBudgetStats
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 4
+                spacing: 2
+
+                Text {
+                    objectName: "heroPercentUsed"
+                    visible: hero.hasBudget
+                    anchors.right: parent.right
+                    text: hero.percentUsedText
+                    textFormat: Text.PlainText
+                    color: DashPalette.dashInkColor
+                    font: Theme.displayFontSized(Theme.Title2, 22 / DashMetrics.displayDrawnScale, Font.Bold, true)
+                }
+
+                Text {
+                    objectName: "heroBudgetUsed"
+                    anchors.right: parent.right
+                    text: hero.budgetUsedText
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    color: DashPalette.dashMutedBodyTextColor
+                    font: Theme.manrope(12, Font.Medium)
+                }
+            }
+        }
+
+        DashboardHeroChart {
+            width: column.width
+            hasChart: hero.hasChart
+            points: hero.chartPoints
+            budget: hero.chartBudget
+            day: hero.day
+            daysInMonth: hero.daysInMonth
+            monthShort: hero.monthShort
+        }
+    }
+}

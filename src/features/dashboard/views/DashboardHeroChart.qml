@@ -1,0 +1,35 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Dashboard
+
+// The hero's chart slot: the burn-down chart once its inputs are there, made only then so its
+// reveal plays when it is first seen; the loading chart before.
+Column {
+    id: slot
+
+    property bool hasChart: false
+    property var points: []
+    property real budget: 0
+    property int day: 1
+    property int daysInMonth: 30
+    property string monthShort
+
+    Repeater {
+        model: slot.hasChart ? 1 : 0
+
+        BurnDownChart {
+            width: slot.width
+            points: slot.points
+            budget: slot.budget
+            day: slot.day
+            daysInMonth: slot.daysInMonth
+            monthShort: slot.monthShort
+        }
+    }
+
+    BurnDownChartLoading {
+        visible: !slot.hasChart
+        width: slot.width
+    }
+}

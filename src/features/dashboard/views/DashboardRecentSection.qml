@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// "Recent activity": the five newest transactions, or one message row.
+DashSection {
+    id: section
+
+    property alias model: repeater.model
+    property string message
+
+    signal rowActivated()
+
+    objectName: "recent-activity"
+    title: "Recent activity"
+    actionLabel: "View all"
+    topPadding: 22
+
+    DashMessageRow {
+        visible: section.message !== ""
+        width: section.width
+        text: section.message
+        weight: section.message === "Loading\u2026" ? Font.Normal : Font.Medium
+    }
+
+    Repeater {
+        id: repeater
+
+        DashRow {
+            required property string itemId
+            required property string amountText
+            required property string amountTone
+            required title
+            required subtitle
+            required showsDivider
+
+            objectName: "recent-" + itemId
+            width: section.width
+            interactive: true
+            trailingText: amountText
+            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / DashMetrics.displayDrawnScale, Font.Bold)
+            trailingColor: DashPalette.namedColor(amountTone)
+            onActivated: section.rowActivated()
+        }
+    }
+}

@@ -1,0 +1,172 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// "Savings goals": the reached count, the "Saved" totals with their bar and the three goals
+// closest to done; a loading row until the store answers, one invitation row without goals.
+DashSection {
+    id: section
+
+    // "loading", "empty" or "ready".
+    property string savingsState: "loading"
+    property string reachedText
+    // "none", "loading" or "ready".
+    property string totalsKind: "none"
+    property string totalsSubtitle
+    property string totalsSavedText
+    property real totalsBarValue: 0
+    property real totalsBarMax: 0
+    property string totalsBarValueText
+    property bool totalsShowsDivider: false
+    property string goalsMessage
+    property alias goalsModel: repeater.model
+
+    // The savings page; a goal's panel by its row.
+    signal savingsRequested()
+    signal goalOpened(int row)
+
+    objectName: "savings-goals"
+    title: "Savings goals"
+    actionLabel: "View all"
+    onActionTriggered: section.savingsRequested()
+
+    trailing: Text {
+        visible: section.reachedText !== ""
+        text: section.reachedText
+        textFormat: Text.PlainText
+        color: DashPalette.dashTertiaryTextColor
+        font: section.trailingFont
+    }
+
+    DashMessageRow {
+        visible: section.savingsState === "loading"
+        width: section.width
+        text: "Loading\u2026"
+    }
+
+    DashRow {
+        objectName: "savings-empty"
+        visible: section.savingsState === "empty"
+        width: section.width
+        interactive: true
+        chevron: true
+        title: "No savings goals yet"
+        subtitle: "Create a goal"
+        onActivated: section.savingsRequested()
+    }
+
+    DashRow {
+        objectName: "savings-totals"
+        visible: section.savingsState === "ready" && section.totalsKind === "ready"
+        width: section.width
+        interactive: true
+        title: "Saved"
+        subtitle: section.totalsSubtitle
+        trailingText: section.totalsSavedText
+        showsDivider: section.totalsShowsDivider
+        hasExtra: true
+        onActivated: section.savingsRequested()
+
+        leading: DashRowIcon {
+            lucide: "piggy-bank"
+            tone: DashTone.Positive
+        }
+
+        extra: DashPaceBar {
+            width: parent ? parent.width : 0
+            value: section.totalsBarValue
+            max: section.totalsBarMax
+            tone: DashTone.Positive
+            label: "All savings goals"
+            valueText: section.totalsBarValueText
+        }
+    }
+
+    DashRow {
+        objectName: "savings-totals-loading"
+        visible: section.savingsState === "ready" && section.totalsKind === "loading"
+        width: section.width
+        title: "Saved"
+        subtitle: "Loading totals\u2026"
+        trailingText: "\u2014"
+        trailingColor: DashPalette.dashTertiaryTextColor
+        showsDivider: true
+
+        leading: DashRowIcon {
+            lucide: "piggy-bank"
+            tone: DashTone.Positive
+        }
+    }
+
+    DashMessageRow {
+        visible: section.savingsState === "ready" && section.goalsMessage !== ""
+        width: section.width
+        text: section.goalsMessage
+    }
+
+    Repeater {
+        id: repeater
+
+        DashRow {
+            id: goalRow
+
+            required property int index
+            required property string itemId
+            required property string icon
+            required property string goalColor
+            required property string currentText
+            required property string targetText
+            required property real barValue
+            required property real barMax
+            required property string barLabel
+            required property string barValueText
+            required title
+            required subtitle
+            required isSelected
+            required accessibilityLabel
+            required showsDivider
+
+            objectName: "dashboard-goal-row"
+            visible: section.savingsState === "ready"
+            width: section.width
+            interactive: true
+            hasExtra: true
+            onActivated: section.goalOpened(index)
+
+            leading: DashRowEmoji {
+                emoji: goalRow.icon
+                color: Theme.colorFromHex(goalRow.goalColor, DashPalette.dashAccentColor)
+            }
+
+            trailing: Row {
+                Text {
+                    id: current
+
+                    text: goalRow.currentText
+                    textFormat: Text.PlainText
+                    color: goalRow.trailingColor
+                    font: goalRow.trailingFont
+                }
+
+                Text {
+                    anchors.baseline: current.baseline
+                    text: goalRow.targetText
+                    textFormat: Text.PlainText
+                    color: DashPalette.dashTertiaryTextColor
+                    font: goalRow.trailingFont
+                }
+            }
+
+            extra: DashPaceBar {
+                width: parent ? parent.width : 0
+                value: goalRow.barValue
+                max: goalRow.barMax
+                tone: DashTone.Positive
+                label: goalRow.barLabel
+                valueText: goalRow.barValueText
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// "Spending by category": up to five categories with their budget and pace bar, or one
+// message row while loading or when nothing was spent.
+DashSection {
+    id: section
+
+    property alias model: repeater.model
+    property string message
+
+    signal opened(int row)
+
+    objectName: "spending-by-category"
+    title: "Spending by category"
+    actionLabel: "All"
+
+    DashMessageRow {
+        visible: section.message !== ""
+        width: section.width
+        text: section.message
+        weight: section.message === "Loading\u2026" ? Font.Normal : Font.Medium
+    }
+
+    Repeater {
+        id: repeater
+
+        DashRow {
+            id: spendingRow
+
+            required property int index
+            required property string itemId
+            required property string icon
+            required property string categoryColor
+            required property string actualText
+            required property string budgetText
+            required property bool hasBudget
+            required property string amountTone
+            required property bool showsSetBudget
+            required property real barValue
+            required property real barMax
+            required property string barTone
+            required property string barLabel
+            required property string barValueText
+            required title
+            required accessibilityLabel
+            required showsDivider
+
+            objectName: "spending-" + itemId
+            width: section.width
+            interactive: true
+            hasExtra: true
+            trailingSubtitleText: showsSetBudget ? "Set budget" : ""
+            trailingSubtitleFont: Theme.manrope(12, Font.Bold)
+            trailingSubtitleColor: DashPalette.dashLinkColor
+            onActivated: section.opened(index)
+
+            leading: DashRowEmoji {
+                emoji: spendingRow.icon
+                color: Theme.colorFromHex(spendingRow.categoryColor, DashPalette.toneColor(DashTone.Muted))
+            }
+
+            trailing: Row {
+                spacing: spendingRow.hasBudget ? 0 : 6
+
+                Text {
+                    id: actual
+
+                    text: spendingRow.actualText
+                    textFormat: Text.PlainText
+                    color: DashPalette.namedColor(spendingRow.amountTone)
+                    font: spendingRow.trailingFont
+                }
+
+                Text {
+                    anchors.baseline: actual.baseline
+                    text: spendingRow.hasBudget ? spendingRow.budgetText : "no budget"
+                    textFormat: Text.PlainText
+                    color: spendingRow.hasBudget ? DashPalette.dashTertiaryTextColor : DashPalette.toneColor(DashTone.Warning)
+                    font: spendingRow.hasBudget ? spendingRow.trailingFont : Theme.manrope(12, Font.Bold)
+                }
+            }
+
+            extra: DashPaceBar {
+                width: parent ? parent.width : 0
+                value: spendingRow.barValue
+                max: spendingRow.barMax
+                tone: spendingRow.barTone === "" ? -1 : DashPalette.toneNamed(spendingRow.barTone)
+                label: spendingRow.barLabel
+                valueText: spendingRow.barValueText
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// The page header's bank-sync capsule: a dot and the newest sync's age (or that a link needs
+// attention), redrawn every 30 seconds; a click opens Settings at its data section. Nothing is
+// drawn without a link to report on.
+T.AbstractButton {
+    id: pill
+
+    // None until the page has the bank links; nothing is drawn then.
+    required property DashboardSyncPillModel model
+
+    objectName: "sync-pill"
+    visible: model !== null && model.isShown
+    hoverEnabled: true
+    leftPadding: 13
+    rightPadding: 13
+    topPadding: 8
+    bottomPadding: 8
+    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    implicitHeight: 16 + topPadding + bottomPadding
+    Accessible.role: Accessible.Button
+    Accessible.name: model?.text ?? ""
+    Accessible.description: model?.help ?? ""
+    Controls.ToolTip.visible: hovered
+    Controls.ToolTip.text: model?.help ?? ""
+    Controls.ToolTip.delay: 600
+    onClicked: model?.openDataSettings()
+
+    Timer {
+        interval: 30000
+        repeat: true
+        running: pill.visible
+        triggeredOnStart: true
+        onTriggered: if (pill.model) pill.model.nowSeconds = Date.now() / 1000
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: DesktopTheme.webChipFillColor
+        border.width: 1
+        border.color: Theme.hairline
+    }
+
+    contentItem: Row {
+        spacing: 7
+
+        Rectangle {
+            objectName: "syncPillDot"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 6
+            height: 6
+            radius: 3
+            color: pill.model?.dot === "attention" ? DesktopTheme.webAttentionColor
+                 : pill.model?.dot === "live" ? DesktopTheme.webLiveColor : Theme.textSecondary
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: pill.model?.text ?? ""
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            color: Theme.textSecondary
+            font: Theme.manrope(12, Font.DemiBold)
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#include "features/dashboard/views/DashboardSyncPillModel.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace fenlark::dashboard {
+
+DashboardSyncPillModel::DashboardSyncPillModel(QObject *parent)
+    : QObject(parent)
+{
+    setNowSeconds(double(QDateTime::currentSecsSinceEpoch()));
+}
+
+void DashboardSyncPillModel::setConnections(std::vector<SyncPillConnection> connections)
+{
+    m_connections = std::move(connections);
+    recompute();
+}
+
+void DashboardSyncPillModel::setNowSeconds(double seconds)
+{
+    const double rounded = std::floor(seconds / 30) * 30;
+    if (rounded == m_nowSeconds)
+        return;
+    m_nowSeconds = rounded;
+    recompute();
+}
+
+QString DashboardSyncPillModel::text() const { return m_status ? QString::fromStdString(m_status->text) : QString(); }
+QString DashboardSyncPillModel::dot() const { return m_status ? QString::fromStdString(m_status->dot) : QString(); }
+QString DashboardSyncPillModel::help() const { return m_status ? QString::fromStdString(m_status->help) : QString(); }
+
+void DashboardSyncPillModel::openDataSettings() { Q_EMIT settingsRequested(QStringLiteral("data"), QStringLiteral("root")); }
+
+void DashboardSyncPillModel::recompute()
+{
+    m_status = syncPillStatus(m_connections, m_nowSeconds);
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::dashboard

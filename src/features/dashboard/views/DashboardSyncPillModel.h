@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/dashboard/views/DashViewRules.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace fenlark::dashboard {
+
+// What the bank-sync pill draws for the household's links at the pill's current time. The
+// owner of the link list hands it over with setConnections; the view moves `nowSeconds` on its
+// 30-second schedule. Lives on the main thread.
+class DashboardSyncPillModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created in C++")
+    Q_PROPERTY(double nowSeconds READ nowSeconds WRITE setNowSeconds NOTIFY changed)
+    Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString dot READ dot NOTIFY changed)
+    Q_PROPERTY(QString help READ help NOTIFY changed)
+
+public:
+    explicit DashboardSyncPillModel(QObject *parent = nullptr);
+
+    void setConnections(std::vector<SyncPillConnection> connections);
+    double nowSeconds() const { return m_nowSeconds; }
+    // Rounded down to a multiple of 30 seconds, so the shown age moves in 30-second steps.
+    void setNowSeconds(double seconds);
+
+    bool isShown() const { return m_status.has_value(); }
+    QString text() const;
+    QString dot() const;
+    QString help() const;
+    const std::optional<SyncPillStatus> &status() const { return m_status; }
+
+    // The click: the Settings page at its data section.
+    Q_INVOKABLE void openDataSettings();
+
+Q_SIGNALS:
+    void changed();
+    void settingsRequested(const QString &anchor, const QString &destination);
+
+private:
+    void recompute();
+
+    std::vector<SyncPillConnection> m_connections;
+    double m_nowSeconds = 0;
+    std::optional<SyncPillStatus> m_status;
+};
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Dashboard
+
+// "Upcoming": the recurring items due in the next 30 days with a date badge and the signed
+// amount, or one message row while loading or when nothing is due.
+DashSection {
+    id: section
+
+    property alias model: repeater.model
+    property string message
+
+    signal rowActivated()
+
+    objectName: "upcoming-recurring"
+    title: "Upcoming"
+    actionLabel: "View all"
+
+    DashMessageRow {
+        visible: section.message !== ""
+        width: section.width
+        text: section.message
+        weight: section.message === "Loading\u2026" ? Font.Normal : Font.Medium
+    }
+
+    Repeater {
+        id: repeater
+
+        DashRow {
+            id: upcomingRow
+
+            required property string itemId
+            required property string subtitleTone
+            required property string badgeMonth
+            required property string badgeDay
+            required property string badgeTone
+            required property string amountText
+            required property string amountTone
+            required title
+            required subtitle
+            required showsDivider
+
+            objectName: "upcoming-" + itemId
+            width: section.width
+            interactive: true
+            subtitleColor: DashPalette.namedColor(subtitleTone)
+            trailingText: amountText
+            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / DashMetrics.displayDrawnScale, Font.Bold)
+            trailingColor: DashPalette.namedColor(amountTone)
+            onActivated: section.rowActivated()
+
+            leading: Column {
+                width: 36
+                Accessible.ignored: true
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: upcomingRow.badgeMonth
+                    textFormat: Text.PlainText
+                    color: upcomingRow.badgeTone !== "" ? DashPalette.namedColor(upcomingRow.badgeTone)
+                                                        : DashPalette.dashTertiaryTextColor
+                    font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 10 / DashMetrics.displayDrawnScale, Font.Bold), 1)
+                }
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: upcomingRow.badgeDay
+                    textFormat: Text.PlainText
+                    color: upcomingRow.badgeTone !== "" ? DashPalette.namedColor(upcomingRow.badgeTone)
+                                                        : DashPalette.dashInkColor
+                    font: Theme.displayFontSized(Theme.Title2, 17 / DashMetrics.displayDrawnScale, Font.Bold, true)
+                }
+            }
+        }
+    }
+}

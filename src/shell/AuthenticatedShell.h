@@ -1,0 +1,261 @@
+#pragma once
+
+#include "app/navigation/RailStatusBoard.h"
+#include "app/navigation/SectionNavigator.h"
+#include "backend/records/BackendConnectionState.h"
+#include "features/assistant/store/IntelligenceStore.h"
+#include "platform/reactive/CurrentValueSubject.h"
+#include "platform/realtime/ClientOptions.h"
+#include "shell/ChartWarmup.h"
+#include "shell/CommandCenter.h"
+#include "shell/Destination.h"
+#include "shell/EscapeStack.h"
+#include "shell/GlobalQuickAdd.h"
+#include "shell/GlobalSidePanel.h"
+#include "shell/HeaderActionsKey.h"
+#include "shell/NotificationCounter.h"
+#include "shell/IssueBreadcrumbs.h"
+#include "shell/AccountSettings.h"
+#include "shell/PageStoresOwner.h"
+#include "shell/SidePanelActivity.h"
+#include "shell/ToastActivity.h"
+#include "shell/PageStoreCatalog.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace fenlark::shell {
+class IntelligenceLinkOpener;
+}
+
+namespace fenlark::shell {
+
+// The signed-in window's state: the shown destination, the sidebar's collapse, the page stores
+// of the household and the side panels. Every way of navigating ends here, in a change of the
+// selection or a presented panel: the sidebar, in-app links (the navigator), menu commands and
+// quick add. Main thread only.
+class AuthenticatedShell : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString selection READ selectionText WRITE selectText NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY headerTitleChanged FINAL)
+    Q_PROPERTY(bool showsBackToInbox READ showsBackToInbox NOTIFY headerTitleChanged FINAL)
+    Q_PROPERTY(QString assistantPageSlug READ assistantPageSlug NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(bool isSidebarCollapsed READ isSidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(bool sidebarShowsCollapsed READ sidebarShowsCollapsed NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(bool isPanelCrowded READ isPanelCrowded NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(int sidebarWidth READ sidebarWidth NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY sidebarChanged FINAL)
+    Q_PROPERTY(fenlark::navigation::SectionNavigator *navigator READ navigator CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::CommandCenter *commandCenter READ commandCenter CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::GlobalSidePanel *globalPanel READ globalPanel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::SidePanelActivity *panels READ panels CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::EscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::ToastActivity *toasts READ toasts CONSTANT FINAL)
+    // The signed-in user's assistant; null when the app gave none (renders, tests).
+    Q_PROPERTY(fenlark::assistant::IntelligenceStore *intelligence READ intelligence CONSTANT FINAL)
+    // Where the page puts actions into the header band (HeaderActions).
+    Q_PROPERTY(fenlark::shell::HeaderActionsKey *headerActions READ headerActions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::PageStoresOwner *pageStoresOwner READ pageStoresOwner CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::SessionPageStores *stores READ stores NOTIFY storesChanged FINAL)
+    Q_PROPERTY(fenlark::navigation::RailStatusBoard *statusBoard READ statusBoard NOTIFY storesChanged FINAL)
+    // Bumped on every change of the sidebar's status lines, so rows re-read them.
+    Q_PROPERTY(int statusRevision READ statusRevision NOTIFY statusRevisionChanged FINAL)
+    // [{heading, items: [{section, name, icon}]}] in sidebar order.
+    Q_PROPERTY(QVariantList sidebarGroups READ sidebarGroups CONSTANT FINAL)
+    // [{action, title, icon, accessibilityLabel}] in menu order.
+    Q_PROPERTY(QVariantList quickAddItems READ quickAddItems CONSTANT FINAL)
+    Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QString accountInitials READ accountInitials NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QString accountEmail READ accountEmail NOTIFY accountChanged FINAL)
+    // The account button's picture; empty for none (the initials show).
+    Q_PROPERTY(QUrl accountImageUrl READ accountImageUrl NOTIFY accountChanged FINAL)
+    Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged FINAL)
+    // The unread count of the signed-in scope's notifications; null without one.
+    Q_PROPERTY(fenlark::shell::NotificationCounter *notificationStore READ notificationStore CONSTANT FINAL)
+    // The transient message at the bottom of the window; "" for none.
+    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastMessageChanged FINAL)
+
+public:
+    // Sign-out belongs to the app: the shell only asks for it, in this order.
+    struct SignOutHooks
+    {
+        // Ends the device's push registration; `done` runs when it finished (it never fails).
+        std::function<void(std::function<void()> done)> unregisterPush;
+        // Puts back the registration ended above, after a sign-out that failed.
+        std::function<void()> restorePush;
+        // Signs out of the sign-in service; `done` gets an error text, or none on success.
+        std::function<void(std::function<void(std::optional<QString> error)> done)> signOut;
+    };
+
+    struct Dependencies
+    {
+        backend::FenlarkBackend *backend = nullptr;
+        const PageStoreCatalog *catalog = nullptr;         // none: no page stores
+        std::shared_ptr<realtime::TimerSource> timers;     // none: Qt timers
+        CommandCenter *commandCenter = nullptr;         // none: one of its own
+        SlideOverPresenter *slideOver = nullptr;           // none: one of its own
+        QSettings *settings = nullptr;                     // none: nothing is remembered
+        std::optional<QString> organizationId;             // the household last active, if known
+        std::function<void()> refreshAuthentication;       // none: the facade's
+        std::function<void()> refreshCurrentMonth;         // none: the facade's
+        SignOutHooks signOut;
+        IssueBreadcrumbs *breadcrumbs = nullptr;          // none: a list of its own
+        ToastActivity *toasts = nullptr;               // none: a record of its own
+        assistant::IntelligenceStore *intelligence = nullptr; // none: no assistant launcher or links
+        NotificationCounter *notifications = nullptr;  // none: no bell count
+    };
+
+    explicit AuthenticatedShell(QObject *parent = nullptr);
+    explicit AuthenticatedShell(Dependencies dependencies, QObject *parent = nullptr);
+    ~AuthenticatedShell() override;
+
+    const Destination &selection() const { return m_selection; }
+    void select(const Destination &destination);
+    QString selectionText() const { return m_selection.storedText(); }
+    // Unknown texts change nothing.
+    void selectText(const QString &text);
+
+    QString headerTitle() const;
+    bool showsBackToInbox() const;
+    QString assistantPageSlug() const;
+
+    bool isSidebarCollapsed() const { return m_isSidebarCollapsed; }
+    void setSidebarCollapsed(bool collapsed);
+    bool isPanelCrowded() const;
+    bool sidebarShowsCollapsed() const { return m_isSidebarCollapsed || isPanelCrowded(); }
+    int sidebarWidth() const { return sidebarShowsCollapsed() ? 78 : 240; }
+    qreal windowWidth() const { return m_windowWidth; }
+    void setWindowWidth(qreal width);
+
+    navigation::SectionNavigator *navigator() const { return m_navigator; }
+    CommandCenter *commandCenter() const { return m_commandCenter; }
+    SlideOverPresenter *slideOver() const { return m_slideOver; }
+    GlobalSidePanel *globalPanel() const { return m_globalPanel; }
+    SidePanelActivity *panels() const { return m_panels; }
+    EscapeStack *escapeStack() const { return m_escapeStack; }
+    ToastActivity *toasts() const { return m_toasts; }
+    assistant::IntelligenceStore *intelligence() const { return m_deps.intelligence; }
+    HeaderActionsKey *headerActions() const { return m_headerActions; }
+    const IssueBreadcrumbs &breadcrumbs() const { return *m_breadcrumbs; }
+    PageStoresOwner *pageStoresOwner() const { return m_owner.get(); }
+    SessionPageStores *stores() const;
+    navigation::RailStatusBoard *statusBoard() const;
+    int statusRevision() const { return m_statusRevision; }
+
+    void perform(const CommandCenter::Request &request);
+    void quickAdd(GlobalQuickAdd::Action action);
+    // For QML: a quick-add raw value ("transaction", "debt", ...).
+    Q_INVOKABLE void quickAddNamed(const QString &action);
+    Q_INVOKABLE void openSettings() { select(Destination::settings()); }
+    Q_INVOKABLE void backToInbox();
+    // The window came on screen: 0.8 s later the chart drawing is exercised, once per process.
+    Q_INVOKABLE void startChartWarmup() { m_chartWarmup->start(); }
+    bool isChartWarmupWaiting() const { return m_chartWarmup->isWaiting(); }
+    // A tapped notification's or the assistant's in-app path.
+    Q_INVOKABLE void followLink(const QString &path);
+
+    // What a sidebar row shows for a section: {hasStatus, text, tone, label, flag, help,
+    // accessibilityLabel, showsDot}. `revision` only ties a QML binding to statusRevision.
+    Q_INVOKABLE QVariantMap rowInfo(const QString &section, const QString &name, bool collapsed, int revision = 0) const;
+
+    // The signed-in person, from the sign-in service, and the name of the profile on the server.
+    void setAccountUser(std::optional<QString> firstName, std::optional<QString> lastName, std::optional<QString> email,
+                        std::optional<QString> imageUrl = std::nullopt);
+    void setProfileName(std::optional<QString> name);
+    QString accountName() const;
+    QString accountInitials() const;
+    QString accountEmail() const { return m_email.value_or(QString()); }
+    QUrl accountImageUrl() const;
+    // The account button's own settings store, made by the settings page store's descriptor;
+    // none when no settings store is registered.
+    AccountSettings *accountSettings() const { return m_accountSettings.get(); }
+    // The account button came on screen: its store is bound to the facade, once per facade.
+    Q_INVOKABLE void bindAccountSettings();
+    // The menu's light and dark switch: the server hears the newly chosen appearance.
+    Q_INVOKABLE void sendThemePreference(bool dark);
+
+    Q_INVOKABLE void signOut();
+    NotificationCounter *notificationStore() const { return m_deps.notifications; }
+    // The notification centre's height below the bell: four fifths of the window, at most 640;
+    // 640 when the window is unknown (0).
+    Q_INVOKABLE static qreal notificationCenterHeight(qreal windowHeight);
+    bool isSigningOut() const { return m_isSigningOut; }
+    QString toastMessage() const { return m_toastMessage; }
+    Q_INVOKABLE void dismissToast();
+
+    QVariantList sidebarGroups() const;
+    QVariantList quickAddItems() const;
+
+Q_SIGNALS:
+    void selectionChanged();
+    void headerTitleChanged();
+    void sidebarChanged();
+    void storesChanged();
+    void statusRevisionChanged();
+    void accountChanged();
+    void isSigningOutChanged();
+    void toastMessageChanged();
+    // Open dropdown menus should close (every change of the selection).
+    void closeDropdownsRequested();
+    // Text editing in the window should end (every change of the selection).
+    void endEditingRequested();
+
+private:
+    void wire();
+    void restoreSelection();
+    void pendingSectionChanged();
+    void pendingSettingsChanged();
+    void commandRequested();
+    void showToast(const QString &message);
+    void makeAccountSettings();
+
+    Dependencies m_deps;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    PageStoreCatalog m_emptyCatalog;
+    rx::CurrentValueSubject<records::BackendConnectionState> m_noConnection{records::BackendConnectionState::idle()};
+    navigation::SectionNavigator *m_navigator = nullptr;
+    CommandCenter *m_commandCenter = nullptr;
+    SlideOverPresenter *m_slideOver = nullptr;
+    SidePanelActivity *m_panels = nullptr;
+    EscapeStack *m_escapeStack = nullptr;
+    QPointer<ToastActivity> m_toasts;
+    QUuid m_toastToken = QUuid::createUuid();
+    std::unique_ptr<IntelligenceLinkOpener> m_linkOpener;
+    GlobalSidePanel *m_globalPanel = nullptr;
+    HeaderActionsKey *m_headerActions = nullptr;
+    IssueBreadcrumbs m_ownBreadcrumbs;
+    IssueBreadcrumbs *m_breadcrumbs = nullptr;
+    std::unique_ptr<PageStoresOwner> m_owner;
+    std::unique_ptr<ChartWarmup> m_chartWarmup;
+    Destination m_selection = Destination::of(navigation::AuthenticatedSection::Dashboard);
+    bool m_isSidebarCollapsed = false;
+    qreal m_windowWidth = 1280;
+    int m_statusRevision = 0;
+    std::optional<QString> m_firstName;
+    std::optional<QString> m_lastName;
+    std::optional<QString> m_email;
+    std::optional<QString> m_profileName;
+    std::optional<QString> m_userImageUrl;
+    std::unique_ptr<AccountSettings> m_accountSettings;
+    bool m_isSigningOut = false;
+    QString m_toastMessage;
+    QMetaObject::Connection m_boardConnection;
+};
+
+} // namespace fenlark::shell

@@ -1,0 +1,138 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+
+// The app-wide side panel beside the page area: the transaction-edit, new-transaction and global
+// slot columns, the shown one at its route's width, collapsed ones kept alive at width 0 with a
+// resume button at the bottom-left of the page area.
+Item {
+    id: root
+
+    required property GlobalSidePanel panel
+    required property EscapeStack escapeStack
+    // Panel views by route kind ("addTransaction", "editAccount", ...); routes without one show
+    // a stand-in with their title.
+    property var panelComponents: ({})
+    property bool animates: !Theme.reduceMotion
+    // The page area.
+    default property alias page: pageArea.data
+
+    Item {
+        id: pageArea
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: columns.left
+
+        Column {
+            z: 10
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 16
+            anchors.bottomMargin: 24
+            spacing: 12
+
+            ResumePanelButton {
+                objectName: "shell-resume-transaction-edit"
+                visible: root.panel.showsResumeTransactionEdit
+                label: qsTr("Resume transaction edit")
+                onClicked: root.panel.expand(GlobalSidePanel.TransactionEdit)
+            }
+
+            ResumePanelButton {
+                objectName: "shell-resume-new-transaction"
+                visible: root.panel.showsResumeNewTransaction
+                label: qsTr("Resume new transaction")
+                onClicked: root.panel.expand(GlobalSidePanel.NewTransaction)
+            }
+        }
+    }
+
+    Row {
+        id: columns
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        Repeater {
+            model: [
+                {slot: GlobalSidePanel.TransactionEdit, presenter: root.panel.transactionEditPresenter},
+                {slot: GlobalSidePanel.NewTransaction, presenter: root.panel.newTransactionPresenter},
+                {slot: GlobalSidePanel.Global, presenter: root.panel.globalPresenter}
+            ]
+
+            delegate: Item {
+                id: slotItem
+
+                required property var modelData
+                readonly property SlideOverPresenter presenter: modelData.presenter
+                readonly property int slot: modelData.slot
+                readonly property bool shown: root.panel.expandedSlot === slot
+
+                height: columns.height
+                width: presenter.hasRoute && shown ? presenter.panelWidth : 0
+                visible: presenter.hasRoute
+                clip: true
+                enabled: shown
+                Accessible.ignored: !shown
+
+                Behavior on width {
+                    enabled: root.animates
+                    NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+                }
+
+                // Keyed on the route's identity: the same route keeps its panel and typed values.
+                Repeater {
+                    model: slotItem.presenter.hasRoute ? [slotItem.presenter.routeId] : []
+
+                    delegate: SidePanelColumn {
+                        id: column
+
+                        readonly property bool isTransactionSlot: slotItem.slot !== GlobalSidePanel.Global
+                        readonly property var panelView: root.panelComponents[slotItem.presenter.routeKind] ?? null
+
+                        objectName: "shell-panel-" + slotItem.presenter.routeKind
+                        width: slotItem.presenter.panelWidth
+                        height: slotItem.height
+                        panelWidth: slotItem.presenter.panelWidth
+                        escapeStack: root.escapeStack
+                        isActive: slotItem.shown
+                        onCloseRequested: root.panel.close(slotItem.slot)
+
+                        header: PanelHeader {
+                            visible: column.isTransactionSlot
+                            width: column.width
+                            height: visible ? implicitHeight : 0
+                            title: slotItem.presenter.routeTitle
+
+                            CollapsePanelButton {
+                                objectName: "shell-collapse-panel"
+                                onClicked: root.panel.collapse()
+                            }
+                        }
+
+                        // Panel components are made here, in this file's context: give them
+                        // unbound (a file without the bound pragma).
+                        Loader {
+                            anchors.fill: parent
+                            active: column.panelView !== null
+                            sourceComponent: column.panelView
+                        }
+
+                        PlaceholderPanel {
+                            anchors.fill: parent
+                            visible: column.panelView === null
+                            title: slotItem.presenter.routeTitle
+                            showsHeader: !column.isTransactionSlot
+                            onCloseRequested: root.panel.close(slotItem.slot)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "shell/HeaderActions.h"
+
+namespace fenlark::shell {
+
+HeaderActions::HeaderActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HeaderActions::~HeaderActions()
+{
+    if (m_key)
+        m_key->detach(this);
+}
+
+void HeaderActions::setKey(HeaderActionsKey *key)
+{
+    if (m_key == key)
+        return;
+    if (m_key)
+        m_key->detach(this);
+    m_key = key;
+    if (m_key && m_complete)
+        m_key->attach(this);
+    Q_EMIT keyChanged();
+}
+
+void HeaderActions::setView(QQmlComponent *view)
+{
+    if (m_view == view)
+        return;
+    m_view = view;
+    publish();
+    Q_EMIT viewChanged();
+}
+
+void HeaderActions::setAdaptsToWidth(bool adapts)
+{
+    if (m_adaptsToWidth == adapts)
+        return;
+    m_adaptsToWidth = adapts;
+    publish();
+    Q_EMIT adaptsToWidthChanged();
+}
+
+void HeaderActions::setToken(const QVariant &token)
+{
+    m_token = token;
+    publish();
+    Q_EMIT tokenChanged();
+}
+
+std::optional<HeaderActionsKey::Value> HeaderActions::value() const
+{
+    if (!m_view)
+        return std::nullopt;
+    return HeaderActionsKey::Value{m_view, m_adaptsToWidth, m_token};
+}
+
+void HeaderActions::publish()
+{
+    if (m_key && m_complete)
+        m_key->republish();
+}
+
+void HeaderActions::classBegin()
+{
+    m_complete = false;
+}
+
+void HeaderActions::componentComplete()
+{
+    m_complete = true;
+    if (m_key)
+        m_key->attach(this);
+}
+
+void HeaderActions::keyGone(HeaderActionsKey *key)
+{
+    if (m_key == key)
+        m_key = nullptr;
+}
+
+} // namespace fenlark::shell

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Assistant
+import Fenlark.Shell
+
+// Over the page column: the assistant launcher in the bottom-trailing corner, 24 points in,
+// stepping aside while a side panel or a toast is showing. Only the launcher takes clicks.
+Item {
+    id: hostView
+
+    required property SidePanelActivity panels
+    required property ToastActivity toasts
+    // None: no launcher.
+    property IntelligenceStore intelligence: null
+    required property SlideOverPresenter slideOver
+    property string intelligencePage: ""
+    property bool animates: true
+
+    objectName: "shell-assistant-launcher-host"
+
+    IntelligenceLauncherHost {
+        id: launcherHost
+
+        panels: hostView.panels
+        toasts: hostView.toasts
+        intelligence: hostView.intelligence
+        slideOver: hostView.slideOver
+        intelligencePage: hostView.intelligencePage
+    }
+
+    IntelligenceLauncher {
+        id: launcher
+
+        readonly property bool shown: launcherHost.showsLauncher
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 24
+        anchors.bottomMargin: 24
+        host: launcherHost
+        animates: hostView.animates
+        visible: opacity > 0
+        enabled: shown
+        opacity: shown ? 1 : 0
+        scale: shown ? 1 : 0.6
+
+        Behavior on opacity {
+            enabled: hostView.animates
+            NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+        }
+        Behavior on scale {
+            enabled: hostView.animates
+            NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Shell
+
+// A page's side panel shown while `item` is set, its content made by `panel` for that item (the
+// content's `item` property). Another item builds fresh content without closing the column; when
+// the item goes, the column closes and keeps its last content for 0.45 s while it animates out.
+// When the panel closes itself (Escape, its close action, the app-wide panel) it clears `item`
+// and emits `dismissed`; the page clears its own state there.
+PageSidePanel {
+    id: root
+
+    property alias item: modifier.item
+    // Made with a `item` property that receives the item to show.
+    property Component panel
+
+    SidePanelItemModifier {
+        id: modifier
+
+        onDisplayedChanged: _private.rebuildIfNeeded()
+    }
+
+    Binding {
+        target: root
+        property: "isPresented"
+        value: modifier.isPresented
+    }
+
+    onIsPresentedChanged: {
+        if (!root.isPresented)
+            modifier.isPresented = false;
+    }
+
+    QtObject {
+        id: _private
+
+        property var identity: undefined
+
+        function rebuildIfNeeded(): void {
+            const next = modifier.displayedIdentity;
+            if (next === _private.identity)
+                return;
+            _private.identity = next;
+            content.sourceComponent = null;
+            if (next !== undefined && next !== null)
+                content.sourceComponent = root.panel;
+        }
+    }
+
+    Loader {
+        id: content
+
+        objectName: "itemPanelContent"
+        anchors.fill: parent
+    }
+
+    Binding {
+        target: content.item
+        property: "item"
+        value: modifier.displayed
+        when: content.item !== null
+    }
+}

@@ -1,7 +1,0 @@
-#include "shell/MacAccountSettings.h"
-
-namespace fenlark::shell {
-
-MacAccountSettings::~MacAccountSettings() = default;
-
-} // namespace fenlark::shell

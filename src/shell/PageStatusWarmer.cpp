@@ -1,0 +1,97 @@
+#include "shell/PageStatusWarmer.h"
+
+#include "app/navigation/RailStatusBoard.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "shell/PageStatusRules.h"
+#include "shell/SessionPageStores.h"
+
+#include <QMetaMethod>
+
+namespace fenlark::shell {
+
+using navigation::AuthenticatedSection;
+using navigation::RailStatus;
+
+PageStatusWarmer::PageStatusWarmer(backend::FenlarkBackend *backend, SessionPageStores &stores,
+                                         navigation::RailStatusBoard &board, QObject *parent)
+    : QObject(parent)
+    , m_backend(backend)
+    , m_stores(stores)
+    , m_board(&board)
+{
+    const int refreshSlot = metaObject()->indexOfSlot("refreshSender()");
+    for (PageStoreKey key : pageStoreCreationOrder()) {
+        const PageStoreDescriptor *descriptor = stores.catalog().find(key);
+        QObject *store = stores.store(key);
+        if (!descriptor || !store || !descriptor->statusSection || !descriptor->status)
+            continue;
+        m_sources.append(Source{*descriptor->statusSection, key, false, std::nullopt});
+        // Any published change of the store may change its line.
+        const QMetaObject *meta = store->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0)
+                QMetaObject::connect(store, i, this, refreshSlot);
+        }
+    }
+    if (backend) {
+        const auto facadeChanged = [this] { refresh(); };
+        connect(backend, &backend::FenlarkBackend::transactionSummaryChanged, this, facadeChanged);
+        connect(backend, &backend::FenlarkBackend::categoryBudgetBreakdownChanged, this, facadeChanged);
+        connect(backend, &backend::FenlarkBackend::currentMonthChanged, this, facadeChanged);
+        connect(backend, &backend::FenlarkBackend::accountsChanged, this, facadeChanged);
+        connect(backend, &backend::FenlarkBackend::categoriesChanged, this, facadeChanged);
+        connect(backend, &backend::FenlarkBackend::categoryAnnualBillChanged, this, facadeChanged);
+        connect(&backend->review(), &backend::ReviewQueueModel::reviewCountsChanged, this, facadeChanged);
+    }
+    refresh();
+}
+
+void PageStatusWarmer::refresh()
+{
+    evaluateFacade();
+    for (Source &source : m_sources)
+        evaluate(source);
+}
+
+void PageStatusWarmer::refreshSender()
+{
+    QObject *changed = sender();
+    for (Source &source : m_sources)
+        if (m_stores.store(source.key) == changed)
+            evaluate(source);
+}
+
+void PageStatusWarmer::evaluate(Source &source)
+{
+    const PageStoreDescriptor *descriptor = m_stores.catalog().find(source.key);
+    QObject *store = m_stores.store(source.key);
+    if (!descriptor || !store)
+        return;
+    publish(source.section, descriptor->status(*store, m_backend), source.published, source.last);
+}
+
+void PageStatusWarmer::evaluateFacade()
+{
+    if (!m_backend)
+        return;
+    const QString month = QString::fromStdString(m_backend->currentMonth());
+    publish(AuthenticatedSection::Transactions, status::transactionsStatus(m_backend->transactionSummary(), month),
+            m_transactionsPublished, m_transactionsLast);
+    publish(AuthenticatedSection::Accounts, status::accountsStatus(m_backend->accounts()), m_accountsPublished,
+            m_accountsLast);
+}
+
+void PageStatusWarmer::publish(AuthenticatedSection section, const std::optional<RailStatus> &value, bool &published,
+                                  std::optional<RailStatus> &last)
+{
+    if (published && last == value)
+        return;
+    published = true;
+    last = value;
+    if (m_board)
+        m_board->setStatus(value, section);
+}
+
+} // namespace fenlark::shell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/PageStoreCatalog.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+namespace fenlark::navigation {
+class RailStatusBoard;
+}
+
+namespace fenlark::shell {
+
+class SessionPageStores;
+
+// Keeps the sidebar's status lines current for every section, also for pages never opened: the
+// transactions and accounts lines from the facade, the others from the rules the page stores
+// registered, re-evaluated whenever their store or the facade's data changes. A line is written
+// only when it differs from the last one. Main thread only.
+class PageStatusWarmer : public QObject
+{
+    Q_OBJECT
+
+public:
+    PageStatusWarmer(backend::FenlarkBackend *backend, SessionPageStores &stores, navigation::RailStatusBoard &board,
+                        QObject *parent = nullptr);
+
+    // Runs every rule now and publishes what changed.
+    void refresh();
+
+private Q_SLOTS:
+    void refreshSender();
+
+private:
+    struct Source
+    {
+        navigation::AuthenticatedSection section;
+        PageStoreKey key;
+        bool published = false;
+        std::optional<navigation::RailStatus> last;
+    };
+
+    void evaluate(Source &source);
+    void evaluateFacade();
+    void publish(navigation::AuthenticatedSection section, const std::optional<navigation::RailStatus> &status,
+                 bool &published, std::optional<navigation::RailStatus> &last);
+
+    QPointer<backend::FenlarkBackend> m_backend;
+    SessionPageStores &m_stores;
+    QPointer<navigation::RailStatusBoard> m_board;
+    QList<Source> m_sources;
+    bool m_transactionsPublished = false;
+    std::optional<navigation::RailStatus> m_transactionsLast;
+    bool m_accountsPublished = false;
+    std::optional<navigation::RailStatus> m_accountsLast;
+};
+
+} // namespace fenlark::shell

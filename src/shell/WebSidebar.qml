@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Shell
+
+// The left column of the signed-in window: the brand button, the eleven sections in five groups
+// with their status lines, and the collapse and account buttons. Collapsed, an icon strip.
+Rectangle {
+    id: root
+
+    required property AuthenticatedShell shell
+    property url supportUrl
+
+    readonly property bool isCollapsed: shell.sidebarShowsCollapsed
+
+    objectName: "sidebar"
+    implicitWidth: isCollapsed ? 78 : 240
+    color: WebColors.sidebarBackground
+    clip: true
+
+    Rectangle {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 1
+        color: WebColors.hairline
+    }
+
+    Item {
+        id: strip
+
+        // 64 points of content centred in the 78-point collapsed frame.
+        x: root.isCollapsed ? 7 : 0
+        width: root.isCollapsed ? 64 : 240
+        height: parent.height
+        clip: true
+
+        T.AbstractButton {
+            id: brand
+
+            objectName: "sidebar-brand"
+            x: 12
+            y: 36
+            width: root.isCollapsed ? 40 : 216
+            height: 40
+            clip: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Fenlark home")
+            Controls.ToolTip.visible: hovered
+            Controls.ToolTip.text: qsTr("Fenlark home")
+            Controls.ToolTip.delay: 600
+            hoverEnabled: true
+            onClicked: root.shell.selection = "dashboard"
+
+            Item {
+                anchors.fill: parent
+
+                Image {
+                    id: logo
+
+                    x: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    source: "LogoMain.svg"
+                    sourceSize.width: 64
+                    sourceSize.height: 64
+                    fillMode: Image.PreserveAspectFit
+                }
+
+                Text {
+                    x: 4 + 45
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Fenlark"
+                    textFormat: Text.PlainText
+                    font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 16.96, Font.DemiBold), -0.2)
+                    color: WebColors.textPrimary
+                    opacity: root.isCollapsed ? 0 : 1
+                }
+            }
+        }
+
+        Flickable {
+            id: list
+
+            anchors.top: brand.bottom
+            anchors.topMargin: 12
+            anchors.bottom: footer.top
+            anchors.bottomMargin: 12
+            width: parent.width
+            contentHeight: groups.implicitHeight + 12
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: groups
+
+                x: 8
+                width: parent.width - 16
+                spacing: 12
+
+                Repeater {
+                    model: root.shell.sidebarGroups
+
+                    delegate: Column {
+                        id: group
+
+                        required property var modelData
+                        required property int index
+
+                        spacing: 0
+
+                        Text {
+                            visible: !root.isCollapsed
+                            leftPadding: 10
+                            rightPadding: 10
+                            topPadding: 4
+                            bottomPadding: 4
+                            text: group.modelData.heading
+                            textFormat: Text.PlainText
+                            font: Theme.tracked(Theme.manrope(11, Font.ExtraBold), 1.4, true)
+                            color: WebColors.groupLabel
+                            Accessible.role: Accessible.Heading
+                        }
+
+                        Item {
+                            visible: root.isCollapsed && group.index > 0
+                            width: 48
+                            height: 13
+
+                            Rectangle {
+                                x: 12
+                                width: 24
+                                height: 1
+                                color: WebColors.hairline
+                            }
+                        }
+
+                        Column {
+                            spacing: 2
+
+                            Repeater {
+                                model: group.modelData.items
+
+                                delegate: SidebarNavRow {
+                                    required property var modelData
+
+                                    section: modelData.section
+                                    name: modelData.name
+                                    iconName: modelData.icon
+                                    isActive: root.shell.selection === modelData.section
+                                    isCollapsed: root.isCollapsed
+                                    info: root.shell.rowInfo(modelData.section, modelData.name, root.isCollapsed,
+                                                             root.shell.statusRevision)
+                                    onClicked: root.shell.selection = modelData.section
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: footer
+
+            x: 8
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            spacing: 4
+
+            SidebarCollapseButton {
+                isCollapsed: root.isCollapsed
+                onClicked: root.shell.isSidebarCollapsed = !root.isCollapsed
+            }
+
+            SidebarAccountButton {
+                shell: root.shell
+                isCollapsed: root.isCollapsed
+                supportUrl: root.supportUrl
+            }
+        }
+    }
+}

@@ -1,0 +1,217 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+
+// The signed-in window: the sidebar beside the main column, which holds the page of the selected
+// destination with the app-wide side panel beside it, under the header band. The menu commands
+// are the window's keyboard shortcuts: it has no title bar, and Linux no global menu bar.
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    // Page views by destination ("dashboard", "settings", ...), each made with the properties
+    // `shell` and `stores`; destinations without one show a stand-in with their title.
+    property var pageComponents: ({})
+    // Panel views by route kind ("addTransaction", ...); see GlobalSidePanelView.
+    property var panelComponents: ({})
+    property url supportUrl
+    property int unreadNotifications: root.shell.notificationStore ? root.shell.notificationStore.unreadCount : 0
+    // The notification centre shown below the bell; none: the bell opens nothing.
+    property Component notificationCenter: null
+    // Off for still renders: sizes jump to their ends.
+    property bool animates: !Theme.reduceMotion
+
+    objectName: "shell"
+
+    // A second press while it is open closes it (the presenter's rule).
+    function toggleNotificationCenter(anchor: ScreenAnchor): void {
+        if (!root.notificationCenter)
+            return;
+        DropdownPresenter.present(root.notificationCenter, anchor, true, DropdownAlignment.Trailing, 380,
+                                     root.shell.notificationCenterHeight(root.Window.height), 10, 0, 16, false);
+    }
+
+    Binding {
+        target: root.shell
+        property: "windowWidth"
+        value: root.width
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: WebColors.windowBackground
+    }
+
+    WebSidebar {
+        id: sidebar
+
+        z: 1
+        width: root.shell.sidebarWidth
+        height: parent.height
+        shell: root.shell
+        supportUrl: root.supportUrl
+
+        Behavior on width {
+            enabled: root.animates
+            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    Item {
+        id: mainColumn
+
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        // Behind the page and the header band: tells the header when the page's content has
+        // moved under it. A new page, rules view or household looks again from the top.
+        ScrolledUnderReader {
+            id: scrolledUnder
+
+            objectName: "shell-scrolled-under"
+            anchors.fill: parent
+            headerHeight: 80
+            resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
+        }
+
+        GlobalSidePanelView {
+            anchors.fill: parent
+            anchors.topMargin: 80
+            panel: root.shell.globalPanel
+            escapeStack: root.shell.escapeStack
+            panelComponents: root.panelComponents
+            animates: root.animates
+
+            Item {
+                id: pageHost
+
+                // A new destination or a new household's stores builds the page from scratch.
+                readonly property var identity: [root.shell.selection, root.shell.stores]
+                property Item page: null
+
+                function build(): void {
+                    // Out of the window at once: its deletion waits for the event loop, and
+                    // nothing (the scrolled-under reader among others) should take it for the
+                    // new page.
+                    if (pageHost.page) {
+                        pageHost.page.parent = null;
+                        pageHost.page.destroy();
+                    }
+                    const component = root.pageComponents[root.shell.selection] ?? placeholderPage;
+                    pageHost.page = component.createObject(pageHost, {
+                        shell: root.shell,
+                        stores: root.shell.stores,
+                        width: Qt.binding(() => pageHost.width),
+                        height: Qt.binding(() => pageHost.height)
+                    });
+                }
+
+                anchors.fill: parent
+                clip: true
+                onIdentityChanged: build()
+                Component.onCompleted: build()
+            }
+
+            // Over the page: the assistant's launcher, while the app gave the shell an assistant.
+            IntelligenceLauncherHostView {
+                anchors.fill: parent
+                visible: root.shell.intelligence !== null
+                panels: root.shell.panels
+                toasts: root.shell.toasts
+                intelligence: root.shell.intelligence
+                slideOver: root.shell.slideOver
+                intelligencePage: root.shell.assistantPageSlug
+                animates: root.animates
+            }
+        }
+
+        ShellHeaderBar {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            shell: root.shell
+            unreadCount: root.unreadNotifications
+            onNotificationCenterToggled: (anchor) => root.toggleNotificationCenter(anchor)
+            isScrolledUnder: scrolledUnder.isScrolledUnder
+            animates: root.animates
+        }
+    }
+
+    Component {
+        id: placeholderPage
+
+        PlaceholderPage {}
+    }
+
+    Commands {
+        id: commands
+
+        commandCenter: root.shell.commandCenter
+    }
+
+    Repeater {
+        model: commands.shortcutItems
+
+        delegate: Item {
+            id: command
+
+            required property var modelData
+
+            Shortcut {
+                sequence: command.modelData.shortcut
+                context: Qt.WindowShortcut
+                onActivated: root.shell.commandCenter.postNamed(command.modelData.name, command.modelData.section)
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "shell-toast"
+        visible: root.shell.toastMessage !== ""
+        anchors.horizontalCenter: mainColumn.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        z: 2
+        width: toastText.implicitWidth + 32
+        height: 40
+        radius: 12
+        color: Theme.panelBackground
+        border.width: 1
+        border.color: Theme.hairline
+
+        Text {
+            id: toastText
+
+            anchors.centerIn: parent
+            text: root.shell.toastMessage
+            textFormat: Text.PlainText
+            font: Theme.manrope(13, Font.Medium)
+            color: Theme.textPrimary
+        }
+
+        Timer {
+            running: parent.visible
+            interval: 5000
+            onTriggered: root.shell.dismissToast()
+        }
+    }
+
+    Connections {
+        target: root.shell
+
+        function onCloseDropdownsRequested(): void {
+            DropdownPresenter.dismiss();
+        }
+
+        function onEndEditingRequested(): void {
+            root.forceActiveFocus();
+        }
+    }
+
+    Component.onCompleted: root.shell.startChartWarmup()
+    Component.onDestruction: DropdownPresenter.dismiss()
+}

@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+
+// A round profile picture. Only https addresses are loaded; while the picture loads, when it
+// fails and without an address, the initials show on a soft disc.
+Item {
+    id: root
+
+    property url url
+    property string initials
+    // The diameter.
+    property real size: 40
+
+    readonly property bool showsPicture: picture.status === Image.Ready
+
+    implicitWidth: size
+    implicitHeight: size
+    width: size
+    height: size
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        visible: !root.showsPicture
+        color: Theme.desktop.subtleFill
+
+        Text {
+            anchors.centerIn: parent
+            text: root.initials
+            textFormat: Text.PlainText
+            color: Theme.desktop.textPrimary
+            font: Theme.manrope(root.size * 0.36, Font.DemiBold)
+        }
+    }
+
+    Image {
+        id: picture
+
+        visible: false
+        source: DesktopControls.isLoadableAvatarUrl(root.url) ? root.url : ""
+        asynchronous: true
+        cache: true
+    }
+
+    // Filled and cropped to the circle.
+    Canvas {
+        id: disc
+
+        anchors.fill: parent
+        visible: root.showsPicture
+        onPaint: {
+            const context = getContext("2d");
+            context.reset();
+            if (!root.showsPicture)
+                return;
+            const side = Math.min(picture.implicitWidth, picture.implicitHeight);
+            context.save();
+            context.beginPath();
+            context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
+            context.clip();
+            context.drawImage(picture, (picture.implicitWidth - side) / 2, (picture.implicitHeight - side) / 2,
+                              side, side, 0, 0, width, height);
+            context.restore();
+        }
+    }
+
+    Connections {
+        target: picture
+
+        function onStatusChanged(): void {
+            disc.requestPaint();
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#include "ui/controls/SettingsColorPickerLogic.h"
+
+#include "ui/kit/ColorToken.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::ui {
+
+namespace {
+
+QString trimHashesAndSpaces(const QString &text)
+{
+    const auto isTrimmed = [](QChar c) { return c == u'#' || c == u' '; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmed(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+int component(float value)
+{
+    // std::round rounds halves away from zero.
+    return std::clamp(int(std::round(double(value) * 255.0)), 0, 255);
+}
+
+} // namespace
+
+const std::array<SettingsColorPickerLogic::Preset, 11> &SettingsColorPickerLogic::presetTable()
+{
+    static constexpr std::array<Preset, 11> table{{
+        {"Red", "#EF4444"},
+        {"Orange", "#F97316"},
+        {"Yellow", "#EAB308"},
+        {"Green", "#22C55E"},
+        {"Blue", "#3B82F6"},
+        {"Indigo", "#6366F1"},
+        {"Purple", "#A855F7"},
+        {"Pink", "#EC4899"},
+        {"Brown", "#A16207"},
+        {"Black", "#000000"},
+        {"Grey", "#808080"},
+    }};
+    return table;
+}
+
+QVariantList SettingsColorPickerLogic::presets()
+{
+    QVariantList list;
+    for (const Preset &preset : presetTable()) {
+        list << QVariantMap{{QStringLiteral("name"), QString::fromLatin1(preset.name)},
+                            {QStringLiteral("value"), QString::fromLatin1(preset.value)}};
+    }
+    return list;
+}
+
+QList<QColor> SettingsColorPickerLogic::rainbow()
+{
+    QList<QColor> stops;
+    for (const char *value : {"#EF4444", "#F97316", "#EAB308", "#22C55E", "#3B82F6", "#A855F7", "#EC4899", "#EF4444"})
+        stops << QColor::fromString(QLatin1StringView(value));
+    return stops;
+}
+
+std::optional<QColor> SettingsColorPickerLogic::parseHex(const QString &text)
+{
+    const QString digits = trimHashesAndSpaces(text).toUpper();
+    if (digits.size() != 6)
+        return std::nullopt;
+    bool ok = false;
+    const uint rgb = digits.toUInt(&ok, 16);
+    // toUInt accepts a sign or a 0x prefix, which are not hex digits.
+    const bool allHex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+    });
+    if (!ok || !allHex)
+        return std::nullopt;
+    return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QString SettingsColorPickerLogic::hexText(const QColor &color)
+{
+    QColor srgb = color.isValid() ? color.toExtendedRgb() : QColor(Qt::black);
+    if (!srgb.isValid())
+        srgb = QColor(Qt::black);
+    return QStringLiteral("%1%2%3")
+        .arg(component(srgb.redF()), 2, 16, QLatin1Char('0'))
+        .arg(component(srgb.greenF()), 2, 16, QLatin1Char('0'))
+        .arg(component(srgb.blueF()), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QColor SettingsColorPickerLogic::colorFromText(const QString &text)
+{
+    return parseHex(text).value_or(QColor());
+}
+
+QString SettingsColorPickerLogic::valueForColor(const QColor &color)
+{
+    return QLatin1Char('#') + hexText(color);
+}
+
+bool SettingsColorPickerLogic::isPresetSelected(const QString &value, const QString &preset)
+{
+    return value.compare(preset, Qt::CaseInsensitive) == 0;
+}
+
+bool SettingsColorPickerLogic::isCustom(const QString &value)
+{
+    return std::none_of(presetTable().begin(), presetTable().end(), [&value](const Preset &preset) {
+        return isPresetSelected(value, QString::fromLatin1(preset.value));
+    });
+}
+
+QColor SettingsColorPickerLogic::panelColor(const QString &value, bool dark)
+{
+    if (const std::optional<QColor> color = parseHex(value))
+        return *color;
+    return kit::resolveColor(kit::ColorToken::Accent, dark);
+}
+
+} // namespace fenlark::ui

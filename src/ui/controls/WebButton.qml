@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+
+// The web-styled push button: five variants, three sizes, an optional leading icon, a busy state
+// with a spinner and a disabled state. The whole rounded fill takes clicks.
+Item {
+    id: root
+
+    property string title
+    // Lucide icon name; empty for a text-only button.
+    property string icon
+    property int variant: WebButtonStyle.Primary
+    property int size: WebButtonStyle.Regular
+    property bool isBusy: false
+    property bool isDisabled: false
+    // Least width including the padding; 0 for none.
+    property real minWidth: 0
+
+    signal action()
+
+    readonly property bool isHovered: hover.hovered
+    readonly property webButtonLook look: WebButtonStyle.look(variant, size, isHovered, isBusy,
+                                                                    icon !== "", Theme.dark)
+
+    implicitWidth: Math.max(minWidth, content.implicitWidth + 2 * look.horizontalPadding)
+    implicitHeight: look.height
+    opacity: isDisabled ? 0.5 : 1
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: {
+        if (tap.enabled)
+            root.action();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.look.cornerRadius
+        color: root.look.fill
+
+        Behavior on color {
+            ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
+        }
+    }
+
+    Row {
+        id: content
+
+        anchors.centerIn: parent
+        spacing: root.look.spacing
+
+        SpinnerIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.isBusy
+            size: 16
+            color: root.look.label
+        }
+
+        LucideIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.isBusy && root.icon !== ""
+            name: root.icon
+            size: 16
+            color: root.look.label
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            color: root.look.label
+            font: Theme.manrope(14, Font.Medium)
+        }
+    }
+
+    HoverHandler {
+        id: hover
+
+        enabled: !root.isDisabled && !root.isBusy
+    }
+
+    TapHandler {
+        id: tap
+
+        enabled: !root.isDisabled && !root.isBusy
+        onTapped: root.action()
+    }
+}

@@ -1,0 +1,109 @@
+#include "ui/controls/DropdownPlacement.h"
+
+#include "support/NamedCase.h"
+
+#include <gtest/gtest.h>
+
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
+using Placement = fenlark::ui::DropdownPlacement;
+namespace Alignment = fenlark::ui::DropdownAlignment;
+
+namespace {
+
+// A 1440 × 875 visible area from the screen's top-left corner.
+const QRectF kVisible(0, 0, 1440, 875);
+
+struct DropdownCase : NamedCase
+{
+    Alignment::Value alignment;
+    QRectF anchor;
+    QSizeF size;
+    QPointF origin;
+    qreal maxHeight;
+};
+
+class DropdownPlacement : public ::testing::TestWithParam<DropdownCase>
+{
+};
+
+TEST_P(DropdownPlacement, PlacesThePanelFromTheAnchor)
+{
+    const DropdownCase &c = GetParam();
+    const Placement::Opening opening = Placement::open(c.alignment, c.anchor, kVisible, 4);
+    EXPECT_EQ(opening.rule(c.size), c.origin);
+    EXPECT_DOUBLE_EQ(opening.maxHeight, c.maxHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DropdownPlacement,
+    ::testing::Values(
+        // Anchor 500–600 wide, its top 151 and bottom 175 from the top: 688 free below, 139 above.
+        DropdownCase{"trailingBelow", Alignment::Trailing, QRectF(500, 151, 100, 24), QSizeF(200, 300),
+                     QPointF(400, 179), 688},
+        // Anchor near the bottom: 88 free below, 739 above; the panel goes above, 4 away.
+        DropdownCase{"trailingAbove", Alignment::Trailing, QRectF(500, 751, 100, 24), QSizeF(200, 300),
+                     QPointF(400, 447), 739},
+        // The room below is smaller than the panel but not smaller than the room above: below.
+        DropdownCase{"belowWhenRoomAboveIsSmaller", Alignment::Leading, QRectF(500, 400, 100, 24),
+                     QSizeF(200, 500), QPointF(500, 367), 439},
+        DropdownCase{"leadingEdgesAligned", Alignment::Leading, QRectF(500, 151, 100, 24), QSizeF(200, 300),
+                     QPointF(500, 179), 688},
+        DropdownCase{"centredUnderTheAnchor", Alignment::Center, QRectF(500, 151, 100, 24), QSizeF(200, 300),
+                     QPointF(450, 179), 688},
+        // Pushed inside the visible area with an 8-point margin at either side.
+        DropdownCase{"rightScreenEdge", Alignment::Leading, QRectF(1400, 151, 40, 24), QSizeF(200, 300),
+                     QPointF(1232, 179), 688},
+        DropdownCase{"leftScreenEdge", Alignment::Trailing, QRectF(0, 151, 40, 24), QSizeF(200, 300),
+                     QPointF(8, 179), 688},
+        // A tall anchor leaves little room either way: the height limit stays 120 and the panel
+        // is moved over its anchor.
+        DropdownCase{"leastMaxHeight", Alignment::Trailing, QRectF(500, 60, 100, 760), QSizeF(200, 120),
+                     QPointF(400, 8), 120},
+        // Beside: right of the anchor, bottom edges aligned, growing upward.
+        DropdownCase{"beside", Alignment::Beside, QRectF(20, 500, 200, 40), QSizeF(240, 300), QPointF(224, 240),
+                     859},
+        // Beside near the top: the top is kept 8 inside, so the panel is pushed down.
+        DropdownCase{"besideNearTheTop", Alignment::Beside, QRectF(20, 100, 200, 40), QSizeF(240, 300),
+                     QPointF(224, 8), 859}),
+    CaseName{});
+
+TEST(DropdownPlacementClamp, APanelLargerThanTheAreaKeepsItsTopAndRightEdgesInside)
+{
+    const QPointF origin = Placement::clamp(QPointF(-50, -50), QSizeF(2000, 1000), kVisible);
+    EXPECT_EQ(origin, QPointF(1440 - 2000 - 8, 8));
+}
+
+TEST(DropdownPlacementClamp, FollowsAVisibleAreaAwayFromTheOrigin)
+{
+    // A second screen to the right, below a menu bar.
+    const QRectF visible(1440, 25, 1920, 1055);
+    EXPECT_EQ(Placement::clamp(QPointF(1400, 0), QSizeF(200, 100), visible), QPointF(1448, 33));
+    EXPECT_EQ(Placement::clamp(QPointF(3300, 1000), QSizeF(200, 100), visible), QPointF(3152, 972));
+}
+
+TEST(SubmenuPlacement, OpensRightOfTheParentWithItsTopFourAboveTheRow)
+{
+    const QRectF parent(400, 179, 200, 300);
+    const QRectF row(404, 250, 192, 32);
+    EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, QSizeF(180, 200)), QPointF(604, 246));
+}
+
+TEST(SubmenuPlacement, FlipsLeftWhenTheRightSideWouldCrossTheMargin)
+{
+    const QRectF parent(1100, 179, 200, 300);
+    const QRectF row(1104, 250, 192, 32);
+    // 1304 + 140 = 1444 > 1432: to the left, 4 away.
+    EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, QSizeF(140, 200)), QPointF(956, 246));
+    // 1304 + 128 = 1432 still fits.
+    EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, QSizeF(128, 200)), QPointF(1304, 246));
+}
+
+TEST(SubmenuPlacement, IsKeptInsideAtTheBottom)
+{
+    const QRectF parent(400, 500, 200, 360);
+    const QRectF row(404, 820, 192, 32);
+    EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, QSizeF(180, 200)), QPointF(604, 667));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "ui/controls/SettingsColorPickerLogic.h"
+
+#include "support/NamedCase.h"
+
+#include <gtest/gtest.h>
+
+using fenlark::testing::CaseName;
+using fenlark::testing::NamedCase;
+using fenlark::ui::SettingsColorPickerLogic;
+
+namespace {
+
+struct ParseCase : NamedCase
+{
+    const char *text;
+    const char *colour; // nullptr: does not read
+};
+
+class ParseHex : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(ParseHex, ReadsExactlySixHexDigitsAfterTrimmingHashesAndSpaces)
+{
+    const ParseCase &c = GetParam();
+    const std::optional<QColor> colour = SettingsColorPickerLogic::parseHex(QString::fromUtf8(c.text));
+    if (!c.colour) {
+        EXPECT_FALSE(colour.has_value()) << colour->name().toStdString();
+        return;
+    }
+    ASSERT_TRUE(colour.has_value());
+    EXPECT_EQ(colour->name(QColor::HexArgb), QString::fromLatin1(c.colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseHex,
+                         ::testing::Values(ParseCase{"upper", "#3B82F6", "#ff3b82f6"},
+                                           ParseCase{"lowerWithoutHash", "3b82f6", "#ff3b82f6"},
+                                           ParseCase{"spacesAndHashesAtTheEnds", "  ##a16207# ", "#ffa16207"},
+                                           ParseCase{"spaceBetweenDigits", "#3B8 2F6", nullptr},
+                                           ParseCase{"threeDigits", "#FFF", nullptr},
+                                           ParseCase{"eightDigits", "#FF3B82F6", nullptr},
+                                           ParseCase{"notHex", "#GGGGGG", nullptr},
+                                           ParseCase{"signIsNotADigit", "+12345", nullptr},
+                                           ParseCase{"tabIsNotTrimmed", "\t#3B82F6", nullptr},
+                                           ParseCase{"empty", "", nullptr}),
+                         CaseName{});
+
+TEST(HexText, WritesSixUpperCaseDigitsRoundedAndClamped)
+{
+    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor(0x3b, 0x82, 0xf6)), QStringLiteral("3B82F6"));
+    // 0.2 × 255 is 51; components outside sRGB are clamped.
+    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor::fromRgbF(0.2f, 1.2f, -0.3f)), QStringLiteral("33FF00"));
+    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor::fromHsv(0, 255, 255)), QStringLiteral("FF0000"));
+    // A colour that cannot be converted is written as black.
+    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor()), QStringLiteral("000000"));
+    EXPECT_EQ(SettingsColorPickerLogic::valueForColor(QColor(1, 2, 3)), QStringLiteral("#010203"));
+}
+
+TEST(ColourPickerSelection, PresetsMatchIgnoringCaseAndEverythingElseIsCustom)
+{
+    EXPECT_TRUE(SettingsColorPickerLogic::isPresetSelected(QStringLiteral("#ef4444"), QStringLiteral("#EF4444")));
+    EXPECT_FALSE(SettingsColorPickerLogic::isCustom(QStringLiteral("#ef4444")));
+    EXPECT_TRUE(SettingsColorPickerLogic::isCustom(QStringLiteral("#123456")));
+    // Text that does not read and the empty text are custom too.
+    EXPECT_TRUE(SettingsColorPickerLogic::isCustom(QStringLiteral("#EF 4444")));
+    EXPECT_TRUE(SettingsColorPickerLogic::isCustom(QString()));
+}
+
+TEST(ColourPickerSelection, ThePanelOpensOnTheValueOrElseTheAccent)
+{
+    EXPECT_EQ(SettingsColorPickerLogic::panelColor(QStringLiteral(" #123456"), false), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(SettingsColorPickerLogic::panelColor(QStringLiteral("nope"), false), QColor(0x04, 0x77, 0xD9));
+    EXPECT_EQ(SettingsColorPickerLogic::panelColor(QStringLiteral("nope"), true), QColor(0x4A, 0x98, 0xE0));
+}
+
+TEST(ColourPickerSelection, EveryPresetReadsAndTheRainbowClosesOnItsFirstColour)
+{
+    const auto &presets = SettingsColorPickerLogic::presetTable();
+    EXPECT_EQ(presets.front().value, std::string("#EF4444"));
+    for (const auto &preset : presets)
+        EXPECT_TRUE(SettingsColorPickerLogic::parseHex(QString::fromLatin1(preset.value))) << preset.name;
+    const QList<QColor> rainbow = SettingsColorPickerLogic::rainbow();
+    ASSERT_EQ(rainbow.size(), 8);
+    EXPECT_EQ(rainbow.front(), rainbow.back());
+}
+
+} // namespace

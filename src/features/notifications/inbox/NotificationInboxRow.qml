@@ -45,11 +45,14 @@ Item {
     Rectangle {
         id: background
 
+        objectName: "notification." + row.notificationId + ".card"
         anchors.fill: parent
         radius: 18
         color: WebColors.cardSurface
         border.width: 1
-        border.color: row.isUnread ? Qt.alpha(Theme.accent, 0.24) : Qt.alpha(Theme.hairline, 0.6)
+        // Qt.alpha sets the alpha: the read border keeps 60 % of the border colour's own.
+        border.color: row.isUnread ? Qt.alpha(Theme.accent, 0.24)
+                                   : Qt.alpha(Theme.brand.hairline, Theme.brand.hairline.a * 0.6)
 
         Behavior on border.color {
             enabled: row.animates

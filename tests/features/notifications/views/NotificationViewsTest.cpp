@@ -111,6 +111,13 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
         EXPECT_FALSE(w.named(QStringLiteral("notification.n4.markRead"))) << "a read item has no Mark read";
         EXPECT_FALSE(w.named(QStringLiteral("notification.n5.destination"))) << "no path, no destination";
         EXPECT_TRUE(w.named(QStringLiteral("notification.n5.clear")));
+        // A read card's outline is as faint as any card's: 60 % of the border colour's own alpha.
+        const auto borderAlpha = [&](const char *id) {
+            QQuickItem *card = w.named(QStringLiteral("notification.%1.card").arg(QLatin1String(id)));
+            return card ? card->property("border").value<QObject *>()->property("color").value<QColor>().alphaF() : -1.0;
+        };
+        EXPECT_NEAR(borderAlpha("n4"), (std::string(scheme) == "light" ? 0.12 : 0.18) * 0.6, 0.01);
+        EXPECT_NEAR(borderAlpha("n1"), 0.24, 0.01);
         EXPECT_TRUE(w.save(QStringLiteral("notification-centre-%1.png").arg(QString::fromLatin1(scheme))));
     }
 

@@ -6,8 +6,8 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 
-// The left column of the signed-in window: the brand button, the eleven sections in five groups
-// with their status lines, and the collapse and account buttons. Collapsed, an icon strip.
+// The left column of the signed-in window: the brand button, the sections in their groups with
+// their status lines, and the collapse and account buttons. Collapsed, an icon strip.
 Rectangle {
     id: root
 
@@ -15,6 +15,29 @@ Rectangle {
     property url supportUrl
 
     readonly property bool isCollapsed: shell.sidebarShowsCollapsed
+
+    // The row of the section shown; the list keeps it in view.
+    property Item activeRow: null
+
+    // Scrolls the list just enough to show the active row whole, once the layout has settled:
+    // when the section changes, and when collapsing, expanding or resizing moves the rows.
+    function revealActive(): void {
+        Qt.callLater(() => {
+            if (!root.activeRow)
+                return;
+            const top = root.activeRow.mapToItem(groups, 0, 0).y;
+            const furthest = Math.max(0, list.contentHeight - list.height);
+            let y = list.contentY;
+            if (top < y)
+                y = top - 8;
+            else if (top + root.activeRow.height > y + list.height)
+                y = top + root.activeRow.height - list.height + 8;
+            list.contentY = Math.max(0, Math.min(furthest, y));
+        });
+    }
+
+    onActiveRowChanged: revealActive()
+    onIsCollapsedChanged: revealActive()
 
     objectName: "sidebar"
     implicitWidth: isCollapsed ? 78 : 240
@@ -90,10 +113,13 @@ Rectangle {
             anchors.topMargin: 12
             anchors.bottom: footer.top
             anchors.bottomMargin: 12
+            objectName: "sidebar-list"
             width: parent.width
             contentHeight: groups.implicitHeight + 12
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            onContentHeightChanged: root.revealActive()
+            onHeightChanged: root.revealActive()
 
             Column {
                 id: groups
@@ -146,6 +172,8 @@ Rectangle {
                                 model: group.modelData.items
 
                                 delegate: SidebarNavRow {
+                                    id: navRow
+
                                     required property var modelData
 
                                     section: modelData.section
@@ -156,12 +184,58 @@ Rectangle {
                                     info: root.shell.rowInfo(modelData.section, modelData.name, root.isCollapsed,
                                                              root.shell.statusRevision)
                                     onClicked: root.shell.selection = modelData.section
+                                    onIsActiveChanged: {
+                                        if (isActive)
+                                            root.activeRow = navRow;
+                                    }
+                                    Component.onCompleted: {
+                                        if (isActive)
+                                            root.activeRow = navRow;
+                                    }
                                 }
                             }
                         }
                     }
                 }
             }
+        }
+
+        // Rows that scroll out of view fade at the list's edges, so a clipped list shows that
+        // there is more above or below.
+        Rectangle {
+            objectName: "sidebar-fade-top"
+            anchors.top: list.top
+            width: list.width
+            height: 20
+            visible: list.contentY > 0
+            gradient: Gradient {
+                GradientStop { position: 0; color: WebColors.sidebarBackground }
+                GradientStop { position: 1; color: Qt.alpha(WebColors.sidebarBackground, 0) }
+            }
+        }
+
+        Rectangle {
+            objectName: "sidebar-fade-bottom"
+            anchors.bottom: list.bottom
+            width: list.width
+            height: 28
+            visible: list.contentY + list.height < list.contentHeight - 1
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(WebColors.sidebarBackground, 0) }
+                GradientStop { position: 1; color: WebColors.sidebarBackground }
+            }
+        }
+
+        // A slim bar beside the list says how much of it shows and where, whenever it overflows.
+        Rectangle {
+            objectName: "sidebar-scroll-bar"
+            x: list.width - 5
+            y: list.y + list.visibleArea.yPosition * list.height
+            width: 3
+            height: list.visibleArea.heightRatio * list.height
+            radius: 1.5
+            color: Qt.alpha(WebColors.textSecondary, 0.28)
+            visible: list.contentHeight > list.height + 1
         }
 
         Column {

@@ -271,6 +271,46 @@ TEST(ShellHeaderTest, EveryPageTitleShowsWhole)
     }
 }
 
+// At 960 × 640 the sections do not all fit: the list fades where rows go on, keeps the active
+// section in view when it changes, and keeps it in view as the sidebar collapses and expands.
+TEST(SidebarTest, AShortWindowShowsThatTheListScrollsAndKeepsTheActiveSectionInView)
+{
+    ShellWindow w(kShellScene, QSize(960, 640));
+    auto *shell = w.property<AuthenticatedShell>("shell");
+    QQuickItem *list = w.findAny(QStringLiteral("sidebar-list"));
+    ASSERT_TRUE(shell && list);
+    const auto fade = [&](const char *edge) {
+        QQuickItem *item = w.findAny(QStringLiteral("sidebar-fade-%1").arg(QLatin1String(edge)));
+        return item && item->isVisible();
+    };
+    const auto inView = [&](const char *section) {
+        QQuickItem *row = w.findAny(QStringLiteral("sidebar-row-%1").arg(QLatin1String(section)));
+        if (!row)
+            return false;
+        const qreal top = row->mapToItem(list, QPointF()).y();
+        return top >= 0 && top + row->height() <= list->height();
+    };
+    EXPECT_TRUE(fade("bottom"));
+    EXPECT_FALSE(fade("top"));
+    QQuickItem *bar = w.findAny(QStringLiteral("sidebar-scroll-bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(inView("analytics")) << "the window is short enough to hide the last section";
+
+    shell->setProperty("selection", QStringLiteral("analytics"));
+    w.settle();
+    EXPECT_TRUE(inView("analytics"));
+    EXPECT_TRUE(fade("top"));
+
+    for (const bool collapsed : {true, false}) {
+        shell->setSidebarCollapsed(collapsed);
+        w.settle();
+        EXPECT_TRUE(inView("analytics")) << (collapsed ? "collapsed" : "expanded");
+        EXPECT_LE(list->property("contentY").toReal(),
+                  std::max(0.0, list->property("contentHeight").toReal() - list->height()));
+    }
+}
+
 TEST(ShellHeaderTest, RendersWithAndWithoutTheGlass)
 {
     auto &theme = Environment::get().theme;

@@ -22,7 +22,22 @@ Rectangle {
     // Scrolls the list just enough to show the active row whole, once the layout has settled:
     // when the section changes, and when collapsing, expanding or resizing moves the rows.
     function revealActive(): void {
-        Qt.callLater(() => {
+        revealTimer.restart();
+    }
+
+    onActiveRowChanged: revealActive()
+    onIsCollapsedChanged: revealActive()
+
+    objectName: "sidebar"
+    implicitWidth: isCollapsed ? 78 : 240
+    color: WebColors.sidebarBackground
+    clip: true
+
+    Timer {
+        id: revealTimer
+
+        interval: 0
+        onTriggered: {
             if (!root.activeRow)
                 return;
             const top = root.activeRow.mapToItem(groups, 0, 0).y;
@@ -33,16 +48,8 @@ Rectangle {
             else if (top + root.activeRow.height > y + list.height)
                 y = top + root.activeRow.height - list.height + 8;
             list.contentY = Math.max(0, Math.min(furthest, y));
-        });
+        }
     }
-
-    onActiveRowChanged: revealActive()
-    onIsCollapsedChanged: revealActive()
-
-    objectName: "sidebar"
-    implicitWidth: isCollapsed ? 78 : 240
-    color: WebColors.sidebarBackground
-    clip: true
 
     Rectangle {
         anchors.right: parent.right

@@ -21,6 +21,13 @@ Item {
         pageModel: root.parts.pageModel
     }
 
+    // The budget draft's panel is the page's side panel as far as the window is concerned.
+    PanelPresence {
+        shell: root.shell
+        isShown: page.isShowingBudgetDraft
+        onCloseRequested: page.closeBudgetDraft()
+    }
+
     // The bank-sync pill in the page header; keyed by the household's stores, so the header
     // keeps the same pill until they change.
     HeaderActions {

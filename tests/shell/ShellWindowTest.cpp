@@ -134,6 +134,42 @@ TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
     EXPECT_EQ(closing->property("text").toString(), "Gym");
 }
 
+// A panel a page draws itself counts as open for the window while shown, closes on Escape and
+// when the app-wide side panel opens.
+TEST(PanelPresenceTest, APagesOwnPanelCountsAsOpenAndClosesOnEscapeOrTheAppWidePanel)
+{
+    ShellWindow w(R"(
+        import QtQuick
+        import Fenlark.Shell
+        Item {
+            property alias shell: shell
+            property bool shown: false
+            property int closes: 0
+            AuthenticatedShell { id: shell }
+            PanelPresence {
+                shell: shell
+                isShown: parent.shown
+                onCloseRequested: { parent.closes += 1; parent.shown = false; }
+            }
+        })",
+                  QSize(600, 400));
+    auto *shell = w.property<AuthenticatedShell>("shell");
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->panels()->openPanelCount(), 0);
+
+    w.root()->setProperty("shown", true);
+    EXPECT_EQ(shell->panels()->openPanelCount(), 1);
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_EQ(w.root()->property("closes").toInt(), 1);
+    EXPECT_EQ(shell->panels()->openPanelCount(), 0);
+
+    w.root()->setProperty("shown", true);
+    shell->panels()->announceGlobalPanelOpened();
+    EXPECT_EQ(w.root()->property("closes").toInt(), 2);
+    shell->panels()->announceGlobalPanelOpened();
+    EXPECT_EQ(w.root()->property("closes").toInt(), 2) << "a closed panel is not closed again";
+}
+
 // The signed-in window whose dashboard scrolls and publishes header actions whose width
 // depends on their density: 400 regular, 250 compact, 160 tight.
 const QByteArray kShellScene = R"(

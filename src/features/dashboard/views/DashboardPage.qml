@@ -16,6 +16,10 @@ Item {
     readonly property bool isWide: contentWidth >= 992
     readonly property bool isShowingBudgetDraft: _private.isShowingBudgetDraft
 
+    function closeBudgetDraft(): void {
+        _private.closeBudgetDraft();
+    }
+
     objectName: "dashboard.page"
 
     QtObject {

@@ -140,6 +140,7 @@ private:
     QString newId(const QString &table);
     std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document, bool insert);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
+    QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
     bool failed() const { return bool(m_failure); }
@@ -157,6 +158,8 @@ private:
     mutable std::optional<SqliteError> m_failure;
     mutable ReadSet *m_reads = nullptr;
     std::function<double()> m_nowMs;
+    struct DecodedBodies;
+    std::unique_ptr<DecodedBodies> m_decoded;
 };
 
 } // namespace fenlark::localbackend

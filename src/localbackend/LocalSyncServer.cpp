@@ -2,13 +2,13 @@
 
 #include "localbackend/AuthFunctions.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TokenAuthority.h"
 #include "platform/realtime/SyncCodec.h"
 
 #include <QDateTime>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,17 +30,6 @@ namespace {
 
 // Timers further out than this are left to the periodic check.
 constexpr qint64 kLongestTimerSeconds = 24 * 3600;
-
-std::string jsonText(const QJsonValue &value)
-{
-    if (value.isObject())
-        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
-    if (value.isArray())
-        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
-    // A scalar: write it inside an array and take the array apart.
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value.isUndefined() ? QJsonValue() : value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2).toStdString();
-}
 
 // A write the database could not keep: nothing of it was kept.
 FunctionFailure storageFailure(const SqliteError &error)

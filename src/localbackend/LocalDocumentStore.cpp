@@ -501,20 +501,30 @@ QString LocalDocumentStore::newId(const QString &table)
 }
 
 std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
-                                                        bool insert)
+                                                        const DocumentKeys &keys, RowWrite how)
 {
-    const DocumentKeys keys = DocumentKeys::of(table, document);
+    const std::string body = jsonText(document);
+    if (how == RowWrite::Body) {
+        SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
+        const Use use{statement};
+        statement.bind(1, QByteArrayView(body)).bind(2, id).bind(3, table);
+        if (!statement.run())
+            return m_db->lastError(); // before the statement is reset
+        m_changed = true;
+        return std::nullopt;
+    }
     SqliteStatement &statement = m_db->cached(
-        insert ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-               : "UPDATE documents SET household = ?, account = ?, category = ?, day = ?, status = ?, person = ?, "
-                 "amount = ?, body = ? WHERE id = ? AND tbl = ?");
+        how == RowWrite::Insert
+            ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            : "UPDATE documents SET household = ?, account = ?, category = ?, day = ?, status = ?, person = ?, "
+              "amount = ?, body = ? WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
     statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
     if (keys.amount)
         statement.bind(7, *keys.amount);
-    statement.bind(8, QByteArrayView(jsonText(document))).bind(9, id).bind(10, table);
+    statement.bind(8, QByteArrayView(body)).bind(9, id).bind(10, table);
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
@@ -531,7 +541,7 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
         id = newId(table);
         document.insert(u"_id"_s, id);
         document.insert(u"_creationTime"_s, m_nowMs());
-        const auto error = writeRow(table, id, document, true);
+        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document), RowWrite::Insert);
         if (!error)
             break;
         // An id taken by a document loaded from elsewhere: take the next one.
@@ -564,12 +574,14 @@ bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJ
         else
             document->insert(f.key(), f.value());
     }
-    if (const auto error = writeRow(table, id, *document, false)) {
+    DocumentKeys beforeKeys = DocumentKeys::of(table, before);
+    DocumentKeys afterKeys = DocumentKeys::of(table, *document);
+    if (const auto error = writeRow(table, id, *document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
         fail("changing a document", error);
         return false;
     }
     if (m_inTransaction)
-        m_writes.push_back({table, DocumentKeys::of(table, before), DocumentKeys::of(table, *document)});
+        m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
     return true;
 }
 
@@ -583,12 +595,14 @@ bool LocalDocumentStore::replace(const QString &table, const QString &id, QJsonO
         return false;
     document.insert(u"_id"_s, id);
     document.insert(u"_creationTime"_s, before->value(u"_creationTime"_s));
-    if (const auto error = writeRow(table, id, document, false)) {
+    DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    DocumentKeys afterKeys = DocumentKeys::of(table, document);
+    if (const auto error = writeRow(table, id, document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
         fail("replacing a document", error);
         return false;
     }
     if (m_inTransaction)
-        m_writes.push_back({table, DocumentKeys::of(table, *before), DocumentKeys::of(table, document)});
+        m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
     return true;
 }
 
@@ -751,7 +765,8 @@ bool LocalDocumentStore::loadTables(const QJsonObject &tables)
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         for (const auto &value : it.value().toArray()) {
             const QJsonObject document = value.toObject();
-            if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document, true)) {
+            if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document,
+                                            DocumentKeys::of(it.key(), document), RowWrite::Insert)) {
                 fail("loading a document", error);
                 return false;
             }

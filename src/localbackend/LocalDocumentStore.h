@@ -138,7 +138,11 @@ private:
     bool loadMeta();
     std::optional<SqliteError> saveMeta(Timestamp ts);
     QString newId(const QString &table);
-    std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document, bool insert);
+    // A changed document whose keys stay as they were rewrites its body alone, which leaves the
+    // key indexes untouched: a commit then writes two pages to the log instead of eight.
+    enum class RowWrite { Insert, Update, Body };
+    std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
+                                        const DocumentKeys &keys, RowWrite how);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;

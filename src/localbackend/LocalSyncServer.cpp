@@ -480,6 +480,10 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
         checkIdentity(*conn);
         sendTransition(*conn, {}, conn->version.querySet, conn->version.identity, &writes);
     }
+    // Mutations that arrive together run back to back, and the scheduler lets a running thread
+    // finish its slice (milliseconds) before a thread that wakes on its core: the window's
+    // thread gets its turn between commits instead.
+    QThread::yieldCurrentThread();
 }
 
 void LocalSyncServer::write(const std::function<void()> &work)

@@ -482,7 +482,11 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
     }
     // Mutations that arrive together run back to back, and the scheduler lets a running thread
     // finish its slice (milliseconds) before a thread that wakes on its core: the window's
-    // thread gets its turn between commits instead.
+    // thread gets its turn between commits instead. What the commit sent leaves first, so that
+    // no client waits for this thread's next turn.
+    for (auto &[socket, conn] : m_connections)
+        if (!conn->closing)
+            socket->flush();
     QThread::yieldCurrentThread();
 }
 

@@ -45,9 +45,13 @@ public:
 
     QJsonObject category(const QString &id) const
     {
+        const auto it = m_categoryRecords.constFind(id);
+        if (it != m_categoryRecords.constEnd())
+            return *it;
         const auto &c = lookup(m_categories, u"categories"_s, id);
-        return c ? publicDoc(*c)
-                 : QJsonObject{{u"_id"_s, u""_s}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}, {u"isActive"_s, true}};
+        return *m_categoryRecords.insert(
+            id, c ? publicDoc(*c)
+                  : QJsonObject{{u"_id"_s, u""_s}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}, {u"isActive"_s, true}});
     }
 
     static QJsonObject tag(const QJsonObject &t)
@@ -59,12 +63,7 @@ public:
     QJsonObject transaction(const QJsonObject &t) const
     {
         QJsonObject out = publicDoc(t);
-        const QJsonObject account = lookup(m_accounts, u"accounts"_s, t.value(u"accountId"_s).toString()).value_or(QJsonObject());
-        out.insert(u"account"_s, QJsonObject{{u"_id"_s, t.value(u"accountId"_s)},
-                                             {u"name"_s, account.value(u"name"_s).toString()},
-                                             {u"type"_s, account.value(u"type"_s).toString()},
-                                             {u"issuer"_s, account.value(u"issuer"_s).toString()},
-                                             {u"last4"_s, account.value(u"last4"_s).toString()}});
+        out.insert(u"account"_s, account(t.value(u"accountId"_s)));
         out.insert(u"category"_s, category(t.value(u"categoryId"_s).toString()));
         QJsonArray tagList;
         for (const auto &id : t.value(u"tagIds"_s).toArray())
@@ -98,6 +97,24 @@ public:
 private:
     using Cache = QHash<QString, std::optional<QJsonObject>>;
 
+    // The account as a transaction record names it.
+    QJsonObject account(const QJsonValue &id) const
+    {
+        const QString key = id.toString();
+        const auto it = id.isString() ? m_accountRecords.constFind(key) : m_accountRecords.constEnd();
+        if (it != m_accountRecords.constEnd())
+            return *it;
+        const QJsonObject a = lookup(m_accounts, u"accounts"_s, key).value_or(QJsonObject());
+        const QJsonObject record{{u"_id"_s, id},
+                                 {u"name"_s, a.value(u"name"_s).toString()},
+                                 {u"type"_s, a.value(u"type"_s).toString()},
+                                 {u"issuer"_s, a.value(u"issuer"_s).toString()},
+                                 {u"last4"_s, a.value(u"last4"_s).toString()}};
+        if (id.isString())
+            m_accountRecords.insert(key, record);
+        return record;
+    }
+
     const std::optional<QJsonObject> &lookup(Cache &cache, const QString &table, const QString &id) const
     {
         auto it = cache.constFind(id);
@@ -108,6 +125,9 @@ private:
 
     const CallContext &m_ctx;
     mutable Cache m_accounts, m_categories, m_tags;
+    // Built once per id and call: a page's rows name few accounts and categories, and building a
+    // QJsonObject costs more than anything else a row takes.
+    mutable QHash<QString, QJsonObject> m_accountRecords, m_categoryRecords;
 };
 
 // A page's cursor is the position of its last row (day and id), as opaque text; the client only

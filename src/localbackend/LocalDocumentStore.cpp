@@ -1,5 +1,6 @@
 #include "localbackend/LocalDocumentStore.h"
 
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/SqliteTransaction.h"
 
@@ -127,12 +128,14 @@ DocumentRead readOf(const DocumentQuery &query, bool keysOnly = false)
     return read;
 }
 
-QByteArray encoded(const QJsonObject &document) { return QJsonDocument(document).toJson(QJsonDocument::Compact); }
-
 QJsonObject decoded(QByteArrayView json)
 {
     return QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), json.size())).object();
 }
+
+// Bodies decoded lately. Each commit runs the queries it touches again, and they mostly read
+// the documents their last run read: taking those from here spares parsing them anew.
+constexpr qsizetype kDecodedBodies = 2048;
 
 bool isWholeNumberInRange(const QJsonValue &value)
 {
@@ -144,8 +147,14 @@ bool isWholeNumberInRange(const QJsonValue &value)
 
 } // namespace
 
+// Keyed by the body's text itself, so that a write or a rollback can never leave a stale entry.
+struct LocalDocumentStore::DecodedBodies {
+    QHash<QByteArray, QJsonObject> documents;
+};
+
 LocalDocumentStore::LocalDocumentStore()
     : m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
+    , m_decoded(std::make_unique<DecodedBodies>())
 {
     auto db = SqliteConnection::open(u":memory:"_s, SqliteConnection::Mode::ReadWriteCreate);
     if (!db) {
@@ -161,6 +170,7 @@ LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QSt
     : m_db(std::move(db))
     , m_path(std::move(path))
     , m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
+    , m_decoded(std::make_unique<DecodedBodies>())
 {
 }
 
@@ -315,13 +325,25 @@ void LocalDocumentStore::fail(const char *what, std::optional<SqliteError> failu
 
 // ---- reads ----
 
+QJsonObject LocalDocumentStore::decode(QByteArrayView body) const
+{
+    auto &documents = m_decoded->documents;
+    if (const auto it = documents.constFind(QByteArray::fromRawData(body.data(), body.size())); it != documents.constEnd())
+        return *it;
+    QJsonObject document = decoded(body);
+    if (documents.size() >= kDecodedBodies)
+        documents.clear();
+    documents.insert(body.toByteArray(), document);
+    return document;
+}
+
 std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const QString &id) const
 {
     SqliteStatement &statement = m_db->cached("SELECT body FROM documents WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, id).bind(2, table);
     switch (statement.step()) {
-    case SqliteStatement::Step::Row: return decoded(statement.bytes(0));
+    case SqliteStatement::Step::Row: return decode(statement.bytes(0));
     case SqliteStatement::Step::Done: return std::nullopt;
     case SqliteStatement::Step::Failed: break;
     }
@@ -344,7 +366,7 @@ std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const 
     const Use use{statement};
     statement.bind(1, id);
     switch (statement.step()) {
-    case SqliteStatement::Step::Row: return std::make_pair(statement.text(0), decoded(statement.bytes(1)));
+    case SqliteStatement::Step::Row: return std::make_pair(statement.text(0), decode(statement.bytes(1)));
     case SqliteStatement::Step::Done: return std::nullopt;
     case SqliteStatement::Step::Failed: break;
     }
@@ -364,7 +386,7 @@ QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
     QList<QJsonObject> out;
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row)
-        out.append(decoded(statement.bytes(0)));
+        out.append(decode(statement.bytes(0)));
     if (step == SqliteStatement::Step::Failed)
         fail("selecting documents");
     return out;
@@ -389,7 +411,7 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
             lowest = statement.text(0);
             break;
         }
-        page.rows.append(decoded(statement.bytes(1)));
+        page.rows.append(decode(statement.bytes(1)));
     }
     if (step == SqliteStatement::Step::Failed)
         fail("reading a page");
@@ -479,20 +501,30 @@ QString LocalDocumentStore::newId(const QString &table)
 }
 
 std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
-                                                        bool insert)
+                                                        const DocumentKeys &keys, RowWrite how)
 {
-    const DocumentKeys keys = DocumentKeys::of(table, document);
+    const std::string body = jsonText(document);
+    if (how == RowWrite::Body) {
+        SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
+        const Use use{statement};
+        statement.bind(1, QByteArrayView(body)).bind(2, id).bind(3, table);
+        if (!statement.run())
+            return m_db->lastError(); // before the statement is reset
+        m_changed = true;
+        return std::nullopt;
+    }
     SqliteStatement &statement = m_db->cached(
-        insert ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-               : "UPDATE documents SET household = ?, account = ?, category = ?, day = ?, status = ?, person = ?, "
-                 "amount = ?, body = ? WHERE id = ? AND tbl = ?");
+        how == RowWrite::Insert
+            ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            : "UPDATE documents SET household = ?, account = ?, category = ?, day = ?, status = ?, person = ?, "
+              "amount = ?, body = ? WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
     statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
     if (keys.amount)
         statement.bind(7, *keys.amount);
-    statement.bind(8, QByteArrayView(encoded(document))).bind(9, id).bind(10, table);
+    statement.bind(8, QByteArrayView(body)).bind(9, id).bind(10, table);
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
@@ -509,7 +541,7 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
         id = newId(table);
         document.insert(u"_id"_s, id);
         document.insert(u"_creationTime"_s, m_nowMs());
-        const auto error = writeRow(table, id, document, true);
+        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document), RowWrite::Insert);
         if (!error)
             break;
         // An id taken by a document loaded from elsewhere: take the next one.
@@ -542,12 +574,14 @@ bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJ
         else
             document->insert(f.key(), f.value());
     }
-    if (const auto error = writeRow(table, id, *document, false)) {
+    DocumentKeys beforeKeys = DocumentKeys::of(table, before);
+    DocumentKeys afterKeys = DocumentKeys::of(table, *document);
+    if (const auto error = writeRow(table, id, *document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
         fail("changing a document", error);
         return false;
     }
     if (m_inTransaction)
-        m_writes.push_back({table, DocumentKeys::of(table, before), DocumentKeys::of(table, *document)});
+        m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
     return true;
 }
 
@@ -561,12 +595,14 @@ bool LocalDocumentStore::replace(const QString &table, const QString &id, QJsonO
         return false;
     document.insert(u"_id"_s, id);
     document.insert(u"_creationTime"_s, before->value(u"_creationTime"_s));
-    if (const auto error = writeRow(table, id, document, false)) {
+    DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    DocumentKeys afterKeys = DocumentKeys::of(table, document);
+    if (const auto error = writeRow(table, id, document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
         fail("replacing a document", error);
         return false;
     }
     if (m_inTransaction)
-        m_writes.push_back({table, DocumentKeys::of(table, *before), DocumentKeys::of(table, document)});
+        m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
     return true;
 }
 
@@ -729,7 +765,8 @@ bool LocalDocumentStore::loadTables(const QJsonObject &tables)
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         for (const auto &value : it.value().toArray()) {
             const QJsonObject document = value.toObject();
-            if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document, true)) {
+            if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document,
+                                            DocumentKeys::of(it.key(), document), RowWrite::Insert)) {
                 fail("loading a document", error);
                 return false;
             }

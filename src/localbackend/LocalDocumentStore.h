@@ -138,8 +138,13 @@ private:
     bool loadMeta();
     std::optional<SqliteError> saveMeta(Timestamp ts);
     QString newId(const QString &table);
-    std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document, bool insert);
+    // A changed document whose keys stay as they were rewrites its body alone, which leaves the
+    // key indexes untouched: a commit then writes two pages to the log instead of eight.
+    enum class RowWrite { Insert, Update, Body };
+    std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
+                                        const DocumentKeys &keys, RowWrite how);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
+    QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
     bool failed() const { return bool(m_failure); }
@@ -157,6 +162,8 @@ private:
     mutable std::optional<SqliteError> m_failure;
     mutable ReadSet *m_reads = nullptr;
     std::function<double()> m_nowMs;
+    struct DecodedBodies;
+    std::unique_ptr<DecodedBodies> m_decoded;
 };
 
 } // namespace fenlark::localbackend

@@ -2,13 +2,13 @@
 
 #include "localbackend/AuthFunctions.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TokenAuthority.h"
 #include "platform/realtime/SyncCodec.h"
 
 #include <QDateTime>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,17 +30,6 @@ namespace {
 
 // Timers further out than this are left to the periodic check.
 constexpr qint64 kLongestTimerSeconds = 24 * 3600;
-
-std::string jsonText(const QJsonValue &value)
-{
-    if (value.isObject())
-        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
-    if (value.isArray())
-        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
-    // A scalar: write it inside an array and take the array apart.
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value.isUndefined() ? QJsonValue() : value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2).toStdString();
-}
 
 // A write the database could not keep: nothing of it was kept.
 FunctionFailure storageFailure(const SqliteError &error)
@@ -491,6 +480,14 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
         checkIdentity(*conn);
         sendTransition(*conn, {}, conn->version.querySet, conn->version.identity, &writes);
     }
+    // Mutations that arrive together run back to back, and the scheduler lets a running thread
+    // finish its slice (milliseconds) before a thread that wakes on its core: the window's
+    // thread gets its turn between commits instead. What the commit sent leaves first, so that
+    // no client waits for this thread's next turn.
+    for (auto &[socket, conn] : m_connections)
+        if (!conn->closing)
+            socket->flush();
+    QThread::yieldCurrentThread();
 }
 
 void LocalSyncServer::write(const std::function<void()> &work)

@@ -459,6 +459,53 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     }
 }
 
+// A change reaches the document and the keys it is found by: one that keeps the keys rewrites
+// the body alone, one that moves a key moves the document, whether patched or replaced.
+TEST(LocalDocumentStore, AChangedDocumentIsFoundByTheKeysItHasNow)
+{
+    const QString txns = QStringLiteral("transactions");
+    const QJsonObject original{{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), QStringLiteral("a1")},
+                               {QStringLiteral("categoryId"), QStringLiteral("c1")}, {QStringLiteral("date"), QStringLiteral("2025-03-01")},
+                               {QStringLiteral("reviewStatus"), QStringLiteral("pending")}, {QStringLiteral("amount"), -5},
+                               {QStringLiteral("note"), QStringLiteral("old")}};
+    struct Case {
+        const char *name;
+        QJsonObject change;
+        DocumentKey key;
+        const char *before, *after;
+        bool replace = false;
+    };
+    const std::vector<Case> cases = {
+        {"a note", {{QStringLiteral("note"), QStringLiteral("new")}}, DocumentKey::Account, "a1", "a1"},
+        {"an amount", {{QStringLiteral("amount"), -9}}, DocumentKey::Account, "a1", "a1"},
+        {"an account", {{QStringLiteral("accountId"), QStringLiteral("a2")}}, DocumentKey::Account, "a1", "a2"},
+        {"a category", {{QStringLiteral("categoryId"), QStringLiteral("c2")}}, DocumentKey::Category, "c1", "c2"},
+        {"a day", {{QStringLiteral("date"), QStringLiteral("2025-03-09")}}, DocumentKey::Day, "2025-03-01", "2025-03-09"},
+        {"a status", {{QStringLiteral("reviewStatus"), QStringLiteral("reviewed")}}, DocumentKey::Status, "pending", "reviewed"},
+        {"a replaced note", {{QStringLiteral("note"), QStringLiteral("new")}}, DocumentKey::Category, "c1", "c1", true},
+        {"a replaced category", {{QStringLiteral("categoryId"), QStringLiteral("c3")}}, DocumentKey::Category, "c1", "c3", true},
+    };
+    for (const auto &c : cases) {
+        LocalDocumentStore db;
+        const QString id = db.insert(txns, original);
+        QJsonObject expected = db.get(txns, id).value();
+        for (auto it = c.change.begin(); it != c.change.end(); ++it)
+            expected.insert(it.key(), it.value());
+        const auto commit = db.transact([&] { return c.replace ? db.replace(txns, id, expected) : db.patch(txns, id, c.change); });
+        ASSERT_TRUE(commit.ts) << c.name;
+        const auto by = [&](const char *value) {
+            return db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(c.key, QLatin1String(value)));
+        };
+        EXPECT_EQ(by(c.after), QList<QJsonObject>{expected}) << c.name;
+        if (qstrcmp(c.before, c.after) != 0) {
+            EXPECT_TRUE(by(c.before).isEmpty()) << c.name;
+        }
+        const auto totals = db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account);
+        ASSERT_EQ(totals.size(), 1u) << c.name;
+        EXPECT_EQ(totals.front().amount, expected.value(QStringLiteral("amount")).toDouble()) << c.name;
+    }
+}
+
 // After a commit only the subscriptions whose reads meet its writes run again, and a value
 // equal to the one a client has is not sent again.
 TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)

@@ -199,6 +199,15 @@ TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
             ctx.db.insert(u"marks"_s, {{u"householdId"_s, ctx.householdId}});
             return Unexpected(FunctionFailure::code(u"LATE"_s, u"It failed after writing."_s));
         }));
+        // Reads its own write back first, so that the undone write is what was read last.
+        backend->functions().add(u"test:noteReadThenFail"_s, mutation({{u"transactionId"_s, ArgKind::String}, {u"note"_s, ArgKind::String}},
+                                                                       [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+            const QString id = args.value(u"transactionId"_s).toString();
+            ctx.db.patch(u"transactions"_s, id, {{u"note"_s, args.value(u"note"_s)}});
+            if (ctx.db.get(u"transactions"_s, id)->value(u"note"_s) != args.value(u"note"_s))
+                return Unexpected(FunctionFailure::code(u"UNREAD"_s, u"The write did not read back."_s));
+            return Unexpected(FunctionFailure::code(u"LATE"_s, u"It failed after reading its write."_s));
+        }));
         return backend;
     };
     auto backend = start();
@@ -220,6 +229,8 @@ TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
     };
     const std::vector<Case> cases = {
         {"an error after a write", false, "test:markThenFail", {}, "It failed after writing."},
+        {"an error after a write read back", false, "test:noteReadThenFail", note(u"undone"_s),
+         "It failed after reading its write."},
         {"a full disk", true, "transactions:updateTransaction", note(u"lost"_s),
          "The local data could not be saved: the disk is full."},
     };

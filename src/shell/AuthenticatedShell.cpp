@@ -1,10 +1,10 @@
 #include "shell/AuthenticatedShell.h"
 
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/SectionNavigator.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "platform/realtime/QtTimerSource.h"
-#include "shell/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/IntelligenceLinkOpener.h"
 #include "shell/EscapeStack.h"
 #include "shell/GlobalSidePanel.h"
 #include "shell/NavItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/SectionNavigator.h"
 #include "backend/records/BackendConnectionState.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "platform/reactive/CurrentValueSubject.h"

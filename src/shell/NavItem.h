@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/HouseholdStage.h"
+#include "navigation/HouseholdStage.h"
 #include "shell/Destination.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/RailStatus.h"
+#include "navigation/RailStatus.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/CategoryBudgetBreakdownItem.h"
 #include "backend/records/ReviewCounts.h"

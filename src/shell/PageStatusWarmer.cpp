@@ -1,6 +1,6 @@
 #include "shell/PageStatusWarmer.h"
 
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "shell/PageStatusRules.h"

@@ -1,6 +1,6 @@
 // Link paths from outside (notifications, the assistant) through the router: it must never fail,
 // and what it leaves pending must keep its limits.
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>

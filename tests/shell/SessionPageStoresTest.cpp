@@ -1,6 +1,6 @@
 #include "ShellFakeTimers.h"
 
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "shell/PageStoresOwner.h"
 #include "shell/SessionPageStores.h"

@@ -1,7 +1,7 @@
 #include "ShellFakeTimers.h"
 
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/GlobalSidePanel.h"
 #include "shell/NavItem.h"

@@ -9,7 +9,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"

@@ -2,7 +2,7 @@
 // and empty, the header's badge, and the bell opening and then closing the centre below it.
 #include "../NotificationHarness.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "support/QuickViewWindow.h"
 

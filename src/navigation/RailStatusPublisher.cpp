@@ -1,7 +1,7 @@
-#include "app/navigation/RailStatusPublisher.h"
+#include "navigation/RailStatusPublisher.h"
 
-#include "app/navigation/NavigationLogging.h"
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/NavigationLogging.h"
+#include "navigation/RailStatusBoard.h"
 
 namespace fenlark::navigation {
 

@@ -1,6 +1,6 @@
-#include "app/DashboardPages.h"
+#include "features/dashboard/page/DashboardPages.h"
 
-#include "app/DashboardPageParts.h"
+#include "features/dashboard/page/DashboardPageParts.h"
 
 namespace fenlark::app {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/navigation/AuthenticatedSection.h"
-#include "app/navigation/CategoryListFilter.h"
-#include "app/navigation/SettingsDestination.h"
+#include "navigation/AuthenticatedSection.h"
+#include "navigation/CategoryListFilter.h"
+#include "navigation/SettingsDestination.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DashboardPageParts.h"
+#include "features/dashboard/page/DashboardPageParts.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 

@@ -1,4 +1,4 @@
-#include "app/DashboardPageParts.h"
+#include "features/dashboard/page/DashboardPageParts.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/bankconnections/PlaidConnectionsStore.h"

@@ -1,7 +1,7 @@
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 
-#include "app/navigation/LinkText.h"
-#include "app/navigation/NavigationLogging.h"
+#include "navigation/LinkText.h"
+#include "navigation/NavigationLogging.h"
 #include "platform/core/AssignIfChanged.h"
 
 #include <QUrl>

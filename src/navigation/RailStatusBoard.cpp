@@ -1,4 +1,4 @@
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 
 namespace fenlark::navigation {
 

@@ -2,8 +2,8 @@
 // link paths a reply leaves, each served once and after its short wait.
 #include "AssistantTestBench.h"
 
-#include "app/navigation/SectionNavigator.h"
-#include "shell/IntelligenceLinkOpener.h"
+#include "navigation/SectionNavigator.h"
+#include "features/assistant/launcher/IntelligenceLinkOpener.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QSignalSpy>

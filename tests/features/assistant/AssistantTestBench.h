@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../backend/facade/StoreHarness.h"
+#include "../../backend/facade/StoreHarness.h"
 
 #include "features/assistant/store/IntelligenceStore.h"
 

@@ -1,4 +1,4 @@
-#include "app/navigation/AuthenticatedSection.h"
+#include "navigation/AuthenticatedSection.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "app/navigation/HouseholdStage.h"
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/RailStatusPublisher.h"
+#include "navigation/HouseholdStage.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/RailStatusPublisher.h"
 
 #include <gtest/gtest.h>
 

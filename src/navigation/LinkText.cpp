@@ -1,4 +1,4 @@
-#include "app/navigation/LinkText.h"
+#include "navigation/LinkText.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
-#include "app/navigation/AuthenticatedSection.h"
-#include "app/navigation/LinkText.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/AuthenticatedSection.h"
+#include "navigation/LinkText.h"
+#include "navigation/SectionNavigator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/IntelligenceLauncherHost.h"
+#include "features/assistant/launcher/IntelligenceLauncherHost.h"
 
 #include "features/assistant/IntelligenceButtonLabel.h"
 

@@ -1,3 +1,3 @@
-#include "app/navigation/NavigationLogging.h"
+#include "navigation/NavigationLogging.h"
 
 Q_LOGGING_CATEGORY(lcNavigation, "fenlark.navigation")

@@ -1,4 +1,4 @@
-#include "app/navigation/HouseholdStage.h"
+#include "navigation/HouseholdStage.h"
 
 #include <array>
 

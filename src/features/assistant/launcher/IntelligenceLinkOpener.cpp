@@ -1,6 +1,6 @@
-#include "shell/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/IntelligenceLinkOpener.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "shell/SlideOverPresenter.h"
 

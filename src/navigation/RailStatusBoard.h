@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/AuthenticatedSection.h"
-#include "app/navigation/RailStatus.h"
+#include "navigation/AuthenticatedSection.h"
+#include "navigation/RailStatus.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/HouseholdStage.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -8,7 +10,7 @@
 
 namespace fenlark::navigation {
 
-// The eleven sections of the signed-in window, in the order of their list.
+// The sections of the signed-in window, in the order of their list.
 enum class AuthenticatedSection {
     Analytics,
     CashFlow,
@@ -26,9 +28,21 @@ enum class AuthenticatedSection {
 QList<AuthenticatedSection> allAuthenticatedSections();
 // "analytics", "cashFlow", ...: the key under which a section is stored and passed around.
 QString rawValue(AuthenticatedSection section);
-// Exactly one of the eleven raw values, case-sensitive; anything else gives none.
+// Exactly one of the sections' raw values, case-sensitive; anything else gives none.
 std::optional<AuthenticatedSection> authenticatedSectionFromRawValue(QStringView raw);
 // The display title ("Inbox" for the review section).
 QString title(AuthenticatedSection section);
+// The name in the sidebar and the "Go" menu ("Savings Goals", "Cash flow", ...).
+QString sidebarName(AuthenticatedSection section);
+// The page header's title when the page shows its main view.
+QString headerTitle(AuthenticatedSection section);
+// A Lucide icon name.
+QString icon(AuthenticatedSection section);
+// The sidebar group the section is listed under.
+HouseholdStage stage(AuthenticatedSection section);
+// The page's name for the assistant ("cash-flow", ...).
+QString pageSlug(AuthenticatedSection section);
+// Every section in sidebar order: by stage, then by place within it.
+QList<AuthenticatedSection> sidebarOrder();
 
 } // namespace fenlark::navigation

@@ -14,7 +14,9 @@ enum class HouseholdStage { Home, Review, Accounts, Plan, Insights };
 QList<HouseholdStage> allHouseholdStages();
 // "home", "review", "accounts", "plan", "insights".
 QString rawValue(HouseholdStage stage);
-// Exactly one of the five raw values, case-sensitive; anything else gives none.
+// The stage's heading in the sidebar.
+QString heading(HouseholdStage stage);
+// Exactly one of the stages' raw values, case-sensitive; anything else gives none.
 std::optional<HouseholdStage> householdStageFromRawValue(QStringView raw);
 
 } // namespace fenlark::navigation

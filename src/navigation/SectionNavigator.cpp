@@ -4,53 +4,103 @@
 #include "navigation/NavigationLogging.h"
 #include "platform/core/AssignIfChanged.h"
 
-#include <QUrl>
-#include <QUrlQuery>
+#include <array>
 
 namespace fenlark::navigation {
 
 namespace {
 
-// A link path read as a URL reference. One that does not parse has no items and no fragment.
-class LinkPath
+constexpr int kTransactionSearchLimit = 100;
+
+// What a section's own link carries for its page. Each reads only the items its page knows.
+using ValueReader = QVariantMap (*)(const LinkPath &);
+
+QVariantMap noValues(const LinkPath &)
 {
-public:
-    explicit LinkPath(const QString &path)
-    {
-        const QUrl url(path, QUrl::TolerantMode);
-        if (!url.isValid())
-            return;
-        m_items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
-        if (url.hasFragment())
-            m_fragment = url.fragment(QUrl::FullyDecoded);
+    return {};
+}
+
+void put(QVariantMap &values, const QString &key, const std::optional<QString> &value)
+{
+    if (value)
+        values.insert(key, *value);
+}
+
+QVariantMap reviewValues(const LinkPath &link)
+{
+    QVariantMap values;
+    put(values, QStringLiteral("tab"), link.value(u"tab"));
+    return values;
+}
+
+QVariantMap transactionsValues(const LinkPath &link)
+{
+    QVariantMap values;
+    if (const auto question = link.value(u"question")) {
+        values.insert(QStringLiteral("question"), *question);
+    } else if (const auto transaction = link.value(u"transaction")) {
+        values.insert(QStringLiteral("transaction"), *transaction);
+    } else {
+        // Cut first, then trimmed: a cut that lands on a space leaves none at the end.
+        const QString search =
+            trimmedText(firstCharacters(link.value(u"search").value_or(QString()), kTransactionSearchLimit));
+        if (!search.isEmpty())
+            values.insert(QStringLiteral("search"), search);
     }
+    return values;
+}
 
-    // Whether an item of this name exists, with or without a value.
-    bool has(QStringView name) const
-    {
-        for (const auto &item : m_items) {
-            if (item.first == name)
-                return true;
-        }
-        return false;
-    }
+QVariantMap categoriesValues(const LinkPath &link)
+{
+    QVariantMap values;
+    // An item named categoryId wins even when empty; "category" is the older name.
+    put(values, QStringLiteral("categoryId"), link.has(u"categoryId") ? link.value(u"categoryId") : link.value(u"category"));
+    return values;
+}
 
-    // The value of the first item of this name; missing and empty both give none.
-    std::optional<QString> value(QStringView name) const
-    {
-        for (const auto &item : m_items) {
-            if (item.first == name)
-                return item.second.isEmpty() ? std::nullopt : std::optional<QString>(item.second);
-        }
-        return std::nullopt;
-    }
+QVariantMap investmentsValues(const LinkPath &link)
+{
+    QVariantMap values;
+    put(values, QStringLiteral("account"), link.value(u"account"));
+    return values;
+}
 
-    std::optional<QString> fragment() const { return m_fragment; }
+QVariantMap accountsValues(const LinkPath &link)
+{
+    QVariantMap values;
+    put(values, QStringLiteral("accountId"), link.value(u"accountId"));
+    return values;
+}
 
-private:
-    QList<std::pair<QString, QString>> m_items;
-    std::optional<QString> m_fragment;
+QVariantMap analyticsValues(const LinkPath &link)
+{
+    if (link.startsWith(u"/trends") || link.value(u"tab") == u"trends")
+        return {{QStringLiteral("trends"), true}};
+    return {};
+}
+
+struct SectionLink
+{
+    const char16_t *prefix;
+    AuthenticatedSection section;
+    ValueReader values;
 };
+
+// Each section's own prefixes, tried after the added routes.
+constexpr std::array<SectionLink, 12> kSectionLinks{{
+    {u"/review", AuthenticatedSection::Review, reviewValues},
+    {u"/transactions", AuthenticatedSection::Transactions, transactionsValues},
+    {u"/recurring", AuthenticatedSection::Recurring, noValues},
+    {u"/categories", AuthenticatedSection::Categories, categoriesValues},
+    {u"/investments", AuthenticatedSection::Investments, investmentsValues},
+    {u"/accounts", AuthenticatedSection::Accounts, accountsValues},
+    {u"/net-worth", AuthenticatedSection::Accounts, accountsValues},
+    {u"/savings", AuthenticatedSection::Savings, noValues},
+    {u"/debt", AuthenticatedSection::Debt, noValues},
+    {u"/analytics", AuthenticatedSection::Analytics, analyticsValues},
+    {u"/trends", AuthenticatedSection::Analytics, analyticsValues},
+    {u"/cash-flow", AuthenticatedSection::CashFlow, noValues},
+}};
 
 // What an ignored path may show in the log: its route alone, since queries can carry search
 // texts and prompts.
@@ -67,72 +117,40 @@ SectionNavigator::SectionNavigator(QObject *parent)
 {
 }
 
+void SectionNavigator::addRoute(QString prefix, Route route)
+{
+    m_routes.emplace_back(std::move(prefix), std::move(route));
+}
+
+std::optional<PendingLink> SectionNavigator::route(const LinkPath &link) const
+{
+    for (const auto &[prefix, route] : m_routes) {
+        if (!link.startsWith(prefix))
+            continue;
+        if (auto pending = route(link))
+            return pending;
+    }
+    for (const SectionLink &entry : kSectionLinks) {
+        if (link.startsWith(QStringView(entry.prefix)))
+            return PendingLink{rawValue(entry.section), entry.values(link)};
+    }
+    // The root alone: with a query it is no link of ours.
+    if (link.path() == u"/" || link.startsWith(u"/dashboard"))
+        return PendingLink{rawValue(AuthenticatedSection::Dashboard), {}};
+    return std::nullopt;
+}
+
 void SectionNavigator::open(const QString &path)
 {
-    const auto starts = [&path](QLatin1StringView prefix) { return path.startsWith(prefix); };
-    const LinkPath link(path);
-
-    if (starts(QLatin1StringView("/review"))) {
-        setPendingReviewTab(link.value(u"tab"));
-        setPendingSection(AuthenticatedSection::Review);
-    } else if (starts(QLatin1StringView("/transactions"))) {
-        if (const auto question = link.value(u"question")) {
-            setPendingTransactionLink(TransactionLink::question(*question));
-        } else if (const auto transaction = link.value(u"transaction")) {
-            setPendingTransactionLink(TransactionLink::transaction(*transaction));
-        } else {
-            // Cut first, then trimmed: a cut that lands on a space leaves none at the end.
-            const QString search =
-                trimmedText(firstCharacters(link.value(u"search").value_or(QString()), kTransactionSearchLimit));
-            if (!search.isEmpty())
-                setPendingTransactionSearch(search);
-        }
-        setPendingSection(AuthenticatedSection::Transactions);
-    } else if (starts(QLatin1StringView("/recurring"))) {
-        setPendingSection(AuthenticatedSection::Recurring);
-    } else if (starts(QLatin1StringView("/categories"))) {
-        // An item named categoryId wins even when empty; "category" is the older name.
-        setPendingCategoryId(link.has(u"categoryId") ? link.value(u"categoryId") : link.value(u"category"));
-        setPendingSection(AuthenticatedSection::Categories);
-    } else if (starts(QLatin1StringView("/investments"))) {
-        setPendingInvestmentsAccountId(link.value(u"account"));
-        setPendingSection(AuthenticatedSection::Investments);
-    } else if (starts(QLatin1StringView("/accounts")) && link.value(u"setup")) {
-        setPendingSettingsDestination(SettingsDestination::manageBanks(link.value(u"setup")));
-    } else if (starts(QLatin1StringView("/accounts")) || starts(QLatin1StringView("/net-worth"))) {
-        setPendingAccountId(link.value(u"accountId"));
-        setPendingSection(AuthenticatedSection::Accounts);
-    } else if (starts(QLatin1StringView("/savings"))) {
-        setPendingSection(AuthenticatedSection::Savings);
-    } else if (starts(QLatin1StringView("/debt"))) {
-        setPendingSection(AuthenticatedSection::Debt);
-    } else if (starts(QLatin1StringView("/analytics")) || starts(QLatin1StringView("/trends"))) {
-        setPendingAnalyticsTrends(starts(QLatin1StringView("/trends")) || link.value(u"tab") == u"trends");
-        setPendingSection(AuthenticatedSection::Analytics);
-    } else if (starts(QLatin1StringView("/cash-flow"))) {
-        setPendingSection(AuthenticatedSection::CashFlow);
-    } else if (starts(QLatin1StringView("/household")) || starts(QLatin1StringView("/team"))) {
-        setPendingSettingsDestination(SettingsDestination::team());
-    } else if (starts(QLatin1StringView("/profile")) || starts(QLatin1StringView("/settings"))) {
-        const std::optional<QString> fragment = link.fragment();
-        if (fragment && !fragment->isEmpty())
-            setPendingSettingsAnchor(*fragment);
-        else if (link.value(u"section") == u"banks")
-            setPendingSettingsAnchor(QStringLiteral("data"));
-        setPendingSettingsDestination(SettingsDestination::root());
-    } else if (path == u"/" || starts(QLatin1StringView("/dashboard"))) {
-        if (link.value(u"assistant") == u"1") {
-            const QString thread = trimmedText(link.value(u"thread").value_or(QString()));
-            AssistantLink assistant;
-            assistant.prompt = firstCharacters(link.value(u"prompt").value_or(QString()), kAssistantPromptLimit);
-            if (!thread.isEmpty())
-                assistant.threadId = firstCharacters(thread, kAssistantThreadLimit);
-            setPendingAssistantLink(std::move(assistant));
-        }
-        setPendingSection(AuthenticatedSection::Dashboard);
-    } else {
+    auto pending = route(LinkPath(path));
+    if (!pending) {
         qCInfo(lcNavigation).noquote() << "ignored link to an unknown path" << routeForLog(path);
+        return;
     }
+    const auto section = authenticatedSectionFromRawValue(pending->destination);
+    setPendingLink(std::move(pending));
+    if (section)
+        setPendingSection(section);
 }
 
 void SectionNavigator::setPendingSection(std::optional<AuthenticatedSection> section)
@@ -151,88 +169,16 @@ void SectionNavigator::setPendingSectionRaw(const QString &raw)
     setPendingSection(authenticatedSectionFromRawValue(raw));
 }
 
-void SectionNavigator::setPendingSettingsDestination(std::optional<SettingsDestination> destination)
-{
-    if (assignIfChanged(m_pendingSettingsDestination, std::move(destination)))
-        Q_EMIT pendingSettingsDestinationChanged();
-}
-
 void SectionNavigator::setShowingRules(bool showing)
 {
     if (assignIfChanged(m_isShowingRules, showing))
         Q_EMIT isShowingRulesChanged();
 }
 
-void SectionNavigator::setPendingInvestmentsAccountId(std::optional<QString> id)
+void SectionNavigator::setPendingLink(std::optional<PendingLink> link)
 {
-    if (assignIfChanged(m_pendingInvestmentsAccountId, std::move(id)))
-        Q_EMIT pendingInvestmentsAccountIdChanged();
-}
-
-void SectionNavigator::setPendingNewSavingsGoal(bool pending)
-{
-    if (assignIfChanged(m_pendingNewSavingsGoal, pending))
-        Q_EMIT pendingNewSavingsGoalChanged();
-}
-
-void SectionNavigator::setPendingRecurringCalendar(bool pending)
-{
-    if (assignIfChanged(m_pendingRecurringCalendar, pending))
-        Q_EMIT pendingRecurringCalendarChanged();
-}
-
-void SectionNavigator::setPendingCategoriesFilter(std::optional<CategoryListFilter> filter)
-{
-    if (assignIfChanged(m_pendingCategoriesFilter, filter))
-        Q_EMIT pendingCategoriesFilterChanged();
-}
-
-void SectionNavigator::setPendingSettingsAnchor(std::optional<QString> anchor)
-{
-    if (assignIfChanged(m_pendingSettingsAnchor, std::move(anchor)))
-        Q_EMIT pendingSettingsAnchorChanged();
-}
-
-void SectionNavigator::setPendingAccountId(std::optional<QString> id)
-{
-    if (assignIfChanged(m_pendingAccountId, std::move(id)))
-        Q_EMIT pendingAccountIdChanged();
-}
-
-void SectionNavigator::setPendingAnalyticsTrends(bool trends)
-{
-    if (assignIfChanged(m_pendingAnalyticsTrends, trends))
-        Q_EMIT pendingAnalyticsTrendsChanged();
-}
-
-void SectionNavigator::setPendingReviewTab(std::optional<QString> tab)
-{
-    if (assignIfChanged(m_pendingReviewTab, std::move(tab)))
-        Q_EMIT pendingReviewTabChanged();
-}
-
-void SectionNavigator::setPendingAssistantLink(std::optional<AssistantLink> link)
-{
-    if (assignIfChanged(m_pendingAssistantLink, std::move(link)))
-        Q_EMIT pendingAssistantLinkChanged();
-}
-
-void SectionNavigator::setPendingCategoryId(std::optional<QString> id)
-{
-    if (assignIfChanged(m_pendingCategoryId, std::move(id)))
-        Q_EMIT pendingCategoryIdChanged();
-}
-
-void SectionNavigator::setPendingTransactionLink(std::optional<TransactionLink> link)
-{
-    if (assignIfChanged(m_pendingTransactionLink, std::move(link)))
-        Q_EMIT pendingTransactionLinkChanged();
-}
-
-void SectionNavigator::setPendingTransactionSearch(std::optional<QString> search)
-{
-    if (assignIfChanged(m_pendingTransactionSearch, std::move(search)))
-        Q_EMIT pendingTransactionSearchChanged();
+    if (assignIfChanged(m_pendingLink, std::move(link)))
+        Q_EMIT pendingLinkChanged();
 }
 
 } // namespace fenlark::navigation

@@ -1,3 +1,5 @@
+#include "features/assistant/AssistantLink.h"
+#include "features/settings/SettingsLink.h"
 #include "navigation/AuthenticatedSection.h"
 #include "navigation/LinkText.h"
 #include "navigation/SectionNavigator.h"
@@ -10,58 +12,55 @@
 
 using namespace fenlark::navigation;
 using Section = AuthenticatedSection;
-using TransactionLink = SectionNavigator::TransactionLink;
-using AssistantLink = SectionNavigator::AssistantLink;
+using fenlark::assistant::AssistantLink;
+namespace settingsLink = fenlark::settings::settingsLink;
 
 namespace {
 
-// Every field of a navigator, so a case states the whole outcome and nothing else may move.
+// The whole outcome of opening links: the pending section and the one pending link.
 struct Pending
 {
     std::optional<Section> section;
-    std::optional<SettingsDestination> settingsDestination;
-    bool isShowingRules = false;
-    std::optional<QString> investmentsAccountId;
-    bool newSavingsGoal = false;
-    bool recurringCalendar = false;
-    std::optional<CategoryListFilter> categoriesFilter;
-    std::optional<QString> settingsAnchor;
-    std::optional<QString> accountId;
-    bool analyticsTrends = false;
-    std::optional<QString> reviewTab;
-    std::optional<AssistantLink> assistantLink;
-    std::optional<QString> categoryId;
-    std::optional<TransactionLink> transactionLink;
-    std::optional<QString> transactionSearch;
+    std::optional<PendingLink> link;
 
     bool operator==(const Pending &) const = default;
 
-    static Pending of(const SectionNavigator &n)
-    {
-        return {n.pendingSection(), n.pendingSettingsDestination(), n.isShowingRules(),
-                n.pendingInvestmentsAccountId(), n.pendingNewSavingsGoal(), n.pendingRecurringCalendar(),
-                n.pendingCategoriesFilter(), n.pendingSettingsAnchor(), n.pendingAccountId(),
-                n.pendingAnalyticsTrends(), n.pendingReviewTab(), n.pendingAssistantLink(),
-                n.pendingCategoryId(), n.pendingTransactionLink(), n.pendingTransactionSearch()};
-    }
+    static Pending of(const SectionNavigator &n) { return {n.pendingSection(), n.pendingLink()}; }
 };
 
 void PrintTo(const Pending &p, std::ostream *os)
 {
-    const auto text = [](const std::optional<QString> &s) {
-        return s ? "\"" + s->toStdString() + "\"" : std::string("none");
-    };
     *os << "{section " << (p.section ? rawValue(*p.section).toStdString() : "none");
-    if (p.settingsDestination)
-        *os << ", settings " << int(p.settingsDestination->kind) << " " << text(p.settingsDestination->setupItemId);
-    *os << ", investmentsAccount " << text(p.investmentsAccountId) << ", anchor " << text(p.settingsAnchor)
-        << ", account " << text(p.accountId) << ", trends " << p.analyticsTrends << ", reviewTab "
-        << text(p.reviewTab) << ", categoryId " << text(p.categoryId) << ", search " << text(p.transactionSearch);
-    if (p.assistantLink)
-        *os << ", assistant prompt " << text(p.assistantLink->prompt) << " thread " << text(p.assistantLink->threadId);
-    if (p.transactionLink)
-        *os << ", transactionLink " << int(p.transactionLink->kind) << " " << text(p.transactionLink->id);
+    if (p.link) {
+        *os << ", link " << p.link->destination.toStdString() << " {";
+        for (auto it = p.link->values.cbegin(); it != p.link->values.cend(); ++it)
+            *os << it.key().toStdString() << ": \"" << it.value().toString().toStdString() << "\" ";
+        *os << "}";
+    }
     *os << "}";
+}
+
+// A navigator with the routes the app's features add, in the same order.
+void addFeatureRoutes(SectionNavigator &navigator)
+{
+    navigator.addRoute(QStringLiteral("/dashboard"), &AssistantLink::route);
+    for (const char *prefix : {"/accounts", "/household", "/team", "/profile", "/settings"})
+        navigator.addRoute(QString::fromLatin1(prefix), &settingsLink::route);
+}
+
+// The pending link and section of a section's own link.
+void shows(Pending &p, Section section, QVariantMap values = {})
+{
+    p.section = section;
+    p.link = PendingLink{rawValue(section), std::move(values)};
+}
+
+void assistant(Pending &p, const QString &prompt, std::optional<QString> thread)
+{
+    p.section = Section::Dashboard;
+    p.link = PendingLink{QStringLiteral("dashboard"), {{QStringLiteral("assistantPrompt"), prompt}}};
+    if (thread)
+        p.link->values.insert(QStringLiteral("assistantThread"), *thread);
 }
 
 struct RouteCase
@@ -89,9 +88,10 @@ class RouterTable : public ::testing::TestWithParam<RouteCase>
 {
 };
 
-TEST_P(RouterTable, OpensPathsIntoPendingFields)
+TEST_P(RouterTable, OpensPathsIntoThePendingLink)
 {
     SectionNavigator navigator;
+    addFeatureRoutes(navigator);
     for (const QString &path : GetParam().paths)
         navigator.open(path);
     Pending expected;
@@ -103,101 +103,94 @@ INSTANTIATE_TEST_SUITE_P(
     Links, RouterTable,
     ::testing::Values(
         RouteCase{"ReviewWithTab", {"/review?tab=flagged"},
-                  [](Pending &p) { p.reviewTab = "flagged"; p.section = Section::Review; }},
-        RouteCase{"ReviewEmptyTabIsAbsent", {"/review?tab="}, [](Pending &p) { p.section = Section::Review; }},
+                  [](Pending &p) { shows(p, Section::Review, {{"tab", "flagged"}}); }},
+        RouteCase{"ReviewEmptyTabIsAbsent", {"/review?tab="}, [](Pending &p) { shows(p, Section::Review); }},
         RouteCase{"ReviewOverwritesTabWithAbsent", {"/review?tab=flagged", "/review"},
-                  [](Pending &p) { p.section = Section::Review; }},
-        RouteCase{"ReviewPrefixCountsLongerWords", {"/reviewed"}, [](Pending &p) { p.section = Section::Review; }},
+                  [](Pending &p) { shows(p, Section::Review); }},
+        RouteCase{"ReviewPrefixCountsLongerWords", {"/reviewed"}, [](Pending &p) { shows(p, Section::Review); }},
         RouteCase{"TransactionsQuestion", {"/transactions?question=q1&transaction=t1&search=x"},
-                  [](Pending &p) { p.transactionLink = TransactionLink::question("q1"); p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"question", "q1"}}); }},
         RouteCase{"TransactionsEmptyQuestionSkipped", {"/transactions?question=&transaction=t1"},
-                  [](Pending &p) { p.transactionLink = TransactionLink::transaction("t1"); p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"transaction", "t1"}}); }},
         RouteCase{"TransactionsSearchTrimmed", {"/transactions?search=%20%20coffee%0A"},
-                  [](Pending &p) { p.transactionSearch = "coffee"; p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"search", "coffee"}}); }},
         RouteCase{"TransactionsSearchWithSpaceAndPlus", {"/transactions?search=coffee shop+bar"},
-                  [](Pending &p) { p.transactionSearch = "coffee shop+bar"; p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"search", "coffee shop+bar"}}); }},
         RouteCase{"TransactionsBlankSearchOnlySection", {"/transactions?search=%20%09%0A"},
-                  [](Pending &p) { p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions); }},
         RouteCase{"TransactionsSearchCutTo100", {QStringLiteral("/transactions?search=") + kLongSearch},
-                  [](Pending &p) { p.transactionSearch = kLongSearch.left(100); p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"search", kLongSearch.left(100)}}); }},
         RouteCase{"TransactionsSearchCutThenTrimmed", {QStringLiteral("/transactions?search=") + repeated(u"a", 99) + "%20b"},
-                  [](Pending &p) { p.transactionSearch = repeated(u"a", 99); p.section = Section::Transactions; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"search", repeated(u"a", 99)}}); }},
         RouteCase{"TransactionsSearchCutCountsCharacters",
                   {QStringLiteral("/transactions?search=") + repeated(kFamily, 101)},
-                  [](Pending &p) { p.transactionSearch = repeated(kFamily, 100); p.section = Section::Transactions; }},
-        RouteCase{"TransactionsKeepsEarlierFields", {"/transactions?search=rent", "/transactions?transaction=t9"},
-                  [](Pending &p) {
-                      p.transactionSearch = "rent";
-                      p.transactionLink = TransactionLink::transaction("t9");
-                      p.section = Section::Transactions;
-                  }},
-        RouteCase{"Recurring", {"/recurring"}, [](Pending &p) { p.section = Section::Recurring; }},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"search", repeated(kFamily, 100)}}); }},
+        RouteCase{"ALaterLinkReplacesTheEarlierOne", {"/transactions?search=rent", "/transactions?transaction=t9"},
+                  [](Pending &p) { shows(p, Section::Transactions, {{"transaction", "t9"}}); }},
+        RouteCase{"Recurring", {"/recurring"}, [](Pending &p) { shows(p, Section::Recurring); }},
         RouteCase{"CategoriesById", {"/categories?categoryId=c1"},
-                  [](Pending &p) { p.categoryId = "c1"; p.section = Section::Categories; }},
+                  [](Pending &p) { shows(p, Section::Categories, {{"categoryId", "c1"}}); }},
         RouteCase{"CategoriesOlderName", {"/categories?category=c2"},
-                  [](Pending &p) { p.categoryId = "c2"; p.section = Section::Categories; }},
+                  [](Pending &p) { shows(p, Section::Categories, {{"categoryId", "c2"}}); }},
         RouteCase{"CategoriesEmptyIdWins", {"/categories?categoryId=&category=c2"},
-                  [](Pending &p) { p.section = Section::Categories; }},
+                  [](Pending &p) { shows(p, Section::Categories); }},
         RouteCase{"InvestmentsAccount", {"/investments?account=a%2F1"},
-                  [](Pending &p) { p.investmentsAccountId = "a/1"; p.section = Section::Investments; }},
+                  [](Pending &p) { shows(p, Section::Investments, {{"account", "a/1"}}); }},
         RouteCase{"AccountsSetupOpensBankSettings", {"/accounts?setup=item1"},
-                  [](Pending &p) { p.settingsDestination = SettingsDestination::manageBanks("item1"); }},
+                  [](Pending &p) { p.link = settingsLink::manageBanks("item1"); }},
         RouteCase{"AccountsEmptySetupIsPlainAccounts", {"/accounts?setup=&accountId=a1"},
-                  [](Pending &p) { p.accountId = "a1"; p.section = Section::Accounts; }},
+                  [](Pending &p) { shows(p, Section::Accounts, {{"accountId", "a1"}}); }},
         RouteCase{"NetWorthAccount", {"/net-worth?accountId=a2"},
-                  [](Pending &p) { p.accountId = "a2"; p.section = Section::Accounts; }},
-        RouteCase{"Savings", {"/savings"}, [](Pending &p) { p.section = Section::Savings; }},
-        RouteCase{"DebtPrefix", {"/debtors"}, [](Pending &p) { p.section = Section::Debt; }},
-        RouteCase{"Analytics", {"/analytics"}, [](Pending &p) { p.section = Section::Analytics; }},
+                  [](Pending &p) { shows(p, Section::Accounts, {{"accountId", "a2"}}); }},
+        RouteCase{"Savings", {"/savings"}, [](Pending &p) { shows(p, Section::Savings); }},
+        RouteCase{"DebtPrefix", {"/debtors"}, [](Pending &p) { shows(p, Section::Debt); }},
+        RouteCase{"Analytics", {"/analytics"}, [](Pending &p) { shows(p, Section::Analytics); }},
         RouteCase{"AnalyticsTrendsTab", {"/analytics?tab=trends"},
-                  [](Pending &p) { p.analyticsTrends = true; p.section = Section::Analytics; }},
+                  [](Pending &p) { shows(p, Section::Analytics, {{"trends", true}}); }},
         RouteCase{"AnalyticsTabIsCaseSensitive", {"/analytics?tab=Trends"},
-                  [](Pending &p) { p.section = Section::Analytics; }},
-        RouteCase{"Trends", {"/trends"}, [](Pending &p) { p.analyticsTrends = true; p.section = Section::Analytics; }},
+                  [](Pending &p) { shows(p, Section::Analytics); }},
+        RouteCase{"Trends", {"/trends"}, [](Pending &p) { shows(p, Section::Analytics, {{"trends", true}}); }},
         RouteCase{"AnalyticsOverwritesTrends", {"/trends", "/analytics"},
-                  [](Pending &p) { p.section = Section::Analytics; }},
-        RouteCase{"CashFlow", {"/cash-flow"}, [](Pending &p) { p.section = Section::CashFlow; }},
-        RouteCase{"Household", {"/household"}, [](Pending &p) { p.settingsDestination = SettingsDestination::team(); }},
-        RouteCase{"Team", {"/team?x=1"}, [](Pending &p) { p.settingsDestination = SettingsDestination::team(); }},
+                  [](Pending &p) { shows(p, Section::Analytics); }},
+        RouteCase{"CashFlow", {"/cash-flow"}, [](Pending &p) { shows(p, Section::CashFlow); }},
+        RouteCase{"Household", {"/household"}, [](Pending &p) { p.link = settingsLink::team(); }},
+        RouteCase{"Team", {"/team?x=1"}, [](Pending &p) { p.link = settingsLink::team(); }},
         RouteCase{"SettingsFragment", {"/settings#security"},
-                  [](Pending &p) { p.settingsAnchor = "security"; p.settingsDestination = SettingsDestination::root(); }},
+                  [](Pending &p) { p.link = settingsLink::root(QStringLiteral("security")); }},
         RouteCase{"ProfileBanks", {"/profile?section=banks"},
-                  [](Pending &p) { p.settingsAnchor = "data"; p.settingsDestination = SettingsDestination::root(); }},
+                  [](Pending &p) { p.link = settingsLink::root(QStringLiteral("data")); }},
         RouteCase{"FragmentBeatsSection", {"/profile?section=banks#notifications"},
-                  [](Pending &p) { p.settingsAnchor = "notifications"; p.settingsDestination = SettingsDestination::root(); }},
-        RouteCase{"SettingsOtherSectionKeepsAnchor", {"/settings#security", "/settings?section=data"},
-                  [](Pending &p) { p.settingsAnchor = "security"; p.settingsDestination = SettingsDestination::root(); }},
+                  [](Pending &p) { p.link = settingsLink::root(QStringLiteral("notifications")); }},
+        RouteCase{"SettingsOtherSection", {"/settings#security", "/settings?section=data"},
+                  [](Pending &p) { p.link = settingsLink::root(); }},
         RouteCase{"DashboardAssistantPrompt", {"/dashboard?assistant=1&prompt=hi"},
-                  [](Pending &p) { p.assistantLink = AssistantLink{"hi", std::nullopt}; p.section = Section::Dashboard; }},
+                  [](Pending &p) { assistant(p, "hi", std::nullopt); }},
         RouteCase{"DashboardAssistantThreadTrimmedPromptNot",
                   {"/dashboard?assistant=1&thread=%20th1%20&prompt=%20spend%3F%20"},
-                  [](Pending &p) { p.assistantLink = AssistantLink{" spend? ", "th1"}; p.section = Section::Dashboard; }},
+                  [](Pending &p) { assistant(p, " spend? ", QStringLiteral("th1")); }},
         RouteCase{"DashboardAssistantLimits",
                   {QStringLiteral("/dashboard?assistant=1&thread=") + repeated(u"t", 250) + "&prompt=" + repeated(u"p", 2100)},
-                  [](Pending &p) {
-                      p.assistantLink = AssistantLink{repeated(u"p", 2000), repeated(u"t", 200)};
-                      p.section = Section::Dashboard;
-                  }},
+                  [](Pending &p) { assistant(p, repeated(u"p", 2000), repeated(u"t", 200)); }},
         RouteCase{"DashboardAssistantNotExactlyOne", {"/dashboard?assistant=true&prompt=hi"},
-                  [](Pending &p) { p.section = Section::Dashboard; }},
-        RouteCase{"Root", {"/"}, [](Pending &p) { p.section = Section::Dashboard; }},
+                  [](Pending &p) { shows(p, Section::Dashboard); }},
+        RouteCase{"Root", {"/"}, [](Pending &p) { shows(p, Section::Dashboard); }},
         RouteCase{"RootWithQueryIsUnknown", {"/?assistant=1&prompt=hi"}, [](Pending &) {}},
         RouteCase{"EmptyPath", {""}, [](Pending &) {}},
         RouteCase{"NoLeadingSlash", {"dashboard"}, [](Pending &) {}},
         RouteCase{"UpperCase", {"/Review"}, [](Pending &) {}},
         RouteCase{"OutsideScheme", {"https://example.com/review"}, [](Pending &) {}},
         RouteCase{"UnknownKeepsEarlierRequest", {"/savings", "/nowhere?x=1"},
-                  [](Pending &p) { p.section = Section::Savings; }},
+                  [](Pending &p) { shows(p, Section::Savings); }},
         RouteCase{"MalformedEscapesStillRoute", {"/review?tab=%zz"},
-                  [](Pending &p) { p.reviewTab = "%zz"; p.section = Section::Review; }}),
+                  [](Pending &p) { shows(p, Section::Review, {{"tab", "%zz"}}); }}),
     [](const ::testing::TestParamInfo<RouteCase> &info) { return std::string(info.param.name); });
 
-TEST(SectionNavigator, SetsParameterBeforeSection)
+TEST(SectionNavigator, SetsTheLinkBeforeTheSection)
 {
     SectionNavigator navigator;
-    std::optional<QString> searchSeenWithSection;
+    QVariant searchSeenWithSection;
     QObject::connect(&navigator, &SectionNavigator::pendingSectionChanged, [&] {
-        searchSeenWithSection = navigator.pendingTransactionSearch();
+        searchSeenWithSection = navigator.pendingLinkValues().value(QStringLiteral("search"));
     });
     navigator.open(QStringLiteral("/transactions?search=rent"));
     EXPECT_EQ(searchSeenWithSection, QStringLiteral("rent"));
@@ -207,7 +200,7 @@ TEST(SectionNavigator, NotifiesOnlyRealChanges)
 {
     SectionNavigator navigator;
     QSignalSpy section(&navigator, &SectionNavigator::pendingSectionChanged);
-    QSignalSpy tab(&navigator, &SectionNavigator::pendingReviewTabChanged);
+    QSignalSpy tab(&navigator, &SectionNavigator::pendingLinkChanged);
     navigator.open(QStringLiteral("/review?tab=a"));
     navigator.open(QStringLiteral("/review?tab=a"));
     EXPECT_EQ(section.count(), 1);

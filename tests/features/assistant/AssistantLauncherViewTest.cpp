@@ -2,6 +2,7 @@
 // does, and renders of the page column with it, left in the build folder to be looked at.
 #include "AssistantTestBench.h"
 
+#include "features/assistant/AssistantFeature.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"
@@ -23,13 +24,15 @@ struct AssistantShell
 {
     explicit AssistantShell(AssistantBench &bench)
     {
+        assistant::addAssistant(features, bench.store);
         AuthenticatedShell::Dependencies d;
-        d.intelligence = &bench.store;
+        d.features = &features;
         d.toasts = &toasts;
         d.slideOver = &slideOver;
         shell = std::make_unique<AuthenticatedShell>(std::move(d));
     }
 
+    FeatureRegistry features;
     ToastActivity toasts;
     SlideOverPresenter slideOver;
     std::unique_ptr<AuthenticatedShell> shell;
@@ -48,7 +51,7 @@ public:
             WindowShellView { animates: false }
         )",
                           {{QStringLiteral("shell"), QVariant::fromValue(shell.get())}}, size,
-                          QStringLiteral(SHELL_RENDER_DIR))
+                          QStringLiteral(ASSISTANT_RENDER_DIR))
     {
         settle();
     }
@@ -68,8 +71,8 @@ public:
             return false;
         const QImage corner = image.copy(QRect(image.width() - 200, image.height() - 160, 200, 160))
                                   .scaled(400, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return image.save(QStringLiteral(SHELL_RENDER_DIR "/") + name, "PNG")
-            && corner.save(QStringLiteral(SHELL_RENDER_DIR "/corner-") + name, "PNG");
+        return image.save(QStringLiteral(ASSISTANT_RENDER_DIR "/") + name, "PNG")
+            && corner.save(QStringLiteral(ASSISTANT_RENDER_DIR "/corner-") + name, "PNG");
     }
 };
 

@@ -15,6 +15,8 @@
 namespace fenlark::shell {
 namespace {
 
+using assistant::IntelligenceLauncherHost;
+
 using testing::AssistantBench;
 
 TEST(IntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)

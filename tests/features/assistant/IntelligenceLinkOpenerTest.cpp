@@ -14,7 +14,16 @@ namespace fenlark::shell {
 namespace {
 
 using fenlark::testing::FakeTimers;
-using Link = navigation::SectionNavigator::AssistantLink;
+using assistant::IntelligenceLinkOpener;
+
+// The pending link that "/dashboard?assistant=1&prompt=…&thread=…" leaves.
+navigation::PendingLink assistantLink(const QString &prompt, std::optional<QString> thread)
+{
+    navigation::PendingLink link{QStringLiteral("dashboard"), {{QStringLiteral("assistantPrompt"), prompt}}};
+    if (thread)
+        link.values.insert(QStringLiteral("assistantThread"), *thread);
+    return link;
+}
 using testing::AssistantBench;
 using namespace std::chrono_literals;
 
@@ -52,8 +61,8 @@ TEST(IntelligenceLinkOpener, AnAssistantLinkOpensThePanelOnItsThreadAndPromptAft
     OpenerBench b;
     b.a.status("ready");
     b.opener->start();
-    b.navigator.setPendingAssistantLink(Link{QStringLiteral("How did I do?"), QStringLiteral("t7")});
-    EXPECT_FALSE(b.navigator.pendingAssistantLink()) << "consumed at once";
+    b.navigator.setPendingLink(assistantLink(QStringLiteral("How did I do?"), QStringLiteral("t7")));
+    EXPECT_FALSE(b.navigator.pendingLink()) << "consumed at once";
     EXPECT_EQ(b.notificationsClosed, 1);
     EXPECT_FALSE(b.slideOver.route());
     EXPECT_EQ(b.timers.pending(), std::vector<std::chrono::milliseconds>{450ms});
@@ -73,7 +82,7 @@ TEST(IntelligenceLinkOpener, ALinkWithoutPromptKeepsTheDraftAndTheCurrentThread)
     b.a.store.setPendingDraft(QStringLiteral("earlier"));
     b.opener->start();
     QSignalSpy thread(&b.a.store, &assistant::IntelligenceStore::threadIdChanged);
-    b.navigator.setPendingAssistantLink(Link{QString(), QStringLiteral("t1")});
+    b.navigator.setPendingLink(assistantLink(QString(), QStringLiteral("t1")));
     b.timers.fire();
     EXPECT_EQ(thread.count(), 0);
     EXPECT_EQ(b.a.store.pendingDraft(), QStringLiteral("earlier"));
@@ -98,7 +107,7 @@ TEST(IntelligenceLinkOpener, ALinkWaitsForTheStatusAtMostTenChecks)
     for (const Case &c : cases) {
         OpenerBench b;
         b.opener->start();
-        b.navigator.setPendingAssistantLink(Link{QStringLiteral("Hi"), std::nullopt});
+        b.navigator.setPendingLink(assistantLink(QStringLiteral("Hi"), std::nullopt));
         int waits = 0;
         // Before the check that follows `waits` waits.
         const auto arrive = [&] {
@@ -156,12 +165,12 @@ TEST(IntelligenceLinkOpener, RequestsLeftBeforeItStartedAreServedOnceWhenItStart
 {
     OpenerBench b;
     b.a.status("ready");
-    b.navigator.setPendingAssistantLink(Link{QStringLiteral("Hi"), std::nullopt});
+    b.navigator.setPendingLink(assistantLink(QStringLiteral("Hi"), std::nullopt));
     b.a.store.setOpenRequest(assistant::IntelligenceStore::OpenRequest::make(QStringLiteral("savings")));
     b.a.store.setPendingRoute(QStringLiteral("/debt"));
     b.opener->start();
     b.opener->start();
-    EXPECT_FALSE(b.navigator.pendingAssistantLink());
+    EXPECT_FALSE(b.navigator.pendingLink());
     EXPECT_FALSE(b.a.store.openRequest());
     EXPECT_FALSE(b.a.store.pendingRoute());
     EXPECT_EQ(b.timers.pending().size(), 3u);

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Shell
 
 // The floating round button that opens the assistant, with the count of its unread replies.
 T.AbstractButton {

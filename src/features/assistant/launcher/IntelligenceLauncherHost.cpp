@@ -2,7 +2,11 @@
 
 #include "features/assistant/IntelligenceButtonLabel.h"
 
-namespace fenlark::shell {
+namespace fenlark::assistant {
+
+using shell::SidePanelActivity;
+using shell::SlideOverRoute;
+using shell::ToastActivity;
 
 IntelligenceLauncherHost::IntelligenceLauncherHost(QObject *parent)
     : QObject(parent)
@@ -49,7 +53,7 @@ void IntelligenceLauncherHost::setToasts(ToastActivity *toasts)
     Q_EMIT stateChanged();
 }
 
-void IntelligenceLauncherHost::setIntelligence(assistant::IntelligenceStore *intelligence)
+void IntelligenceLauncherHost::setIntelligence(IntelligenceStore *intelligence)
 {
     if (m_intelligence == intelligence)
         return;
@@ -57,8 +61,8 @@ void IntelligenceLauncherHost::setIntelligence(assistant::IntelligenceStore *int
         disconnect(m_intelligence, nullptr, this, nullptr);
     m_intelligence = intelligence;
     if (intelligence) {
-        connect(intelligence, &assistant::IntelligenceStore::statusChanged, this, &IntelligenceLauncherHost::stateChanged);
-        connect(intelligence, &assistant::IntelligenceStore::unreadChanged, this, &IntelligenceLauncherHost::stateChanged);
+        connect(intelligence, &IntelligenceStore::statusChanged, this, &IntelligenceLauncherHost::stateChanged);
+        connect(intelligence, &IntelligenceStore::unreadChanged, this, &IntelligenceLauncherHost::stateChanged);
     }
     Q_EMIT inputsChanged();
     Q_EMIT stateChanged();
@@ -98,7 +102,7 @@ void IntelligenceLauncherHost::openAssistant()
     if (m_intelligence)
         m_intelligence->openLatestUnread();
     if (m_slideOver)
-        m_slideOver->present(SlideOverRoute::intelligence(m_page.isEmpty() ? std::nullopt : std::optional<QString>(m_page)));
+        m_slideOver->present(SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, m_page.isEmpty() ? std::nullopt : std::optional<QString>(m_page)));
 }
 
-} // namespace fenlark::shell
+} // namespace fenlark::assistant

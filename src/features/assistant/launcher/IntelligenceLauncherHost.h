@@ -10,7 +10,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::shell {
+namespace fenlark::assistant {
 
 // What the assistant launcher in the page column's corner shows and does: it keeps out of the
 // way of side panels and toasts, is offered only while the assistant is available, carries the
@@ -42,14 +42,14 @@ public:
     // The badge's text: none below 1, the count up to 9, then "9+".
     static QString badgeTextFor(int count);
 
-    SidePanelActivity *panels() const { return m_panels; }
-    void setPanels(SidePanelActivity *panels);
-    ToastActivity *toasts() const { return m_toasts; }
-    void setToasts(ToastActivity *toasts);
-    assistant::IntelligenceStore *intelligence() const { return m_intelligence; }
-    void setIntelligence(assistant::IntelligenceStore *intelligence);
-    SlideOverPresenter *slideOver() const { return m_slideOver; }
-    void setSlideOver(SlideOverPresenter *slideOver) { m_slideOver = slideOver; Q_EMIT inputsChanged(); }
+    shell::SidePanelActivity *panels() const { return m_panels; }
+    void setPanels(shell::SidePanelActivity *panels);
+    shell::ToastActivity *toasts() const { return m_toasts; }
+    void setToasts(shell::ToastActivity *toasts);
+    IntelligenceStore *intelligence() const { return m_intelligence; }
+    void setIntelligence(IntelligenceStore *intelligence);
+    shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
+    void setSlideOver(shell::SlideOverPresenter *slideOver) { m_slideOver = slideOver; Q_EMIT inputsChanged(); }
     QString intelligencePage() const { return m_page; }
     void setIntelligencePage(const QString &page);
 
@@ -68,11 +68,11 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    QPointer<SidePanelActivity> m_panels;
-    QPointer<ToastActivity> m_toasts;
-    QPointer<assistant::IntelligenceStore> m_intelligence;
-    QPointer<SlideOverPresenter> m_slideOver;
+    QPointer<shell::SidePanelActivity> m_panels;
+    QPointer<shell::ToastActivity> m_toasts;
+    QPointer<IntelligenceStore> m_intelligence;
+    QPointer<shell::SlideOverPresenter> m_slideOver;
     QString m_page;
 };
 
-} // namespace fenlark::shell
+} // namespace fenlark::assistant

@@ -2,9 +2,12 @@
 
 #include "navigation/SectionNavigator.h"
 #include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/AssistantLink.h"
 #include "shell/SlideOverPresenter.h"
 
-namespace fenlark::shell {
+namespace fenlark::assistant {
+
+using shell::SlideOverRoute;
 
 IntelligenceLinkOpener::IntelligenceLinkOpener(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -21,11 +24,11 @@ void IntelligenceLinkOpener::start()
     if (m_started || !m_deps.navigator || !m_intelligence || !m_deps.timers)
         return;
     m_started = true;
-    connect(m_deps.navigator, &navigation::SectionNavigator::pendingAssistantLinkChanged, this,
+    connect(m_deps.navigator, &navigation::SectionNavigator::pendingLinkChanged, this,
             &IntelligenceLinkOpener::openAssistantLink);
-    connect(m_intelligence, &assistant::IntelligenceStore::openRequestChanged, this,
+    connect(m_intelligence, &IntelligenceStore::openRequestChanged, this,
             &IntelligenceLinkOpener::presentOpenRequest);
-    connect(m_intelligence, &assistant::IntelligenceStore::pendingRouteChanged, this,
+    connect(m_intelligence, &IntelligenceStore::pendingRouteChanged, this,
             &IntelligenceLinkOpener::openPendingRoute);
     // Requests raised before the window came are served now.
     openAssistantLink();
@@ -45,10 +48,11 @@ void IntelligenceLinkOpener::after(std::chrono::milliseconds delay, std::functio
 
 void IntelligenceLinkOpener::openAssistantLink()
 {
-    const auto link = m_deps.navigator->pendingAssistantLink();
+    const auto pending = m_deps.navigator->pendingLink();
+    const auto link = pending ? AssistantLink::from(*pending) : std::nullopt;
     if (!link)
         return;
-    m_deps.navigator->setPendingAssistantLink(std::nullopt);
+    m_deps.navigator->setPendingLink(std::nullopt);
     if (m_deps.closeNotifications)
         m_deps.closeNotifications();
     after(kLinkDelay, [this, prompt = link->prompt, threadId = link->threadId] { checkStatus(0, prompt, threadId); });
@@ -79,7 +83,7 @@ void IntelligenceLinkOpener::finishAssistantLink(const QString &prompt, const st
     if (!prompt.isEmpty())
         m_intelligence->setPendingDraft(prompt);
     if (m_slideOver)
-        m_slideOver->present(SlideOverRoute::intelligence(QStringLiteral("dashboard")));
+        m_slideOver->present(SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, QStringLiteral("dashboard")));
 }
 
 void IntelligenceLinkOpener::presentOpenRequest()
@@ -92,7 +96,7 @@ void IntelligenceLinkOpener::presentOpenRequest()
     m_intelligence->setOpenRequest(std::nullopt);
     after(kPresentDelay, [this, page = request->page] {
         if (m_slideOver)
-            m_slideOver->present(SlideOverRoute::intelligence(page));
+            m_slideOver->present(SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, page));
     });
 }
 
@@ -110,4 +114,4 @@ void IntelligenceLinkOpener::openPendingRoute()
     });
 }
 
-} // namespace fenlark::shell
+} // namespace fenlark::assistant

@@ -11,19 +11,19 @@
 #include <map>
 #include <memory>
 
-namespace fenlark::assistant {
-class IntelligenceStore;
-}
 namespace fenlark::navigation {
 class SectionNavigator;
 }
-
 namespace fenlark::shell {
-
 class SlideOverPresenter;
+}
 
-// Turns the requests left for the assistant into what the user sees: an assistant link on the
-// navigator opens the panel on its conversation and prompt once the assistant's status is
+namespace fenlark::assistant {
+
+class IntelligenceStore;
+
+// Turns the requests left for the assistant into what the user sees: a pending link with an
+// assistant prompt on the navigator opens the panel on its conversation and prompt once the assistant's status is
 // known; the store's open request opens the panel on its page; the store's pending route is
 // handed to the router. Each request is cleared before anything else happens, so it is served
 // once, and the short waits let a closing panel go before the next one opens. Main thread only.
@@ -40,8 +40,8 @@ public:
     struct Dependencies
     {
         navigation::SectionNavigator *navigator = nullptr;
-        assistant::IntelligenceStore *intelligence = nullptr;
-        SlideOverPresenter *slideOver = nullptr;
+        IntelligenceStore *intelligence = nullptr;
+        shell::SlideOverPresenter *slideOver = nullptr;
         realtime::TimerSource *timers = nullptr;
         std::function<void()> closeNotifications;
         std::function<void(const QString &path)> route;
@@ -62,11 +62,11 @@ private:
     void after(std::chrono::milliseconds delay, std::function<void()> work);
 
     Dependencies m_deps;
-    QPointer<assistant::IntelligenceStore> m_intelligence;
-    QPointer<SlideOverPresenter> m_slideOver;
+    QPointer<IntelligenceStore> m_intelligence;
+    QPointer<shell::SlideOverPresenter> m_slideOver;
     bool m_started = false;
     int m_nextTask = 0;
     std::map<int, std::unique_ptr<realtime::TimerSource::Handle>> m_tasks;
 };
 
-} // namespace fenlark::shell
+} // namespace fenlark::assistant

@@ -7,6 +7,7 @@
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/dashboard/views/DashboardSyncPillModel.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/settings/SettingsLink.h"
 #include "features/savings/store/SavingsStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
@@ -15,7 +16,7 @@
 
 #include <algorithm>
 
-namespace fenlark::app {
+namespace fenlark::dashboard {
 
 namespace {
 
@@ -34,10 +35,10 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     , m_connections(storeOf<bankconnections::PlaidConnectionsStore>(stores, shell::PageStoreKey::PlaidConnections))
 {
     backend::FenlarkBackend *facade = m_backend;
-    m_pageModel = new dashboard::DashboardPageModel(
-        facade, storeOf<dashboard::DashboardStore>(stores, shell::PageStoreKey::Dashboard),
-        storeOf<dashboard::DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
-    m_syncPill = new dashboard::DashboardSyncPillModel(this);
+    m_pageModel = new DashboardPageModel(
+        facade, storeOf<DashboardStore>(stores, shell::PageStoreKey::Dashboard),
+        storeOf<DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
+    m_syncPill = new DashboardSyncPillModel(this);
     m_debts = storeOf<debt::DebtStore>(stores, shell::PageStoreKey::Debt);
     m_pageModel->setSavingsStore(storeOf<savings::SavingsStore>(stores, shell::PageStoreKey::Savings));
     m_pageModel->setSlideOver(shell.slideOver());
@@ -55,13 +56,13 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     }
 
     navigation::SectionNavigator *navigator = shell.navigator();
-    connect(m_pageModel, &dashboard::DashboardPageModel::sectionRequested, navigator,
+    connect(m_pageModel, &DashboardPageModel::sectionRequested, navigator,
             &navigation::SectionNavigator::setPendingSectionRaw);
-    connect(m_pageModel, &dashboard::DashboardPageModel::linkRequested, navigator, &navigation::SectionNavigator::open);
-    connect(m_pageModel, &dashboard::DashboardPageModel::settingsRequested, this, &DashboardPageParts::openSettings);
-    connect(m_syncPill, &dashboard::DashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
-    connect(m_pageModel, &dashboard::DashboardPageModel::categoryDetailRequested, this, &DashboardPageParts::openCategory);
-    connect(m_pageModel, &dashboard::DashboardPageModel::debtEditRequested, this, &DashboardPageParts::openDebt);
+    connect(m_pageModel, &DashboardPageModel::linkRequested, navigator, &navigation::SectionNavigator::open);
+    connect(m_pageModel, &DashboardPageModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_syncPill, &DashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_pageModel, &DashboardPageModel::categoryDetailRequested, this, &DashboardPageParts::openCategory);
+    connect(m_pageModel, &DashboardPageModel::debtEditRequested, this, &DashboardPageParts::openDebt);
     connect(shell.slideOver(), &shell::SlideOverPresenter::routeIdChanged, this, &DashboardPageParts::panelChanged);
     panelChanged();
 }
@@ -72,7 +73,7 @@ void DashboardPageParts::connectionsChanged()
 {
     if (!m_connections)
         return;
-    std::vector<dashboard::SyncPillConnection> pill;
+    std::vector<SyncPillConnection> pill;
     int broken = 0;
     for (const auto &connection : m_connections->connections()) {
         pill.push_back({connection.status, connection.lastSyncedAt});
@@ -82,15 +83,13 @@ void DashboardPageParts::connectionsChanged()
     m_pageModel->setBrokenBankConnections(broken);
 }
 
-// The anchor first, then the destination: the settings page reads the anchor when it opens.
+// One link carries the anchor and the destination: the settings page reads both when it opens.
 void DashboardPageParts::openSettings(const QString &anchor, const QString &destination)
 {
     if (!m_shell)
         return;
-    navigation::SectionNavigator *navigator = m_shell->navigator();
-    navigator->setPendingSettingsAnchor(anchor);
-    navigator->setPendingSettingsDestination(destination == QLatin1String("team") ? navigation::SettingsDestination::team()
-                                                                                  : navigation::SettingsDestination::root());
+    m_shell->navigator()->setPendingLink(destination == QLatin1String("team") ? settings::settingsLink::team(anchor)
+                                                                              : settings::settingsLink::root(anchor));
 }
 
 void DashboardPageParts::openCategory(const QString &categoryId)
@@ -126,4 +125,4 @@ void DashboardPageParts::panelChanged()
     m_pageModel->setSelectedDebtId(isDebtPanel && route->recordId ? *route->recordId : QString());
 }
 
-} // namespace fenlark::app
+} // namespace fenlark::dashboard

@@ -21,7 +21,7 @@ class AuthenticatedShell;
 class SessionPageStores;
 } // namespace fenlark::shell
 
-namespace fenlark::app {
+namespace fenlark::dashboard {
 
 // What one dashboard page in the signed-in window draws from: its page model over the
 // household's page stores and its header pill, both fed by the bank links store, with every
@@ -39,8 +39,8 @@ public:
     DashboardPageParts(shell::AuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent = nullptr);
     ~DashboardPageParts() override;
 
-    dashboard::DashboardPageModel *pageModel() const { return m_pageModel; }
-    dashboard::DashboardSyncPillModel *syncPill() const { return m_syncPill; }
+    DashboardPageModel *pageModel() const { return m_pageModel; }
+    DashboardSyncPillModel *syncPill() const { return m_syncPill; }
 
 private:
     void connectionsChanged();
@@ -53,8 +53,8 @@ private:
     QPointer<backend::FenlarkBackend> m_backend;
     QPointer<bankconnections::PlaidConnectionsStore> m_connections;
     QPointer<debt::DebtStore> m_debts;
-    dashboard::DashboardPageModel *m_pageModel = nullptr;
-    dashboard::DashboardSyncPillModel *m_syncPill = nullptr;
+    DashboardPageModel *m_pageModel = nullptr;
+    DashboardSyncPillModel *m_syncPill = nullptr;
 };
 
-} // namespace fenlark::app
+} // namespace fenlark::dashboard

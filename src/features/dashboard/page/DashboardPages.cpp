@@ -2,7 +2,7 @@
 
 #include "features/dashboard/page/DashboardPageParts.h"
 
-namespace fenlark::app {
+namespace fenlark::dashboard {
 
 DashboardPageParts *DashboardPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
                                          QObject *owner) const
@@ -12,4 +12,4 @@ DashboardPageParts *DashboardPages::make(shell::AuthenticatedShell *shell, shell
     return new DashboardPageParts(*shell, *stores, owner);
 }
 
-} // namespace fenlark::app
+} // namespace fenlark::dashboard

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::app {
+namespace fenlark::dashboard {
 
 // Makes the parts of a dashboard page from what the window shell gives every page.
 class DashboardPages : public QObject
@@ -23,8 +23,8 @@ public:
     }
 
     // Owned by `owner` (the page); null without a shell or stores.
-    Q_INVOKABLE fenlark::app::DashboardPageParts *make(fenlark::shell::AuthenticatedShell *shell,
+    Q_INVOKABLE fenlark::dashboard::DashboardPageParts *make(fenlark::shell::AuthenticatedShell *shell,
                                                        fenlark::shell::SessionPageStores *stores, QObject *owner) const;
 };
 
-} // namespace fenlark::app
+} // namespace fenlark::dashboard

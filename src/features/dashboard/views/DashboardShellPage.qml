@@ -1,6 +1,4 @@
 import QtQuick
-import Fenlark.App
-import Fenlark.Dashboard
 import Fenlark.Shell
 
 // The dashboard as the signed-in window shows it: the page over the household's page stores,

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fenlark::shell {
+class FeatureRegistry;
+}
+
+namespace fenlark::notifications {
+
+// Notifications: push registration and the desktop's notification service, shared by every
+// sign-in; the inbox of the signed-in scope behind the header's bell; the in-app links of
+// activated notifications; and the end of the device's registration before a sign-out.
+void registerNotifications(shell::FeatureRegistry &registry);
+
+} // namespace fenlark::notifications

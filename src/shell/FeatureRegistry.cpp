@@ -2,6 +2,8 @@
 
 #include "shell/AuthenticatedShell.h"
 
+#include <QQmlEngine>
+
 #include <algorithm>
 
 namespace fenlark::shell {
@@ -20,6 +22,13 @@ FeatureRegistry::~FeatureRegistry()
     m_signOutSteps.clear();
     while (!m_owned.empty())
         m_owned.pop_back();
+}
+
+void FeatureRegistry::addWindowObject(const QString &name, QObject *object)
+{
+    // Handed to QML by a call, which would otherwise give it to the engine.
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    m_windowObjects[name] = object;
 }
 
 void FeatureRegistry::setBell(NotificationCounter *counter, QUrl dropdown)

@@ -86,8 +86,8 @@ public:
     void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
     // A view over each window's page column, made with `shell` and `animates`.
     void addOverlay(QUrl component) { m_overlays.append(std::move(component)); }
-    // An object the feature's own views find through the shell by name.
-    void addWindowObject(const QString &name, QObject *object) { m_windowObjects[name] = object; }
+    // An object the feature's own views find through the shell by name; it stays the feature's.
+    void addWindowObject(const QString &name, QObject *object);
     void addSessionHook(SessionHook hook) { m_sessionHooks.push_back(std::move(hook)); }
     void addShellHook(ShellHook hook) { m_shellHooks.push_back(std::move(hook)); }
     // The unread count the header's bell shows, and the view of its dropdown, made with `shell`.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Assistant
 
 // The floating round button that opens the assistant, with the count of its unread replies.
 T.AbstractButton {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Assistant
 import Fenlark.Shell
 
 // Over the page column: the assistant launcher in the bottom-trailing corner, 24 points in,

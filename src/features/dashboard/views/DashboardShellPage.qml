@@ -1,4 +1,5 @@
 import QtQuick
+import Fenlark.Dashboard
 import Fenlark.Shell
 
 // The dashboard as the signed-in window shows it: the page over the household's page stores,

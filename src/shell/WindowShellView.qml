@@ -175,6 +175,8 @@ Item {
         id: registeredBellDropdown
 
         Loader {
+            // The dropdown's slot sizes only the width: the view takes the panel's height.
+            height: parent ? parent.height : implicitHeight
             focus: true
             Component.onCompleted: setSource(root.shell.bellDropdownUrl, {shell: root.shell})
         }

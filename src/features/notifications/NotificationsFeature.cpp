@@ -12,6 +12,11 @@
 
 namespace fenlark::notifications {
 
+QUrl bellDropdownView()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Notifications/NotificationBellDropdown.qml"));
+}
+
 void registerNotifications(shell::FeatureRegistry &registry)
 {
     const shell::FeatureRegistry::Services &services = registry.services();
@@ -33,7 +38,7 @@ void registerNotifications(shell::FeatureRegistry &registry)
         };
         store->configure(facade, text(userId), text(organizationId));
     });
-    registry.setBell(&store, QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Notifications/NotificationBellDropdown.qml")));
+    registry.setBell(&store, bellDropdownView());
     registry.addShellHook([deepLinks = &deepLinks](shell::AuthenticatedShell &shell) {
         new NotificationShellLink(*deepLinks, *shell.navigator());
     });

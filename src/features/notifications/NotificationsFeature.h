@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 namespace fenlark::shell {
 class FeatureRegistry;
 }
@@ -10,5 +12,8 @@ namespace fenlark::notifications {
 // sign-in; the inbox of the signed-in scope behind the header's bell; the in-app links of
 // activated notifications; and the end of the device's registration before a sign-out.
 void registerNotifications(shell::FeatureRegistry &registry);
+
+// The view under the bell, made with a window's `shell`.
+QUrl bellDropdownView();
 
 } // namespace fenlark::notifications

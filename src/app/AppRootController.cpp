@@ -3,7 +3,7 @@
 #include "app/AppLockController.h"
 #include "app/FeatureFlagsStore.h"
 #include "app/SessionBackend.h"
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "app/SignInSource.h"
 #include "app/UserDisplayName.h"
 #include "shell/AuthenticatedShell.h"

@@ -24,12 +24,6 @@ Item {
 
     objectName: "app-root"
 
-    SignedInPages {
-        id: signedInPages
-
-        shell: rootView.root?.shell ?? null
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Theme.pageBackground
@@ -76,8 +70,6 @@ Item {
                 WindowShellView {
                     anchors.fill: parent
                     shell: rootView.root?.shell ?? null
-                    pageComponents: signedInPages.pageComponents
-                    notificationCenter: signedInPages.notifications.view
                 }
             }
         }

@@ -13,30 +13,24 @@
 #include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
-#include "features/assistant/store/IntelligenceStore.h"
-#include "features/savings/store/SavingsStoreDescriptor.h"
-#include "features/debt/store/DebtStoreDescriptor.h"
-#include "features/settings/store/SettingsStoreDescriptor.h"
-#include "features/bankconnections/BankConnectionsPageStore.h"
-#include "features/dashboard/page/DashboardPageStores.h"
+#include "features/assistant/AssistantFeature.h"
+#include "features/bankconnections/BankConnectionsFeature.h"
+#include "features/dashboard/DashboardFeature.h"
+#include "features/debt/DebtFeature.h"
+#include "features/notifications/NotificationsFeature.h"
+#include "features/savings/SavingsFeature.h"
+#include "features/settings/SettingsFeature.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "platform/standins/DiagnosticsStore.h"
-#include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
-#include "features/notifications/store/NotificationDeepLinkRouter.h"
-#include "features/notifications/store/NotificationShellLink.h"
-#include "features/notifications/store/NotificationStore.h"
-#include "features/notifications/store/PushNotificationService.h"
-#include "platform/desktopnotifications/FreedesktopNotificationCenter.h"
-#include "platform/desktopnotifications/LocalRemoteNotificationRegistrar.h"
 #include "platform/standins/SoftwareUpdater.h"
 #include "platform/tips/TipStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/CommandCenter.h"
 #include "shell/ToastActivity.h"
-#include "shell/PageStoreCatalog.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
 #include "ui/Theme.h"
@@ -61,12 +55,10 @@ FenlarkApp::~FenlarkApp()
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
-    m_notifications.reset();
     m_slideOver.reset();
-    m_intelligence.reset();
+    m_features.reset();
     m_toasts.reset();
     m_commandCenter.reset();
-    m_pageStores.reset();
     m_signedOut.reset();
     m_signIn.reset();
     m_timers.reset();
@@ -80,11 +72,6 @@ FenlarkApp::~FenlarkApp()
     m_diagnostics.reset();
     m_appLock.reset();
     m_ownerCheck.reset();
-    m_notificationDelegate.reset();
-    m_deepLinks.reset();
-    m_notificationCenter.reset();
-    m_push.reset();
-    m_pushRegistrar.reset();
     // The client stack last: the facade and the sign-in client, then the embedded backend.
     m_services.reset();
 }
@@ -117,15 +104,8 @@ bool FenlarkApp::start()
     if (!m_fonts->load())
         qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
 
-    // Start-up order: push, lock, diagnostics, theme, sign-in client, backend, diagnostics
-    // registration, tips, lock observers, updater.
-    m_pushRegistrar = std::make_unique<desktopnotifications::LocalRemoteNotificationRegistrar>();
-    m_push = std::make_unique<notifications::PushNotificationService>(
-        *m_pushRegistrar, *m_settings, [] { return std::optional<std::string>(AppConfig::kApplicationId); });
-    m_notificationCenter = std::make_unique<desktopnotifications::FreedesktopNotificationCenter>();
-    m_deepLinks = std::make_unique<notifications::NotificationDeepLinkRouter>();
-    m_notificationDelegate = std::make_unique<notifications::FenlarkNotificationCenterDelegate>(*m_deepLinks);
-
+    // Start-up order: lock, diagnostics, theme, sign-in client, backend, diagnostics
+    // registration, tips, lock observers, updater, then the features of the signed-in window.
     m_ownerCheck = std::make_unique<devicelock::PasswordDeviceOwnerCheck>();
     m_appLock = std::make_unique<AppLockController>(*m_settings, *m_ownerCheck);
 
@@ -169,10 +149,10 @@ bool FenlarkApp::start()
                          root->setSceneActive(state == Qt::ApplicationActive);
                      });
     m_root->setSceneActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    // Every sign-out path unregisters the device, then ends the sign-in session; the root view
-    // then resets the facade.
+    // Every sign-out path runs the features' sign-out steps, then ends the sign-in session; the
+    // root view then resets the facade.
     const auto signOut = [this] {
-        m_push->unregister([this] { m_services->auth().signOut(); });
+        m_features->runSignOutSteps([this] { m_services->auth().signOut(); });
     };
     QObject::connect(m_appLock.get(), &AppLockController::signOutRequested, &signInClient, signOut);
     QObject::connect(m_root.get(), &AppRootController::signOutRequested, &signInClient, signOut);
@@ -181,58 +161,40 @@ bool FenlarkApp::start()
                      &HostedSignInModifier::reportSessionEnded);
     m_passwordPrompt = std::make_unique<DevicePasswordPrompt>(*m_ownerCheck);
 
-    // The signed-in window. Features register their page stores in the catalog, one line each.
-    m_pageStores = std::make_unique<shell::PageStoreCatalog>();
-    m_pageStores->add(savings::savingsStoreDescriptor());
-    m_pageStores->add(debt::debtStoreDescriptor());
-    m_pageStores->add(settings::settingsStoreDescriptor());
-    m_pageStores->add(dashboard::dashboardIntelStoreDescriptor());
-    m_pageStores->add(dashboard::dashboardSavingsStoreDescriptor());
-    m_pageStores->add(dashboard::dashboardStoreDescriptor());
-    m_pageStores->add(bankconnections::plaidConnectionsStoreDescriptor());
+    // The signed-in window. Each feature registers itself, one line each.
+    m_features = std::make_unique<shell::FeatureRegistry>(
+        shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
+                                         QString::fromLatin1(AppConfig::kApplicationId)});
+    assistant::registerAssistant(*m_features);
+    notifications::registerNotifications(*m_features);
+    savings::registerSavings(*m_features);
+    debt::registerDebt(*m_features);
+    settings::registerSettings(*m_features);
+    dashboard::registerDashboard(*m_features);
+    bankconnections::registerBankConnections(*m_features);
+    for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
+        m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
+                                       const std::optional<QString> &organizationId) { hook(userId, organizationId); });
     m_commandCenter = std::make_unique<shell::CommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_breadcrumbs = std::make_unique<shell::IssueBreadcrumbs>();
     m_toasts = std::make_unique<shell::ToastActivity>();
-    // The assistant follows the signed-in user and household; signing out clears it.
-    m_intelligence = std::make_unique<assistant::IntelligenceStore>(*m_timers, m_settings.get());
-    m_root->addSessionStore([intelligence = m_intelligence.get(), facade = &m_services->facade()](
-                                SessionBackend &, const std::optional<QString> &userId,
-                                const std::optional<QString> &organizationId) {
-        intelligence->configure(facade, {userId, organizationId});
-    });
-    m_notifications = std::make_unique<notifications::NotificationStore>(*m_notificationCenter, *m_notificationDelegate,
-                                                                          *m_push, *m_timers);
-    m_root->addSessionStore([store = m_notifications.get(), facade = &m_services->facade()](
-                                SessionBackend &, const std::optional<QString> &userId,
-                                const std::optional<QString> &organizationId) {
-        const auto text = [](const std::optional<QString> &id) {
-            return id ? std::optional<std::string>(id->toStdString()) : std::nullopt;
-        };
-        store->configure(facade, text(userId), text(organizationId));
-    });
     m_root->setShellFactory([this](const SignInState &state) {
         // A new person's window opens with no panel of the previous one.
         m_slideOver->close();
         shell::AuthenticatedShell::Dependencies d;
         d.backend = &m_services->facade();
-        d.catalog = m_pageStores.get();
+        d.features = m_features.get();
         d.commandCenter = m_commandCenter.get();
         d.slideOver = m_slideOver.get();
         d.breadcrumbs = m_breadcrumbs.get();
         d.toasts = m_toasts.get();
-        d.intelligence = m_intelligence.get();
         d.settings = m_settings.get();
         d.organizationId = state.organizationId;
-        d.notifications = m_notifications.get();
-        d.signOut.unregisterPush = [push = m_push.get()](std::function<void()> done) { push->unregister(std::move(done)); };
-        d.signOut.restorePush = [push = m_push.get()] { push->restoreAfterFailedSignOut(); };
         d.signOut.signOut = [root = m_root.get()](AppRootController::SignOutDone done) {
             root->signOut(std::move(done));
         };
-        auto shell = std::make_unique<shell::AuthenticatedShell>(std::move(d));
-        new notifications::NotificationShellLink(*m_deepLinks, *shell->navigator());
-        return shell;
+        return std::make_unique<shell::AuthenticatedShell>(std::move(d));
     });
 
     ui::registerUiSingletons(*m_theme);

@@ -9,25 +9,12 @@
 class QQmlApplicationEngine;
 class QSettings;
 
-namespace fenlark::assistant {
-class IntelligenceStore;
-}
 namespace fenlark::appearance {
 class AppearancePortal;
-}
-namespace fenlark::desktopnotifications {
-class FreedesktopNotificationCenter;
-class LocalRemoteNotificationRegistrar;
 }
 namespace fenlark::devicelock {
 class PasswordDeviceOwnerCheck;
 }
-namespace fenlark::notifications {
-class FenlarkNotificationCenterDelegate;
-class NotificationDeepLinkRouter;
-class NotificationStore;
-class PushNotificationService;
-} // namespace fenlark::notifications
 namespace fenlark::realtime {
 class TimerSource;
 }
@@ -35,7 +22,7 @@ namespace fenlark::shell {
 class IssueBreadcrumbs;
 class CommandCenter;
 class ToastActivity;
-class PageStoreCatalog;
+class FeatureRegistry;
 class SlideOverPresenter;
 } // namespace fenlark::shell
 namespace fenlark::standins {
@@ -89,12 +76,6 @@ private:
     AppConfig m_config;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
-    // Push registration and the desktop's notification service, shared by every sign-in.
-    std::unique_ptr<desktopnotifications::LocalRemoteNotificationRegistrar> m_pushRegistrar;
-    std::unique_ptr<notifications::PushNotificationService> m_push;
-    std::unique_ptr<desktopnotifications::FreedesktopNotificationCenter> m_notificationCenter;
-    std::unique_ptr<notifications::NotificationDeepLinkRouter> m_deepLinks;
-    std::unique_ptr<notifications::FenlarkNotificationCenterDelegate> m_notificationDelegate;
     std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;
     std::unique_ptr<AppLockController> m_appLock;
     std::unique_ptr<standins::DiagnosticsStore> m_diagnostics;
@@ -110,16 +91,14 @@ private:
     std::unique_ptr<SignInSource> m_signIn;
     std::unique_ptr<SignedOutServices> m_signedOut;
     // What every window shell of the run shares; each shell dies before them, with the root.
-    std::unique_ptr<shell::PageStoreCatalog> m_pageStores;
+    // The features keep their own long-lived objects in the registry.
+    std::unique_ptr<shell::FeatureRegistry> m_features;
     std::unique_ptr<shell::CommandCenter> m_commandCenter;
     std::unique_ptr<shell::SlideOverPresenter> m_slideOver;
     // The one navigation crumb list of the process, kept across sign-ins.
     std::unique_ptr<shell::IssueBreadcrumbs> m_breadcrumbs;
-    // Which toasts are on screen, and the assistant of the signed-in user: one each per run.
+    // Which toasts are on screen: one record per run.
     std::unique_ptr<shell::ToastActivity> m_toasts;
-    std::unique_ptr<assistant::IntelligenceStore> m_intelligence;
-    // The notifications of the signed-in scope, bound again at each change of user or household.
-    std::unique_ptr<notifications::NotificationStore> m_notifications;
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

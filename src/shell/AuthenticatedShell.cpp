@@ -1,12 +1,12 @@
 #include "shell/AuthenticatedShell.h"
 
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/SectionNavigator.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "platform/realtime/QtTimerSource.h"
-#include "shell/IntelligenceLinkOpener.h"
 #include "shell/EscapeStack.h"
 #include "shell/GlobalSidePanel.h"
+#include "shell/GlobalQuickAdd.h"
 #include "shell/NavItem.h"
 #include "shell/PageStoresOwner.h"
 #include "shell/SidePanelActivity.h"
@@ -45,6 +45,7 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
     , m_deps(std::move(dependencies))
 {
     m_timers = m_deps.timers ? m_deps.timers : std::make_shared<realtime::QtTimerSource>();
+    m_features = m_deps.features ? m_deps.features : &m_noFeatures;
     m_navigator = new navigation::SectionNavigator(this);
     m_commandCenter = m_deps.commandCenter ? m_deps.commandCenter : new CommandCenter(this);
     m_slideOver = m_deps.slideOver ? m_deps.slideOver : new SlideOverPresenter(this);
@@ -56,7 +57,7 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
     m_breadcrumbs = m_deps.breadcrumbs ? m_deps.breadcrumbs : &m_ownBreadcrumbs;
 
     PageStoresOwner::Services services{
-        m_deps.catalog ? m_deps.catalog : &m_emptyCatalog,
+        &m_features->catalog(),
         m_deps.backend,
         m_deps.backend ? m_deps.backend->connectionStates() : m_noConnection.publisher(),
         m_timers.get(),
@@ -70,23 +71,13 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
     restoreSelection();
     wire();
 
-    if (m_deps.intelligence) {
-        IntelligenceLinkOpener::Dependencies opener;
-        opener.navigator = m_navigator;
-        opener.intelligence = m_deps.intelligence;
-        opener.slideOver = m_slideOver;
-        opener.timers = m_timers.get();
-        // The notification centre is the dropdown that can be open while a link comes in.
-        opener.closeNotifications = [this] { Q_EMIT closeDropdownsRequested(); };
-        opener.route = [this](const QString &path) { m_navigator->open(path); };
-        m_linkOpener = std::make_unique<IntelligenceLinkOpener>(std::move(opener));
-        m_linkOpener->start();
-    }
+    m_features->attach(*this);
 }
 
 AuthenticatedShell::~AuthenticatedShell()
 {
-    m_linkOpener.reset();
+    while (!m_kept.empty())
+        m_kept.pop_back();
     // The shared record outlives this window: its toast goes with it.
     if (m_toasts)
         m_toasts->setShowing(m_toastToken, false);
@@ -100,8 +91,8 @@ void AuthenticatedShell::wire()
 {
     connect(m_navigator, &navigation::SectionNavigator::pendingSectionChanged, this,
             &AuthenticatedShell::pendingSectionChanged);
-    connect(m_navigator, &navigation::SectionNavigator::pendingSettingsDestinationChanged, this,
-            &AuthenticatedShell::pendingSettingsChanged);
+    connect(m_navigator, &navigation::SectionNavigator::pendingLinkChanged, this,
+            &AuthenticatedShell::pendingLinkChanged);
     connect(m_navigator, &navigation::SectionNavigator::isShowingRulesChanged, this,
             &AuthenticatedShell::headerTitleChanged);
     // A request left in the slot before the shell came is not performed: only changes are.
@@ -175,9 +166,7 @@ QString AuthenticatedShell::headerTitle() const
     const AuthenticatedSection section = *m_selection.section;
     if (section == AuthenticatedSection::Review)
         return m_navigator->isShowingRules() ? tr("Rules") : tr("Inbox");
-    if (section == AuthenticatedSection::Savings)
-        return tr("Savings");
-    return NavItem::forSection(section).name;
+    return navigation::headerTitle(section);
 }
 
 bool AuthenticatedShell::showsBackToInbox() const
@@ -189,9 +178,7 @@ QString AuthenticatedShell::assistantPageSlug() const
 {
     if (m_selection.isSettings())
         return {};
-    if (m_selection.is(AuthenticatedSection::CashFlow))
-        return QStringLiteral("cash-flow");
-    return navigation::rawValue(*m_selection.section);
+    return navigation::pageSlug(*m_selection.section);
 }
 
 void AuthenticatedShell::setSidebarCollapsed(bool collapsed)
@@ -228,13 +215,18 @@ void AuthenticatedShell::pendingSectionChanged()
     m_navigator->setPendingSection(std::nullopt);
 }
 
-void AuthenticatedShell::pendingSettingsChanged()
+void AuthenticatedShell::pendingLinkChanged()
 {
-    // The settings page consumes the destination itself.
-    if (!m_navigator->pendingSettingsDestination())
+    // A link to a section comes with its pending section; one to another destination is shown
+    // here, and its page consumes the link itself.
+    const auto &link = m_navigator->pendingLink();
+    if (!link || navigation::authenticatedSectionFromRawValue(link->destination))
+        return;
+    const auto destination = Destination::fromStoredText(link->destination);
+    if (!destination)
         return;
     Q_EMIT closeDropdownsRequested();
-    select(Destination::settings());
+    select(*destination);
 }
 
 void AuthenticatedShell::commandRequested()
@@ -257,16 +249,16 @@ void AuthenticatedShell::perform(const CommandCenter::Request &request)
         select(Destination::settings());
         break;
     case Kind::NewTransaction:
-        quickAdd(GlobalQuickAdd::Action::Transaction);
+        quickAddNamed(QStringLiteral("transaction"));
         break;
     case Kind::NewAccount:
-        quickAdd(GlobalQuickAdd::Action::Account);
+        quickAddNamed(QStringLiteral("account"));
         break;
     case Kind::NewCategory:
-        quickAdd(GlobalQuickAdd::Action::Category);
+        quickAddNamed(QStringLiteral("category"));
         break;
     case Kind::NewSavingsGoal:
-        quickAdd(GlobalQuickAdd::Action::SavingsGoal);
+        quickAddNamed(QStringLiteral("savingsGoal"));
         break;
     case Kind::Refresh:
         // Only the login and the month: the page, the selection and open panels stay.
@@ -285,41 +277,29 @@ void AuthenticatedShell::perform(const CommandCenter::Request &request)
     }
 }
 
-void AuthenticatedShell::quickAdd(GlobalQuickAdd::Action action)
-{
-    using Action = GlobalQuickAdd::Action;
-    using RouteKind = SlideOverRoute::Kind;
-    switch (action) {
-    case Action::Transaction:
-        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddTransaction));
-        break;
-    case Action::Account:
-        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddAccount));
-        break;
-    case Action::Category:
-        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddCategory));
-        break;
-    case Action::SavingsGoal:
-        m_slideOver->present(
-            SlideOverRoute::withStore(RouteKind::SavingsGoalForm, stores()->store(PageStoreKey::Savings), std::nullopt));
-        break;
-    case Action::Debt: {
-        stores()->startStore(PageStoreKey::Debt);
-        std::vector<records::BudgetAccount> accounts;
-        if (m_deps.backend)
-            for (const auto &account : m_deps.backend->accounts())
-                if (account.type != "Asset")
-                    accounts.push_back(account);
-        m_slideOver->present(SlideOverRoute::addDebt(stores()->store(PageStoreKey::Debt), std::move(accounts)));
-        break;
-    }
-    }
-}
-
 void AuthenticatedShell::quickAddNamed(const QString &action)
 {
-    if (const auto a = GlobalQuickAdd::actionFromRawValue(action))
-        quickAdd(*a);
+    using RouteKind = SlideOverRoute::Kind;
+    if (action == QLatin1String("transaction"))
+        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddTransaction));
+    else if (action == QLatin1String("account"))
+        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddAccount));
+    else if (action == QLatin1String("category"))
+        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddCategory));
+    else
+        for (const FeatureRegistry::QuickAddEntry &entry : m_features->quickAdds())
+            if (entry.rawValue == action && entry.perform)
+                entry.perform(*this);
+}
+
+QString AuthenticatedShell::pageUrl(const QString &destination) const
+{
+    return m_features->page(destination).toString();
+}
+
+QObject *AuthenticatedShell::windowObject(const QString &name) const
+{
+    return m_features->windowObject(name);
 }
 
 void AuthenticatedShell::backToInbox()
@@ -364,8 +344,7 @@ void AuthenticatedShell::setAccountUser(std::optional<QString> firstName, std::o
 
 void AuthenticatedShell::makeAccountSettings()
 {
-    const PageStoreCatalog &catalog = m_deps.catalog ? *m_deps.catalog : m_emptyCatalog;
-    const PageStoreDescriptor *descriptor = catalog.find(PageStoreKey::Settings);
+    const PageStoreDescriptor *descriptor = m_features->catalog().find(PageStoreKey::Settings);
     if (!descriptor || !descriptor->create)
         return;
     std::unique_ptr<QObject> made = descriptor->create(nullptr);
@@ -383,8 +362,7 @@ void AuthenticatedShell::makeAccountSettings()
 
 void AuthenticatedShell::bindAccountSettings()
 {
-    const PageStoreCatalog &catalog = m_deps.catalog ? *m_deps.catalog : m_emptyCatalog;
-    const PageStoreDescriptor *descriptor = catalog.find(PageStoreKey::Settings);
+    const PageStoreDescriptor *descriptor = m_features->catalog().find(PageStoreKey::Settings);
     if (m_accountSettings && descriptor && descriptor->start)
         descriptor->start(*m_accountSettings, m_deps.backend);
 }
@@ -428,14 +406,19 @@ void AuthenticatedShell::signOut()
     m_isSigningOut = true;
     Q_EMIT isSigningOutChanged();
     QPointer<AuthenticatedShell> self(this);
-    const SignOutHooks hooks = m_deps.signOut;
-    const auto finish = [self](std::optional<QString> error) {
+    SignOutHooks hooks = m_deps.signOut;
+    if (!hooks.beforeSignOut)
+        hooks.beforeSignOut = [features = m_features](std::function<void()> done) {
+            features->runSignOutSteps(std::move(done));
+        };
+    if (!hooks.undoBeforeSignOut)
+        hooks.undoBeforeSignOut = [features = m_features] { features->undoSignOutSteps(); };
+    const auto finish = [self, undo = hooks.undoBeforeSignOut](std::optional<QString> error) {
         if (!self)
             return;
         if (error) {
-            // The person is still signed in: their device keeps getting notifications.
-            if (self->m_deps.signOut.restorePush)
-                self->m_deps.signOut.restorePush();
+            // The person is still signed in: what ended for the sign-out comes back.
+            undo();
             self->showToast(tr("Couldn't sign out. Check your connection and try again."));
         }
         self->m_isSigningOut = false;
@@ -449,10 +432,7 @@ void AuthenticatedShell::signOut()
         else
             finish(std::nullopt);
     };
-    if (hooks.unregisterPush)
-        hooks.unregisterPush(signOutNow);
-    else
-        signOutNow();
+    hooks.beforeSignOut(signOutNow);
 }
 
 qreal AuthenticatedShell::notificationCenterHeight(qreal windowHeight)
@@ -497,12 +477,32 @@ QVariantList AuthenticatedShell::sidebarGroups() const
 
 QVariantList AuthenticatedShell::quickAddItems() const
 {
+    QList<GlobalQuickAdd::Item> items = GlobalQuickAdd::ownItems();
+    for (const FeatureRegistry::QuickAddEntry &entry : m_features->quickAdds())
+        items.append(GlobalQuickAdd::item(entry.rawValue, entry.title, entry.icon, entry.order));
+    std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.order < b.order; });
     QVariantList out;
-    for (const GlobalQuickAdd::Item &item : GlobalQuickAdd::items())
+    for (const GlobalQuickAdd::Item &item : items)
         out.append(QVariantMap{{QStringLiteral("action"), item.rawValue},
                                {QStringLiteral("title"), item.title},
                                {QStringLiteral("icon"), item.icon},
                                {QStringLiteral("accessibilityLabel"), item.accessibilityLabel}});
+    return out;
+}
+
+QVariantMap AuthenticatedShell::panelUrls() const
+{
+    QVariantMap out;
+    for (const auto &[kind, url] : m_features->routePanels())
+        out.insert(SlideOverRoute::fixed(kind).kindName(), url.toString());
+    return out;
+}
+
+QVariantList AuthenticatedShell::overlayUrls() const
+{
+    QVariantList out;
+    for (const QUrl &url : m_features->overlays())
+        out.append(url.toString());
     return out;
 }
 

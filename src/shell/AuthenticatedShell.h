@@ -1,16 +1,14 @@
 #pragma once
 
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/SectionNavigator.h"
 #include "backend/records/BackendConnectionState.h"
-#include "features/assistant/store/IntelligenceStore.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "platform/realtime/ClientOptions.h"
 #include "shell/ChartWarmup.h"
 #include "shell/CommandCenter.h"
 #include "shell/Destination.h"
 #include "shell/EscapeStack.h"
-#include "shell/GlobalQuickAdd.h"
 #include "shell/GlobalSidePanel.h"
 #include "shell/HeaderActionsKey.h"
 #include "shell/NotificationCounter.h"
@@ -19,7 +17,7 @@
 #include "shell/PageStoresOwner.h"
 #include "shell/SidePanelActivity.h"
 #include "shell/ToastActivity.h"
-#include "shell/PageStoreCatalog.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -34,12 +32,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSettings;
-
-namespace fenlark::shell {
-class IntelligenceLinkOpener;
-}
 
 namespace fenlark::shell {
 
@@ -67,8 +62,6 @@ class AuthenticatedShell : public QObject
     Q_PROPERTY(fenlark::shell::SidePanelActivity *panels READ panels CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::EscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::ToastActivity *toasts READ toasts CONSTANT FINAL)
-    // The signed-in user's assistant; null when the app gave none (renders, tests).
-    Q_PROPERTY(fenlark::assistant::IntelligenceStore *intelligence READ intelligence CONSTANT FINAL)
     // Where the page puts actions into the header band (HeaderActions).
     Q_PROPERTY(fenlark::shell::HeaderActionsKey *headerActions READ headerActions CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::PageStoresOwner *pageStoresOwner READ pageStoresOwner CONSTANT FINAL)
@@ -80,6 +73,11 @@ class AuthenticatedShell : public QObject
     Q_PROPERTY(QVariantList sidebarGroups READ sidebarGroups CONSTANT FINAL)
     // [{action, title, icon, accessibilityLabel}] in menu order.
     Q_PROPERTY(QVariantList quickAddItems READ quickAddItems CONSTANT FINAL)
+    // The registered panel views by route kind name, and the views over the page column.
+    Q_PROPERTY(QVariantMap panelUrls READ panelUrls CONSTANT FINAL)
+    Q_PROPERTY(QVariantList overlayUrls READ overlayUrls CONSTANT FINAL)
+    // The registered view under the bell, made with `shell`; "" for none.
+    Q_PROPERTY(QString bellDropdownUrl READ bellDropdownUrl CONSTANT FINAL)
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString accountInitials READ accountInitials NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString accountEmail READ accountEmail NOTIFY accountChanged FINAL)
@@ -95,10 +93,11 @@ public:
     // Sign-out belongs to the app: the shell only asks for it, in this order.
     struct SignOutHooks
     {
-        // Ends the device's push registration; `done` runs when it finished (it never fails).
-        std::function<void(std::function<void()> done)> unregisterPush;
-        // Puts back the registration ended above, after a sign-out that failed.
-        std::function<void()> restorePush;
+        // What must end before signing out (the features' sign-out steps); `done` runs when it
+        // finished (it never fails). None: the registered steps.
+        std::function<void(std::function<void()> done)> beforeSignOut;
+        // Puts back what ended above, after a sign-out that failed. None: the registered steps'.
+        std::function<void()> undoBeforeSignOut;
         // Signs out of the sign-in service; `done` gets an error text, or none on success.
         std::function<void(std::function<void(std::optional<QString> error)> done)> signOut;
     };
@@ -106,7 +105,7 @@ public:
     struct Dependencies
     {
         backend::FenlarkBackend *backend = nullptr;
-        const PageStoreCatalog *catalog = nullptr;         // none: no page stores
+        const FeatureRegistry *features = nullptr;         // none: no feature pages, stores or links
         std::shared_ptr<realtime::TimerSource> timers;     // none: Qt timers
         CommandCenter *commandCenter = nullptr;         // none: one of its own
         SlideOverPresenter *slideOver = nullptr;           // none: one of its own
@@ -117,8 +116,7 @@ public:
         SignOutHooks signOut;
         IssueBreadcrumbs *breadcrumbs = nullptr;          // none: a list of its own
         ToastActivity *toasts = nullptr;               // none: a record of its own
-        assistant::IntelligenceStore *intelligence = nullptr; // none: no assistant launcher or links
-        NotificationCounter *notifications = nullptr;  // none: no bell count
+        NotificationCounter *notifications = nullptr;  // none: the registered bell's count
     };
 
     explicit AuthenticatedShell(QObject *parent = nullptr);
@@ -150,7 +148,6 @@ public:
     SidePanelActivity *panels() const { return m_panels; }
     EscapeStack *escapeStack() const { return m_escapeStack; }
     ToastActivity *toasts() const { return m_toasts; }
-    assistant::IntelligenceStore *intelligence() const { return m_deps.intelligence; }
     HeaderActionsKey *headerActions() const { return m_headerActions; }
     const IssueBreadcrumbs &breadcrumbs() const { return *m_breadcrumbs; }
     PageStoresOwner *pageStoresOwner() const { return m_owner.get(); }
@@ -159,9 +156,16 @@ public:
     int statusRevision() const { return m_statusRevision; }
 
     void perform(const CommandCenter::Request &request);
-    void quickAdd(GlobalQuickAdd::Action action);
-    // For QML: a quick-add raw value ("transaction", "debt", ...).
+    // A quick-add entry by its raw value ("transaction", ...); unknown values do nothing.
     Q_INVOKABLE void quickAddNamed(const QString &action);
+    // The registered page view of a destination; "" for none.
+    Q_INVOKABLE QString pageUrl(const QString &destination) const;
+    // An object a feature registered for its views; null for none.
+    Q_INVOKABLE QObject *windowObject(const QString &name) const;
+    const FeatureRegistry &features() const { return *m_features; }
+    realtime::TimerSource &timers() const { return *m_timers; }
+    // Keeps an object a feature attached to this window; it goes first when the window goes.
+    void keep(std::unique_ptr<QObject> object) { m_kept.push_back(std::move(object)); }
     Q_INVOKABLE void openSettings() { select(Destination::settings()); }
     Q_INVOKABLE void backToInbox();
     // The window came on screen: 0.8 s later the chart drawing is exercised, once per process.
@@ -182,8 +186,8 @@ public:
     QString accountInitials() const;
     QString accountEmail() const { return m_email.value_or(QString()); }
     QUrl accountImageUrl() const;
-    // The account button's own settings store, made by the settings page store's descriptor;
-    // none when no settings store is registered.
+    // The account button's own store, made by the descriptor of the page store it shares;
+    // none when that store is not registered.
     AccountSettings *accountSettings() const { return m_accountSettings.get(); }
     // The account button came on screen: its store is bound to the facade, once per facade.
     Q_INVOKABLE void bindAccountSettings();
@@ -191,7 +195,10 @@ public:
     Q_INVOKABLE void sendThemePreference(bool dark);
 
     Q_INVOKABLE void signOut();
-    NotificationCounter *notificationStore() const { return m_deps.notifications; }
+    NotificationCounter *notificationStore() const
+    {
+        return m_deps.notifications ? m_deps.notifications : m_features->bellCounter();
+    }
     // The notification centre's height below the bell: four fifths of the window, at most 640;
     // 640 when the window is unknown (0).
     Q_INVOKABLE static qreal notificationCenterHeight(qreal windowHeight);
@@ -201,6 +208,9 @@ public:
 
     QVariantList sidebarGroups() const;
     QVariantList quickAddItems() const;
+    QVariantMap panelUrls() const;
+    QVariantList overlayUrls() const;
+    QString bellDropdownUrl() const { return m_features->bellDropdown().toString(); }
 
 Q_SIGNALS:
     void selectionChanged();
@@ -220,14 +230,16 @@ private:
     void wire();
     void restoreSelection();
     void pendingSectionChanged();
-    void pendingSettingsChanged();
+    void pendingLinkChanged();
     void commandRequested();
     void showToast(const QString &message);
     void makeAccountSettings();
 
     Dependencies m_deps;
     std::shared_ptr<realtime::TimerSource> m_timers;
-    PageStoreCatalog m_emptyCatalog;
+    FeatureRegistry m_noFeatures;
+    std::vector<std::unique_ptr<QObject>> m_kept;
+    const FeatureRegistry *m_features = nullptr;
     rx::CurrentValueSubject<records::BackendConnectionState> m_noConnection{records::BackendConnectionState::idle()};
     navigation::SectionNavigator *m_navigator = nullptr;
     CommandCenter *m_commandCenter = nullptr;
@@ -236,7 +248,6 @@ private:
     EscapeStack *m_escapeStack = nullptr;
     QPointer<ToastActivity> m_toasts;
     QUuid m_toastToken = QUuid::createUuid();
-    std::unique_ptr<IntelligenceLinkOpener> m_linkOpener;
     GlobalSidePanel *m_globalPanel = nullptr;
     HeaderActionsKey *m_headerActions = nullptr;
     IssueBreadcrumbs m_ownBreadcrumbs;

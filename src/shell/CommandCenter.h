@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/AuthenticatedSection.h"
+#include "navigation/AuthenticatedSection.h"
 
 #include <QObject>
 #include <QString>

@@ -36,8 +36,8 @@ public:
 
     explicit Commands(QObject *parent = nullptr);
 
-    // Every command in menu order: settings, the four new items, the sidebar toggle, the eleven
-    // sections of the "Go" menu in sidebar order, then Refresh.
+    // Every command in menu order: settings, the new items, the sidebar toggle, the sections of
+    // the "Go" menu in sidebar order, then Refresh.
     static QList<Item> items();
     // Ctrl plus the digit (position + 1) mod 10 for the first ten sections, none after.
     static std::optional<QString> goShortcut(int position);

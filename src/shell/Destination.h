@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/AuthenticatedSection.h"
+#include "navigation/AuthenticatedSection.h"
 
 #include <QString>
 #include <QStringView>
@@ -9,7 +9,7 @@
 
 namespace fenlark::shell {
 
-// What the signed-in window shows: one of the eleven sections, or settings.
+// What the signed-in window shows: one of the sections, or settings.
 struct Destination
 {
     std::optional<navigation::AuthenticatedSection> section; // none: settings

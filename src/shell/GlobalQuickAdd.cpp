@@ -4,35 +4,20 @@
 
 namespace fenlark::shell {
 
-namespace {
-
-GlobalQuickAdd::Item item(GlobalQuickAdd::Action action, const char *raw, const char *title, const char *icon)
+GlobalQuickAdd::Item GlobalQuickAdd::item(const QString &rawValue, const QString &title, const QString &icon, int order)
 {
-    const QString shown = QCoreApplication::translate("GlobalQuickAdd", title);
-    return {action, QString::fromLatin1(raw), shown, QString::fromLatin1(icon),
-            QCoreApplication::translate("GlobalQuickAdd", "Add %1").arg(shown.toLower())};
+    return {rawValue, title, icon, QCoreApplication::translate("GlobalQuickAdd", "Add %1").arg(title.toLower()), order};
 }
 
-} // namespace
-
-const QList<GlobalQuickAdd::Item> &GlobalQuickAdd::items()
+const QList<GlobalQuickAdd::Item> &GlobalQuickAdd::ownItems()
 {
+    const auto tr = [](const char *text) { return QCoreApplication::translate("GlobalQuickAdd", text); };
     static const QList<Item> items{
-        item(Action::Transaction, "transaction", "Transaction", "receipt-text"),
-        item(Action::Account, "account", "Account", "landmark"),
-        item(Action::Category, "category", "Category", "tags"),
-        item(Action::SavingsGoal, "savingsGoal", "Savings goal", "target"),
-        item(Action::Debt, "debt", "Debt", "credit-card"),
+        item(QStringLiteral("transaction"), tr("Transaction"), QStringLiteral("receipt-text"), 0),
+        item(QStringLiteral("account"), tr("Account"), QStringLiteral("landmark"), 1),
+        item(QStringLiteral("category"), tr("Category"), QStringLiteral("tags"), 2),
     };
     return items;
-}
-
-std::optional<GlobalQuickAdd::Action> GlobalQuickAdd::actionFromRawValue(QStringView raw)
-{
-    for (const Item &item : items())
-        if (item.rawValue == raw)
-            return item.action;
-    return std::nullopt;
 }
 
 } // namespace fenlark::shell

@@ -3,26 +3,24 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace fenlark::shell {
 
-// The five things the header's quick-add menu adds, in menu order.
+// The header's quick-add menu: the window's own entries (a transaction, an account, a category)
+// and those the features register, in menu order.
 struct GlobalQuickAdd
 {
-    enum class Action { Transaction, Account, Category, SavingsGoal, Debt };
-
     struct Item
     {
-        Action action;
         QString rawValue; // also the item's identity
         QString title;
         QString icon; // a Lucide icon name
         QString accessibilityLabel; // "Add " and the title in lower case
+        int order = 0;
     };
 
-    static const QList<Item> &items();
-    static std::optional<Action> actionFromRawValue(QStringView raw);
+    static Item item(const QString &rawValue, const QString &title, const QString &icon, int order);
+    // The window's own entries; each presents the add panel of its kind.
+    static const QList<Item> &ownItems();
 };
 
 } // namespace fenlark::shell

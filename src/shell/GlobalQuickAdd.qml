@@ -7,7 +7,7 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 
-// The header's round "plus": a menu of the five things to add; a choice opens its panel.
+// The header's round "plus": a menu of the things to add; a choice opens its panel.
 T.AbstractButton {
     id: button
 

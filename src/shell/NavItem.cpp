@@ -1,7 +1,5 @@
 #include "shell/NavItem.h"
 
-#include <QCoreApplication>
-
 namespace fenlark::shell {
 
 using navigation::AuthenticatedSection;
@@ -9,39 +7,16 @@ using navigation::HouseholdStage;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NavItem", text);
-}
-
-NavItem item(AuthenticatedSection section, const char *name, const char *icon)
-{
-    return {Destination::of(section), tr(name), QString::fromLatin1(icon)};
-}
-
 QList<NavItem::Group> buildGroups()
 {
-    return {
-        {HouseholdStage::Home, tr("Home"), {item(AuthenticatedSection::Dashboard, "Dashboard", "layout-dashboard")}},
-        {HouseholdStage::Review,
-         tr("Review"),
-         {item(AuthenticatedSection::Review, "Inbox", "inbox"),
-          item(AuthenticatedSection::Transactions, "Transactions", "receipt")}},
-        {HouseholdStage::Accounts,
-         tr("Accounts"),
-         {item(AuthenticatedSection::Accounts, "Accounts", "building-2"),
-          item(AuthenticatedSection::Investments, "Investments", "line-chart")}},
-        {HouseholdStage::Plan,
-         tr("Plan"),
-         {item(AuthenticatedSection::Categories, "Categories", "piggy-bank"),
-          item(AuthenticatedSection::Recurring, "Recurring", "repeat"),
-          item(AuthenticatedSection::Savings, "Savings Goals", "target"),
-          item(AuthenticatedSection::Debt, "Debt", "trending-down")}},
-        {HouseholdStage::Insights,
-         tr("Insights"),
-         {item(AuthenticatedSection::CashFlow, "Cash flow", "wallet-cards"),
-          item(AuthenticatedSection::Analytics, "Analytics", "bar-chart-3")}},
-    };
+    QList<NavItem::Group> groups;
+    for (AuthenticatedSection section : navigation::sidebarOrder()) {
+        const HouseholdStage stage = navigation::stage(section);
+        if (groups.isEmpty() || groups.last().stage != stage)
+            groups.append({stage, navigation::heading(stage), {}});
+        groups.last().items.append({Destination::of(section), navigation::sidebarName(section), navigation::icon(section)});
+    }
+    return groups;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/HouseholdStage.h"
+#include "navigation/HouseholdStage.h"
 #include "shell/Destination.h"
 
 #include <QList>
@@ -8,8 +8,8 @@
 
 namespace fenlark::shell {
 
-// One sidebar entry. The same table names the sections in the sidebar, the page header and the
-// "Go" menu, so their names cannot drift apart.
+// One sidebar entry, from the section's row. The same rows name the sections in the sidebar, the
+// page header and the "Go" menu, so their names cannot drift apart.
 struct NavItem
 {
     Destination destination;
@@ -23,9 +23,9 @@ struct NavItem
         QList<NavItem> items;
     };
 
-    // The five groups in stage order.
+    // The groups in stage order.
     static const QList<Group> &groups();
-    // The eleven sections in sidebar order.
+    // Every section, in sidebar order.
     static const QList<NavItem> &all();
     static NavItem forSection(navigation::AuthenticatedSection section);
 

@@ -15,6 +15,11 @@ namespace {
 
 using Tone = RailStatus::Tone;
 
+const std::array<const char *, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
+                                                "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
 // A compact text with its whole form as the label, left out where it would repeat the text.
 RailStatus amountStatus(double amount, const QString &suffix, Tone tone)
 {
@@ -27,7 +32,7 @@ RailStatus amountStatus(double amount, const QString &suffix, Tone tone)
     return s;
 }
 
-RailStatus plain(QString text, Tone tone)
+RailStatus plainStatus(QString text, Tone tone)
 {
     RailStatus s;
     s.text = std::move(text);
@@ -44,23 +49,6 @@ std::optional<int> monthNumber(QStringView text)
     return month;
 }
 
-const std::array<const char *, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                "July",    "August",   "September", "October", "November", "December"};
-
-bool needsInputs(const Debt &debt)
-{
-    const QStringList missing = debt.missingFields.value_or(
-        debt.paymentDueDay ? QStringList() : QStringList{QStringLiteral("paymentDueDay")});
-    const QStringList estimated = debt.estimatedFields.value_or(
-        debt.hasEstimatedRate.value_or(false) ? QStringList{QStringLiteral("interestRate")} : QStringList());
-    const QString rate = QStringLiteral("interestRate");
-    const QString minimum = QStringLiteral("minimumPayment");
-    return missing.contains(rate) || estimated.contains(rate) || missing.contains(minimum) ||
-           debt.minimumPayment <= 0 || estimated.contains(minimum);
-}
-
-} // namespace
-
 QString lastDayOfMonth(const QString &monthKey)
 {
     const QStringList parts = monthKey.split(QLatin1Char('-'), Qt::SkipEmptyParts);
@@ -75,40 +63,14 @@ QString lastDayOfMonth(const QString &monthKey)
     return QString::asprintf("%04d-%02d-%02d", year, month, days);
 }
 
-std::optional<RailStatus> dashboardStatus(const records::TransactionSummary &summary,
-                                          const std::vector<records::CategoryBudgetBreakdownItem> &breakdown,
-                                          const QString &currentMonth,
-                                          const std::optional<std::vector<UpcomingBill>> &upcoming)
-{
-    const double spent = std::max(0.0, summary.netExpenses.value_or(std::abs(summary.totalExpenses)));
-    double budget = 0;
-    for (const auto &row : breakdown)
-        if (QString::fromStdString(row.categoryType).toLower() != QLatin1String("income"))
-            budget += row.budgeted;
-    if (budget > 0 && spent - budget > 0)
-        return amountStatus(spent - budget, QStringLiteral(" over"), Tone::Negative);
-    if (!upcoming)
-        return std::nullopt;
-    const QString lastDay = lastDayOfMonth(currentMonth);
-    double bills = 0;
-    for (const UpcomingBill &bill : *upcoming)
-        if (bill.direction == QLatin1String("outflow") && bill.dueDate <= lastDay)
-            bills += std::abs(bill.amount);
-    const double base = budget > 0 ? budget - spent
-                                   : (summary.netExpenses ? summary.totalIncome - *summary.netExpenses : summary.netChange);
-    if (base - bills >= 0)
-        return amountStatus(base - bills, QStringLiteral(" left"), Tone::Positive);
-    return amountStatus(bills - base, QStringLiteral(" short"), Tone::Warning);
-}
-
 std::optional<RailStatus> reviewStatus(const std::optional<records::ReviewCounts> &counts, int recurringSuggestions)
 {
     if (!counts)
         return std::nullopt;
     const double n = std::trunc(counts->pending) + std::trunc(counts->transferSuggestions) + recurringSuggestions;
     if (n == 0)
-        return plain(QStringLiteral("All clear"), Tone::Positive);
-    return plain(QStringLiteral("%1 to review").arg(static_cast<qlonglong>(n)), Tone::Warning);
+        return plainStatus(QStringLiteral("All clear"), Tone::Positive);
+    return plainStatus(QStringLiteral("%1 to review").arg(static_cast<qlonglong>(n)), Tone::Warning);
 }
 
 std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &summary, const QString &currentMonth)
@@ -116,7 +78,7 @@ std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &
     if (summary.transactionCount < 1)
         return std::nullopt;
     const double net = summary.netExpenses ? summary.totalIncome - *summary.netExpenses : summary.netChange;
-    RailStatus s = plain(compactCurrencyText(net) + QStringLiteral(" net"), Tone::Muted);
+    RailStatus s = plainStatus(compactCurrencyText(net) + QStringLiteral(" net"), Tone::Muted);
     const QString amount = currencyText(net) + QStringLiteral(" net");
     const int dash = currentMonth.lastIndexOf(QLatin1Char('-'));
     const auto month = monthNumber(QStringView(currentMonth).mid(dash + 1));
@@ -140,7 +102,7 @@ std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccoun
         else
             netWorth += std::max(0.0, account.currentBalance);
     }
-    RailStatus s = plain(compactCurrencyText(netWorth), Tone::Muted);
+    RailStatus s = plainStatus(compactCurrencyText(netWorth), Tone::Muted);
     s.label = QStringLiteral("Net worth ") + currencyText(netWorth);
     return s;
 }
@@ -149,7 +111,7 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
 {
     if (!overview || overview->accountCount == 0)
         return std::nullopt;
-    RailStatus s = plain(compactCurrencyText(overview->totalValue),
+    RailStatus s = plainStatus(compactCurrencyText(overview->totalValue),
                          overview->hasStalePrices ? Tone::Warning : Tone::Positive);
     s.label = currencyText(overview->totalValue);
     if (overview->hasStalePrices) {
@@ -176,43 +138,8 @@ std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional
             monthly += item.monthlyEquivalent.value_or(0);
     }
     if (stale > 0)
-        return plain(QStringLiteral("%1 stale").arg(stale), Tone::Warning);
+        return plainStatus(QStringLiteral("%1 stale").arg(stale), Tone::Warning);
     return amountStatus(monthly, QStringLiteral("/mo"), Tone::Muted);
-}
-
-std::optional<RailStatus> savingsStatus(bool goalsLoaded, const std::optional<SavingsSummary> &summary)
-{
-    if (!goalsLoaded || !summary || summary->activeGoals < 1 || summary->totalTarget <= 0)
-        return std::nullopt;
-    const double share = std::min(std::max(summary->totalSaved, 0.0) / summary->totalTarget, 1.0);
-    const auto percent = static_cast<qlonglong>(std::round(100 * share));
-    return plain(QStringLiteral("%1% funded").arg(percent), Tone::Muted);
-}
-
-std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt> &debts,
-                                     const std::optional<PayoffComparison> &comparison,
-                                     const std::optional<QString> &savedStrategy)
-{
-    if (!hasLoadedDebts)
-        return std::nullopt;
-    if (std::any_of(debts.begin(), debts.end(), [](const Debt &d) { return d.isActive && needsInputs(d); }))
-        return plain(QStringLiteral("Estimate"), Tone::Warning);
-    if (!comparison)
-        return std::nullopt;
-    const bool saved = savedStrategy && (*savedStrategy == QLatin1String("snowball") ||
-                                         *savedStrategy == QLatin1String("avalanche"));
-    const QString method = saved ? *savedStrategy : comparison->recommended;
-    const PayoffRun &run = method == QLatin1String("snowball") ? comparison->snowball : comparison->avalanche;
-    if (!run.allPaidOff)
-        return plain(QStringLiteral("No payoff"), Tone::Warning);
-    if (!run.debtFreeDate || run.debtFreeDate->size() < 7)
-        return std::nullopt;
-    const auto month = monthNumber(QStringView(*run.debtFreeDate).mid(5, 2));
-    if (!month)
-        return std::nullopt;
-    static const std::array<const char *, 12> kShort{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return plain(QString::fromLatin1(kShort[*month - 1]) + QLatin1Char(' ') + run.debtFreeDate->left(4), Tone::Muted);
 }
 
 std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &summary)
@@ -222,7 +149,7 @@ std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &s
     const bool estimate = summary->historyPending.value_or(false);
     const QString word = summary->netIncome < 0 ? QStringLiteral("over") : QStringLiteral("kept");
     const double magnitude = std::abs(summary->netIncome);
-    RailStatus s = plain((estimate ? QStringLiteral("≈ ") : QString()) + compactCurrencyText(magnitude) +
+    RailStatus s = plainStatus((estimate ? QStringLiteral("≈ ") : QString()) + compactCurrencyText(magnitude) +
                              QLatin1Char(' ') + word,
                          Tone::Muted);
     s.label = (estimate ? QStringLiteral("About ") : QString()) + currencyText(magnitude) + QLatin1Char(' ') + word +
@@ -239,13 +166,13 @@ std::optional<RailStatus> analyticsStatus(const AnalyticsView &view)
         return std::nullopt;
     switch (view.monthTense) {
     case Tense::Past:
-        return view.actualUtilization > 100 ? plain(QStringLiteral("Over budget"), Tone::Negative)
-                                            : plain(QStringLiteral("Under budget"), Tone::Positive);
+        return view.actualUtilization > 100 ? plainStatus(QStringLiteral("Over budget"), Tone::Negative)
+                                            : plainStatus(QStringLiteral("Under budget"), Tone::Positive);
     case Tense::InProgress:
         if (!view.projectedUtilization)
             return std::nullopt;
-        return *view.projectedUtilization > 100 ? plain(QStringLiteral("Over pace"), Tone::Negative)
-                                                : plain(QStringLiteral("Under pace"), Tone::Positive);
+        return *view.projectedUtilization > 100 ? plainStatus(QStringLiteral("Over pace"), Tone::Negative)
+                                                : plainStatus(QStringLiteral("Under pace"), Tone::Positive);
     case Tense::Future:
         return std::nullopt;
     }

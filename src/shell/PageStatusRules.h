@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/RailStatus.h"
+#include "navigation/RailStatus.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/CategoryBudgetBreakdownItem.h"
 #include "backend/records/ReviewCounts.h"
@@ -12,19 +12,12 @@
 #include <optional>
 #include <vector>
 
-// The sidebar's status line of each section, as pure functions of what its store and the facade
-// hold. The feature stores hand over the few values a rule reads, so the rules stay here and
-// the shell never depends on a feature.
+// The sidebar's status lines of the sections whose pages have no feature of their own, as pure
+// functions of what the facade and their stores hold, and the helpers every status rule shares.
+// A feature's rule lives with the feature and comes with its store's descriptor.
 namespace fenlark::shell::status {
 
 using navigation::RailStatus;
-
-struct UpcomingBill
-{
-    double amount = 0;
-    QString direction; // "outflow", "inflow"
-    QString dueDate;   // "yyyy-MM-dd"
-};
 
 struct InvestmentsOverview
 {
@@ -39,36 +32,6 @@ struct RecurringSeries
     QString direction; // "outflow", "inflow"
     QString nextExpectedDate;
     std::optional<double> monthlyEquivalent;
-};
-
-struct SavingsSummary
-{
-    double activeGoals = 0;
-    double totalSaved = 0;
-    double totalTarget = 0;
-};
-
-struct Debt
-{
-    bool isActive = true;
-    double minimumPayment = 0;
-    std::optional<double> paymentDueDay;
-    std::optional<bool> hasEstimatedRate;
-    std::optional<QStringList> missingFields;
-    std::optional<QStringList> estimatedFields;
-};
-
-struct PayoffRun
-{
-    bool allPaidOff = false;
-    std::optional<QString> debtFreeDate; // "yyyy-MM-dd"
-};
-
-struct PayoffComparison
-{
-    PayoffRun avalanche;
-    PayoffRun snowball;
-    QString recommended; // "avalanche" or "snowball"
 };
 
 struct CashFlowSummary
@@ -93,14 +56,15 @@ struct AnalyticsView
     std::optional<double> projectedUtilization;
 };
 
+// A compact amount with the suffix, its whole form as the label where that differs.
+RailStatus amountStatus(double amount, const QString &suffix, RailStatus::Tone tone);
+RailStatus plainStatus(QString text, RailStatus::Tone tone);
+// "1" to "12" give the month's number; anything else none.
+std::optional<int> monthNumber(QStringView text);
+
 // "2024-02" gives "2024-02-29"; a key that does not parse gives the key followed by "-31".
 QString lastDayOfMonth(const QString &monthKey);
 
-// `upcoming` is none until the upcoming page has loaded.
-std::optional<RailStatus> dashboardStatus(const records::TransactionSummary &summary,
-                                          const std::vector<records::CategoryBudgetBreakdownItem> &breakdown,
-                                          const QString &currentMonth,
-                                          const std::optional<std::vector<UpcomingBill>> &upcoming);
 std::optional<RailStatus> reviewStatus(const std::optional<records::ReviewCounts> &counts, int recurringSuggestions);
 std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &summary, const QString &currentMonth);
 std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccount> &accounts);
@@ -108,10 +72,6 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
 // `today` as "yyyy-MM-dd"; `series` none until loaded.
 std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<RecurringSeries>> &series,
                                           const QString &today);
-std::optional<RailStatus> savingsStatus(bool goalsLoaded, const std::optional<SavingsSummary> &summary);
-std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt> &debts,
-                                     const std::optional<PayoffComparison> &comparison,
-                                     const std::optional<QString> &savedStrategy);
 std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &summary);
 std::optional<RailStatus> analyticsStatus(const AnalyticsView &view);
 

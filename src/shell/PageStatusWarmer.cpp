@@ -1,6 +1,6 @@
 #include "shell/PageStatusWarmer.h"
 
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "shell/PageStatusRules.h"
@@ -21,7 +21,7 @@ PageStatusWarmer::PageStatusWarmer(backend::FenlarkBackend *backend, SessionPage
     , m_board(&board)
 {
     const int refreshSlot = metaObject()->indexOfSlot("refreshSender()");
-    for (PageStoreKey key : pageStoreCreationOrder()) {
+    for (PageStoreKey key : stores.catalog().keys(PageStoreCatalog::Order::Creation)) {
         const PageStoreDescriptor *descriptor = stores.catalog().find(key);
         QObject *store = stores.store(key);
         if (!descriptor || !store || !descriptor->statusSection || !descriptor->status)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/AuthenticatedSection.h"
-#include "app/navigation/RailStatus.h"
+#include "navigation/AuthenticatedSection.h"
+#include "navigation/RailStatus.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +18,8 @@ class FenlarkBackend;
 
 namespace fenlark::shell {
 
-// The sixteen page stores a signed-in household keeps, in the order they are created.
+// The page stores a signed-in household may keep, one key each. What a store is called and when
+// it is made, started and re-armed comes with the descriptor its feature registers.
 enum class PageStoreKey {
     DashboardIntel,
     DashboardSavings,
@@ -36,23 +37,21 @@ enum class PageStoreKey {
     Dashboard,
     Inbox,
     DebtPlan,
+    Count
 };
 
-// "dashboardIntel", "debtPlan", ...: how QML and logs name a store.
-QString pageStoreName(PageStoreKey key);
-std::optional<PageStoreKey> pageStoreKeyFromName(QStringView name);
-const std::array<PageStoreKey, 16> &pageStoreCreationOrder();
-// The order in which the session warm-up starts the stores.
-const std::array<PageStoreKey, 16> &pageStoreWarmUpOrder();
-// The order in which failed feeds are re-armed after a reconnect (the stores that take part).
-const std::array<PageStoreKey, 12> &pageStoreRecoveryOrder();
-
 // How the shell makes, starts and re-arms one feature's page store, without knowing its type.
-// A feature registers its store with one line in the composition root:
-//     catalog.add(dashboard::dashboardStoreDescriptor());
+// A feature registers its stores with the feature registry.
 struct PageStoreDescriptor
 {
     PageStoreKey key = PageStoreKey::Dashboard;
+    // "dashboardIntel", "debtPlan", ...: how QML and logs name the store.
+    QString name;
+    // Places in the three orders, lower first: the stores are made in creation order, started
+    // one by one in warm-up order, and re-armed after a reconnect in recovery order.
+    int creationOrder = 0;
+    int warmUpOrder = 0;
+    int recoveryOrder = 0;
     // Makes the store; it opens no feed yet. The facade may be absent (renders, tests).
     std::function<std::unique_ptr<QObject>(backend::FenlarkBackend *)> create;
     // The store's warm-up step. Must be idempotent: the page may have started the store first.
@@ -73,10 +72,14 @@ public:
     // Replaces a descriptor registered under the same key.
     void add(PageStoreDescriptor descriptor);
     const PageStoreDescriptor *find(PageStoreKey key) const;
+    const PageStoreDescriptor *findNamed(QStringView name) const;
     bool isEmpty() const;
+    // The registered keys in one of the orders; ties keep the order of the keys.
+    enum class Order { Creation, WarmUp, Recovery };
+    QList<PageStoreKey> keys(Order order) const;
 
 private:
-    std::array<std::optional<PageStoreDescriptor>, 16> m_descriptors;
+    std::array<std::optional<PageStoreDescriptor>, static_cast<std::size_t>(PageStoreKey::Count)> m_descriptors;
 };
 
 } // namespace fenlark::shell

@@ -1,6 +1,6 @@
 #include "shell/PageStoresOwner.h"
 
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "shell/PageStatusWarmer.h"
 #include "shell/SessionPageStores.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "backend/records/BackendConnectionState.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientOptions.h"

@@ -14,7 +14,7 @@ SessionPageStores::SessionPageStores(const PageStoreCatalog &catalog, backend::F
     , m_backend(backend)
     , m_timers(timers)
 {
-    for (PageStoreKey key : pageStoreCreationOrder()) {
+    for (PageStoreKey key : catalog.keys(PageStoreCatalog::Order::Creation)) {
         const PageStoreDescriptor *descriptor = catalog.find(key);
         if (!descriptor || !descriptor->create)
             continue;
@@ -35,8 +35,8 @@ SessionPageStores::~SessionPageStores()
 
 QObject *SessionPageStores::storeNamed(const QString &name) const
 {
-    const auto key = pageStoreKeyFromName(name);
-    return key ? store(*key) : nullptr;
+    const PageStoreDescriptor *descriptor = m_catalog.findNamed(name);
+    return descriptor ? store(descriptor->key) : nullptr;
 }
 
 void SessionPageStores::connectionChanged(const ConnectionState &state)
@@ -77,13 +77,13 @@ void SessionPageStores::cancelWarmUp()
 void SessionPageStores::runStepsFrom(std::size_t index)
 {
     m_stepTimer.reset();
-    const auto &order = pageStoreWarmUpOrder();
-    // Stores not registered have no step: no feed would open, so no spacing is needed.
-    while (index < order.size() && !store(order[index]))
+    const QList<PageStoreKey> order = m_catalog.keys(PageStoreCatalog::Order::WarmUp);
+    // Stores not made have no step: no feed would open, so no spacing is needed.
+    while (index < std::size_t(order.size()) && !store(order[index]))
         ++index;
     if (m_cancelled)
         return;
-    if (index >= order.size()) {
+    if (index >= std::size_t(order.size())) {
         m_isWarm = true;
         Q_EMIT warmUpChanged();
         return;
@@ -102,7 +102,7 @@ void SessionPageStores::startStore(PageStoreKey key)
 
 void SessionPageStores::recoverAfterReconnect()
 {
-    for (PageStoreKey key : pageStoreRecoveryOrder()) {
+    for (PageStoreKey key : m_catalog.keys(PageStoreCatalog::Order::Recovery)) {
         QObject *s = store(key);
         const PageStoreDescriptor *descriptor = m_catalog.find(key);
         if (s && descriptor && descriptor->recoverAfterReconnect)

@@ -38,7 +38,7 @@ public:
     ~SessionPageStores() override;
 
     QObject *store(PageStoreKey key) const { return m_stores[static_cast<std::size_t>(key)].get(); }
-    // For QML pages: the store by its name ("dashboard", "debt", ...), null when not registered.
+    // For QML pages: the store by its registered name, null when not registered.
     Q_INVOKABLE QObject *storeNamed(const QString &name) const;
     backend::FenlarkBackend *backend() const { return m_backend; }
     const PageStoreCatalog &catalog() const { return m_catalog; }
@@ -51,7 +51,7 @@ public:
     bool hasPrewarmed() const { return m_hasPrewarmed; }
     bool isWarm() const { return m_isWarm; }
 
-    // A store's warm-up step out of turn (the quick-add menu starts the debt store); the step
+    // A store's warm-up step out of turn (a quick-add entry may start its store); the step
     // is idempotent, so the warm-up's own turn changes nothing afterwards.
     void startStore(PageStoreKey key);
 
@@ -66,7 +66,7 @@ private:
     const PageStoreCatalog &m_catalog;
     backend::FenlarkBackend *m_backend; // outlives the stores
     realtime::TimerSource &m_timers;
-    std::array<std::unique_ptr<QObject>, 16> m_stores;
+    std::array<std::unique_ptr<QObject>, static_cast<std::size_t>(PageStoreKey::Count)> m_stores;
     rx::Cancellable m_connectionWatch;
     std::optional<ConnectionState::Kind> m_lastKind;
     bool m_hasPrewarmed = false;

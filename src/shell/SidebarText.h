@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/RailStatus.h"
+#include "navigation/RailStatus.h"
 
 #include <QString>
 #include <QUrl>

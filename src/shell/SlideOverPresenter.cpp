@@ -39,17 +39,10 @@ void SlideOverPresenter::setHasSlotRoute(bool has)
 
 bool SlideOverPresenter::presentNamed(const QString &name)
 {
-    using Kind = SlideOverRoute::Kind;
-    if (name == QLatin1String("addTransaction"))
-        present(SlideOverRoute::fixed(Kind::AddTransaction));
-    else if (name == QLatin1String("addAccount"))
-        present(SlideOverRoute::fixed(Kind::AddAccount));
-    else if (name == QLatin1String("addCategory"))
-        present(SlideOverRoute::fixed(Kind::AddCategory));
-    else if (name == QLatin1String("intelligence"))
-        present(SlideOverRoute::intelligence(std::nullopt));
-    else
+    const auto kind = SlideOverRoute::kindNamed(name);
+    if (!kind || !SlideOverRoute::opensWithoutRecord(*kind))
         return false;
+    present(SlideOverRoute::fixed(*kind));
     return true;
 }
 

@@ -52,8 +52,8 @@ public:
     QString routeTitle() const { return m_route ? m_route->title() : QString(); }
     int panelWidth() const { return m_route ? m_route->panelWidth() : 0; }
 
-    // For QML: the routes that need no record or store: "addTransaction", "addAccount",
-    // "addCategory" and "intelligence" (from no page). Unknown names present nothing.
+    // For QML: a route by its kind's name, for the kinds that open without a record
+    // ("addTransaction", "intelligence" from no page, ...). Other names present nothing.
     Q_INVOKABLE bool presentNamed(const QString &name);
 
 Q_SIGNALS:

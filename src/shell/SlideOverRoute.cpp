@@ -8,9 +8,53 @@ namespace fenlark::shell {
 
 namespace {
 
-QString tr(const char *text)
+// How a kind's identity takes its record: not at all, always, or "new" while it has none.
+enum class Identity { Fixed, Record, RecordOrNew };
+
+struct KindInfo
 {
-    return QCoreApplication::translate("SlideOverRoute", text);
+    SlideOverRoute::Kind kind;
+    const char *name;
+    const char *idPrefix;
+    Identity identity;
+    const char *title;
+    const char *newTitle; // the title while the route has no record; null: the same
+    int panelWidth;
+};
+
+using K = SlideOverRoute::Kind;
+
+#define TR(text) QT_TRANSLATE_NOOP("SlideOverRoute", text)
+
+// One row per kind, in the order of the kinds.
+constexpr std::array<KindInfo, static_cast<std::size_t>(K::Count)> kKinds{{
+    {K::EditTransaction, "editTransaction", "transaction:", Identity::Record, TR("Edit Transaction"), nullptr, 504},
+    {K::EditAccount, "editAccount", "account:", Identity::Record, TR("Edit Account"), nullptr, 520},
+    {K::CategoryDetail, "categoryDetail", "categoryDetail:", Identity::Record, TR("Category"), nullptr, 550},
+    {K::EditCategory, "editCategory", "editCategory:", Identity::Record, TR("Edit Category"), nullptr, 550},
+    {K::SavingsGoalForm, "savingsGoalForm", "savingsGoal:", Identity::RecordOrNew, TR("Edit Savings Goal"),
+     TR("New Savings Goal"), 520},
+    {K::SavingsGoalDetail, "savingsGoalDetail", "savingsGoalDetail:", Identity::Record, TR("Savings Goal"), nullptr, 520},
+    {K::SavingsContribution, "savingsContribution", "savingsContribution:", Identity::Record, TR("Add Contribution"),
+     nullptr, 520},
+    {K::EditSavingsContribution, "editSavingsContribution", "editSavingsContribution:", Identity::Record,
+     TR("Edit Contribution"), nullptr, 520},
+    {K::EditRecurringSeries, "editRecurringSeries", "recurringSeries:", Identity::Record, TR("Edit Recurring"), nullptr, 520},
+    {K::AddDebt, "addDebt", "addDebt", Identity::Fixed, TR("Add Debt"), nullptr, 520},
+    {K::DebtPlanSettings, "debtPlanSettings", "debtPlanSettings", Identity::Fixed, TR("Plan Settings"), nullptr, 520},
+    {K::EditDebt, "editDebt", "editDebt:", Identity::Record, TR("Edit Debt"), nullptr, 520},
+    {K::RecordDebtPayment, "recordDebtPayment", "recordDebtPayment:", Identity::Record, TR("Record Payment"), nullptr, 520},
+    {K::Intelligence, "intelligence", "intelligence", Identity::Fixed, TR("Fenlark Intelligence"), nullptr, 520},
+    {K::AddTransaction, "addTransaction", "addTransaction", Identity::Fixed, TR("Add Transaction"), nullptr, 504},
+    {K::AddAccount, "addAccount", "addAccount", Identity::Fixed, TR("Add Account"), nullptr, 520},
+    {K::AddCategory, "addCategory", "addCategory", Identity::Fixed, TR("Add Category"), nullptr, 550},
+}};
+
+#undef TR
+
+const KindInfo &info(K kind)
+{
+    return kKinds[static_cast<std::size_t>(kind)];
 }
 
 // A route on one record of the shell's own kinds: its id and a copy of it.
@@ -54,17 +98,9 @@ SlideOverRoute SlideOverRoute::withStore(Kind kind, QObject *store, std::optiona
     return route;
 }
 
-SlideOverRoute SlideOverRoute::addDebt(QObject *debtStore, std::vector<records::BudgetAccount> accounts)
+SlideOverRoute SlideOverRoute::fromPage(Kind kind, std::optional<QString> page)
 {
-    SlideOverRoute route = fixed(Kind::AddDebt);
-    route.store = debtStore;
-    route.accounts = std::move(accounts);
-    return route;
-}
-
-SlideOverRoute SlideOverRoute::intelligence(std::optional<QString> page)
-{
-    SlideOverRoute route = fixed(Kind::Intelligence);
+    SlideOverRoute route = fixed(kind);
     route.page = std::move(page);
     return route;
 }
@@ -76,80 +112,46 @@ SlideOverRoute SlideOverRoute::fixed(Kind kind)
     return route;
 }
 
+std::optional<SlideOverRoute::Kind> SlideOverRoute::kindNamed(QStringView name)
+{
+    for (const KindInfo &entry : kKinds)
+        if (name == QLatin1StringView(entry.name))
+            return entry.kind;
+    return std::nullopt;
+}
+
+bool SlideOverRoute::opensWithoutRecord(Kind kind)
+{
+    return info(kind).identity != Identity::Record;
+}
+
 QString SlideOverRoute::id() const
 {
-    const QString record = recordId.value_or(QString());
-    switch (kind) {
-    case Kind::EditTransaction: return QStringLiteral("transaction:") + record;
-    case Kind::EditAccount: return QStringLiteral("account:") + record;
-    case Kind::CategoryDetail: return QStringLiteral("categoryDetail:") + record;
-    case Kind::EditCategory: return QStringLiteral("editCategory:") + record;
-    case Kind::SavingsGoalForm: return QStringLiteral("savingsGoal:") + recordId.value_or(QStringLiteral("new"));
-    case Kind::SavingsGoalDetail: return QStringLiteral("savingsGoalDetail:") + record;
-    case Kind::SavingsContribution: return QStringLiteral("savingsContribution:") + record;
-    case Kind::EditSavingsContribution: return QStringLiteral("editSavingsContribution:") + record;
-    case Kind::EditRecurringSeries: return QStringLiteral("recurringSeries:") + record;
-    case Kind::AddDebt: return QStringLiteral("addDebt");
-    case Kind::DebtPlanSettings: return QStringLiteral("debtPlanSettings");
-    case Kind::EditDebt: return QStringLiteral("editDebt:") + record;
-    case Kind::RecordDebtPayment: return QStringLiteral("recordDebtPayment:") + record;
-    case Kind::Intelligence: return QStringLiteral("intelligence");
-    case Kind::AddTransaction: return QStringLiteral("addTransaction");
-    case Kind::AddAccount: return QStringLiteral("addAccount");
-    case Kind::AddCategory: return QStringLiteral("addCategory");
+    const KindInfo &entry = info(kind);
+    const QString prefix = QString::fromLatin1(entry.idPrefix);
+    switch (entry.identity) {
+    case Identity::Fixed: return prefix;
+    case Identity::Record: return prefix + recordId.value_or(QString());
+    case Identity::RecordOrNew: return prefix + recordId.value_or(QStringLiteral("new"));
     }
     return {};
 }
 
 QString SlideOverRoute::kindName() const
 {
-    static constexpr std::array<const char *, 17> kNames{
-        "editTransaction",   "editAccount",         "categoryDetail",     "editCategory",
-        "savingsGoalForm",   "savingsGoalDetail",   "savingsContribution", "editSavingsContribution",
-        "editRecurringSeries", "addDebt",           "debtPlanSettings",   "editDebt",
-        "recordDebtPayment", "intelligence",        "addTransaction",     "addAccount",
-        "addCategory",
-    };
-    return QString::fromLatin1(kNames[static_cast<std::size_t>(kind)]);
+    return QString::fromLatin1(info(kind).name);
 }
 
 QString SlideOverRoute::title() const
 {
-    switch (kind) {
-    case Kind::EditTransaction: return tr("Edit Transaction");
-    case Kind::EditAccount: return tr("Edit Account");
-    case Kind::CategoryDetail: return tr("Category");
-    case Kind::EditCategory: return tr("Edit Category");
-    case Kind::SavingsGoalForm: return recordId ? tr("Edit Savings Goal") : tr("New Savings Goal");
-    case Kind::SavingsGoalDetail: return tr("Savings Goal");
-    case Kind::SavingsContribution: return tr("Add Contribution");
-    case Kind::EditSavingsContribution: return tr("Edit Contribution");
-    case Kind::EditRecurringSeries: return tr("Edit Recurring");
-    case Kind::AddDebt: return tr("Add Debt");
-    case Kind::DebtPlanSettings: return tr("Plan Settings");
-    case Kind::EditDebt: return tr("Edit Debt");
-    case Kind::RecordDebtPayment: return tr("Record Payment");
-    case Kind::Intelligence: return tr("Fenlark Intelligence");
-    case Kind::AddTransaction: return tr("Add Transaction");
-    case Kind::AddAccount: return tr("Add Account");
-    case Kind::AddCategory: return tr("Add Category");
-    }
-    return {};
+    const KindInfo &entry = info(kind);
+    const char *text = !recordId && entry.newTitle ? entry.newTitle : entry.title;
+    return QCoreApplication::translate("SlideOverRoute", text);
 }
 
 int SlideOverRoute::panelWidth() const
 {
-    switch (kind) {
-    case Kind::EditTransaction:
-    case Kind::AddTransaction:
-        return 504;
-    case Kind::CategoryDetail:
-    case Kind::EditCategory:
-    case Kind::AddCategory:
-        return 550;
-    default:
-        return 520;
-    }
+    return info(kind).panelWidth;
 }
 
 } // namespace fenlark::shell

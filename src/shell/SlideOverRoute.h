@@ -37,6 +37,7 @@ struct SlideOverRoute
         AddTransaction,
         AddAccount,
         AddCategory,
+        Count
     };
 
     Kind kind = Kind::AddTransaction;
@@ -45,8 +46,8 @@ struct SlideOverRoute
     // The record itself, for the panel that shows it.
     QVariant record;
     QPointer<QObject> store;
-    std::vector<records::BudgetAccount> accounts; // AddDebt: the accounts a debt may link to
-    std::optional<QString> page;                  // Intelligence: the page it was opened from
+    std::vector<records::BudgetAccount> accounts; // the accounts a new record may link to
+    std::optional<QString> page;                  // the page it was opened from
 
     static SlideOverRoute editTransaction(const records::BudgetTransaction &transaction);
     static SlideOverRoute editAccount(const records::BudgetAccount &account);
@@ -55,13 +56,17 @@ struct SlideOverRoute
     // The record-carrying routes of stores the shell does not know: the feature passes the id
     // and its record.
     static SlideOverRoute withStore(Kind kind, QObject *store, std::optional<QString> recordId, QVariant record = {});
-    static SlideOverRoute addDebt(QObject *debtStore, std::vector<records::BudgetAccount> accounts);
-    static SlideOverRoute intelligence(std::optional<QString> page);
+    // A route that carries the page it was opened from.
+    static SlideOverRoute fromPage(Kind kind, std::optional<QString> page);
     static SlideOverRoute fixed(Kind kind);
+    // The kind by its name; none for an unknown name.
+    static std::optional<Kind> kindNamed(QStringView name);
+    // Whether the kind's panel opens with no record, so QML may present it by name.
+    static bool opensWithoutRecord(Kind kind);
 
-    // "transaction:<id>", "savingsGoal:new", "addDebt", ...
+    // "transaction:<id>", "savingsGoal:new", "addTransaction", ...
     QString id() const;
-    // "editTransaction", "addDebt", ...: the name of the kind, for choosing the panel view.
+    // "editTransaction", "addAccount", ...: the name of the kind, for choosing the panel view.
     QString kindName() const;
     // The panel's name, for its header and for the stand-in of panels not built yet.
     QString title() const;

@@ -6,8 +6,8 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 
-// The left column of the signed-in window: the brand button, the sections in their groups with
-// their status lines, and the collapse and account buttons. Collapsed, an icon strip.
+// The left column of the signed-in window: the brand button, the sections in their stage groups
+// with their status lines, and the collapse and account buttons. Collapsed, an icon strip.
 Rectangle {
     id: root
 

@@ -12,18 +12,41 @@ Item {
 
     required property AuthenticatedShell shell
     // Page views by destination ("dashboard", "settings", ...), each made with the properties
-    // `shell` and `stores`; destinations without one show a stand-in with their title.
+    // `shell` and `stores`, before those the features registered; destinations without one
+    // show a stand-in with their title.
     property var pageComponents: ({})
-    // Panel views by route kind ("addTransaction", ...); see GlobalSidePanelView.
-    property var panelComponents: ({})
+    // Panel views by route kind ("addTransaction", ...); see GlobalSidePanelView. By default
+    // those the features registered.
+    property var panelComponents: _private.registeredPanels
     property url supportUrl
     property int unreadNotifications: root.shell.notificationStore ? root.shell.notificationStore.unreadCount : 0
-    // The notification centre shown below the bell; none: the bell opens nothing.
-    property Component notificationCenter: null
+    // The notification centre shown below the bell; by default the view registered for the
+    // bell; none: the bell opens nothing.
+    property Component notificationCenter: root.shell.bellDropdownUrl !== "" ? registeredBellDropdown : null
     // Off for still renders: sizes jump to their ends.
     property bool animates: !Theme.reduceMotion
 
     objectName: "shell"
+
+    QtObject {
+        id: _private
+
+        readonly property var registeredPanels: {
+            const out = {};
+            const urls = root.shell.panelUrls;
+            for (const kind in urls)
+                out[kind] = Qt.createComponent(urls[kind]);
+            return out;
+        }
+
+        function pageComponent(destination: string): Component {
+            const given = root.pageComponents[destination];
+            if (given)
+                return given;
+            const url = root.shell.pageUrl(destination);
+            return url !== "" ? Qt.createComponent(url) : placeholderPage;
+        }
+    }
 
     // A second press while it is open closes it (the presenter's rule).
     function toggleNotificationCenter(anchor: ScreenAnchor): void {
@@ -101,7 +124,7 @@ Item {
                         pageHost.page.parent = null;
                         pageHost.page.destroy();
                     }
-                    const component = root.pageComponents[root.shell.selection] ?? placeholderPage;
+                    const component = _private.pageComponent(root.shell.selection);
                     pageHost.page = component.createObject(pageHost, {
                         shell: root.shell,
                         stores: root.shell.stores,
@@ -116,16 +139,16 @@ Item {
                 Component.onCompleted: build()
             }
 
-            // Over the page: the assistant's launcher, while the app gave the shell an assistant.
-            IntelligenceLauncherHostView {
-                anchors.fill: parent
-                visible: root.shell.intelligence !== null
-                panels: root.shell.panels
-                toasts: root.shell.toasts
-                intelligence: root.shell.intelligence
-                slideOver: root.shell.slideOver
-                intelligencePage: root.shell.assistantPageSlug
-                animates: root.animates
+            // Over the page: the views the features put there.
+            Repeater {
+                model: root.shell.overlayUrls
+
+                delegate: Loader {
+                    required property string modelData
+
+                    anchors.fill: parent
+                    Component.onCompleted: setSource(modelData, {shell: root.shell, animates: root.animates})
+                }
             }
         }
 
@@ -145,6 +168,18 @@ Item {
         id: placeholderPage
 
         PlaceholderPage {}
+    }
+
+    // The registered view under the bell, made with this window's shell.
+    Component {
+        id: registeredBellDropdown
+
+        Loader {
+            // The dropdown's slot sizes only the width: the view takes the panel's height.
+            height: parent ? parent.height : implicitHeight
+            focus: true
+            Component.onCompleted: setSource(root.shell.bellDropdownUrl, {shell: root.shell})
+        }
     }
 
     Commands {

@@ -1,4 +1,5 @@
 #include "ShellFakeTimers.h"
+#include "features/savings/SavingsFeature.h"
 
 #include "shell/AuthenticatedShell.h"
 #include "shell/Commands.h"
@@ -43,7 +44,10 @@ class CommandRoutingTest : public ::testing::Test
 protected:
     CommandRoutingTest()
     {
+        // The savings feature serves "New Savings Goal", as in the app.
+        savings::registerSavings(features);
         AuthenticatedShell::Dependencies deps;
+        deps.features = &features;
         deps.timers = timers;
         deps.commandCenter = &center;
         deps.refreshAuthentication = [this] { calls << "refreshAuthentication"; };
@@ -62,6 +66,7 @@ protected:
     }
 
     std::shared_ptr<testing::FakeTimers> timers = std::make_shared<testing::FakeTimers>();
+    FeatureRegistry features;
     CommandCenter center;
     Commands commands;
     QStringList calls;

@@ -76,45 +76,6 @@ records::TransactionSummary summary(double income, double expenses, double netCh
     return s;
 }
 
-records::CategoryBudgetBreakdownItem budgetRow(const char *type, double budgeted)
-{
-    records::CategoryBudgetBreakdownItem row;
-    row.categoryType = type;
-    row.budgeted = budgeted;
-    return row;
-}
-
-TEST(RailStatusRulesTest, Dashboard)
-{
-    const std::vector<records::CategoryBudgetBreakdownItem> budget3000{budgetRow("expense", 3000), budgetRow("Income", 9000)};
-    const std::vector<UpcomingBill> bills{
-        {-200, "outflow", "2025-03-31"}, // last day counts
-        {-50, "outflow", "2025-03-01"},  // earlier, also overdue, counts
-        {-999, "outflow", "2025-04-01"}, // next month does not
-        {500, "inflow", "2025-03-10"},   // inflows do not
-    };
-    const struct
-    {
-        const char *row;
-        records::TransactionSummary summary;
-        std::vector<records::CategoryBudgetBreakdownItem> breakdown;
-        std::optional<std::vector<UpcomingBill>> upcoming;
-        std::optional<RailStatus> expected;
-    } rows[] = {
-        {"over budget, even before the bills load", summary(0, -3100, 0, std::nullopt), budget3000, std::nullopt,
-         line("$100 over", Tone::Negative)},
-        {"bills not loaded", summary(0, -1000, 0, std::nullopt), budget3000, std::nullopt, none()},
-        {"left after bills", summary(0, -1000, 0, std::nullopt), budget3000, bills, line("$1,750 left", Tone::Positive)},
-        {"net expenses come first", summary(0, -9999, 0, 500), budget3000, bills, line("$2,250 left", Tone::Positive)},
-        {"short", summary(0, -2900, 0, std::nullopt), budget3000, bills, line("$150 short", Tone::Warning)},
-        {"no budget: income less net expenses, less bills", summary(15000, 0, 0, 2350), {}, bills,
-         line("$12K left", Tone::Positive, "$12,400 left")},
-        {"no budget and no net expenses: net change", summary(0, 0, 9650, std::nullopt), {}, bills,
-         line("$9,400 left", Tone::Positive)},
-    };
-    for (const auto &r : rows)
-        expectStatus(dashboardStatus(r.summary, r.breakdown, "2025-03", r.upcoming), r.expected, r.row);
-}
 
 TEST(RailStatusRulesTest, Review)
 {
@@ -194,50 +155,6 @@ TEST(RailStatusRulesTest, Recurring)
     expectStatus(recurringStatus(false, fresh, today), line("$16/mo", Tone::Muted), "monthly outflows");
     expectStatus(recurringStatus(false, stale, today), line("2 stale", Tone::Warning), "yesterday and missed");
     expectStatus(recurringStatus(false, std::vector<RecurringSeries>{}, today), line("$0/mo", Tone::Muted), "empty");
-}
-
-TEST(RailStatusRulesTest, Savings)
-{
-    expectStatus(savingsStatus(false, SavingsSummary{1, 10, 100}), none(), "goals not loaded");
-    expectStatus(savingsStatus(true, std::nullopt), none(), "summary not loaded");
-    expectStatus(savingsStatus(true, SavingsSummary{0, 10, 100}), none(), "no active goal");
-    expectStatus(savingsStatus(true, SavingsSummary{1, 10, 0}), none(), "no target");
-    expectStatus(savingsStatus(true, SavingsSummary{2, 1200, 1000}), line("100% funded", Tone::Muted), "capped");
-    expectStatus(savingsStatus(true, SavingsSummary{2, -50, 1000}), line("0% funded", Tone::Muted), "negative saved");
-    expectStatus(savingsStatus(true, SavingsSummary{2, 125, 1000}), line("13% funded", Tone::Muted), "half away from zero");
-}
-
-TEST(RailStatusRulesTest, Debt)
-{
-    const Debt complete{true, 50, 15.0, false, std::nullopt, std::nullopt};
-    const Debt zeroMinimum{true, 0, 15.0, false, std::nullopt, std::nullopt};
-    Debt inactiveZero = zeroMinimum;
-    inactiveZero.isActive = false;
-    const Debt estimatedRate{true, 50, 15.0, true, std::nullopt, std::nullopt};
-    const PayoffComparison comparison{{true, "2027-03-01"}, {false, std::nullopt}, "avalanche"};
-    const PayoffComparison badDate{{true, "202703"}, {true, "2027-13-01"}, "snowball"};
-    const struct
-    {
-        const char *row;
-        bool loaded;
-        std::vector<Debt> debts;
-        std::optional<PayoffComparison> comparison;
-        std::optional<QString> saved;
-        std::optional<RailStatus> expected;
-    } rows[] = {
-        {"not loaded", false, {complete}, comparison, std::nullopt, none()},
-        {"a zero minimum needs inputs", true, {zeroMinimum}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
-        {"an estimated rate needs inputs", true, {estimatedRate}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
-        {"inactive debts do not count", true, {inactiveZero, complete}, comparison, std::nullopt, line("Mar 2027", Tone::Muted)},
-        {"no comparison", true, {complete}, std::nullopt, std::nullopt, none()},
-        {"saved snowball never pays off", true, {complete}, comparison, QString("snowball"), line("No payoff", Tone::Warning)},
-        {"another saved strategy follows the recommendation", true, {complete}, comparison, QString("custom"),
-         line("Mar 2027", Tone::Muted)},
-        {"a date too short", true, {complete}, badDate, QString("avalanche"), none()},
-        {"month 13", true, {complete}, badDate, std::nullopt, none()},
-    };
-    for (const auto &r : rows)
-        expectStatus(debtStatus(r.loaded, r.debts, r.comparison, r.saved), r.expected, r.row);
 }
 
 TEST(RailStatusRulesTest, CashFlow)

@@ -1,6 +1,6 @@
 #include "ShellFakeTimers.h"
 
-#include "app/navigation/RailStatusBoard.h"
+#include "navigation/RailStatusBoard.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "shell/PageStoresOwner.h"
 #include "shell/SessionPageStores.h"
@@ -43,17 +43,48 @@ public:
     bool started = false;
 };
 
+// Every key with a name and places in the three orders; the creation order follows the keys,
+// the other two are shuffled so the shell must follow the places it is given.
+struct StoreRow
+{
+    PageStoreKey key;
+    const char *name;
+    int warmUp;
+    int recovery;
+};
+
+const std::vector<StoreRow> kStores{
+    {PageStoreKey::DashboardIntel, "dashboardIntel", 0, 0},   {PageStoreKey::DashboardSavings, "dashboardSavings", 3, 12},
+    {PageStoreKey::TransactionsFilter, "transactionsFilter", 4, 13}, {PageStoreKey::ReviewRecurring, "reviewRecurring", 6, 1},
+    {PageStoreKey::Recurring, "recurring", 8, 2},              {PageStoreKey::Analytics, "analytics", 9, 3},
+    {PageStoreKey::CashFlow, "cashFlow", 10, 4},               {PageStoreKey::Savings, "savings", 11, 5},
+    {PageStoreKey::Debt, "debt", 12, 6},                       {PageStoreKey::Settings, "settings", 13, 14},
+    {PageStoreKey::Categories, "categories", 5, 7},            {PageStoreKey::Investments, "investments", 7, 9},
+    {PageStoreKey::PlaidConnections, "plaidConnections", 2, 15}, {PageStoreKey::Dashboard, "dashboard", 1, 8},
+    {PageStoreKey::Inbox, "inbox", 14, 10},                    {PageStoreKey::DebtPlan, "debtPlan", 15, 11},
+};
+
+// Stores that re-arm nothing take no part in the recovery.
+bool recovers(PageStoreKey key)
+{
+    return key != PageStoreKey::DashboardSavings && key != PageStoreKey::TransactionsFilter &&
+           key != PageStoreKey::Settings && key != PageStoreKey::PlaidConnections;
+}
+
 PageStoreCatalog catalogOf(std::shared_ptr<Log> log, bool withRecovery = true)
 {
     PageStoreCatalog catalog;
-    for (PageStoreKey key : pageStoreCreationOrder()) {
+    for (std::size_t i = 0; i < kStores.size(); ++i) {
+        const StoreRow &row = kStores[i];
         PageStoreDescriptor d;
-        d.key = key;
-        d.create = [key, log](backend::FenlarkBackend *) {
-            return std::make_unique<FakeStore>(pageStoreName(key), log);
-        };
+        d.key = row.key;
+        d.name = QString::fromLatin1(row.name);
+        d.creationOrder = int(i);
+        d.warmUpOrder = row.warmUp;
+        d.recoveryOrder = row.recovery;
+        d.create = [name = d.name, log](backend::FenlarkBackend *) { return std::make_unique<FakeStore>(name, log); };
         d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<FakeStore &>(store).start(); };
-        if (withRecovery)
+        if (withRecovery && recovers(row.key))
             d.recoverAfterReconnect = [](QObject &store) { static_cast<FakeStore &>(store).recover(); };
         catalog.add(std::move(d));
     }

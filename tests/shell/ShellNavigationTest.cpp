@@ -1,7 +1,7 @@
 #include "ShellFakeTimers.h"
 
-#include "app/navigation/RailStatusBoard.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/RailStatusBoard.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/GlobalSidePanel.h"
 #include "shell/NavItem.h"
@@ -136,9 +136,9 @@ TEST_F(ShellNavigationTest, PendingNavigationIsFollowedAndConsumed)
     EXPECT_EQ(shell->selectionText(), "recurring");
     EXPECT_FALSE(shell->navigator()->pendingSection().has_value());
 
-    shell->navigator()->setPendingSettingsDestination(navigation::SettingsDestination::team());
+    shell->navigator()->setPendingLink(navigation::PendingLink{QStringLiteral("settings"), {}});
     EXPECT_EQ(shell->selectionText(), "settings");
-    EXPECT_TRUE(shell->navigator()->pendingSettingsDestination().has_value()) << "left for the settings page";
+    EXPECT_TRUE(shell->navigator()->pendingLink().has_value()) << "left for the settings page";
 }
 
 TEST_F(ShellNavigationTest, AnOpenPanelNarrowsTheSidebarOnlyInNarrowWindows)
@@ -161,11 +161,11 @@ TEST_F(ShellNavigationTest, AFailedSignOutShowsAToastAndRestoresPushRegistration
     QStringList calls;
     std::function<void(std::optional<QString>)> finishSignOut;
     AuthenticatedShell::SignOutHooks hooks;
-    hooks.unregisterPush = [&](std::function<void()> done) {
+    hooks.beforeSignOut = [&](std::function<void()> done) {
         calls << "unregister";
         done();
     };
-    hooks.restorePush = [&] { calls << "restore"; };
+    hooks.undoBeforeSignOut = [&] { calls << "restore"; };
     hooks.signOut = [&](std::function<void(std::optional<QString>)> done) {
         calls << "signOut";
         finishSignOut = std::move(done);

@@ -14,7 +14,8 @@ Item {
     id: root
 
     property string selection: "dashboard"
-    // A quick-add action whose panel is open, "" for none.
+    // A quick-add action, or the kind of a route that opens without a record, whose panel is
+    // open; "" for none.
     property string panel: ""
     property bool collapsed: false
     property real scrolled: 0
@@ -93,7 +94,7 @@ Item {
     RailStatusPublisher { board: shell.statusBoard; section: "analytics"; text: "Under pace"; tone: RailStatusPublisher.Positive }
 
     Component.onCompleted: {
-        if (root.panel !== "")
+        if (root.panel !== "" && !shell.slideOver.presentNamed(root.panel))
             shell.quickAddNamed(root.panel);
     }
 }

@@ -21,6 +21,12 @@ records::BudgetAccount account(const char *id)
     return a;
 }
 
+SlideOverRoute withAccounts(SlideOverRoute route, std::vector<records::BudgetAccount> accounts)
+{
+    route.accounts = std::move(accounts);
+    return route;
+}
+
 TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
 {
     records::BudgetTransaction transaction;
@@ -45,11 +51,11 @@ TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
         {SlideOverRoute::withStore(Kind::EditSavingsContribution, &store, QStringLiteral("k")),
          "editSavingsContribution:k"},
         {SlideOverRoute::withStore(Kind::EditRecurringSeries, &store, QStringLiteral("s")), "recurringSeries:s"},
-        {SlideOverRoute::addDebt(&store, {account("a"), account("b")}), "addDebt"},
+        {withAccounts(SlideOverRoute::withStore(Kind::AddDebt, &store, std::nullopt), {account("a"), account("b")}), "addDebt"},
         {SlideOverRoute::withStore(Kind::DebtPlanSettings, &store, std::nullopt), "debtPlanSettings"},
         {SlideOverRoute::withStore(Kind::EditDebt, &store, QStringLiteral("d")), "editDebt:d"},
         {SlideOverRoute::withStore(Kind::RecordDebtPayment, &store, QStringLiteral("d")), "recordDebtPayment:d"},
-        {SlideOverRoute::intelligence(QStringLiteral("debt")), "intelligence"},
+        {SlideOverRoute::fromPage(Kind::Intelligence, QStringLiteral("debt")), "intelligence"},
         {SlideOverRoute::fixed(Kind::AddTransaction), "addTransaction"},
         {SlideOverRoute::fixed(Kind::AddAccount), "addAccount"},
         {SlideOverRoute::fixed(Kind::AddCategory), "addCategory"},
@@ -60,8 +66,9 @@ TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
         EXPECT_EQ(c.route.id().toStdString(), c.id);
 
     // Payloads other than the record id never enter the identity.
-    EXPECT_EQ(SlideOverRoute::intelligence(QStringLiteral("a")).id(), SlideOverRoute::intelligence(std::nullopt).id());
-    EXPECT_EQ(SlideOverRoute::addDebt(nullptr, {}).id(), SlideOverRoute::addDebt(&store, {account("x")}).id());
+    EXPECT_EQ(SlideOverRoute::fromPage(Kind::Intelligence, QStringLiteral("a")).id(), SlideOverRoute::fromPage(Kind::Intelligence, std::nullopt).id());
+    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddDebt).id(),
+              withAccounts(SlideOverRoute::withStore(Kind::AddDebt, &store, std::nullopt), {account("x")}).id());
 }
 
 TEST(SlideOverRouteTest, PanelWidthsFollowTheRoute)
@@ -72,7 +79,7 @@ TEST(SlideOverRouteTest, PanelWidthsFollowTheRoute)
     EXPECT_EQ(SlideOverRoute::categoryDetail({}).panelWidth(), 550);
     EXPECT_EQ(SlideOverRoute::editCategory({}).panelWidth(), 550);
     EXPECT_EQ(SlideOverRoute::fixed(Kind::AddAccount).panelWidth(), 520);
-    EXPECT_EQ(SlideOverRoute::intelligence(std::nullopt).panelWidth(), 520);
+    EXPECT_EQ(SlideOverRoute::fromPage(Kind::Intelligence, std::nullopt).panelWidth(), 520);
 }
 
 TEST(SlideOverPresenterTest, PresentGoesToTheOwnersPresenterOrStaysHere)

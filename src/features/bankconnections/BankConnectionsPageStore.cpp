@@ -8,6 +8,9 @@ shell::PageStoreDescriptor plaidConnectionsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::PlaidConnections;
+    d.name = QStringLiteral("plaidConnections");
+    d.creationOrder = 12;
+    d.warmUpOrder = 2;
     d.create = [](backend::FenlarkBackend *) { return std::make_unique<PlaidConnectionsStore>(); };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) { static_cast<PlaidConnectionsStore &>(store).bind(backend); };
     return d;

@@ -509,8 +509,9 @@ PremiumShellBackground {
 
             AllocationRing {
                 width: parent.width
-                slices: [{ kind: "stocks", weight: 54 }, { kind: "funds", weight: 22 }, { kind: "bonds", weight: 11 },
-                    { kind: "cash", weight: 8 }, { kind: "crypto", weight: 4 }, { kind: "other", weight: 0.2 },
+                slices: [{ kind: "stocks", color: "#3B82F6", weight: 54 }, { kind: "funds", color: "#14B8A6", weight: 22 },
+                    { kind: "bonds", color: "#A855F7", weight: 11 }, { kind: "cash", color: "#22C55E", weight: 8 },
+                    { kind: "crypto", color: "#F97316", weight: 4 }, { kind: "other", color: "#EC4899", weight: 0.2 },
                     { kind: "unpriced", weight: 0.8 }]
             }
 
@@ -520,7 +521,8 @@ PremiumShellBackground {
                 AllocationRing {
                     width: (parent.parent.width - 8) / 2
                     activeKind: "funds"
-                    slices: [{ kind: "stocks", weight: 60 }, { kind: "funds", weight: 30 }, { kind: "cash", weight: 10 }]
+                    slices: [{ kind: "stocks", color: "#3B82F6", weight: 60 }, { kind: "funds", color: "#14B8A6", weight: 30 },
+                        { kind: "cash", color: "#22C55E", weight: 10 }]
                 }
 
                 AllocationRing {

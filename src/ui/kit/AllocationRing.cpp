@@ -172,19 +172,8 @@ SlicePaths fullRing()
     return *slicePaths({1.0}).constFirst();
 }
 
-QColor kindColor(Kind kind)
+QColor defaultSliceColor()
 {
-    if (!kind)
-        return QColor::fromRgb(0x64748B);
-    switch (*kind) {
-    case InvestmentAssetClass::Stocks: return QColor::fromRgb(0x3B82F6);
-    case InvestmentAssetClass::Funds: return QColor::fromRgb(0x14B8A6);
-    case InvestmentAssetClass::Bonds: return QColor::fromRgb(0xA855F7);
-    case InvestmentAssetClass::Cash: return QColor::fromRgb(0x22C55E);
-    case InvestmentAssetClass::Crypto: return QColor::fromRgb(0xF97316);
-    case InvestmentAssetClass::Other: return QColor::fromRgb(0xEC4899);
-    case InvestmentAssetClass::Unpriced: break;
-    }
     return QColor::fromRgb(0x64748B);
 }
 
@@ -198,7 +187,7 @@ DrawnSlices drawnSlices(const QList<Slice> &slices, const QColor &placeholderCol
     DrawnSlices result;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (paths[i])
-            result.slices.append(Drawn{slices[i].kind, kindColor(slices[i].kind), *paths[i]});
+            result.slices.append(Drawn{slices[i].kind, slices[i].color, *paths[i]});
     }
     if (result.slices.isEmpty()) {
         result.slices.append(Drawn{std::nullopt, placeholderColor, fullRing()});

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "backend/records/InvestmentAssetClass.h"
-
 #include <QColor>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -14,8 +13,8 @@ class QPainter;
 
 namespace fenlark::ui::kit::ring {
 
-using records::InvestmentAssetClass;
-using Kind = std::optional<InvestmentAssetClass>;
+// A slice's kind is the owner's key for it ("stocks", ...); the ring only compares keys.
+using Kind = std::optional<QString>;
 
 // The three-dimensional allocation ring, in a logical space of 320 by 212 points scaled to the
 // item's width: an elliptical annulus seen from above with 30 points of wall, one slice per share
@@ -31,7 +30,8 @@ inline constexpr qreal dimFraction = 0.32;
 
 struct Slice
 {
-    InvestmentAssetClass kind;
+    QString kind;
+    QColor color;
     double weight = 0; // not finite or not above 0 counts as 0
 };
 
@@ -64,8 +64,8 @@ QList<double> sliceFractions(const QList<double> &weights, double minimum = mini
 QList<std::optional<SlicePaths>> slicePaths(const QList<double> &shares);
 SlicePaths fullRing();
 
-// Fixed per kind, the same in light and dark.
-QColor kindColor(Kind kind);
+// The colour of a slice its owner gave none.
+QColor defaultSliceColor();
 DrawnSlices drawnSlices(const QList<Slice> &slices, const QColor &placeholderColor);
 
 // The slice colour, or, while another kind is active, the colour faded towards the canvas.

@@ -3,9 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// How a whole divides into asset classes, as a three-dimensional ring. `slices` is a list of
-// {kind: "stocks"|"funds"|..., weight}; the owner keeps `activeKind` ("" for none) and stores what
-// activeChange reports. Drawn at the width it is given, 320:212.
+// How a whole divides into parts, as a three-dimensional ring. `slices` is a list of
+// {kind: the owner's key, color, weight}; the owner keeps `activeKind` ("" for none) and stores
+// what activeChange reports. Drawn at the width it is given, 320:212.
 Item {
     id: ring
 

@@ -6,17 +6,9 @@ namespace fenlark::ui::kit {
 
 namespace {
 
-ring::Kind kindFromRaw(const QString &raw)
+ring::Kind kindFromText(const QString &text)
 {
-    return records::investmentAssetClassFromRaw(raw.toStdString());
-}
-
-QString rawFromKind(ring::Kind kind)
-{
-    if (!kind)
-        return {};
-    const std::string_view raw = records::rawValue(*kind);
-    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+    return text.isEmpty() ? std::nullopt : ring::Kind(text);
 }
 
 } // namespace
@@ -73,17 +65,18 @@ void AllocationRingCanvas::rebuild()
     slices.reserve(m_slices.size());
     for (const QVariant &entry : std::as_const(m_slices)) {
         const QVariantMap map = entry.toMap();
-        const ring::Kind kind = kindFromRaw(map.value(QStringLiteral("kind")).toString());
+        const QColor color = map.value(QStringLiteral("color")).value<QColor>();
         bool ok = false;
         const double weight = map.value(QStringLiteral("weight")).toDouble(&ok);
-        slices.append({kind.value_or(records::InvestmentAssetClass::Other), ok ? weight : 0.0});
+        slices.append({map.value(QStringLiteral("kind")).toString(), color.isValid() ? color : ring::defaultSliceColor(),
+                       ok ? weight : 0.0});
     }
     m_drawn = ring::drawnSlices(slices, m_placeholderColor);
 }
 
 ring::Kind AllocationRingCanvas::active() const
 {
-    return kindFromRaw(m_activeKind);
+    return kindFromText(m_activeKind);
 }
 
 void AllocationRingCanvas::paint(QPainter *painter)
@@ -94,7 +87,7 @@ void AllocationRingCanvas::paint(QPainter *painter)
 void AllocationRingCanvas::report(std::optional<ring::Kind> kind)
 {
     if (kind)
-        Q_EMIT activeChange(rawFromKind(*kind));
+        Q_EMIT activeChange(kind->value_or(QString()));
 }
 
 void AllocationRingCanvas::hoverEnterEvent(QHoverEvent *event)

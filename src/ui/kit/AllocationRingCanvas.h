@@ -9,8 +9,8 @@
 namespace fenlark::ui::kit {
 
 // Draws the allocation ring and reports the kind under the pointer. `slices` is a list of
-// {kind: raw asset-class text, weight: number}; a kind that is none of the seven reads as
-// "other". `activeKind` is a raw text, empty for none; the owner stores what activeChange
+// {kind: the owner's key, color, weight: number}; a slice without a colour is drawn grey.
+// `activeKind` is a key, empty for none; the owner stores what activeChange
 // reports and passes it back. AllocationRing.qml wraps it with the theme's colours.
 class AllocationRingCanvas : public QQuickPaintedItem
 {

@@ -177,10 +177,9 @@ QString dateFromMillis(double milliseconds, const QString &localeName)
     return formatDate(milliseconds, "yMMMd", localeName);
 }
 
-QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
-                    std::optional<records::InvestmentAssetClass> assetClass)
+QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName, bool isCash)
 {
-    if (assetClass == records::InvestmentAssetClass::Cash)
+    if (isCash)
         return QStringLiteral("$");
     QString name = QStringLiteral("Unknown security");
     if (firstName && !firstName->isEmpty())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/records/InvestmentAssetClass.h"
 
 #include <QString>
 
@@ -28,8 +27,7 @@ QString dateTime(double milliseconds, const QString &localeName = {});
 // "Mar 5, 2025".
 QString dateFromMillis(double milliseconds, const QString &localeName = {});
 // "$" for cash; else the first letter or digit of the security's name, upper-cased, "?" when none.
-QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
-                    std::optional<records::InvestmentAssetClass> assetClass);
+QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName, bool isCash);
 // "IRA", "401(k)", ...; other texts capitalised; none for no text or blanks only.
 std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &type);
 

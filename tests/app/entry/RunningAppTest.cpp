@@ -9,7 +9,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -183,10 +183,9 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     for (const char *target : {"sync-pill", "attention-bank-sync"}) {
         activate(item(target), target == std::string("sync-pill") ? "clicked" : "activated");
         EXPECT_EQ(shell->selectionText(), QStringLiteral("settings")) << target;
-        EXPECT_EQ(shell->navigator()->pendingSettingsAnchor(), std::optional<QString>(QStringLiteral("data"))) << target;
-        // What the settings page does once it has read them.
-        shell->navigator()->setPendingSettingsAnchor(std::nullopt);
-        shell->navigator()->setPendingSettingsDestination(std::nullopt);
+        EXPECT_EQ(shell->navigator()->pendingLinkValues().value(QStringLiteral("anchor")), QStringLiteral("data")) << target;
+        // What the settings page does once it has read it.
+        shell->navigator()->clearPendingLink();
         QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
         ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync"); }));
     ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));

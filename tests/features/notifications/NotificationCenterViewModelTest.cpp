@@ -2,7 +2,7 @@
 // order, the minute's redraw, and the open, row and bulk actions with their guards.
 #include "NotificationHarness.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "features/notifications/inbox/NotificationCenterViewModel.h"
 #include "features/notifications/inbox/NotificationInboxListModel.h"
 

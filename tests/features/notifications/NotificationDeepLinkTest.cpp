@@ -3,7 +3,7 @@
 // (also one parked before it came) and clears it.
 #include "FakeNotificationPlatform.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
 #include "features/notifications/store/NotificationDeepLinkRouter.h"
 #include "features/notifications/store/NotificationShellLink.h"

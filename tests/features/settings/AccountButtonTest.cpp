@@ -53,15 +53,15 @@ struct ShellBench
     explicit ShellBench(bool withSettings = true)
     {
         if (withSettings)
-            catalog.add(settingsStoreDescriptor());
+            features.addPageStore(settingsStoreDescriptor());
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
-        d.catalog = &catalog;
+        d.features = &features;
         shell = std::make_unique<shell::AuthenticatedShell>(std::move(d));
     }
 
     Harness s;
-    shell::PageStoreCatalog catalog;
+    shell::FeatureRegistry features;
     std::unique_ptr<shell::AuthenticatedShell> shell;
 };
 

@@ -127,10 +127,10 @@ protected:
     void show(bool dark, bool collapsed = false)
     {
         Environment::get().theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        catalog.add(settingsStoreDescriptor());
+        features.addPageStore(settingsStoreDescriptor());
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
-        d.catalog = &catalog;
+        d.features = &features;
         shellObject = std::make_unique<shell::AuthenticatedShell>(std::move(d));
         shellObject->setSidebarCollapsed(collapsed);
         QQmlComponent component(Environment::get().engine);
@@ -191,7 +191,7 @@ protected:
     }
 
     backend::testing::StoreHarness s;
-    shell::PageStoreCatalog catalog;
+    shell::FeatureRegistry features;
     std::unique_ptr<shell::AuthenticatedShell> shellObject;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -11,13 +12,22 @@
 #include <numeric>
 
 namespace ring = fenlark::ui::kit::ring;
-using fenlark::records::InvestmentAssetClass;
 
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 const QColor placeholder = QColor::fromRgb(0xCAD1DB);
+
+// A slice of the owner's kind, in the colour the owner gives that kind.
+ring::Slice slice(const char *kind, double weight)
+{
+    static const QHash<QString, QColor> colors{
+        {"stocks", QColor::fromRgb(0x3B82F6)}, {"funds", QColor::fromRgb(0x14B8A6)}, {"bonds", QColor::fromRgb(0xA855F7)},
+        {"cash", QColor::fromRgb(0x22C55E)},   {"crypto", QColor::fromRgb(0xF97316)},
+    };
+    return {QString::fromLatin1(kind), colors.value(QString::fromLatin1(kind)), weight};
+}
 
 double sum(const QList<double> &values)
 {
@@ -90,9 +100,9 @@ TEST(AllocationRingTest, OutlinesFollowWhereTheSliceLies)
 TEST(AllocationRingTest, NoPositiveWeightGivesThePlaceholderRing)
 {
     for (const QList<ring::Slice> &slices : {QList<ring::Slice>{},
-                                             QList<ring::Slice>{{InvestmentAssetClass::Stocks, 0},
-                                                                {InvestmentAssetClass::Cash, -2},
-                                                                {InvestmentAssetClass::Bonds, nan}}}) {
+                                             QList<ring::Slice>{slice("stocks", 0),
+                                                                slice("cash", -2),
+                                                                slice("bonds", nan)}}) {
         const ring::DrawnSlices drawn = ring::drawnSlices(slices, placeholder);
         EXPECT_TRUE(drawn.placeholder);
         ASSERT_EQ(drawn.slices.size(), 1);
@@ -104,37 +114,37 @@ TEST(AllocationRingTest, NoPositiveWeightGivesThePlaceholderRing)
 
 TEST(AllocationRingTest, HitTestScalesToTheWidthAndSkipsTheHole)
 {
-    const ring::DrawnSlices single = ring::drawnSlices({{InvestmentAssetClass::Funds, 3}}, placeholder);
+    const ring::DrawnSlices single = ring::drawnSlices({slice("funds", 3)}, placeholder);
     EXPECT_FALSE(single.placeholder);
     EXPECT_EQ(single.slices[0].color, QColor::fromRgb(0x14B8A6));
-    EXPECT_EQ(ring::hitKind(single, {150, 20}, 320), InvestmentAssetClass::Funds) << "top face";
-    EXPECT_EQ(ring::hitKind(single, {160, 188}, 320), InvestmentAssetClass::Funds) << "front wall";
+    EXPECT_EQ(ring::hitKind(single, {150, 20}, 320), QStringLiteral("funds")) << "top face";
+    EXPECT_EQ(ring::hitKind(single, {160, 188}, 320), QStringLiteral("funds")) << "front wall";
     EXPECT_EQ(ring::hitKind(single, {160, 90}, 320), std::nullopt) << "the hole";
     EXPECT_EQ(ring::hitKind(single, {2, 2}, 320), std::nullopt) << "a blank corner";
     EXPECT_EQ(ring::hitKind(single, {320, 180}, 640), std::nullopt) << "centre of the hole at double width";
-    EXPECT_EQ(ring::hitKind(single, {300, 40}, 640), InvestmentAssetClass::Funds);
+    EXPECT_EQ(ring::hitKind(single, {300, 40}, 640), QStringLiteral("funds"));
     EXPECT_EQ(ring::hitKind(single, {150, 20}, 0), std::nullopt) << "a width below 1 counts as 1";
 
     const ring::DrawnSlices halves =
-        ring::drawnSlices({{InvestmentAssetClass::Stocks, 1}, {InvestmentAssetClass::Crypto, 1}}, placeholder);
-    EXPECT_EQ(ring::hitKind(halves, {250, 90}, 320), InvestmentAssetClass::Stocks) << "right half";
-    EXPECT_EQ(ring::hitKind(halves, {70, 90}, 320), InvestmentAssetClass::Crypto) << "left half";
+        ring::drawnSlices({slice("stocks", 1), slice("crypto", 1)}, placeholder);
+    EXPECT_EQ(ring::hitKind(halves, {250, 90}, 320), QStringLiteral("stocks")) << "right half";
+    EXPECT_EQ(ring::hitKind(halves, {70, 90}, 320), QStringLiteral("crypto")) << "left half";
 }
 
 TEST(AllocationRingTest, OtherKindsFadeTowardsTheCanvasWhileOneIsActive)
 {
     const QColor canvas = QColor::fromRgb(0x080C15);
     const ring::DrawnSlices drawn =
-        ring::drawnSlices({{InvestmentAssetClass::Stocks, 1}, {InvestmentAssetClass::Cash, 1}}, placeholder);
+        ring::drawnSlices({slice("stocks", 1), slice("cash", 1)}, placeholder);
     const ring::Drawn &stocks = drawn.slices[0];
     EXPECT_EQ(ring::displayColor(stocks, std::nullopt, canvas), stocks.color);
-    EXPECT_EQ(ring::displayColor(stocks, InvestmentAssetClass::Stocks, canvas), stocks.color);
-    const QColor faded = ring::displayColor(stocks, InvestmentAssetClass::Cash, canvas);
+    EXPECT_EQ(ring::displayColor(stocks, QStringLiteral("stocks"), canvas), stocks.color);
+    const QColor faded = ring::displayColor(stocks, QStringLiteral("cash"), canvas);
     EXPECT_NEAR(faded.red(), 0x18, 1);
     EXPECT_NEAR(faded.green(), 0x32, 1);
     EXPECT_NEAR(faded.blue(), 0x5D, 1);
     // A kind that no slice has fades them all.
-    EXPECT_NE(ring::displayColor(drawn.slices[1], InvestmentAssetClass::Crypto, canvas), drawn.slices[1].color);
+    EXPECT_NE(ring::displayColor(drawn.slices[1], QStringLiteral("crypto"), canvas), drawn.slices[1].color);
 }
 
 TEST(AllocationRingTest, HoverReportsChangesOnceAndClearsOnlyAfterPointing)
@@ -143,12 +153,12 @@ TEST(AllocationRingTest, HoverReportsChangesOnceAndClearsOnlyAfterPointing)
     ring::HoverTracker hover;
     EXPECT_EQ(hover.left(false), std::nullopt) << "leaving without having pointed reports nothing";
 
-    EXPECT_EQ(hover.moved(InvestmentAssetClass::Stocks, std::nullopt, false), Kind(InvestmentAssetClass::Stocks));
+    EXPECT_EQ(hover.moved(QStringLiteral("stocks"), std::nullopt, false), Kind(QStringLiteral("stocks")));
     // The owner stores the kind and passes it back; moving within the slice reports nothing.
-    EXPECT_EQ(hover.moved(InvestmentAssetClass::Stocks, InvestmentAssetClass::Stocks, false), std::nullopt);
-    EXPECT_EQ(hover.moved(InvestmentAssetClass::Bonds, InvestmentAssetClass::Stocks, false),
-              Kind(InvestmentAssetClass::Bonds));
-    EXPECT_EQ(hover.moved(std::nullopt, InvestmentAssetClass::Bonds, false), std::optional<Kind>(Kind()))
+    EXPECT_EQ(hover.moved(QStringLiteral("stocks"), QStringLiteral("stocks"), false), std::nullopt);
+    EXPECT_EQ(hover.moved(QStringLiteral("bonds"), QStringLiteral("stocks"), false),
+              Kind(QStringLiteral("bonds")));
+    EXPECT_EQ(hover.moved(std::nullopt, QStringLiteral("bonds"), false), std::optional<Kind>(Kind()))
         << "onto the hole: none";
     EXPECT_EQ(hover.moved(std::nullopt, std::nullopt, false), std::nullopt);
 
@@ -157,7 +167,7 @@ TEST(AllocationRingTest, HoverReportsChangesOnceAndClearsOnlyAfterPointing)
     EXPECT_FALSE(hover.isPointing());
     EXPECT_EQ(hover.left(false), std::nullopt);
 
-    EXPECT_EQ(hover.moved(std::nullopt, InvestmentAssetClass::Cash, true), std::nullopt) << "placeholder ignores";
+    EXPECT_EQ(hover.moved(std::nullopt, QStringLiteral("cash"), true), std::nullopt) << "placeholder ignores";
     EXPECT_FALSE(hover.isPointing());
 }
 
@@ -173,8 +183,8 @@ TEST(AllocationRingTest, PlaceholderDrawsNoSeams)
         painter.end();
         return image.pixelColor(160, 30);
     };
-    const QColor single = pixelAtTwelve({{InvestmentAssetClass::Stocks, 1}});
-    const QColor split = pixelAtTwelve({{InvestmentAssetClass::Stocks, 1}, {InvestmentAssetClass::Stocks, 1}});
+    const QColor single = pixelAtTwelve({slice("stocks", 1)});
+    const QColor split = pixelAtTwelve({slice("stocks", 1), slice("stocks", 1)});
     EXPECT_LT(single.lightness(), 190);
     EXPECT_GT(split.lightness(), 215);
 }

@@ -8,7 +8,6 @@
 #include <limits>
 
 using namespace fenlark::ui::kit;
-using fenlark::records::InvestmentAssetClass;
 
 namespace {
 
@@ -85,20 +84,20 @@ TEST(FigureFormatTest, Monogram)
     {
         Name first;
         Name second;
-        std::optional<InvestmentAssetClass> assetClass;
+        bool isCash;
         const char *expected;
     };
     const Case cases[] = {
-        {QStringLiteral("Apple"), std::nullopt, InvestmentAssetClass::Cash, "$"},
-        {QStringLiteral("  3M Company"), std::nullopt, InvestmentAssetClass::Stocks, "3"},
-        {std::nullopt, std::nullopt, std::nullopt, "U"},
-        {QString(), QString(), InvestmentAssetClass::Funds, "U"},
-        {QString(), QStringLiteral("vanguard"), InvestmentAssetClass::Funds, "V"},
-        {QStringLiteral("--- ..."), QStringLiteral("Ignored"), std::nullopt, "?"},
-        {QStringLiteral("\u00e9tf"), std::nullopt, std::nullopt, "\u00c9"},
+        {QStringLiteral("Apple"), std::nullopt, true, "$"},
+        {QStringLiteral("  3M Company"), std::nullopt, false, "3"},
+        {std::nullopt, std::nullopt, false, "U"},
+        {QString(), QString(), false, "U"},
+        {QString(), QStringLiteral("vanguard"), false, "V"},
+        {QStringLiteral("--- ..."), QStringLiteral("Ignored"), false, "?"},
+        {QStringLiteral("\u00e9tf"), std::nullopt, false, "\u00c9"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(monogram(c.first, c.second, c.assetClass), QString::fromUtf8(c.expected)) << c.expected;
+        EXPECT_EQ(monogram(c.first, c.second, c.isCash), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 TEST(FigureFormatTest, AccountTypeLabel)

@@ -10,6 +10,10 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Dashboard;
+    d.name = QStringLiteral("dashboard");
+    d.creationOrder = 13;
+    d.warmUpOrder = 1;
+    d.recoveryOrder = 8;
     d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardStore>(backend); };
     // Loads only when the month changed, so the page's own start costs nothing after this.
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardStore &>(store).load(); };
@@ -25,6 +29,10 @@ shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::DashboardIntel;
+    d.name = QStringLiteral("dashboardIntel");
+    d.creationOrder = 0;
+    d.warmUpOrder = 0;
+    d.recoveryOrder = 0;
     d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardIntelStore>(backend); };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardIntelStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &store) {
@@ -39,6 +47,9 @@ shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::DashboardSavings;
+    d.name = QStringLiteral("dashboardSavings");
+    d.creationOrder = 1;
+    d.warmUpOrder = 3;
     d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardSavingsSummaryStore>(backend); };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
     return d;

@@ -4,8 +4,7 @@
 
 namespace fenlark::dashboard {
 
-// The dashboard's three page stores as the window shell makes, warms and re-arms them. The
-// composition root adds each to the catalog.
+// The dashboard's page stores as the window shell makes, warms and re-arms them.
 shell::PageStoreDescriptor dashboardStoreDescriptor();
 shell::PageStoreDescriptor dashboardIntelStoreDescriptor();
 shell::PageStoreDescriptor dashboardSavingsStoreDescriptor();

@@ -8,6 +8,10 @@ shell::PageStoreDescriptor debtStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Debt;
+    d.name = QStringLiteral("debt");
+    d.creationOrder = 8;
+    d.warmUpOrder = 12;
+    d.recoveryOrder = 6;
     d.create = [](backend::FenlarkBackend *) { return std::make_unique<DebtStore>(); };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) {
         if (auto *debt = qobject_cast<DebtStore *>(&store))

@@ -1,6 +1,6 @@
 #include "features/notifications/inbox/NotificationCenterViewModel.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "features/notifications/inbox/NotificationInboxRowRules.h"
 #include "features/notifications/store/NotificationStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "features/notifications/inbox/NotificationInboxListModel.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 

@@ -1,6 +1,6 @@
 #include "features/notifications/store/NotificationShellLink.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "navigation/SectionNavigator.h"
 #include "features/notifications/store/NotificationDeepLinkRouter.h"
 
 namespace fenlark::notifications {

@@ -1,7 +1,7 @@
 #include "features/savings/store/SavingsStoreDescriptor.h"
 
 #include "features/savings/store/SavingsStore.h"
-#include "shell/PageStatusRules.h"
+#include "features/savings/rules/SavingsStatusRule.h"
 
 namespace fenlark::savings {
 
@@ -9,6 +9,10 @@ shell::PageStoreDescriptor savingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Savings;
+    d.name = QStringLiteral("savings");
+    d.creationOrder = 7;
+    d.warmUpOrder = 11;
+    d.recoveryOrder = 5;
     d.create = [](backend::FenlarkBackend *backend) -> std::unique_ptr<QObject> { return std::make_unique<SavingsStore>(backend); };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<SavingsStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &object) {
@@ -19,10 +23,10 @@ shell::PageStoreDescriptor savingsStoreDescriptor()
     d.statusSection = navigation::AuthenticatedSection::Savings;
     d.status = [](QObject &object, backend::FenlarkBackend *) {
         const auto &store = static_cast<const SavingsStore &>(object);
-        std::optional<shell::status::SavingsSummary> summary;
+        std::optional<status::SavingsSummary> summary;
         if (const auto &s = store.summary())
-            summary = shell::status::SavingsSummary{double(s->activeGoals), s->totalSaved, s->totalTarget};
-        return shell::status::savingsStatus(store.goals().has_value(), summary);
+            summary = status::SavingsSummary{double(s->activeGoals), s->totalSaved, s->totalTarget};
+        return status::savingsStatus(store.goals().has_value(), summary);
     };
     return d;
 }

@@ -8,6 +8,9 @@ shell::PageStoreDescriptor settingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Settings;
+    d.name = QStringLiteral("settings");
+    d.creationOrder = 9;
+    d.warmUpOrder = 13;
     // Made unbound: the warm-up step gives it the facade.
     d.create = [](backend::FenlarkBackend *) -> std::unique_ptr<QObject> { return std::make_unique<SettingsStore>(); };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) {

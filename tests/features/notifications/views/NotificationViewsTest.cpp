@@ -2,8 +2,10 @@
 // and empty, the header's badge, and the bell opening and then closing the centre below it.
 #include "../NotificationHarness.h"
 
-#include "app/navigation/SectionNavigator.h"
+#include "features/notifications/NotificationsFeature.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
+#include "support/QuickItemSearch.h"
 #include "support/QuickViewWindow.h"
 
 #include <QGuiApplication>
@@ -149,23 +151,19 @@ TEST(NotificationBell, ShowsTheBadgeAndTogglesTheCentreBelowIt)
 {
     NotificationHarness n;
     n.configure();
+    // The bell and its dropdown as the feature registers them.
+    shell::FeatureRegistry features;
+    features.setBell(&n.store, bellDropdownView());
     shell::AuthenticatedShell::Dependencies d;
-    d.notifications = &n.store;
+    d.features = &features;
     shell::AuthenticatedShell shell(std::move(d));
     const QByteArray scene = R"(
         import QtQuick
         import Fenlark.Ui
         import Fenlark.Shell
-        import Fenlark.Notifications
         WindowShellView {
-            id: view
             readonly property bool centreOpen: DropdownPresenter.openAnchor !== null
-            readonly property NotificationCenterPopover centre: NotificationCenterPopover {
-                store: view.shell.notificationStore
-                navigator: view.shell.navigator
-            }
             animates: false
-            notificationCenter: centre.view
         })";
     const QVariantMap properties{{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}};
     for (const auto &[count, badge] : {std::pair{3, "3"}, std::pair{120, "99+"}}) {
@@ -203,6 +201,9 @@ TEST(NotificationBell, ShowsTheBadgeAndTogglesTheCentreBelowIt)
     settleLayout(*quickPanel);
     EXPECT_EQ(panel->width(), 380);
     EXPECT_EQ(panel->height(), 560) << "four fifths of the window";
+    QQuickItem *inbox = fenlark::testing::findItem(quickPanel->contentItem(), u"notifications.inbox");
+    ASSERT_TRUE(inbox);
+    EXPECT_GT(inbox->height(), 0) << "the registered view takes the panel's height";
     EXPECT_TRUE(SceneWindow::save(*panel, QStringLiteral("shell-notification-centre-open-light.png")));
     w.click(bell);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.root()->property("centreOpen").toBool(); })) << "a second press closes it";

@@ -1,3 +1,0 @@
-#include "app/navigation/NavigationLogging.h"
-
-Q_LOGGING_CATEGORY(lcNavigation, "fenlark.navigation")

@@ -1,0 +1,48 @@
+#include "features/assistant/AssistantFeature.h"
+
+#include "features/assistant/AssistantLink.h"
+#include "features/assistant/launcher/IntelligenceLinkOpener.h"
+#include "features/assistant/store/IntelligenceStore.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::assistant {
+
+void registerAssistant(shell::FeatureRegistry &registry)
+{
+    const shell::FeatureRegistry::Services &services = registry.services();
+    if (!services.timers)
+        return;
+    auto store = std::make_unique<IntelligenceStore>(*services.timers, services.settings);
+    IntelligenceStore *intelligence = store.get();
+    registry.own(std::move(store));
+    // The assistant follows the signed-in user and household; signing out clears it.
+    registry.addSessionHook([intelligence, facade = services.backend](const std::optional<QString> &userId,
+                                                                      const std::optional<QString> &organizationId) {
+        intelligence->configure(facade, {userId, organizationId});
+    });
+    addAssistant(registry, *intelligence);
+}
+
+void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &store)
+{
+    IntelligenceStore *intelligence = &store;
+    registry.addWindowObject(QStringLiteral("intelligence"), intelligence);
+    registry.addLinkRoute(QStringLiteral("/dashboard"), &AssistantLink::route);
+    registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantLauncherOverlay.qml")));
+    registry.addShellHook([intelligence](shell::AuthenticatedShell &shell) {
+        IntelligenceLinkOpener::Dependencies opener;
+        opener.navigator = shell.navigator();
+        opener.intelligence = intelligence;
+        opener.slideOver = shell.slideOver();
+        opener.timers = &shell.timers();
+        // The notification centre is the dropdown that can be open while a link comes in.
+        opener.closeNotifications = [&shell] { Q_EMIT shell.closeDropdownsRequested(); };
+        opener.route = [&shell](const QString &path) { shell.navigator()->open(path); };
+        auto made = std::make_unique<IntelligenceLinkOpener>(std::move(opener));
+        made->start();
+        shell.keep(std::move(made));
+    });
+}
+
+} // namespace fenlark::assistant

@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Assistant
+import Fenlark.Shell
+
+// The assistant's launcher over a window's page column, while the window has an assistant.
+Item {
+    id: overlay
+
+    required property AuthenticatedShell shell
+    property bool animates: true
+
+    // The window's shell goes before its views when the person signs out.
+    readonly property IntelligenceStore intelligence: overlay.shell ? overlay.shell.windowObject("intelligence") as IntelligenceStore : null
+
+    IntelligenceLauncherHostView {
+        anchors.fill: parent
+        visible: overlay.intelligence !== null
+        panels: overlay.shell ? overlay.shell.panels : null
+        toasts: overlay.shell ? overlay.shell.toasts : null
+        intelligence: overlay.intelligence
+        slideOver: overlay.shell ? overlay.shell.slideOver : null
+        intelligencePage: overlay.shell ? overlay.shell.assistantPageSlug : ""
+        animates: overlay.animates
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fenlark::shell {
+class FeatureRegistry;
+}
+
+namespace fenlark::bankconnections {
+
+// The household's bank links as a page store of the signed-in window.
+void registerBankConnections(shell::FeatureRegistry &registry);
+
+} // namespace fenlark::bankconnections

@@ -1,0 +1,16 @@
+#include "features/dashboard/DashboardFeature.h"
+
+#include "features/dashboard/page/DashboardPageStores.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::dashboard {
+
+void registerDashboard(shell::FeatureRegistry &registry)
+{
+    registry.addPageStore(dashboardIntelStoreDescriptor());
+    registry.addPageStore(dashboardSavingsStoreDescriptor());
+    registry.addPageStore(dashboardStoreDescriptor());
+    registry.addPage(QStringLiteral("dashboard"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Dashboard/DashboardShellPage.qml")));
+}
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,128 @@
+#include "features/dashboard/page/DashboardPageParts.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/PlaidConnectionsStore.h"
+#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/page/DashboardPageModel.h"
+#include "features/dashboard/store/DashboardStore.h"
+#include "features/dashboard/views/DashboardSyncPillModel.h"
+#include "features/debt/store/DebtStore.h"
+#include "features/settings/SettingsLink.h"
+#include "features/savings/store/SavingsStore.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+#include "shell/SlideOverRoute.h"
+
+#include <algorithm>
+
+namespace fenlark::dashboard {
+
+namespace {
+
+template<class T>
+T *storeOf(const shell::SessionPageStores &stores, shell::PageStoreKey key)
+{
+    return qobject_cast<T *>(stores.store(key));
+}
+
+} // namespace
+
+DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent)
+    : QObject(parent)
+    , m_shell(&shell)
+    , m_backend(stores.backend())
+    , m_connections(storeOf<bankconnections::PlaidConnectionsStore>(stores, shell::PageStoreKey::PlaidConnections))
+{
+    backend::FenlarkBackend *facade = m_backend;
+    m_pageModel = new DashboardPageModel(
+        facade, storeOf<DashboardStore>(stores, shell::PageStoreKey::Dashboard),
+        storeOf<DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
+    m_syncPill = new DashboardSyncPillModel(this);
+    m_debts = storeOf<debt::DebtStore>(stores, shell::PageStoreKey::Debt);
+    m_pageModel->setSavingsStore(storeOf<savings::SavingsStore>(stores, shell::PageStoreKey::Savings));
+    m_pageModel->setSlideOver(shell.slideOver());
+    m_pageModel->setDebtStore(m_debts);
+
+    // The page starts the bank links with its own stores; binding twice does nothing.
+    m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::FenlarkBackend>(facade)] {
+        if (connections && facade)
+            connections->bind(facade);
+    });
+    if (m_connections) {
+        connect(m_connections, &bankconnections::PlaidConnectionsStore::connectionsChanged, this,
+                &DashboardPageParts::connectionsChanged);
+        connectionsChanged();
+    }
+
+    navigation::SectionNavigator *navigator = shell.navigator();
+    connect(m_pageModel, &DashboardPageModel::sectionRequested, navigator,
+            &navigation::SectionNavigator::setPendingSectionRaw);
+    connect(m_pageModel, &DashboardPageModel::linkRequested, navigator, &navigation::SectionNavigator::open);
+    connect(m_pageModel, &DashboardPageModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_syncPill, &DashboardSyncPillModel::settingsRequested, this, &DashboardPageParts::openSettings);
+    connect(m_pageModel, &DashboardPageModel::categoryDetailRequested, this, &DashboardPageParts::openCategory);
+    connect(m_pageModel, &DashboardPageModel::debtEditRequested, this, &DashboardPageParts::openDebt);
+    connect(shell.slideOver(), &shell::SlideOverPresenter::routeIdChanged, this, &DashboardPageParts::panelChanged);
+    panelChanged();
+}
+
+DashboardPageParts::~DashboardPageParts() = default;
+
+void DashboardPageParts::connectionsChanged()
+{
+    if (!m_connections)
+        return;
+    std::vector<SyncPillConnection> pill;
+    int broken = 0;
+    for (const auto &connection : m_connections->connections()) {
+        pill.push_back({connection.status, connection.lastSyncedAt});
+        broken += connection.status == "login_required" || connection.status == "error" ? 1 : 0;
+    }
+    m_syncPill->setConnections(std::move(pill));
+    m_pageModel->setBrokenBankConnections(broken);
+}
+
+// One link carries the anchor and the destination: the settings page reads both when it opens.
+void DashboardPageParts::openSettings(const QString &anchor, const QString &destination)
+{
+    if (!m_shell)
+        return;
+    m_shell->navigator()->setPendingLink(destination == QLatin1String("team") ? settings::settingsLink::team(anchor)
+                                                                              : settings::settingsLink::root(anchor));
+}
+
+void DashboardPageParts::openCategory(const QString &categoryId)
+{
+    if (!m_shell || !m_backend)
+        return;
+    const auto &categories = m_backend->categories();
+    const auto found = std::find_if(categories.begin(), categories.end(),
+                                    [id = categoryId.toStdString()](const records::BudgetCategory &c) { return c.id == id; });
+    if (found != categories.end())
+        m_shell->slideOver()->present(shell::SlideOverRoute::categoryDetail(*found));
+}
+
+void DashboardPageParts::openDebt(const QString &debtId)
+{
+    if (!m_shell || !m_debts)
+        return;
+    const auto &debts = m_debts->debts();
+    const auto found = std::find_if(debts.begin(), debts.end(), [id = debtId.toStdString()](const auto &d) { return d.id == id; });
+    if (found != debts.end())
+        m_shell->slideOver()->present(
+            shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::EditDebt, m_debts, debtId, QVariant::fromValue(*found)));
+}
+
+// The debt whose edit or payment panel is open shows as selected in the debt section.
+void DashboardPageParts::panelChanged()
+{
+    if (!m_shell)
+        return;
+    const auto &route = m_shell->slideOver()->route();
+    const bool isDebtPanel = route
+        && (route->kind == shell::SlideOverRoute::Kind::EditDebt || route->kind == shell::SlideOverRoute::Kind::RecordDebtPayment);
+    m_pageModel->setSelectedDebtId(isDebtPanel && route->recordId ? *route->recordId : QString());
+}
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fenlark::shell {
+class FeatureRegistry;
+}
+
+namespace fenlark::debt {
+
+// The debt plan: its page store and its quick-add entry.
+void registerDebt(shell::FeatureRegistry &registry);
+
+} // namespace fenlark::debt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "navigation/RailStatus.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The debt line of the sidebar, from the few values of the debt store it reads.
+namespace fenlark::debt::status {
+
+using navigation::RailStatus;
+
+struct Debt
+{
+    bool isActive = true;
+    double minimumPayment = 0;
+    std::optional<double> paymentDueDay;
+    std::optional<bool> hasEstimatedRate;
+    std::optional<QStringList> missingFields;
+    std::optional<QStringList> estimatedFields;
+};
+
+struct PayoffRun
+{
+    bool allPaidOff = false;
+    std::optional<QString> debtFreeDate; // "yyyy-MM-dd"
+};
+
+struct PayoffComparison
+{
+    PayoffRun avalanche;
+    PayoffRun snowball;
+    QString recommended; // "avalanche" or "snowball"
+};
+
+std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt> &debts,
+                                     const std::optional<PayoffComparison> &comparison,
+                                     const std::optional<QString> &savedStrategy);
+
+} // namespace fenlark::debt::status

@@ -1,0 +1,3 @@
+#include "navigation/NavigationLogging.h"
+
+Q_LOGGING_CATEGORY(lcNavigation, "fenlark.navigation")

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "navigation/SectionNavigator.h"
+#include "shell/PageStoreCatalog.h"
+#include "shell/SlideOverRoute.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSettings;
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+namespace fenlark::realtime {
+class TimerSource;
+}
+
+namespace fenlark::shell {
+
+class AuthenticatedShell;
+class NotificationCounter;
+
+// What the features bring to the signed-in window. Each feature fills it once, from its
+// register function called by the composition root; the window shell reads it and names no
+// feature. Main thread only; it outlives every window shell made with it.
+class FeatureRegistry
+{
+public:
+    // The app's long-lived services a feature may build on; any may be absent (tests, renders).
+    struct Services
+    {
+        backend::FenlarkBackend *backend = nullptr;
+        realtime::TimerSource *timers = nullptr;
+        QSettings *settings = nullptr;
+        QString applicationId; // how the desktop knows the app
+    };
+
+    // One item of the header's quick-add menu.
+    struct QuickAddEntry
+    {
+        QString rawValue; // also the item's identity
+        QString title;
+        QString icon; // a Lucide icon name
+        int order = 0; // the menu's order, lower first
+        std::function<void(AuthenticatedShell &shell)> perform;
+    };
+
+    // A step before signing out, and how to undo it when the sign-out failed.
+    struct SignOutStep
+    {
+        std::function<void(std::function<void()> done)> run; // `done` when finished; it never fails
+        std::function<void()> undo;
+    };
+
+    // Runs on every change of the signed-in user or household.
+    using SessionHook = std::function<void(const std::optional<QString> &userId, const std::optional<QString> &organizationId)>;
+    // Runs once for each window shell, when it is made.
+    using ShellHook = std::function<void(AuthenticatedShell &shell)>;
+
+    FeatureRegistry() = default;
+    explicit FeatureRegistry(Services services);
+    ~FeatureRegistry();
+
+    FeatureRegistry(const FeatureRegistry &) = delete;
+    FeatureRegistry &operator=(const FeatureRegistry &) = delete;
+
+    const Services &services() const { return m_services; }
+
+    // A page store with its sidebar status rule, if it has one.
+    void addPageStore(PageStoreDescriptor descriptor) { m_catalog.add(std::move(descriptor)); }
+    // The page of a destination ("dashboard", "settings", ...), made with `shell` and `stores`.
+    void addPage(const QString &destination, QUrl component) { m_pages[destination] = std::move(component); }
+    // The panel view of a slide-over route kind the feature owns.
+    void addRoutePanel(SlideOverRoute::Kind kind, QUrl component) { m_panels[kind] = std::move(component); }
+    void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
+    // The in-app links starting with `prefix` the feature reads; see SectionNavigator::addRoute.
+    void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
+    // A view over each window's page column, made with `shell` and `animates`.
+    void addOverlay(QUrl component) { m_overlays.append(std::move(component)); }
+    // An object the feature's own views find through the shell by name; it stays the feature's.
+    void addWindowObject(const QString &name, QObject *object);
+    void addSessionHook(SessionHook hook) { m_sessionHooks.push_back(std::move(hook)); }
+    void addShellHook(ShellHook hook) { m_shellHooks.push_back(std::move(hook)); }
+    // The unread count the header's bell shows, and the view of its dropdown, made with `shell`.
+    void setBell(NotificationCounter *counter, QUrl dropdown);
+    void addSignOutStep(SignOutStep step) { m_signOutSteps.push_back(std::move(step)); }
+    // Keeps a long-lived object of the feature until the registry goes; the last kept goes first.
+    template<class T>
+    T &own(std::unique_ptr<T> object)
+    {
+        T &kept = *object;
+        m_owned.push_back(std::shared_ptr<void>(std::move(object)));
+        return kept;
+    }
+
+    const PageStoreCatalog &catalog() const { return m_catalog; }
+    QUrl page(const QString &destination) const;
+    QUrl routePanel(SlideOverRoute::Kind kind) const;
+    const std::map<SlideOverRoute::Kind, QUrl> &routePanels() const { return m_panels; }
+    // In menu order.
+    std::vector<QuickAddEntry> quickAdds() const;
+    const QList<QUrl> &overlays() const { return m_overlays; }
+    QObject *windowObject(const QString &name) const;
+    const std::vector<SessionHook> &sessionHooks() const { return m_sessionHooks; }
+    NotificationCounter *bellCounter() const { return m_bellCounter; }
+    const QUrl &bellDropdown() const { return m_bellDropdown; }
+    // Runs the sign-out steps one after another, then `done`.
+    void runSignOutSteps(std::function<void()> done) const;
+    void undoSignOutSteps() const;
+    // Adds the link routes to a window's navigator and runs the shell hooks.
+    void attach(AuthenticatedShell &shell) const;
+
+private:
+    Services m_services;
+    PageStoreCatalog m_catalog;
+    std::map<QString, QUrl> m_pages;
+    std::map<SlideOverRoute::Kind, QUrl> m_panels;
+    std::vector<QuickAddEntry> m_quickAdds;
+    std::vector<std::pair<QString, navigation::SectionNavigator::Route>> m_linkRoutes;
+    QList<QUrl> m_overlays;
+    std::map<QString, QObject *> m_windowObjects;
+    std::vector<SessionHook> m_sessionHooks;
+    std::vector<ShellHook> m_shellHooks;
+    std::vector<SignOutStep> m_signOutSteps;
+    NotificationCounter *m_bellCounter = nullptr;
+    QUrl m_bellDropdown;
+    // Declared last: the hooks above may point into these.
+    std::vector<std::shared_ptr<void>> m_owned;
+};
+
+} // namespace fenlark::shell

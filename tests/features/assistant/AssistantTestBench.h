@@ -1,0 +1,38 @@
+#pragma once
+
+#include "../../backend/facade/StoreHarness.h"
+
+#include "features/assistant/store/IntelligenceStore.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace fenlark::shell::testing {
+
+// The assistant's store over the facade on a fake client, bound to user_1 of org_1, with the
+// steps the shell's tests take on its status and unread feeds.
+struct AssistantBench
+{
+    AssistantBench()
+        : settings(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat)
+        , store(storeTimers, &settings)
+    {
+        store.configure(s.h.facade.get(), {QStringLiteral("user_1"), QStringLiteral("org_1")});
+        s.pump();
+    }
+
+    void status(const char *state)
+    {
+        s.send("intelligence/chat:getStatus",
+               std::string(R"({"canApplyChanges":true,"messagesUsed":0,"messageLimit":100,"state":")") + state + "\"}");
+    }
+    void unread(const std::string &json) { s.send("intelligence/chat:getUnread", json); }
+
+    backend::testing::StoreHarness s;
+    QTemporaryDir dir;
+    QSettings settings;
+    fenlark::testing::FakeTimers storeTimers;
+    assistant::IntelligenceStore store;
+};
+
+} // namespace fenlark::shell::testing

@@ -1,0 +1,67 @@
+// The debt line of the sidebar.
+#include "features/debt/rules/DebtStatusRule.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::debt::status {
+namespace {
+
+using Tone = RailStatus::Tone;
+
+RailStatus line(const char *text, Tone tone, std::optional<QString> label = std::nullopt, bool flag = false)
+{
+    return RailStatus{QString::fromUtf8(text), tone, std::move(label), flag};
+}
+
+std::optional<RailStatus> none()
+{
+    return std::nullopt;
+}
+
+void expectStatus(const std::optional<RailStatus> &actual, const std::optional<RailStatus> &expected, const char *row)
+{
+    SCOPED_TRACE(row);
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (!expected)
+        return;
+    EXPECT_EQ(actual->text.toStdString(), expected->text.toStdString());
+    EXPECT_EQ(actual->tone, expected->tone);
+    EXPECT_EQ(actual->label.value_or("<none>").toStdString(), expected->label.value_or("<none>").toStdString());
+    EXPECT_EQ(actual->flag, expected->flag);
+}
+
+TEST(DebtStatusRuleTest, EstimateNoPayoffOrTheDebtFreeMonth)
+{
+    const Debt complete{true, 50, 15.0, false, std::nullopt, std::nullopt};
+    const Debt zeroMinimum{true, 0, 15.0, false, std::nullopt, std::nullopt};
+    Debt inactiveZero = zeroMinimum;
+    inactiveZero.isActive = false;
+    const Debt estimatedRate{true, 50, 15.0, true, std::nullopt, std::nullopt};
+    const PayoffComparison comparison{{true, "2027-03-01"}, {false, std::nullopt}, "avalanche"};
+    const PayoffComparison badDate{{true, "202703"}, {true, "2027-13-01"}, "snowball"};
+    const struct
+    {
+        const char *row;
+        bool loaded;
+        std::vector<Debt> debts;
+        std::optional<PayoffComparison> comparison;
+        std::optional<QString> saved;
+        std::optional<RailStatus> expected;
+    } rows[] = {
+        {"not loaded", false, {complete}, comparison, std::nullopt, none()},
+        {"a zero minimum needs inputs", true, {zeroMinimum}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
+        {"an estimated rate needs inputs", true, {estimatedRate}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
+        {"inactive debts do not count", true, {inactiveZero, complete}, comparison, std::nullopt, line("Mar 2027", Tone::Muted)},
+        {"no comparison", true, {complete}, std::nullopt, std::nullopt, none()},
+        {"saved snowball never pays off", true, {complete}, comparison, QString("snowball"), line("No payoff", Tone::Warning)},
+        {"another saved strategy follows the recommendation", true, {complete}, comparison, QString("custom"),
+         line("Mar 2027", Tone::Muted)},
+        {"a date too short", true, {complete}, badDate, QString("avalanche"), none()},
+        {"month 13", true, {complete}, badDate, std::nullopt, none()},
+    };
+    for (const auto &r : rows)
+        expectStatus(debtStatus(r.loaded, r.debts, r.comparison, r.saved), r.expected, r.row);
+}
+
+} // namespace
+} // namespace fenlark::debt::status

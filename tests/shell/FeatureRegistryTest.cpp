@@ -1,0 +1,80 @@
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::shell {
+namespace {
+
+// A feature as small as can be: one store, one panel, one quick-add entry that opens that
+// panel on the store, and the links under "/debt" that carry a plan id.
+void registerFake(FeatureRegistry &registry)
+{
+    PageStoreDescriptor store;
+    store.key = PageStoreKey::DebtPlan;
+    store.name = QStringLiteral("fakePlan");
+    store.create = [](backend::FenlarkBackend *) { return std::make_unique<QObject>(); };
+    registry.addPageStore(std::move(store));
+    registry.addRoutePanel(SlideOverRoute::Kind::DebtPlanSettings, QUrl(QStringLiteral("qrc:/fake/PlanPanel.qml")));
+    registry.addPage(QStringLiteral("debt"), QUrl(QStringLiteral("qrc:/fake/PlanPage.qml")));
+    registry.addQuickAdd({QStringLiteral("plan"), QStringLiteral("Plan"), QStringLiteral("map"), 1, [](AuthenticatedShell &shell) {
+                              shell.slideOver()->present(SlideOverRoute::withStore(
+                                  SlideOverRoute::Kind::DebtPlanSettings, shell.stores()->store(PageStoreKey::DebtPlan),
+                                  std::nullopt));
+                          }});
+    registry.addLinkRoute(QStringLiteral("/debt"), [](const navigation::LinkPath &link) -> std::optional<navigation::PendingLink> {
+        const auto plan = link.value(u"plan");
+        if (!plan)
+            return std::nullopt;
+        return navigation::PendingLink{QStringLiteral("debt"), {{QStringLiteral("plan"), *plan}}};
+    });
+}
+
+TEST(FeatureRegistryTest, TheShellUsesWhatAFeatureRegistered)
+{
+    FeatureRegistry registry;
+    registerFake(registry);
+    AuthenticatedShell::Dependencies d;
+    d.features = &registry;
+    AuthenticatedShell shell(std::move(d));
+
+    QObject *store = shell.stores()->storeNamed(QStringLiteral("fakePlan"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store, shell.stores()->store(PageStoreKey::DebtPlan));
+    EXPECT_EQ(shell.pageUrl(QStringLiteral("debt")), QStringLiteral("qrc:/fake/PlanPage.qml"));
+    EXPECT_EQ(shell.pageUrl(QStringLiteral("savings")), QString());
+    EXPECT_EQ(shell.panelUrls(), (QVariantMap{{QStringLiteral("debtPlanSettings"), QStringLiteral("qrc:/fake/PlanPanel.qml")}}));
+
+    // The entry takes its place among the window's own, by its order.
+    QStringList actions;
+    for (const QVariant &item : shell.quickAddItems())
+        actions << item.toMap().value(QStringLiteral("action")).toString();
+    EXPECT_EQ(actions, (QStringList{"transaction", "account", "plan", "category"}));
+    shell.quickAddNamed(QStringLiteral("plan"));
+    ASSERT_TRUE(shell.slideOver()->route());
+    EXPECT_EQ(shell.slideOver()->route()->kind, SlideOverRoute::Kind::DebtPlanSettings);
+    EXPECT_EQ(shell.slideOver()->route()->store, store);
+
+    // The feature's route reads its links first; the section's own prefix takes the rest.
+    shell.navigator()->open(QStringLiteral("/debt?plan=p1"));
+    EXPECT_TRUE(shell.selection().is(navigation::AuthenticatedSection::Debt));
+    ASSERT_TRUE(shell.navigator()->pendingLink());
+    EXPECT_EQ(shell.navigator()->pendingLink()->values.value(QStringLiteral("plan")), QStringLiteral("p1"));
+    shell.navigator()->open(QStringLiteral("/debt"));
+    ASSERT_TRUE(shell.navigator()->pendingLink());
+    EXPECT_TRUE(shell.navigator()->pendingLink()->values.isEmpty());
+}
+
+TEST(FeatureRegistryTest, AShellWithoutFeaturesHasOnlyItsOwnEntries)
+{
+    AuthenticatedShell shell;
+    EXPECT_EQ(shell.quickAddItems().size(), 3);
+    EXPECT_EQ(shell.stores()->storeNamed(QStringLiteral("fakePlan")), nullptr);
+    shell.quickAddNamed(QStringLiteral("plan"));
+    EXPECT_FALSE(shell.slideOver()->route());
+}
+
+} // namespace
+} // namespace fenlark::shell

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // A filter capsule: label and optional count (-1 for none) in the tone's colour, inverted
 // when selected; an idle pill shows the track colour only under the pointer.
@@ -10,12 +9,12 @@ T.AbstractButton {
 
     property int count: -1
     readonly property bool hasCount: count >= 0
-    property int tone: DashTone.Muted
+    property int tone: PageTone.Muted
     property bool isSelected: false
     readonly property bool isHovered: hovered
 
-    readonly property color labelColor: isSelected ? DashPalette.dashPillSelectedTextColor
-                                                   : DashPalette.toneColor(tone)
+    readonly property color labelColor: isSelected ? PagePalette.dashPillSelectedTextColor
+                                                   : PagePalette.toneColor(tone)
     readonly property int labelWeight: isSelected ? Font.ExtraBold : Font.Bold
 
     hoverEnabled: true
@@ -35,12 +34,12 @@ T.AbstractButton {
             objectName: "pillHoverFill"
             anchors.fill: parent
             radius: height / 2
-            color: DashPalette.dashTrackColor
+            color: PagePalette.dashTrackColor
             opacity: pill.hovered && !pill.isSelected ? 1 : 0
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: DashMetrics.pillHoverDuration
+                    duration: PageMetrics.pillHoverDuration
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: Kit.easeOut
                 }
@@ -52,7 +51,7 @@ T.AbstractButton {
             anchors.fill: parent
             radius: height / 2
             visible: pill.isSelected
-            color: DashPalette.dashPillSelectedFillColor
+            color: PagePalette.dashPillSelectedFillColor
         }
     }
 

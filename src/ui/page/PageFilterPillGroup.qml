@@ -1,9 +1,9 @@
 import QtQuick
-import Fenlark.Dashboard
+import Fenlark.Ui
 
 // A row of filter pills at their own size, 4 points of space above and below.
 Row {
-    spacing: DashMetrics.pillGroupSpacing
-    topPadding: DashMetrics.pillGroupPaddingV
-    bottomPadding: DashMetrics.pillGroupPaddingV
+    spacing: PageMetrics.pillGroupSpacing
+    topPadding: PageMetrics.pillGroupPaddingV
+    bottomPadding: PageMetrics.pillGroupPaddingV
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // A headline figure under a small upper-case label. Large: 40 points; medium: 20. A figure too
 // wide for the stat shrinks to 60 % before it is cut.
@@ -11,14 +10,14 @@ Column {
 
     property string label
     property string value
-    property int size: DashHeroStat.Size.Large
-    property color color: DashPalette.dashInkColor
+    property int size: PageHeroStat.Size.Large
+    property color color: PagePalette.dashInkColor
     property int alignment: Qt.AlignLeft
 
-    readonly property real figureSize: size === DashHeroStat.Size.Large ? DashMetrics.heroStatLargeSize
-                                                                            : DashMetrics.heroStatMediumSize
+    readonly property real figureSize: size === PageHeroStat.Size.Large ? PageMetrics.heroStatLargeSize
+                                                                            : PageMetrics.heroStatMediumSize
 
-    spacing: DashMetrics.heroStatSpacing
+    spacing: PageMetrics.heroStatSpacing
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ", " + value
 
@@ -29,9 +28,9 @@ Column {
         text: stat.label.toUpperCase()
         textFormat: Text.PlainText
         maximumLineCount: 1
-        color: DashPalette.dashSecondaryTextColor
-        font: Theme.tracked(Theme.manrope(DashMetrics.heroStatLabelSize, Font.ExtraBold),
-                            DashMetrics.heroStatLabelTracking)
+        color: PagePalette.dashSecondaryTextColor
+        font: Theme.tracked(Theme.manrope(PageMetrics.heroStatLabelSize, Font.ExtraBold),
+                            PageMetrics.heroStatLabelTracking)
         Accessible.ignored: true
     }
 
@@ -45,11 +44,11 @@ Column {
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         // The font is sized in points, so the floor is too.
-        minimumPointSize: font.pointSize * DashMetrics.heroStatMinimumScale
+        minimumPointSize: font.pointSize * PageMetrics.heroStatMinimumScale
         color: stat.color
-        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, stat.figureSize / DashMetrics.displayDrawnScale,
+        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, stat.figureSize / PageMetrics.displayDrawnScale,
                                                    Font.DemiBold, true),
-                            stat.size === DashHeroStat.Size.Large ? DashMetrics.heroStatLargeTracking : 0)
+                            stat.size === PageHeroStat.Size.Large ? PageMetrics.heroStatLargeTracking : 0)
         Accessible.ignored: true
     }
 }

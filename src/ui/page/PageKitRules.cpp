@@ -1,13 +1,13 @@
-#include "features/dashboard/kit/DashKitRules.h"
+#include "ui/page/PageKitRules.h"
 
 #include <QMetaType>
 
 #include <algorithm>
 #include <cmath>
 
-namespace fenlark::dashboard {
+namespace fenlark::ui {
 
-namespace kit {
+namespace page {
 
 namespace {
 
@@ -31,32 +31,32 @@ bool isNumber(const QVariant &value)
 
 } // namespace
 
-DashPace pace(double value, double max, std::optional<DashTone> tone)
+PagePace pace(double value, double max, std::optional<PageTone> tone)
 {
-    DashPace result;
+    PagePace result;
     if (max > 0 && std::isfinite(max)) {
         const double ratio = value / max;
         result.fraction = std::isnan(ratio) ? 0 : std::clamp(ratio, 0.0, 1.0);
         if (ratio > 1)
-            result.tone = DashTone::Negative;
+            result.tone = PageTone::Negative;
         else if (ratio >= kNearBudget)
-            result.tone = DashTone::Warning;
+            result.tone = PageTone::Warning;
         else
-            result.tone = DashTone::Positive;
+            result.tone = PageTone::Positive;
     }
     if (tone)
         result.tone = *tone;
     return result;
 }
 
-QString paceAccessibilityValue(double value, double max, std::optional<DashTone> tone, const QString &valueText)
+QString paceAccessibilityValue(double value, double max, std::optional<PageTone> tone, const QString &valueText)
 {
     if (tone)
         return valueText;
     switch (pace(value, max).tone) {
-    case DashTone::Warning:
+    case PageTone::Warning:
         return valueText + QStringLiteral(", near budget");
-    case DashTone::Negative:
+    case PageTone::Negative:
         return valueText + QStringLiteral(", over budget");
     default:
         return valueText;
@@ -104,57 +104,57 @@ std::optional<int> stepSelection(const QVariantList &values, const QVariant &sel
     return ((position + delta) % count + count) % count;
 }
 
-} // namespace kit
+} // namespace page
 
-std::optional<DashTone> DashKitRules::givenTone(int tone)
+std::optional<PageTone> PageKitRules::givenTone(int tone)
 {
-    if (tone < int(DashTone::Muted) || tone > int(DashTone::Warning))
+    if (tone < int(PageTone::Muted) || tone > int(PageTone::Warning))
         return std::nullopt;
-    return static_cast<DashTone>(tone);
+    return static_cast<PageTone>(tone);
 }
 
-qreal DashKitRules::paceFraction(qreal value, qreal max) const
+qreal PageKitRules::paceFraction(qreal value, qreal max) const
 {
-    return kit::pace(value, max).fraction;
+    return page::pace(value, max).fraction;
 }
 
-int DashKitRules::paceTone(qreal value, qreal max, int tone) const
+int PageKitRules::paceTone(qreal value, qreal max, int tone) const
 {
-    return int(kit::pace(value, max, givenTone(tone)).tone);
+    return int(page::pace(value, max, givenTone(tone)).tone);
 }
 
-QString DashKitRules::paceAccessibilityValue(qreal value, qreal max, int tone, const QString &valueText) const
+QString PageKitRules::paceAccessibilityValue(qreal value, qreal max, int tone, const QString &valueText) const
 {
-    return kit::paceAccessibilityValue(value, max, givenTone(tone), valueText);
+    return page::paceAccessibilityValue(value, max, givenTone(tone), valueText);
 }
 
-qreal DashKitRules::leadingFillWidth(qreal width, qreal fraction) const
+qreal PageKitRules::leadingFillWidth(qreal width, qreal fraction) const
 {
-    return kit::leadingFillWidth(width, fraction);
+    return page::leadingFillWidth(width, fraction);
 }
 
-qreal DashKitRules::leadingFillRadius(qreal filledWidth, qreal cornerRadius) const
+qreal PageKitRules::leadingFillRadius(qreal filledWidth, qreal cornerRadius) const
 {
-    return kit::leadingFillRadius(filledWidth, cornerRadius);
+    return page::leadingFillRadius(filledWidth, cornerRadius);
 }
 
-qreal DashKitRules::sectionHeaderMinHeight(qreal topPadding) const
+qreal PageKitRules::sectionHeaderMinHeight(qreal topPadding) const
 {
-    return kit::sectionHeaderMinHeight(topPadding);
+    return page::sectionHeaderMinHeight(topPadding);
 }
 
-int DashKitRules::stepSelection(const QVariantList &options, const QVariant &selection, int delta) const
+int PageKitRules::stepSelection(const QVariantList &options, const QVariant &selection, int delta) const
 {
     QVariantList values;
     values.reserve(options.size());
     for (const QVariant &option : options)
         values.append(option.toMap().value(QStringLiteral("value")));
-    return kit::stepSelection(values, selection, delta).value_or(-1);
+    return page::stepSelection(values, selection, delta).value_or(-1);
 }
 
-bool DashKitRules::sameValue(const QVariant &a, const QVariant &b) const
+bool PageKitRules::sameValue(const QVariant &a, const QVariant &b) const
 {
-    return kit::sameValue(a, b);
+    return page::sameValue(a, b);
 }
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::ui

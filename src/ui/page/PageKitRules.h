@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/palette/DashTone.h"
+#include "ui/page/PageTone.h"
 
 #include <QObject>
 #include <QString>
@@ -10,26 +10,26 @@
 
 #include <optional>
 
-namespace fenlark::dashboard {
+namespace fenlark::ui {
 
 // What the pace bar shows for a value against a maximum.
-struct DashPace
+struct PagePace
 {
     double fraction = 0;
-    DashTone tone = DashTone::Muted;
+    PageTone tone = PageTone::Muted;
 
-    bool operator==(const DashPace &) const = default;
+    bool operator==(const PagePace &) const = default;
 };
 
-// The rules of the dashboard component kit, as plain functions.
-namespace kit {
+// The rules of the page kit, as plain functions.
+namespace page {
 
 // Fraction clamped to 0 ... 1 and the automatic tone (negative over the maximum, warning from
 // 90 %, positive below); a maximum that is not above zero and finite gives 0 and muted. A
 // given tone replaces the automatic one.
-DashPace pace(double value, double max, std::optional<DashTone> tone = std::nullopt);
+PagePace pace(double value, double max, std::optional<PageTone> tone = std::nullopt);
 // The value text, with ", near budget" or ", over budget" only when the tone is automatic.
-QString paceAccessibilityValue(double value, double max, std::optional<DashTone> tone, const QString &valueText);
+QString paceAccessibilityValue(double value, double max, std::optional<PageTone> tone, const QString &valueText);
 
 // Width of the leading fill in a bar `width` wide; 0 for a fraction that is not a number.
 double leadingFillWidth(double width, double fraction);
@@ -46,10 +46,10 @@ std::optional<int> stepSelection(const QVariantList &values, const QVariant &sel
 // Option values compare as QML sees them: numbers by value, other values by type and value.
 bool sameValue(const QVariant &a, const QVariant &b);
 
-} // namespace kit
+} // namespace page
 
 // The same rules for the kit's QML components (tone -1 means none given).
-class DashKitRules : public QObject
+class PageKitRules : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -69,7 +69,7 @@ public:
     Q_INVOKABLE bool sameValue(const QVariant &a, const QVariant &b) const;
 
 private:
-    static std::optional<DashTone> givenTone(int tone);
+    static std::optional<PageTone> givenTone(int tone);
 };
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::ui

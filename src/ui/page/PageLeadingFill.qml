@@ -1,5 +1,5 @@
 import QtQuick
-import Fenlark.Dashboard
+import Fenlark.Ui
 
 // Fills the leading `fraction` of its rectangle; a short fill becomes a pill never wider than
 // itself. `fraction` is the value to animate.
@@ -11,13 +11,13 @@ Item {
     property color color: "transparent"
 
     Rectangle {
-        readonly property real filledWidth: DashKitRules.leadingFillWidth(fill.width, fill.fraction)
+        readonly property real filledWidth: PageKitRules.leadingFillWidth(fill.width, fill.fraction)
 
         objectName: "leadingFillShape"
         visible: filledWidth > 0
         width: filledWidth
         height: fill.height
-        radius: DashKitRules.leadingFillRadius(filledWidth, fill.cornerRadius)
+        radius: PageKitRules.leadingFillRadius(filledWidth, fill.cornerRadius)
         color: fill.color
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // A text link: the label alone in the link colour, brighter under the pointer, which takes the
 // pointing hand.
@@ -24,7 +23,7 @@ T.AbstractButton {
         text: link.text
         textFormat: Text.PlainText
         maximumLineCount: 1
-        color: link.hovered ? DashPalette.dashLinkHoverColor : DashPalette.dashLinkColor
+        color: link.hovered ? PagePalette.dashLinkHoverColor : PagePalette.dashLinkColor
         font: Theme.manrope(link.size, link.weight)
     }
 

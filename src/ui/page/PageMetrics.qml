@@ -2,7 +2,7 @@ pragma Singleton
 
 import QtQuick
 
-// Sizes (points), opacities and timings (milliseconds) of the dashboard's component kit and
+// Sizes (points), opacities and timings (milliseconds) of the page kit and the dashboard's
 // burn-down chart, so that no view carries its own numbers. Font sizes are drawn sizes.
 QtObject {
     // The display face is drawn at this fraction of the design size it is given.

@@ -1,6 +1,5 @@
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // A thin bar of `value` against `max`, in the given tone or the automatic one (near and over
 // budget). It takes the width it is given.
@@ -9,36 +8,36 @@ Item {
 
     property real value: 0
     property real max: 0
-    // A DashTone value, or -1 for the automatic tone.
+    // A PageTone value, or -1 for the automatic tone.
     property int tone: -1
     property string label
     property string valueText
 
-    readonly property real fraction: DashKitRules.paceFraction(value, max)
-    readonly property int effectiveTone: DashKitRules.paceTone(value, max, tone)
-    readonly property string accessibilityValue: DashKitRules.paceAccessibilityValue(value, max, tone, valueText)
+    readonly property real fraction: PageKitRules.paceFraction(value, max)
+    readonly property int effectiveTone: PageKitRules.paceTone(value, max, tone)
+    readonly property string accessibilityValue: PageKitRules.paceAccessibilityValue(value, max, tone, valueText)
 
-    implicitHeight: DashMetrics.paceBarHeight
+    implicitHeight: PageMetrics.paceBarHeight
     Accessible.role: Accessible.ProgressBar
     Accessible.name: label
     Accessible.description: accessibilityValue
 
     Rectangle {
         anchors.fill: parent
-        radius: DashMetrics.paceBarRadius
-        color: DashPalette.dashTrackColor
+        radius: PageMetrics.paceBarRadius
+        color: PagePalette.dashTrackColor
     }
 
-    DashLeadingFill {
+    PageLeadingFill {
         objectName: "paceFill"
         anchors.fill: parent
         fraction: bar.fraction
-        cornerRadius: DashMetrics.paceBarRadius
-        color: DashPalette.toneFillColor(bar.effectiveTone)
+        cornerRadius: PageMetrics.paceBarRadius
+        color: PagePalette.toneFillColor(bar.effectiveTone)
 
         Behavior on fraction {
             NumberAnimation {
-                duration: DashMetrics.paceBarDuration
+                duration: PageMetrics.paceBarDuration
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Kit.easeOut
             }

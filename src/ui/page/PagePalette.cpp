@@ -1,21 +1,21 @@
-#include "features/dashboard/palette/DashPalette.h"
+#include "ui/page/PagePalette.h"
 
 #include <array>
 #include <cmath>
 
-namespace fenlark::dashboard {
+namespace fenlark::ui {
 
 namespace {
 
 struct Pair
 {
-    DashRgba light;
-    DashRgba dark;
+    PageRgba light;
+    PageRgba dark;
 };
 
 constexpr int kBaseCount = 28;
 
-// In the order of DashColor.
+// In the order of PageColor.
 constexpr std::array<Pair, kBaseCount> kBase = {{
     {{11, 19, 35, 1.0}, {237, 242, 251, 1.0}}, // dashInkColor
     {{36, 50, 71, 1.0}, {183, 193, 210, 1.0}}, // dashBodyTextColor
@@ -49,17 +49,17 @@ constexpr std::array<Pair, kBaseCount> kBase = {{
 
 struct Derived
 {
-    DashColor base;
+    PageColor base;
     double opacity;
 };
 
-// In the order of DashColor, after the base tokens; the opacity multiplies the base's alpha.
+// In the order of PageColor, after the base tokens; the opacity multiplies the base's alpha.
 constexpr std::array<Derived, 5> kDerived = {{
-    {DashColor::BodyText, 0.72}, // dashMutedBodyTextColor
-    {DashColor::Rule, 0.55}, // dashLegendDividerColor
-    {DashColor::BodyText, 0.45}, // dashBudgetLineColor
-    {DashColor::BodyText, 0.3}, // dashPaceLineColor
-    {DashColor::Ink, 0.35}, // dashTodayLineColor
+    {PageColor::BodyText, 0.72}, // dashMutedBodyTextColor
+    {PageColor::Rule, 0.55}, // dashLegendDividerColor
+    {PageColor::BodyText, 0.45}, // dashBudgetLineColor
+    {PageColor::BodyText, 0.3}, // dashPaceLineColor
+    {PageColor::Ink, 0.35}, // dashTodayLineColor
 }};
 
 struct TonePair
@@ -68,7 +68,7 @@ struct TonePair
     Pair fill;
 };
 
-// In the order of DashTone.
+// In the order of PageTone.
 constexpr std::array<TonePair, 4> kTones = {{
     {{{91, 107, 130, 1.0}, {154, 166, 186, 1.0}}, {{91, 107, 130, 1.0}, {154, 166, 186, 1.0}}}, // muted
     {{{4, 120, 87, 1.0}, {110, 224, 160, 1.0}}, {{10, 143, 103, 1.0}, {79, 213, 146, 1.0}}}, // positive
@@ -76,9 +76,9 @@ constexpr std::array<TonePair, 4> kTones = {{
     {{{180, 83, 9, 1.0}, {255, 194, 102, 1.0}}, {{168, 106, 0, 1.0}, {255, 181, 71, 1.0}}}, // warning
 }};
 
-static_assert(kBaseCount + int(kDerived.size()) == int(DashColor::Count));
+static_assert(kBaseCount + int(kDerived.size()) == int(PageColor::Count));
 
-const TonePair &tonePair(DashTone tone)
+const TonePair &tonePair(PageTone tone)
 {
     const auto index = static_cast<std::size_t>(tone);
     return kTones[index < kTones.size() ? index : 0];
@@ -86,42 +86,42 @@ const TonePair &tonePair(DashTone tone)
 
 } // namespace
 
-QColor DashRgba::toColor() const
+QColor PageRgba::toColor() const
 {
     return QColor::fromRgbF(float(red / 255.0), float(green / 255.0), float(blue / 255.0), float(alpha));
 }
 
-DashRgba dashRgba(DashColor color, bool dark)
+PageRgba pageRgba(PageColor color, bool dark)
 {
     const int index = static_cast<int>(color);
-    if (index < 0 || index >= int(DashColor::Count))
+    if (index < 0 || index >= int(PageColor::Count))
         return {};
     if (index < kBaseCount)
         return dark ? kBase[std::size_t(index)].dark : kBase[std::size_t(index)].light;
     const Derived &derived = kDerived[std::size_t(index - kBaseCount)];
-    DashRgba value = dashRgba(derived.base, dark);
+    PageRgba value = pageRgba(derived.base, dark);
     value.alpha *= derived.opacity;
     return value;
 }
 
-QColor dashColor(DashColor color, bool dark)
+QColor pageColor(PageColor color, bool dark)
 {
-    return dashRgba(color, dark).toColor();
+    return pageRgba(color, dark).toColor();
 }
 
-QColor dashToneColor(DashTone tone, bool dark)
+QColor pageToneColor(PageTone tone, bool dark)
 {
     const Pair &pair = tonePair(tone).color;
     return (dark ? pair.dark : pair.light).toColor();
 }
 
-QColor dashToneFillColor(DashTone tone, bool dark)
+QColor pageToneFillColor(PageTone tone, bool dark)
 {
     const Pair &pair = tonePair(tone).fill;
     return (dark ? pair.dark : pair.light).toColor();
 }
 
-void DashPalette::setDark(bool dark)
+void PagePalette::setDark(bool dark)
 {
     if (dark == m_dark)
         return;
@@ -129,4 +129,4 @@ void DashPalette::setDark(bool dark)
     Q_EMIT changed();
 }
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::ui

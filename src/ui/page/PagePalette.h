@@ -1,16 +1,16 @@
 #pragma once
 
-#include "features/dashboard/palette/DashTone.h"
+#include "ui/page/PageTone.h"
 
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::dashboard {
+namespace fenlark::ui {
 
-// The desktop dashboard's colour tokens, shared with the other desktop pages. Each has a light
+// The colour tokens of the desktop pages. Each has a light
 // and a dark sRGB value; the last five are other tokens at an opacity.
-enum class DashColor {
+enum class PageColor {
     Ink,
     BodyText,
     SecondaryText,
@@ -48,7 +48,7 @@ enum class DashColor {
 };
 
 // One sRGB value on the 0-255 scale with an alpha of 0 ... 1.
-struct DashRgba
+struct PageRgba
 {
     int red = 0;
     int green = 0;
@@ -56,21 +56,21 @@ struct DashRgba
     double alpha = 1;
 
     QColor toColor() const;
-    bool operator==(const DashRgba &) const = default;
+    bool operator==(const PageRgba &) const = default;
 };
 
-DashRgba dashRgba(DashColor color, bool dark);
-QColor dashColor(DashColor color, bool dark);
+PageRgba pageRgba(PageColor color, bool dark);
+QColor pageColor(PageColor color, bool dark);
 // The tone's foreground (icons, texts, figures) and its fill (bars, strong marks).
-QColor dashToneColor(DashTone tone, bool dark);
-QColor dashToneFillColor(DashTone tone, bool dark);
+QColor pageToneColor(PageTone tone, bool dark);
+QColor pageToneFillColor(PageTone tone, bool dark);
 
-// The tokens for one appearance, for QML: the module's DashPalette singleton is one of these
+// The tokens for one appearance, for QML: the module's PagePalette singleton is one of these
 // bound to the theme's dark flag, so every token redraws when the appearance changes.
-class DashPalette : public QObject
+class PagePalette : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(DashPaletteColors)
+    QML_NAMED_ELEMENT(PagePaletteColors)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed FINAL)
     Q_PROPERTY(QColor dashInkColor READ dashInkColor NOTIFY changed FINAL)
     Q_PROPERTY(QColor dashBodyTextColor READ dashBodyTextColor NOTIFY changed FINAL)
@@ -120,47 +120,47 @@ public:
     bool dark() const { return m_dark; }
     void setDark(bool dark);
 
-    QColor dashInkColor() const { return dashColor(DashColor::Ink, m_dark); }
-    QColor dashBodyTextColor() const { return dashColor(DashColor::BodyText, m_dark); }
-    QColor dashSecondaryTextColor() const { return dashColor(DashColor::SecondaryText, m_dark); }
-    QColor dashTertiaryTextColor() const { return dashColor(DashColor::TertiaryText, m_dark); }
-    QColor dashLinkColor() const { return dashColor(DashColor::Link, m_dark); }
-    QColor dashLinkHoverColor() const { return dashColor(DashColor::LinkHover, m_dark); }
-    QColor dashTrackColor() const { return dashColor(DashColor::Track, m_dark); }
-    QColor dashDividerColor() const { return dashColor(DashColor::Divider, m_dark); }
-    QColor dashWashColor() const { return dashColor(DashColor::Wash, m_dark); }
-    QColor dashRuleColor() const { return dashColor(DashColor::Rule, m_dark); }
-    QColor dashPositiveColor() const { return dashColor(DashColor::Positive, m_dark); }
-    QColor dashNegativeTextColor() const { return dashColor(DashColor::NegativeText, m_dark); }
-    QColor dashNegativeColor() const { return dashColor(DashColor::Negative, m_dark); }
-    QColor dashSurfaceColor() const { return dashColor(DashColor::Surface, m_dark); }
-    QColor dashHairlineColor() const { return dashColor(DashColor::Hairline, m_dark); }
-    QColor dashHighlightColor() const { return dashColor(DashColor::Highlight, m_dark); }
-    QColor dashAccentColor() const { return dashColor(DashColor::Accent, m_dark); }
-    QColor dashSkeletonColor() const { return dashColor(DashColor::Skeleton, m_dark); }
-    QColor dashPanelColor() const { return dashColor(DashColor::Panel, m_dark); }
-    QColor dashRaisedColor() const { return dashColor(DashColor::Raised, m_dark); }
-    QColor dashPositiveWashColor() const { return dashColor(DashColor::PositiveWash, m_dark); }
-    QColor dashInfoColor() const { return dashColor(DashColor::Info, m_dark); }
-    QColor dashContrastTextColor() const { return dashColor(DashColor::ContrastText, m_dark); }
-    QColor dashPillSelectedFillColor() const { return dashColor(DashColor::PillSelectedFill, m_dark); }
-    QColor dashPillSelectedTextColor() const { return dashColor(DashColor::PillSelectedText, m_dark); }
-    QColor dashToggleTrackColor() const { return dashColor(DashColor::ToggleTrack, m_dark); }
-    QColor dashSegmentFillColor() const { return dashColor(DashColor::SegmentFill, m_dark); }
-    QColor dashSegmentSelectedTextColor() const { return dashColor(DashColor::SegmentSelectedText, m_dark); }
-    QColor dashMutedBodyTextColor() const { return dashColor(DashColor::MutedBodyText, m_dark); }
-    QColor dashLegendDividerColor() const { return dashColor(DashColor::LegendDivider, m_dark); }
-    QColor dashBudgetLineColor() const { return dashColor(DashColor::BudgetLine, m_dark); }
-    QColor dashPaceLineColor() const { return dashColor(DashColor::PaceLine, m_dark); }
-    QColor dashTodayLineColor() const { return dashColor(DashColor::TodayLine, m_dark); }
-    QColor mutedToneColor() const { return dashToneColor(DashTone::Muted, m_dark); }
-    QColor mutedToneFillColor() const { return dashToneFillColor(DashTone::Muted, m_dark); }
-    QColor positiveToneColor() const { return dashToneColor(DashTone::Positive, m_dark); }
-    QColor positiveToneFillColor() const { return dashToneFillColor(DashTone::Positive, m_dark); }
-    QColor negativeToneColor() const { return dashToneColor(DashTone::Negative, m_dark); }
-    QColor negativeToneFillColor() const { return dashToneFillColor(DashTone::Negative, m_dark); }
-    QColor warningToneColor() const { return dashToneColor(DashTone::Warning, m_dark); }
-    QColor warningToneFillColor() const { return dashToneFillColor(DashTone::Warning, m_dark); }
+    QColor dashInkColor() const { return pageColor(PageColor::Ink, m_dark); }
+    QColor dashBodyTextColor() const { return pageColor(PageColor::BodyText, m_dark); }
+    QColor dashSecondaryTextColor() const { return pageColor(PageColor::SecondaryText, m_dark); }
+    QColor dashTertiaryTextColor() const { return pageColor(PageColor::TertiaryText, m_dark); }
+    QColor dashLinkColor() const { return pageColor(PageColor::Link, m_dark); }
+    QColor dashLinkHoverColor() const { return pageColor(PageColor::LinkHover, m_dark); }
+    QColor dashTrackColor() const { return pageColor(PageColor::Track, m_dark); }
+    QColor dashDividerColor() const { return pageColor(PageColor::Divider, m_dark); }
+    QColor dashWashColor() const { return pageColor(PageColor::Wash, m_dark); }
+    QColor dashRuleColor() const { return pageColor(PageColor::Rule, m_dark); }
+    QColor dashPositiveColor() const { return pageColor(PageColor::Positive, m_dark); }
+    QColor dashNegativeTextColor() const { return pageColor(PageColor::NegativeText, m_dark); }
+    QColor dashNegativeColor() const { return pageColor(PageColor::Negative, m_dark); }
+    QColor dashSurfaceColor() const { return pageColor(PageColor::Surface, m_dark); }
+    QColor dashHairlineColor() const { return pageColor(PageColor::Hairline, m_dark); }
+    QColor dashHighlightColor() const { return pageColor(PageColor::Highlight, m_dark); }
+    QColor dashAccentColor() const { return pageColor(PageColor::Accent, m_dark); }
+    QColor dashSkeletonColor() const { return pageColor(PageColor::Skeleton, m_dark); }
+    QColor dashPanelColor() const { return pageColor(PageColor::Panel, m_dark); }
+    QColor dashRaisedColor() const { return pageColor(PageColor::Raised, m_dark); }
+    QColor dashPositiveWashColor() const { return pageColor(PageColor::PositiveWash, m_dark); }
+    QColor dashInfoColor() const { return pageColor(PageColor::Info, m_dark); }
+    QColor dashContrastTextColor() const { return pageColor(PageColor::ContrastText, m_dark); }
+    QColor dashPillSelectedFillColor() const { return pageColor(PageColor::PillSelectedFill, m_dark); }
+    QColor dashPillSelectedTextColor() const { return pageColor(PageColor::PillSelectedText, m_dark); }
+    QColor dashToggleTrackColor() const { return pageColor(PageColor::ToggleTrack, m_dark); }
+    QColor dashSegmentFillColor() const { return pageColor(PageColor::SegmentFill, m_dark); }
+    QColor dashSegmentSelectedTextColor() const { return pageColor(PageColor::SegmentSelectedText, m_dark); }
+    QColor dashMutedBodyTextColor() const { return pageColor(PageColor::MutedBodyText, m_dark); }
+    QColor dashLegendDividerColor() const { return pageColor(PageColor::LegendDivider, m_dark); }
+    QColor dashBudgetLineColor() const { return pageColor(PageColor::BudgetLine, m_dark); }
+    QColor dashPaceLineColor() const { return pageColor(PageColor::PaceLine, m_dark); }
+    QColor dashTodayLineColor() const { return pageColor(PageColor::TodayLine, m_dark); }
+    QColor mutedToneColor() const { return pageToneColor(PageTone::Muted, m_dark); }
+    QColor mutedToneFillColor() const { return pageToneFillColor(PageTone::Muted, m_dark); }
+    QColor positiveToneColor() const { return pageToneColor(PageTone::Positive, m_dark); }
+    QColor positiveToneFillColor() const { return pageToneFillColor(PageTone::Positive, m_dark); }
+    QColor negativeToneColor() const { return pageToneColor(PageTone::Negative, m_dark); }
+    QColor negativeToneFillColor() const { return pageToneFillColor(PageTone::Negative, m_dark); }
+    QColor warningToneColor() const { return pageToneColor(PageTone::Warning, m_dark); }
+    QColor warningToneFillColor() const { return pageToneFillColor(PageTone::Warning, m_dark); }
 
 Q_SIGNALS:
     void changed();
@@ -169,4 +169,4 @@ private:
     bool m_dark = false;
 };
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::ui

@@ -2,27 +2,26 @@ pragma Singleton
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
-// The dashboard palette for the window's appearance: every token follows Theme.dark.
-DashPaletteColors {
+// The page palette for the window's appearance: every token follows Theme.dark.
+PagePaletteColors {
     dark: Theme.dark
 
-    // A tone's colours by DashTone value; an unknown value reads as muted.
+    // A tone's colours by PageTone value; an unknown value reads as muted.
     function toneColor(tone: int): color {
         switch (tone) {
-        case DashTone.Positive: return positiveToneColor;
-        case DashTone.Negative: return negativeToneColor;
-        case DashTone.Warning: return warningToneColor;
+        case PageTone.Positive: return positiveToneColor;
+        case PageTone.Negative: return negativeToneColor;
+        case PageTone.Warning: return warningToneColor;
         default: return mutedToneColor;
         }
     }
 
     function toneFillColor(tone: int): color {
         switch (tone) {
-        case DashTone.Positive: return positiveToneFillColor;
-        case DashTone.Negative: return negativeToneFillColor;
-        case DashTone.Warning: return warningToneFillColor;
+        case PageTone.Positive: return positiveToneFillColor;
+        case PageTone.Negative: return negativeToneFillColor;
+        case PageTone.Warning: return warningToneFillColor;
         default: return mutedToneFillColor;
         }
     }
@@ -41,13 +40,13 @@ DashPaletteColors {
         }
     }
 
-    // A tone name as a DashTone value.
+    // A tone name as a PageTone value.
     function toneNamed(name: string): int {
         switch (name) {
-        case "positive": return DashTone.Positive;
-        case "negative": return DashTone.Negative;
-        case "warning": return DashTone.Warning;
-        default: return DashTone.Muted;
+        case "positive": return PageTone.Positive;
+        case "negative": return PageTone.Negative;
+        case "warning": return PageTone.Warning;
+        default: return PageTone.Muted;
         }
     }
 }

@@ -5,7 +5,7 @@ import Fenlark.Ui
 
 // The loading pulse: fades `target` from full opacity to `low` and back, one cycle every
 // `duration` seconds, for as long as it is shown. Under reduced motion the target stays opaque.
-// Declared inside the item it pulses: DashPulse { target: parent; low: 0.55; duration: 1.4 }.
+// Declared inside the item it pulses: PagePulse { target: parent; low: 0.55; duration: 1.4 }.
 SequentialAnimation {
     id: pulse
 

@@ -2,9 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
-// A dashboard row: leading badge, title over an optional subtitle line, a trailing figure, an
+// A page row: leading badge, title over an optional subtitle line, a trailing figure, an
 // optional chevron and a bottom divider. With `interactive` set it is a button (activated())
 // whose hover or selection wash reaches 12 points beyond the texts on each side while the texts
 // stay aligned with those of plain rows. The fonts and colours below are defaults; a caller
@@ -31,19 +30,19 @@ Item {
     property alias extra: extraColumn.data
     property alias titleAccessory: accessorySlot.data
 
-    property font titleFont: Theme.manrope(DashMetrics.rowTitleSize, Font.DemiBold)
-    property color titleColor: DashPalette.dashInkColor
-    property font subtitleFont: Theme.manrope(DashMetrics.rowSubtitleSize, Font.Normal)
-    property color subtitleColor: DashPalette.dashTertiaryTextColor
+    property font titleFont: Theme.manrope(PageMetrics.rowTitleSize, Font.DemiBold)
+    property color titleColor: PagePalette.dashInkColor
+    property font subtitleFont: Theme.manrope(PageMetrics.rowSubtitleSize, Font.Normal)
+    property color subtitleColor: PagePalette.dashTertiaryTextColor
     property font trailingFont: Theme.displayFontSized(Theme.Title2,
-        DashMetrics.rowTrailingSize / DashMetrics.displayDrawnScale, Font.Normal, true)
-    property color trailingColor: DashPalette.dashInkColor
-    property font trailingSubtitleFont: Theme.manrope(DashMetrics.rowSubtitleSize, Font.Normal)
-    property color trailingSubtitleColor: DashPalette.dashInkColor
+        PageMetrics.rowTrailingSize / PageMetrics.displayDrawnScale, Font.Normal, true)
+    property color trailingColor: PagePalette.dashInkColor
+    property font trailingSubtitleFont: Theme.manrope(PageMetrics.rowSubtitleSize, Font.Normal)
+    property color trailingSubtitleColor: PagePalette.dashInkColor
 
     readonly property bool isHovered: interactive && hover.hovered
     readonly property bool washShown: isSelected || isHovered
-    readonly property real washInset: interactive ? DashMetrics.rowPaddingH : 0
+    readonly property real washInset: interactive ? PageMetrics.rowPaddingH : 0
 
     signal activated()
 
@@ -51,7 +50,7 @@ Item {
         return first === "" ? second : second === "" ? first : first + ", " + second;
     }
 
-    implicitHeight: Math.max(DashMetrics.rowMinHeight, content.implicitHeight + 2 * DashMetrics.rowPaddingV)
+    implicitHeight: Math.max(PageMetrics.rowMinHeight, content.implicitHeight + 2 * PageMetrics.rowPaddingV)
     implicitWidth: content.implicitWidth
 
     Accessible.role: interactive ? Accessible.Button : Accessible.StaticText
@@ -68,8 +67,8 @@ Item {
         x: -row.washInset
         width: row.width + 2 * row.washInset
         height: row.height
-        radius: row.interactive ? DashMetrics.rowRadius : 0
-        color: DashPalette.dashWashColor
+        radius: row.interactive ? PageMetrics.rowRadius : 0
+        color: PagePalette.dashWashColor
         visible: row.washShown
     }
 
@@ -94,13 +93,13 @@ Item {
         id: content
 
         readonly property bool hasLeading: leadingSlot.children.length > 0
-        readonly property real textX: hasLeading ? leadingSlot.width + DashMetrics.rowSpacing : 0
-        readonly property real chevronSpace: row.chevron ? DashMetrics.rowChevronSize + DashMetrics.rowSpacing : 0
+        readonly property real textX: hasLeading ? leadingSlot.width + PageMetrics.rowSpacing : 0
+        readonly property real chevronSpace: row.chevron ? PageMetrics.rowChevronSize + PageMetrics.rowSpacing : 0
 
         width: row.width
         anchors.verticalCenter: parent.verticalCenter
         implicitWidth: textX + textColumn.implicitWidth + chevronSpace
-        implicitHeight: Math.max(leadingSlot.height, textColumn.implicitHeight, row.chevron ? DashMetrics.rowChevronSize : 0)
+        implicitHeight: Math.max(leadingSlot.height, textColumn.implicitHeight, row.chevron ? PageMetrics.rowChevronSize : 0)
         height: implicitHeight
 
         Item {
@@ -117,13 +116,13 @@ Item {
             x: content.textX
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, content.width - content.textX - content.chevronSpace)
-            spacing: DashMetrics.rowTextSpacing
+            spacing: PageMetrics.rowTextSpacing
 
             Item {
                 id: firstLine
 
                 width: textColumn.width
-                implicitWidth: titleText.implicitWidth + accessorySlot.width + DashMetrics.rowSpacing + trailingGroup.width
+                implicitWidth: titleText.implicitWidth + accessorySlot.width + PageMetrics.rowSpacing + trailingGroup.width
                 height: Math.max(titleText.height, accessorySlot.height, trailingGroup.height)
 
                 Text {
@@ -132,8 +131,8 @@ Item {
                     objectName: "rowTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Math.max(0, firstLine.width - trailingGroup.width
-                        - (trailingGroup.width > 0 ? DashMetrics.rowSpacing : 0)
-                        - (accessorySlot.width > 0 ? accessorySlot.width + DashMetrics.rowTitleAccessorySpacing : 0)))
+                        - (trailingGroup.width > 0 ? PageMetrics.rowSpacing : 0)
+                        - (accessorySlot.width > 0 ? accessorySlot.width + PageMetrics.rowTitleAccessorySpacing : 0)))
                     text: row.title
                     textFormat: Text.PlainText
                     maximumLineCount: 1
@@ -146,7 +145,7 @@ Item {
                 Item {
                     id: accessorySlot
 
-                    x: titleText.width + DashMetrics.rowTitleAccessorySpacing
+                    x: titleText.width + PageMetrics.rowTitleAccessorySpacing
                     anchors.verticalCenter: titleText.verticalCenter
                     width: childrenRect.width
                     height: childrenRect.height
@@ -199,7 +198,7 @@ Item {
 
                     objectName: "rowSubtitle"
                     width: Math.max(0, secondLine.width - trailingSubtitleGroup.width
-                        - (trailingSubtitleGroup.width > 0 ? DashMetrics.rowSpacing : 0))
+                        - (trailingSubtitleGroup.width > 0 ? PageMetrics.rowSpacing : 0))
                     text: row.hasSubtitle ? row.subtitle : ""
                     textFormat: Text.PlainText
                     maximumLineCount: 1
@@ -250,8 +249,8 @@ Item {
                 objectName: "rowExtra"
                 visible: row.hasExtra
                 width: textColumn.width
-                topPadding: DashMetrics.rowExtraTopPadding
-                spacing: DashMetrics.rowExtraSpacing
+                topPadding: PageMetrics.rowExtraTopPadding
+                spacing: PageMetrics.rowExtraSpacing
             }
         }
 
@@ -261,8 +260,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.chevron
             name: "chevron-right"
-            size: DashMetrics.rowChevronSize
-            color: DashPalette.dashTertiaryTextColor
+            size: PageMetrics.rowChevronSize
+            color: PagePalette.dashTertiaryTextColor
             Accessible.ignored: true
         }
     }
@@ -271,8 +270,8 @@ Item {
         objectName: "rowDivider"
         anchors.bottom: parent.bottom
         width: row.width
-        height: DashMetrics.rowDividerHeight
+        height: PageMetrics.rowDividerHeight
         visible: row.showsDivider
-        color: DashPalette.dashDividerColor
+        color: PagePalette.dashDividerColor
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Fenlark.Dashboard
+import Fenlark.Ui
 
 // A row's leading badge: the emoji when there is one, else a small dot in `color`, which is the
 // muted tone's colour unless a colour is given.
@@ -7,10 +7,10 @@ Item {
     id: badge
 
     property string emoji
-    property color color: DashPalette.toneColor(DashTone.Muted)
+    property color color: PagePalette.toneColor(PageTone.Muted)
 
-    implicitWidth: DashMetrics.badgeSize
-    implicitHeight: DashMetrics.badgeSize
+    implicitWidth: PageMetrics.badgeSize
+    implicitHeight: PageMetrics.badgeSize
     Accessible.ignored: true
 
     Text {
@@ -18,15 +18,15 @@ Item {
         visible: badge.emoji !== ""
         text: badge.emoji
         textFormat: Text.PlainText
-        font.pixelSize: DashMetrics.badgeEmojiSize
+        font.pixelSize: PageMetrics.badgeEmojiSize
     }
 
     Rectangle {
         objectName: "emojiDot"
         anchors.centerIn: parent
         visible: badge.emoji === ""
-        width: DashMetrics.badgeDotSize
-        height: DashMetrics.badgeDotSize
+        width: PageMetrics.badgeDotSize
+        height: PageMetrics.badgeDotSize
         radius: width / 2
         color: badge.color
     }

@@ -1,29 +1,28 @@
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // A row's leading badge: a Lucide icon in the tone's colour on a disc of its fill.
 Item {
     id: badge
 
     property string lucide
-    property int tone: DashTone.Muted
+    property int tone: PageTone.Muted
 
-    implicitWidth: DashMetrics.badgeSize
-    implicitHeight: DashMetrics.badgeSize
+    implicitWidth: PageMetrics.badgeSize
+    implicitHeight: PageMetrics.badgeSize
     Accessible.ignored: true
 
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: DashPalette.toneFillColor(badge.tone)
-        opacity: DashMetrics.badgeIconFillOpacity
+        color: PagePalette.toneFillColor(badge.tone)
+        opacity: PageMetrics.badgeIconFillOpacity
     }
 
     LucideIcon {
         anchors.centerIn: parent
         name: badge.lucide
-        size: DashMetrics.badgeIconSize
-        color: DashPalette.toneColor(badge.tone)
+        size: PageMetrics.badgeIconSize
+        color: PagePalette.toneColor(badge.tone)
     }
 }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // A titled section: an upper-case title with trailing content and an optional link action on
 // one baseline, then its rows stacked. The header band is at least 28 points tall with its top
@@ -20,8 +19,8 @@ Item {
     default property alias rows: rowStack.data
 
     readonly property font trailingFont: Theme.displayFontSized(Theme.Title2,
-        DashMetrics.sectionTrailingSize / DashMetrics.displayDrawnScale, Font.Bold, true)
-    readonly property color trailingColor: DashPalette.dashInkColor
+        PageMetrics.sectionTrailingSize / PageMetrics.displayDrawnScale, Font.Bold, true)
+    readonly property color trailingColor: PagePalette.dashInkColor
     readonly property real headerHeight: header.height
 
     signal actionTriggered()
@@ -34,27 +33,27 @@ Item {
 
         // The texts on one baseline: down to the lower of the title and the trailing group.
         readonly property real contentHeight: Math.max(
-            DashKitRules.sectionHeaderMinHeight(section.topPadding),
+            PageKitRules.sectionHeaderMinHeight(section.topPadding),
             titleText.implicitHeight,
             trailingGroup.y + trailingGroup.height - section.topPadding)
 
         width: section.width
-        implicitWidth: titleText.implicitWidth + DashMetrics.sectionHeaderSpacing + trailingGroup.width
-        height: section.topPadding + contentHeight + DashMetrics.sectionHeaderBottomPadding
+        implicitWidth: titleText.implicitWidth + PageMetrics.sectionHeaderSpacing + trailingGroup.width
+        height: section.topPadding + contentHeight + PageMetrics.sectionHeaderBottomPadding
 
         Text {
             id: titleText
 
             objectName: "sectionTitle"
             y: section.topPadding
-            width: Math.max(0, header.width - trailingGroup.width - DashMetrics.sectionHeaderSpacing)
+            width: Math.max(0, header.width - trailingGroup.width - PageMetrics.sectionHeaderSpacing)
             text: section.title.toUpperCase()
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
-            color: DashPalette.dashSecondaryTextColor
-            font: Theme.tracked(Theme.manrope(DashMetrics.sectionTitleSize, Font.ExtraBold),
-                                DashMetrics.sectionTitleTracking)
+            color: PagePalette.dashSecondaryTextColor
+            font: Theme.tracked(Theme.manrope(PageMetrics.sectionTitleSize, Font.ExtraBold),
+                                PageMetrics.sectionTitleTracking)
             Accessible.role: Accessible.Heading
             Accessible.name: section.title
         }
@@ -72,7 +71,7 @@ Item {
             Row {
                 id: trailingRow
 
-                spacing: DashMetrics.sectionHeaderSpacing
+                spacing: PageMetrics.sectionHeaderSpacing
 
                 Item {
                     id: trailingSlot
@@ -94,14 +93,14 @@ Item {
                     font: section.trailingFont
                 }
 
-                DashLinkButton {
+                PageLinkButton {
                     id: actionLink
 
                     objectName: "sectionAction"
                     visible: section.hasAction
                     anchors.baseline: trailingLabel.visible ? trailingLabel.baseline : undefined
                     text: section.actionLabel
-                    size: DashMetrics.sectionActionSize
+                    size: PageMetrics.sectionActionSize
                     weight: Font.ExtraBold
                     onClicked: section.actionTriggered()
                 }

@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Dashboard
 
-// One segment of DashSegmentedToggle.
+// One segment of PageSegmentedToggle.
 T.AbstractButton {
     id: segment
 
@@ -24,12 +23,12 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: Kit.segmentRadius
-        color: DashPalette.dashSegmentFillColor
+        color: PagePalette.dashSegmentFillColor
         opacity: segment.isSelected ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: DashMetrics.segmentDuration
+                duration: PageMetrics.segmentDuration
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Kit.easeOut
             }
@@ -42,8 +41,8 @@ T.AbstractButton {
         text: segment.text
         textFormat: Text.PlainText
         maximumLineCount: 1
-        color: segment.isSelected ? DashPalette.dashSegmentSelectedTextColor
-             : segment.hovered ? DashPalette.dashInkColor : DashPalette.dashTertiaryTextColor
+        color: segment.isSelected ? PagePalette.dashSegmentSelectedTextColor
+             : segment.hovered ? PagePalette.dashInkColor : PagePalette.dashTertiaryTextColor
         font: Theme.manrope(Kit.segmentTextSize, segment.isSelected ? Font.ExtraBold : Font.Bold)
     }
 }

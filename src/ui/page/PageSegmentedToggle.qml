@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // Chooses one of a few values. `options` is a list of {value, label}; the segment whose value
 // equals `selection` is drawn selected (all of them, when several are equal). A click or the
@@ -30,7 +29,7 @@ FocusScope {
     Keys.onRightPressed: (event) => segmentedToggle.step(event, 1)
 
     function step(event: KeyEvent, delta: int) {
-        const position = DashKitRules.stepSelection(segmentedToggle.options, segmentedToggle.selection, delta);
+        const position = PageKitRules.stepSelection(segmentedToggle.options, segmentedToggle.selection, delta);
         event.accepted = position >= 0;
         if (position >= 0)
             segmentedToggle.selected(segmentedToggle.options[position].value);
@@ -39,7 +38,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: Kit.segmentTrackRadius
-        color: DashPalette.dashToggleTrackColor
+        color: PagePalette.dashToggleTrackColor
     }
 
     Row {
@@ -51,13 +50,13 @@ FocusScope {
         Repeater {
             model: segmentedToggle.options
 
-            DashSegment {
+            PageSegment {
                 required property var modelData
                 required property int index
 
                 objectName: "segment" + index
                 text: modelData.label
-                isSelected: DashKitRules.sameValue(modelData.value, segmentedToggle.selection)
+                isSelected: PageKitRules.sameValue(modelData.value, segmentedToggle.selection)
                 onClicked: segmentedToggle.selected(modelData.value)
             }
         }

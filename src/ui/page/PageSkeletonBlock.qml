@@ -1,5 +1,5 @@
 import QtQuick
-import Fenlark.Dashboard
+import Fenlark.Ui
 
 // A placeholder block of a loading state. Without a width of its own it takes its parent's.
 Rectangle {
@@ -9,5 +9,5 @@ Rectangle {
     width: parent ? parent.width : 0
     height: blockHeight
     radius: blockRadius
-    color: DashPalette.dashSkeletonColor
+    color: PagePalette.dashSkeletonColor
 }

@@ -3,18 +3,18 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::dashboard {
+namespace fenlark::ui {
 
 namespace tone {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(DashTone)
+QML_NAMED_ELEMENT(PageTone)
 
-// The tone of a dashboard row, pill, icon or attention item, in this order; its colours are in
-// the dashboard palette. QML passes it as an int (DashTone.Negative).
-enum class DashTone { Muted, Positive, Negative, Warning };
-Q_ENUM_NS(DashTone)
+// The tone of a page row, pill, icon or attention item, in this order; its colours are in
+// the page palette. QML passes it as an int (PageTone.Negative).
+enum class PageTone { Muted, Positive, Negative, Warning };
+Q_ENUM_NS(PageTone)
 } // namespace tone
 
-using tone::DashTone;
+using tone::PageTone;
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::ui

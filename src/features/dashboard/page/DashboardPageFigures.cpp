@@ -114,16 +114,16 @@ std::string attentionIconName(DashboardRules::AttentionIcon icon)
     return "inbox";
 }
 
-std::string toneName(DashTone tone)
+std::string toneName(ui::PageTone tone)
 {
     switch (tone) {
-    case DashTone::Muted:
+    case ui::PageTone::Muted:
         return "muted";
-    case DashTone::Positive:
+    case ui::PageTone::Positive:
         return "positive";
-    case DashTone::Negative:
+    case ui::PageTone::Negative:
         return "negative";
-    case DashTone::Warning:
+    case ui::PageTone::Warning:
         return "warning";
     }
     return "muted";

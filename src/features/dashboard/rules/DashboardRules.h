@@ -9,7 +9,7 @@
 #include "features/dashboard/records/DashboardInsight.h"
 #include "features/dashboard/records/DashboardSummary.h"
 #include "features/dashboard/records/UpcomingRecurringItem.h"
-#include "features/dashboard/palette/DashTone.h"
+#include "ui/page/PageTone.h"
 #include "features/dashboard/rules/HeroFigure.h"
 #include "features/savings/records/SavingsGoal.h"
 #include "features/savings/records/SavingsGoalSummary.h"
@@ -95,7 +95,7 @@ struct AttentionItem
 {
     std::string id;
     AttentionIcon icon = AttentionIcon::review;
-    DashTone tone = DashTone::Muted;
+    ui::PageTone tone = ui::PageTone::Muted;
     std::string title;
     std::string subtitle;
     AttentionTarget target;

@@ -1,16 +1,16 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Dashboard
+import Fenlark.Ui
 
-// The dashboard component kit with sample values, for looking at both schemes:
-// render --qml tests/features/dashboard/kit/samples/DashKitSample.qml --size 1100x900 --theme dark --out kit.png
+// The page kit with sample values, for looking at both schemes:
+// render --qml tests/ui/page/samples/PageKitSample.qml --size 1100x900 --theme dark --out kit.png
 Rectangle {
     id: sample
 
     property string range: "3M"
 
-    color: DashPalette.dashSurfaceColor
+    color: PagePalette.dashSurfaceColor
 
     Row {
         x: 32
@@ -21,13 +21,13 @@ Rectangle {
             width: 460
             spacing: 18
 
-            DashSection {
+            PageSection {
                 width: parent.width
                 title: "Upcoming"
                 trailingText: "$1,240"
                 actionLabel: "See all"
 
-                DashRow {
+                PageRow {
                     width: parent.width
                     interactive: true
                     isSelected: true
@@ -36,26 +36,26 @@ Rectangle {
                     trailingText: "$1,050.00"
                     chevron: true
                     showsDivider: true
-                    leading: DashRowIcon { lucide: "home"; tone: DashTone.Muted }
+                    leading: PageRowIcon { lucide: "home"; tone: PageTone.Muted }
                 }
-                DashRow {
+                PageRow {
                     width: parent.width
                     title: "Spotify Premium with a very long name that must be cut at the end"
                     subtitle: "Mar 30"
                     trailingText: "$11.99"
                     trailingSubtitleText: "in 3 days"
                     showsDivider: true
-                    leading: DashRowEmoji { emoji: "🎧" }
+                    leading: PageRowEmoji { emoji: "🎧" }
                 }
-                DashRow {
+                PageRow {
                     width: parent.width
                     title: "Groceries"
                     trailingText: "$412.80"
                     trailingSubtitleText: "of $500"
                     hasExtra: true
                     showsDivider: true
-                    leading: DashRowEmoji { color: "#10B981" }
-                    extra: DashPaceBar {
+                    leading: PageRowEmoji { color: "#10B981" }
+                    extra: PagePaceBar {
                         width: 300
                         value: 412.8
                         max: 500
@@ -63,20 +63,20 @@ Rectangle {
                         valueText: "$412.80 of $500"
                     }
                 }
-                DashRow {
+                PageRow {
                     width: parent.width
                     isSelected: true
                     title: "Selected, not interactive"
                     trailingText: "$0.00"
-                    leading: DashRowEmoji {}
+                    leading: PageRowEmoji {}
                 }
-                DashMessageRow {
+                PageMessageRow {
                     width: parent.width
                     text: "Nothing else due in the next 30 days."
                 }
             }
 
-            DashSection {
+            PageSection {
                 width: parent.width
                 title: "Pace bars"
                 topPadding: 8
@@ -85,16 +85,16 @@ Rectangle {
                     width: parent.width
                     spacing: 10
 
-                    DashPaceBar { width: parent.width; value: 40; max: 100 }
-                    DashPaceBar { width: parent.width; value: 90; max: 100 }
-                    DashPaceBar { width: parent.width; value: 101; max: 100 }
-                    DashPaceBar { width: parent.width; value: 1; max: 100 }
-                    DashPaceBar { width: parent.width; value: 50; max: 0 }
-                    DashPaceBar { width: parent.width; value: 30; max: 100; tone: DashTone.Muted }
+                    PagePaceBar { width: parent.width; value: 40; max: 100 }
+                    PagePaceBar { width: parent.width; value: 90; max: 100 }
+                    PagePaceBar { width: parent.width; value: 101; max: 100 }
+                    PagePaceBar { width: parent.width; value: 1; max: 100 }
+                    PagePaceBar { width: parent.width; value: 50; max: 0 }
+                    PagePaceBar { width: parent.width; value: 30; max: 100; tone: PageTone.Muted }
                 }
             }
 
-            DashSection {
+            PageSection {
                 width: parent.width
                 title: "Loading"
                 topPadding: 8
@@ -103,9 +103,8 @@ Rectangle {
                     width: parent.width
                     spacing: 8
 
-                    DashSkeletonBlock { width: 180; blockHeight: 14; blockRadius: 7 }
-                    DashSkeletonBlock { blockHeight: 10; blockRadius: 5 }
-                    BurnDownChartLoading { width: parent.width }
+                    PageSkeletonBlock { width: 180; blockHeight: 14; blockRadius: 7 }
+                    PageSkeletonBlock { blockHeight: 10; blockRadius: 5 }
                 }
             }
         }
@@ -117,24 +116,24 @@ Rectangle {
             Row {
                 spacing: 12
 
-                DashRowIcon { lucide: "alert-triangle"; tone: DashTone.Negative }
-                DashRowIcon { lucide: "clock"; tone: DashTone.Warning }
-                DashRowIcon { lucide: "piggy-bank"; tone: DashTone.Positive }
-                DashRowIcon { lucide: "sparkles"; tone: DashTone.Muted }
-                DashRowEmoji { emoji: "🛒" }
-                DashRowEmoji { color: "#6366F1" }
-                DashRowEmoji {}
-                DashLinkButton { anchors.verticalCenter: parent.verticalCenter; text: "Review budget" }
+                PageRowIcon { lucide: "alert-triangle"; tone: PageTone.Negative }
+                PageRowIcon { lucide: "clock"; tone: PageTone.Warning }
+                PageRowIcon { lucide: "piggy-bank"; tone: PageTone.Positive }
+                PageRowIcon { lucide: "sparkles"; tone: PageTone.Muted }
+                PageRowEmoji { emoji: "🛒" }
+                PageRowEmoji { color: "#6366F1" }
+                PageRowEmoji {}
+                PageLinkButton { anchors.verticalCenter: parent.verticalCenter; text: "Review budget" }
             }
 
-            DashFilterPillGroup {
-                DashFilterPill { text: "All"; count: 24; isSelected: true }
-                DashFilterPill { text: "Needs review"; count: 3; tone: DashTone.Warning }
-                DashFilterPill { text: "Income"; tone: DashTone.Positive }
-                DashFilterPill { text: "Over"; count: 0; tone: DashTone.Negative }
+            PageFilterPillGroup {
+                PageFilterPill { text: "All"; count: 24; isSelected: true }
+                PageFilterPill { text: "Needs review"; count: 3; tone: PageTone.Warning }
+                PageFilterPill { text: "Income"; tone: PageTone.Positive }
+                PageFilterPill { text: "Over"; count: 0; tone: PageTone.Negative }
             }
 
-            DashSegmentedToggle {
+            PageSegmentedToggle {
                 options: [
                     { value: "1M", label: "1M" },
                     { value: "3M", label: "3M" },
@@ -149,45 +148,45 @@ Rectangle {
             Row {
                 spacing: 40
 
-                DashHeroStat {
+                PageHeroStat {
                     width: 220
                     label: "Safe to spend"
                     value: "$4,218.55"
                 }
-                DashHeroStat {
+                PageHeroStat {
                     width: 120
                     label: "Budget used"
                     value: "62%"
-                    size: DashHeroStat.Size.Medium
-                    color: DashPalette.toneColor(DashTone.Warning)
+                    size: PageHeroStat.Size.Medium
+                    color: PagePalette.toneColor(PageTone.Warning)
                 }
             }
 
             Row {
                 spacing: 40
 
-                DashHeroStat {
+                PageHeroStat {
                     width: 150
                     label: "Too wide"
                     value: "$1,234,567.89"
                 }
-                DashHeroStat {
+                PageHeroStat {
                     width: 200
                     label: "Net"
                     value: "−$310.20"
-                    size: DashHeroStat.Size.Medium
-                    color: DashPalette.toneColor(DashTone.Negative)
+                    size: PageHeroStat.Size.Medium
+                    color: PagePalette.toneColor(PageTone.Negative)
                     alignment: Qt.AlignRight
                 }
             }
 
-            DashSection {
+            PageSection {
                 width: parent.width
                 title: "Section with top padding 40"
                 topPadding: 40
                 trailingText: "12"
 
-                DashMessageRow {
+                PageMessageRow {
                     width: parent.width
                     text: "Header band sits 40 points down."
                     weight: Font.DemiBold

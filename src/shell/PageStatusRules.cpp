@@ -1,6 +1,6 @@
 #include "shell/PageStatusRules.h"
 
-#include "shell/RailAmountText.h"
+#include "ui/MoneyText.h"
 
 #include <QDate>
 #include <QStringList>
@@ -14,14 +14,15 @@ namespace fenlark::shell::status {
 namespace {
 
 using Tone = RailStatus::Tone;
+namespace MoneyText = ui::MoneyText;
 
 // A compact text with its whole form as the label, left out where it would repeat the text.
 RailStatus amountStatus(double amount, const QString &suffix, Tone tone)
 {
     RailStatus s;
-    s.text = compactCurrencyText(amount) + suffix;
+    s.text = MoneyText::compactWhole(amount) + suffix;
     s.tone = tone;
-    const QString whole = wholeCurrencyText(amount) + suffix;
+    const QString whole = MoneyText::whole(amount) + suffix;
     if (whole != s.text)
         s.label = whole;
     return s;
@@ -116,8 +117,8 @@ std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &
     if (summary.transactionCount < 1)
         return std::nullopt;
     const double net = summary.netExpenses ? summary.totalIncome - *summary.netExpenses : summary.netChange;
-    RailStatus s = plain(compactCurrencyText(net) + QStringLiteral(" net"), Tone::Muted);
-    const QString amount = currencyText(net) + QStringLiteral(" net");
+    RailStatus s = plain(MoneyText::compactWhole(net) + QStringLiteral(" net"), Tone::Muted);
+    const QString amount = MoneyText::full(net) + QStringLiteral(" net");
     const int dash = currentMonth.lastIndexOf(QLatin1Char('-'));
     const auto month = monthNumber(QStringView(currentMonth).mid(dash + 1));
     s.label = month ? QString::fromLatin1(kMonthNames[*month - 1]) + QStringLiteral(": ") + amount : amount;
@@ -140,8 +141,8 @@ std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccoun
         else
             netWorth += std::max(0.0, account.currentBalance);
     }
-    RailStatus s = plain(compactCurrencyText(netWorth), Tone::Muted);
-    s.label = QStringLiteral("Net worth ") + currencyText(netWorth);
+    RailStatus s = plain(MoneyText::compactWhole(netWorth), Tone::Muted);
+    s.label = QStringLiteral("Net worth ") + MoneyText::full(netWorth);
     return s;
 }
 
@@ -149,9 +150,9 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
 {
     if (!overview || overview->accountCount == 0)
         return std::nullopt;
-    RailStatus s = plain(compactCurrencyText(overview->totalValue),
+    RailStatus s = plain(MoneyText::compactWhole(overview->totalValue),
                          overview->hasStalePrices ? Tone::Warning : Tone::Positive);
-    s.label = currencyText(overview->totalValue);
+    s.label = MoneyText::full(overview->totalValue);
     if (overview->hasStalePrices) {
         *s.label += QStringLiteral(", prices out of date");
         s.flag = true;
@@ -222,10 +223,10 @@ std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &s
     const bool estimate = summary->historyPending.value_or(false);
     const QString word = summary->netIncome < 0 ? QStringLiteral("over") : QStringLiteral("kept");
     const double magnitude = std::abs(summary->netIncome);
-    RailStatus s = plain((estimate ? QStringLiteral("≈ ") : QString()) + compactCurrencyText(magnitude) +
+    RailStatus s = plain((estimate ? QStringLiteral("≈ ") : QString()) + MoneyText::compactWhole(magnitude) +
                              QLatin1Char(' ') + word,
                          Tone::Muted);
-    s.label = (estimate ? QStringLiteral("About ") : QString()) + currencyText(magnitude) + QLatin1Char(' ') + word +
+    s.label = (estimate ? QStringLiteral("About ") : QString()) + MoneyText::full(magnitude) + QLatin1Char(' ') + word +
               (estimate ? QStringLiteral(" (estimate)") : QString());
     return s;
 }

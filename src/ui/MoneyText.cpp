@@ -1,28 +1,123 @@
-#include "backend/records/CurrencyFormatter.h"
-
-#include "backend/records/TextMatching.h"
+#include "ui/MoneyText.h"
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
+#include <unicode/unum.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
-namespace fenlark::records {
+namespace fenlark::ui {
 
 namespace {
 
 constexpr double halfCent = 0.005;
-constexpr const char *zeroFallback = "$0.00";
+constexpr double largestWhole = 1e15;
+
+QString fromUnicode(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+QString zeroFallback()
+{
+    return QStringLiteral("$0.00");
+}
+
+// The rounded magnitude; 0 for a value that is not a number.
+qint64 roundedMagnitude(double amount)
+{
+    const double magnitude = std::fabs(amount);
+    if (std::isnan(magnitude))
+        return 0;
+    return qint64(std::round(std::min(magnitude, largestWhole)));
+}
+
+QString groupedWhole(qint64 number, const std::string &localeId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(icu::Locale(localeId.c_str()))
+                                        .precision(icu::number::Precision::integer())
+                                        .grouping(UNUM_GROUPING_AUTO)
+                                        .formatInt(number, status)
+                                        .toString(status);
+    if (U_FAILURE(status) || text.isEmpty())
+        return QStringLiteral("0");
+    return fromUnicode(text);
+}
+
+QString dollars(double wholeNumber)
+{
+    return QLatin1Char('$') + groupedWhole(roundedMagnitude(wholeNumber), "en_US");
+}
+
+QString bracketed(double amount, QString (*positive)(double))
+{
+    if (amount < 0 && std::round(-amount) != 0)
+        return QLatin1Char('(') + positive(-amount) + QLatin1Char(')');
+    return positive(std::abs(amount));
+}
+
+QString compactWholeMagnitude(double magnitude)
+{
+    const double whole = std::round(magnitude);
+    if (whole < 10000)
+        return dollars(whole);
+    const double thousands = std::round(magnitude / 1000);
+    if (thousands < 1000)
+        return dollars(thousands) + QLatin1Char('K');
+    const double millions = magnitude / 1e6;
+    const double tenths = std::round(millions * 10) / 10;
+    if (millions < 9.95 && tenths != std::floor(tenths))
+        return QStringLiteral("$%1M").arg(tenths, 0, 'f', 1);
+    return dollars(millions < 9.95 ? tenths : std::round(millions)) + QLatin1Char('M');
+}
+
+QString wholeDollarMagnitude(double magnitude)
+{
+    return dollars(magnitude);
+}
+
+struct NumberFormatCloser
+{
+    void operator()(UNumberFormat *format) const { unum_close(format); }
+};
+
+// en_US decimal with up to `maximumFraction` digits, ties to even.
+QString decimal(double value, int maximumFraction)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UNumberFormat, NumberFormatCloser> format(
+        unum_open(UNUM_DECIMAL, nullptr, 0, "en_US", nullptr, &status));
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maximumFraction);
+    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, 0);
+    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, maximumFraction);
+    unum_setAttribute(format.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    std::array<UChar, 128> buffer{};
+    const int32_t length =
+        unum_formatDouble(format.get(), value, buffer.data(), int32_t(buffer.size()), nullptr, &status);
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maximumFraction);
+    return QString(reinterpret_cast<const QChar *>(buffer.data()), length);
+}
+
+QString compactScaled(const QString &sign, double magnitude, double divisor, QChar suffix)
+{
+    const double scaled = magnitude / divisor;
+    return sign + QLatin1Char('$') + decimal(scaled, scaled < 100 ? 1 : 0) + suffix;
+}
 
 } // namespace
 
-struct CurrencyFormatter::Impl
+struct MoneyFormatter::Impl
 {
     icu::number::LocalizedNumberFormatter formatter;
 };
 
-CurrencyFormatter::CurrencyFormatter(const std::string &localeId, const std::string &currencyCode)
+MoneyFormatter::MoneyFormatter(const std::string &localeId, const std::string &currencyCode)
 {
     const icu::Locale locale(localeId.c_str());
     UErrorCode status = U_ZERO_ERROR;
@@ -46,9 +141,9 @@ CurrencyFormatter::CurrencyFormatter(const std::string &localeId, const std::str
     m_impl = std::make_unique<const Impl>(Impl{std::move(formatter)});
 }
 
-CurrencyFormatter::~CurrencyFormatter() = default;
+MoneyFormatter::~MoneyFormatter() = default;
 
-std::optional<std::string> CurrencyFormatter::format(double value) const
+std::optional<QString> MoneyFormatter::format(double value) const
 {
     if (!m_impl)
         return std::nullopt;
@@ -56,37 +151,81 @@ std::optional<std::string> CurrencyFormatter::format(double value) const
     const icu::UnicodeString text = m_impl->formatter.formatDouble(value, status).toString(status);
     if (U_FAILURE(status))
         return std::nullopt;
-    std::string result;
     if (value < 0)
-        result += '(';
-    text.toUTF8String(result);
-    if (value < 0)
-        result += ')';
-    return result;
+        return QLatin1Char('(') + fromUnicode(text) + QLatin1Char(')');
+    return fromUnicode(text);
 }
 
-const CurrencyFormatter &sharedCurrencyFormatter()
+namespace MoneyText {
+
+std::string appLocaleId()
+{
+    const std::string id = icu::Locale::getDefault().getName();
+    return id == "en_US_POSIX" ? std::string("en_US") : id;
+}
+
+const MoneyFormatter &sharedFormatter()
 {
     // Immutable once built; a function-local static makes the first use thread-safe.
-    static const CurrencyFormatter formatter(defaultLocaleId());
+    static const MoneyFormatter formatter(appLocaleId());
     return formatter;
 }
 
-std::string currencyText(double amount, const CurrencyFormatter &formatter)
+QString full(double amount, const MoneyFormatter &formatter)
 {
     const double value = std::fabs(amount) < halfCent ? 0.0 : amount;
-    return formatter.format(value).value_or(zeroFallback);
+    return formatter.format(value).value_or(zeroFallback());
 }
 
-std::string receivedOrSpentText(double amount, const CurrencyFormatter &formatter)
+QString receivedOrSpent(double amount, const MoneyFormatter &formatter)
 {
     const double magnitude = std::fabs(amount);
-    const std::string amountText = formatter.format(magnitude < halfCent ? 0.0 : magnitude).value_or(zeroFallback);
+    const QString text = formatter.format(magnitude < halfCent ? 0.0 : magnitude).value_or(zeroFallback());
     if (amount >= halfCent)
-        return "received " + amountText;
+        return QStringLiteral("received ") + text;
     if (amount <= -halfCent)
-        return "spent " + amountText;
-    return amountText;
+        return QStringLiteral("spent ") + text;
+    return text;
 }
 
-} // namespace fenlark::records
+QString wholeMagnitude(double amount, const std::string &localeId)
+{
+    return QLatin1Char('$') + groupedWhole(roundedMagnitude(amount), localeId);
+}
+
+QString signedWhole(double amount, const std::string &localeId)
+{
+    const qint64 magnitude = roundedMagnitude(amount);
+    const QString text = QLatin1Char('$') + groupedWhole(magnitude, localeId);
+    if (magnitude == 0)
+        return text;
+    return (amount > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + text;
+}
+
+QString whole(double amount)
+{
+    return bracketed(amount, wholeDollarMagnitude);
+}
+
+QString compact(double amount)
+{
+    if (std::isnan(amount))
+        return QStringLiteral("$—");
+    const double magnitude = std::fabs(amount);
+    const QString sign = amount < 0 ? QStringLiteral("-") : QString();
+    if (magnitude >= 1'000'000)
+        return compactScaled(sign, magnitude, 1'000'000, QLatin1Char('M'));
+    if (magnitude >= 1'000)
+        return compactScaled(sign, magnitude, 1'000, QLatin1Char('K'));
+    // std::round takes halves away from zero.
+    return sign + QLatin1Char('$') + decimal(std::round(magnitude), 0);
+}
+
+QString compactWhole(double amount)
+{
+    return bracketed(amount, compactWholeMagnitude);
+}
+
+} // namespace MoneyText
+
+} // namespace fenlark::ui

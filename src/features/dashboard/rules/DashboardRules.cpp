@@ -1,9 +1,8 @@
 #include "features/dashboard/rules/DashboardRules.h"
 
-#include "backend/records/CurrencyFormatter.h"
 #include "backend/records/PosixDateFormatter.h"
+#include "ui/MoneyText.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <cctype>
@@ -243,7 +242,7 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
             title += " (personal)";
         title += " is " + DashboardRules::overPercentText(line.actual, line.budgeted);
         items.push_back({std::move(id), AttentionIcon::over, ui::PageTone::Negative, std::move(title),
-                         records::currencyText(line.actual) + " of " + records::currencyText(line.budgeted),
+                         ui::MoneyText::full(line.actual).toStdString() + " of " + ui::MoneyText::full(line.budgeted).toStdString(),
                          AttentionTarget::category(line.categoryId)});
     }
     if (overBudget.size() > shown) {
@@ -416,13 +415,6 @@ std::int64_t heroPercentUsed(double spent, double budget)
     if (!(budget > 0))
         return 0;
     return roundedWhole(std::max(spent, 0.0) / budget * 100.0);
-}
-
-std::string wholeDollarText(double amount)
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    const QString text = locale.toString(qint64(roundedWhole(std::fabs(amount))));
-    return text.isEmpty() ? std::string("$0") : "$" + text.toStdString();
 }
 
 std::vector<std::pair<int, double>> burnDownSeries(const std::vector<DailySpendPoint> &points, int lastDay,

@@ -164,8 +164,6 @@ namespace fenlark::dashboard {
 
 // Share of the budget spent, in whole percent, not capped.
 std::int64_t heroPercentUsed(double spent, double budget);
-// "$" and the grouped whole amount in en_US, without sign.
-std::string wholeDollarText(double amount);
 // The chart's (day, amount) pairs from day 1 to `lastDay`, gaps carried forward.
 std::vector<std::pair<int, double>> burnDownSeries(const std::vector<DailySpendPoint> &points, int lastDay,
                                                    std::optional<double> liveSpend);

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "ui/ThemeColorSet.h"
-#include "ui/controls/ColorToken.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-// The desktop colour tokens of the window shell and the pages' web-styled pieces, in light and
-// dark. Exposed to QML as the singleton Fenlark.Ui/WebColors, registered by the composition root.
+// The colours of the window shell and the pages' web-styled pieces (Theme.shell in QML), among
+// them an active item's gradient, text and border and a status chip's fill and marks.
 class WebColors : public ThemeColorSet
 {
     Q_OBJECT
@@ -50,88 +49,45 @@ class WebColors : public ThemeColorSet
     Q_PROPERTY(QColor accentShadow READ accentShadow NOTIFY changed FINAL)
 
 public:
-    enum class Token {
-        SidebarBackground,
-        TextPrimary,
-        TextSecondary,
-        Hairline,
-        ActiveGradientStart,
-        ActiveGradientEnd,
-        TextActive,
-        ActiveBorder,
-        WindowBackground,
-        GroupLabel,
-        StatusMuted,
-        StatusPositive,
-        StatusNegative,
-        StatusWarning,
-        AccentWash,
-        Accent,
-        AvatarFill,
-        HeaderGlass,
-        HeaderGlassEdge,
-        BadgeRed,
-        CountPillFill,
-        CountPillText,
-        CardSurface,
-        Warning,
-        Positive,
-        PrimaryFill,
-        PrimaryText,
-        HoverFill,
-        HoverText,
-        LauncherFill,
-        LauncherRing,
-        LauncherHighlight,
-        Shadow,
-        AccentShadow,
-        Count
-    };
-
-    static ColorToken token(Token token);
-
-    explicit WebColors(const Theme &theme, QObject *parent = nullptr)
-        : ThemeColorSet(theme, Follows::Appearance, parent)
+    explicit WebColors(const Theme &theme)
+        : ThemeColorSet(theme)
     {
     }
 
-    QColor sidebarBackground() const { return resolve(Token::SidebarBackground); }
-    QColor textPrimary() const { return resolve(Token::TextPrimary); }
-    QColor textSecondary() const { return resolve(Token::TextSecondary); }
-    QColor hairline() const { return resolve(Token::Hairline); }
-    QColor activeGradientStart() const { return resolve(Token::ActiveGradientStart); }
-    QColor activeGradientEnd() const { return resolve(Token::ActiveGradientEnd); }
-    QColor textActive() const { return resolve(Token::TextActive); }
-    QColor activeBorder() const { return resolve(Token::ActiveBorder); }
-    QColor windowBackground() const { return resolve(Token::WindowBackground); }
-    QColor groupLabel() const { return resolve(Token::GroupLabel); }
-    QColor statusMuted() const { return resolve(Token::StatusMuted); }
-    QColor statusPositive() const { return resolve(Token::StatusPositive); }
-    QColor statusNegative() const { return resolve(Token::StatusNegative); }
-    QColor statusWarning() const { return resolve(Token::StatusWarning); }
-    QColor accentWash() const { return resolve(Token::AccentWash); }
-    QColor accent() const { return resolve(Token::Accent); }
-    QColor avatarFill() const { return resolve(Token::AvatarFill); }
-    QColor headerGlass() const { return resolve(Token::HeaderGlass); }
-    QColor headerGlassEdge() const { return resolve(Token::HeaderGlassEdge); }
-    QColor badgeRed() const { return resolve(Token::BadgeRed); }
-    QColor countPillFill() const { return resolve(Token::CountPillFill); }
-    QColor countPillText() const { return resolve(Token::CountPillText); }
-    QColor cardSurface() const { return resolve(Token::CardSurface); }
-    QColor warning() const { return resolve(Token::Warning); }
-    QColor positive() const { return resolve(Token::Positive); }
-    QColor primaryFill() const { return resolve(Token::PrimaryFill); }
-    QColor primaryText() const { return resolve(Token::PrimaryText); }
-    QColor hoverFill() const { return resolve(Token::HoverFill); }
-    QColor hoverText() const { return resolve(Token::HoverText); }
-    QColor launcherFill() const { return resolve(Token::LauncherFill); }
-    QColor launcherRing() const { return resolve(Token::LauncherRing); }
-    QColor launcherHighlight() const { return resolve(Token::LauncherHighlight); }
-    QColor shadow() const { return resolve(Token::Shadow); }
-    QColor accentShadow() const { return resolve(Token::AccentShadow); }
-
-private:
-    QColor resolve(Token which) const { return token(which).resolve(dark()); }
+    QColor sidebarBackground() const { return color(kit::ColorToken::ShellSidebarBackground); }
+    QColor textPrimary() const { return color(kit::ColorToken::ShellTextPrimary); }
+    QColor textSecondary() const { return color(kit::ColorToken::ShellTextSecondary); }
+    QColor hairline() const { return color(kit::ColorToken::ShellHairline); }
+    QColor activeGradientStart() const { return color(kit::ColorToken::ShellActiveGradientStart); }
+    QColor activeGradientEnd() const { return color(kit::ColorToken::ShellActiveGradientEnd); }
+    QColor textActive() const { return color(kit::ColorToken::ShellTextActive); }
+    QColor activeBorder() const { return color(kit::ColorToken::ShellActiveBorder); }
+    QColor windowBackground() const { return color(kit::ColorToken::ShellWindowBackground); }
+    QColor groupLabel() const { return color(kit::ColorToken::ShellGroupLabel); }
+    QColor statusMuted() const { return color(kit::ColorToken::ShellStatusMuted); }
+    QColor statusPositive() const { return color(kit::ColorToken::ShellStatusPositive); }
+    QColor statusNegative() const { return color(kit::ColorToken::ShellStatusNegative); }
+    QColor statusWarning() const { return color(kit::ColorToken::ShellStatusWarning); }
+    QColor accentWash() const { return color(kit::ColorToken::ShellAccentWash); }
+    QColor accent() const { return color(kit::ColorToken::ShellAccent); }
+    QColor avatarFill() const { return color(kit::ColorToken::ShellAvatarFill); }
+    QColor headerGlass() const { return color(kit::ColorToken::ShellHeaderGlass); }
+    QColor headerGlassEdge() const { return color(kit::ColorToken::ShellHeaderGlassEdge); }
+    QColor badgeRed() const { return color(kit::ColorToken::ShellBadgeRed); }
+    QColor countPillFill() const { return color(kit::ColorToken::ShellCountPillFill); }
+    QColor countPillText() const { return color(kit::ColorToken::ShellCountPillText); }
+    QColor cardSurface() const { return color(kit::ColorToken::ShellCardSurface); }
+    QColor warning() const { return color(kit::ColorToken::ShellWarning); }
+    QColor positive() const { return color(kit::ColorToken::ShellPositive); }
+    QColor primaryFill() const { return color(kit::ColorToken::ShellPrimaryFill); }
+    QColor primaryText() const { return color(kit::ColorToken::ShellPrimaryText); }
+    QColor hoverFill() const { return color(kit::ColorToken::ShellHoverFill); }
+    QColor hoverText() const { return color(kit::ColorToken::ShellHoverText); }
+    QColor launcherFill() const { return color(kit::ColorToken::ShellLauncherFill); }
+    QColor launcherRing() const { return color(kit::ColorToken::ShellLauncherRing); }
+    QColor launcherHighlight() const { return color(kit::ColorToken::ShellLauncherHighlight); }
+    QColor shadow() const { return color(kit::ColorToken::ShellShadow); }
+    QColor accentShadow() const { return color(kit::ColorToken::ShellAccentShadow); }
 };
 
 } // namespace fenlark::ui

@@ -13,8 +13,8 @@ T.AbstractButton {
     property bool isSelected: false
     readonly property bool isHovered: hovered
 
-    readonly property color labelColor: isSelected ? PagePalette.dashPillSelectedTextColor
-                                                   : PagePalette.toneColor(tone)
+    readonly property color labelColor: isSelected ? Theme.page.pillSelectedText
+                                                   : Theme.page.toneColor(tone)
     readonly property int labelWeight: isSelected ? Font.ExtraBold : Font.Bold
 
     hoverEnabled: true
@@ -34,7 +34,7 @@ T.AbstractButton {
             objectName: "pillHoverFill"
             anchors.fill: parent
             radius: height / 2
-            color: PagePalette.dashTrackColor
+            color: Theme.page.track
             opacity: pill.hovered && !pill.isSelected ? 1 : 0
 
             Behavior on opacity {
@@ -51,7 +51,7 @@ T.AbstractButton {
             anchors.fill: parent
             radius: height / 2
             visible: pill.isSelected
-            color: PagePalette.dashPillSelectedFillColor
+            color: Theme.page.pillSelectedFill
         }
     }
 

@@ -11,7 +11,7 @@ Column {
     property string label
     property string value
     property int size: PageHeroStat.Size.Large
-    property color color: PagePalette.dashInkColor
+    property color color: Theme.page.ink
     property int alignment: Qt.AlignLeft
 
     readonly property real figureSize: size === PageHeroStat.Size.Large ? PageMetrics.heroStatLargeSize
@@ -28,7 +28,7 @@ Column {
         text: stat.label.toUpperCase()
         textFormat: Text.PlainText
         maximumLineCount: 1
-        color: PagePalette.dashSecondaryTextColor
+        color: Theme.page.secondaryText
         font: Theme.tracked(Theme.manrope(PageMetrics.heroStatLabelSize, Font.ExtraBold),
                             PageMetrics.heroStatLabelTracking)
         Accessible.ignored: true

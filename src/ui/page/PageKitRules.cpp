@@ -157,4 +157,15 @@ bool PageKitRules::sameValue(const QVariant &a, const QVariant &b) const
     return page::sameValue(a, b);
 }
 
+int PageKitRules::toneNamed(const QString &name) const
+{
+    if (name == u"positive")
+        return int(PageTone::Positive);
+    if (name == u"negative")
+        return int(PageTone::Negative);
+    if (name == u"warning")
+        return int(PageTone::Warning);
+    return int(PageTone::Muted);
+}
+
 } // namespace fenlark::ui

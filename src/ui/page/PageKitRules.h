@@ -67,6 +67,9 @@ public:
     // -1 when the key press is not handled.
     Q_INVOKABLE int stepSelection(const QVariantList &options, const QVariant &selection, int delta) const;
     Q_INVOKABLE bool sameValue(const QVariant &a, const QVariant &b) const;
+    // A tone name the view models give ("positive", "negative", "warning") as a PageTone value;
+    // any other name is muted.
+    Q_INVOKABLE int toneNamed(const QString &name) const;
 
 private:
     static std::optional<PageTone> givenTone(int tone);

@@ -23,7 +23,7 @@ T.AbstractButton {
         text: link.text
         textFormat: Text.PlainText
         maximumLineCount: 1
-        color: link.hovered ? PagePalette.dashLinkHoverColor : PagePalette.dashLinkColor
+        color: link.hovered ? Theme.page.linkHover : Theme.page.link
         font: Theme.manrope(link.size, link.weight)
     }
 

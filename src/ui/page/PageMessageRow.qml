@@ -10,5 +10,5 @@ PageRow {
 
     title: text
     titleFont: Theme.manrope(PageMetrics.rowTitleSize, message.weight)
-    titleColor: PagePalette.dashTertiaryTextColor
+    titleColor: Theme.page.tertiaryText
 }

@@ -25,7 +25,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: PageMetrics.paceBarRadius
-        color: PagePalette.dashTrackColor
+        color: Theme.page.track
     }
 
     PageLeadingFill {
@@ -33,7 +33,7 @@ Item {
         anchors.fill: parent
         fraction: bar.fraction
         cornerRadius: PageMetrics.paceBarRadius
-        color: PagePalette.toneFillColor(bar.effectiveTone)
+        color: Theme.page.toneFillColor(bar.effectiveTone)
 
         Behavior on fraction {
             NumberAnimation {

@@ -1,172 +1,99 @@
 #pragma once
 
-#include "ui/page/PageTone.h"
+#include "ui/ThemeColorSet.h"
 
 #include <QColor>
-#include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-// The colour tokens of the desktop pages. Each has a light
-// and a dark sRGB value; the last five are other tokens at an opacity.
-enum class PageColor {
-    Ink,
-    BodyText,
-    SecondaryText,
-    TertiaryText,
-    Link,
-    LinkHover,
-    Track,
-    Divider,
-    Wash,
-    Rule,
-    Positive,
-    NegativeText,
-    Negative,
-    Surface,
-    Hairline,
-    Highlight,
-    Accent,
-    Skeleton,
-    Panel,
-    Raised,
-    PositiveWash,
-    Info,
-    ContrastText,
-    PillSelectedFill,
-    PillSelectedText,
-    ToggleTrack,
-    SegmentFill,
-    SegmentSelectedText,
-    MutedBodyText,
-    LegendDivider,
-    BudgetLine,
-    PaceLine,
-    TodayLine,
-    Count
-};
-
-// One sRGB value on the 0-255 scale with an alpha of 0 ... 1.
-struct PageRgba
-{
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    double alpha = 1;
-
-    QColor toColor() const;
-    bool operator==(const PageRgba &) const = default;
-};
-
-PageRgba pageRgba(PageColor color, bool dark);
-QColor pageColor(PageColor color, bool dark);
-// The tone's foreground (icons, texts, figures) and its fill (bars, strong marks).
-QColor pageToneColor(PageTone tone, bool dark);
-QColor pageToneFillColor(PageTone tone, bool dark);
-
-// The tokens for one appearance, for QML: the module's PagePalette singleton is one of these
-// bound to the theme's dark flag, so every token redraws when the appearance changes.
-class PagePalette : public QObject
+// The page kit's colours (Theme.page in QML); the tones' colours are read by tone.
+class PagePalette : public ThemeColorSet
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(PagePaletteColors)
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashInkColor READ dashInkColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashBodyTextColor READ dashBodyTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashSecondaryTextColor READ dashSecondaryTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashTertiaryTextColor READ dashTertiaryTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashLinkColor READ dashLinkColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashLinkHoverColor READ dashLinkHoverColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashTrackColor READ dashTrackColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashDividerColor READ dashDividerColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashWashColor READ dashWashColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashRuleColor READ dashRuleColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashPositiveColor READ dashPositiveColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashNegativeTextColor READ dashNegativeTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashNegativeColor READ dashNegativeColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashSurfaceColor READ dashSurfaceColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashHairlineColor READ dashHairlineColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashHighlightColor READ dashHighlightColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashAccentColor READ dashAccentColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashSkeletonColor READ dashSkeletonColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashPanelColor READ dashPanelColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashRaisedColor READ dashRaisedColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashPositiveWashColor READ dashPositiveWashColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashInfoColor READ dashInfoColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashContrastTextColor READ dashContrastTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashPillSelectedFillColor READ dashPillSelectedFillColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashPillSelectedTextColor READ dashPillSelectedTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashToggleTrackColor READ dashToggleTrackColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashSegmentFillColor READ dashSegmentFillColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashSegmentSelectedTextColor READ dashSegmentSelectedTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashMutedBodyTextColor READ dashMutedBodyTextColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashLegendDividerColor READ dashLegendDividerColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashBudgetLineColor READ dashBudgetLineColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashPaceLineColor READ dashPaceLineColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor dashTodayLineColor READ dashTodayLineColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor mutedToneColor READ mutedToneColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor mutedToneFillColor READ mutedToneFillColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor positiveToneColor READ positiveToneColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor positiveToneFillColor READ positiveToneFillColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor negativeToneColor READ negativeToneColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor negativeToneFillColor READ negativeToneFillColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor warningToneColor READ warningToneColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor warningToneFillColor READ warningToneFillColor NOTIFY changed FINAL)
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor ink READ ink NOTIFY changed FINAL)
+    Q_PROPERTY(QColor bodyText READ bodyText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor tertiaryText READ tertiaryText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor link READ link NOTIFY changed FINAL)
+    Q_PROPERTY(QColor linkHover READ linkHover NOTIFY changed FINAL)
+    Q_PROPERTY(QColor track READ track NOTIFY changed FINAL)
+    Q_PROPERTY(QColor divider READ divider NOTIFY changed FINAL)
+    Q_PROPERTY(QColor wash READ wash NOTIFY changed FINAL)
+    Q_PROPERTY(QColor rule READ rule NOTIFY changed FINAL)
+    Q_PROPERTY(QColor positive READ positive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor negativeText READ negativeText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor negative READ negative NOTIFY changed FINAL)
+    Q_PROPERTY(QColor surface READ surface NOTIFY changed FINAL)
+    Q_PROPERTY(QColor hairline READ hairline NOTIFY changed FINAL)
+    Q_PROPERTY(QColor highlight READ highlight NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor skeleton READ skeleton NOTIFY changed FINAL)
+    Q_PROPERTY(QColor panel READ panel NOTIFY changed FINAL)
+    Q_PROPERTY(QColor raised READ raised NOTIFY changed FINAL)
+    Q_PROPERTY(QColor positiveWash READ positiveWash NOTIFY changed FINAL)
+    Q_PROPERTY(QColor info READ info NOTIFY changed FINAL)
+    Q_PROPERTY(QColor contrastText READ contrastText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor pillSelectedFill READ pillSelectedFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor pillSelectedText READ pillSelectedText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor toggleTrack READ toggleTrack NOTIFY changed FINAL)
+    Q_PROPERTY(QColor segmentFill READ segmentFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor segmentSelectedText READ segmentSelectedText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor mutedBodyText READ mutedBodyText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor legendDivider READ legendDivider NOTIFY changed FINAL)
+    Q_PROPERTY(QColor budgetLine READ budgetLine NOTIFY changed FINAL)
+    Q_PROPERTY(QColor paceLine READ paceLine NOTIFY changed FINAL)
+    Q_PROPERTY(QColor todayLine READ todayLine NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    explicit PagePalette(const Theme &theme)
+        : ThemeColorSet(theme)
+    {
+    }
 
-    bool dark() const { return m_dark; }
-    void setDark(bool dark);
+    QColor ink() const { return color(kit::ColorToken::PageInk); }
+    QColor bodyText() const { return color(kit::ColorToken::PageBodyText); }
+    QColor secondaryText() const { return color(kit::ColorToken::PageSecondaryText); }
+    QColor tertiaryText() const { return color(kit::ColorToken::PageTertiaryText); }
+    QColor link() const { return color(kit::ColorToken::PageLink); }
+    QColor linkHover() const { return color(kit::ColorToken::PageLinkHover); }
+    QColor track() const { return color(kit::ColorToken::PageTrack); }
+    QColor divider() const { return color(kit::ColorToken::PageDivider); }
+    QColor wash() const { return color(kit::ColorToken::PageWash); }
+    QColor rule() const { return color(kit::ColorToken::PageRule); }
+    QColor positive() const { return color(kit::ColorToken::PagePositive); }
+    QColor negativeText() const { return color(kit::ColorToken::PageNegativeText); }
+    QColor negative() const { return color(kit::ColorToken::PageNegative); }
+    QColor surface() const { return color(kit::ColorToken::PageSurface); }
+    QColor hairline() const { return color(kit::ColorToken::PageHairline); }
+    QColor highlight() const { return color(kit::ColorToken::PageHighlight); }
+    QColor accent() const { return color(kit::ColorToken::PageAccent); }
+    QColor skeleton() const { return color(kit::ColorToken::PageSkeleton); }
+    QColor panel() const { return color(kit::ColorToken::PagePanel); }
+    QColor raised() const { return color(kit::ColorToken::PageRaised); }
+    QColor positiveWash() const { return color(kit::ColorToken::PagePositiveWash); }
+    QColor info() const { return color(kit::ColorToken::PageInfo); }
+    QColor contrastText() const { return color(kit::ColorToken::PageContrastText); }
+    QColor pillSelectedFill() const { return color(kit::ColorToken::PagePillSelectedFill); }
+    QColor pillSelectedText() const { return color(kit::ColorToken::PagePillSelectedText); }
+    QColor toggleTrack() const { return color(kit::ColorToken::PageToggleTrack); }
+    QColor segmentFill() const { return color(kit::ColorToken::PageSegmentFill); }
+    QColor segmentSelectedText() const { return color(kit::ColorToken::PageSegmentSelectedText); }
+    QColor mutedBodyText() const { return color(kit::ColorToken::PageMutedBodyText); }
+    QColor legendDivider() const { return color(kit::ColorToken::PageLegendDivider); }
+    QColor budgetLine() const { return color(kit::ColorToken::PageBudgetLine); }
+    QColor paceLine() const { return color(kit::ColorToken::PagePaceLine); }
+    QColor todayLine() const { return color(kit::ColorToken::PageTodayLine); }
 
-    QColor dashInkColor() const { return pageColor(PageColor::Ink, m_dark); }
-    QColor dashBodyTextColor() const { return pageColor(PageColor::BodyText, m_dark); }
-    QColor dashSecondaryTextColor() const { return pageColor(PageColor::SecondaryText, m_dark); }
-    QColor dashTertiaryTextColor() const { return pageColor(PageColor::TertiaryText, m_dark); }
-    QColor dashLinkColor() const { return pageColor(PageColor::Link, m_dark); }
-    QColor dashLinkHoverColor() const { return pageColor(PageColor::LinkHover, m_dark); }
-    QColor dashTrackColor() const { return pageColor(PageColor::Track, m_dark); }
-    QColor dashDividerColor() const { return pageColor(PageColor::Divider, m_dark); }
-    QColor dashWashColor() const { return pageColor(PageColor::Wash, m_dark); }
-    QColor dashRuleColor() const { return pageColor(PageColor::Rule, m_dark); }
-    QColor dashPositiveColor() const { return pageColor(PageColor::Positive, m_dark); }
-    QColor dashNegativeTextColor() const { return pageColor(PageColor::NegativeText, m_dark); }
-    QColor dashNegativeColor() const { return pageColor(PageColor::Negative, m_dark); }
-    QColor dashSurfaceColor() const { return pageColor(PageColor::Surface, m_dark); }
-    QColor dashHairlineColor() const { return pageColor(PageColor::Hairline, m_dark); }
-    QColor dashHighlightColor() const { return pageColor(PageColor::Highlight, m_dark); }
-    QColor dashAccentColor() const { return pageColor(PageColor::Accent, m_dark); }
-    QColor dashSkeletonColor() const { return pageColor(PageColor::Skeleton, m_dark); }
-    QColor dashPanelColor() const { return pageColor(PageColor::Panel, m_dark); }
-    QColor dashRaisedColor() const { return pageColor(PageColor::Raised, m_dark); }
-    QColor dashPositiveWashColor() const { return pageColor(PageColor::PositiveWash, m_dark); }
-    QColor dashInfoColor() const { return pageColor(PageColor::Info, m_dark); }
-    QColor dashContrastTextColor() const { return pageColor(PageColor::ContrastText, m_dark); }
-    QColor dashPillSelectedFillColor() const { return pageColor(PageColor::PillSelectedFill, m_dark); }
-    QColor dashPillSelectedTextColor() const { return pageColor(PageColor::PillSelectedText, m_dark); }
-    QColor dashToggleTrackColor() const { return pageColor(PageColor::ToggleTrack, m_dark); }
-    QColor dashSegmentFillColor() const { return pageColor(PageColor::SegmentFill, m_dark); }
-    QColor dashSegmentSelectedTextColor() const { return pageColor(PageColor::SegmentSelectedText, m_dark); }
-    QColor dashMutedBodyTextColor() const { return pageColor(PageColor::MutedBodyText, m_dark); }
-    QColor dashLegendDividerColor() const { return pageColor(PageColor::LegendDivider, m_dark); }
-    QColor dashBudgetLineColor() const { return pageColor(PageColor::BudgetLine, m_dark); }
-    QColor dashPaceLineColor() const { return pageColor(PageColor::PaceLine, m_dark); }
-    QColor dashTodayLineColor() const { return pageColor(PageColor::TodayLine, m_dark); }
-    QColor mutedToneColor() const { return pageToneColor(PageTone::Muted, m_dark); }
-    QColor mutedToneFillColor() const { return pageToneFillColor(PageTone::Muted, m_dark); }
-    QColor positiveToneColor() const { return pageToneColor(PageTone::Positive, m_dark); }
-    QColor positiveToneFillColor() const { return pageToneFillColor(PageTone::Positive, m_dark); }
-    QColor negativeToneColor() const { return pageToneColor(PageTone::Negative, m_dark); }
-    QColor negativeToneFillColor() const { return pageToneFillColor(PageTone::Negative, m_dark); }
-    QColor warningToneColor() const { return pageToneColor(PageTone::Warning, m_dark); }
-    QColor warningToneFillColor() const { return pageToneFillColor(PageTone::Warning, m_dark); }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    bool m_dark = false;
+    // A tone's foreground (icons, texts, figures) and its fill (bars, strong marks), by PageTone
+    // value; an unknown value reads as muted.
+    Q_INVOKABLE QColor toneColor(int tone) const;
+    Q_INVOKABLE QColor toneFillColor(int tone) const;
+    // The colour of a tone name the view models give ("ink", "tertiary", "link", "positive",
+    // "negative", "warning", "muted"); an empty or unknown name reads as ink.
+    Q_INVOKABLE QColor namedColor(const QString &name) const;
 };
 
 } // namespace fenlark::ui

@@ -31,14 +31,14 @@ Item {
     property alias titleAccessory: accessorySlot.data
 
     property font titleFont: Theme.manrope(PageMetrics.rowTitleSize, Font.DemiBold)
-    property color titleColor: PagePalette.dashInkColor
+    property color titleColor: Theme.page.ink
     property font subtitleFont: Theme.manrope(PageMetrics.rowSubtitleSize, Font.Normal)
-    property color subtitleColor: PagePalette.dashTertiaryTextColor
+    property color subtitleColor: Theme.page.tertiaryText
     property font trailingFont: Theme.displayFontSized(Theme.Title2,
         PageMetrics.rowTrailingSize / PageMetrics.displayDrawnScale, Font.Normal, true)
-    property color trailingColor: PagePalette.dashInkColor
+    property color trailingColor: Theme.page.ink
     property font trailingSubtitleFont: Theme.manrope(PageMetrics.rowSubtitleSize, Font.Normal)
-    property color trailingSubtitleColor: PagePalette.dashInkColor
+    property color trailingSubtitleColor: Theme.page.ink
 
     readonly property bool isHovered: interactive && hover.hovered
     readonly property bool washShown: isSelected || isHovered
@@ -68,7 +68,7 @@ Item {
         width: row.width + 2 * row.washInset
         height: row.height
         radius: row.interactive ? PageMetrics.rowRadius : 0
-        color: PagePalette.dashWashColor
+        color: Theme.page.wash
         visible: row.washShown
     }
 
@@ -261,7 +261,7 @@ Item {
             visible: row.chevron
             name: "chevron-right"
             size: PageMetrics.rowChevronSize
-            color: PagePalette.dashTertiaryTextColor
+            color: Theme.page.tertiaryText
             Accessible.ignored: true
         }
     }
@@ -272,6 +272,6 @@ Item {
         width: row.width
         height: PageMetrics.rowDividerHeight
         visible: row.showsDivider
-        color: PagePalette.dashDividerColor
+        color: Theme.page.divider
     }
 }

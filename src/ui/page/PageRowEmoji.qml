@@ -7,7 +7,7 @@ Item {
     id: badge
 
     property string emoji
-    property color color: PagePalette.toneColor(PageTone.Muted)
+    property color color: Theme.page.toneColor(PageTone.Muted)
 
     implicitWidth: PageMetrics.badgeSize
     implicitHeight: PageMetrics.badgeSize

@@ -15,7 +15,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: PagePalette.toneFillColor(badge.tone)
+        color: Theme.page.toneFillColor(badge.tone)
         opacity: PageMetrics.badgeIconFillOpacity
     }
 
@@ -23,6 +23,6 @@ Item {
         anchors.centerIn: parent
         name: badge.lucide
         size: PageMetrics.badgeIconSize
-        color: PagePalette.toneColor(badge.tone)
+        color: Theme.page.toneColor(badge.tone)
     }
 }

@@ -20,7 +20,7 @@ Item {
 
     readonly property font trailingFont: Theme.displayFontSized(Theme.Title2,
         PageMetrics.sectionTrailingSize / PageMetrics.displayDrawnScale, Font.Bold, true)
-    readonly property color trailingColor: PagePalette.dashInkColor
+    readonly property color trailingColor: Theme.page.ink
     readonly property real headerHeight: header.height
 
     signal actionTriggered()
@@ -51,7 +51,7 @@ Item {
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
-            color: PagePalette.dashSecondaryTextColor
+            color: Theme.page.secondaryText
             font: Theme.tracked(Theme.manrope(PageMetrics.sectionTitleSize, Font.ExtraBold),
                                 PageMetrics.sectionTitleTracking)
             Accessible.role: Accessible.Heading

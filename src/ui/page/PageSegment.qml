@@ -23,7 +23,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: Kit.segmentRadius
-        color: PagePalette.dashSegmentFillColor
+        color: Theme.page.segmentFill
         opacity: segment.isSelected ? 1 : 0
 
         Behavior on opacity {
@@ -41,8 +41,8 @@ T.AbstractButton {
         text: segment.text
         textFormat: Text.PlainText
         maximumLineCount: 1
-        color: segment.isSelected ? PagePalette.dashSegmentSelectedTextColor
-             : segment.hovered ? PagePalette.dashInkColor : PagePalette.dashTertiaryTextColor
+        color: segment.isSelected ? Theme.page.segmentSelectedText
+             : segment.hovered ? Theme.page.ink : Theme.page.tertiaryText
         font: Theme.manrope(Kit.segmentTextSize, segment.isSelected ? Font.ExtraBold : Font.Bold)
     }
 }

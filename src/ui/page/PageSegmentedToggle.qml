@@ -38,7 +38,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: Kit.segmentTrackRadius
-        color: PagePalette.dashToggleTrackColor
+        color: Theme.page.toggleTrack
     }
 
     Row {

@@ -9,5 +9,5 @@ Rectangle {
     width: parent ? parent.width : 0
     height: blockHeight
     radius: blockRadius
-    color: PagePalette.dashSkeletonColor
+    color: Theme.page.skeleton
 }

@@ -69,7 +69,7 @@ Item {
 
             verify(findChild(chart, "burnDownOverBadge").visible);
             compare(chart.model.overText, "$100 over");
-            compare(chart.lineColor, PagePalette.dashNegativeColor);
+            compare(chart.lineColor, Theme.page.negative);
             verify(findChild(chart, "burnDownBudgetLegend").visible);
             verify(findChild(chart, "burnDownTodayLabel").visible);
             verify(chart.Accessible.name.startsWith("Cumulative spend "));
@@ -84,7 +84,7 @@ Item {
             verify(!findChild(chart, "burnDownOverBadge").visible);
             verify(!findChild(chart, "burnDownBudgetLegend").visible);
             verify(!findChild(chart, "burnDownCrossingLabel").visible);
-            compare(chart.lineColor, PagePalette.dashPositiveColor);
+            compare(chart.lineColor, Theme.page.positive);
             verify(chart.Accessible.name.endsWith(" this month"));
         }
 

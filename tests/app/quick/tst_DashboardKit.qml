@@ -191,7 +191,7 @@ Item {
             const badge = createTemporaryObject(emojiComponent, stage);
             const dot = findChild(badge, "emojiDot");
             verify(dot.visible);
-            compare(dot.color, PagePalette.toneColor(PageTone.Muted));
+            compare(dot.color, Theme.page.toneColor(PageTone.Muted));
             badge.color = "#6366F1";
             compare(dot.color, Qt.color("#6366F1"));
             badge.emoji = "🛒";
@@ -214,7 +214,7 @@ Item {
             compare(bar.accessibilityValue, "$90 of $100, near budget");
             const shape = findChild(bar, "leadingFillShape");
             tryCompare(shape, "width", 180);
-            compare(shape.color, PagePalette.toneFillColor(PageTone.Warning));
+            compare(shape.color, Theme.page.toneFillColor(PageTone.Warning));
 
             bar.value = 101;
             compare(bar.accessibilityValue, "$90 of $100, over budget");
@@ -285,7 +285,7 @@ Item {
             pill.count = 0;
             verify(count.visible);
             compare(count.text, "0");
-            compare(count.color, PagePalette.toneColor(PageTone.Warning));
+            compare(count.color, Theme.page.toneColor(PageTone.Warning));
             compare(pill.height, 34);
 
             const hoverFill = findChild(pill, "pillHoverFill");
@@ -295,13 +295,13 @@ Item {
             mouseMove(pill, pill.width / 2, pill.height / 2);
             verify(hoverFill.opacity < 1, "the hover fill fades in");
             tryCompare(hoverFill, "opacity", 1);
-            compare(hoverFill.color, PagePalette.dashTrackColor);
+            compare(hoverFill.color, Theme.page.track);
 
             // Selected: inverted colours at once, hovered or not.
             pill.isSelected = true;
             verify(selectedFill.visible);
-            compare(selectedFill.color, PagePalette.dashPillSelectedFillColor);
-            compare(count.color, PagePalette.dashPillSelectedTextColor);
+            compare(selectedFill.color, Theme.page.pillSelectedFill);
+            compare(count.color, Theme.page.pillSelectedText);
             compare(pill.Accessible.selected, true);
         }
 

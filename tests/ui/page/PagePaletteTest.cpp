@@ -1,19 +1,30 @@
+#include "ui/SystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/kit/ColorToken.h"
+#include "ui/page/PageKitRules.h"
 #include "ui/page/PagePalette.h"
+#include "ui/page/PageTone.h"
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
-#include <tuple>
+#include <QMetaMethod>
+#include <QMetaProperty>
 
 using namespace fenlark::ui;
+using K = kit::ColorToken;
 
 namespace {
 
+class FakeSystemAppearance : public SystemAppearance
+{
+public:
+    bool isDark() const override { return false; }
+};
+
 struct DerivedCase
 {
-    PageColor derived;
-    PageColor base;
+    K derived;
+    K base;
     double opacity;
 };
 
@@ -23,19 +34,18 @@ struct DerivedCase
 TEST(PagePalette, DerivedTokensAreTheirBaseAtAnOpacity)
 {
     const DerivedCase cases[] = {
-        {PageColor::MutedBodyText, PageColor::BodyText, 0.72},
-        {PageColor::LegendDivider, PageColor::Rule, 0.55}, // a base that is translucent itself
-        {PageColor::BudgetLine, PageColor::BodyText, 0.45},
-        {PageColor::PaceLine, PageColor::BodyText, 0.30},
-        {PageColor::TodayLine, PageColor::Ink, 0.35},
+        {K::PageMutedBodyText, K::PageBodyText, 0.72},
+        {K::PageLegendDivider, K::PageRule, 0.55}, // a base that is translucent itself
+        {K::PageBudgetLine, K::PageBodyText, 0.45},
+        {K::PagePaceLine, K::PageBodyText, 0.30},
+        {K::PageTodayLine, K::PageInk, 0.35},
     };
     for (const DerivedCase &c : cases) {
         for (bool dark : {false, true}) {
-            const PageRgba base = pageRgba(c.base, dark);
-            const PageRgba derived = pageRgba(c.derived, dark);
-            EXPECT_EQ(std::tie(derived.red, derived.green, derived.blue), std::tie(base.red, base.green, base.blue))
-                << int(c.derived) << (dark ? " dark" : " light");
-            EXPECT_NEAR(derived.alpha, base.alpha * c.opacity, 1e-12) << int(c.derived) << (dark ? " dark" : " light");
+            const QColor base = kit::resolveColor(c.base, dark);
+            const QColor derived = kit::resolveColor(c.derived, dark);
+            EXPECT_EQ(derived.rgb(), base.rgb()) << int(c.derived) << (dark ? " dark" : " light");
+            EXPECT_NEAR(derived.alphaF(), base.alphaF() * c.opacity, 1e-4) << int(c.derived) << (dark ? " dark" : " light");
         }
     }
 }
@@ -43,32 +53,48 @@ TEST(PagePalette, DerivedTokensAreTheirBaseAtAnOpacity)
 TEST(PagePalette, TrackAndHairlineAreEqualButSeparate)
 {
     for (bool dark : {false, true})
-        EXPECT_EQ(pageRgba(PageColor::Track, dark), pageRgba(PageColor::Hairline, dark));
-    EXPECT_NE(PageColor::Track, PageColor::Hairline);
+        EXPECT_EQ(kit::resolveColor(K::PageTrack, dark), kit::resolveColor(K::PageHairline, dark));
+    EXPECT_NE(K::PageTrack, K::PageHairline);
 }
 
-TEST(PagePalette, ToneColours)
+TEST(PagePalette, ToneAndNamedColours)
 {
-    EXPECT_EQ(pageToneColor(PageTone::Muted, false), QColor(91, 107, 130));
-    EXPECT_EQ(pageToneFillColor(PageTone::Muted, true), pageToneColor(PageTone::Muted, true));
-    EXPECT_EQ(pageToneColor(PageTone::Positive, true), QColor(110, 224, 160));
-    EXPECT_EQ(pageToneFillColor(PageTone::Positive, false), QColor(10, 143, 103));
-    EXPECT_EQ(pageToneColor(PageTone::Negative, false), QColor(190, 18, 60));
-    EXPECT_EQ(pageToneFillColor(PageTone::Negative, true), QColor(255, 122, 115));
-    EXPECT_EQ(pageToneColor(PageTone::Warning, true), QColor(255, 194, 102));
-    EXPECT_EQ(pageToneFillColor(PageTone::Warning, false), QColor(168, 106, 0));
+    FakeSystemAppearance appearance;
+    Theme theme(appearance);
+    theme.setPreference(QStringLiteral("light"));
+    const PagePalette &page = *theme.page();
+    EXPECT_EQ(page.toneColor(int(PageTone::Muted)), QColor(91, 107, 130));
+    EXPECT_EQ(page.toneFillColor(int(PageTone::Positive)), QColor(10, 143, 103));
+    EXPECT_EQ(page.toneColor(int(PageTone::Negative)), QColor(190, 18, 60));
+    EXPECT_EQ(page.toneFillColor(int(PageTone::Warning)), QColor(168, 106, 0));
+    EXPECT_EQ(page.toneColor(99), page.toneColor(int(PageTone::Muted)));
+    EXPECT_EQ(page.namedColor(QStringLiteral("tertiary")), page.tertiaryText());
+    EXPECT_EQ(page.namedColor(QStringLiteral("link")), page.link());
+    EXPECT_EQ(page.namedColor(QStringLiteral("positive")), page.positive());
+    EXPECT_EQ(page.namedColor(QStringLiteral("negative")), page.toneColor(int(PageTone::Negative)));
+    EXPECT_EQ(page.namedColor(QStringLiteral("warning")), page.toneColor(int(PageTone::Warning)));
+    EXPECT_EQ(page.namedColor(QStringLiteral("muted")), page.toneColor(int(PageTone::Muted)));
+    EXPECT_EQ(page.namedColor(QString()), page.ink());
+
+    theme.setPreference(QStringLiteral("dark"));
+    EXPECT_EQ(page.toneColor(int(PageTone::Positive)), QColor(110, 224, 160));
+    EXPECT_EQ(page.toneFillColor(int(PageTone::Muted)), page.toneColor(int(PageTone::Muted)));
+    EXPECT_EQ(page.toneFillColor(int(PageTone::Negative)), QColor(255, 122, 115));
+    EXPECT_EQ(page.toneColor(int(PageTone::Warning)), QColor(255, 194, 102));
+
+    PageKitRules rules;
+    EXPECT_EQ(rules.toneNamed(QStringLiteral("positive")), int(PageTone::Positive));
+    EXPECT_EQ(rules.toneNamed(QStringLiteral("negative")), int(PageTone::Negative));
+    EXPECT_EQ(rules.toneNamed(QStringLiteral("warning")), int(PageTone::Warning));
+    EXPECT_EQ(rules.toneNamed(QStringLiteral("ink")), int(PageTone::Muted));
 }
 
-TEST(PagePalette, SwitchingAppearanceRedrawsTheSameObject)
+// Bindings through the page's tone functions read no property of the page, so the theme's
+// `page` itself announces each colour change.
+TEST(PagePalette, ThePageIsAnnouncedWithTheColours)
 {
-    PagePalette palette;
-    QSignalSpy changed(&palette, &PagePalette::changed);
-    EXPECT_EQ(palette.dashInkColor(), pageColor(PageColor::Ink, false));
-    palette.setDark(true);
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(palette.dashInkColor(), pageColor(PageColor::Ink, true));
-    EXPECT_NE(pageColor(PageColor::Ink, true), pageColor(PageColor::Ink, false));
-    EXPECT_EQ(palette.negativeToneFillColor(), QColor(255, 122, 115));
-    palette.setDark(true);
-    EXPECT_EQ(changed.count(), 1);
+    const QMetaObject &meta = Theme::staticMetaObject;
+    const QMetaProperty page = meta.property(meta.indexOfProperty("page"));
+    ASSERT_TRUE(page.isValid());
+    EXPECT_EQ(page.notifySignal(), QMetaMethod::fromSignal(&Theme::colorsChanged));
 }

@@ -21,8 +21,8 @@ Item {
     property bool reduceMotion: Theme.reduceMotion
 
     readonly property alias model: geometry
-    readonly property color lineColor: geometry.overBudget ? PagePalette.dashNegativeColor
-                                                           : PagePalette.dashPositiveColor
+    readonly property color lineColor: geometry.overBudget ? Theme.page.negative
+                                                           : Theme.page.positive
     // 0 ... 1: how much of the spend layers is uncovered; complete from the start once any chart
     // has played the reveal.
     property real revealProgress: geometry.revealPlayed() ? 1 : 0
@@ -85,13 +85,13 @@ Item {
 
             RuleMark {
                 value: chart.budget
-                color: PagePalette.dashBudgetLineColor
+                color: Theme.page.budgetLine
                 lineWidth: PageMetrics.chartBudgetLineWidth
                 dashes: [5, 5]
             }
             LineMark {
                 points: geometry.pacePoints
-                color: PagePalette.dashPaceLineColor
+                color: Theme.page.paceLine
                 lineWidth: PageMetrics.chartBudgetLineWidth
                 dashes: [2, 4]
             }
@@ -114,14 +114,14 @@ Item {
 
                 AreaMark {
                     points: geometry.linePoints
-                    topColor: Qt.alpha(PagePalette.dashPositiveColor, PageMetrics.chartUnderFillOpacity)
-                    bottomColor: Qt.alpha(PagePalette.dashPositiveColor, 0)
+                    topColor: Qt.alpha(Theme.page.positive, PageMetrics.chartUnderFillOpacity)
+                    bottomColor: Qt.alpha(Theme.page.positive, 0)
                     clipped: true
                     clipWidth: Math.max(geometry.crossX, 0)
                 }
                 LineMark {
                     points: geometry.linePoints
-                    color: PagePalette.dashPositiveColor
+                    color: Theme.page.positive
                     lineWidth: PageMetrics.chartSpendLineWidth
                     join: StrokedMark.Join.Round
                     clipped: true
@@ -130,8 +130,8 @@ Item {
                 AreaMark {
                     visible: geometry.overBudget
                     points: geometry.linePoints
-                    topColor: Qt.alpha(PagePalette.dashNegativeColor, PageMetrics.chartOverFillOpacity)
-                    bottomColor: Qt.alpha(PagePalette.dashNegativeColor, 0)
+                    topColor: Qt.alpha(Theme.page.negative, PageMetrics.chartOverFillOpacity)
+                    bottomColor: Qt.alpha(Theme.page.negative, 0)
                     clipped: true
                     clipX: geometry.crossX
                     clipWidth: Math.max(chart.width - geometry.crossX, 0)
@@ -139,7 +139,7 @@ Item {
                 LineMark {
                     visible: geometry.overBudget
                     points: geometry.linePoints
-                    color: PagePalette.dashNegativeColor
+                    color: Theme.page.negative
                     lineWidth: PageMetrics.chartSpendLineWidth
                     join: StrokedMark.Join.Round
                     clipped: true
@@ -157,7 +157,7 @@ Item {
             RuleMark {
                 orientation: Qt.Vertical
                 value: chart.day
-                color: PagePalette.dashTodayLineColor
+                color: Theme.page.todayLine
                 lineWidth: 1
                 startInset: PageMetrics.chartTodayLineTop
                 endInset: PageMetrics.chartPlotHeight - PageMetrics.chartTodayLineBottom
@@ -173,7 +173,7 @@ Item {
             width: diameter
             height: diameter
             radius: diameter / 2
-            color: PagePalette.dashSurfaceColor
+            color: Theme.page.surface
 
             Rectangle {
                 anchors.centerIn: parent
@@ -195,12 +195,12 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: PageMetrics.chartBadgeRadius
-                color: PagePalette.dashSurfaceColor
+                color: Theme.page.surface
             }
             Rectangle {
                 anchors.fill: parent
                 radius: PageMetrics.chartBadgeRadius
-                color: Qt.alpha(PagePalette.dashNegativeTextColor, PageMetrics.chartBadgeTintOpacity)
+                color: Qt.alpha(Theme.page.negativeText, PageMetrics.chartBadgeTintOpacity)
             }
             Text {
                 id: badgeText
@@ -208,7 +208,7 @@ Item {
                 anchors.centerIn: parent
                 text: geometry.overText
                 textFormat: Text.PlainText
-                color: PagePalette.dashNegativeTextColor
+                color: Theme.page.negativeText
                 font: Theme.manrope(PageMetrics.chartBadgeTextSize, Font.DemiBold)
             }
         }
@@ -229,7 +229,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             maximumLineCount: 1
-            color: emphasised ? PagePalette.dashInkColor : PagePalette.dashMutedBodyTextColor
+            color: emphasised ? Theme.page.ink : Theme.page.mutedBodyText
             font: Theme.manrope(PageMetrics.chartLabelTextSize, emphasised ? Font.DemiBold : Font.Medium)
         }
 
@@ -285,7 +285,7 @@ Item {
         Rectangle {
             width: parent.width
             height: 1
-            color: PagePalette.dashLegendDividerColor
+            color: Theme.page.legendDivider
         }
 
         component LegendItem: Row {
@@ -311,7 +311,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                color: PagePalette.dashBodyTextColor
+                color: Theme.page.bodyText
                 font: Theme.manrope(PageMetrics.chartLegendTextSize, Font.Medium)
             }
         }
@@ -333,7 +333,7 @@ Item {
                 objectName: "burnDownBudgetLegend"
                 visible: geometry.hasBudget
                 text: geometry.budgetLegend
-                swatchColor: PagePalette.dashBudgetLineColor
+                swatchColor: Theme.page.budgetLine
                 swatchHeight: PageMetrics.chartBudgetSwatchHeight
             }
         }

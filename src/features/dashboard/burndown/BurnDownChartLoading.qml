@@ -15,12 +15,12 @@ Rectangle {
     gradient: Gradient {
         GradientStop {
             position: 0
-            color: Qt.alpha(PagePalette.dashTrackColor, 0)
+            color: Qt.alpha(Theme.page.track, 0)
         }
         GradientStop {
             position: 1
-            color: Qt.alpha(PagePalette.dashTrackColor,
-                            PagePalette.dashTrackColor.a * PageMetrics.chartLoadingOpacity)
+            color: Qt.alpha(Theme.page.track,
+                            Theme.page.track.a * PageMetrics.chartLoadingOpacity)
         }
     }
 

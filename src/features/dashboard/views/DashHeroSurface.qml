@@ -6,9 +6,9 @@ import Fenlark.Ui
 // hairline border, all on the same rounded rectangle.
 Rectangle {
     radius: 26
-    color: PagePalette.dashSurfaceColor
+    color: Theme.page.surface
     border.width: 1
-    border.color: PagePalette.dashHairlineColor
+    border.color: Theme.page.hairline
     clip: true
 
     // Kept off the rounded corners: clipping is rectangular, so a full-width line would square them.
@@ -17,6 +17,6 @@ Rectangle {
         y: 1
         width: parent.width - 2 * parent.radius
         height: 1
-        color: PagePalette.dashHighlightColor
+        color: Theme.page.highlight
     }
 }

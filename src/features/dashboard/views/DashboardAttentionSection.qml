@@ -37,7 +37,7 @@ PageSection {
 
             leading: PageRowIcon {
                 lucide: attentionRow.iconName
-                tone: PagePalette.toneNamed(attentionRow.tone)
+                tone: PageKitRules.toneNamed(attentionRow.tone)
             }
         }
     }

@@ -55,12 +55,12 @@ PageSection {
             visible: !section.isEmpty
             width: section.width
             interactive: true
-            subtitleColor: subtitleTone === "" ? PagePalette.dashTertiaryTextColor : PagePalette.namedColor(subtitleTone)
+            subtitleColor: subtitleTone === "" ? Theme.page.tertiaryText : Theme.page.namedColor(subtitleTone)
             onActivated: section.opened(index)
 
             leading: PageRowIcon {
                 lucide: debtRow.iconName
-                tone: PagePalette.toneNamed(debtRow.tone)
+                tone: PageKitRules.toneNamed(debtRow.tone)
             }
         }
     }

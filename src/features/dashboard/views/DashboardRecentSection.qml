@@ -41,7 +41,7 @@ PageSection {
             interactive: true
             trailingText: amountText
             trailingFont: Theme.displayFontSized(Theme.Title2, 15 / PageMetrics.displayDrawnScale, Font.Bold)
-            trailingColor: PagePalette.namedColor(amountTone)
+            trailingColor: Theme.page.namedColor(amountTone)
             onActivated: section.rowActivated()
         }
     }

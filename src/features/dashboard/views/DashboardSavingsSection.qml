@@ -36,7 +36,7 @@ PageSection {
         visible: section.reachedText !== ""
         text: section.reachedText
         textFormat: Text.PlainText
-        color: PagePalette.dashTertiaryTextColor
+        color: Theme.page.tertiaryText
         font: section.trailingFont
     }
 
@@ -91,7 +91,7 @@ PageSection {
         title: "Saved"
         subtitle: "Loading totals\u2026"
         trailingText: "\u2014"
-        trailingColor: PagePalette.dashTertiaryTextColor
+        trailingColor: Theme.page.tertiaryText
         showsDivider: true
 
         leading: PageRowIcon {
@@ -137,7 +137,7 @@ PageSection {
 
             leading: PageRowEmoji {
                 emoji: goalRow.icon
-                color: Theme.colorFromHex(goalRow.goalColor, PagePalette.dashAccentColor)
+                color: Theme.colorFromHex(goalRow.goalColor, Theme.page.accent)
             }
 
             trailing: Row {
@@ -154,7 +154,7 @@ PageSection {
                     anchors.baseline: current.baseline
                     text: goalRow.targetText
                     textFormat: Text.PlainText
-                    color: PagePalette.dashTertiaryTextColor
+                    color: Theme.page.tertiaryText
                     font: goalRow.trailingFont
                 }
             }

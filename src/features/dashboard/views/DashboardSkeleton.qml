@@ -82,7 +82,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: PagePalette.dashDividerColor
+                    color: Theme.page.divider
                 }
             }
         }

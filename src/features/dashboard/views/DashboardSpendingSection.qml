@@ -55,12 +55,12 @@ PageSection {
             hasExtra: true
             trailingSubtitleText: showsSetBudget ? "Set budget" : ""
             trailingSubtitleFont: Theme.manrope(12, Font.Bold)
-            trailingSubtitleColor: PagePalette.dashLinkColor
+            trailingSubtitleColor: Theme.page.link
             onActivated: section.opened(index)
 
             leading: PageRowEmoji {
                 emoji: spendingRow.icon
-                color: Theme.colorFromHex(spendingRow.categoryColor, PagePalette.toneColor(PageTone.Muted))
+                color: Theme.colorFromHex(spendingRow.categoryColor, Theme.page.toneColor(PageTone.Muted))
             }
 
             trailing: Row {
@@ -71,7 +71,7 @@ PageSection {
 
                     text: spendingRow.actualText
                     textFormat: Text.PlainText
-                    color: PagePalette.namedColor(spendingRow.amountTone)
+                    color: Theme.page.namedColor(spendingRow.amountTone)
                     font: spendingRow.trailingFont
                 }
 
@@ -79,7 +79,7 @@ PageSection {
                     anchors.baseline: actual.baseline
                     text: spendingRow.hasBudget ? spendingRow.budgetText : "no budget"
                     textFormat: Text.PlainText
-                    color: spendingRow.hasBudget ? PagePalette.dashTertiaryTextColor : PagePalette.toneColor(PageTone.Warning)
+                    color: spendingRow.hasBudget ? Theme.page.tertiaryText : Theme.page.toneColor(PageTone.Warning)
                     font: spendingRow.hasBudget ? spendingRow.trailingFont : Theme.manrope(12, Font.Bold)
                 }
             }
@@ -88,7 +88,7 @@ PageSection {
                 width: parent ? parent.width : 0
                 value: spendingRow.barValue
                 max: spendingRow.barMax
-                tone: spendingRow.barTone === "" ? -1 : PagePalette.toneNamed(spendingRow.barTone)
+                tone: spendingRow.barTone === "" ? -1 : PageKitRules.toneNamed(spendingRow.barTone)
                 label: spendingRow.barLabel
                 valueText: spendingRow.barValueText
             }

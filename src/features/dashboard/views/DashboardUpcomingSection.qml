@@ -45,10 +45,10 @@ PageSection {
             objectName: "upcoming-" + itemId
             width: section.width
             interactive: true
-            subtitleColor: PagePalette.namedColor(subtitleTone)
+            subtitleColor: Theme.page.namedColor(subtitleTone)
             trailingText: amountText
             trailingFont: Theme.displayFontSized(Theme.Title2, 15 / PageMetrics.displayDrawnScale, Font.Bold)
-            trailingColor: PagePalette.namedColor(amountTone)
+            trailingColor: Theme.page.namedColor(amountTone)
             onActivated: section.rowActivated()
 
             leading: Column {
@@ -59,8 +59,8 @@ PageSection {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: upcomingRow.badgeMonth
                     textFormat: Text.PlainText
-                    color: upcomingRow.badgeTone !== "" ? PagePalette.namedColor(upcomingRow.badgeTone)
-                                                        : PagePalette.dashTertiaryTextColor
+                    color: upcomingRow.badgeTone !== "" ? Theme.page.namedColor(upcomingRow.badgeTone)
+                                                        : Theme.page.tertiaryText
                     font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 10 / PageMetrics.displayDrawnScale, Font.Bold), 1)
                 }
 
@@ -68,8 +68,8 @@ PageSection {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: upcomingRow.badgeDay
                     textFormat: Text.PlainText
-                    color: upcomingRow.badgeTone !== "" ? PagePalette.namedColor(upcomingRow.badgeTone)
-                                                        : PagePalette.dashInkColor
+                    color: upcomingRow.badgeTone !== "" ? Theme.page.namedColor(upcomingRow.badgeTone)
+                                                        : Theme.page.ink
                     font: Theme.displayFontSized(Theme.Title2, 17 / PageMetrics.displayDrawnScale, Font.Bold, true)
                 }
             }

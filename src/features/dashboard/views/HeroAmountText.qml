@@ -10,7 +10,7 @@ Item {
 
     property string whole
     property string fraction
-    property color color: PagePalette.dashInkColor
+    property color color: Theme.page.ink
 
     implicitWidth: wholeText.implicitWidth + fractionText.implicitWidth
     implicitHeight: 59

@@ -47,7 +47,7 @@ Item {
 
         anchors.fill: parent
         radius: 18
-        color: WebColors.cardSurface
+        color: Theme.shell.cardSurface
         border.width: 1
         border.color: row.isUnread ? Qt.alpha(Theme.accent, 0.24) : Qt.alpha(Theme.hairline, 0.6)
 

@@ -10,7 +10,7 @@ Rectangle {
 
     property string range: "3M"
 
-    color: PagePalette.dashSurfaceColor
+    color: Theme.page.surface
 
     Row {
         x: 32
@@ -158,7 +158,7 @@ Rectangle {
                     label: "Budget used"
                     value: "62%"
                     size: PageHeroStat.Size.Medium
-                    color: PagePalette.toneColor(PageTone.Warning)
+                    color: Theme.page.toneColor(PageTone.Warning)
                 }
             }
 
@@ -175,7 +175,7 @@ Rectangle {
                     label: "Net"
                     value: "−$310.20"
                     size: PageHeroStat.Size.Medium
-                    color: PagePalette.toneColor(PageTone.Negative)
+                    color: Theme.page.toneColor(PageTone.Negative)
                     alignment: Qt.AlignRight
                 }
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/records/InvestmentAssetClass.h"
+#include "ui/kit/InvestmentAssetClass.h"
 
 #include <QColor>
 #include <QList>
@@ -14,7 +14,6 @@ class QPainter;
 
 namespace fenlark::ui::kit::ring {
 
-using records::InvestmentAssetClass;
 using Kind = std::optional<InvestmentAssetClass>;
 
 // The three-dimensional allocation ring, in a logical space of 320 by 212 points scaled to the

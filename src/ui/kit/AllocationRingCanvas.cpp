@@ -8,14 +8,14 @@ namespace {
 
 ring::Kind kindFromRaw(const QString &raw)
 {
-    return records::investmentAssetClassFromRaw(raw.toStdString());
+    return investmentAssetClassFromRaw(raw.toStdString());
 }
 
 QString rawFromKind(ring::Kind kind)
 {
     if (!kind)
         return {};
-    const std::string_view raw = records::rawValue(*kind);
+    const std::string_view raw = rawValue(*kind);
     return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
 }
 
@@ -76,7 +76,7 @@ void AllocationRingCanvas::rebuild()
         const ring::Kind kind = kindFromRaw(map.value(QStringLiteral("kind")).toString());
         bool ok = false;
         const double weight = map.value(QStringLiteral("weight")).toDouble(&ok);
-        slices.append({kind.value_or(records::InvestmentAssetClass::Other), ok ? weight : 0.0});
+        slices.append({kind.value_or(InvestmentAssetClass::Other), ok ? weight : 0.0});
     }
     m_drawn = ring::drawnSlices(slices, m_placeholderColor);
 }

@@ -157,9 +157,9 @@ QString dateFromMillis(double milliseconds, const QString &localeName)
 }
 
 QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
-                    std::optional<records::InvestmentAssetClass> assetClass)
+                    std::optional<InvestmentAssetClass> assetClass)
 {
-    if (assetClass == records::InvestmentAssetClass::Cash)
+    if (assetClass == InvestmentAssetClass::Cash)
         return QStringLiteral("$");
     QString name = QStringLiteral("Unknown security");
     if (firstName && !firstName->isEmpty())

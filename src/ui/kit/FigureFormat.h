@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/records/InvestmentAssetClass.h"
+#include "ui/kit/InvestmentAssetClass.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ QString dateTime(double milliseconds, const QString &localeName = {});
 QString dateFromMillis(double milliseconds, const QString &localeName = {});
 // "$" for cash; else the first letter or digit of the security's name, upper-cased, "?" when none.
 QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName,
-                    std::optional<records::InvestmentAssetClass> assetClass);
+                    std::optional<InvestmentAssetClass> assetClass);
 // "IRA", "401(k)", ...; other texts capitalised; none for no text or blanks only.
 std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &type);
 

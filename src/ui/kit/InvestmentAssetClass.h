@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fenlark::records {
+namespace fenlark::ui::kit {
 
 // The asset class of a holding or an allocation entry, in this order; raw texts as the backend
 // sends them.
@@ -28,4 +28,4 @@ inline constexpr std::optional<InvestmentAssetClass> investmentAssetClassFromRaw
     return std::nullopt;
 }
 
-} // namespace fenlark::records
+} // namespace fenlark::ui::kit

@@ -11,7 +11,7 @@
 #include <numeric>
 
 namespace ring = fenlark::ui::kit::ring;
-using fenlark::records::InvestmentAssetClass;
+using fenlark::ui::kit::InvestmentAssetClass;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 using namespace fenlark::ui::kit;
-using fenlark::records::InvestmentAssetClass;
+using fenlark::ui::kit::InvestmentAssetClass;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ui/controls/ControlColors.h"
 #include "ui/controls/SearchFieldColors.h"
-#include "ui/controls/WebColors.h"
+#include "ui/controls/ShellColors.h"
 #include "ui/kit/BrandColors.h"
 #include "ui/kit/BrandFont.h"
 #include "ui/kit/ColorToken.h"
@@ -45,7 +45,7 @@ class Theme : public QObject
     Q_PROPERTY(fenlark::ui::kit::BrandColors *brand READ brand CONSTANT FINAL)
     Q_PROPERTY(fenlark::ui::kit::DesktopPalette *desktop READ desktop CONSTANT FINAL)
     Q_PROPERTY(fenlark::ui::ControlColors *control READ control CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::WebColors *shell READ shell CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::ShellColors *shell READ shell CONSTANT FINAL)
     Q_PROPERTY(fenlark::ui::SearchFieldColors *search READ search CONSTANT FINAL)
     // Announced with the colours, so that a binding through one of the page's tone functions
     // is evaluated again when the scheme changes.
@@ -123,7 +123,7 @@ public:
     kit::BrandColors *brand() const { return m_brand.get(); }
     kit::DesktopPalette *desktop() const { return m_desktop.get(); }
     ControlColors *control() const { return m_control.get(); }
-    WebColors *shell() const { return m_shell.get(); }
+    ShellColors *shell() const { return m_shell.get(); }
     SearchFieldColors *search() const { return m_search.get(); }
     PagePalette *page() const { return m_page.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
@@ -199,7 +199,7 @@ private:
     std::unique_ptr<kit::BrandColors> m_brand;
     std::unique_ptr<kit::DesktopPalette> m_desktop;
     std::unique_ptr<ControlColors> m_control;
-    std::unique_ptr<WebColors> m_shell;
+    std::unique_ptr<ShellColors> m_shell;
     std::unique_ptr<SearchFieldColors> m_search;
     std::unique_ptr<PagePalette> m_page;
     std::unique_ptr<kit::KitMetrics> m_metrics;

@@ -9,7 +9,7 @@ namespace fenlark::ui {
 
 // The colours of the window shell and the pages' web-styled pieces (Theme.shell in QML), among
 // them an active item's gradient, text and border and a status chip's fill and marks.
-class WebColors : public ThemeColorSet
+class ShellColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -49,7 +49,7 @@ class WebColors : public ThemeColorSet
     Q_PROPERTY(QColor accentShadow READ accentShadow NOTIFY changed FINAL)
 
 public:
-    explicit WebColors(const Theme &theme)
+    explicit ShellColors(const Theme &theme)
         : ThemeColorSet(theme)
     {
     }

@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         radius: width / 2
         visible: !root.showsPicture
-        color: WebColors.avatarFill
+        color: Theme.shell.avatarFill
 
         Text {
             anchors.centerIn: parent

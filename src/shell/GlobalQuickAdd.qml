@@ -37,7 +37,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: 22
-        color: button.hovered || button.isOpen ? Qt.lighter(WebColors.accentWash, 1.04) : WebColors.accentWash
+        color: button.hovered || button.isOpen ? Qt.lighter(Theme.shell.accentWash, 1.04) : Theme.shell.accentWash
     }
 
     contentItem: Item {
@@ -46,7 +46,7 @@ T.AbstractButton {
             name: "plus"
             size: 20
             stroke: LucideIconImage.Heavy
-            color: WebColors.accent
+            color: Theme.shell.accent
             rotation: button.isOpen ? 45 : 0
 
             Behavior on rotation {

@@ -15,8 +15,8 @@ Item {
     implicitHeight: bandHeight + fade
     height: bandHeight + fade
 
-    readonly property color glass: WebColors.headerGlass
-    readonly property color edge: WebColors.headerGlassEdge
+    readonly property color glass: Theme.shell.headerGlass
+    readonly property color edge: Theme.shell.headerGlassEdge
 
     // The mask as a gradient of the fill's own alpha, so the fade does not pass through black.
     Rectangle {

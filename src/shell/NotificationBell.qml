@@ -54,14 +54,14 @@ T.AbstractButton {
         width: Math.max(18, badgeText.implicitWidth + 8) + 4
         height: 22
         radius: 11
-        color: WebColors.windowBackground
+        color: Theme.shell.windowBackground
 
         Rectangle {
             anchors.centerIn: parent
             width: parent.width - 4
             height: 18
             radius: 9
-            color: WebColors.badgeRed
+            color: Theme.shell.badgeRed
 
             Text {
                 id: badgeText

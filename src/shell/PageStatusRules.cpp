@@ -1,6 +1,6 @@
 #include "shell/PageStatusRules.h"
 
-#include "shell/RailAmountText.h"
+#include "ui/MoneyText.h"
 
 #include <QDate>
 #include <QStringList>
@@ -14,6 +14,7 @@ namespace fenlark::shell::status {
 namespace {
 
 using Tone = RailStatus::Tone;
+namespace MoneyText = ui::MoneyText;
 
 const std::array<const char *, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
@@ -24,9 +25,9 @@ const std::array<const char *, 12> kMonthNames{"January", "February", "March",  
 RailStatus amountStatus(double amount, const QString &suffix, Tone tone)
 {
     RailStatus s;
-    s.text = compactCurrencyText(amount) + suffix;
+    s.text = MoneyText::compactWhole(amount) + suffix;
     s.tone = tone;
-    const QString whole = wholeCurrencyText(amount) + suffix;
+    const QString whole = MoneyText::whole(amount) + suffix;
     if (whole != s.text)
         s.label = whole;
     return s;
@@ -78,8 +79,8 @@ std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &
     if (summary.transactionCount < 1)
         return std::nullopt;
     const double net = summary.netExpenses ? summary.totalIncome - *summary.netExpenses : summary.netChange;
-    RailStatus s = plainStatus(compactCurrencyText(net) + QStringLiteral(" net"), Tone::Muted);
-    const QString amount = currencyText(net) + QStringLiteral(" net");
+    RailStatus s = plainStatus(MoneyText::compactWhole(net) + QStringLiteral(" net"), Tone::Muted);
+    const QString amount = MoneyText::full(net) + QStringLiteral(" net");
     const int dash = currentMonth.lastIndexOf(QLatin1Char('-'));
     const auto month = monthNumber(QStringView(currentMonth).mid(dash + 1));
     s.label = month ? QString::fromLatin1(kMonthNames[*month - 1]) + QStringLiteral(": ") + amount : amount;
@@ -102,8 +103,8 @@ std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccoun
         else
             netWorth += std::max(0.0, account.currentBalance);
     }
-    RailStatus s = plainStatus(compactCurrencyText(netWorth), Tone::Muted);
-    s.label = QStringLiteral("Net worth ") + currencyText(netWorth);
+    RailStatus s = plainStatus(MoneyText::compactWhole(netWorth), Tone::Muted);
+    s.label = QStringLiteral("Net worth ") + MoneyText::full(netWorth);
     return s;
 }
 
@@ -111,9 +112,9 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
 {
     if (!overview || overview->accountCount == 0)
         return std::nullopt;
-    RailStatus s = plainStatus(compactCurrencyText(overview->totalValue),
+    RailStatus s = plainStatus(MoneyText::compactWhole(overview->totalValue),
                          overview->hasStalePrices ? Tone::Warning : Tone::Positive);
-    s.label = currencyText(overview->totalValue);
+    s.label = MoneyText::full(overview->totalValue);
     if (overview->hasStalePrices) {
         *s.label += QStringLiteral(", prices out of date");
         s.flag = true;
@@ -149,10 +150,10 @@ std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &s
     const bool estimate = summary->historyPending.value_or(false);
     const QString word = summary->netIncome < 0 ? QStringLiteral("over") : QStringLiteral("kept");
     const double magnitude = std::abs(summary->netIncome);
-    RailStatus s = plainStatus((estimate ? QStringLiteral("≈ ") : QString()) + compactCurrencyText(magnitude) +
+    RailStatus s = plainStatus((estimate ? QStringLiteral("≈ ") : QString()) + MoneyText::compactWhole(magnitude) +
                              QLatin1Char(' ') + word,
                          Tone::Muted);
-    s.label = (estimate ? QStringLiteral("About ") : QString()) + currencyText(magnitude) + QLatin1Char(' ') + word +
+    s.label = (estimate ? QStringLiteral("About ") : QString()) + MoneyText::full(magnitude) + QLatin1Char(' ') + word +
               (estimate ? QStringLiteral(" (estimate)") : QString());
     return s;
 }

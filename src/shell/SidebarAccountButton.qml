@@ -104,7 +104,7 @@ T.AbstractButton {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.tracked(Theme.manrope(13.44, Font.Medium), -0.07)
-            color: button.looksHovered ? WebColors.textPrimary : WebColors.textSecondary
+            color: button.looksHovered ? Theme.shell.textPrimary : Theme.shell.textSecondary
             opacity: button.isCollapsed ? 0 : 1
         }
     }

@@ -37,7 +37,7 @@ T.AbstractButton {
             name: "chevron-left"
             size: 16
             rotation: button.isCollapsed ? 180 : 0
-            color: button.hovered ? WebColors.textPrimary : WebColors.textSecondary
+            color: button.hovered ? Theme.shell.textPrimary : Theme.shell.textSecondary
 
             Behavior on rotation {
                 enabled: !Theme.reduceMotion

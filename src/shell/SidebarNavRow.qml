@@ -18,10 +18,10 @@ T.AbstractButton {
     // {hasStatus, text, tone, label, flag, help, accessibilityLabel, showsDot}
     required property var info
 
-    readonly property color foreground: isActive ? WebColors.textActive
-                                                 : hovered ? WebColors.textPrimary : WebColors.textSecondary
-    readonly property color toneColor: [WebColors.statusMuted, WebColors.statusPositive,
-                                        WebColors.statusNegative, WebColors.statusWarning][info.tone ?? 0]
+    readonly property color foreground: isActive ? Theme.shell.textActive
+                                                 : hovered ? Theme.shell.textPrimary : Theme.shell.textSecondary
+    readonly property color toneColor: [Theme.shell.statusMuted, Theme.shell.statusPositive,
+                                        Theme.shell.statusNegative, Theme.shell.statusWarning][info.tone ?? 0]
 
     objectName: "sidebar-row-" + section
     hoverEnabled: true
@@ -68,7 +68,7 @@ T.AbstractButton {
                 width: 10
                 height: 10
                 radius: 5
-                color: WebColors.windowBackground
+                color: Theme.shell.windowBackground
 
                 Rectangle {
                     anchors.centerIn: parent

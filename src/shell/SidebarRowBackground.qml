@@ -14,14 +14,14 @@ Rectangle {
     radius: 12
     color: isActive || !isHovered ? "transparent" : Theme.surface
     border.width: isActive ? 1 : 0
-    border.color: WebColors.activeBorder
+    border.color: Theme.shell.activeBorder
     gradient: isActive ? activeGradient : null
 
     Gradient {
         id: activeGradient
 
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: WebColors.activeGradientStart }
-        GradientStop { position: 1; color: WebColors.activeGradientEnd }
+        GradientStop { position: 0; color: Theme.shell.activeGradientStart }
+        GradientStop { position: 1; color: Theme.shell.activeGradientEnd }
     }
 }

@@ -30,7 +30,7 @@ Rectangle {
 
     objectName: "sidebar"
     implicitWidth: isCollapsed ? 78 : 240
-    color: WebColors.sidebarBackground
+    color: Theme.shell.sidebarBackground
     clip: true
 
     Timer {
@@ -56,7 +56,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 1
-        color: WebColors.hairline
+        color: Theme.shell.hairline
     }
 
     Item {
@@ -107,7 +107,7 @@ Rectangle {
                     text: "Fenlark"
                     textFormat: Text.PlainText
                     font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 16.96, Font.DemiBold), -0.2)
-                    color: WebColors.textPrimary
+                    color: Theme.shell.textPrimary
                     opacity: root.isCollapsed ? 0 : 1
                 }
             }
@@ -155,7 +155,7 @@ Rectangle {
                             text: group.modelData.heading
                             textFormat: Text.PlainText
                             font: Theme.tracked(Theme.manrope(11, Font.ExtraBold), 1.4, true)
-                            color: WebColors.groupLabel
+                            color: Theme.shell.groupLabel
                             Accessible.role: Accessible.Heading
                         }
 
@@ -168,7 +168,7 @@ Rectangle {
                                 x: 12
                                 width: 24
                                 height: 1
-                                color: WebColors.hairline
+                                color: Theme.shell.hairline
                             }
                         }
 

@@ -64,7 +64,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: WebColors.windowBackground
+        color: Theme.shell.windowBackground
     }
 
     WebSidebar {

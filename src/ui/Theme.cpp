@@ -52,6 +52,10 @@ Theme::Theme(SystemAppearance &system, qreal logicalDpi, QObject *parent)
     , m_fonts(logicalDpi)
     , m_brand(std::make_unique<kit::BrandColors>(*this))
     , m_desktop(std::make_unique<kit::DesktopPalette>(*this))
+    , m_control(std::make_unique<ControlColors>(*this))
+    , m_shell(std::make_unique<ShellColors>(*this))
+    , m_search(std::make_unique<SearchFieldColors>(*this))
+    , m_page(std::make_unique<PagePalette>(*this))
     , m_metrics(std::make_unique<kit::KitMetrics>())
 {
     connect(&m_system, &SystemAppearance::darkChanged, this, &Theme::update);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ui/controls/ControlColors.h"
+#include "ui/controls/SearchFieldColors.h"
+#include "ui/controls/ShellColors.h"
 #include "ui/kit/BrandColors.h"
 #include "ui/kit/BrandFont.h"
 #include "ui/kit/ColorToken.h"
 #include "ui/kit/DesktopPalette.h"
+#include "ui/page/PagePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,7 +28,9 @@ class KitMetrics;
 
 // The app-wide appearance and the design kit's token object: light or dark, from the user's
 // theme preference or, for "system", from the desktop; the colour tokens resolved for it (the
-// screens' theme here, the brand colours under `brand`, the desktop palette under `desktop`); the
+// screens' theme here, the brand colours under `brand`, the desktop palette under `desktop`, the
+// controls under `control`, the shell under `shell`, the search field under `search`, the page
+// kit under `page`), the one place QML reads colours from; the
 // brand font builders. Exposed to QML as the singleton Fenlark.Ui/Theme (an instance made by the
 // composition root); it is never created from QML.
 class Theme : public QObject
@@ -38,6 +44,12 @@ class Theme : public QObject
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
     Q_PROPERTY(fenlark::ui::kit::BrandColors *brand READ brand CONSTANT FINAL)
     Q_PROPERTY(fenlark::ui::kit::DesktopPalette *desktop READ desktop CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::ControlColors *control READ control CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::ShellColors *shell READ shell CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::SearchFieldColors *search READ search CONSTANT FINAL)
+    // Announced with the colours, so that a binding through one of the page's tone functions
+    // is evaluated again when the scheme changes.
+    Q_PROPERTY(fenlark::ui::PagePalette *page READ page NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -110,6 +122,10 @@ public:
 
     kit::BrandColors *brand() const { return m_brand.get(); }
     kit::DesktopPalette *desktop() const { return m_desktop.get(); }
+    ControlColors *control() const { return m_control.get(); }
+    ShellColors *shell() const { return m_shell.get(); }
+    SearchFieldColors *search() const { return m_search.get(); }
+    PagePalette *page() const { return m_page.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -182,6 +198,10 @@ private:
     kit::BrandFont m_fonts;
     std::unique_ptr<kit::BrandColors> m_brand;
     std::unique_ptr<kit::DesktopPalette> m_desktop;
+    std::unique_ptr<ControlColors> m_control;
+    std::unique_ptr<ShellColors> m_shell;
+    std::unique_ptr<SearchFieldColors> m_search;
+    std::unique_ptr<PagePalette> m_page;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

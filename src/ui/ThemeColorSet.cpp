@@ -4,14 +4,10 @@
 
 namespace fenlark::ui {
 
-ThemeColorSet::ThemeColorSet(const Theme &theme, Follows follows, QObject *parent)
-    : QObject(parent)
-    , m_theme(theme)
+ThemeColorSet::ThemeColorSet(const Theme &theme)
+    : m_theme(theme)
 {
-    if (follows == Follows::Appearance)
-        connect(&theme, &Theme::darkChanged, this, &ThemeColorSet::changed);
-    else
-        connect(&theme, &Theme::colorsChanged, this, &ThemeColorSet::changed);
+    connect(&theme, &Theme::colorsChanged, this, &ThemeColorSet::changed);
 }
 
 bool ThemeColorSet::dark() const

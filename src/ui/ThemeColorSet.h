@@ -10,8 +10,9 @@ namespace fenlark::ui {
 
 class Theme;
 
-// The base of the colour objects QML reads (Theme.brand, Theme.desktop, WebColors, ...): each
-// colour is a property whose NOTIFY signal is `changed`, re-announced from the theme.
+// The base of the colour groups QML reads through the theme (Theme.brand, Theme.desktop,
+// Theme.control, ...): each colour is a property whose NOTIFY signal is `changed`, re-announced
+// from the theme.
 class ThemeColorSet : public QObject
 {
     Q_OBJECT
@@ -21,11 +22,7 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    // Which of the theme's signals the set follows: a set with its own light/dark table changes
-    // with the appearance alone; one of the kit's tokens also with reduced transparency.
-    enum class Follows { Appearance, Colors };
-
-    ThemeColorSet(const Theme &theme, Follows follows, QObject *parent = nullptr);
+    explicit ThemeColorSet(const Theme &theme);
 
     bool dark() const;
     // A kit token as the theme resolves it now.

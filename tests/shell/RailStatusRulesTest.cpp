@@ -1,5 +1,5 @@
 #include "shell/PageStatusRules.h"
-#include "shell/RailAmountText.h"
+#include "ui/MoneyText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,31 +28,6 @@ void expectStatus(const std::optional<RailStatus> &actual, const std::optional<R
     EXPECT_EQ(actual->tone, expected->tone);
     EXPECT_EQ(actual->label.value_or("<none>").toStdString(), expected->label.value_or("<none>").toStdString());
     EXPECT_EQ(actual->flag, expected->flag);
-}
-
-TEST(RailAmountTextTest, CompactAndWholeTexts)
-{
-    const struct
-    {
-        double amount;
-        const char *compact;
-        const char *whole;
-    } cases[] = {
-        {0, "$0", "$0"},
-        {9999, "$9,999", "$9,999"},
-        {9400, "$9,400", "$9,400"},
-        {12400, "$12K", "$12,400"},
-        {999400, "$999K", "$999,400"},
-        {1000000, "$1M", "$1,000,000"},
-        {1300000, "$1.3M", "$1,300,000"},
-        {12000000, "$12M", "$12,000,000"},
-        {-1234, "($1,234)", "($1,234)"},
-        {-0.2, "$0", "$0"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(compactCurrencyText(c.amount).toStdString(), c.compact) << c.amount;
-        EXPECT_EQ(wholeCurrencyText(c.amount).toStdString(), c.whole) << c.amount;
-    }
 }
 
 TEST(RailStatusRulesTest, LastDayOfMonth)
@@ -92,7 +67,7 @@ TEST(RailStatusRulesTest, Review)
 
 TEST(RailStatusRulesTest, Transactions)
 {
-    const QString amount = currencyText(1234.5) + " net";
+    const QString amount = ui::MoneyText::full(1234.5) + " net";
     expectStatus(transactionsStatus(summary(2000, -900, 0, 765.5), "2025-03"), line("$1,235 net", Tone::Muted, "March: " + amount),
                  "income less net expenses");
     expectStatus(transactionsStatus(summary(0, 0, 1234.5, std::nullopt), "2025-13"), line("$1,235 net", Tone::Muted, amount),
@@ -123,8 +98,8 @@ TEST(RailStatusRulesTest, Accounts)
         {"a loan lowers it", {account("Savings", 50000), account("Loan", -20000, "mx")}, 30000},
     };
     for (const auto &r : rows) {
-        RailStatus expected = line("", Tone::Muted, "Net worth " + currencyText(r.netWorth));
-        expected.text = compactCurrencyText(r.netWorth);
+        RailStatus expected = line("", Tone::Muted, "Net worth " + ui::MoneyText::full(r.netWorth));
+        expected.text = ui::MoneyText::compactWhole(r.netWorth);
         expectStatus(accountsStatus(r.accounts), expected, r.row);
     }
     expectStatus(accountsStatus({}), none(), "no accounts");
@@ -135,8 +110,8 @@ TEST(RailStatusRulesTest, Investments)
     expectStatus(investmentsStatus(std::nullopt), none(), "no overview");
     expectStatus(investmentsStatus(InvestmentsOverview{5000, 0, false}), none(), "no accounts");
     expectStatus(investmentsStatus(InvestmentsOverview{52000, 2, true}),
-                 line("$52K", Tone::Warning, currencyText(52000) + ", prices out of date", true), "stale prices");
-    expectStatus(investmentsStatus(InvestmentsOverview{52000, 2, false}), line("$52K", Tone::Positive, currencyText(52000)),
+                 line("$52K", Tone::Warning, ui::MoneyText::full(52000) + ", prices out of date", true), "stale prices");
+    expectStatus(investmentsStatus(InvestmentsOverview{52000, 2, false}), line("$52K", Tone::Positive, ui::MoneyText::full(52000)),
                  "fresh prices");
 }
 
@@ -162,8 +137,8 @@ TEST(RailStatusRulesTest, CashFlow)
     expectStatus(cashFlowStatus(std::nullopt), none(), "no dashboard");
     expectStatus(cashFlowStatus(CashFlowSummary{0, 0, 0, std::nullopt}), none(), "nothing moved");
     expectStatus(cashFlowStatus(CashFlowSummary{1000, 3350.4, -2350.4, true}),
-                 line("≈ $2,350 over", Tone::Muted, "About " + currencyText(2350.4) + " over (estimate)"), "estimate");
-    expectStatus(cashFlowStatus(CashFlowSummary{100, 100, 0, false}), line("$0 kept", Tone::Muted, currencyText(0) + " kept"),
+                 line("≈ $2,350 over", Tone::Muted, "About " + ui::MoneyText::full(2350.4) + " over (estimate)"), "estimate");
+    expectStatus(cashFlowStatus(CashFlowSummary{100, 100, 0, false}), line("$0 kept", Tone::Muted, ui::MoneyText::full(0) + " kept"),
                  "zero net is kept");
 }
 

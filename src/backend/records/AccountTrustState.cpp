@@ -23,7 +23,7 @@ std::string monthAbbreviation(const std::string &monthKey)
 
 } // namespace
 
-std::optional<std::string> AccountTrustState::badgeText(const CurrencyFormatter &formatter) const
+std::optional<std::string> AccountTrustState::badgeText(MoneyText moneyText) const
 {
     const bool healthy = state == "matches" || state == "syncing" || state == "reconciled";
     if (automatic == true && healthy)
@@ -42,7 +42,7 @@ std::optional<std::string> AccountTrustState::badgeText(const CurrencyFormatter 
     if (state == "needs_confirmation")
         return "Confirm balance";
     if (state == "drifted")
-        return "Off by " + currencyText(std::fabs(driftAmount.value_or(0)), formatter);
+        return "Off by " + moneyText(std::fabs(driftAmount.value_or(0)));
     if (state == "connection_issue")
         return canReconnect.value_or(true) ? "Reconnect bank" : "Reconnect needed";
     if (state == "syncing")

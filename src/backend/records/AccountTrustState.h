@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/records/CurrencyFormatter.h"
 #include "backend/records/RecordFields.h"
 
 #include <optional>
@@ -22,9 +21,13 @@ struct AccountTrustState
 
     const Text &id() const { return accountId; }
 
+    // The money text of an amount, as the view formats it.
+    using MoneyText = std::string (*)(double amount);
+
     // The accounts page's badge; no value for an unknown state, and none for the healthy
-    // states ("matches", "syncing", "reconciled") of an automatically checked account.
-    std::optional<std::string> badgeText(const CurrencyFormatter &formatter = sharedCurrencyFormatter()) const;
+    // states ("matches", "syncing", "reconciled") of an automatically checked account. The drift
+    // reads as `moneyText` of its size.
+    std::optional<std::string> badgeText(MoneyText moneyText) const;
 
     bool operator==(const AccountTrustState &) const = default;
 

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "ui/ThemeColorSet.h"
-#include "ui/controls/ColorToken.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-// The desktop controls' fixed colours, the same in light and dark: the destructive menu row,
-// the switch knob and the marks drawn on colour swatches. Exposed to QML as the singleton
-// Fenlark.Ui/ControlColors, registered by the composition root.
+// The desktop controls' colours (Theme.control in QML): the web-styled buttons, switches and
+// text field, the destructive menu row, the switch knob and the marks drawn on colour swatches.
 class ControlColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(QColor primary READ primary NOTIFY changed FINAL)
+    Q_PROPERTY(QColor primaryForeground READ primaryForeground NOTIFY changed FINAL)
+    Q_PROPERTY(QColor outlineFill READ outlineFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor outlineHoverFill READ outlineHoverFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor ghostHoverFill READ ghostHoverFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor inputFill READ inputFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor switchOn READ switchOn NOTIFY changed FINAL)
+    Q_PROPERTY(QColor switchOff READ switchOff NOTIFY changed FINAL)
     Q_PROPERTY(QColor destructiveRow READ destructiveRow NOTIFY changed FINAL)
     Q_PROPERTY(QColor switchKnob READ switchKnob NOTIFY changed FINAL)
     Q_PROPERTY(QColor switchKnobBorder READ switchKnobBorder NOTIFY changed FINAL)
@@ -22,30 +28,24 @@ class ControlColors : public ThemeColorSet
     Q_PROPERTY(QColor swatchInnerBorder READ swatchInnerBorder NOTIFY changed FINAL)
 
 public:
-    enum class Token {
-        DestructiveRow,
-        SwitchKnob,
-        SwitchKnobBorder,
-        SwatchMark,
-        SwatchInnerBorder,
-        Count
-    };
-
-    static ColorToken token(Token token);
-
-    explicit ControlColors(const Theme &theme, QObject *parent = nullptr)
-        : ThemeColorSet(theme, Follows::Appearance, parent)
+    explicit ControlColors(const Theme &theme)
+        : ThemeColorSet(theme)
     {
     }
 
-    QColor destructiveRow() const { return resolve(Token::DestructiveRow); }
-    QColor switchKnob() const { return resolve(Token::SwitchKnob); }
-    QColor switchKnobBorder() const { return resolve(Token::SwitchKnobBorder); }
-    QColor swatchMark() const { return resolve(Token::SwatchMark); }
-    QColor swatchInnerBorder() const { return resolve(Token::SwatchInnerBorder); }
-
-private:
-    QColor resolve(Token which) const { return token(which).resolve(dark()); }
+    QColor primary() const { return color(kit::ColorToken::ControlPrimary); }
+    QColor primaryForeground() const { return color(kit::ColorToken::ControlPrimaryForeground); }
+    QColor outlineFill() const { return color(kit::ColorToken::ControlOutlineFill); }
+    QColor outlineHoverFill() const { return color(kit::ColorToken::ControlOutlineHoverFill); }
+    QColor ghostHoverFill() const { return color(kit::ColorToken::ControlGhostHoverFill); }
+    QColor inputFill() const { return color(kit::ColorToken::ControlInputFill); }
+    QColor switchOn() const { return color(kit::ColorToken::ControlSwitchOn); }
+    QColor switchOff() const { return color(kit::ColorToken::ControlSwitchOff); }
+    QColor destructiveRow() const { return color(kit::ColorToken::ControlDestructiveRow); }
+    QColor switchKnob() const { return color(kit::ColorToken::ControlSwitchKnob); }
+    QColor switchKnobBorder() const { return color(kit::ColorToken::ControlSwitchKnobBorder); }
+    QColor swatchMark() const { return color(kit::ColorToken::ControlSwatchMark); }
+    QColor swatchInnerBorder() const { return color(kit::ColorToken::ControlSwatchInnerBorder); }
 };
 
 } // namespace fenlark::ui

@@ -25,7 +25,7 @@ Item {
     signal action()
 
     readonly property bool isHighlighted: handle.highlighted
-    readonly property color foreground: isDestructive ? ControlColors.destructiveRow
+    readonly property color foreground: isDestructive ? Theme.control.destructiveRow
                                                       : Theme.textPrimary
     readonly property bool registered: Dropdown.hosted && visible
 

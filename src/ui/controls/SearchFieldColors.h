@@ -1,15 +1,13 @@
 #pragma once
 
 #include "ui/ThemeColorSet.h"
-#include "ui/controls/ColorToken.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::ui {
 
-// The search field's own colours, in light and dark. Exposed to QML as the singleton
-// Fenlark.Ui/SearchFieldColors, registered by the composition root.
+// The search field's own colours (Theme.search in QML).
 class SearchFieldColors : public ThemeColorSet
 {
     Q_OBJECT
@@ -24,36 +22,19 @@ class SearchFieldColors : public ThemeColorSet
     Q_PROPERTY(QColor clearHover READ clearHover NOTIFY changed FINAL)
 
 public:
-    enum class Token {
-        BoxFill,
-        MenuFill,
-        PillFill,
-        MutedInk,
-        PanelIcon,
-        MenuIcon,
-        MenuRing,
-        ClearHover,
-        Count
-    };
-
-    static ColorToken token(Token token);
-
-    explicit SearchFieldColors(const Theme &theme, QObject *parent = nullptr)
-        : ThemeColorSet(theme, Follows::Appearance, parent)
+    explicit SearchFieldColors(const Theme &theme)
+        : ThemeColorSet(theme)
     {
     }
 
-    QColor boxFill() const { return resolve(Token::BoxFill); }
-    QColor menuFill() const { return resolve(Token::MenuFill); }
-    QColor pillFill() const { return resolve(Token::PillFill); }
-    QColor mutedInk() const { return resolve(Token::MutedInk); }
-    QColor panelIcon() const { return resolve(Token::PanelIcon); }
-    QColor menuIcon() const { return resolve(Token::MenuIcon); }
-    QColor menuRing() const { return resolve(Token::MenuRing); }
-    QColor clearHover() const { return resolve(Token::ClearHover); }
-
-private:
-    QColor resolve(Token which) const { return token(which).resolve(dark()); }
+    QColor boxFill() const { return color(kit::ColorToken::SearchBoxFill); }
+    QColor menuFill() const { return color(kit::ColorToken::SearchMenuFill); }
+    QColor pillFill() const { return color(kit::ColorToken::SearchPillFill); }
+    QColor mutedInk() const { return color(kit::ColorToken::SearchMutedInk); }
+    QColor panelIcon() const { return color(kit::ColorToken::SearchPanelIcon); }
+    QColor menuIcon() const { return color(kit::ColorToken::SearchMenuIcon); }
+    QColor menuRing() const { return color(kit::ColorToken::SearchMenuRing); }
+    QColor clearHover() const { return color(kit::ColorToken::SearchClearHover); }
 };
 
 } // namespace fenlark::ui

@@ -100,7 +100,7 @@ Item {
                     radius: 10
                     color: root.isCustom && root.valueReads ? root.valueColor : "transparent"
                     border.width: 2
-                    border.color: ControlColors.swatchInnerBorder
+                    border.color: Theme.control.swatchInnerBorder
                 }
 
                 Rectangle {

@@ -44,7 +44,7 @@ Item {
         visible: root.isSelected
         name: "check"
         size: 16
-        color: ControlColors.swatchMark
+        color: Theme.control.swatchMark
     }
 
     Rectangle {

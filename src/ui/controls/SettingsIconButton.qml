@@ -36,7 +36,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: root.isHovered ? WebColor.ghostHoverFill : "transparent"
+        color: root.isHovered ? Theme.control.ghostHoverFill : "transparent"
     }
 
     LucideIcon {

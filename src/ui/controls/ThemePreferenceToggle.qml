@@ -70,12 +70,12 @@ Item {
                     radius: 8
                     visible: segment.isActive
                     border.width: 1
-                    border.color: DesktopTheme.activeBorder
+                    border.color: Theme.shell.activeBorder
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
 
-                        GradientStop { position: 0; color: DesktopTheme.activeFillStart }
-                        GradientStop { position: 1; color: DesktopTheme.activeFillEnd }
+                        GradientStop { position: 0; color: Theme.shell.activeGradientStart }
+                        GradientStop { position: 1; color: Theme.shell.activeGradientEnd }
                     }
                 }
 
@@ -92,7 +92,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6
 
-                    readonly property color ink: segment.isActive ? DesktopTheme.activeText
+                    readonly property color ink: segment.isActive ? Theme.shell.textActive
                                                  : segment.isHovered ? Theme.desktop.textPrimary
                                                                      : Theme.desktop.textSecondary
 

@@ -1,17 +1,11 @@
 #include "ui/controls/WebButtonStyle.h"
 
-#include "ui/controls/WebColor.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/ColorToken.h"
 
 namespace fenlark::ui {
 
 namespace {
-
-QColor web(WebColor::Token token, bool dark)
-{
-    return WebColor::token(token).resolve(dark);
-}
 
 QColor palette(kit::ColorToken token, bool dark)
 {
@@ -47,29 +41,28 @@ WebButtonLook WebButtonStyle::look(int variant, int size, bool hovered, bool bus
         break;
     }
 
-    using W = WebColor::Token;
     using K = kit::ColorToken;
     switch (Variant(variant)) {
     case Outline:
         look.label = palette(K::TextPrimary, dark);
-        look.fill = web(hovered ? W::OutlineHoverFill : W::OutlineFill, dark);
+        look.fill = palette(hovered ? K::ControlOutlineHoverFill : K::ControlOutlineFill, dark);
         break;
     case Ghost:
         look.label = palette(K::TextPrimary, dark);
-        look.fill = hovered ? web(W::GhostHoverFill, dark) : QColor(Qt::transparent);
+        look.fill = hovered ? palette(K::ControlGhostHoverFill, dark) : QColor(Qt::transparent);
         break;
     case DestructiveOutline:
         look.label = palette(K::DesktopNegative, dark);
-        look.fill = hovered ? kit::withOpacity(palette(K::DesktopNegative, dark), 0.10) : web(W::OutlineFill, dark);
+        look.fill = hovered ? kit::withOpacity(palette(K::DesktopNegative, dark), 0.10) : palette(K::ControlOutlineFill, dark);
         break;
     case Link:
         look.label = palette(K::DesktopAccentText, dark);
-        look.fill = hovered ? web(W::GhostHoverFill, dark) : QColor(Qt::transparent);
+        look.fill = hovered ? palette(K::ControlGhostHoverFill, dark) : QColor(Qt::transparent);
         break;
     case Primary:
     default:
-        look.label = web(W::PrimaryForeground, dark);
-        look.fill = hovered ? kit::withOpacity(web(W::Primary, dark), 0.90) : web(W::Primary, dark);
+        look.label = palette(K::ControlPrimaryForeground, dark);
+        look.fill = hovered ? kit::withOpacity(palette(K::ControlPrimary, dark), 0.90) : palette(K::ControlPrimary, dark);
         break;
     }
     return look;

@@ -126,14 +126,14 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: clear.hovered ? SearchFieldColors.clearHover : "transparent"
+                color: clear.hovered ? Theme.search.clearHover : "transparent"
             }
 
             LucideIcon {
                 anchors.centerIn: parent
                 name: "x"
                 size: 14
-                color: SearchFieldColors.mutedInk
+                color: Theme.search.mutedInk
             }
 
             HoverHandler {

@@ -1,6 +1,5 @@
 #include "ui/controls/WebSearchFieldStyle.h"
 
-#include "ui/controls/SearchFieldColors.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/ColorToken.h"
 
@@ -9,9 +8,7 @@ namespace fenlark::ui {
 WebSearchFieldLook WebSearchFieldStyle::look(int style, bool focused, bool hasAccessory, bool hasText,
                                                    bool dark)
 {
-    using S = SearchFieldColors::Token;
     using K = kit::ColorToken;
-    const auto own = [dark](S token) { return SearchFieldColors::token(token).resolve(dark); };
     const auto theme = [dark](K token) { return kit::resolveColor(token, dark); };
 
     WebSearchFieldLook look;
@@ -20,7 +17,7 @@ WebSearchFieldLook WebSearchFieldStyle::look(int style, bool focused, bool hasAc
     look.iconSize = 16;
     look.textSize = 14;
     look.cornerRadius = 12;
-    look.promptColor = own(S::MutedInk);
+    look.promptColor = theme(K::SearchMutedInk);
     look.textColor = theme(K::TextPrimary);
     look.borderColor = focused ? theme(K::Accent) : theme(K::Hairline);
     look.ringColor = theme(K::Accent);
@@ -28,45 +25,45 @@ WebSearchFieldLook WebSearchFieldStyle::look(int style, bool focused, bool hasAc
     switch (Style(style)) {
     case Panel:
         look.height = 40;
-        look.fill = own(S::BoxFill);
+        look.fill = theme(K::SearchBoxFill);
         look.borderWidth = 0;
         look.ringWidth = 2;
-        look.iconColor = own(S::PanelIcon);
+        look.iconColor = theme(K::SearchPanelIcon);
         break;
     case Field:
         look.height = 40;
-        look.fill = own(S::BoxFill);
+        look.fill = theme(K::SearchBoxFill);
         look.borderWidth = 1;
-        look.iconColor = own(S::MutedInk);
+        look.iconColor = theme(K::SearchMutedInk);
         break;
     case Menu:
         look.height = 32;
         look.cornerRadius = 6;
         look.leadingPadding = 8;
-        look.fill = own(S::MenuFill);
+        look.fill = theme(K::SearchMenuFill);
         look.borderWidth = 1;
         look.ringWidth = 3;
-        look.ringColor = kit::withOpacity(own(S::MenuRing), 0.5);
-        look.iconColor = own(S::MenuIcon);
+        look.ringColor = kit::withOpacity(theme(K::SearchMenuRing), 0.5);
+        look.iconColor = theme(K::SearchMenuIcon);
         break;
     case Pill:
         look.height = 32.5;
         look.cornerRadius = 32.5 / 2;
         look.iconSize = 14;
         look.textSize = 13;
-        look.fill = own(S::PillFill);
+        look.fill = theme(K::SearchPillFill);
         look.borderWidth = 1;
-        look.borderColor = focused ? own(S::MutedInk) : theme(K::Hairline);
-        look.iconColor = own(S::MutedInk);
+        look.borderColor = focused ? theme(K::SearchMutedInk) : theme(K::Hairline);
+        look.iconColor = theme(K::SearchMutedInk);
         look.hasClearButton = hasText;
         break;
     case Toolbar:
     default:
         look.height = 36;
-        look.fill = own(S::BoxFill);
+        look.fill = theme(K::SearchBoxFill);
         look.borderWidth = 0;
         look.ringWidth = 1;
-        look.iconColor = kit::withOpacity(own(S::MutedInk), 0.75);
+        look.iconColor = kit::withOpacity(theme(K::SearchMutedInk), 0.75);
         break;
     }
     look.ringVisible = focused && look.ringWidth > 0;

@@ -36,7 +36,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: root.isOn ? WebColor.switchOn : WebColor.switchOff
+        color: root.isOn ? Theme.control.switchOn : Theme.control.switchOff
 
         Behavior on color {
             ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
@@ -49,9 +49,9 @@ Item {
         width: 20
         height: 20
         radius: 10
-        color: ControlColors.switchKnob
+        color: Theme.control.switchKnob
         border.width: 0.5
-        border.color: ControlColors.switchKnobBorder
+        border.color: Theme.control.switchKnobBorder
 
         Behavior on x {
             NumberAnimation { duration: 150; easing.type: Easing.OutQuad }

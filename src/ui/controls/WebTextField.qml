@@ -42,7 +42,7 @@ Item {
         radius: 9
         color: "transparent"
         border.width: 3
-        border.color: DesktopControls.withOpacity(WebColor.primary, root.isFocused ? 0.5 : 0)
+        border.color: DesktopControls.withOpacity(Theme.control.primary, root.isFocused ? 0.5 : 0)
 
         Behavior on border.color {
             ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
@@ -52,7 +52,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: WebColor.inputFill
+        color: Theme.control.inputFill
         border.width: 1
         border.color: root.isFocused ? Theme.accent : Theme.hairline
 

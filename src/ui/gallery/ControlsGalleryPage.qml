@@ -32,7 +32,7 @@ Rectangle {
         ] },
     ]
 
-    color: WebColors.windowBackground
+    color: Theme.shell.windowBackground
     implicitWidth: 1280
     implicitHeight: 1640
 
@@ -48,7 +48,7 @@ Rectangle {
         Layout.fillWidth: true
         implicitHeight: cardColumn.implicitHeight + 40
         radius: 16
-        color: WebColors.cardSurface
+        color: Theme.shell.cardSurface
         border.width: 1
         border.color: Theme.hairline
 
@@ -246,7 +246,7 @@ Rectangle {
 
                                 LucideIcon { name: strokes.modelData; size: 22 }
                                 LucideIcon { name: strokes.modelData; size: 22; stroke: LucideIconImage.Light }
-                                LucideIcon { name: strokes.modelData; size: 22; stroke: LucideIconImage.Heavy; color: WebColors.accent }
+                                LucideIcon { name: strokes.modelData; size: 22; stroke: LucideIconImage.Heavy; color: Theme.shell.accent }
                             }
                         }
                     }

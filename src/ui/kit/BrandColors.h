@@ -30,7 +30,7 @@ class BrandColors : public ThemeColorSet
 
 public:
     explicit BrandColors(const Theme &theme)
-        : ThemeColorSet(theme, Follows::Colors)
+        : ThemeColorSet(theme)
     {
     }
 

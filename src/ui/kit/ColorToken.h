@@ -7,9 +7,10 @@
 
 namespace fenlark::ui::kit {
 
-// Every colour of the kit, in one table with a light and a dark value each. The theme families
-// (the screens' theme, the brand colours, the desktop palette) and the few fixed colours of
-// single components all resolve here; palette entries that are theme tokens reuse their ids.
+// Every colour of the app, in one table with a light and a dark value each. The theme families
+// (the screens' theme, the brand colours, the desktop palette, the controls, the shell, the
+// search field, the page kit and its tones) and the few fixed colours of single components all
+// resolve here; palette entries that are theme tokens reuse their ids.
 enum class ColorToken : int {
     // screen theme
     TextPrimary,
@@ -87,14 +88,115 @@ enum class ColorToken : int {
     ConfirmLabelOnFill,
     HeroShadow,
     AllocationPlaceholder,
+    // the desktop controls (buttons, switches, text field, menus, swatches)
+    ControlPrimary,
+    ControlPrimaryForeground,
+    ControlOutlineFill,
+    ControlOutlineHoverFill,
+    ControlGhostHoverFill,
+    ControlInputFill,
+    ControlSwitchOn,
+    ControlSwitchOff,
+    ControlDestructiveRow,
+    ControlSwitchKnob,
+    ControlSwitchKnobBorder,
+    ControlSwatchMark,
+    ControlSwatchInnerBorder,
+    // the window shell and the pages' web-styled pieces
+    ShellSidebarBackground,
+    ShellTextPrimary,
+    ShellTextSecondary,
+    ShellHairline,
+    ShellActiveGradientStart,
+    ShellActiveGradientEnd,
+    ShellTextActive,
+    ShellActiveBorder,
+    ShellWindowBackground,
+    ShellGroupLabel,
+    ShellStatusMuted,
+    ShellStatusPositive,
+    ShellStatusNegative,
+    ShellStatusWarning,
+    ShellAccentWash,
+    ShellAccent,
+    ShellAvatarFill,
+    ShellHeaderGlass,
+    ShellHeaderGlassEdge,
+    ShellBadgeRed,
+    ShellCountPillFill,
+    ShellCountPillText,
+    ShellCardSurface,
+    ShellWarning,
+    ShellPositive,
+    ShellPrimaryFill,
+    ShellPrimaryText,
+    ShellHoverFill,
+    ShellHoverText,
+    ShellLauncherFill,
+    ShellLauncherRing,
+    ShellLauncherHighlight,
+    ShellShadow,
+    ShellAccentShadow,
+    // the search field
+    SearchBoxFill,
+    SearchMenuFill,
+    SearchPillFill,
+    SearchMutedInk,
+    SearchPanelIcon,
+    SearchMenuIcon,
+    SearchMenuRing,
+    SearchClearHover,
+    // the page kit's palette; the last five are other page tokens at an opacity
+    PageInk,
+    PageBodyText,
+    PageSecondaryText,
+    PageTertiaryText,
+    PageLink,
+    PageLinkHover,
+    PageTrack,
+    PageDivider,
+    PageWash,
+    PageRule,
+    PagePositive,
+    PageNegativeText,
+    PageNegative,
+    PageSurface,
+    PageHairline,
+    PageHighlight,
+    PageAccent,
+    PageSkeleton,
+    PagePanel,
+    PageRaised,
+    PagePositiveWash,
+    PageInfo,
+    PageContrastText,
+    PagePillSelectedFill,
+    PagePillSelectedText,
+    PageToggleTrack,
+    PageSegmentFill,
+    PageSegmentSelectedText,
+    PageMutedBodyText,
+    PageLegendDivider,
+    PageBudgetLine,
+    PagePaceLine,
+    PageTodayLine,
+    // the page tones: a tone's foreground and its fill
+    ToneMuted,
+    ToneMutedFill,
+    TonePositive,
+    TonePositiveFill,
+    ToneNegative,
+    ToneNegativeFill,
+    ToneWarning,
+    ToneWarningFill,
     Count
 };
 
-// sRGB as 0xRRGGBB and an opacity in whole percent.
+// sRGB as 0xRRGGBB and an opacity from 0 to 1.
 struct ColorValue
 {
     std::uint32_t rgb = 0;
-    int opacityPercent = 100;
+    double opacity = 1;
 
     QColor toColor() const;
 };
@@ -106,6 +208,10 @@ struct ColorTokenSpec
     ColorValue dark;
     // Translucent surfaces drawn opaque while the desktop asks for reduced transparency.
     bool opaqueWhenReducingTransparency = false;
+    // A derived token is `base` with its opacity multiplied by `baseOpacity`; its own values
+    // are not read.
+    ColorToken base = ColorToken::Count;
+    double baseOpacity = 1;
 };
 
 inline constexpr int colorTokenCount = static_cast<int>(ColorToken::Count);

@@ -51,7 +51,7 @@ class DesktopPalette : public ThemeColorSet
 
 public:
     explicit DesktopPalette(const Theme &theme)
-        : ThemeColorSet(theme, Follows::Colors)
+        : ThemeColorSet(theme)
     {
     }
 

@@ -112,27 +112,6 @@ QString upperFirst(const QList<uint> &codePoints, qsizetype index)
 
 } // namespace
 
-QString compactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude)
-{
-    const double q = magnitude / divisor;
-    const int fraction = q < 100 ? 1 : 0;
-    return sign + QLatin1Char('$') + formatNumber(q, 0, fraction) + suffix;
-}
-
-QString compactCurrency(double amount)
-{
-    if (std::isnan(amount))
-        return QStringLiteral("$—");
-    const double magnitude = std::fabs(amount);
-    const QString sign = amount < 0 ? QStringLiteral("-") : QString();
-    if (magnitude >= 1'000'000)
-        return compactCurrencyScaled(QStringLiteral("M"), sign, 1'000'000, magnitude);
-    if (magnitude >= 1'000)
-        return compactCurrencyScaled(QStringLiteral("K"), sign, 1'000, magnitude);
-    // std::round takes halves away from zero.
-    return sign + QLatin1Char('$') + formatNumber(std::round(magnitude), 0, 0);
-}
-
 QString percentText(double fraction)
 {
     const double p = fraction * 100;

@@ -7,13 +7,10 @@
 
 namespace fenlark::ui::kit {
 
-// The figure texts of the investments page. Numbers always use the "en_US" locale (grouping
-// with ",", ties rounded to even); dates use `localeName` (the user's locale when empty) and the
-// process's time zone.
+// The figure texts of the investments page; its money texts are MoneyText's. Numbers always use
+// the "en_US" locale (grouping with ",", ties rounded to even); dates use `localeName` (the
+// user's locale when empty) and the process's time zone.
 
-// $950, $12.3K, -$1.2M; the unit is chosen before rounding (999,950 gives $1,000K).
-QString compactCurrency(double amount);
-QString compactCurrencyScaled(const QString &suffix, const QString &sign, double divisor, double magnitude);
 // 12.5%, 12%, and "<0.1%" for positive shares below a tenth of a percent.
 QString percentText(double fraction);
 // +3.2%, −0.4% (U+2212), and 0.0% without a sign for changes that round to zero.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // The burn-down chart and its loading placeholder in a window.
 Item {
@@ -68,7 +69,7 @@ Item {
 
             verify(findChild(chart, "burnDownOverBadge").visible);
             compare(chart.model.overText, "$100 over");
-            compare(chart.lineColor, DashPalette.dashNegativeColor);
+            compare(chart.lineColor, Theme.page.negative);
             verify(findChild(chart, "burnDownBudgetLegend").visible);
             verify(findChild(chart, "burnDownTodayLabel").visible);
             verify(chart.Accessible.name.startsWith("Cumulative spend "));
@@ -83,7 +84,7 @@ Item {
             verify(!findChild(chart, "burnDownOverBadge").visible);
             verify(!findChild(chart, "burnDownBudgetLegend").visible);
             verify(!findChild(chart, "burnDownCrossingLabel").visible);
-            compare(chart.lineColor, DashPalette.dashPositiveColor);
+            compare(chart.lineColor, Theme.page.positive);
             verify(chart.Accessible.name.endsWith(" this month"));
         }
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtTest
-import Fenlark.Dashboard
+import Fenlark.Ui
 
 // The dashboard component kit driven in a window: sections, rows, badges, pace bar, pulse,
 // filter pills, segmented toggle and hero stat.
@@ -21,7 +21,7 @@ Item {
         Component {
             id: sectionComponent
 
-            DashSection {
+            PageSection {
                 width: 400
                 title: "Upcoming"
                 trailingText: "$1,240"
@@ -39,15 +39,15 @@ Item {
                 x: 100
                 width: 400
 
-                DashRow {
+                PageRow {
                     id: plainRow
 
                     width: parent.width
                     title: "Plain"
                     trailingText: "$1.00"
-                    leading: DashRowIcon { lucide: "home" }
+                    leading: PageRowIcon { lucide: "home" }
                 }
-                DashRow {
+                PageRow {
                     id: buttonRow
 
                     width: parent.width
@@ -55,15 +55,15 @@ Item {
                     title: "Button"
                     trailingText: "$2.00"
                     showsDivider: true
-                    leading: DashRowIcon { lucide: "home" }
+                    leading: PageRowIcon { lucide: "home" }
                 }
-                DashRow {
+                PageRow {
                     id: selectedPlainRow
 
                     width: parent.width
                     isSelected: true
                     title: "Selected"
-                    leading: DashRowIcon { lucide: "home" }
+                    leading: PageRowIcon { lucide: "home" }
                 }
             }
         }
@@ -81,7 +81,7 @@ Item {
                 focus: true
                 Keys.onPressed: (event) => passedOn.push(event.key)
 
-                DashSegmentedToggle {
+                PageSegmentedToggle {
                     id: theToggle
 
                     focus: true
@@ -163,7 +163,7 @@ Item {
         Component {
             id: messageComponent
 
-            DashMessageRow {
+            PageMessageRow {
                 width: 300
                 text: "Nothing due"
             }
@@ -184,14 +184,14 @@ Item {
         Component {
             id: emojiComponent
 
-            DashRowEmoji {}
+            PageRowEmoji {}
         }
 
         function test_emojiFallsBackToADot() {
             const badge = createTemporaryObject(emojiComponent, stage);
             const dot = findChild(badge, "emojiDot");
             verify(dot.visible);
-            compare(dot.color, DashPalette.toneColor(DashTone.Muted));
+            compare(dot.color, Theme.page.toneColor(PageTone.Muted));
             badge.color = "#6366F1";
             compare(dot.color, Qt.color("#6366F1"));
             badge.emoji = "🛒";
@@ -201,7 +201,7 @@ Item {
         Component {
             id: paceComponent
 
-            DashPaceBar {
+            PagePaceBar {
                 width: 200
                 valueText: "$90 of $100"
                 label: "Groceries"
@@ -210,22 +210,22 @@ Item {
 
         function test_paceBar() {
             const bar = createTemporaryObject(paceComponent, stage, { value: 90, max: 100 });
-            compare(bar.effectiveTone, DashTone.Warning);
+            compare(bar.effectiveTone, PageTone.Warning);
             compare(bar.accessibilityValue, "$90 of $100, near budget");
             const shape = findChild(bar, "leadingFillShape");
             tryCompare(shape, "width", 180);
-            compare(shape.color, DashPalette.toneFillColor(DashTone.Warning));
+            compare(shape.color, Theme.page.toneFillColor(PageTone.Warning));
 
             bar.value = 101;
             compare(bar.accessibilityValue, "$90 of $100, over budget");
-            compare(bar.effectiveTone, DashTone.Negative);
+            compare(bar.effectiveTone, PageTone.Negative);
             tryCompare(shape, "width", 200);
 
-            bar.tone = DashTone.Positive;
+            bar.tone = PageTone.Positive;
             compare(bar.accessibilityValue, "$90 of $100");
             bar.max = 0;
             bar.tone = -1;
-            compare(bar.effectiveTone, DashTone.Muted);
+            compare(bar.effectiveTone, PageTone.Muted);
             tryCompare(shape, "visible", false);
 
             // A tiny fill is a pill no wider than itself.
@@ -247,7 +247,7 @@ Item {
                 width: 50
                 height: 10
 
-                DashPulse {
+                PagePulse {
                     id: thePulse
 
                     target: pulsed
@@ -272,9 +272,9 @@ Item {
         Component {
             id: pillComponent
 
-            DashFilterPill {
+            PageFilterPill {
                 text: "Needs review"
-                tone: DashTone.Warning
+                tone: PageTone.Warning
             }
         }
 
@@ -285,7 +285,7 @@ Item {
             pill.count = 0;
             verify(count.visible);
             compare(count.text, "0");
-            compare(count.color, DashPalette.toneColor(DashTone.Warning));
+            compare(count.color, Theme.page.toneColor(PageTone.Warning));
             compare(pill.height, 34);
 
             const hoverFill = findChild(pill, "pillHoverFill");
@@ -295,13 +295,13 @@ Item {
             mouseMove(pill, pill.width / 2, pill.height / 2);
             verify(hoverFill.opacity < 1, "the hover fill fades in");
             tryCompare(hoverFill, "opacity", 1);
-            compare(hoverFill.color, DashPalette.dashTrackColor);
+            compare(hoverFill.color, Theme.page.track);
 
             // Selected: inverted colours at once, hovered or not.
             pill.isSelected = true;
             verify(selectedFill.visible);
-            compare(selectedFill.color, DashPalette.dashPillSelectedFillColor);
-            compare(count.color, DashPalette.dashPillSelectedTextColor);
+            compare(selectedFill.color, Theme.page.pillSelectedFill);
+            compare(count.color, Theme.page.pillSelectedText);
             compare(pill.Accessible.selected, true);
         }
 
@@ -340,7 +340,7 @@ Item {
         Component {
             id: statComponent
 
-            DashHeroStat {
+            PageHeroStat {
                 width: 160
                 label: "Safe to spend"
                 value: "$4,218.55"
@@ -353,7 +353,7 @@ Item {
             compare(stat.Accessible.name, "Safe to spend, $4,218.55");
             const figure = findChild(stat, "heroStatFigure");
             compare(figure.font.weight, Font.DemiBold);
-            stat.size = DashHeroStat.Size.Medium;
+            stat.size = PageHeroStat.Size.Medium;
             compare(stat.figureSize, 20);
         }
     }

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 using namespace fenlark::records;
 using namespace fenlark::records::testing;
 
@@ -175,7 +178,12 @@ struct BadgeCase
 
 TEST(AccountTrustStateTest, BadgeTexts)
 {
-    const CurrencyFormatter us("en_US");
+    // The view's money text is given; this one writes cents with halves away from zero.
+    const AccountTrustState::MoneyText dollars = [](double amount) {
+        char text[32];
+        std::snprintf(text, sizeof text, "$%.2f", std::round(amount * 100) / 100);
+        return std::string(text);
+    };
     const BadgeCase cases[] = {
         {{}, "matches", {}, {}, {}, "Matches bank"},
         {false, "matches", {}, {}, {}, "Matches bank"},
@@ -207,7 +215,7 @@ TEST(AccountTrustStateTest, BadgeTexts)
         s.driftAmount = c.drift;
         s.lastReconciledMonth = c.month;
         s.canReconnect = c.canReconnect;
-        EXPECT_EQ(s.badgeText(us), c.badge) << c.state << " " << c.month.value_or("");
+        EXPECT_EQ(s.badgeText(dollars), c.badge) << c.state << " " << c.month.value_or("");
     }
 }
 

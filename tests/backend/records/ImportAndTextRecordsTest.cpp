@@ -1,5 +1,4 @@
 #include "backend/records/BackendConnectionState.h"
-#include "backend/records/CurrencyFormatter.h"
 #include "backend/records/ImportHistoryItem.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/PosixDateFormatter.h"
@@ -72,67 +71,10 @@ TEST(BackendConnectionStateTest, EqualityAndLabels)
     EXPECT_EQ(S::failed("server said no").message(), "server said no");
 }
 
-struct MoneyCase
+TEST(DefaultLocaleTest, CEnvironmentReadsAsUsEnglish)
 {
-    double amount;
-    const char *currency;
-    const char *received;
-};
-
-TEST(CurrencyTextTest, UsLocaleTwoDigitsHalvesAwayFromZeroNegativesInParentheses)
-{
-    const CurrencyFormatter us("en_US");
-    const MoneyCase cases[] = {
-        {0, "$0.00", "$0.00"},
-        {0.004, "$0.00", "$0.00"},
-        {-0.004, "$0.00", "$0.00"},
-        {-0.0, "$0.00", "$0.00"},
-        {0.0049, "$0.00", "$0.00"},
-        {0.005, "$0.01", "received $0.01"},
-        {-0.005, "($0.01)", "spent $0.01"},
-        {2.125, "$2.13", "received $2.13"},
-        {-2.125, "($2.13)", "spent $2.13"},
-        {-12.5, "($12.50)", "spent $12.50"},
-        {1234.5, "$1,234.50", "received $1,234.50"},
-        {-80, "($80.00)", "spent $80.00"},
-        {1e6, "$1,000,000.00", "received $1,000,000.00"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(currencyText(c.amount, us), c.currency) << c.amount;
-        EXPECT_EQ(receivedOrSpentText(c.amount, us), c.received) << c.amount;
-    }
-}
-
-TEST(CurrencyTextTest, FollowsTheGivenLocaleAndCurrency)
-{
-    const CurrencyFormatter germany("de_DE");
-    EXPECT_EQ(currencyText(1234.5, germany), "1.234,50\u00A0€");
-    EXPECT_EQ(currencyText(-2.125, germany), "(2,13\u00A0€)");
-
-    const CurrencyFormatter usEuro("en_US", "EUR");
-    EXPECT_EQ(currencyText(-2.125, usEuro), "(€2.13)");
-
-    // Two fraction digits even for a currency that has none.
-    const CurrencyFormatter japan("ja_JP");
-    EXPECT_EQ(currencyText(1234.5, japan), "￥1,234.50");
-}
-
-TEST(CurrencyTextTest, FormatterThatCannotBeBuiltGivesTheZeroFallback)
-{
-    const CurrencyFormatter broken("en_US", "$$$");
-    EXPECT_EQ(broken.format(12), std::nullopt);
-    EXPECT_EQ(currencyText(12, broken), "$0.00");
-    EXPECT_EQ(receivedOrSpentText(-12, broken), "spent $0.00");
-}
-
-TEST(CurrencyTextTest, SharedFormatterFollowsTheEnvironmentLocale)
-{
-    const CurrencyFormatter expected(defaultLocaleId());
-    EXPECT_EQ(currencyText(-1234.5), currencyText(-1234.5, expected));
-    EXPECT_EQ(&sharedCurrencyFormatter(), &sharedCurrencyFormatter());
-    // The tests run in a C locale: money still reads as US English, grouped and without a gap.
+    // The tests run in a C locale, which ICU reports as en_US_POSIX.
     EXPECT_EQ(defaultLocaleId(), "en_US");
-    EXPECT_EQ(currencyText(1650), "$1,650.00");
 }
 
 system_clock::time_point utc(int y, unsigned m, unsigned d, int hours = 0, int minutes = 0)

@@ -1,11 +1,6 @@
 #include "ui/SystemAppearance.h"
 #include "ui/Theme.h"
-#include "ui/controls/DesktopTheme.h"
-#include "ui/controls/ControlColors.h"
-#include "ui/controls/SearchFieldColors.h"
 #include "ui/controls/SettingsTone.h"
-#include "ui/controls/WebColor.h"
-#include "ui/controls/WebColors.h"
 #include "ui/kit/ColorToken.h"
 
 #include <gtest/gtest.h>
@@ -24,71 +19,73 @@ public:
     bool isDark() const override { return false; }
 };
 
-// Every colour property of a token set reads its own row of the table, in both appearances,
-// and announces an appearance change.
-template <typename Set>
-void expectPropertiesFollowTheTable(int count)
+// Every colour property of a group reads the theme's table and announces a scheme change on the
+// group's own `changed`, once.
+void expectGroupFollowsTheScheme(Theme &theme, QObject *group, const char *name)
 {
-    FakeSystemAppearance appearance;
-    Theme theme(appearance);
+    SCOPED_TRACE(name);
+    const QMetaObject *meta = group->metaObject();
+    ASSERT_GT(meta->propertyCount(), meta->propertyOffset());
     theme.setPreference(QStringLiteral("light"));
-    Set set(theme);
-    const QMetaObject *meta = set.metaObject();
-    ASSERT_EQ(meta->propertyCount() - meta->propertyOffset(), count);
-    QSignalSpy changes(&set, &Set::changed);
-    for (bool dark : {false, true}) {
-        theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        for (int i = 0; i < count; ++i) {
-            const QMetaProperty property = meta->property(meta->propertyOffset() + i);
-            const QColor expected = Set::token(typename Set::Token(i)).resolve(dark);
-            EXPECT_EQ(property.read(&set).template value<QColor>(), expected)
-                << meta->className() << "." << property.name() << (dark ? " dark" : " light");
-            // QML re-reads the property on the set's own `changed`, declared in its base class.
-            EXPECT_EQ(property.notifySignal(), QMetaMethod::fromSignal(&Set::changed))
-                << meta->className() << "." << property.name();
-        }
+    QSignalSpy changes(group, SIGNAL(changed()));
+    QList<QColor> light;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        light.append(property.read(group).value<QColor>());
+        EXPECT_TRUE(light.last().isValid()) << property.name();
+        EXPECT_EQ(property.notifySignal().name(), QByteArray("changed")) << property.name();
     }
+    theme.setPreference(QStringLiteral("dark"));
     EXPECT_EQ(changes.count(), 1);
 }
 
-TEST(ColorTokens, PropertiesFollowTheirTables)
+struct Rgba8Case
 {
-    expectPropertiesFollowTheTable<WebColor>(int(WebColor::Token::Count));
-    expectPropertiesFollowTheTable<WebColors>(int(WebColors::Token::Count));
-    expectPropertiesFollowTheTable<DesktopTheme>(int(DesktopTheme::Token::Count));
-    expectPropertiesFollowTheTable<SearchFieldColors>(int(SearchFieldColors::Token::Count));
-    expectPropertiesFollowTheTable<ControlColors>(int(ControlColors::Token::Count));
+    kit::ColorToken token;
+    QRgb light;
+    QRgb dark;
+};
+
+} // namespace
+
+TEST(ColorGroups, EveryGroupFollowsTheScheme)
+{
+    FakeSystemAppearance appearance;
+    Theme theme(appearance);
+    expectGroupFollowsTheScheme(theme, theme.brand(), "brand");
+    expectGroupFollowsTheScheme(theme, theme.desktop(), "desktop");
+    expectGroupFollowsTheScheme(theme, theme.control(), "control");
+    expectGroupFollowsTheScheme(theme, theme.shell(), "shell");
+    expectGroupFollowsTheScheme(theme, theme.search(), "search");
+    expectGroupFollowsTheScheme(theme, theme.page(), "page");
 }
 
-TEST(ColorTokens, OpacitiesAreWhole255ths)
+// The controls', shell's and search field's opacities are whole 255ths; fixed colours are the
+// same in both schemes; the shell's active item and chip colours keep their values.
+TEST(ColorGroups, ControlAndShellTokensKeepTheirValues)
 {
-    // #2E3648 at 30 %, (24, 35, 50) at 64.8 %.
-    EXPECT_EQ(WebColor::token(WebColor::Token::OutlineFill).dark, qRgba(0x2E, 0x36, 0x48, 77));
-    EXPECT_EQ(WebColors::token(WebColors::Token::LauncherFill).dark, qRgba(24, 35, 50, 165));
-    EXPECT_EQ(WebColors::token(WebColors::Token::AccentWash).dark, qRgba(22, 33, 58, 255));
-}
-
-TEST(ColorTokens, SwitchAndFixedColoursAreTheSameInBothAppearances)
-{
-    for (auto token : {WebColor::Token::SwitchOn, WebColor::Token::SwitchOff})
-        EXPECT_EQ(WebColor::token(token).light, WebColor::token(token).dark);
-    for (int i = 0; i < int(ControlColors::Token::Count); ++i) {
-        const ColorToken token = ControlColors::token(ControlColors::Token(i));
-        EXPECT_EQ(token.light, token.dark) << i;
+    using K = kit::ColorToken;
+    const Rgba8Case cases[] = {
+        {K::ControlOutlineFill, qRgb(0xF8, 0xFA, 0xFC), qRgba(0x2E, 0x36, 0x48, 77)},
+        {K::ShellLauncherFill, qRgba(255, 255, 255, 184), qRgba(24, 35, 50, 165)},
+        {K::ShellAccentWash, qRgba(4, 119, 217, 26), qRgb(22, 33, 58)},
+        {K::ControlSwitchOn, qRgb(0x25, 0x63, 0xEB), qRgb(0x25, 0x63, 0xEB)},
+        {K::ControlSwitchOff, qRgb(0xD1, 0xD5, 0xDB), qRgb(0xD1, 0xD5, 0xDB)},
+        {K::ControlDestructiveRow, qRgb(0xDB, 0x26, 0x26), qRgb(0xDB, 0x26, 0x26)},
+        {K::ControlSwitchKnobBorder, qRgba(0, 0, 0, 15), qRgba(0, 0, 0, 15)},
+        {K::ControlSwatchInnerBorder, qRgba(255, 255, 255, 230), qRgba(255, 255, 255, 230)},
+        {K::ShellActiveBorder, qRgba(0x04, 0x77, 0xD9, 122), qRgba(0x5E, 0xA6, 0xEB, 97)},
+        {K::ShellTextActive, qRgb(0x0F, 0x17, 0x2A), qRgb(0xF4, 0xF7, 0xFC)},
+        {K::ShellCardSurface, qRgb(255, 255, 255), qRgba(0x15, 0x1F, 0x2D, 209)},
+        {K::ShellWarning, qRgb(0xB4, 0x53, 0x09), qRgb(0xFC, 0xD3, 0x4D)},
+        {K::ShellPositive, qRgb(0x04, 0xD6, 0xA1), qRgb(0x04, 0xD6, 0xA1)},
+    };
+    for (const Rgba8Case &c : cases) {
+        for (bool dark : {false, true}) {
+            const QColor expected = QColor::fromRgba(dark ? c.dark : c.light);
+            EXPECT_EQ(kit::resolveColor(c.token, dark), expected) << int(c.token) << (dark ? " dark" : " light");
+        }
     }
-    EXPECT_EQ(ControlColors::token(ControlColors::Token::DestructiveRow).light, qRgb(0xDB, 0x26, 0x26));
-}
-
-TEST(ColorTokens, TheActiveItemColoursAreTheDesktopTokensOfTheSameRole)
-{
-    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveFillStart),
-              WebColors::token(WebColors::Token::ActiveGradientStart));
-    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveBorder).dark, qRgba(0x5E, 0xA6, 0xEB, 97));
-    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ActiveText).light, qRgb(0x0F, 0x17, 0x2A));
-    // The status chip: white / #151F2D at 82 %, #B45309 / #FCD34D, #04D6A1 in both.
-    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::ChipFill), (ColorToken{qRgb(255, 255, 255), qRgba(0x15, 0x1F, 0x2D, 209)}));
-    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::Attention), (ColorToken{qRgb(0xB4, 0x53, 0x09), qRgb(0xFC, 0xD3, 0x4D)}));
-    EXPECT_EQ(DesktopTheme::token(DesktopTheme::Token::Live), sameInBoth(qRgb(0x04, 0xD6, 0xA1)));
 }
 
 TEST(SettingsTone, ColoursTextAndIconCircles)
@@ -106,5 +103,3 @@ TEST(SettingsTone, ColoursTextAndIconCircles)
     // A piece without a tone draws its own colour.
     EXPECT_EQ(SettingsTone::textColor(SettingsTone::NoTone, false, Qt::blue), QColor(Qt::blue));
 }
-
-} // namespace

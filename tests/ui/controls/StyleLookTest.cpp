@@ -1,7 +1,5 @@
-#include "ui/controls/SearchFieldColors.h"
 #include "ui/controls/SettingsNavStyle.h"
 #include "ui/controls/WebButtonStyle.h"
-#include "ui/controls/WebColor.h"
 #include "ui/controls/WebSearchFieldStyle.h"
 #include "ui/kit/ColorToken.h"
 
@@ -20,11 +18,6 @@ namespace {
 QColor palette(kit::ColorToken token, bool dark = false)
 {
     return kit::resolveColor(token, dark);
-}
-
-QColor web(WebColor::Token token, bool dark = false)
-{
-    return WebColor::token(token).resolve(dark);
 }
 
 struct ButtonMetricsCase : NamedCase
@@ -66,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ButtonColours, FillsChangeOnHoverAndLabelsDoNot)
 {
-    using W = WebColor::Token;
     using K = kit::ColorToken;
     const auto look = [](WebButtonStyle::Variant variant, bool hovered) {
         return WebButtonStyle::look(variant, WebButtonStyle::Regular, hovered, false, false, false);
@@ -74,17 +66,17 @@ TEST(ButtonColours, FillsChangeOnHoverAndLabelsDoNot)
     // Ghost and link show no fill until hovered.
     EXPECT_EQ(look(WebButtonStyle::Ghost, false).fill.alpha(), 0);
     EXPECT_EQ(look(WebButtonStyle::Link, false).fill.alpha(), 0);
-    EXPECT_EQ(look(WebButtonStyle::Ghost, true).fill, web(W::GhostHoverFill));
-    EXPECT_EQ(look(WebButtonStyle::Link, true).fill, web(W::GhostHoverFill));
+    EXPECT_EQ(look(WebButtonStyle::Ghost, true).fill, palette(K::ControlGhostHoverFill));
+    EXPECT_EQ(look(WebButtonStyle::Link, true).fill, palette(K::ControlGhostHoverFill));
     // Destructive outline rests like outline; only its hover and label differ.
     EXPECT_EQ(look(WebButtonStyle::DestructiveOutline, false).fill, look(WebButtonStyle::Outline, false).fill);
-    EXPECT_EQ(look(WebButtonStyle::Outline, true).fill, web(W::OutlineHoverFill));
+    EXPECT_EQ(look(WebButtonStyle::Outline, true).fill, palette(K::ControlOutlineHoverFill));
     QColor negativeTint = palette(K::DesktopNegative);
     negativeTint.setAlphaF(0.1f);
     EXPECT_EQ(look(WebButtonStyle::DestructiveOutline, true).fill.rgba(), negativeTint.rgba());
     EXPECT_EQ(look(WebButtonStyle::DestructiveOutline, true).label, palette(K::DesktopNegative));
     // Primary dims to 90 % on hover.
-    EXPECT_EQ(look(WebButtonStyle::Primary, false).fill, web(W::Primary));
+    EXPECT_EQ(look(WebButtonStyle::Primary, false).fill, palette(K::ControlPrimary));
     EXPECT_EQ(look(WebButtonStyle::Primary, true).fill.alpha(), qRound(255 * 0.9));
     for (auto variant : {WebButtonStyle::Primary, WebButtonStyle::Outline, WebButtonStyle::Ghost,
                          WebButtonStyle::DestructiveOutline, WebButtonStyle::Link})
@@ -136,18 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchFieldColours, BordersRingsAndTheClearButton)
 {
-    using S = SearchFieldColors::Token;
     using K = kit::ColorToken;
-    const auto own = [](S token) { return SearchFieldColors::token(token).resolve(false); };
     EXPECT_EQ(WebSearchFieldStyle::look(WebSearchFieldStyle::Field, true, false, false, false).borderColor,
               palette(K::Accent));
     EXPECT_EQ(WebSearchFieldStyle::look(WebSearchFieldStyle::Field, false, false, false, false).borderColor,
               palette(K::Hairline));
     // The capsule shows focus in muted ink, not the accent.
     EXPECT_EQ(WebSearchFieldStyle::look(WebSearchFieldStyle::Pill, true, false, false, false).borderColor,
-              own(S::MutedInk));
+              palette(K::SearchMutedInk));
     const QColor menuRing = WebSearchFieldStyle::look(WebSearchFieldStyle::Menu, true, false, false, false).ringColor;
-    EXPECT_EQ(menuRing.rgb(), own(S::MenuRing).rgb());
+    EXPECT_EQ(menuRing.rgb(), palette(K::SearchMenuRing).rgb());
     EXPECT_EQ(menuRing.alpha(), 128);
     const QColor toolbarIcon = WebSearchFieldStyle::look(WebSearchFieldStyle::Toolbar, false, false, false, false).iconColor;
     EXPECT_EQ(toolbarIcon.alpha(), qRound(255 * 0.75));

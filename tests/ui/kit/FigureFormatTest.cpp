@@ -18,19 +18,6 @@ struct TextCase
     const char *expected;
 };
 
-TEST(FigureFormatTest, CompactCurrency)
-{
-    const TextCase<double> cases[] = {
-        {0, "$0"},          {999.4, "$999"},       {999.5, "$1,000"},     {-1500, "-$1.5K"},
-        {12345, "$12.3K"},  {150000, "$150K"},     {99960, "$100K"},      {2500000, "$2.5M"},
-        {1000000, "$1M"},   {999950, "$1,000K"},   {999999999, "$1,000M"}, {-0.4, "-$0"},
-        {1250, "$1.2K"},    {1350, "$1.4K"},       // ties to even once scaled
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(compactCurrency(c.input), QString::fromUtf8(c.expected)) << c.input;
-    EXPECT_EQ(compactCurrency(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("$—"));
-}
-
 TEST(FigureFormatTest, PercentText)
 {
     const TextCase<double> cases[] = {

@@ -17,7 +17,7 @@ Item {
         y: -margin + 14
         width: surface.width + 2 * margin
         height: surface.height + 2 * margin
-        color: Qt.rgba(WebColors.shadow.r, WebColors.shadow.g, WebColors.shadow.b, WebColors.shadow.a * 0.6)
+        color: Qt.rgba(Theme.shell.shadow.r, Theme.shell.shadow.g, Theme.shell.shadow.b, Theme.shell.shadow.a * 0.6)
         blurRadius: 9
         cornerRadius: surface.width / 2
     }
@@ -27,8 +27,8 @@ Item {
         y: -margin + 6
         width: surface.width + 2 * margin
         height: surface.height + 2 * margin
-        color: Qt.rgba(WebColors.accentShadow.r, WebColors.accentShadow.g, WebColors.accentShadow.b,
-                       WebColors.accentShadow.a * 0.5)
+        color: Qt.rgba(Theme.shell.accentShadow.r, Theme.shell.accentShadow.g, Theme.shell.accentShadow.b,
+                       Theme.shell.accentShadow.a * 0.5)
         blurRadius: 4
         cornerRadius: surface.width / 2
     }
@@ -36,9 +36,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: WebColors.launcherFill
+        color: Theme.shell.launcherFill
         border.width: 1
-        border.color: WebColors.launcherRing
+        border.color: Theme.shell.launcherRing
     }
 
     // From 60 % to 90 % of the outline, which starts at the trailing side: the upper arc.
@@ -48,7 +48,7 @@ Item {
 
         ShapePath {
             fillColor: "transparent"
-            strokeColor: WebColors.launcherHighlight
+            strokeColor: Theme.shell.launcherHighlight
             strokeWidth: 1
             capStyle: ShapePath.FlatCap
 

@@ -33,7 +33,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: WebColors.windowBackground
+        color: Theme.shell.windowBackground
     }
 
     Rectangle {

@@ -1,9 +1,9 @@
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 
 #include "backend/facade/FenlarkBackend.h"
-#include "backend/records/CurrencyFormatter.h"
 #include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
+#include "ui/MoneyText.h"
 
 namespace fenlark::dashboard {
 
@@ -136,7 +136,7 @@ QString BudgetDraftSheetModel::monthLabel() const
 QString BudgetDraftSheetModel::proposedTotalText() const
 {
     const auto &draft = currentDraft();
-    return draft ? text(records::currencyText(draft->proposedTotal)) : QString();
+    return draft ? ui::MoneyText::full(draft->proposedTotal) : QString();
 }
 
 QString BudgetDraftSheetModel::basisText() const

@@ -1,15 +1,11 @@
 #include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
 
-#include "backend/records/CurrencyFormatter.h"
 #include "backend/records/PosixDateFormatter.h"
-#include "backend/records/TextMatching.h"
+#include "ui/MoneyText.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
-
-#include <unicode/locid.h>
-#include <unicode/numberformatter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +15,6 @@ namespace fenlark::dashboard::BudgetDraftTexts {
 namespace {
 
 constexpr double halfCent = 0.005;
-
-qint64 roundedMagnitude(double amount)
-{
-    const double magnitude = std::fabs(amount);
-    if (!std::isfinite(magnitude))
-        return 0;
-    return qint64(std::round(std::min(magnitude, 1e15)));
-}
 
 std::string trimmedSpacesAndTabs(const std::string &text)
 {
@@ -48,23 +36,18 @@ std::string joined(const std::vector<std::string> &parts, const char *separator)
     return out;
 }
 
-} // namespace
-
-std::string draftWholeDollarText(double amount)
+// "$" and round(|x|) grouped in the user's locale, never a sign.
+std::string wholeDollars(double amount)
 {
-    // The app's locale, as the money texts beside it use.
-    static const icu::number::LocalizedNumberFormatter formatter =
-        icu::number::NumberFormatter::withLocale(icu::Locale(records::defaultLocaleId().c_str()))
-            .precision(icu::number::Precision::integer())
-            .grouping(UNUM_GROUPING_AUTO);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = formatter.formatInt(roundedMagnitude(amount), status).toString(status);
-    if (U_FAILURE(status) || text.isEmpty())
-        return "$0";
-    std::string out = "$";
-    text.toUTF8String(out);
-    return out;
+    return ui::MoneyText::wholeMagnitude(amount, ui::MoneyText::appLocaleId()).toStdString();
 }
+
+std::string money(double amount)
+{
+    return ui::MoneyText::full(amount).toStdString();
+}
+
+} // namespace
 
 std::string draftMonthLabel(const std::string &monthKey)
 {
@@ -107,7 +90,7 @@ std::string comparisonText(const BudgetDraft &draft, const std::vector<CurrentDr
         return "Checking current budgets\u2026";
     if (std::fabs(*change) < 0.5)
         return "Same as now";
-    return std::string(*change > 0 ? "+" : "\u2212") + draftWholeDollarText(*change) + " vs. now";
+    return ui::MoneyText::signedWhole(*change, ui::MoneyText::appLocaleId()).toStdString() + " vs. now";
 }
 
 std::string basisText(const BudgetDraft &draft)
@@ -129,7 +112,7 @@ std::string basisText(const BudgetDraft &draft)
 
 std::string accessibilityLabel(const BudgetDraft &draft, const std::string &comparison)
 {
-    return "Proposed budget for " + draftMonthLabel(draft.targetMonth) + ", " + records::currencyText(draft.proposedTotal) + ". "
+    return "Proposed budget for " + draftMonthLabel(draft.targetMonth) + ", " + money(draft.proposedTotal) + ". "
         + basisText(draft) + ". " + comparison + ".";
 }
 
@@ -142,14 +125,14 @@ std::string lineDetailText(const BudgetDraftLine &line, std::optional<double> cu
         parts.emplace_back("Personal");
     if (line.isLumpy()) {
         if (line.derivedAmount && *line.derivedAmount > 0)
-            parts.push_back("Irregular \u00B7 ~" + draftWholeDollarText(*line.derivedAmount) + " when it hits");
+            parts.push_back("Irregular \u00B7 ~" + wholeDollars(*line.derivedAmount) + " when it hits");
         else
             parts.emplace_back("Irregular \u00B7 kept as a reserve");
     } else {
         if (current)
-            parts.push_back(*current > halfCent ? "Now " + draftWholeDollarText(*current) : std::string("No budget yet"));
+            parts.push_back(*current > halfCent ? "Now " + wholeDollars(*current) : std::string("No budget yet"));
         if (line.medianSpend)
-            parts.push_back("typical " + draftWholeDollarText(std::max(*line.medianSpend, 0.0)) + "/mo");
+            parts.push_back("typical " + wholeDollars(std::max(*line.medianSpend, 0.0)) + "/mo");
     }
     if (parts.empty() || (parts.size() == 1 && parts.front() == "Personal")) {
         const auto paren = line.reason.find('(');
@@ -162,8 +145,8 @@ std::string lineAmountText(const BudgetDraftLine &line)
 {
     const double amount = line.userEditedAmount.value_or(line.proposedAmount);
     if (std::fabs(amount - std::round(amount)) < halfCent)
-        return draftWholeDollarText(amount);
-    return records::currencyText(amount);
+        return wholeDollars(amount);
+    return money(amount);
 }
 
 double lineOpacity(const BudgetDraftLine &line) { return line.isSkipped() && !line.isLumpy() ? 0.55 : 1.0; }
@@ -173,7 +156,7 @@ std::string appliedText(const BudgetDraftApplyResult &result)
     const double count = std::isfinite(result.appliedCount) ? std::trunc(std::clamp(result.appliedCount, -1e15, 1e15)) : 0;
     const auto whole = std::int64_t(count);
     return std::to_string(whole) + (whole == 1 ? " category" : " categories") + " budgeted at "
-        + records::currencyText(result.appliedTotal) + " for " + draftMonthLabel(result.targetMonth) + ".";
+        + money(result.appliedTotal) + " for " + draftMonthLabel(result.targetMonth) + ".";
 }
 
 } // namespace fenlark::dashboard::BudgetDraftTexts

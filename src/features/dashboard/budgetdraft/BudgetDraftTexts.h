@@ -12,8 +12,6 @@
 // budgets (a null pointer while they have not loaded).
 namespace fenlark::dashboard::BudgetDraftTexts {
 
-// "$" and round(|x|) grouped in the current locale, never a sign.
-std::string draftWholeDollarText(double amount);
 // A month key as "MMMM yyyy" in the current locale; unchanged when it does not parse.
 std::string draftMonthLabel(const std::string &monthKey);
 

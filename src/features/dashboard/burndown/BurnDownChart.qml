@@ -21,8 +21,8 @@ Item {
     property bool reduceMotion: Theme.reduceMotion
 
     readonly property alias model: geometry
-    readonly property color lineColor: geometry.overBudget ? DashPalette.dashNegativeColor
-                                                           : DashPalette.dashPositiveColor
+    readonly property color lineColor: geometry.overBudget ? Theme.page.negative
+                                                           : Theme.page.positive
     // 0 ... 1: how much of the spend layers is uncovered; complete from the start once any chart
     // has played the reveal.
     property real revealProgress: geometry.revealPlayed() ? 1 : 0
@@ -49,7 +49,7 @@ Item {
         target: chart
         property: "revealProgress"
         to: 1
-        duration: DashMetrics.chartRevealDuration
+        duration: PageMetrics.chartRevealDuration
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Kit.easeOut
     }
@@ -70,7 +70,7 @@ Item {
 
         objectName: "burnDownPlot"
         width: chart.width
-        height: DashMetrics.chartPlotHeight
+        height: PageMetrics.chartPlotHeight
         Accessible.ignored: true
 
         // Back: the budget and the even pace.
@@ -80,19 +80,19 @@ Item {
             xMin: 1
             xMax: geometry.dayDomainMax
             yMax: geometry.topValue
-            insetTop: DashMetrics.chartTopY
-            insetBottom: DashMetrics.chartPlotHeight - DashMetrics.chartZeroY
+            insetTop: PageMetrics.chartTopY
+            insetBottom: PageMetrics.chartPlotHeight - PageMetrics.chartZeroY
 
             RuleMark {
                 value: chart.budget
-                color: DashPalette.dashBudgetLineColor
-                lineWidth: DashMetrics.chartBudgetLineWidth
+                color: Theme.page.budgetLine
+                lineWidth: PageMetrics.chartBudgetLineWidth
                 dashes: [5, 5]
             }
             LineMark {
                 points: geometry.pacePoints
-                color: DashPalette.dashPaceLineColor
-                lineWidth: DashMetrics.chartBudgetLineWidth
+                color: Theme.page.paceLine
+                lineWidth: PageMetrics.chartBudgetLineWidth
                 dashes: [2, 4]
             }
         }
@@ -105,24 +105,24 @@ Item {
 
             ChartCanvas {
                 width: chart.width
-                height: DashMetrics.chartPlotHeight
+                height: PageMetrics.chartPlotHeight
                 xMin: 1
                 xMax: geometry.dayDomainMax
                 yMax: geometry.topValue
-                insetTop: DashMetrics.chartTopY
-                insetBottom: DashMetrics.chartPlotHeight - DashMetrics.chartZeroY
+                insetTop: PageMetrics.chartTopY
+                insetBottom: PageMetrics.chartPlotHeight - PageMetrics.chartZeroY
 
                 AreaMark {
                     points: geometry.linePoints
-                    topColor: Qt.alpha(DashPalette.dashPositiveColor, DashMetrics.chartUnderFillOpacity)
-                    bottomColor: Qt.alpha(DashPalette.dashPositiveColor, 0)
+                    topColor: Qt.alpha(Theme.page.positive, PageMetrics.chartUnderFillOpacity)
+                    bottomColor: Qt.alpha(Theme.page.positive, 0)
                     clipped: true
                     clipWidth: Math.max(geometry.crossX, 0)
                 }
                 LineMark {
                     points: geometry.linePoints
-                    color: DashPalette.dashPositiveColor
-                    lineWidth: DashMetrics.chartSpendLineWidth
+                    color: Theme.page.positive
+                    lineWidth: PageMetrics.chartSpendLineWidth
                     join: StrokedMark.Join.Round
                     clipped: true
                     clipWidth: Math.max(geometry.crossX, 0)
@@ -130,8 +130,8 @@ Item {
                 AreaMark {
                     visible: geometry.overBudget
                     points: geometry.linePoints
-                    topColor: Qt.alpha(DashPalette.dashNegativeColor, DashMetrics.chartOverFillOpacity)
-                    bottomColor: Qt.alpha(DashPalette.dashNegativeColor, 0)
+                    topColor: Qt.alpha(Theme.page.negative, PageMetrics.chartOverFillOpacity)
+                    bottomColor: Qt.alpha(Theme.page.negative, 0)
                     clipped: true
                     clipX: geometry.crossX
                     clipWidth: Math.max(chart.width - geometry.crossX, 0)
@@ -139,8 +139,8 @@ Item {
                 LineMark {
                     visible: geometry.overBudget
                     points: geometry.linePoints
-                    color: DashPalette.dashNegativeColor
-                    lineWidth: DashMetrics.chartSpendLineWidth
+                    color: Theme.page.negative
+                    lineWidth: PageMetrics.chartSpendLineWidth
                     join: StrokedMark.Join.Round
                     clipped: true
                     clipX: geometry.crossX
@@ -157,28 +157,28 @@ Item {
             RuleMark {
                 orientation: Qt.Vertical
                 value: chart.day
-                color: DashPalette.dashTodayLineColor
+                color: Theme.page.todayLine
                 lineWidth: 1
-                startInset: DashMetrics.chartTodayLineTop
-                endInset: DashMetrics.chartPlotHeight - DashMetrics.chartTodayLineBottom
+                startInset: PageMetrics.chartTodayLineTop
+                endInset: PageMetrics.chartPlotHeight - PageMetrics.chartTodayLineBottom
             }
         }
 
         Rectangle {
             objectName: "burnDownDot"
-            readonly property real diameter: DashMetrics.chartDotSize + 2 * DashMetrics.chartDotRing
+            readonly property real diameter: PageMetrics.chartDotSize + 2 * PageMetrics.chartDotRing
 
             x: geometry.todayX - diameter / 2
             y: geometry.dotY - diameter / 2
             width: diameter
             height: diameter
             radius: diameter / 2
-            color: DashPalette.dashSurfaceColor
+            color: Theme.page.surface
 
             Rectangle {
                 anchors.centerIn: parent
-                width: DashMetrics.chartDotSize
-                height: DashMetrics.chartDotSize
+                width: PageMetrics.chartDotSize
+                height: PageMetrics.chartDotSize
                 radius: width / 2
                 color: chart.lineColor
             }
@@ -189,18 +189,18 @@ Item {
             visible: geometry.overBudget
             x: geometry.badgeRight - width
             y: geometry.badgeTop
-            width: badgeText.implicitWidth + 2 * DashMetrics.chartBadgePaddingH
-            height: badgeText.implicitHeight + 2 * DashMetrics.chartBadgePaddingV
+            width: badgeText.implicitWidth + 2 * PageMetrics.chartBadgePaddingH
+            height: badgeText.implicitHeight + 2 * PageMetrics.chartBadgePaddingV
 
             Rectangle {
                 anchors.fill: parent
-                radius: DashMetrics.chartBadgeRadius
-                color: DashPalette.dashSurfaceColor
+                radius: PageMetrics.chartBadgeRadius
+                color: Theme.page.surface
             }
             Rectangle {
                 anchors.fill: parent
-                radius: DashMetrics.chartBadgeRadius
-                color: Qt.alpha(DashPalette.dashNegativeTextColor, DashMetrics.chartBadgeTintOpacity)
+                radius: PageMetrics.chartBadgeRadius
+                color: Qt.alpha(Theme.page.negativeText, PageMetrics.chartBadgeTintOpacity)
             }
             Text {
                 id: badgeText
@@ -208,8 +208,8 @@ Item {
                 anchors.centerIn: parent
                 text: geometry.overText
                 textFormat: Text.PlainText
-                color: DashPalette.dashNegativeTextColor
-                font: Theme.manrope(DashMetrics.chartBadgeTextSize, Font.DemiBold)
+                color: Theme.page.negativeText
+                font: Theme.manrope(PageMetrics.chartBadgeTextSize, Font.DemiBold)
             }
         }
     }
@@ -218,9 +218,9 @@ Item {
         id: labels
 
         objectName: "burnDownLabels"
-        y: plot.height + DashMetrics.chartLabelGap
+        y: plot.height + PageMetrics.chartLabelGap
         width: chart.width
-        height: DashMetrics.chartLabelRowHeight
+        height: PageMetrics.chartLabelRowHeight
         Accessible.ignored: true
 
         component DayLabel: Text {
@@ -229,8 +229,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             maximumLineCount: 1
-            color: emphasised ? DashPalette.dashInkColor : DashPalette.dashMutedBodyTextColor
-            font: Theme.manrope(DashMetrics.chartLabelTextSize, emphasised ? Font.DemiBold : Font.Medium)
+            color: emphasised ? Theme.page.ink : Theme.page.mutedBodyText
+            font: Theme.manrope(PageMetrics.chartLabelTextSize, emphasised ? Font.DemiBold : Font.Medium)
         }
 
         DayLabel {
@@ -277,15 +277,15 @@ Item {
         id: legend
 
         objectName: "burnDownLegend"
-        y: labels.y + labels.height + DashMetrics.chartLegendGap
+        y: labels.y + labels.height + PageMetrics.chartLegendGap
         width: chart.width
-        height: DashMetrics.chartLegendTopPadding + legendRow.implicitHeight
+        height: PageMetrics.chartLegendTopPadding + legendRow.implicitHeight
         Accessible.ignored: true
 
         Rectangle {
             width: parent.width
             height: 1
-            color: DashPalette.dashLegendDividerColor
+            color: Theme.page.legendDivider
         }
 
         component LegendItem: Row {
@@ -293,14 +293,14 @@ Item {
 
             property alias text: legendText.text
             property color swatchColor
-            property real swatchHeight: DashMetrics.chartSpendSwatchHeight
+            property real swatchHeight: PageMetrics.chartSpendSwatchHeight
             property real swatchRadius: 0
 
-            spacing: DashMetrics.chartLegendSwatchGap
+            spacing: PageMetrics.chartLegendSwatchGap
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: DashMetrics.chartLegendSwatchWidth
+                width: PageMetrics.chartLegendSwatchWidth
                 height: legendItem.swatchHeight
                 radius: legendItem.swatchRadius
                 color: legendItem.swatchColor
@@ -311,30 +311,30 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                color: DashPalette.dashBodyTextColor
-                font: Theme.manrope(DashMetrics.chartLegendTextSize, Font.Medium)
+                color: Theme.page.bodyText
+                font: Theme.manrope(PageMetrics.chartLegendTextSize, Font.Medium)
             }
         }
 
         Row {
             id: legendRow
 
-            y: DashMetrics.chartLegendTopPadding
-            spacing: DashMetrics.chartLegendSpacing
+            y: PageMetrics.chartLegendTopPadding
+            spacing: PageMetrics.chartLegendSpacing
 
             LegendItem {
                 objectName: "burnDownSpendLegend"
                 text: "Actual spend"
                 swatchColor: chart.lineColor
-                swatchHeight: DashMetrics.chartSpendSwatchHeight
+                swatchHeight: PageMetrics.chartSpendSwatchHeight
                 swatchRadius: 1
             }
             LegendItem {
                 objectName: "burnDownBudgetLegend"
                 visible: geometry.hasBudget
                 text: geometry.budgetLegend
-                swatchColor: DashPalette.dashBudgetLineColor
-                swatchHeight: DashMetrics.chartBudgetSwatchHeight
+                swatchColor: Theme.page.budgetLine
+                swatchHeight: PageMetrics.chartBudgetSwatchHeight
             }
         }
     }

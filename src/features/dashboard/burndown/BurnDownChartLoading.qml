@@ -1,31 +1,32 @@
 import QtQuick
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // The burn-down chart's place while its data is missing: a pulsing fade the chart's height.
 Rectangle {
     id: placeholder
 
     objectName: "burn-down-chart"
-    implicitHeight: DashMetrics.chartPlotHeight
-    radius: DashMetrics.chartLoadingRadius
+    implicitHeight: PageMetrics.chartPlotHeight
+    radius: PageMetrics.chartLoadingRadius
     Accessible.role: Accessible.Chart
     Accessible.name: "Loading daily spending"
 
     gradient: Gradient {
         GradientStop {
             position: 0
-            color: Qt.alpha(DashPalette.dashTrackColor, 0)
+            color: Qt.alpha(Theme.page.track, 0)
         }
         GradientStop {
             position: 1
-            color: Qt.alpha(DashPalette.dashTrackColor,
-                            DashPalette.dashTrackColor.a * DashMetrics.chartLoadingOpacity)
+            color: Qt.alpha(Theme.page.track,
+                            Theme.page.track.a * PageMetrics.chartLoadingOpacity)
         }
     }
 
-    DashPulse {
+    PagePulse {
         target: placeholder
-        low: DashMetrics.chartLoadingPulseLow
-        duration: DashMetrics.chartLoadingPulseDuration
+        low: PageMetrics.chartLoadingPulseLow
+        duration: PageMetrics.chartLoadingPulseDuration
     }
 }

@@ -1,9 +1,7 @@
 #include "features/dashboard/burndown/BurnDownChartModel.h"
 
-#include "backend/records/CurrencyFormatter.h"
-#include "features/dashboard/rules/DashboardRules.h"
+#include "ui/MoneyText.h"
 
-#include <QLocale>
 #include <QVariantMap>
 
 #include <cmath>
@@ -27,15 +25,10 @@ std::optional<QPointF> pointFrom(const QVariant &value)
 
 QString money(double amount)
 {
-    return QString::fromStdString(records::currencyText(amount));
+    return ui::MoneyText::full(amount);
 }
 
 } // namespace
-
-QString BurnDownChartModel::wholeDollarText(double amount)
-{
-    return QString::fromStdString(dashboard::wholeDollarText(amount));
-}
 
 void BurnDownChartModel::setPoints(const QVariantList &points)
 {
@@ -111,7 +104,7 @@ QList<QPointF> BurnDownChartModel::pacePoints() const
 
 QString BurnDownChartModel::overText() const
 {
-    return wholeDollarText(m_geometry.last - m_budget) + QStringLiteral(" over");
+    return ui::MoneyText::wholeMagnitude(m_geometry.last - m_budget) + QStringLiteral(" over");
 }
 
 QString BurnDownChartModel::startLabel() const
@@ -134,7 +127,7 @@ QString BurnDownChartModel::crossingLabel() const
 
 QString BurnDownChartModel::budgetLegend() const
 {
-    return QStringLiteral("Budget ") + wholeDollarText(m_budget);
+    return QStringLiteral("Budget ") + ui::MoneyText::wholeMagnitude(m_budget);
 }
 
 QString BurnDownChartModel::accessibilityLabel() const

@@ -93,9 +93,6 @@ public:
     Q_INVOKABLE bool revealPlayed() const;
     Q_INVOKABLE void markRevealPlayed();
 
-    // "$" and the grouped whole number, never a sign ("$1,235" for -1234.5).
-    static QString wholeDollarText(double amount);
-
 Q_SIGNALS:
     void inputsChanged();
     void geometryChanged();

@@ -1,6 +1,6 @@
 #include "features/dashboard/page/DashboardPageFigures.h"
 
-#include "backend/records/CurrencyFormatter.h"
+#include "ui/MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +82,7 @@ std::string heroAccessibleLabel(const HeroFigure &figure)
 {
     if (!figure.isReady)
         return "Loading this month's budget";
-    const std::string amount = records::currencyText(figure.amount);
+    const std::string amount = ui::MoneyText::full(figure.amount).toStdString();
     switch (figure.state) {
     case HeroFigure::State::over:
         return amount + " over budget";
@@ -114,16 +114,16 @@ std::string attentionIconName(DashboardRules::AttentionIcon icon)
     return "inbox";
 }
 
-std::string toneName(DashTone tone)
+std::string toneName(ui::PageTone tone)
 {
     switch (tone) {
-    case DashTone::Muted:
+    case ui::PageTone::Muted:
         return "muted";
-    case DashTone::Positive:
+    case ui::PageTone::Positive:
         return "positive";
-    case DashTone::Negative:
+    case ui::PageTone::Negative:
         return "negative";
-    case DashTone::Warning:
+    case ui::PageTone::Warning:
         return "warning";
     }
     return "muted";
@@ -153,7 +153,7 @@ std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page)
         const auto badge = DashboardRules::dateBadge(item.dueDate);
         const double signedAmount = item.direction == "inflow" ? std::fabs(item.amount) : -item.amount;
         rows.push_back({item.seriesId, item.displayName, subtitle, item.overdue ? "warning" : "tertiary", badge.month,
-                        badge.day.value_or(std::string()), item.overdue ? "warning" : "", records::currencyText(signedAmount),
+                        badge.day.value_or(std::string()), item.overdue ? "warning" : "", ui::MoneyText::full(signedAmount).toStdString(),
                         moneyTone(signedAmount), i + 1 < count});
     }
     return rows;
@@ -163,7 +163,7 @@ std::string upcomingTotalText(const UpcomingRecurringPage *page)
 {
     if (!page || !(page->totalOutflow > 0))
         return {};
-    return records::currencyText(page->totalOutflow) + " out \u00B7 30d";
+    return ui::MoneyText::full(page->totalOutflow).toStdString() + " out \u00B7 30d";
 }
 
 std::string transactionCategoryText(const records::BudgetTransaction &transaction, const std::vector<records::BudgetCategory> &categories)
@@ -201,7 +201,7 @@ std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> 
         const auto &t = transactions[i];
         rows.push_back({t.id, t.description,
                         DashboardRules::dayLabel(t.date, now) + " \u00B7 " + transactionCategoryText(t, categories),
-                        records::currencyText(t.amount), moneyTone(t.amount), i + 1 < count});
+                        ui::MoneyText::full(t.amount).toStdString(), moneyTone(t.amount), i + 1 < count});
     }
     return rows;
 }
@@ -220,7 +220,7 @@ std::vector<SpendingDisplayRow> spendingRows(const std::vector<DashboardRules::S
         const bool activeBill = bill != annualBills.end() && bill->second.lumpAmount > 0 && bill->second.hasActiveAccrual;
         const bool covered = overBudget && activeBill && row.budgeted >= row.actual - bill->second.lumpAmount;
         const bool over = overBudget && !covered;
-        const std::string actual = records::currencyText(row.actual);
+        const std::string actual = ui::MoneyText::full(row.actual).toStdString();
         SpendingDisplayRow display;
         display.id = row.categoryId;
         display.title = row.categoryName;
@@ -232,7 +232,7 @@ std::vector<SpendingDisplayRow> spendingRows(const std::vector<DashboardRules::S
         display.showsSetBudget = row.budgeted <= 0 && row.budgetable;
         display.barValue = row.actual;
         if (display.hasBudget) {
-            const std::string budget = wholeDollarText(row.budgeted);
+            const std::string budget = ui::MoneyText::wholeMagnitude(row.budgeted).toStdString();
             display.accessibilityLabel = row.categoryName + ": " + actual + " of " + budget;
             display.budgetText = " / " + budget;
             display.barMax = row.budgeted;

@@ -30,7 +30,7 @@ std::string heroAccessibleLabel(const HeroFigure &figure);
 std::optional<std::string> heroSuffix(const HeroFigure &figure);
 
 std::string attentionIconName(DashboardRules::AttentionIcon icon);
-std::string toneName(DashTone tone);
+std::string toneName(ui::PageTone tone);
 std::vector<AttentionRow> attentionRows(const std::vector<DashboardRules::AttentionItem> &items);
 
 // At most five rows; the total out over 30 days, or empty.

@@ -7,11 +7,12 @@
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "features/dashboard/store/DashboardStore.h"
-#include "features/savings/store/SavingsStore.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/savings/store/SavingsStore.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
+#include "ui/MoneyText.h"
 
 #include <QDateTime>
 
@@ -466,7 +467,7 @@ QString DashboardPageModel::budgetUsedText() const
         return {};
     if (!hasBudget())
         return QStringLiteral("No budget set this month");
-    return text("of " + wholeDollarText(*m_budgetTotal) + " used");
+    return text("of " + ui::MoneyText::wholeMagnitude(*m_budgetTotal).toStdString() + " used");
 }
 
 bool DashboardPageModel::hasChart() const { return m_hasChartSeries && m_budgetTotal && m_spent; }

@@ -1,9 +1,9 @@
 #include "features/dashboard/page/DashboardSavingsSection.h"
 
-#include "backend/records/CurrencyFormatter.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/savings/records/SavingsGoalColor.h"
+#include "ui/MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace fenlark::dashboard::DashboardSavingsSection {
 
 namespace {
 
-std::string money(double amount) { return records::currencyText(amount); }
+std::string money(double amount) { return ui::MoneyText::full(amount).toStdString(); }
 
 // The backend sends 0 to 100; anything outside is drawn at the nearer end.
 double shownPercent(double percent)

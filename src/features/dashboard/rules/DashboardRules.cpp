@@ -1,9 +1,8 @@
 #include "features/dashboard/rules/DashboardRules.h"
 
-#include "backend/records/CurrencyFormatter.h"
 #include "backend/records/PosixDateFormatter.h"
+#include "ui/MoneyText.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <cctype>
@@ -227,7 +226,7 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
     using Kind = AttentionTarget::Kind;
     std::vector<AttentionItem> items;
     if (brokenBankConnections >= 1)
-        items.push_back({"bank-sync", AttentionIcon::sync, DashTone::Negative,
+        items.push_back({"bank-sync", AttentionIcon::sync, ui::PageTone::Negative,
                          brokenBankConnections == 1 ? std::string("A bank connection needs attention")
                                                     : std::to_string(brokenBankConnections) + " bank connections need attention",
                          "Reconnect so new transactions keep syncing", AttentionTarget::of(Kind::settingsData)});
@@ -242,8 +241,8 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         if (line.scope == "personal")
             title += " (personal)";
         title += " is " + DashboardRules::overPercentText(line.actual, line.budgeted);
-        items.push_back({std::move(id), AttentionIcon::over, DashTone::Negative, std::move(title),
-                         records::currencyText(line.actual) + " of " + records::currencyText(line.budgeted),
+        items.push_back({std::move(id), AttentionIcon::over, ui::PageTone::Negative, std::move(title),
+                         ui::MoneyText::full(line.actual).toStdString() + " of " + ui::MoneyText::full(line.budgeted).toStdString(),
                          AttentionTarget::category(line.categoryId)});
     }
     if (overBudget.size() > shown) {
@@ -251,7 +250,7 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         std::vector<std::string> names;
         for (std::size_t i = shown; i < overBudget.size(); ++i)
             names.push_back(overBudget[i].categoryName);
-        items.push_back({"over-more", AttentionIcon::over, DashTone::Negative,
+        items.push_back({"over-more", AttentionIcon::over, ui::PageTone::Negative,
                          std::to_string(left) + " more " + plural(left, "category", "categories") + " over budget",
                          nameList(names, 3), AttentionTarget::of(Kind::categories)});
     }
@@ -259,7 +258,7 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
     if (debts) {
         const auto m = std::int64_t(std::count_if(debts->begin(), debts->end(), debtNeedsInputs));
         if (m >= 1)
-            items.push_back({"debt-inputs", AttentionIcon::debt, DashTone::Warning, "Debt payoff date is a guess",
+            items.push_back({"debt-inputs", AttentionIcon::debt, ui::PageTone::Warning, "Debt payoff date is a guess",
                              std::to_string(m) + plural(m, " debt", " debts") + " missing a real APR or payment",
                              AttentionTarget::of(Kind::debt)});
     }
@@ -268,14 +267,14 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         const auto r = std::int64_t(stale.size());
         if (r == 1) {
             const auto &s = stale.front();
-            items.push_back({"recurring-stale", AttentionIcon::stale, DashTone::Warning, s.displayName + " hasn't posted",
+            items.push_back({"recurring-stale", AttentionIcon::stale, ui::PageTone::Warning, s.displayName + " hasn't posted",
                              "Last seen " + shortDayText(s.lastSeenDate) + " \u00B7 expected " + shortDayText(s.nextExpectedDate),
                              AttentionTarget::of(Kind::recurring)});
         } else {
             std::vector<std::string> names;
             for (const auto &s : stale)
                 names.push_back(s.displayName);
-            items.push_back({"recurring-stale", AttentionIcon::stale, DashTone::Warning,
+            items.push_back({"recurring-stale", AttentionIcon::stale, ui::PageTone::Warning,
                              std::to_string(r) + " recurring dates are stale", nameList(names, 3),
                              AttentionTarget::of(Kind::recurring)});
         }
@@ -286,14 +285,14 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         if (it == insights.end())
             continue;
         items.push_back({std::string("insight-") + insightId, AttentionIcon::review,
-                         std::string_view(insightId) == "anomalies" ? DashTone::Warning : DashTone::Muted, it->title,
+                         std::string_view(insightId) == "anomalies" ? ui::PageTone::Warning : ui::PageTone::Muted, it->title,
                          it->body, AttentionTarget::of(Kind::review)});
     }
 
     if (draft) {
         const auto p = std::int64_t(draft->lines.size());
         const bool adjustment = draft->kind == "adjustment";
-        items.push_back({"budget-draft", AttentionIcon::draft, DashTone::Muted,
+        items.push_back({"budget-draft", AttentionIcon::draft, ui::PageTone::Muted,
                          adjustment ? std::string("Spending shifted \u2014 review suggested adjustments")
                                     : "We drafted your " + monthText(draft->targetMonth) + " budget",
                          adjustment ? std::to_string(p) + plural(p, " budget", " budgets") + " drifted from your recent spending"
@@ -416,13 +415,6 @@ std::int64_t heroPercentUsed(double spent, double budget)
     if (!(budget > 0))
         return 0;
     return roundedWhole(std::max(spent, 0.0) / budget * 100.0);
-}
-
-std::string wholeDollarText(double amount)
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    const QString text = locale.toString(qint64(roundedWhole(std::fabs(amount))));
-    return text.isEmpty() ? std::string("$0") : "$" + text.toStdString();
 }
 
 std::vector<std::pair<int, double>> burnDownSeries(const std::vector<DailySpendPoint> &points, int lastDay,

@@ -9,7 +9,7 @@
 #include "features/dashboard/records/DashboardInsight.h"
 #include "features/dashboard/records/DashboardSummary.h"
 #include "features/dashboard/records/UpcomingRecurringItem.h"
-#include "features/dashboard/palette/DashTone.h"
+#include "ui/page/PageTone.h"
 #include "features/dashboard/rules/HeroFigure.h"
 #include "features/savings/records/SavingsGoal.h"
 #include "features/savings/records/SavingsGoalSummary.h"
@@ -95,7 +95,7 @@ struct AttentionItem
 {
     std::string id;
     AttentionIcon icon = AttentionIcon::review;
-    DashTone tone = DashTone::Muted;
+    ui::PageTone tone = ui::PageTone::Muted;
     std::string title;
     std::string subtitle;
     AttentionTarget target;
@@ -164,8 +164,6 @@ namespace fenlark::dashboard {
 
 // Share of the budget spent, in whole percent, not capped.
 std::int64_t heroPercentUsed(double spent, double budget);
-// "$" and the grouped whole amount in en_US, without sign.
-std::string wholeDollarText(double amount);
 // The chart's (day, amount) pairs from day 1 to `lastDay`, gaps carried forward.
 std::vector<std::pair<int, double>> burnDownSeries(const std::vector<DailySpendPoint> &points, int lastDay,
                                                    std::optional<double> liveSpend);

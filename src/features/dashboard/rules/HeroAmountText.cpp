@@ -1,6 +1,6 @@
 #include "features/dashboard/rules/HeroAmountText.h"
 
-#include "backend/records/TextMatching.h"
+#include "ui/MoneyText.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -20,14 +20,14 @@ std::string monetaryDecimalSeparator(const std::string &localeId)
 
 HeroAmountText HeroAmountText::make(double value, const std::optional<std::string> &suffix)
 {
-    static const std::string separator = monetaryDecimalSeparator(records::defaultLocaleId());
-    return make(value, suffix, records::sharedCurrencyFormatter(), separator);
+    static const std::string separator = monetaryDecimalSeparator(ui::MoneyText::appLocaleId());
+    return make(value, suffix, ui::MoneyText::sharedFormatter(), separator);
 }
 
-HeroAmountText HeroAmountText::make(double value, const std::optional<std::string> &suffix, const records::CurrencyFormatter &formatter,
+HeroAmountText HeroAmountText::make(double value, const std::optional<std::string> &suffix, const ui::MoneyFormatter &formatter,
                                     const std::string &decimalSeparator)
 {
-    const std::string text = records::currencyText(value, formatter);
+    const std::string text = ui::MoneyText::full(value, formatter).toStdString();
     HeroAmountText out;
     const auto at = text.rfind(decimalSeparator);
     std::string cents;

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "backend/records/CurrencyFormatter.h"
-
 #include <optional>
 #include <string>
+
+namespace fenlark::ui {
+class MoneyFormatter;
+} // namespace fenlark::ui
 
 namespace fenlark::dashboard {
 
@@ -17,7 +19,7 @@ struct HeroAmountText
     // Split at the last decimal separator of the currency text, so that a locale writing
     // "1.234,50 €" keeps its group separators in the whole part.
     static HeroAmountText make(double value, const std::optional<std::string> &suffix);
-    static HeroAmountText make(double value, const std::optional<std::string> &suffix, const records::CurrencyFormatter &formatter,
+    static HeroAmountText make(double value, const std::optional<std::string> &suffix, const ui::MoneyFormatter &formatter,
                                const std::string &decimalSeparator);
 
     bool operator==(const HeroAmountText &) const = default;

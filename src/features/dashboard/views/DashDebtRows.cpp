@@ -1,7 +1,7 @@
 #include "features/dashboard/views/DashDebtRows.h"
 
-#include "backend/records/CurrencyFormatter.h"
 #include "features/dashboard/rules/DashboardRules.h"
+#include "ui/MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace {
 
 std::string money(double amount)
 {
-    const std::string text = std::isfinite(amount) ? records::currencyText(amount) : std::string();
+    const std::string text = std::isfinite(amount) ? ui::MoneyText::full(amount).toStdString() : std::string();
     return text.empty() ? std::string("$0.00") : text;
 }
 

@@ -1,13 +1,14 @@
 import QtQuick
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // The hero card's background: the surface, a 1-point highlight under the top edge and a
 // hairline border, all on the same rounded rectangle.
 Rectangle {
     radius: 26
-    color: DashPalette.dashSurfaceColor
+    color: Theme.page.surface
     border.width: 1
-    border.color: DashPalette.dashHairlineColor
+    border.color: Theme.page.hairline
     clip: true
 
     // Kept off the rounded corners: clipping is rectangular, so a full-width line would square them.
@@ -16,6 +17,6 @@ Rectangle {
         y: 1
         width: parent.width - 2 * parent.radius
         height: 1
-        color: DashPalette.dashHighlightColor
+        color: Theme.page.highlight
     }
 }

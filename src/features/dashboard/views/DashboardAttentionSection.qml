@@ -2,10 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // "Needs attention · n": one row per attention item in rule order; a click asks for the item's
 // destination by its row.
-DashSection {
+PageSection {
     id: section
 
     property alias model: repeater.model
@@ -17,7 +18,7 @@ DashSection {
     Repeater {
         id: repeater
 
-        DashRow {
+        PageRow {
             id: attentionRow
 
             required property int index
@@ -34,9 +35,9 @@ DashSection {
             chevron: true
             onActivated: section.opened(index)
 
-            leading: DashRowIcon {
+            leading: PageRowIcon {
                 lucide: attentionRow.iconName
-                tone: DashPalette.toneNamed(attentionRow.tone)
+                tone: PageKitRules.toneNamed(attentionRow.tone)
             }
         }
     }

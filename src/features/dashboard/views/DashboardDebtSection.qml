@@ -2,11 +2,12 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // "Debt · n": the totals, the average rate with its note, the interest at minimums when every
 // rate is real, then the three largest debts; or the "Debt" frame with its invitation row while
 // no debt is active. A click asks for the row's destination by its index.
-DashSection {
+PageSection {
     id: section
 
     property alias model: repeater.model
@@ -19,7 +20,7 @@ DashSection {
     topPadding: 22
     actionLabel: "View all"
 
-    DashRow {
+    PageRow {
         objectName: "debt-empty"
         visible: section.isEmpty
         width: section.width
@@ -33,7 +34,7 @@ DashSection {
     Repeater {
         id: repeater
 
-        DashRow {
+        PageRow {
             id: debtRow
 
             required property int index
@@ -54,12 +55,12 @@ DashSection {
             visible: !section.isEmpty
             width: section.width
             interactive: true
-            subtitleColor: subtitleTone === "" ? DashPalette.dashTertiaryTextColor : DashPalette.namedColor(subtitleTone)
+            subtitleColor: subtitleTone === "" ? Theme.page.tertiaryText : Theme.page.namedColor(subtitleTone)
             onActivated: section.opened(index)
 
-            leading: DashRowIcon {
+            leading: PageRowIcon {
                 lucide: debtRow.iconName
-                tone: DashPalette.toneNamed(debtRow.tone)
+                tone: PageKitRules.toneNamed(debtRow.tone)
             }
         }
     }

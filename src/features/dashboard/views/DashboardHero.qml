@@ -64,7 +64,7 @@ Item {
                     text: hero.monthBudgetLabel.toUpperCase()
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    color: DashPalette.dashSecondaryTextColor
+                    color: Theme.page.secondaryText
                     font: Theme.tracked(Theme.manrope(11, Font.Black), 1.6)
                 }
 
@@ -81,11 +81,11 @@ Item {
                         width: 220
                         height: 45
                         radius: 10
-                        color: DashPalette.dashTrackColor
+                        color: Theme.page.track
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Loading this month's budget"
 
-                        DashPulse {
+                        PagePulse {
                             target: loadingBar
                             low: 0.55
                             duration: 1.4
@@ -101,7 +101,7 @@ Item {
                         ready: hero.heroState !== "loading"
                         target: hero.amount
                         suffix: hero.suffix
-                        color: DashPalette.namedColor(hero.tone)
+                        color: Theme.page.namedColor(hero.tone)
                         played: hero.countUpPlayed
                         Accessible.role: Accessible.StaticText
                         Accessible.name: hero.accessibleAmountLabel
@@ -114,7 +114,7 @@ Item {
                     text: hero.statusLine
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    color: DashPalette.dashSecondaryTextColor
+                    color: Theme.page.secondaryText
                     font: Theme.manrope(13, Font.Medium)
                 }
             }
@@ -134,8 +134,8 @@ Item {
                     anchors.right: parent.right
                     text: hero.percentUsedText
                     textFormat: Text.PlainText
-                    color: DashPalette.dashInkColor
-                    font: Theme.displayFontSized(Theme.Title2, 22 / DashMetrics.displayDrawnScale, Font.Bold, true)
+                    color: Theme.page.ink
+                    font: Theme.displayFontSized(Theme.Title2, 22 / PageMetrics.displayDrawnScale, Font.Bold, true)
                 }
 
                 Text {
@@ -144,7 +144,7 @@ Item {
                     text: hero.budgetUsedText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    color: DashPalette.dashMutedBodyTextColor
+                    color: Theme.page.mutedBodyText
                     font: Theme.manrope(12, Font.Medium)
                 }
             }

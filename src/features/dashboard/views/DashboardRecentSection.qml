@@ -5,7 +5,7 @@ import Fenlark.Ui
 import Fenlark.Dashboard
 
 // "Recent activity": the five newest transactions, or one message row.
-DashSection {
+PageSection {
     id: section
 
     property alias model: repeater.model
@@ -18,7 +18,7 @@ DashSection {
     actionLabel: "View all"
     topPadding: 22
 
-    DashMessageRow {
+    PageMessageRow {
         visible: section.message !== ""
         width: section.width
         text: section.message
@@ -28,7 +28,7 @@ DashSection {
     Repeater {
         id: repeater
 
-        DashRow {
+        PageRow {
             required property string itemId
             required property string amountText
             required property string amountTone
@@ -40,8 +40,8 @@ DashSection {
             width: section.width
             interactive: true
             trailingText: amountText
-            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / DashMetrics.displayDrawnScale, Font.Bold)
-            trailingColor: DashPalette.namedColor(amountTone)
+            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / PageMetrics.displayDrawnScale, Font.Bold)
+            trailingColor: Theme.page.namedColor(amountTone)
             onActivated: section.rowActivated()
         }
     }

@@ -6,7 +6,7 @@ import Fenlark.Dashboard
 
 // "Savings goals": the reached count, the "Saved" totals with their bar and the three goals
 // closest to done; a loading row until the store answers, one invitation row without goals.
-DashSection {
+PageSection {
     id: section
 
     // "loading", "empty" or "ready".
@@ -36,17 +36,17 @@ DashSection {
         visible: section.reachedText !== ""
         text: section.reachedText
         textFormat: Text.PlainText
-        color: DashPalette.dashTertiaryTextColor
+        color: Theme.page.tertiaryText
         font: section.trailingFont
     }
 
-    DashMessageRow {
+    PageMessageRow {
         visible: section.savingsState === "loading"
         width: section.width
         text: "Loading\u2026"
     }
 
-    DashRow {
+    PageRow {
         objectName: "savings-empty"
         visible: section.savingsState === "empty"
         width: section.width
@@ -57,7 +57,7 @@ DashSection {
         onActivated: section.savingsRequested()
     }
 
-    DashRow {
+    PageRow {
         objectName: "savings-totals"
         visible: section.savingsState === "ready" && section.totalsKind === "ready"
         width: section.width
@@ -69,38 +69,38 @@ DashSection {
         hasExtra: true
         onActivated: section.savingsRequested()
 
-        leading: DashRowIcon {
+        leading: PageRowIcon {
             lucide: "piggy-bank"
-            tone: DashTone.Positive
+            tone: PageTone.Positive
         }
 
-        extra: DashPaceBar {
+        extra: PagePaceBar {
             width: parent ? parent.width : 0
             value: section.totalsBarValue
             max: section.totalsBarMax
-            tone: DashTone.Positive
+            tone: PageTone.Positive
             label: "All savings goals"
             valueText: section.totalsBarValueText
         }
     }
 
-    DashRow {
+    PageRow {
         objectName: "savings-totals-loading"
         visible: section.savingsState === "ready" && section.totalsKind === "loading"
         width: section.width
         title: "Saved"
         subtitle: "Loading totals\u2026"
         trailingText: "\u2014"
-        trailingColor: DashPalette.dashTertiaryTextColor
+        trailingColor: Theme.page.tertiaryText
         showsDivider: true
 
-        leading: DashRowIcon {
+        leading: PageRowIcon {
             lucide: "piggy-bank"
-            tone: DashTone.Positive
+            tone: PageTone.Positive
         }
     }
 
-    DashMessageRow {
+    PageMessageRow {
         visible: section.savingsState === "ready" && section.goalsMessage !== ""
         width: section.width
         text: section.goalsMessage
@@ -109,7 +109,7 @@ DashSection {
     Repeater {
         id: repeater
 
-        DashRow {
+        PageRow {
             id: goalRow
 
             required property int index
@@ -135,9 +135,9 @@ DashSection {
             hasExtra: true
             onActivated: section.goalOpened(index)
 
-            leading: DashRowEmoji {
+            leading: PageRowEmoji {
                 emoji: goalRow.icon
-                color: Theme.colorFromHex(goalRow.goalColor, DashPalette.dashAccentColor)
+                color: Theme.colorFromHex(goalRow.goalColor, Theme.page.accent)
             }
 
             trailing: Row {
@@ -154,16 +154,16 @@ DashSection {
                     anchors.baseline: current.baseline
                     text: goalRow.targetText
                     textFormat: Text.PlainText
-                    color: DashPalette.dashTertiaryTextColor
+                    color: Theme.page.tertiaryText
                     font: goalRow.trailingFont
                 }
             }
 
-            extra: DashPaceBar {
+            extra: PagePaceBar {
                 width: parent ? parent.width : 0
                 value: goalRow.barValue
                 max: goalRow.barMax
-                tone: DashTone.Positive
+                tone: PageTone.Positive
                 label: goalRow.barLabel
                 valueText: goalRow.barValueText
             }

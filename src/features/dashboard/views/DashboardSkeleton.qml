@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // The page's placeholder before it has loaded: the hero card's blocks, then two lists of rows,
 // side by side 40 points apart when wide, stacked otherwise. Pulses as one.
@@ -15,13 +16,13 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: "Loading dashboard"
 
-    DashPulse {
+    PagePulse {
         target: column
         low: 0.5
         duration: 2.0
     }
 
-    component Block: DashSkeletonBlock {
+    component Block: PageSkeletonBlock {
         property real blockWidth: 0
 
         width: blockWidth
@@ -81,7 +82,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: DashPalette.dashDividerColor
+                    color: Theme.page.divider
                 }
             }
         }

@@ -6,7 +6,7 @@ import Fenlark.Dashboard
 
 // "Spending by category": up to five categories with their budget and pace bar, or one
 // message row while loading or when nothing was spent.
-DashSection {
+PageSection {
     id: section
 
     property alias model: repeater.model
@@ -18,7 +18,7 @@ DashSection {
     title: "Spending by category"
     actionLabel: "All"
 
-    DashMessageRow {
+    PageMessageRow {
         visible: section.message !== ""
         width: section.width
         text: section.message
@@ -28,7 +28,7 @@ DashSection {
     Repeater {
         id: repeater
 
-        DashRow {
+        PageRow {
             id: spendingRow
 
             required property int index
@@ -55,12 +55,12 @@ DashSection {
             hasExtra: true
             trailingSubtitleText: showsSetBudget ? "Set budget" : ""
             trailingSubtitleFont: Theme.manrope(12, Font.Bold)
-            trailingSubtitleColor: DashPalette.dashLinkColor
+            trailingSubtitleColor: Theme.page.link
             onActivated: section.opened(index)
 
-            leading: DashRowEmoji {
+            leading: PageRowEmoji {
                 emoji: spendingRow.icon
-                color: Theme.colorFromHex(spendingRow.categoryColor, DashPalette.toneColor(DashTone.Muted))
+                color: Theme.colorFromHex(spendingRow.categoryColor, Theme.page.toneColor(PageTone.Muted))
             }
 
             trailing: Row {
@@ -71,7 +71,7 @@ DashSection {
 
                     text: spendingRow.actualText
                     textFormat: Text.PlainText
-                    color: DashPalette.namedColor(spendingRow.amountTone)
+                    color: Theme.page.namedColor(spendingRow.amountTone)
                     font: spendingRow.trailingFont
                 }
 
@@ -79,16 +79,16 @@ DashSection {
                     anchors.baseline: actual.baseline
                     text: spendingRow.hasBudget ? spendingRow.budgetText : "no budget"
                     textFormat: Text.PlainText
-                    color: spendingRow.hasBudget ? DashPalette.dashTertiaryTextColor : DashPalette.toneColor(DashTone.Warning)
+                    color: spendingRow.hasBudget ? Theme.page.tertiaryText : Theme.page.toneColor(PageTone.Warning)
                     font: spendingRow.hasBudget ? spendingRow.trailingFont : Theme.manrope(12, Font.Bold)
                 }
             }
 
-            extra: DashPaceBar {
+            extra: PagePaceBar {
                 width: parent ? parent.width : 0
                 value: spendingRow.barValue
                 max: spendingRow.barMax
-                tone: spendingRow.barTone === "" ? -1 : DashPalette.toneNamed(spendingRow.barTone)
+                tone: spendingRow.barTone === "" ? -1 : PageKitRules.toneNamed(spendingRow.barTone)
                 label: spendingRow.barLabel
                 valueText: spendingRow.barValueText
             }

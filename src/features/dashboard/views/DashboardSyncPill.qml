@@ -40,7 +40,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: DesktopTheme.webChipFillColor
+        color: Theme.shell.cardSurface
         border.width: 1
         border.color: Theme.hairline
     }
@@ -54,8 +54,8 @@ T.AbstractButton {
             width: 6
             height: 6
             radius: 3
-            color: pill.model?.dot === "attention" ? DesktopTheme.webAttentionColor
-                 : pill.model?.dot === "live" ? DesktopTheme.webLiveColor : Theme.textSecondary
+            color: pill.model?.dot === "attention" ? Theme.shell.warning
+                 : pill.model?.dot === "live" ? Theme.shell.positive : Theme.textSecondary
         }
 
         Text {

@@ -6,7 +6,7 @@ import Fenlark.Dashboard
 
 // "Upcoming": the recurring items due in the next 30 days with a date badge and the signed
 // amount, or one message row while loading or when nothing is due.
-DashSection {
+PageSection {
     id: section
 
     property alias model: repeater.model
@@ -18,7 +18,7 @@ DashSection {
     title: "Upcoming"
     actionLabel: "View all"
 
-    DashMessageRow {
+    PageMessageRow {
         visible: section.message !== ""
         width: section.width
         text: section.message
@@ -28,7 +28,7 @@ DashSection {
     Repeater {
         id: repeater
 
-        DashRow {
+        PageRow {
             id: upcomingRow
 
             required property string itemId
@@ -45,10 +45,10 @@ DashSection {
             objectName: "upcoming-" + itemId
             width: section.width
             interactive: true
-            subtitleColor: DashPalette.namedColor(subtitleTone)
+            subtitleColor: Theme.page.namedColor(subtitleTone)
             trailingText: amountText
-            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / DashMetrics.displayDrawnScale, Font.Bold)
-            trailingColor: DashPalette.namedColor(amountTone)
+            trailingFont: Theme.displayFontSized(Theme.Title2, 15 / PageMetrics.displayDrawnScale, Font.Bold)
+            trailingColor: Theme.page.namedColor(amountTone)
             onActivated: section.rowActivated()
 
             leading: Column {
@@ -59,18 +59,18 @@ DashSection {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: upcomingRow.badgeMonth
                     textFormat: Text.PlainText
-                    color: upcomingRow.badgeTone !== "" ? DashPalette.namedColor(upcomingRow.badgeTone)
-                                                        : DashPalette.dashTertiaryTextColor
-                    font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 10 / DashMetrics.displayDrawnScale, Font.Bold), 1)
+                    color: upcomingRow.badgeTone !== "" ? Theme.page.namedColor(upcomingRow.badgeTone)
+                                                        : Theme.page.tertiaryText
+                    font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 10 / PageMetrics.displayDrawnScale, Font.Bold), 1)
                 }
 
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: upcomingRow.badgeDay
                     textFormat: Text.PlainText
-                    color: upcomingRow.badgeTone !== "" ? DashPalette.namedColor(upcomingRow.badgeTone)
-                                                        : DashPalette.dashInkColor
-                    font: Theme.displayFontSized(Theme.Title2, 17 / DashMetrics.displayDrawnScale, Font.Bold, true)
+                    color: upcomingRow.badgeTone !== "" ? Theme.page.namedColor(upcomingRow.badgeTone)
+                                                        : Theme.page.ink
+                    font: Theme.displayFontSized(Theme.Title2, 17 / PageMetrics.displayDrawnScale, Font.Bold, true)
                 }
             }
         }

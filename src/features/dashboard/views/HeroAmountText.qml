@@ -10,7 +10,7 @@ Item {
 
     property string whole
     property string fraction
-    property color color: DashPalette.dashInkColor
+    property color color: Theme.page.ink
 
     implicitWidth: wholeText.implicitWidth + fractionText.implicitWidth
     implicitHeight: 59
@@ -23,7 +23,7 @@ Item {
         text: amount.whole
         textFormat: Text.PlainText
         color: amount.color
-        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 56 / DashMetrics.displayDrawnScale, Font.Bold, true), -1.12)
+        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 56 / PageMetrics.displayDrawnScale, Font.Bold, true), -1.12)
     }
 
     Text {
@@ -35,6 +35,6 @@ Item {
         text: amount.fraction
         textFormat: Text.PlainText
         color: amount.color
-        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 30.8 / DashMetrics.displayDrawnScale, Font.Bold, true), -1.12)
+        font: Theme.tracked(Theme.displayFontSized(Theme.Title2, 30.8 / PageMetrics.displayDrawnScale, Font.Bold, true), -1.12)
     }
 }

@@ -10,7 +10,7 @@ Item {
 
     property real target: 0
     property string suffix
-    property color color: DashPalette.dashInkColor
+    property color color: Theme.page.ink
     property bool played: false
     property bool reduceMotion: Theme.reduceMotion
     // The figure is ready to be shown; a count-up waits for it.

@@ -48,7 +48,7 @@ Item {
         objectName: "notification." + row.notificationId + ".card"
         anchors.fill: parent
         radius: 18
-        color: WebColors.cardSurface
+        color: Theme.shell.cardSurface
         border.width: 1
         // Qt.alpha sets the alpha: the read border keeps 60 % of the border colour's own.
         border.color: row.isUnread ? Qt.alpha(Theme.accent, 0.24)

@@ -1,6 +1,6 @@
 #include "features/dashboard/burndown/BurnDownChartModel.h"
 
-#include "backend/records/CurrencyFormatter.h"
+#include "ui/MoneyText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 QString money(double amount)
 {
-    return QString::fromStdString(fenlark::records::currencyText(amount));
+    return fenlark::ui::MoneyText::full(amount);
 }
 
 } // namespace
@@ -57,15 +57,6 @@ TEST(BurnDownChartModel, PointsFromMapsAndNoBudget)
     EXPECT_FALSE(model.overBudget());
     EXPECT_EQ(model.accessibilityLabel(),
               QStringLiteral("Cumulative spend ") + money(40.25) + QStringLiteral(" this month"));
-}
-
-TEST(BurnDownChartModel, WholeDollarText)
-{
-    EXPECT_EQ(BurnDownChartModel::wholeDollarText(-1234.5), QStringLiteral("$1,235"));
-    EXPECT_EQ(BurnDownChartModel::wholeDollarText(0.49), QStringLiteral("$0"));
-    EXPECT_EQ(BurnDownChartModel::wholeDollarText(1234567.5), QStringLiteral("$1,234,568"));
-    EXPECT_EQ(BurnDownChartModel::wholeDollarText(std::nan("")), QStringLiteral("$0"));
-    EXPECT_EQ(BurnDownChartModel::wholeDollarText(1e300), QStringLiteral("$1,000,000,000,000,000"));
 }
 
 TEST(BurnDownChartModel, RevealPlaysOncePerProcess)

@@ -46,7 +46,7 @@ TEST(AttentionRules, OverBudgetLinesAreSummedUpFromTheFourth)
             EXPECT_EQ(items.back().title, c.moreTitle);
             EXPECT_EQ(items.back().subtitle, c.moreSubtitle);
             EXPECT_EQ(items.back().target, AttentionTarget::of(Kind::categories));
-            EXPECT_EQ(items.back().tone, DashTone::Negative);
+            EXPECT_EQ(items.back().tone, ui::PageTone::Negative);
         }
     }
     // With exactly one left over, the word is singular: not reachable through the 4+ rule
@@ -94,8 +94,8 @@ TEST(AttentionRules, EveryBlockInItsFixedOrder)
     EXPECT_EQ(items[3].title, "Gym hasn't posted");
     EXPECT_EQ(items[3].subtitle, "Last seen Feb 1 \u00B7 expected Mar 1");
     EXPECT_EQ(items[4].title, "Odd charge");
-    EXPECT_EQ(items[4].tone, DashTone::Warning);
-    EXPECT_EQ(items[5].tone, DashTone::Muted);
+    EXPECT_EQ(items[4].tone, ui::PageTone::Warning);
+    EXPECT_EQ(items[5].tone, ui::PageTone::Muted);
     EXPECT_EQ(items[7].title, "We drafted your April budget");
     EXPECT_EQ(items[7].subtitle, "1 proposed line \u2014 review each before anything applies");
     EXPECT_EQ(items[7].target, AttentionTarget::of(Kind::budgetDraft));

@@ -1,7 +1,7 @@
-#include "backend/records/CurrencyFormatter.h"
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "features/dashboard/rules/DashboardRules.h"
 #include "features/dashboard/rules/DashMonth.h"
+#include "ui/MoneyText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(HeroFigureRule, FollowsTheTableOfCases)
         EXPECT_EQ(DashboardRules::heroFigure(c.budget, c.spent, c.net, c.upcoming, "2026-03-31"), c.expected) << c.name;
 }
 
-TEST(HeroFigureRule, PercentUsedAndWholeDollars)
+TEST(HeroFigureRule, PercentUsed)
 {
     struct Percent
     {
@@ -67,14 +67,6 @@ TEST(HeroFigureRule, PercentUsedAndWholeDollars)
     for (const auto &c : std::vector<Percent>{{50, 0, 0}, {50, -10, 0}, {1350, 1000, 135}, {-20, 100, 0}, {0.5, 100, 1},
                                              {1e300, 1e-300, 1000000000000000}})
         EXPECT_EQ(heroPercentUsed(c.spent, c.budget), c.expected) << c.spent << " of " << c.budget;
-
-    struct Dollars
-    {
-        double amount;
-        const char *expected;
-    };
-    for (const auto &c : std::vector<Dollars>{{-1234.5, "$1,235"}, {2400, "$2,400"}, {0.4, "$0"}, {999999.5, "$1,000,000"}})
-        EXPECT_EQ(wholeDollarText(c.amount), c.expected) << c.amount;
 }
 
 TEST(HeroFigureRule, BurnDownSeriesCarriesDaysForward)
@@ -95,8 +87,8 @@ TEST(HeroFigureRule, BurnDownSeriesCarriesDaysForward)
 
 TEST(HeroAmountTextSplit, SplitsAtTheLocalesDecimalSeparator)
 {
-    const records::CurrencyFormatter us("en_US", "USD");
-    const records::CurrencyFormatter german("de_DE", "EUR");
+    const ui::MoneyFormatter us("en_US", "USD");
+    const ui::MoneyFormatter german("de_DE", "EUR");
     EXPECT_EQ(monetaryDecimalSeparator("en_US"), ".");
     EXPECT_EQ(monetaryDecimalSeparator("de_DE"), ",");
 
@@ -105,7 +97,7 @@ TEST(HeroAmountTextSplit, SplitsAtTheLocalesDecimalSeparator)
         const char *name;
         double value;
         std::optional<std::string> suffix;
-        const records::CurrencyFormatter *formatter;
+        const ui::MoneyFormatter *formatter;
         std::string separator;
         HeroAmountText expected;
     };

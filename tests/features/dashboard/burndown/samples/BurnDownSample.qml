@@ -21,7 +21,7 @@ Rectangle {
         return points;
     }
 
-    color: DashPalette.dashSurfaceColor
+    color: Theme.page.surface
 
     Column {
         x: 40
@@ -31,7 +31,7 @@ Rectangle {
 
         Text {
             text: "Over budget on the 21st of 31 (crossed between two days)"
-            color: DashPalette.dashSecondaryTextColor
+            color: Theme.page.secondaryText
             font: Theme.manrope(12, Font.Bold)
         }
         BurnDownChart {
@@ -46,7 +46,7 @@ Rectangle {
 
         Text {
             text: "Under budget on the 12th of 30"
-            color: DashPalette.dashSecondaryTextColor
+            color: Theme.page.secondaryText
             font: Theme.manrope(12, Font.Bold)
         }
         BurnDownChart {
@@ -61,7 +61,7 @@ Rectangle {
 
         Text {
             text: "No budget, the last day of February"
-            color: DashPalette.dashSecondaryTextColor
+            color: Theme.page.secondaryText
             font: Theme.manrope(12, Font.Bold)
         }
         BurnDownChart {
@@ -76,7 +76,7 @@ Rectangle {
 
         Text {
             text: "The 1st: one point"
-            color: DashPalette.dashSecondaryTextColor
+            color: Theme.page.secondaryText
             font: Theme.manrope(12, Font.Bold)
         }
         BurnDownChart {
@@ -87,6 +87,15 @@ Rectangle {
             daysInMonth: 31
             monthShort: "May"
             reduceMotion: true
+        }
+
+        Text {
+            text: "Loading"
+            color: Theme.page.secondaryText
+            font: Theme.manrope(12, Font.Bold)
+        }
+        BurnDownChartLoading {
+            width: parent.width
         }
     }
 }

@@ -1,0 +1,231 @@
+#include "ui/MoneyText.h"
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/ucurr.h>
+#include <unicode/unum.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace fenlark::ui {
+
+namespace {
+
+constexpr double halfCent = 0.005;
+constexpr double largestWhole = 1e15;
+
+QString fromUnicode(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+QString zeroFallback()
+{
+    return QStringLiteral("$0.00");
+}
+
+// The rounded magnitude; 0 for a value that is not a number.
+qint64 roundedMagnitude(double amount)
+{
+    const double magnitude = std::fabs(amount);
+    if (std::isnan(magnitude))
+        return 0;
+    return qint64(std::round(std::min(magnitude, largestWhole)));
+}
+
+QString groupedWhole(qint64 number, const std::string &localeId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(icu::Locale(localeId.c_str()))
+                                        .precision(icu::number::Precision::integer())
+                                        .grouping(UNUM_GROUPING_AUTO)
+                                        .formatInt(number, status)
+                                        .toString(status);
+    if (U_FAILURE(status) || text.isEmpty())
+        return QStringLiteral("0");
+    return fromUnicode(text);
+}
+
+QString dollars(double wholeNumber)
+{
+    return QLatin1Char('$') + groupedWhole(roundedMagnitude(wholeNumber), "en_US");
+}
+
+QString bracketed(double amount, QString (*positive)(double))
+{
+    if (amount < 0 && std::round(-amount) != 0)
+        return QLatin1Char('(') + positive(-amount) + QLatin1Char(')');
+    return positive(std::abs(amount));
+}
+
+QString compactWholeMagnitude(double magnitude)
+{
+    const double whole = std::round(magnitude);
+    if (whole < 10000)
+        return dollars(whole);
+    const double thousands = std::round(magnitude / 1000);
+    if (thousands < 1000)
+        return dollars(thousands) + QLatin1Char('K');
+    const double millions = magnitude / 1e6;
+    const double tenths = std::round(millions * 10) / 10;
+    if (millions < 9.95 && tenths != std::floor(tenths))
+        return QStringLiteral("$%1M").arg(tenths, 0, 'f', 1);
+    return dollars(millions < 9.95 ? tenths : std::round(millions)) + QLatin1Char('M');
+}
+
+QString wholeDollarMagnitude(double magnitude)
+{
+    return dollars(magnitude);
+}
+
+struct NumberFormatCloser
+{
+    void operator()(UNumberFormat *format) const { unum_close(format); }
+};
+
+// en_US decimal with up to `maximumFraction` digits, ties to even.
+QString decimal(double value, int maximumFraction)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UNumberFormat, NumberFormatCloser> format(
+        unum_open(UNUM_DECIMAL, nullptr, 0, "en_US", nullptr, &status));
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maximumFraction);
+    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, 0);
+    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, maximumFraction);
+    unum_setAttribute(format.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    std::array<UChar, 128> buffer{};
+    const int32_t length =
+        unum_formatDouble(format.get(), value, buffer.data(), int32_t(buffer.size()), nullptr, &status);
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maximumFraction);
+    return QString(reinterpret_cast<const QChar *>(buffer.data()), length);
+}
+
+QString compactScaled(const QString &sign, double magnitude, double divisor, QChar suffix)
+{
+    const double scaled = magnitude / divisor;
+    return sign + QLatin1Char('$') + decimal(scaled, scaled < 100 ? 1 : 0) + suffix;
+}
+
+} // namespace
+
+struct MoneyFormatter::Impl
+{
+    icu::number::LocalizedNumberFormatter formatter;
+};
+
+MoneyFormatter::MoneyFormatter(const std::string &localeId, const std::string &currencyCode)
+{
+    const icu::Locale locale(localeId.c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    UChar currency[4] = {};
+    if (currencyCode.size() == 3) {
+        for (int i = 0; i < 3; ++i)
+            currency[i] = static_cast<UChar>(static_cast<unsigned char>(currencyCode[static_cast<std::size_t>(i)]));
+    } else {
+        ucurr_forLocale(locale.getName(), currency, 4, &status);
+        if (U_FAILURE(status))
+            return;
+    }
+    const icu::CurrencyUnit unit(currency, status);
+    if (U_FAILURE(status))
+        return;
+    auto formatter = icu::number::NumberFormatter::withLocale(locale)
+                         .unit(unit)
+                         .precision(icu::number::Precision::fixedFraction(2))
+                         .roundingMode(UNUM_ROUND_HALFUP) // ties away from zero
+                         .sign(UNUM_SIGN_NEVER);          // the sign becomes parentheses below
+    m_impl = std::make_unique<const Impl>(Impl{std::move(formatter)});
+}
+
+MoneyFormatter::~MoneyFormatter() = default;
+
+std::optional<QString> MoneyFormatter::format(double value) const
+{
+    if (!m_impl)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = m_impl->formatter.formatDouble(value, status).toString(status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    if (value < 0)
+        return QLatin1Char('(') + fromUnicode(text) + QLatin1Char(')');
+    return fromUnicode(text);
+}
+
+namespace MoneyText {
+
+std::string appLocaleId()
+{
+    const std::string id = icu::Locale::getDefault().getName();
+    return id == "en_US_POSIX" ? std::string("en_US") : id;
+}
+
+const MoneyFormatter &sharedFormatter()
+{
+    // Immutable once built; a function-local static makes the first use thread-safe.
+    static const MoneyFormatter formatter(appLocaleId());
+    return formatter;
+}
+
+QString full(double amount, const MoneyFormatter &formatter)
+{
+    const double value = std::fabs(amount) < halfCent ? 0.0 : amount;
+    return formatter.format(value).value_or(zeroFallback());
+}
+
+QString receivedOrSpent(double amount, const MoneyFormatter &formatter)
+{
+    const double magnitude = std::fabs(amount);
+    const QString text = formatter.format(magnitude < halfCent ? 0.0 : magnitude).value_or(zeroFallback());
+    if (amount >= halfCent)
+        return QStringLiteral("received ") + text;
+    if (amount <= -halfCent)
+        return QStringLiteral("spent ") + text;
+    return text;
+}
+
+QString wholeMagnitude(double amount, const std::string &localeId)
+{
+    return QLatin1Char('$') + groupedWhole(roundedMagnitude(amount), localeId);
+}
+
+QString signedWhole(double amount, const std::string &localeId)
+{
+    const qint64 magnitude = roundedMagnitude(amount);
+    const QString text = QLatin1Char('$') + groupedWhole(magnitude, localeId);
+    if (magnitude == 0)
+        return text;
+    return (amount > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + text;
+}
+
+QString whole(double amount)
+{
+    return bracketed(amount, wholeDollarMagnitude);
+}
+
+QString compact(double amount)
+{
+    if (std::isnan(amount))
+        return QStringLiteral("$—");
+    const double magnitude = std::fabs(amount);
+    const QString sign = amount < 0 ? QStringLiteral("-") : QString();
+    if (magnitude >= 1'000'000)
+        return compactScaled(sign, magnitude, 1'000'000, QLatin1Char('M'));
+    if (magnitude >= 1'000)
+        return compactScaled(sign, magnitude, 1'000, QLatin1Char('K'));
+    // std::round takes halves away from zero.
+    return sign + QLatin1Char('$') + decimal(std::round(magnitude), 0);
+}
+
+QString compactWhole(double amount)
+{
+    return bracketed(amount, compactWholeMagnitude);
+}
+
+} // namespace MoneyText
+
+} // namespace fenlark::ui

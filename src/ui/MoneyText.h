@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fenlark::ui {
+
+// The locale's currency style with exactly two fraction digits, halves rounded away from zero,
+// and negatives in parentheses around the positive form (accounting style: -12.5 reads ($12.50)
+// in a US locale). Immutable after construction and safe to use from any thread.
+class MoneyFormatter
+{
+public:
+    // `localeId` is an ICU locale id ("en_US", "de_DE"); an empty `currencyCode` takes the
+    // locale's own currency.
+    explicit MoneyFormatter(const std::string &localeId, const std::string &currencyCode = {});
+    ~MoneyFormatter();
+    MoneyFormatter(const MoneyFormatter &) = delete;
+    MoneyFormatter &operator=(const MoneyFormatter &) = delete;
+
+    // No value when the formatter could not be set up or formatting fails.
+    std::optional<QString> format(double value) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<const Impl> m_impl;
+};
+
+// Every money text the app shows. The full texts follow the user's locale and currency; the
+// whole and compact ones are dollar texts whatever the currency.
+namespace MoneyText {
+
+// The ICU id of the user's locale; a C or POSIX environment reads as plain US English.
+std::string appLocaleId();
+// The one formatter for the user's locale and its currency, created on first use.
+const MoneyFormatter &sharedFormatter();
+
+// $1,234.50, ($12.50); amounts below half a cent read as zero (never a negative zero), "$0.00"
+// when formatting fails.
+QString full(double amount, const MoneyFormatter &formatter = sharedFormatter());
+// "received " or "spent " before the unsigned full text; the bare text within half a cent of
+// zero (or for a value that is not a number).
+QString receivedOrSpent(double amount, const MoneyFormatter &formatter = sharedFormatter());
+
+// "$" and the rounded magnitude grouped in `localeId`, never a sign: $1,235 for -1234.5; $0 for
+// a value that is not a number; magnitudes stop at 10^15.
+QString wholeMagnitude(double amount, const std::string &localeId = "en_US");
+// +$120 or −$120 (U+2212) on the whole magnitude; no sign when it rounds to $0.
+QString signedWhole(double amount, const std::string &localeId = "en_US");
+// $12,400; negatives that round to a dollar or more in parentheses: ($1,234).
+QString whole(double amount);
+
+// $950, $12.3K, -$1.2M: one fraction digit below 100 of the unit, ties to even, the unit chosen
+// before rounding (999,950 gives $1,000K); "$—" for a value that is not a number.
+QString compact(double amount);
+// $9,999 below ten thousand, $12K below a million, $1.3M or $12M above; negatives in
+// parentheses: ($1,234).
+QString compactWhole(double amount);
+
+} // namespace MoneyText
+
+} // namespace fenlark::ui

@@ -1,0 +1,95 @@
+pragma Singleton
+
+import QtQuick
+
+// Sizes (points), opacities and timings (milliseconds) of the page kit and the dashboard's
+// burn-down chart, so that no view carries its own numbers. Font sizes are drawn sizes.
+QtObject {
+    // The display face is drawn at this fraction of the design size it is given.
+    readonly property real displayDrawnScale: 0.82
+
+    // section
+    readonly property real sectionTitleSize: 12
+    readonly property real sectionTitleTracking: 1.4
+    readonly property real sectionHeaderSpacing: 12
+    readonly property real sectionHeaderBottomPadding: 4
+    readonly property real sectionTrailingSize: 13
+    readonly property real sectionActionSize: 13
+
+    // row
+    readonly property real rowSpacing: 12
+    readonly property real rowTextSpacing: 3
+    readonly property real rowTitleAccessorySpacing: 6
+    readonly property real rowTitleSize: 15
+    readonly property real rowTrailingSize: 15
+    readonly property real rowSubtitleSize: 12
+    readonly property real rowExtraSpacing: 6
+    readonly property real rowExtraTopPadding: 3
+    readonly property real rowChevronSize: 16
+    readonly property real rowPaddingV: 10
+    readonly property real rowPaddingH: 12
+    readonly property real rowMinHeight: 52
+    readonly property real rowRadius: 14
+    readonly property real rowDividerHeight: 1
+
+    // leading badges
+    readonly property real badgeSize: 36
+    readonly property real badgeIconSize: 17
+    readonly property real badgeIconFillOpacity: 0.14
+    readonly property real badgeEmojiSize: 22
+    readonly property real badgeDotSize: 10
+
+    // pace bar
+    readonly property real paceBarHeight: 5
+    readonly property real paceBarRadius: 3
+    readonly property int paceBarDuration: 500
+
+    // filter pills, segmented toggle, hero stat
+    readonly property real pillGroupSpacing: 6
+    readonly property real pillGroupPaddingV: 4
+    readonly property int pillHoverDuration: 150
+    readonly property int segmentDuration: 200
+    readonly property real heroStatSpacing: 6
+    readonly property real heroStatLabelSize: 11
+    readonly property real heroStatLabelTracking: 1.6
+    readonly property real heroStatLargeSize: 40
+    readonly property real heroStatLargeTracking: -0.8
+    readonly property real heroStatMediumSize: 20
+    readonly property real heroStatMinimumScale: 0.6
+
+    // burn-down chart
+    readonly property real chartPlotHeight: 150
+    readonly property real chartZeroY: 140
+    readonly property real chartTopY: 12
+    readonly property real chartLabelGap: 6
+    readonly property real chartLabelRowHeight: 15
+    readonly property real chartLegendGap: 10
+    readonly property real chartLegendTopPadding: 10
+    readonly property real chartLegendSpacing: 14
+    readonly property real chartLegendSwatchWidth: 14
+    readonly property real chartLegendSwatchGap: 6
+    readonly property real chartSpendSwatchHeight: 2.5
+    readonly property real chartBudgetSwatchHeight: 2
+    readonly property real chartLegendTextSize: 11.5
+    readonly property real chartLabelTextSize: 10.5
+    readonly property real chartBudgetLineWidth: 1.5
+    readonly property real chartSpendLineWidth: 2.5
+    readonly property real chartTodayLineTop: 10
+    readonly property real chartTodayLineBottom: 146
+    readonly property real chartDotSize: 9
+    readonly property real chartDotRing: 2
+    readonly property real chartBadgeTextSize: 11
+    readonly property real chartBadgePaddingH: 8
+    readonly property real chartBadgePaddingV: 3
+    readonly property real chartBadgeRadius: 7
+    readonly property real chartBadgeGap: 8
+    readonly property real chartBadgeDrop: 14
+    readonly property real chartBadgeTintOpacity: 0.2
+    readonly property real chartUnderFillOpacity: 0.28
+    readonly property real chartOverFillOpacity: 0.35
+    readonly property int chartRevealDuration: 700
+    readonly property real chartLoadingRadius: 12
+    readonly property real chartLoadingOpacity: 0.7
+    readonly property real chartLoadingPulseLow: 0.55
+    readonly property real chartLoadingPulseDuration: 1.4
+}

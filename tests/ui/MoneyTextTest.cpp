@@ -1,0 +1,188 @@
+#include "ui/MoneyText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace fenlark::ui {
+namespace {
+
+enum class Style { Full, ReceivedOrSpent, Whole, WholeMagnitude, SignedWhole, Compact, CompactWhole };
+
+const char *styleName(Style style)
+{
+    switch (style) {
+    case Style::Full: return "full";
+    case Style::ReceivedOrSpent: return "receivedOrSpent";
+    case Style::Whole: return "whole";
+    case Style::WholeMagnitude: return "wholeMagnitude";
+    case Style::SignedWhole: return "signedWhole";
+    case Style::Compact: return "compact";
+    case Style::CompactWhole: return "compactWhole";
+    }
+    return "?";
+}
+
+enum class Money { Shared, Us, Germany, UsEuro, Japan, Broken };
+
+const MoneyFormatter &formatter(Money money)
+{
+    static const MoneyFormatter us("en_US");
+    static const MoneyFormatter germany("de_DE");
+    static const MoneyFormatter usEuro("en_US", "EUR");
+    static const MoneyFormatter japan("ja_JP");
+    static const MoneyFormatter broken("en_US", "$$$");
+    switch (money) {
+    case Money::Shared: break;
+    case Money::Us: return us;
+    case Money::Germany: return germany;
+    case Money::UsEuro: return usEuro;
+    case Money::Japan: return japan;
+    case Money::Broken: return broken;
+    }
+    return MoneyText::sharedFormatter();
+}
+
+struct MoneyCase
+{
+    Style style;
+    double amount;
+    const char *expected;
+    // The full texts' formatter; the whole texts' locale.
+    Money money = Money::Shared;
+    const char *locale = "en_US";
+};
+
+QString textOf(const MoneyCase &c)
+{
+    switch (c.style) {
+    case Style::Full: return MoneyText::full(c.amount, formatter(c.money));
+    case Style::ReceivedOrSpent: return MoneyText::receivedOrSpent(c.amount, formatter(c.money));
+    case Style::Whole: return MoneyText::whole(c.amount);
+    case Style::WholeMagnitude: return MoneyText::wholeMagnitude(c.amount, c.locale);
+    case Style::SignedWhole: return MoneyText::signedWhole(c.amount, c.locale);
+    case Style::Compact: return MoneyText::compact(c.amount);
+    case Style::CompactWhole: return MoneyText::compactWhole(c.amount);
+    }
+    return {};
+}
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+using S = Style;
+using M = Money;
+
+const MoneyCase kCases[] = {
+    // Two digits, halves away from zero, negatives in parentheses, below half a cent is zero.
+    {S::Full, 0, "$0.00", M::Us},
+    {S::Full, 0.004, "$0.00", M::Us},
+    {S::Full, -0.004, "$0.00", M::Us},
+    {S::Full, -0.0, "$0.00", M::Us},
+    {S::Full, 0.0049, "$0.00", M::Us},
+    {S::Full, 0.005, "$0.01", M::Us},
+    {S::Full, -0.005, "($0.01)", M::Us},
+    {S::Full, 2.125, "$2.13", M::Us},
+    {S::Full, -2.125, "($2.13)", M::Us},
+    {S::Full, 12.125, "$12.13", M::Us},
+    {S::Full, -12.5, "($12.50)", M::Us},
+    {S::Full, 1234.5, "$1,234.50", M::Us},
+    {S::Full, -80, "($80.00)", M::Us},
+    {S::Full, 1e6, "$1,000,000.00", M::Us},
+    // The given locale and currency; two fraction digits even for a currency that has none.
+    {S::Full, 1234.5, "1.234,50\u00A0€", M::Germany},
+    {S::Full, -2.125, "(2,13\u00A0€)", M::Germany},
+    {S::Full, -2.125, "(€2.13)", M::UsEuro},
+    {S::Full, 1234.5, "￥1,234.50", M::Japan},
+    // A formatter that cannot be built gives the zero fallback.
+    {S::Full, 12, "$0.00", M::Broken},
+    // The tests run in a C locale: money still reads as US English, grouped and without a gap.
+    {S::Full, 1650, "$1,650.00"},
+
+    {S::ReceivedOrSpent, 0, "$0.00", M::Us},
+    {S::ReceivedOrSpent, 0.004, "$0.00", M::Us},
+    {S::ReceivedOrSpent, -0.004, "$0.00", M::Us},
+    {S::ReceivedOrSpent, -0.0, "$0.00", M::Us},
+    {S::ReceivedOrSpent, 0.0049, "$0.00", M::Us},
+    {S::ReceivedOrSpent, 0.005, "received $0.01", M::Us},
+    {S::ReceivedOrSpent, -0.005, "spent $0.01", M::Us},
+    {S::ReceivedOrSpent, 2.125, "received $2.13", M::Us},
+    {S::ReceivedOrSpent, -2.125, "spent $2.13", M::Us},
+    {S::ReceivedOrSpent, -12.5, "spent $12.50", M::Us},
+    {S::ReceivedOrSpent, 1234.5, "received $1,234.50", M::Us},
+    {S::ReceivedOrSpent, -80, "spent $80.00", M::Us},
+    {S::ReceivedOrSpent, 1e6, "received $1,000,000.00", M::Us},
+    {S::ReceivedOrSpent, -12, "spent $0.00", M::Broken},
+
+    {S::Whole, 0, "$0"},
+    {S::Whole, 9999, "$9,999"},
+    {S::Whole, 9400, "$9,400"},
+    {S::Whole, 12400, "$12,400"},
+    {S::Whole, 999400, "$999,400"},
+    {S::Whole, 1000000, "$1,000,000"},
+    {S::Whole, 1300000, "$1,300,000"},
+    {S::Whole, 12000000, "$12,000,000"},
+    {S::Whole, -1234, "($1,234)"},
+    {S::Whole, -0.2, "$0"},
+
+    {S::WholeMagnitude, -1234.5, "$1,235"},
+    {S::WholeMagnitude, 2400, "$2,400"},
+    {S::WholeMagnitude, 0.4, "$0"},
+    {S::WholeMagnitude, 0.49, "$0"},
+    {S::WholeMagnitude, 999999.5, "$1,000,000"},
+    {S::WholeMagnitude, 1234567.5, "$1,234,568"},
+    {S::WholeMagnitude, notANumber, "$0"},
+    {S::WholeMagnitude, 1e300, "$1,000,000,000,000,000"},
+    {S::WholeMagnitude, 1234.5, "$1.235", M::Shared, "de_DE"},
+
+    {S::SignedWhole, 120, "+$120"},
+    {S::SignedWhole, -1234.5, "\u2212$1,235"},
+    {S::SignedWhole, 0.4, "$0"},
+    {S::SignedWhole, -0.4, "$0"},
+    {S::SignedWhole, -1234.5, "\u2212$1.235", M::Shared, "de_DE"},
+
+    // The unit is chosen before rounding; once scaled, ties go to even.
+    {S::Compact, 0, "$0"},
+    {S::Compact, 999.4, "$999"},
+    {S::Compact, 999.5, "$1,000"},
+    {S::Compact, -1500, "-$1.5K"},
+    {S::Compact, 12345, "$12.3K"},
+    {S::Compact, 150000, "$150K"},
+    {S::Compact, 99960, "$100K"},
+    {S::Compact, 2500000, "$2.5M"},
+    {S::Compact, 1000000, "$1M"},
+    {S::Compact, 999950, "$1,000K"},
+    {S::Compact, 999999999, "$1,000M"},
+    {S::Compact, -0.4, "-$0"},
+    {S::Compact, 1250, "$1.2K"},
+    {S::Compact, 1350, "$1.4K"},
+    {S::Compact, notANumber, "$—"},
+
+    {S::CompactWhole, 0, "$0"},
+    {S::CompactWhole, 9999, "$9,999"},
+    {S::CompactWhole, 9400, "$9,400"},
+    {S::CompactWhole, 12400, "$12K"},
+    {S::CompactWhole, 999400, "$999K"},
+    {S::CompactWhole, 1000000, "$1M"},
+    {S::CompactWhole, 1300000, "$1.3M"},
+    {S::CompactWhole, 12000000, "$12M"},
+    {S::CompactWhole, -1234, "($1,234)"},
+    {S::CompactWhole, -0.2, "$0"},
+};
+
+TEST(MoneyTextTest, EveryStyleFollowsTheTable)
+{
+    for (const MoneyCase &c : kCases)
+        EXPECT_EQ(textOf(c), QString::fromUtf8(c.expected)) << styleName(c.style) << " of " << c.amount;
+}
+
+TEST(MoneyTextTest, TheSharedFormatterIsTheEnvironmentLocales)
+{
+    // A C or POSIX environment reads as US English.
+    EXPECT_EQ(MoneyText::appLocaleId(), "en_US");
+    EXPECT_EQ(&MoneyText::sharedFormatter(), &MoneyText::sharedFormatter());
+    EXPECT_EQ(MoneyFormatter("en_US", "$$$").format(12), std::nullopt);
+}
+
+} // namespace
+} // namespace fenlark::ui

@@ -13,7 +13,8 @@
 #include "backend/records/InstitutionLogo.h"
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/ReconciliationDetail.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
+#include "backend/records/RecordType.h"
 #include "backend/records/ReviewCounts.h"
 #include "backend/records/ReviewQueueItem.h"
 #include "backend/records/ReviewRule.h"
@@ -129,7 +130,9 @@ struct SnapshotSet
         cache->write(value, key);
         files.push_back({key,
                          [](const simdjson::padded_string &json) {
-                             return records::decode<T>(simdjson::padded_string_view(json)).has_value();
+                             // The area's compiled codec, as the cache's reads use it.
+                             std::string error;
+                             return records::recordType<T>().decode(std::string_view(json.data(), json.size()), true, error) != nullptr;
                          },
                          [key](snapshots::OfflineSnapshotCache &c, int &pending) {
                              c.read<T>(key, [&pending](std::optional<T> v) {

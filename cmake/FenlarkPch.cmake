@@ -24,7 +24,7 @@ endfunction()
 function(fenlark_add_test_pch)
   find_package(GTest REQUIRED)
   add_library(fenlark_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/PchAnchor.cpp)
-  target_link_libraries(fenlark_pch_test PRIVATE fenlark_options Qt6::Core Qt6::Gui GTest::gtest GTest::gmock
+  target_link_libraries(fenlark_pch_test PRIVATE fenlark_options fenlark_test_options Qt6::Core Qt6::Gui GTest::gtest GTest::gmock
     PkgConfig::SIMDJSON)
   target_precompile_headers(fenlark_pch_test PRIVATE ${_fenlark_pch_common}
     <QtGui/QGuiApplication> <gtest/gtest.h> <gmock/gmock.h> <simdjson.h>)

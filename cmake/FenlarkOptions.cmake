@@ -10,6 +10,13 @@ target_compile_options(fenlark_options INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(fenlark_options INTERFACE
   QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING QT_NO_KEYWORDS)
 
+# Test programs' own code is compiled for build speed: what they exercise lives in the area
+# libraries, which keep the build type's optimisation, while -O2 on test bodies, fixtures and
+# fakes cost a fifth of each test file's compile time and bought nothing. The tests' precompiled
+# headers carry the same level, so they still fit.
+add_library(fenlark_test_options INTERFACE)
+target_compile_options(fenlark_test_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
+
 # How much debug information the build type's -g carries. "lines" (-g1) keeps functions, files
 # and lines for backtraces and sanitizer reports, but objects shrink about fourfold and each
 # file compiles about a quarter faster; scripts/test builds that way. "none" drops it all.

@@ -20,14 +20,15 @@ function(fenlark_use_library_pch target)
   target_precompile_headers(${target} REUSE_FROM fenlark_pch_lib)
 endfunction()
 
-# Tests add GoogleTest, GoogleMock, Qt Gui and simdjson.
+# Tests add GoogleTest, Qt Gui and simdjson. No test uses GoogleMock; carrying it here made every
+# test file load a larger set.
 function(fenlark_add_test_pch)
   find_package(GTest REQUIRED)
   add_library(fenlark_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/PchAnchor.cpp)
-  target_link_libraries(fenlark_pch_test PRIVATE fenlark_options Qt6::Core Qt6::Gui GTest::gtest GTest::gmock
+  target_link_libraries(fenlark_pch_test PRIVATE fenlark_options fenlark_test_options Qt6::Core Qt6::Gui GTest::gtest
     PkgConfig::SIMDJSON)
   target_precompile_headers(fenlark_pch_test PRIVATE ${_fenlark_pch_common}
-    <QtGui/QGuiApplication> <gtest/gtest.h> <gmock/gmock.h> <simdjson.h>)
+    <QtGui/QGuiApplication> <gtest/gtest.h> <simdjson.h>)
 endfunction()
 
 function(fenlark_use_test_pch target)

@@ -44,73 +44,23 @@ struct Recorder
 // temporary folder and settings of their own.
 struct FacadeHarness
 {
-    FacadeHarness()
-        : client(std::make_shared<FakeBackendClient>())
-        , auth(std::make_shared<FakeAuthSource>())
-        , timers(std::make_shared<FakeTimers>())
-        , settings(std::make_shared<QSettings>(snapshots.dir.filePath(QStringLiteral("facade.ini")), QSettings::IniFormat))
-    {
-        snapshots.cache->prepare("user_1:org_1");
-        FenlarkBackend::Dependencies d;
-        d.client = client;
-        d.snapshots = snapshots.cache;
-        d.auth = auth;
-        d.timers = timers;
-        d.settings = settings;
-        d.now = [this] { return now; };
-        d.watchNetworkPath = false;
-        facade = std::make_unique<FenlarkBackend>(std::move(d));
-    }
+    FacadeHarness();
+    ~FacadeHarness();
 
     // Noon of a day, in the pinned time zone.
-    static std::chrono::system_clock::time_point day(int year, int month, int dayOfMonth)
-    {
-        return std::chrono::system_clock::time_point(std::chrono::milliseconds(
-            QDateTime(QDate(year, month, dayOfMonth), QTime(12, 0)).toMSecsSinceEpoch()));
-    }
+    static std::chrono::system_clock::time_point day(int year, int month, int dayOfMonth);
 
     snapshots::OfflineSnapshotCache &cache() { return *snapshots.cache; }
 
     // Signs user_1 of org_1 in and lets the client report it: the data sets get armed.
-    void signInAndArm()
-    {
-        auth->signIn(QStringLiteral("user_1"));
-        client->auth.send(BackendAuthState::Authenticated);
-        deliver();
-    }
+    void signInAndArm();
     // The latest live query of `name` that is still subscribed.
-    std::optional<FakeBackendClient::Request> live(const std::string &name, const std::string &argsPart = {}) const
-    {
-        const auto all = client->requests();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (it->kind == "query" && it->name == name && !*it->cancelled && it->args.find(argsPart) != std::string::npos)
-                return *it;
-        return std::nullopt;
-    }
+    std::optional<FakeBackendClient::Request> live(const std::string &name, const std::string &argsPart = {}) const;
     // The latest mutation or action of `name`.
-    std::optional<FakeBackendClient::Request> call(const std::string &name) const
-    {
-        const auto all = client->requests();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (it->kind != "query" && it->name == name)
-                return *it;
-        return std::nullopt;
-    }
-    std::size_t calls(const std::string &name) const
-    {
-        std::size_t n = 0;
-        for (const auto &r : client->requests())
-            n += r.kind != "query" && r.name == name ? 1 : 0;
-        return n;
-    }
+    std::optional<FakeBackendClient::Request> call(const std::string &name) const;
+    std::size_t calls(const std::string &name) const;
     // Answers the latest one-shot query of `name` (its value, then finished).
-    void answer(const std::string &name, const std::string &json, const std::string &argsPart = {})
-    {
-        auto request = live(name, argsPart);
-        ASSERT_TRUE(request) << name;
-        request->answer(json);
-        drain();
-    }
+    void answer(const std::string &name, const std::string &json, const std::string &argsPart = {});
     template<class T>
     void send(const std::string &name, const T &value, const std::string &argsPart = {})
     {
@@ -119,13 +69,9 @@ struct FacadeHarness
         request->send(records::recordType<T>().encode(&value).value());
         deliver();
     }
-    void deliver() { QCoreApplication::processEvents(); }
+    void deliver();
     // Lets chains of queued steps run to their end.
-    void drain()
-    {
-        for (int i = 0; i < 8; ++i)
-            QCoreApplication::processEvents();
-    }
+    void drain();
     void settle() { snapshots.settle(); }
 
     snapshots::testing::CacheHarness snapshots;

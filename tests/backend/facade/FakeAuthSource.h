@@ -18,26 +18,16 @@ public:
         bool skipCache = false;
     };
 
-    bool isLoaded() const override { return loaded; }
-    std::optional<auth::AuthUser> user() const override { return currentUser; }
-    std::optional<auth::AuthSession> session() const override { return currentSession; }
-    void getToken(const QString &templateName, int expirationBufferSeconds, bool skipCache, TokenDone done) override
-    {
-        tokenRequests.push_back({templateName, expirationBufferSeconds, skipCache});
-        done(tokenAnswer);
-    }
+    FakeAuthSource();
+    ~FakeAuthSource() override;
 
-    void signIn(const QString &userId, std::optional<QString> organizationId = QStringLiteral("org_1"))
-    {
-        loaded = true;
-        currentUser = auth::AuthUser{userId, QStringLiteral("Pat"), QStringLiteral("Lee"), QStringLiteral("pat@example.com")};
-        currentSession = auth::AuthSession{QStringLiteral("sess_1"), QStringLiteral("active"), organizationId.value_or(QString())};
-    }
-    void signOut()
-    {
-        currentUser.reset();
-        currentSession.reset();
-    }
+    bool isLoaded() const override;
+    std::optional<auth::AuthUser> user() const override;
+    std::optional<auth::AuthSession> session() const override;
+    void getToken(const QString &templateName, int expirationBufferSeconds, bool skipCache, TokenDone done) override;
+
+    void signIn(const QString &userId, std::optional<QString> organizationId = QStringLiteral("org_1"));
+    void signOut();
 
     bool loaded = false;
     std::optional<auth::AuthUser> currentUser;

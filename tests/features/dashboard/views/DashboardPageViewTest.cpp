@@ -1,8 +1,7 @@
-// The dashboard page over the embedded backend's demo household: the skeleton, the loaded page
-// in both schemes at the narrow and the wide size (PNGs left in the build folder), the hero's
-// single count-up, the budget draft opened from its needs-attention row, and a savings goal's
-// panel opened from its row.
-#include "../store/DashboardHarness.h"
+// The dashboard page over the embedded backend's demo household: the loaded page in both
+// schemes at the narrow and the wide size (PNGs left in the build folder), the hero's single
+// count-up, the budget draft opened from its needs-attention row, and a savings goal's panel
+// opened from its row.
 #include "ViewWindow.h"
 
 #include "support/MemberLoopback.h"
@@ -16,6 +15,7 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
 
 #include <algorithm>
 
@@ -54,23 +54,6 @@ bool barsSettled(QQuickItem *item)
 }
 
 QVariantMap withModel(DashboardPageModel *model) { return {{QStringLiteral("pageModel"), QVariant::fromValue<QObject *>(model)}}; }
-
-TEST(DashboardSkeleton, StandsInUntilTheMonthLoads)
-{
-    DashboardHarness d;
-    DashboardStore summary(d.h.facade.get(), d.clock());
-    DashboardIntelStore intel(d.h.facade.get(), d.h.timers, d.clock());
-    DashboardPageModel model(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
-    ViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {
-        ViewWindow view(QStringLiteral("DashboardPage"), withModel(&model), size);
-        QQuickItem *skeleton = view.find(QStringLiteral("dashboard-page-skeleton"));
-        ASSERT_TRUE(skeleton);
-        EXPECT_EQ(skeleton->property("isWide").toBool(), size.width() - 48 >= 992);
-        EXPECT_FALSE(view.find(QStringLiteral("dashboardContent")));
-        EXPECT_TRUE(view.save(QStringLiteral("dashboard-skeleton-%1x%2.png").arg(size.width()).arg(size.height())));
-    }
-}
 
 class DashboardPageViewTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
 {

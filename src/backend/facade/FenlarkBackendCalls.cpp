@@ -1,6 +1,15 @@
 // The category and budget calls and the named write calls the pages use.
 #include "backend/facade/FenlarkBackend.h"
 
+#include "backend/facade/LedgerEdits.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/records/BudgetRolloverMonthlySummary.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+#include "backend/records/ImportRollbackResult.h"
+#include "backend/records/ReviewQueueItem.h"
+
+#include <QPointer>
+
 #include <algorithm>
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #include "features/assistant/store/IntelligenceStore.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendCalls.h"
 #include "features/assistant/IntelligenceMonthKey.h"
 
 #include <QSettings>
@@ -54,7 +54,7 @@ QString IntelligenceStore::nowMonthKey() const
     return intelligenceUTCMonthKey(m_now());
 }
 
-void IntelligenceStore::configure(backend::FenlarkBackend *backend, Scope scope)
+void IntelligenceStore::configure(backend::BackendCalls *backend, Scope scope)
 {
     if (m_scope && *m_scope == scope && m_backend && m_backend == backend)
         return;

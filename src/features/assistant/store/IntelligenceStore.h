@@ -20,7 +20,7 @@
 class QSettings;
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendCalls;
 }
 
 namespace fenlark::assistant {
@@ -70,7 +70,7 @@ public:
 
     // Binds the store to a facade and a scope. The same scope on the same facade changes
     // nothing; anything else clears the store, and only a scope with both ids opens the feeds.
-    void configure(backend::FenlarkBackend *backend, Scope scope);
+    void configure(backend::BackendCalls *backend, Scope scope);
 
     const std::optional<IntelligenceStatus> &status() const { return m_status; }
     const std::optional<IntelligenceUnread> &unread() const { return m_unread; }
@@ -136,7 +136,7 @@ private:
     std::optional<QString> m_threadId;
     bool m_isSending = false;
     std::optional<IntelligenceUnread> m_unread;
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendCalls> m_backend;
     std::optional<Scope> m_scope;
     std::uint64_t m_scopeGeneration = 0;
     rx::Cancellable m_statusFeed;

@@ -10,7 +10,9 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Dashboard;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<DashboardStore>(DashboardStore::Dependencies{backend::callsOf(backend)});
+    };
     // Loads only when the month changed, so the page's own start costs nothing after this.
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardStore &>(store).load(); };
     d.recoverAfterReconnect = [](QObject &store) {
@@ -25,7 +27,9 @@ shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::DashboardIntel;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardIntelStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{backend::callsOf(backend)});
+    };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardIntelStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &store) {
         auto &intel = static_cast<DashboardIntelStore &>(store);
@@ -39,7 +43,9 @@ shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::DashboardSavings;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardSavingsSummaryStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<DashboardSavingsSummaryStore>(DashboardSavingsSummaryStore::Dependencies{backend::callsOf(backend)});
+    };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
     return d;
 }

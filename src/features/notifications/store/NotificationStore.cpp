@@ -64,7 +64,7 @@ std::chrono::seconds NotificationStore::inboxRetryDelay(int attempts)
     return std::chrono::seconds(std::min(5 << exponent, 60));
 }
 
-void NotificationStore::configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+void NotificationStore::configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                                   std::optional<std::string> organizationId, Done done)
 {
     NotificationScope scope{std::move(userId), std::move(organizationId)};
@@ -75,7 +75,7 @@ void NotificationStore::configure(backend::FenlarkBackend *backend, std::optiona
     const std::uint64_t generation = ++m_scopeGeneration;
     resetState();
     QPointer<NotificationStore> self(this);
-    QPointer<backend::FenlarkBackend> target(backend);
+    QPointer<backend::BackendCalls> target(backend);
     removePendingLocalNotifications([self, target, scope, generation, done] {
         // A later configure has taken over.
         if (!self || self->m_scopeGeneration != generation) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendCalls.h"
 #include "features/notifications/records/NotificationDeliveryCapabilities.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 #include "features/notifications/records/NotificationPreferences.h"
@@ -60,7 +60,7 @@ public:
 
     // Binds the store to the facade and the ids of the current sign-in (either may be absent).
     // The same facade and an equal scope change nothing.
-    void configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+    void configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                    std::optional<std::string> organizationId, Done done = {});
 
     const NotificationPreferences &preferences() const { return m_preferences; }
@@ -132,7 +132,7 @@ private:
     bool m_hasLoadedInbox = false;
     std::optional<std::string> m_preferenceErrorMessage;
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendCalls> m_backend;
     std::optional<NotificationScope> m_scope;
     std::vector<rx::Cancellable> m_cancellables;
     rx::Cancellable m_inboxCancellable;

@@ -8,11 +8,11 @@ shell::PageStoreDescriptor settingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
     d.key = shell::PageStoreKey::Settings;
-    // Made unbound: the warm-up step gives it the facade.
+    // Made unbound: the warm-up step gives it the backend.
     d.create = [](backend::FenlarkBackend *) -> std::unique_ptr<QObject> { return std::make_unique<SettingsStore>(); };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) {
         if (auto *settings = qobject_cast<SettingsStore *>(&store))
-            settings->configure(backend);
+            settings->configure(backend::callsOf(backend));
     };
     return d;
 }

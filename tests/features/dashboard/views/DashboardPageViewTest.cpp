@@ -58,8 +58,8 @@ QVariantMap withModel(DashboardPageModel *model) { return {{QStringLiteral("page
 TEST(DashboardSkeleton, StandsInUntilTheMonthLoads)
 {
     DashboardHarness d;
-    DashboardStore summary(d.h.facade.get(), d.clock());
-    DashboardIntelStore intel(d.h.facade.get(), d.h.timers, d.clock());
+    DashboardStore summary({d.h.facade.get(), d.clock()});
+    DashboardIntelStore intel({d.h.facade.get(), d.h.timers, d.clock()});
     DashboardPageModel model(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
     ViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {
@@ -79,10 +79,10 @@ protected:
     {
         ASSERT_TRUE(start());
         ASSERT_TRUE(signIn());
-        summary = std::make_unique<DashboardStore>(facade.get(), clock());
-        intel = std::make_unique<DashboardIntelStore>(facade.get(), nullptr, clock());
+        summary = std::make_unique<DashboardStore>(DashboardStore::Dependencies{facade.get(), clock()});
+        intel = std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{facade.get(), nullptr, clock()});
         model = std::make_unique<DashboardPageModel>(facade.get(), summary.get(), intel.get(), nullptr, clock());
-        savingsStore = std::make_unique<savings::SavingsStore>(facade.get());
+        savingsStore = std::make_unique<savings::SavingsStore>(savings::SavingsStore::Dependencies{facade.get()});
         model->setSavingsStore(savingsStore.get());
         model->setSlideOver(&slideOver);
     }

@@ -195,14 +195,15 @@ bool FenlarkApp::start()
     m_breadcrumbs = std::make_unique<shell::IssueBreadcrumbs>();
     m_toasts = std::make_unique<shell::ToastActivity>();
     // The assistant follows the signed-in user and household; signing out clears it.
-    m_intelligence = std::make_unique<assistant::IntelligenceStore>(*m_timers, m_settings.get());
+    m_intelligence = std::make_unique<assistant::IntelligenceStore>(
+        assistant::IntelligenceStore::Dependencies{*m_timers, m_settings.get()});
     m_root->addSessionStore([intelligence = m_intelligence.get(), facade = &m_services->facade()](
                                 SessionBackend &, const std::optional<QString> &userId,
                                 const std::optional<QString> &organizationId) {
         intelligence->configure(facade, {userId, organizationId});
     });
-    m_notifications = std::make_unique<notifications::NotificationStore>(*m_notificationCenter, *m_notificationDelegate,
-                                                                          *m_push, *m_timers);
+    m_notifications = std::make_unique<notifications::NotificationStore>(
+        notifications::NotificationStore::Dependencies{*m_notificationCenter, *m_notificationDelegate, *m_push, *m_timers});
     m_root->addSessionStore([store = m_notifications.get(), facade = &m_services->facade()](
                                 SessionBackend &, const std::optional<QString> &userId,
                                 const std::optional<QString> &organizationId) {

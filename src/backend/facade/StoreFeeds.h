@@ -32,14 +32,16 @@ public:
     bool isCurrent(std::uint64_t generation) const { return generation == m_generation; }
     // True while a kept feed is open; a failed one keeps its handle until `reset`.
     bool isOpen() const { return !m_feeds.isEmpty(); }
+    // Closes the kept feeds; the generation stays.
+    void close() { m_feeds.cancel(); }
+    // A new generation without closing anything; returns it.
+    std::uint64_t advance() { return ++m_generation; }
     // Closes the kept feeds and starts a new generation; returns it.
     std::uint64_t reset()
     {
-        m_feeds.cancel();
-        return ++m_generation;
+        close();
+        return advance();
     }
-    // A new generation without closing anything.
-    std::uint64_t advance() { return ++m_generation; }
 
     // Subscribes `values`: each value goes to `onValue(owner, value)` and the end to
     // `onEnd(owner, completion)` (functions or member functions of the owner), only while the owner lives and the generation is still the

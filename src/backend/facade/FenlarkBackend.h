@@ -4,7 +4,6 @@
 #include "backend/facade/AuthSessionSource.h"
 #include "backend/facade/BackendClient.h"
 #include "backend/records/BackendConnectionState.h"
-#include "backend/records/CategoryTransactionsPage.h"
 #include "backend/records/TransactionPage.h"
 #include "platform/reactive/Reactive.h"
 #include "platform/realtime/ClientOptions.h"
@@ -27,9 +26,6 @@
 class QSettings;
 
 namespace fenlark::records {
-struct BudgetRolloverMonthlySummary;
-struct CategoryMonthlyTrend;
-struct ImportRollbackResult;
 struct RecurringCreateFromTransactionResult;
 struct RecurringLinkTransactionResult;
 struct ReviewQueueItem;
@@ -45,14 +41,15 @@ namespace fenlark::backend {
 class AccountDetailModel;
 class ReviewQueueModel;
 class TransactionHistoryModel;
-struct RolloverPolicy;
 struct TransactionEdit;
 struct TransactionPatch;
 
-// The one backend facade of the window, on the main thread: it holds the backend client and
-// the snapshot cache, follows the connection state and offers the typed calls every store
-// uses (declared in BackendCalls, the app-wide data sets in AppDataSets). Live queries are gated on being signed in; their values, and the failures of every
-// call, reach subscribers on the main thread.
+// The one backend facade of the window, on the main thread: the session. It holds the backend
+// client and the snapshot cache, follows the connection state, signs in, bootstraps the
+// household, retries, fills the app-wide data sets (AppDataSets) and serves the generic calls
+// every store uses (BackendCalls). Live queries are gated on being signed in; their values,
+// and the failures of every call, reach subscribers on the main thread. Stores include
+// BackendCalls.h, not this.
 class FenlarkBackend : public AppDataSets
 {
     Q_OBJECT
@@ -247,41 +244,12 @@ public:
     std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const;
     void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category);
 
-    // Category and budget calls of the category pages.
-    using RolloverPolicy = backend::RolloverPolicy;
-    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
-    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> categoryMonthlyTrends(const std::string &categoryId);
-    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
-    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
-    rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
-    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
-    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
-                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
-
-    // Named write calls.
-    rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
-    rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
-    rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
-                                                        const std::optional<std::string> &categoryGroupId,
-                                                        const std::optional<std::string> &color, const std::optional<std::string> &icon);
-    rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
-    rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
-    static BackendArgs reviewConfirmationItems(const std::vector<records::ReviewQueueItem> &items);
-    rx::Publisher<std::string, ClientError> markAsTransfer(const std::string &transactionId);
-    rx::Publisher<std::string, ClientError> confirmTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
-    rx::Publisher<std::string, ClientError> rejectTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
-    rx::Publisher<records::ImportRollbackResult, ClientError> rollbackImport(const std::string &importId);
-    rx::Publisher<records::BudgetTag, ClientError> createTag(const std::string &name, const std::optional<std::string> &color);
-    rx::Publisher<records::BudgetTag, ClientError> updateTag(const std::string &tagId, const std::string &name, const std::string &color);
-    rx::Publisher<std::string, ClientError> deleteTag(const std::string &tagId);
-
     // Transaction search over the whole history: one search at a time, stale replies dropped.
     void searchTransactions(const std::string &term);
     Q_INVOKABLE void search(const QString &term) { searchTransactions(term.toStdString()); }
     void clearTransactionSearchResults();
     const std::string &transactionSearchTerm() const { return m_transactionSearchTerm; }
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
-
 
     QString connectionStateLabel() const { return QString::fromLatin1(connectionState().label()); }
     QString connectionMessage() const { return QString::fromStdString(connectionState().message()); }

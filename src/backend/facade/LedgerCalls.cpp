@@ -1,8 +1,6 @@
-// The category and budget calls and the named write calls the pages use.
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/LedgerCalls.h"
 
-#include "backend/facade/LedgerEdits.h"
-#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/FenlarkBackend.h"
 #include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryMonthlyTrend.h"
 #include "backend/records/ImportRollbackResult.h"
@@ -29,26 +27,35 @@ std::string trimmedText(const std::string &text, const char *blanks)
 
 } // namespace
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteCategory(const std::string &categoryId)
+LedgerCalls::LedgerCalls(FenlarkBackend &facade)
+    : m_facade(facade)
 {
-    QPointer<FenlarkBackend> self(this);
-    return afterSuccess<std::string>(mutation("categories:deleteCategory", BackendArgs().set("categoryId", categoryId)),
-                                     [self](const std::string &) {
-                                         if (self)
-                                             self->refreshTransactionHistory();
-                                     });
 }
 
-rx::Publisher<std::vector<CategoryMonthlyTrend>, OneShotFailure> FenlarkBackend::categoryMonthlyTrends(const std::string &categoryId)
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::refreshingHistory(rx::Publisher<std::string, ClientError> call)
 {
-    return oneShotQuery<std::vector<CategoryMonthlyTrend>>("analytics:getCategoryMonthlyTrends",
+    QPointer<FenlarkBackend> facade(&m_facade);
+    return call.handleEvents({.onValue = [facade](const std::string &) {
+        if (facade)
+            facade->refreshTransactionHistory();
+    }});
+}
+
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteCategory(const std::string &categoryId)
+{
+    return refreshingHistory(m_facade.mutation("categories:deleteCategory", BackendArgs().set("categoryId", categoryId)));
+}
+
+rx::Publisher<std::vector<CategoryMonthlyTrend>, OneShotFailure> LedgerCalls::categoryMonthlyTrends(const std::string &categoryId)
+{
+    return m_facade.oneShotQuery<std::vector<CategoryMonthlyTrend>>("analytics:getCategoryMonthlyTrends",
                                                            BackendArgs().set("categoryId", categoryId).set("allMonths", true));
 }
 
 rx::Publisher<std::optional<BudgetRolloverMonthlySummary>, OneShotFailure>
-FenlarkBackend::rolloverMonthlySummary(const std::string &month, const std::string &categoryId)
+LedgerCalls::rolloverMonthlySummary(const std::string &month, const std::string &categoryId)
 {
-    return oneShotQuery<std::vector<BudgetRolloverMonthlySummary>>(
+    return m_facade.oneShotQuery<std::vector<BudgetRolloverMonthlySummary>>(
                "budgetRollovers:getMonthlySummary", BackendArgs().set("month", month).set("categoryId", categoryId).set("scope", "joint"))
         .map([](std::vector<BudgetRolloverMonthlySummary> list) {
             return list.empty() ? std::optional<BudgetRolloverMonthlySummary>() : std::optional(std::move(list.front()));
@@ -56,14 +63,14 @@ FenlarkBackend::rolloverMonthlySummary(const std::string &month, const std::stri
 }
 
 rx::Publisher<CategoryTransactionsPage, OneShotFailure>
-FenlarkBackend::categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize)
+LedgerCalls::categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize)
 {
-    return oneShotQuery<CategoryTransactionsPage>(
+    return m_facade.oneShotQuery<CategoryTransactionsPage>(
         "transactions:getTransactionsByCategory",
         BackendArgs().set("categoryId", categoryId).set("paginationOpts", BackendArgs::pagination(pageSize, cursor)));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::setBudget(const std::string &categoryId, const std::string &month,
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::setBudget(const std::string &categoryId, const std::string &month,
                                                                             double amount,
                                                                             const std::optional<RolloverPolicy> &rolloverPolicy)
 {
@@ -73,20 +80,20 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::setBudget(cons
                                        .set("enabled", rolloverPolicy->enabled)
                                        .set("effectiveMonth", rolloverPolicy->effectiveMonth)
                                        .set("openingBalance", rolloverPolicy->openingBalance));
-    return mutation("budgets:setBudget", std::move(args));
+    return m_facade.mutation("budgets:setBudget", std::move(args));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteAccountAndHistory(const std::string &accountId)
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteAccountAndHistory(const std::string &accountId)
 {
-    return mutation("accounts:deleteAccountAndHistory", BackendArgs().set("accountId", accountId));
+    return m_facade.mutation("accounts:deleteAccountAndHistory", BackendArgs().set("accountId", accountId));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::unlinkAccountSync(const std::string &accountId)
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::unlinkAccountSync(const std::string &accountId)
 {
-    return mutation("accounts:unlinkAccountSync", BackendArgs().set("accountId", accountId));
+    return m_facade.mutation("accounts:unlinkAccountSync", BackendArgs().set("accountId", accountId));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::addCategory(const std::string &name, const std::string &type,
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::addCategory(const std::string &name, const std::string &type,
                                                                               const std::optional<std::string> &categoryGroupId,
                                                                               const std::optional<std::string> &color,
                                                                               const std::optional<std::string> &icon)
@@ -95,15 +102,15 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::addCategory(co
     for (const auto &[key, value] : {std::pair{"categoryGroupId", &categoryGroupId}, std::pair{"color", &color}, std::pair{"icon", &icon}})
         if (*value && !(*value)->empty())
             args.set(key, **value);
-    return mutation<std::string>("categories:addCategory", std::move(args));
+    return m_facade.mutation<std::string>("categories:addCategory", std::move(args));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteReviewRule(const std::string &ruleId)
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteReviewRule(const std::string &ruleId)
 {
-    return mutation("review:deleteRule", BackendArgs().set("ruleId", ruleId));
+    return m_facade.mutation("review:deleteRule", BackendArgs().set("ruleId", ruleId));
 }
 
-BackendArgs FenlarkBackend::reviewConfirmationItems(const std::vector<ReviewQueueItem> &items)
+BackendArgs LedgerCalls::reviewConfirmationItems(const std::vector<ReviewQueueItem> &items)
 {
     std::string list = "[";
     for (const auto &item : items) {
@@ -128,53 +135,48 @@ BackendArgs FenlarkBackend::reviewConfirmationItems(const std::vector<ReviewQueu
     return args;
 }
 
-rx::Publisher<double, realtime::ClientError> FenlarkBackend::confirmReviewTransactions(const std::vector<ReviewQueueItem> &items)
+rx::Publisher<double, realtime::ClientError> LedgerCalls::confirmReviewTransactions(const std::vector<ReviewQueueItem> &items)
 {
-    return mutation<double>("review:confirmTransactions", reviewConfirmationItems(items));
+    return m_facade.mutation<double>("review:confirmTransactions", reviewConfirmationItems(items));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::markAsTransfer(const std::string &transactionId)
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::markAsTransfer(const std::string &transactionId)
 {
-    return mutation("transferMatch:markAsTransfer", BackendArgs().set("transactionId", transactionId));
+    return m_facade.mutation("transferMatch:markAsTransfer", BackendArgs().set("transactionId", transactionId));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::confirmTransferMatch(const std::string &outflowTxnId,
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::confirmTransferMatch(const std::string &outflowTxnId,
                                                                                        const std::string &inflowTxnId)
 {
-    QPointer<FenlarkBackend> self(this);
-    return afterSuccess<std::string>(
-        mutation("transferMatch:confirmTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId)),
-        [self](const std::string &) {
-            if (self)
-                self->refreshTransactionHistory();
-        });
+    return refreshingHistory(m_facade.mutation("transferMatch:confirmTransferMatch",
+                                               BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId)));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::rejectTransferMatch(const std::string &outflowTxnId,
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::rejectTransferMatch(const std::string &outflowTxnId,
                                                                                       const std::string &inflowTxnId)
 {
-    return mutation("transferMatch:rejectTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId));
+    return m_facade.mutation("transferMatch:rejectTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId));
 }
 
-rx::Publisher<ImportRollbackResult, realtime::ClientError> FenlarkBackend::rollbackImport(const std::string &importId)
+rx::Publisher<ImportRollbackResult, realtime::ClientError> LedgerCalls::rollbackImport(const std::string &importId)
 {
-    return mutation<ImportRollbackResult>("imports:rollbackImport", BackendArgs().set("importId", importId));
+    return m_facade.mutation<ImportRollbackResult>("imports:rollbackImport", BackendArgs().set("importId", importId));
 }
 
-rx::Publisher<BudgetTag, realtime::ClientError> FenlarkBackend::createTag(const std::string &name, const std::optional<std::string> &color)
+rx::Publisher<BudgetTag, realtime::ClientError> LedgerCalls::createTag(const std::string &name, const std::optional<std::string> &color)
 {
-    return mutation<BudgetTag>("tags:createTag", BackendArgs().set("name", name).setIfGiven("color", color));
+    return m_facade.mutation<BudgetTag>("tags:createTag", BackendArgs().set("name", name).setIfGiven("color", color));
 }
 
-rx::Publisher<BudgetTag, realtime::ClientError> FenlarkBackend::updateTag(const std::string &tagId, const std::string &name,
+rx::Publisher<BudgetTag, realtime::ClientError> LedgerCalls::updateTag(const std::string &tagId, const std::string &name,
                                                                           const std::string &color)
 {
-    return mutation<BudgetTag>("tags:updateTag", BackendArgs().set("tagId", tagId).set("name", name).set("color", color));
+    return m_facade.mutation<BudgetTag>("tags:updateTag", BackendArgs().set("tagId", tagId).set("name", name).set("color", color));
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteTag(const std::string &tagId)
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteTag(const std::string &tagId)
 {
-    return mutation("tags:deleteTag", BackendArgs().set("tagId", tagId));
+    return m_facade.mutation("tags:deleteTag", BackendArgs().set("tagId", tagId));
 }
 
 } // namespace fenlark::backend

@@ -48,12 +48,4 @@ struct TransactionPatch
     std::optional<std::string> month = {}; // "yyyy-MM"
 };
 
-// How a category's unspent budget carries into later months.
-struct RolloverPolicy
-{
-    bool enabled = false;
-    std::string effectiveMonth;
-    double openingBalance = 0;
-};
-
 } // namespace fenlark::backend

@@ -44,8 +44,9 @@ public:
     }
 
     // Subscribes `values`: each value goes to `onValue(owner, value)` and the end to
-    // `onEnd(owner, completion)` (functions or member functions of the owner), only while the owner lives and the generation is still the
-    // one the feed was opened in. The returned handle ends the feed.
+    // `onEnd(owner, completion)` (functions, or member functions of the owner), only while the
+    // owner lives and the generation is still the one the feed was opened in. The returned
+    // handle ends the feed.
     template<class Owner, class T, class E, class OnValue, class OnEnd>
     rx::Cancellable watch(Owner &owner, rx::Publisher<T, E> values, OnValue onValue, OnEnd onEnd) const
     {

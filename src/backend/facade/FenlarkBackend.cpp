@@ -2,9 +2,16 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/calls/DateKeys.h"
-#include "platform/Logging.h"
+#include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/NetworkPathWatcher.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
+#include "platform/Logging.h"
 #include "platform/realtime/QtTimerSource.h"
+
+#include <QPointer>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -43,7 +50,7 @@ struct FenlarkBackend::LoginTask
 };
 
 FenlarkBackend::FenlarkBackend(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : AppDataSets(parent)
 {
     Dependencies d = withDefaults(std::move(dependencies));
     m_client = std::move(d.client);
@@ -67,6 +74,16 @@ FenlarkBackend::FenlarkBackend(std::shared_ptr<BackendClient> client,
 }
 
 FenlarkBackend::~FenlarkBackend() = default;
+
+QObject *FenlarkBackend::historyModel()
+{
+    return m_history;
+}
+
+QObject *FenlarkBackend::reviewModel()
+{
+    return m_review;
+}
 
 std::string FenlarkBackend::todayDateKey() const
 {

@@ -1,48 +1,14 @@
 #pragma once
 
-#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/AppDataSets.h"
 #include "backend/facade/AuthSessionSource.h"
-#include "backend/facade/BackendArgs.h"
 #include "backend/facade/BackendClient.h"
-#include "backend/facade/DecodedResults.h"
-#include "backend/facade/OneShotQueryError.h"
-#include "backend/facade/ReviewQueueModel.h"
-#include "backend/facade/TransactionHistoryModel.h"
-#include "backend/records/AccountTrustState.h"
 #include "backend/records/BackendConnectionState.h"
-#include "backend/records/BudgetAccount.h"
-#include "backend/records/BudgetCategory.h"
-#include "backend/records/BudgetCategoryGroup.h"
-#include "backend/records/BudgetTag.h"
-#include "backend/records/CategoryAnnualBill.h"
-#include "backend/records/BudgetRolloverMonthlySummary.h"
-#include "backend/records/CategoryBudgetBreakdownItem.h"
-#include "backend/records/CategoryMonthlyTrend.h"
-#include "backend/records/CategoryTransactionsPage.h"
-#include "backend/records/ImportRollbackResult.h"
-#include "backend/records/RecurringCreateFromTransactionResult.h"
-#include "backend/records/RecurringLinkTransactionResult.h"
-#include "backend/records/TransactionCategoryLine.h"
-#include "backend/records/CategoryRecurringLoad.h"
-#include "backend/records/ImportHistoryItem.h"
-#include "backend/records/InstitutionLogo.h"
-#include "backend/records/NetWorthHistory.h"
-#include "backend/records/ReviewRule.h"
 #include "backend/records/TransactionPage.h"
-#include "backend/records/TransactionSearchPage.h"
-#include "backend/records/TransactionSearchResponse.h"
-#include "backend/records/TransactionSummary.h"
-#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/Reactive.h"
-#include "platform/realtime/ClientError.h"
 #include "platform/realtime/ClientOptions.h"
 
-#include <QDate>
 #include <QDateTime>
-#include <QObject>
-#include <QPointer>
-#include <QSettings>
-#include <QThreadPool>
 #include <QUuid>
 
 #include <atomic>
@@ -57,13 +23,34 @@
 #include <string>
 #include <utility>
 
+class QSettings;
+
+namespace fenlark::records {
+struct RecurringCreateFromTransactionResult;
+struct RecurringLinkTransactionResult;
+struct ReviewQueueItem;
+struct TransactionSearchMatchedCategory;
+} // namespace fenlark::records
+
+namespace fenlark::snapshots {
+class OfflineSnapshotCache;
+}
+
 namespace fenlark::backend {
 
-// The one backend facade of the window, on the main thread: it holds the backend client and
-// the snapshot cache, follows the connection state and offers the typed calls every store
-// uses. Live queries are gated on being signed in; their values, and the failures of every
-// call, reach subscribers on the main thread.
-class FenlarkBackend : public QObject
+class AccountDetailModel;
+class ReviewQueueModel;
+class TransactionHistoryModel;
+struct TransactionEdit;
+struct TransactionPatch;
+
+// The one backend facade of the window, on the main thread: the session. It holds the backend
+// client and the snapshot cache, follows the connection state, signs in, bootstraps the
+// household, retries, fills the app-wide data sets (AppDataSets) and serves the generic calls
+// every store uses (BackendCalls). Live queries are gated on being signed in; their values,
+// and the failures of every call, reach subscribers on the main thread. Stores include
+// BackendCalls.h, not this.
+class FenlarkBackend : public AppDataSets
 {
     Q_OBJECT
     Q_PROPERTY(QString connectionState READ connectionStateLabel NOTIFY connectionStateChanged)
@@ -114,9 +101,7 @@ public:
     // True when connected, false when idle or signed out, nothing while connecting or failed;
     // never the same value twice in a row.
     rx::Publisher<bool> signedInPublisher() const;
-    // True at once while connected, else with the first connected state; false only when the
-    // facade goes away first.
-    rx::Publisher<bool> waitUntilConnected();
+    rx::Publisher<bool> waitUntilConnected() override;
 
     bool isAccountBlocked() const { return m_isAccountBlocked; }
     // Marks the account blocked, once, when a failed live query says so.
@@ -130,26 +115,8 @@ public:
     // Replaced whenever the facade empties its data; views key their loads on it.
     const QUuid &snapshotGeneration() const { return m_snapshotGeneration; }
 
-    // The app-wide data sets, kept live while signed in.
-    const std::vector<records::BudgetAccount> &accounts() const { return m_accounts; }
-    const std::map<std::string, records::AccountTrustState> &accountTrust() const { return m_accountTrust; }
-    // The institution logos as last delivered, for the logo catalog.
-    const std::vector<records::InstitutionLogo> &institutionLogos() const { return m_institutionLogos; }
-    const records::NetWorthHistory &netWorthHistory() const { return m_netWorthHistory; }
-    const std::vector<records::ImportHistoryItem> &importHistory() const { return m_importHistory; }
-    const std::vector<records::BudgetCategory> &categories() const { return m_categories; }
-    const std::vector<records::BudgetCategoryGroup> &categoryGroups() const { return m_categoryGroups; }
-    const std::vector<records::BudgetTag> &tags() const { return m_tags; }
-    const std::vector<records::CategoryBudgetBreakdownItem> &categoryBudgetBreakdown() const { return m_categoryBudgetBreakdown; }
-    const std::map<std::string, records::CategoryRecurringLoad> &categoryRecurringLoad() const { return m_categoryRecurringLoad; }
-    const std::map<std::string, records::CategoryAnnualBill> &categoryAnnualBill() const { return m_categoryAnnualBill; }
-    const records::TransactionSummary &transactionSummary() const { return m_transactionSummary; }
-    const std::vector<records::BudgetTransaction> &recentTransactions() const { return m_recentTransactions; }
-    const std::vector<records::ReviewRule> &reviewRules() const { return m_reviewRules; }
     double reviewPendingPageSize() const { return m_reviewPendingPageSize; }
     void setReviewPendingPageSize(double size) { m_reviewPendingPageSize = size; }
-    static records::TransactionSummary emptySummary();
-    static records::NetWorthHistory emptyNetWorthHistory();
 
     TransactionHistoryModel &history() { return *m_history; }
     ReviewQueueModel &review() { return *m_review; }
@@ -197,9 +164,7 @@ public:
     bool hasBootstrappedForCurrentSession() const { return m_hasBootstrappedForCurrentSession; }
     static std::string bootstrapKey(const std::string &userId, const std::optional<std::string> &organizationId);
 
-    // The named retry service of live subscriptions: after 2, 4, 8, 16, 32, then every 60
-    // seconds per name; never while blocked, nor when signed out or idle once the wait ends.
-    void scheduleSubscriptionRetry(const std::string &name, std::function<void()> retry);
+    void scheduleSubscriptionRetry(const std::string &name, std::function<void()> retry) override;
     void markSubscriptionHealthy(const std::string &name);
     void handleCoreSubscriptionCompletion(const rx::Completion<ClientError> &completion, const std::string &name,
                                           std::function<void()> retry);
@@ -261,37 +226,10 @@ public:
 
     // Edits of one transaction. Once the backend has accepted one, the loaded copies of the
     // row (history, recent list, search results, account pages) are patched at once.
-    // Leave (no value), clear (an empty value) or set an optional text.
+    // The types live in LedgerEdits.h.
     using TextEdit = std::optional<std::optional<std::string>>;
-    struct TransactionEdit
-    {
-        std::string transactionId;
-        std::optional<std::string> type = {};
-        std::optional<double> amount = {};
-        std::optional<std::string> categoryId = {};
-        std::optional<std::string> description = {};
-        std::optional<std::string> displayNameOverride = {};
-        std::optional<std::string> note = {};
-        std::optional<QDate> date = {};
-        std::optional<std::string> transferAccountId = {};
-        std::optional<std::vector<records::TransactionCategoryLine>> categoryLines = {};
-        std::optional<std::vector<std::string>> tagIds = {};
-        bool resolveReview = false;
-    };
-    struct TransactionPatch
-    {
-        std::string transactionId;
-        std::optional<std::string> type = {};
-        std::optional<double> amount = {};
-        std::optional<records::BudgetCategory> category = {};
-        std::optional<std::vector<records::BudgetTag>> tags = {};
-        std::optional<std::vector<records::TransactionCategoryLine>> categoryLines = {};
-        std::optional<std::string> description = {};
-        TextEdit displayNameOverride = {};
-        TextEdit note = {};
-        std::optional<std::string> date = {};  // "yyyy-MM-dd"
-        std::optional<std::string> month = {}; // "yyyy-MM"
-    };
+    using TransactionEdit = backend::TransactionEdit;
+    using TransactionPatch = backend::TransactionPatch;
     // The amount as sent: made negative for an expense and positive for income and refunds;
     // every other type, and no type, keeps the sign given.
     static double signedAmount(const std::optional<std::string> &type, double amount);
@@ -306,39 +244,6 @@ public:
     std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const;
     void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category);
 
-    // Category and budget calls of the category pages.
-    struct RolloverPolicy
-    {
-        bool enabled = false;
-        std::string effectiveMonth;
-        double openingBalance = 0;
-    };
-    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
-    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> categoryMonthlyTrends(const std::string &categoryId);
-    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
-    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
-    rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
-    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
-    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
-                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
-
-    // Named write calls.
-    rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
-    rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
-    rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
-                                                        const std::optional<std::string> &categoryGroupId,
-                                                        const std::optional<std::string> &color, const std::optional<std::string> &icon);
-    rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
-    rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
-    static BackendArgs reviewConfirmationItems(const std::vector<records::ReviewQueueItem> &items);
-    rx::Publisher<std::string, ClientError> markAsTransfer(const std::string &transactionId);
-    rx::Publisher<std::string, ClientError> confirmTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
-    rx::Publisher<std::string, ClientError> rejectTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
-    rx::Publisher<records::ImportRollbackResult, ClientError> rollbackImport(const std::string &importId);
-    rx::Publisher<records::BudgetTag, ClientError> createTag(const std::string &name, const std::optional<std::string> &color);
-    rx::Publisher<records::BudgetTag, ClientError> updateTag(const std::string &tagId, const std::string &name, const std::string &color);
-    rx::Publisher<std::string, ClientError> deleteTag(const std::string &tagId);
-
     // Transaction search over the whole history: one search at a time, stale replies dropped.
     void searchTransactions(const std::string &term);
     Q_INVOKABLE void search(const QString &term) { searchTransactions(term.toStdString()); }
@@ -346,68 +251,14 @@ public:
     const std::string &transactionSearchTerm() const { return m_transactionSearchTerm; }
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
 
-    // Every new result of a query while signed in, decoded into T off the main thread and
-    // delivered on it. Signing out parks the query without ending it; signing in subscribes
-    // anew. Ends only by failing, after the blocked-account check has run.
-    rx::Publisher<records::AnyValue, ClientError> liveQuery(std::string name, BackendArgs args, const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, ClientError> liveQuery(std::string name, BackendArgs args = {})
-    {
-        return typedValues<T>(liveQuery(std::move(name), std::move(args), records::recordType<T>()));
-    }
-
-    // The value last written under `key` (memory, else a still-current file) first, then the
-    // live values, each written back under `key` before the subscriber sees it. The live query
-    // is subscribed only once the snapshot step has finished.
-    rx::Publisher<records::AnyValue, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key,
-                                                                  const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key)
-    {
-        return typedValues<T>(cachedLiveQuery(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
-    }
-
-    // The first result of a query, on the main thread, whatever the connection state; fails
-    // with the client's error, or with OneShotQueryError when the stream ends without a value.
-    rx::Publisher<records::AnyValue, OneShotFailure> oneShotQuery(std::string name, BackendArgs args, const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, OneShotFailure> oneShotQuery(std::string name, BackendArgs args = {})
-    {
-        return typedValues<T>(oneShotQuery(std::move(name), std::move(args), records::recordType<T>()));
-    }
-    // The same, subscribed on the shared worker pool; the outcome arrives off the main thread.
-    rx::Publisher<records::AnyValue, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args,
-                                                                            const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args = {})
-    {
-        return typedValues<T>(backgroundOneShotQuery(std::move(name), std::move(args), records::recordType<T>()));
-    }
-
-    // Write calls: the decoded result, or the raw JSON text, on the main thread.
-    rx::Publisher<records::AnyValue, ClientError> mutation(std::string name, BackendArgs args, const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, ClientError> mutation(std::string name, BackendArgs args = {})
-    {
-        return typedValues<T>(mutation(std::move(name), std::move(args), records::recordType<T>()));
-    }
-    rx::Publisher<std::string, ClientError> mutation(std::string name, BackendArgs args = {});
-    rx::Publisher<records::AnyValue, ClientError> action(std::string name, BackendArgs args, const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, ClientError> action(std::string name, BackendArgs args = {})
-    {
-        return typedValues<T>(action(std::move(name), std::move(args), records::recordType<T>()));
-    }
-    rx::Publisher<std::string, ClientError> action(std::string name, BackendArgs args = {});
-
     QString connectionStateLabel() const { return QString::fromLatin1(connectionState().label()); }
     QString connectionMessage() const { return QString::fromStdString(connectionState().message()); }
-    bool isConnected() const { return connectionState().kind() == ConnectionState::Kind::Connected; }
+    bool isConnected() const override { return connectionState().kind() == ConnectionState::Kind::Connected; }
     QDateTime snapshotDateTime() const { return m_snapshotDate.value_or(QDateTime()); }
     QString currentMonthText() const { return QString::fromStdString(m_currentMonth); }
     QString netWorthRangeText() const { return QString::fromStdString(m_netWorthRange); }
-    QObject *historyModel() { return m_history; }
-    QObject *reviewModel() { return m_review; }
+    QObject *historyModel();
+    QObject *reviewModel();
 
 Q_SIGNALS:
     // The backend keeps refusing the signed-in session's tokens: the session is over. Whoever
@@ -420,20 +271,17 @@ Q_SIGNALS:
     void currentMonthChanged();
     void isBootstrappingChanged();
     void netWorthRangeChanged();
-    void accountsChanged();
-    void accountTrustChanged();
-    void institutionLogosChanged();
-    void netWorthHistoryChanged();
-    void importHistoryChanged();
-    void categoriesChanged();
-    void categoryGroupsChanged();
-    void tagsChanged();
-    void categoryBudgetBreakdownChanged();
-    void categoryRecurringLoadChanged();
-    void categoryAnnualBillChanged();
-    void transactionSummaryChanged();
-    void recentTransactionsChanged();
-    void reviewRulesChanged();
+
+protected:
+    rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, BackendArgs args,
+                                                             const records::RecordType &type) override;
+    rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string name, BackendArgs args, std::string key,
+                                                                   const records::RecordType &type) override;
+    rx::Publisher<records::AnyValue, OneShotFailure> firstValue(std::string name, BackendArgs args, const records::RecordType &type,
+                                                                bool inBackground) override;
+    rx::Publisher<records::AnyValue, ClientError> call(Call kind, std::string name, BackendArgs args,
+                                                       const records::RecordType &type) override;
+    rx::Publisher<std::string, ClientError> callText(Call kind, std::string name, BackendArgs args) override;
 
 private:
     static rx::Publisher<records::AnyValue, OneShotFailure> firstResult(rx::Publisher<records::AnyValue, ClientError> results,
@@ -470,11 +318,11 @@ private:
     // Binds the snapshot cache to the signed-in user and household when they differ from the
     // scope it holds, then writes.
     void ensureSnapshotScope();
+    void writeSnapshot(const records::RecordType &type, const void *value, const std::string &key);
     template<class T>
     void writeSnapshot(const T &value, const std::string &key)
     {
-        ensureSnapshotScope();
-        m_snapshots->write(value, key);
+        writeSnapshot(records::recordType<T>(), &value, key);
     }
     void applyReviewQueuePage(std::vector<records::ReviewQueueItem> items, bool isDone);
     void writeHistorySnapshot(const std::vector<records::BudgetTransaction> &rows);
@@ -544,20 +392,6 @@ private:
 
     bool m_isBootstrapping = false;
     std::string m_netWorthRange = "3M";
-    std::vector<records::BudgetAccount> m_accounts;
-    std::map<std::string, records::AccountTrustState> m_accountTrust;
-    std::vector<records::InstitutionLogo> m_institutionLogos;
-    records::NetWorthHistory m_netWorthHistory = emptyNetWorthHistory();
-    std::vector<records::ImportHistoryItem> m_importHistory;
-    std::vector<records::BudgetCategory> m_categories;
-    std::vector<records::BudgetCategoryGroup> m_categoryGroups;
-    std::vector<records::BudgetTag> m_tags;
-    std::vector<records::CategoryBudgetBreakdownItem> m_categoryBudgetBreakdown;
-    std::map<std::string, records::CategoryRecurringLoad> m_categoryRecurringLoad;
-    std::map<std::string, records::CategoryAnnualBill> m_categoryAnnualBill;
-    records::TransactionSummary m_transactionSummary = emptySummary();
-    std::vector<records::BudgetTransaction> m_recentTransactions;
-    std::vector<records::ReviewRule> m_reviewRules;
 
     std::map<std::string, rx::Cancellable> m_dataCancellables;
     rx::Cancellable m_transactionSummaryCancellable;

@@ -1,8 +1,12 @@
 // Account detail models: an account's transactions by pages and its balance trend.
 #include "backend/facade/FenlarkBackend.h"
 
+#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/LedgerEdits.h"
 #include "backend/records/AccountTrend.h"
 #include "backend/records/TransactionPage.h"
+
+#include <QPointer>
 
 #include <algorithm>
 

@@ -2,7 +2,12 @@
 #include "backend/facade/FenlarkBackend.h"
 
 #include "backend/calls/BackendErrorText.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/Logging.h"
+
+#include <QPointer>
 
 namespace fenlark::backend {
 

@@ -2,6 +2,14 @@
 #include "backend/facade/FenlarkBackend.h"
 
 #include "backend/calls/HistoryMerges.h"
+#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/LedgerEdits.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
+#include "backend/records/RecurringCreateFromTransactionResult.h"
+#include "backend/records/RecurringLinkTransactionResult.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <cctype>

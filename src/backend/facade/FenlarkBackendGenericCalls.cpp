@@ -2,8 +2,10 @@
 // and actions. They work on decoded values of any record type, so these chains exist once.
 #include "backend/facade/FenlarkBackend.h"
 
+#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/CancelSlot.h"
 
+#include <QPointer>
 #include <QThreadPool>
 
 #include <atomic>
@@ -23,7 +25,12 @@ std::string argumentsOrNone(const BackendArgs &args)
 
 } // namespace
 
-rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::liveQuery(std::string name, BackendArgs args, const RecordType &type)
+BackendCalls *callsOf(FenlarkBackend *facade)
+{
+    return facade;
+}
+
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::liveValues(std::string name, BackendArgs args, const RecordType &type)
 {
     // The client is captured now and held; the facade only weakly, for the blocked check.
     // Values reach the main thread before the gate looks at them, so one that was on its way
@@ -44,8 +51,8 @@ rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::liveQuery(std::st
         }});
 }
 
-rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::cachedLiveQuery(std::string name, BackendArgs args, std::string key,
-                                                                               const RecordType &type)
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::cachedLiveValues(std::string name, BackendArgs args, std::string key,
+                                                                                const RecordType &type)
 {
     const std::shared_ptr<snapshots::OfflineSnapshotCache> cache = m_snapshots;
     const auto live = liveQuery(std::move(name), std::move(args), type)
@@ -84,16 +91,15 @@ rx::Publisher<AnyValue, OneShotFailure> FenlarkBackend::firstResult(rx::Publishe
     });
 }
 
-rx::Publisher<AnyValue, OneShotFailure> FenlarkBackend::oneShotQuery(std::string name, BackendArgs args, const RecordType &type)
+rx::Publisher<AnyValue, OneShotFailure> FenlarkBackend::firstValue(std::string name, BackendArgs args, const RecordType &type,
+                                                                   bool inBackground)
 {
     // The argument map goes as it is, also when empty; no gate, no blocked check.
-    auto results = decodeResults(m_client->subscribe(name, args.toJson()), type).receiveOnMain();
-    return firstResult(std::move(results), std::move(name));
-}
-
-rx::Publisher<AnyValue, OneShotFailure> FenlarkBackend::backgroundOneShotQuery(std::string name, BackendArgs args,
-                                                                              const RecordType &type)
-{
+    if (!inBackground) {
+        auto results = decodeResults(m_client->subscribe(name, args.toJson()), type).receiveOnMain();
+        return firstResult(std::move(results), std::move(name));
+    }
+    // Subscribed on the shared worker pool; the outcome arrives off the main thread.
     const auto query = firstResult(decodeResults(m_client->subscribe(name, args.toJson()), type), name);
     return rx::Publisher<AnyValue, OneShotFailure>([query](rx::Subscriber<AnyValue, OneShotFailure> down) {
         auto subscription = std::make_shared<rx::detail::CancelSlot>();
@@ -107,24 +113,18 @@ rx::Publisher<AnyValue, OneShotFailure> FenlarkBackend::backgroundOneShotQuery(s
     });
 }
 
-rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args, const RecordType &type)
+rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::callText(Call kind, std::string name, BackendArgs args)
 {
-    return decodeResults(m_client->mutation(std::move(name), argumentsOrNone(args)), type).receiveOnMain();
+    auto texts = kind == Call::Mutation ? m_client->mutation(std::move(name), argumentsOrNone(args))
+                                        : m_client->action(std::move(name), argumentsOrNone(args));
+    return texts.receiveOnMain();
 }
 
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::mutation(std::string name, BackendArgs args)
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::call(Call kind, std::string name, BackendArgs args, const RecordType &type)
 {
-    return m_client->mutation(std::move(name), argumentsOrNone(args)).receiveOnMain();
-}
-
-rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args, const RecordType &type)
-{
-    return decodeResults(m_client->action(std::move(name), argumentsOrNone(args)), type).receiveOnMain();
-}
-
-rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::action(std::string name, BackendArgs args)
-{
-    return m_client->action(std::move(name), argumentsOrNone(args)).receiveOnMain();
+    auto texts = kind == Call::Mutation ? m_client->mutation(std::move(name), argumentsOrNone(args))
+                                        : m_client->action(std::move(name), argumentsOrNone(args));
+    return decodeResults(std::move(texts), type).receiveOnMain();
 }
 
 rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,

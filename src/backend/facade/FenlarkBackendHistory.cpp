@@ -4,6 +4,10 @@
 #include "backend/calls/BackendErrorText.h"
 #include "backend/calls/DateKeys.h"
 #include "backend/calls/HistoryMerges.h"
+#include "backend/facade/TransactionHistoryModel.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
+
+#include <QPointer>
 
 namespace fenlark::backend {
 

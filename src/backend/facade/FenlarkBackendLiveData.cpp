@@ -2,6 +2,8 @@
 #include "backend/facade/FenlarkBackend.h"
 
 #include "backend/calls/ListOrderings.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/AccountCheckMode.h"
 #include "backend/records/AccountIssue.h"
 #include "backend/records/CloseReadiness.h"
@@ -9,6 +11,7 @@
 #include "backend/records/ReviewQueuePage.h"
 #include "backend/records/TransactionPage.h"
 #include "backend/records/TransferSuggestion.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/Logging.h"
 
 namespace fenlark::backend {
@@ -54,16 +57,22 @@ rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<B
                       [onValue = std::move(onValue)](FenlarkBackend &self, AnyValue value) { onValue(self, takeValue<T>(value)); });
 }
 
-TransactionSummary FenlarkBackend::emptySummary()
+TransactionSummary AppDataSets::emptySummary()
 {
     TransactionSummary summary;
     summary.allocatedToSavings = 0.0;
     return summary;
 }
 
-NetWorthHistory FenlarkBackend::emptyNetWorthHistory()
+NetWorthHistory AppDataSets::emptyNetWorthHistory()
 {
     return NetWorthHistory::empty();
+}
+
+void FenlarkBackend::writeSnapshot(const RecordType &type, const void *value, const std::string &key)
+{
+    ensureSnapshotScope();
+    m_snapshots->write(type, value, key);
 }
 
 void FenlarkBackend::ensureSnapshotScope()

@@ -1,7 +1,13 @@
 // The facade's transaction search: paged with a cursor up to 2000 rows, else unpaged.
 #include "backend/facade/FenlarkBackend.h"
 
+#include "backend/facade/TransactionHistoryModel.h"
+#include "backend/records/TransactionSearchMatchedCategory.h"
+#include "backend/records/TransactionSearchPage.h"
+#include "backend/records/TransactionSearchResponse.h"
+
 #include <QLocale>
+#include <QPointer>
 
 #include <algorithm>
 #include <cctype>

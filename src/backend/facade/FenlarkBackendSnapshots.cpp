@@ -2,9 +2,14 @@
 #include "backend/facade/FenlarkBackend.h"
 
 #include "backend/calls/HistoryMerges.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/CloseReadiness.h"
 #include "backend/records/ReviewCounts.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/Logging.h"
+
+#include <QPointer>
 
 namespace fenlark::backend {
 

@@ -12,7 +12,9 @@ shell::PageStoreDescriptor plaidConnectionsStoreDescriptor()
     d.creationOrder = 12;
     d.warmUpOrder = 2;
     d.create = [](backend::FenlarkBackend *) { return std::make_unique<PlaidConnectionsStore>(); };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) { static_cast<PlaidConnectionsStore &>(store).bind(backend); };
+    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+        static_cast<PlaidConnectionsStore &>(store).bind(backend::callsOf(backend));
+    };
     return d;
 }
 

@@ -1,8 +1,9 @@
 #include "features/bankconnections/PlaidConnectionsStore.h"
 
-#include "backend/facade/FenlarkBackend.h"
 #include "backend/records/RecordCodec.h"
 #include "platform/reactive/Factories.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <iterator>
@@ -37,7 +38,7 @@ rx::Publisher<T, PlaidCallError> notConfigured()
 
 // The facade is read when the call is subscribed, so one gone by then never gets a call.
 template<class T, class Call>
-rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::FenlarkBackend> backend, Call call)
+rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> backend, Call call)
 {
     return rx::deferred([backend, call]() -> rx::Publisher<T, PlaidCallError> {
         if (!backend)
@@ -48,24 +49,21 @@ rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::FenlarkBackend> b
 
 } // namespace
 
-PlaidConnectionsStore::PlaidConnectionsStore(QObject *parent)
+PlaidConnectionsStore::PlaidConnectionsStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
+    , m_feeds(dependencies.backend)
 {
 }
 
-void PlaidConnectionsStore::bind(backend::FenlarkBackend *facade)
+void PlaidConnectionsStore::bind(backend::BackendCalls *facade)
 {
-    if (m_backend || !facade)
+    if (m_feeds.backend() || !facade)
         return;
-    m_backend = facade;
-    QPointer<PlaidConnectionsStore> self(this);
+    m_feeds.setBackend(facade);
     // A failed list ends quietly: the last list stays and nothing retries.
-    m_cancellables.add(facade->cachedLiveQuery<std::vector<BankConnection>>("plaid:getConnections", {}, snapshotKey)
-                           .receiveOnMain()
-                           .subscribe([self](std::vector<BankConnection> connections) {
-                               if (self)
-                                   self->receive(std::move(connections));
-                           }));
+    m_feeds.keep(*this,
+                 facade->cachedLiveQuery<std::vector<BankConnection>>("plaid:getConnections", {}, snapshotKey).receiveOnMain(),
+                 &PlaidConnectionsStore::receive, backend::StoreFeeds::ignoreEnd);
 }
 
 void PlaidConnectionsStore::receive(std::vector<BankConnection> connections)
@@ -90,14 +88,14 @@ std::vector<BankConnection> PlaidConnectionsStore::activeConnections() const
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createLinkToken() const
 {
-    return withBackend<std::string>(m_backend, [](backend::FenlarkBackend &b) {
+    return withBackend<std::string>(backend(), [](backend::BackendCalls &b) {
         return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("platform", "web")).mapError(clientError);
     });
 }
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createUpdateLinkToken(const std::string &itemId) const
 {
-    return withBackend<std::string>(m_backend, [itemId](backend::FenlarkBackend &b) {
+    return withBackend<std::string>(backend(), [itemId](backend::BackendCalls &b) {
         return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
             .mapError(clientError);
     });
@@ -116,7 +114,7 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
         args.set("institutionName", *institutionName);
     if (allowDuplicateInstitution)
         args.set("allowDuplicateInstitution", true);
-    return withBackend<ExchangeResult>(m_backend, [args, institutionName](backend::FenlarkBackend &b) {
+    return withBackend<ExchangeResult>(backend(), [args, institutionName](backend::BackendCalls &b) {
         return b.action<ExchangeResult>("plaid:exchangePublicToken", args).mapError([institutionName](const ClientError &error) {
             if (auto name = duplicateInstitutionName(error, institutionName))
                 return PlaidCallError(PlaidStoreError::duplicateInstitution(std::move(*name)));
@@ -127,7 +125,7 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
 
 rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(const std::string &itemId) const
 {
-    return withBackend<bool>(m_backend, [itemId](backend::FenlarkBackend &b) {
+    return withBackend<bool>(backend(), [itemId](backend::BackendCalls &b) {
         return b.action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId))
             .map([](const std::string &) { return true; })
             .mapError(clientError);
@@ -136,12 +134,12 @@ rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(cons
 
 rx::Publisher<SyncRequestResult, PlaidCallError> PlaidConnectionsStore::requestSync(const std::string &itemId) const
 {
-    return withBackend<SyncRequestResult>(m_backend, [itemId](backend::FenlarkBackend &b) {
+    return withBackend<SyncRequestResult>(backend(), [itemId](backend::BackendCalls &b) {
         return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId)).mapError(clientError);
     });
 }
 
-rx::Publisher<bool, ClientError> PlaidConnectionsStore::requestSyncAfterReconnect(backend::FenlarkBackend &facade,
+rx::Publisher<bool, ClientError> PlaidConnectionsStore::requestSyncAfterReconnect(backend::BackendCalls &facade,
                                                                                  const std::string &itemId)
 {
     return facade

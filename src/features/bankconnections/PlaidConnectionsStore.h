@@ -1,15 +1,13 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/bankconnections/BankConnection.h"
 #include "features/bankconnections/ExchangeResult.h"
 #include "features/bankconnections/PlaidStoreError.h"
 #include "features/bankconnections/SyncRequestResult.h"
-#include "platform/reactive/CancellableBag.h"
 #include "platform/reactive/Publisher.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <optional>
 #include <string>
@@ -17,8 +15,15 @@
 
 namespace fenlark::bankconnections {
 
+// What the bank links store is built from; made without a backend, `bind` or `setBackend`
+// gives it one.
+struct PlaidConnectionsStoreDependencies
+{
+    backend::BackendCalls *backend = nullptr;
+};
+
 // The household's bank links, kept live with an offline snapshot so the list shows at once,
-// and the one place that calls the bank-linking functions. Calls read the facade afresh each
+// and the one place that calls the bank-linking functions. Calls read the backend afresh each
 // time; without one they fail with PlaidStoreError::notConfigured before anything is sent.
 // Nothing here retries. Main thread only.
 class PlaidConnectionsStore : public QObject
@@ -29,13 +34,16 @@ class PlaidConnectionsStore : public QObject
 public:
     static constexpr const char *snapshotKey = "plaidConnections";
 
-    explicit PlaidConnectionsStore(QObject *parent = nullptr);
+    // Complete before the class, so that it can be defaulted in the constructor.
+    using Dependencies = PlaidConnectionsStoreDependencies;
 
-    // Subscribes the list on the first call with a live facade; later calls do nothing.
-    void bind(backend::FenlarkBackend *facade);
+    explicit PlaidConnectionsStore(Dependencies dependencies = {}, QObject *parent = nullptr);
+
+    // Subscribes the list on the first call with a live backend; later calls do nothing.
+    void bind(backend::BackendCalls *facade);
     // For holders that want the calls without the list.
-    void setBackend(backend::FenlarkBackend *facade) { m_backend = facade; }
-    backend::FenlarkBackend *backend() const { return m_backend; }
+    void setBackend(backend::BackendCalls *facade) { m_feeds.setBackend(facade); }
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
     const std::vector<BankConnection> &connections() const { return m_connections; }
     bool hasLoaded() const { return m_hasLoaded; }
@@ -53,7 +61,7 @@ public:
     rx::Publisher<bool, PlaidCallError> unlinkConnection(const std::string &itemId) const;
     rx::Publisher<SyncRequestResult, PlaidCallError> requestSync(const std::string &itemId) const;
     // Needs no bound store; the answer is dropped.
-    static rx::Publisher<bool, realtime::ClientError> requestSyncAfterReconnect(backend::FenlarkBackend &facade,
+    static rx::Publisher<bool, realtime::ClientError> requestSyncAfterReconnect(backend::BackendCalls &facade,
                                                                                 const std::string &itemId);
 
     // The name a refused duplicate link reports in its error data, else `given`, else "This
@@ -68,10 +76,9 @@ Q_SIGNALS:
 private:
     void receive(std::vector<BankConnection> connections);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    backend::StoreFeeds m_feeds;
     std::vector<BankConnection> m_connections;
     bool m_hasLoaded = false;
-    rx::CancellableBag m_cancellables;
 };
 
 } // namespace fenlark::bankconnections

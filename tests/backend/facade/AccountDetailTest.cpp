@@ -1,4 +1,5 @@
 #include "FacadeHarness.h"
+#include "backend/facade/AccountDetailModel.h"
 
 #include "backend/records/AccountTrend.h"
 #include "backend/records/TransactionPage.h"

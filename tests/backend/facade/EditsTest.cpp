@@ -1,4 +1,15 @@
 #include "FacadeHarness.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/records/BudgetRolloverMonthlySummary.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+#include "backend/records/ImportRollbackResult.h"
+#include "backend/records/RecurringCreateFromTransactionResult.h"
+#include "backend/records/RecurringLinkTransactionResult.h"
+#include "backend/records/ReviewQueueItem.h"
+#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/LedgerCalls.h"
+#include "backend/facade/LedgerEdits.h"
+#include "backend/facade/TransactionHistoryModel.h"
 
 #include "backend/records/TransactionPage.h"
 #include "backend/records/RecordCodec.h"
@@ -198,20 +209,21 @@ TEST_F(EditsTest, SeriesLinksAndBulkCategoriesPatchTheRowsTheyName)
 
 TEST_F(EditsTest, WriteCallsSendTheirFixedArguments)
 {
+    LedgerCalls calls(*h.facade);
     const auto sent = [&](auto publisher, const std::string &name) {
         auto token = publisher.subscribe([](auto) {});
         return h.call(name)->args;
     };
     EXPECT_EQ(sent(h.facade->mutation("activity:heartbeat"), "activity:heartbeat"), "") << "an empty map goes as no arguments";
-    EXPECT_EQ(sent(h.facade->setBudget("c1", "2025-03", 250, std::nullopt), "budgets:setBudget"),
+    EXPECT_EQ(sent(calls.setBudget("c1", "2025-03", 250, std::nullopt), "budgets:setBudget"),
               R"({"categoryId":"c1","month":"2025-03","amount":250})");
-    EXPECT_EQ(sent(h.facade->setBudget("c1", "2025-03", 250, FenlarkBackend::RolloverPolicy{false, "2025-01", 12.5}), "budgets:setBudget"),
+    EXPECT_EQ(sent(calls.setBudget("c1", "2025-03", 250, RolloverPolicy{false, "2025-01", 12.5}), "budgets:setBudget"),
               R"({"categoryId":"c1","month":"2025-03","amount":250,"rolloverPolicy":{"enabled":false,"effectiveMonth":"2025-01","openingBalance":12.5}})");
-    EXPECT_EQ(sent(h.facade->addCategory("  Pets \n", "Expense", std::string(), std::string("#00ff00"), std::nullopt),
+    EXPECT_EQ(sent(calls.addCategory("  Pets \n", "Expense", std::string(), std::string("#00ff00"), std::nullopt),
                    "categories:addCategory"),
               R"({"name":"Pets","type":"Expense","color":"#00ff00"})");
-    EXPECT_EQ(sent(h.facade->createTag("Trip", std::string()), "tags:createTag"), R"({"name":"Trip","color":""})");
-    EXPECT_EQ(sent(h.facade->createTag("Trip", std::nullopt), "tags:createTag"), R"({"name":"Trip"})");
+    EXPECT_EQ(sent(calls.createTag("Trip", std::string()), "tags:createTag"), R"({"name":"Trip","color":""})");
+    EXPECT_EQ(sent(calls.createTag("Trip", std::nullopt), "tags:createTag"), R"({"name":"Trip"})");
 
     ReviewQueueItem suggested, uncategorized, other, lineBreak;
     suggested.id = "r1";
@@ -222,27 +234,28 @@ TEST_F(EditsTest, WriteCallsSendTheirFixedArguments)
     other.category = ReviewCategorySummary{"cat_o", "Rent", "Expense", {}, {}};
     lineBreak.id = "r4";
     lineBreak.category = ReviewCategorySummary{"cat_l", "uncategorized\n", "Expense", {}, {}};
-    EXPECT_EQ(FenlarkBackend::reviewConfirmationItems({suggested, uncategorized, other, lineBreak}).toJson(),
+    EXPECT_EQ(LedgerCalls::reviewConfirmationItems({suggested, uncategorized, other, lineBreak}).toJson(),
               R"({"items":[{"transactionId":"r1","categoryId":"cat_s"},{"transactionId":"r3","categoryId":"cat_o"},{"transactionId":"r4","categoryId":"cat_l"}]})");
 }
 
 TEST_F(EditsTest, CategoryQueriesAnswerTheirRecords)
 {
+    LedgerCalls calls(*h.facade);
     std::optional<std::optional<BudgetRolloverMonthlySummary>> summary;
-    auto rollover = h.facade->rolloverMonthlySummary("2025-03", "c1").subscribe([&](auto s) { summary = s; });
+    auto rollover = calls.rolloverMonthlySummary("2025-03", "c1").subscribe([&](auto s) { summary = s; });
     EXPECT_EQ(h.live("budgetRollovers:getMonthlySummary")->args, R"({"month":"2025-03","categoryId":"c1","scope":"joint"})");
     h.answer("budgetRollovers:getMonthlySummary", "[]");
     ASSERT_TRUE(summary);
     EXPECT_FALSE(*summary) << "an empty reply is no summary";
 
-    auto page = h.facade->categoryTransactionsPage("c1", std::nullopt, 100).subscribe([](auto) {});
+    auto page = calls.categoryTransactionsPage("c1", std::nullopt, 100).subscribe([](auto) {});
     EXPECT_EQ(h.live("transactions:getTransactionsByCategory")->args,
               R"({"categoryId":"c1","paginationOpts":{"numItems":100,"cursor":null}})");
-    auto trends = h.facade->categoryMonthlyTrends("c1").subscribe([](auto) {});
+    auto trends = calls.categoryMonthlyTrends("c1").subscribe([](auto) {});
     EXPECT_EQ(h.live("analytics:getCategoryMonthlyTrends")->args, R"({"categoryId":"c1","allMonths":true})");
 
     const std::size_t before = h.client->count();
-    auto deleted = h.facade->deleteCategory("c1").subscribe([](auto) {}, [](auto) {});
+    auto deleted = calls.deleteCategory("c1").subscribe([](auto) {}, [](auto) {});
     h.call("categories:deleteCategory")->fail(ClientError::serverError("nope"));
     h.drain();
     EXPECT_EQ(h.client->count(), before + 1) << "a failed deletion reloads nothing";

@@ -1,4 +1,7 @@
 #include "FacadeHarness.h"
+#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "FacadeHarness.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
 
 #include "backend/records/CloseReadiness.h"
 #include "backend/records/ReviewQueuePage.h"

@@ -1,4 +1,5 @@
 #include "FacadeHarness.h"
+#include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>

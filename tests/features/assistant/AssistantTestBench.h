@@ -15,7 +15,7 @@ struct AssistantBench
 {
     AssistantBench()
         : settings(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat)
-        , store(storeTimers, &settings)
+        , store({storeTimers, &settings})
     {
         store.configure(s.h.facade.get(), {QStringLiteral("user_1"), QStringLiteral("org_1")});
         s.pump();

@@ -27,7 +27,7 @@ struct Bench
 {
     Bench()
         : settings(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat)
-        , store(timers, &settings, [this] { return now; })
+        , store({timers, &settings, [this] { return now; }})
     {
     }
 

@@ -49,7 +49,7 @@ struct NotificationHarness
         : settings(std::make_unique<QSettings>(dir.filePath(QStringLiteral("push.ini")), QSettings::IniFormat))
         , push(registrar, *settings, [this] { return bundleId; })
         , delegate(router)
-        , store(center, delegate, push, timers)
+        , store({center, delegate, push, timers})
     {
     }
 

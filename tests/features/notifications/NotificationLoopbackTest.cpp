@@ -35,7 +35,7 @@ TEST_F(NotificationLoopbackTest, TheDemoInboxIsLiveAndTheDeviceRegisters)
     NotificationDeepLinkRouter router;
     FenlarkNotificationCenterDelegate delegate(router);
     realtime::QtTimerSource timers;
-    NotificationStore store(center, delegate, push, timers);
+    NotificationStore store({center, delegate, push, timers});
 
     const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
     store.configure(facade.get(), userId.toStdString(), household.toStdString());

@@ -42,7 +42,7 @@ std::vector<std::string> ids(const std::vector<SavingsGoal> &goals)
 TEST(SavingsStore, StartsItsThreeDataSetsOnceWithTheirArguments)
 {
     SavingsHarness s;
-    SavingsStore store(s.h.facade.get());
+    SavingsStore store({s.h.facade.get()});
     s.pump();
     EXPECT_EQ(s.queries(kGoals), 0u) << "made, not started";
     store.start();
@@ -81,7 +81,7 @@ TEST(SavingsStore, StartsItsThreeDataSetsOnceWithTheirArguments)
 TEST(SavingsStore, AFailureKeepsItsMessageUntilAReloadThatKeepsTheValues)
 {
     SavingsHarness s;
-    SavingsStore store(s.h.facade.get());
+    SavingsStore store({s.h.facade.get()});
     store.start();
     s.pump();
     s.send(kGoals, "[" + goalJson("g1", 1) + "]");
@@ -118,7 +118,7 @@ TEST(SavingsStore, AFailureKeepsItsMessageUntilAReloadThatKeepsTheValues)
 TEST(SavingsStore, GoalDetailLoadsReplacesAndClears)
 {
     SavingsHarness s;
-    SavingsStore store(s.h.facade.get());
+    SavingsStore store({s.h.facade.get()});
     const auto detail = [](const char *id, const char *contributions) {
         return std::string(R"({"goal":{"_id":")") + id
             + R"(","_creationTime":1,"clerkOrgId":"org_1","name":"Trip","targetAmount":3000,"currentAmount":600,)"
@@ -165,7 +165,7 @@ TEST(SavingsStore, GoalDetailLoadsReplacesAndClears)
 TEST(SavingsStore, WritesSendTheirArgumentMapsAndReportTheBackendsAnswer)
 {
     SavingsHarness s;
-    SavingsStore store(s.h.facade.get());
+    SavingsStore store({s.h.facade.get()});
     struct Case
     {
         const char *name;
@@ -210,7 +210,7 @@ TEST(SavingsStore, WritesSendTheirArgumentMapsAndReportTheBackendsAnswer)
     EXPECT_FALSE(store.loadErrorMessage());
 
     // Without a facade nothing is sent and the caller hears why.
-    SavingsStore detached(nullptr);
+    SavingsStore detached({});
     backend::testing::Recorder<std::string> none;
     auto noneSubscription = none.subscribe(detached.removeContribution("c1"));
     s.pump();
@@ -220,7 +220,7 @@ TEST(SavingsStore, WritesSendTheirArgumentMapsAndReportTheBackendsAnswer)
 TEST(SavingsStore, ValuesAfterTheStoreIsGoneChangeNothing)
 {
     SavingsHarness s;
-    auto store = std::make_unique<SavingsStore>(s.h.facade.get());
+    auto store = std::make_unique<SavingsStore>(SavingsStore::Dependencies{s.h.facade.get()});
     store->start();
     s.pump();
     const auto request = s.h.live(kGoals);

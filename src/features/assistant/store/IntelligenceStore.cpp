@@ -1,8 +1,8 @@
 #include "features/assistant/store/IntelligenceStore.h"
 
-#include "backend/facade/FenlarkBackend.h"
 #include "features/assistant/IntelligenceMonthKey.h"
 
+#include <QPointer>
 #include <QSettings>
 
 #include <algorithm>
@@ -14,12 +14,11 @@ const char *kGetStatus = "intelligence/chat:getStatus";
 const char *kGetUnread = "intelligence/chat:getUnread";
 } // namespace
 
-IntelligenceStore::IntelligenceStore(realtime::TimerSource &timers, QSettings *settings, std::function<QDateTime()> now,
-                                     QObject *parent)
+IntelligenceStore::IntelligenceStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_timers(timers)
-    , m_settings(settings)
-    , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_timers(dependencies.timers)
+    , m_settings(dependencies.settings)
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
@@ -54,13 +53,13 @@ QString IntelligenceStore::nowMonthKey() const
     return intelligenceUTCMonthKey(m_now());
 }
 
-void IntelligenceStore::configure(backend::FenlarkBackend *backend, Scope scope)
+void IntelligenceStore::configure(backend::BackendCalls *backend, Scope scope)
 {
-    if (m_scope && *m_scope == scope && m_backend && m_backend == backend)
+    if (m_scope && *m_scope == scope && m_feeds.backend() && m_feeds.backend() == backend)
         return;
-    ++m_scopeGeneration;
+    m_feeds.advance();
     reset();
-    m_backend = backend;
+    m_feeds.setBackend(backend);
     m_scope = std::move(scope);
     if (!m_scope->userId || !m_scope->organizationId)
         return;
@@ -100,24 +99,16 @@ void IntelligenceStore::reset()
 
 void IntelligenceStore::startStatusFeed()
 {
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
-    const std::uint64_t generation = m_scopeGeneration;
     m_statusMonth = nowMonthKey();
-    QPointer<IntelligenceStore> self(this);
-    m_statusFeed = m_backend
-                       ->liveQuery<IntelligenceStatus>(
-                           kGetStatus, backend::BackendArgs().set("month", m_statusMonth->toStdString()).set("client", "native"))
-                       .removeDuplicates()
-                       .subscribe(
-                           [self, generation](IntelligenceStatus status) {
-                               if (self && self->m_scopeGeneration == generation)
-                                   self->statusArrived(std::move(status));
-                           },
-                           [self, generation](rx::Completion<realtime::ClientError> completion) {
-                               if (completion.isFailure() && self && self->m_scopeGeneration == generation)
-                                   self->statusFailed();
-                           });
+    m_statusFeed = m_feeds.watch(*this,
+                                 m_feeds.backend()
+                                     ->liveQuery<IntelligenceStatus>(kGetStatus, backend::BackendArgs()
+                                                                                     .set("month", m_statusMonth->toStdString())
+                                                                                     .set("client", "native"))
+                                     .removeDuplicates(),
+                                 &IntelligenceStore::statusArrived, &IntelligenceStore::statusEnded);
 }
 
 void IntelligenceStore::statusArrived(IntelligenceStatus status)
@@ -128,13 +119,15 @@ void IntelligenceStore::statusArrived(IntelligenceStatus status)
     reevaluateUnreadFeed();
 }
 
-void IntelligenceStore::statusFailed()
+void IntelligenceStore::statusEnded(const rx::Completion<realtime::ClientError> &completion)
 {
+    if (!completion.isFailure())
+        return;
     ++m_statusRetryAttempts;
-    const std::uint64_t generation = m_scopeGeneration;
+    const std::uint64_t generation = m_feeds.generation();
     QPointer<IntelligenceStore> self(this);
     m_statusRetry = m_timers.start(feedRetryDelay(m_statusRetryAttempts), [self, generation] {
-        if (self && self->m_scopeGeneration == generation)
+        if (self && self->m_feeds.isCurrent(generation))
             self->startStatusFeed();
     });
 }
@@ -154,22 +147,11 @@ void IntelligenceStore::startUnreadFeed()
     m_unreadFeed.cancel();
     m_unreadRetry.reset();
     m_isUnreadFeedOpen = false;
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
-    const std::uint64_t generation = m_scopeGeneration;
-    QPointer<IntelligenceStore> self(this);
     m_isUnreadFeedOpen = true;
-    m_unreadFeed = m_backend->liveQuery<IntelligenceUnread>(kGetUnread)
-                       .removeDuplicates()
-                       .subscribe(
-                           [self, generation](IntelligenceUnread unread) {
-                               if (self && self->m_scopeGeneration == generation)
-                                   self->unreadArrived(std::move(unread));
-                           },
-                           [self, generation](rx::Completion<realtime::ClientError> completion) {
-                               if (completion.isFailure() && self && self->m_scopeGeneration == generation)
-                                   self->unreadFailed();
-                           });
+    m_unreadFeed = m_feeds.watch(*this, m_feeds.backend()->liveQuery<IntelligenceUnread>(kGetUnread).removeDuplicates(),
+                                 &IntelligenceStore::unreadArrived, &IntelligenceStore::unreadEnded);
 }
 
 void IntelligenceStore::stopUnreadFeed()
@@ -191,15 +173,17 @@ void IntelligenceStore::unreadArrived(IntelligenceUnread unread)
     Q_EMIT unreadChanged();
 }
 
-void IntelligenceStore::unreadFailed()
+void IntelligenceStore::unreadEnded(const rx::Completion<realtime::ClientError> &completion)
 {
+    if (!completion.isFailure())
+        return;
     // Not open any more: a status value before the retry opens it at once.
     m_isUnreadFeedOpen = false;
     ++m_unreadRetryAttempts;
-    const std::uint64_t generation = m_scopeGeneration;
+    const std::uint64_t generation = m_feeds.generation();
     QPointer<IntelligenceStore> self(this);
     m_unreadRetry = m_timers.start(feedRetryDelay(m_unreadRetryAttempts), [self, generation] {
-        if (self && self->m_scopeGeneration == generation && self->isAvailable())
+        if (self && self->m_feeds.isCurrent(generation) && self->isAvailable())
             self->startUnreadFeed();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/StoreFeeds.h"
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnread.h"
 #include "platform/reactive/Cancellable.h"
@@ -7,7 +8,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
@@ -18,10 +18,6 @@
 #include <optional>
 
 class QSettings;
-
-namespace fenlark::backend {
-class FenlarkBackend;
-}
 
 namespace fenlark::assistant {
 
@@ -62,21 +58,29 @@ public:
 
     static constexpr std::chrono::seconds kMaxFeedRetryDelay{60};
 
-    // `settings` keeps the remembered conversation (none: nothing is remembered); `now` is the
-    // clock of the status month (none: the system clock).
-    IntelligenceStore(realtime::TimerSource &timers, QSettings *settings, std::function<QDateTime()> now = {},
-                      QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // The retry timers.
+        realtime::TimerSource &timers;
+        // Keeps the remembered conversation; none: nothing is remembered.
+        QSettings *settings = nullptr;
+        // The clock of the status month; none: the system clock.
+        std::function<QDateTime()> now = {};
+    };
+
+    // Made unbound; `configure` gives it the backend.
+    explicit IntelligenceStore(Dependencies dependencies, QObject *parent = nullptr);
     ~IntelligenceStore() override;
 
     // Binds the store to a facade and a scope. The same scope on the same facade changes
     // nothing; anything else clears the store, and only a scope with both ids opens the feeds.
-    void configure(backend::FenlarkBackend *backend, Scope scope);
+    void configure(backend::BackendCalls *backend, Scope scope);
 
     const std::optional<IntelligenceStatus> &status() const { return m_status; }
     const std::optional<IntelligenceUnread> &unread() const { return m_unread; }
     const std::optional<QString> &threadId() const { return m_threadId; }
     const std::optional<Scope> &scope() const { return m_scope; }
-    std::uint64_t scopeGeneration() const { return m_scopeGeneration; }
+    std::uint64_t scopeGeneration() const { return m_feeds.generation(); }
     const std::optional<QString> &statusMonth() const { return m_statusMonth; }
     int statusRetryAttempts() const { return m_statusRetryAttempts; }
     int unreadRetryAttempts() const { return m_unreadRetryAttempts; }
@@ -120,12 +124,12 @@ private:
     void reset();
     void startStatusFeed();
     void statusArrived(IntelligenceStatus status);
-    void statusFailed();
+    void statusEnded(const rx::Completion<realtime::ClientError> &completion);
     void reevaluateUnreadFeed();
     void startUnreadFeed();
     void stopUnreadFeed();
     void unreadArrived(IntelligenceUnread unread);
-    void unreadFailed();
+    void unreadEnded(const rx::Completion<realtime::ClientError> &completion);
     QString nowMonthKey() const;
 
     realtime::TimerSource &m_timers;
@@ -136,9 +140,9 @@ private:
     std::optional<QString> m_threadId;
     bool m_isSending = false;
     std::optional<IntelligenceUnread> m_unread;
-    QPointer<backend::FenlarkBackend> m_backend;
+    // Its generation is the scope's.
+    backend::StoreFeeds m_feeds;
     std::optional<Scope> m_scope;
-    std::uint64_t m_scopeGeneration = 0;
     rx::Cancellable m_statusFeed;
     rx::Cancellable m_unreadFeed;
     bool m_isUnreadFeedOpen = false;

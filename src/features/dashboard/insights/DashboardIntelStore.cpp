@@ -28,40 +28,49 @@ auto keepIn(Field DashboardIntelStore::*field, void (DashboardIntelStore::*chang
 
 } // namespace
 
-DashboardIntelStore::DashboardIntelStore(backend::FenlarkBackend *backend, std::shared_ptr<realtime::TimerSource> timers, Clock now,
-                                         QObject *parent)
+DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_backend(backend)
-    , m_timers(timers ? std::move(timers) : std::make_shared<realtime::QtTimerSource>())
-    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_feeds(dependencies.backend)
+    , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
 {
 }
 
 std::string DashboardIntelStore::currentMonthKey() const { return records::monthKeyFormatter().format(m_now()); }
 
 template<class T>
-rx::Cancellable DashboardIntelStore::open(const char *function, backend::BackendArgs args, std::string key,
-                                          std::function<void(DashboardIntelStore &, T)> apply)
+rx::Cancellable DashboardIntelStore::watch(const char *function, backend::BackendArgs args, std::string key,
+                                           std::function<void(DashboardIntelStore &, T)> apply)
 {
-    QPointer<DashboardIntelStore> self(this);
-    const std::uint64_t generation = m_generation;
-    return m_backend->cachedLiveQuery<T>(function, std::move(args), std::move(key))
-        .subscribe(
-            [self, generation, apply = std::move(apply)](T value) {
-                if (!self || self->m_generation != generation)
-                    return;
-                self->valueArrived();
-                apply(*self, std::move(value));
-            },
-            [self, generation](rx::Completion<realtime::ClientError> completion) {
-                if (self && self->m_generation == generation && completion.isFailure())
-                    self->scheduleRetry();
-            });
+    return m_feeds.watch(
+        *this, m_feeds.backend()->cachedLiveQuery<T>(function, std::move(args), std::move(key)),
+        [apply = std::move(apply)](DashboardIntelStore &store, T value) {
+            store.valueArrived();
+            apply(store, std::move(value));
+        },
+        [](DashboardIntelStore &store, const rx::Completion<realtime::ClientError> &completion) {
+            if (completion.isFailure())
+                store.scheduleRetry();
+        });
+}
+
+template<class T>
+void DashboardIntelStore::open(const char *function, backend::BackendArgs args, std::string key,
+                               std::function<void(DashboardIntelStore &, T)> apply)
+{
+    m_feeds.keep(watch<T>(function, std::move(args), std::move(key), std::move(apply)));
+}
+
+void DashboardIntelStore::closeFeeds()
+{
+    m_feeds.reset();
+    m_dailySpendSubscription.cancel();
+    m_isSubscribed = false;
 }
 
 void DashboardIntelStore::start()
 {
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
     if (m_isSubscribed) {
         // After the month rolled over, the chart must show the new month's spending, not the
@@ -78,46 +87,38 @@ void DashboardIntelStore::start()
         return;
     }
     m_isSubscribed = true;
-    ++m_generation;
+    m_feeds.reset();
     ensureCurrentMonthBudgets();
-    m_insightsSubscription = open<std::vector<DashboardInsight>>(
-        "insights:getDashboardInsights", {}, "dashboard.insights",
-        keepIn(&DashboardIntelStore::m_insights, &DashboardIntelStore::insightsChanged));
-    m_upcomingSubscription = open<UpcomingRecurringPage>(
-        "insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring",
-        keepIn(&DashboardIntelStore::m_upcoming, &DashboardIntelStore::upcomingChanged));
+    open<std::vector<DashboardInsight>>("insights:getDashboardInsights", {}, "dashboard.insights",
+                                        keepIn(&DashboardIntelStore::m_insights, &DashboardIntelStore::insightsChanged));
+    open<UpcomingRecurringPage>("insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring",
+                                keepIn(&DashboardIntelStore::m_upcoming, &DashboardIntelStore::upcomingChanged));
     subscribeDailySpend(currentMonthKey());
-    m_draftSubscription = open<std::optional<BudgetDraft>>(
-        "budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft",
-        keepIn(&DashboardIntelStore::m_budgetDraft, &DashboardIntelStore::budgetDraftChanged));
+    open<std::optional<BudgetDraft>>("budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft",
+                                     keepIn(&DashboardIntelStore::m_budgetDraft, &DashboardIntelStore::budgetDraftChanged));
 }
 
 void DashboardIntelStore::subscribeDailySpend(const std::string &month)
 {
     m_dailySpendMonth = month;
     const std::uint64_t dailyGeneration = ++m_dailySpendGeneration;
-    QPointer<DashboardIntelStore> self(this);
-    auto apply = [self, dailyGeneration](DashboardIntelStore &store, std::vector<DailySpendPoint> value) {
+    auto apply = [dailyGeneration](DashboardIntelStore &store, std::vector<DailySpendPoint> value) {
         // A late value of the month before must not land in the new month's chart.
         if (store.m_dailySpendGeneration != dailyGeneration || store.m_dailySpend == value)
             return;
         store.m_dailySpend = std::move(value);
         Q_EMIT store.dailySpendChanged();
     };
-    m_dailySpendSubscription = open<std::vector<DailySpendPoint>>("analytics:getDailyCumulativeSpend",
-                                                                  backend::BackendArgs().set("month", month),
-                                                                  dailySpendKeyPrefix + month, std::move(apply));
+    m_dailySpendSubscription = watch<std::vector<DailySpendPoint>>("analytics:getDailyCumulativeSpend",
+                                                                   backend::BackendArgs().set("month", month),
+                                                                   dailySpendKeyPrefix + month, std::move(apply));
 }
 
 void DashboardIntelStore::restart()
 {
     m_retryTask.reset();
     m_retryAttempts = 0;
-    m_insightsSubscription.cancel();
-    m_upcomingSubscription.cancel();
-    m_dailySpendSubscription.cancel();
-    m_draftSubscription.cancel();
-    m_isSubscribed = false;
+    closeFeeds();
     setHasFailed(false);
     start();
 }
@@ -125,11 +126,11 @@ void DashboardIntelStore::restart()
 void DashboardIntelStore::ensureCurrentMonthBudgets()
 {
     QPointer<DashboardIntelStore> self(this);
-    QPointer<backend::FenlarkBackend> backend = m_backend;
+    QPointer<backend::BackendCalls> backend = m_feeds.backend();
     auto send = std::make_shared<rx::Cancellable>();
     // Sent once connected, whatever the wait says; its error is ignored and it goes again at
     // the next start.
-    m_calls.add(m_backend->waitUntilConnected().subscribe(
+    m_calls.add(backend->waitUntilConnected().subscribe(
         [self, backend, send](bool) {
             if (!self || !backend || !send->isEmpty())
                 return;
@@ -159,11 +160,7 @@ void DashboardIntelStore::scheduleRetry()
         if (!self)
             return;
         self->m_retryTask.reset();
-        self->m_insightsSubscription.cancel();
-        self->m_upcomingSubscription.cancel();
-        self->m_dailySpendSubscription.cancel();
-        self->m_draftSubscription.cancel();
-        self->m_isSubscribed = false;
+        self->closeFeeds();
         self->setHasFailed(false);
         self->start();
     });
@@ -171,7 +168,7 @@ void DashboardIntelStore::scheduleRetry()
 
 void DashboardIntelStore::applyBudgetDraft(std::function<void(std::optional<BudgetDraftApplyResult>)> done)
 {
-    if (!m_budgetDraft || m_isApplyingDraft || !m_backend) {
+    if (!m_budgetDraft || m_isApplyingDraft || !m_feeds.backend()) {
         if (done)
             done(std::nullopt);
         return;
@@ -179,7 +176,7 @@ void DashboardIntelStore::applyBudgetDraft(std::function<void(std::optional<Budg
     setApplying(true);
     QPointer<DashboardIntelStore> self(this);
     auto result = std::make_shared<std::optional<BudgetDraftApplyResult>>();
-    m_calls.add(m_backend
+    m_calls.add(m_feeds.backend()
                     ->mutation<BudgetDraftApplyResult>("budgetDerivation:applyBudgetDraft",
                                                        backend::BackendArgs().set("draftId", m_budgetDraft->id).set("acceptPending", true))
                     .subscribe([result](BudgetDraftApplyResult value) { *result = std::move(value); },
@@ -196,7 +193,7 @@ void DashboardIntelStore::applyBudgetDraft(std::function<void(std::optional<Budg
 
 void DashboardIntelStore::dismissBudgetDraft(std::function<void(bool)> done)
 {
-    if (!m_budgetDraft || !m_backend) {
+    if (!m_budgetDraft || !m_feeds.backend()) {
         if (done)
             done(false);
         return;
@@ -207,7 +204,7 @@ void DashboardIntelStore::dismissBudgetDraft(std::function<void(bool)> done)
 
 void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done)
 {
-    if (!m_budgetDraft || !m_backend) {
+    if (!m_budgetDraft || !m_feeds.backend()) {
         if (done)
             done(false);
         return;
@@ -224,7 +221,7 @@ void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip
 void DashboardIntelStore::sendDraftChange(const char *function, backend::BackendArgs args, std::function<void(bool)> done)
 {
     QPointer<DashboardIntelStore> self(this);
-    m_calls.add(m_backend->mutation(function, std::move(args))
+    m_calls.add(m_feeds.backend()->mutation(function, std::move(args))
                     .subscribe([](std::string) {},
                                [self, done = std::move(done)](rx::Completion<realtime::ClientError> completion) {
                                    if (self && completion.isFailure())

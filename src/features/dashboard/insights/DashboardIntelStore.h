@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/dashboard/records/BudgetDraft.h"
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/DailySpendPoint.h"
@@ -12,7 +12,6 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-#include <QPointer>
 
 #include <chrono>
 #include <cstdint>
@@ -46,8 +45,16 @@ public:
     static constexpr std::int64_t maxRetryAttempts = 5;
     static constexpr std::int64_t maxRetryDelaySeconds = 16;
 
-    explicit DashboardIntelStore(backend::FenlarkBackend *backend, std::shared_ptr<realtime::TimerSource> timers = {},
-                                 Clock now = {}, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        backend::BackendCalls *backend = nullptr;
+        // The retry timers; none: Qt timers.
+        std::shared_ptr<realtime::TimerSource> timers = {};
+        // The clock of the current month; none: the system clock.
+        Clock now = {};
+    };
+
+    explicit DashboardIntelStore(Dependencies dependencies, QObject *parent = nullptr);
 
     // Opens the four subscriptions when there are none. Once subscribed, only a new month
     // moves the daily spend to that month.
@@ -91,7 +98,11 @@ Q_SIGNALS:
 
 private:
     template<class T>
-    rx::Cancellable open(const char *function, backend::BackendArgs args, std::string key, std::function<void(DashboardIntelStore &, T)> apply);
+    void open(const char *function, backend::BackendArgs args, std::string key, std::function<void(DashboardIntelStore &, T)> apply);
+    template<class T>
+    rx::Cancellable watch(const char *function, backend::BackendArgs args, std::string key,
+                          std::function<void(DashboardIntelStore &, T)> apply);
+    void closeFeeds();
     void subscribeDailySpend(const std::string &month);
     void ensureCurrentMonthBudgets();
     void valueArrived();
@@ -103,7 +114,8 @@ private:
     void sendDraftChange(const char *function, backend::BackendArgs args, std::function<void(bool)> done);
     std::string currentMonthKey() const;
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    // Each start begins a generation; handlers of an older one do nothing.
+    backend::StoreFeeds m_feeds;
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
 
@@ -115,14 +127,10 @@ private:
     std::optional<std::string> m_draftErrorMessage;
 
     bool m_isSubscribed = false;
-    rx::Cancellable m_insightsSubscription;
-    rx::Cancellable m_upcomingSubscription;
+    // Moves with the month, so it is held apart from the other feeds.
     rx::Cancellable m_dailySpendSubscription;
-    rx::Cancellable m_draftSubscription;
     std::string m_dailySpendMonth;
-    // Each start, and each move of the daily spend, begins a generation; handlers of an older
-    // one do nothing.
-    std::uint64_t m_generation = 0;
+    // Each move of the daily spend begins a generation of its own.
     std::uint64_t m_dailySpendGeneration = 0;
     bool m_hasFailed = false;
     std::int64_t m_retryAttempts = 0;

@@ -14,7 +14,9 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
     d.creationOrder = 13;
     d.warmUpOrder = 1;
     d.recoveryOrder = 8;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<DashboardStore>(DashboardStore::Dependencies{backend::callsOf(backend)});
+    };
     // Loads only when the month changed, so the page's own start costs nothing after this.
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardStore &>(store).load(); };
     d.recoverAfterReconnect = [](QObject &store) {
@@ -33,7 +35,9 @@ shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
     d.creationOrder = 0;
     d.warmUpOrder = 0;
     d.recoveryOrder = 0;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardIntelStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{backend::callsOf(backend)});
+    };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardIntelStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &store) {
         auto &intel = static_cast<DashboardIntelStore &>(store);
@@ -50,7 +54,9 @@ shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
     d.name = QStringLiteral("dashboardSavings");
     d.creationOrder = 1;
     d.warmUpOrder = 3;
-    d.create = [](backend::FenlarkBackend *backend) { return std::make_unique<DashboardSavingsSummaryStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<DashboardSavingsSummaryStore>(DashboardSavingsSummaryStore::Dependencies{backend::callsOf(backend)});
+    };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
     return d;
 }

@@ -2,34 +2,31 @@
 
 namespace fenlark::dashboard {
 
-DashboardSavingsSummaryStore::DashboardSavingsSummaryStore(backend::FenlarkBackend *backend, QObject *parent)
+DashboardSavingsSummaryStore::DashboardSavingsSummaryStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_backend(backend)
+    , m_feeds(dependencies.backend)
 {
 }
 
 void DashboardSavingsSummaryStore::start()
 {
-    if (m_isStarted || !m_backend)
+    if (m_isStarted || !m_feeds.backend())
         return;
     m_isStarted = true;
-    QPointer<DashboardSavingsSummaryStore> self(this);
-    m_summarySubscription = m_backend->liveQuery<SavingsGoalSummary>("savingsGoals:getSavingsGoalSummary")
-                                .subscribe([self](SavingsGoalSummary value) {
-                                    if (!self)
-                                        return;
-                                    self->m_summary = std::move(value);
-                                    Q_EMIT self->summaryChanged();
-                                });
-    m_goalsSubscription = m_backend
-                              ->liveQuery<std::vector<SavingsGoal>>("savingsGoals:getSavingsGoals",
-                                                                    backend::BackendArgs().set("includeInactive", false))
-                              .subscribe([self](std::vector<SavingsGoal> value) {
-                                  if (!self)
-                                      return;
-                                  self->m_goals = std::move(value);
-                                  Q_EMIT self->goalsChanged();
-                              });
+    m_feeds.keep(*this, m_feeds.backend()->liveQuery<SavingsGoalSummary>("savingsGoals:getSavingsGoalSummary"),
+                 [](DashboardSavingsSummaryStore &store, SavingsGoalSummary value) {
+                     store.m_summary = std::move(value);
+                     Q_EMIT store.summaryChanged();
+                 },
+                 backend::StoreFeeds::ignoreEnd);
+    m_feeds.keep(*this,
+                 m_feeds.backend()->liveQuery<std::vector<SavingsGoal>>("savingsGoals:getSavingsGoals",
+                                                                        backend::BackendArgs().set("includeInactive", false)),
+                 [](DashboardSavingsSummaryStore &store, std::vector<SavingsGoal> value) {
+                     store.m_goals = std::move(value);
+                     Q_EMIT store.goalsChanged();
+                 },
+                 backend::StoreFeeds::ignoreEnd);
 }
 
 } // namespace fenlark::dashboard

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/savings/records/SavingsGoal.h"
 #include "features/savings/records/SavingsGoalSummary.h"
-#include "platform/reactive/Cancellable.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-#include <QPointer>
 
 #include <optional>
 #include <vector>
@@ -28,7 +26,12 @@ class DashboardSavingsSummaryStore : public QObject
     Q_PROPERTY(bool hasGoals READ hasGoals NOTIFY goalsChanged)
 
 public:
-    explicit DashboardSavingsSummaryStore(backend::FenlarkBackend *backend, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        backend::BackendCalls *backend = nullptr;
+    };
+
+    explicit DashboardSavingsSummaryStore(Dependencies dependencies, QObject *parent = nullptr);
 
     // Opens both subscriptions once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -45,12 +48,10 @@ Q_SIGNALS:
     void goalsChanged();
 
 private:
-    QPointer<backend::FenlarkBackend> m_backend;
+    backend::StoreFeeds m_feeds;
     std::optional<SavingsGoalSummary> m_summary;
     std::optional<std::vector<SavingsGoal>> m_goals;
     bool m_isStarted = false;
-    rx::Cancellable m_summarySubscription;
-    rx::Cancellable m_goalsSubscription;
 };
 
 } // namespace fenlark::dashboard

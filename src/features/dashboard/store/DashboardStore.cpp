@@ -5,10 +5,10 @@
 
 namespace fenlark::dashboard {
 
-DashboardStore::DashboardStore(backend::FenlarkBackend *backend, Clock now, QObject *parent)
+DashboardStore::DashboardStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_backend(backend)
-    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_feeds(dependencies.backend)
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
 {
 }
 
@@ -29,46 +29,35 @@ void DashboardStore::load()
 
 void DashboardStore::subscribe()
 {
-    if (!m_backend || !m_month)
+    if (!m_feeds.backend() || !m_month)
         return;
     setHasFailed(false);
-    const std::uint64_t generation = ++m_generation;
-    QPointer<DashboardStore> self(this);
-    m_cancellable = m_backend
-                        ->liveQuery<DashboardSummary>("transactions:getTransactionSummary",
-                                                         backend::BackendArgs().set("month", *m_month))
-                        .subscribe(
-                            [self, generation](DashboardSummary summary) {
-                                if (self)
-                                    self->receiveSummary(generation, std::move(summary));
-                            },
-                            [self, generation](rx::Completion<realtime::ClientError> completion) {
-                                if (self)
-                                    self->handleCompletion(generation, completion);
-                            });
+    m_feeds.reset();
+    m_feeds.keep(*this,
+                 m_feeds.backend()->liveQuery<DashboardSummary>("transactions:getTransactionSummary",
+                                                                backend::BackendArgs().set("month", *m_month)),
+                 &DashboardStore::receiveSummary, &DashboardStore::handleCompletion);
 }
 
-void DashboardStore::receiveSummary(std::uint64_t generation, DashboardSummary summary)
+void DashboardStore::receiveSummary(DashboardSummary summary)
 {
-    if (generation != m_generation)
-        return;
     if (m_summary && *m_summary == summary)
         return;
     m_summary = std::move(summary);
     Q_EMIT summaryChanged();
 }
 
-void DashboardStore::handleCompletion(std::uint64_t generation, const rx::Completion<realtime::ClientError> &completion)
+void DashboardStore::handleCompletion(const rx::Completion<realtime::ClientError> &completion)
 {
-    if (generation != m_generation || !completion.isFailure())
+    if (!completion.isFailure())
         return;
     qCInfo(lcDashboard) << "month summary subscription failed; retrying";
-    m_cancellable = rx::Cancellable();
+    m_feeds.reset();
     setHasFailed(true);
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
     QPointer<DashboardStore> self(this);
-    m_backend->scheduleSubscriptionRetry(retryName, [self] {
+    m_feeds.backend()->scheduleSubscriptionRetry(retryName, [self] {
         if (self && self->m_hasFailed)
             self->subscribe();
     });

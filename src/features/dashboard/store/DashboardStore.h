@@ -1,15 +1,13 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/dashboard/records/DashboardSummary.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-#include <QPointer>
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,7 +31,14 @@ public:
 
     static constexpr const char *retryName = "macDashboard.summary";
 
-    explicit DashboardStore(backend::FenlarkBackend *backend, Clock now = {}, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        backend::BackendCalls *backend = nullptr;
+        // The clock of the current month; none: the system clock.
+        Clock now = {};
+    };
+
+    explicit DashboardStore(Dependencies dependencies, QObject *parent = nullptr);
 
     // Subscribes the current month, unless that month is already stored.
     Q_INVOKABLE void load();
@@ -44,7 +49,7 @@ public:
     const std::optional<std::string> &month() const { return m_month; }
     bool hasSummary() const { return m_summary.has_value(); }
     bool hasFailed() const { return m_hasFailed; }
-    bool isSubscribed() const { return !m_cancellable.isEmpty(); }
+    bool isSubscribed() const { return m_feeds.isOpen(); }
     QString monthText() const { return QString::fromStdString(m_month.value_or(std::string())); }
 
 Q_SIGNALS:
@@ -53,18 +58,16 @@ Q_SIGNALS:
     void monthChanged();
 
 private:
-    void receiveSummary(std::uint64_t generation, DashboardSummary summary);
-    void handleCompletion(std::uint64_t generation, const rx::Completion<realtime::ClientError> &completion);
+    void receiveSummary(DashboardSummary summary);
+    void handleCompletion(const rx::Completion<realtime::ClientError> &completion);
     void setHasFailed(bool value);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    // Each subscribe starts a generation; anything of an older one is dropped.
+    backend::StoreFeeds m_feeds;
     Clock m_now;
     std::optional<DashboardSummary> m_summary;
     std::optional<std::string> m_month;
-    rx::Cancellable m_cancellable;
     bool m_hasFailed = false;
-    // Each subscribe starts a generation; anything of an older one is dropped.
-    std::uint64_t m_generation = 0;
 };
 
 } // namespace fenlark::dashboard

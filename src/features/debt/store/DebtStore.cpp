@@ -1,6 +1,5 @@
 #include "features/debt/store/DebtStore.h"
 
-#include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/debt/records/DebtSyncResult.h"
 
@@ -37,8 +36,8 @@ rx::Publisher<T, Failure> fromClient(rx::Publisher<T, realtime::ClientError> cal
 // Waits for the facade to be connected, then runs `next`; a wait that ends without a
 // connection fails as cancelled.
 template<class T>
-rx::Publisher<T, Failure> whenConnected(QPointer<backend::FenlarkBackend> backend,
-                                        std::function<rx::Publisher<T, Failure>(backend::FenlarkBackend &)> next)
+rx::Publisher<T, Failure> whenConnected(QPointer<backend::BackendCalls> backend,
+                                        std::function<rx::Publisher<T, Failure>(backend::BackendCalls &)> next)
 {
     return rx::Publisher<T, Failure>([backend, next](rx::Subscriber<T, Failure> down) {
         if (!backend) {
@@ -75,45 +74,36 @@ backend::BackendArgs planArgs(const std::string &strategy, double monthlyExtraPa
 
 } // namespace
 
-DebtStore::DebtStore(QObject *parent)
+DebtStore::DebtStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
+    , m_feeds(dependencies.backend)
 {
 }
 
 DebtStore::~DebtStore() = default;
 
-backend::FenlarkBackend *DebtStore::backend() const { return m_backend.data(); }
-
 template<class T>
 void DebtStore::subscribeFeed(const char *function, std::string key, void (*apply)(DebtStore &, T), void (*ended)(DebtStore &),
                               const char *args)
 {
-    QPointer<DebtStore> self(this);
     backend::BackendArgs arguments;
     if (args)
         arguments.set(args, false);
-    m_cancellables.add(m_backend->cachedLiveQuery<T>(function, std::move(arguments), std::move(key))
-                           .subscribe(
-                               [self, apply](T value) {
-                                   if (self)
-                                       apply(*self, std::move(value));
-                               },
-                               [self, ended](rx::Completion<realtime::ClientError> completion) {
-                                   if (!self)
-                                       return;
-                                   if (ended)
-                                       ended(*self);
-                                   if (completion.isFailure())
-                                       self->feedFailed();
-                               }));
+    m_feeds.keep(*this, m_feeds.backend()->cachedLiveQuery<T>(function, std::move(arguments), std::move(key)), apply,
+                 [ended](DebtStore &store, const rx::Completion<realtime::ClientError> &completion) {
+                     if (ended)
+                         ended(store);
+                     if (completion.isFailure())
+                         store.feedFailed();
+                 });
 }
 
-void DebtStore::start(backend::FenlarkBackend *backend)
+void DebtStore::start(backend::BackendCalls *backend)
 {
     if (m_hasStarted || !backend)
         return;
     m_hasStarted = true;
-    m_backend = backend;
+    m_feeds.setBackend(backend);
 
     subscribeFeed<std::vector<DebtItem>>(
         "debts:getDebts", "debt.debts",
@@ -184,30 +174,29 @@ void DebtStore::syncCreditCardDebts()
     QPointer<DebtStore> self(this);
     // Failures are dropped: the debts feed shows whatever the sync made.
     m_syncTask.cancel();
-    m_syncTask.add(m_backend->waitUntilConnected().subscribe([self](bool) {
-        if (!self || !self->m_backend)
+    m_syncTask.add(backend()->waitUntilConnected().subscribe([self](bool) {
+        if (!self || !self->backend())
             return;
-        self->m_syncTask.add(self->m_backend->mutation<DebtSyncResult>("debts:syncCreditCardDebts").subscribe([](DebtSyncResult) {}));
+        self->m_syncTask.add(self->backend()->mutation<DebtSyncResult>("debts:syncCreditCardDebts").subscribe([](DebtSyncResult) {}));
     }));
 }
 
 void DebtStore::reload()
 {
-    if (!m_backend)
+    if (!backend())
         return;
-    backend::FenlarkBackend *backend = m_backend;
     if (m_errorMessage) {
         m_errorMessage.reset();
         Q_EMIT errorMessageChanged();
     }
     m_hasStarted = false;
-    m_cancellables.cancel();
-    start(backend);
+    m_feeds.reset();
+    start(backend());
 }
 
 void DebtStore::runSimulations(double monthlyExtraPayment)
 {
-    if (!m_backend)
+    if (!backend())
         return;
     if (m_debts.empty()) {
         m_snowballSimulation.reset();
@@ -222,7 +211,7 @@ void DebtStore::runSimulations(double monthlyExtraPayment)
     m_isSimulating = true;
     Q_EMIT simulationsChanged();
     QPointer<DebtStore> self(this);
-    m_simulationTasks.add(m_backend->waitUntilConnected().subscribe([self, generation, monthlyExtraPayment](bool) {
+    m_simulationTasks.add(backend()->waitUntilConnected().subscribe([self, generation, monthlyExtraPayment](bool) {
         if (self && self->m_simulationGeneration == generation)
             self->simulate(generation, monthlyExtraPayment);
     }));
@@ -230,7 +219,7 @@ void DebtStore::runSimulations(double monthlyExtraPayment)
 
 void DebtStore::simulate(std::int64_t generation, double monthlyExtraPayment)
 {
-    if (!m_backend)
+    if (!backend())
         return;
     QPointer<DebtStore> self(this);
     auto snowball = std::make_shared<std::optional<DebtSimulation>>();
@@ -239,17 +228,17 @@ void DebtStore::simulate(std::int64_t generation, double monthlyExtraPayment)
         return backend::BackendArgs().set("strategy", strategy).set("monthlyExtraPayment", monthlyExtraPayment);
     };
     auto avalanche = [self, generation, snowball, args] {
-        if (!self || !self->m_backend)
+        if (!self || !self->backend())
             return;
         auto result = std::make_shared<std::optional<DebtSimulation>>();
         self->m_simulationTasks.add(
-            self->m_backend->oneShotQuery<DebtSimulation>("debts:getDebtPayoffSimulation", args("avalanche"))
+            self->backend()->oneShotQuery<DebtSimulation>("debts:getDebtPayoffSimulation", args("avalanche"))
                 .subscribe([result](DebtSimulation value) { *result = std::move(value); },
                            [self, generation, snowball, result](rx::Completion<backend::OneShotFailure> completion) {
                                if (!self || self->m_simulationGeneration != generation)
                                    return;
                                if (completion.isFailure()) {
-                                   self->simulationFailed(generation, debtFailureText(toDebtStoreFailure(completion.error())));
+                                   self->simulationFailed(generation, backend::StoreFeeds::failureText(completion.error()));
                                    return;
                                }
                                self->m_snowballSimulation = *snowball;
@@ -258,14 +247,14 @@ void DebtStore::simulate(std::int64_t generation, double monthlyExtraPayment)
                                Q_EMIT self->simulationsChanged();
                            }));
     };
-    m_simulationTasks.add(m_backend->oneShotQuery<DebtSimulation>("debts:getDebtPayoffSimulation", args("snowball"))
+    m_simulationTasks.add(backend()->oneShotQuery<DebtSimulation>("debts:getDebtPayoffSimulation", args("snowball"))
                               .subscribe([snowball](DebtSimulation value) { *snowball = std::move(value); },
                                          [self, generation, avalanche](rx::Completion<backend::OneShotFailure> completion) {
                                              if (!self)
                                                  return;
                                              if (completion.isFailure()) {
                                                  self->simulationFailed(generation,
-                                                                        debtFailureText(toDebtStoreFailure(completion.error())));
+                                                                        backend::StoreFeeds::failureText(completion.error()));
                                                  return;
                                              }
                                              avalanche();
@@ -285,10 +274,10 @@ void DebtStore::simulationFailed(std::int64_t generation, const std::string &tex
 rx::Publisher<DebtRecommendedPlanPreview, DebtStoreFailure>
 DebtStore::recommendedPlan(const std::string &strategy, double monthlyExtraPayment, const std::optional<std::string> &targetPayoffDate)
 {
-    if (!m_backend)
+    if (!backend())
         return failWith<DebtRecommendedPlanPreview>(DebtStoreError{});
     const auto args = planArgs(strategy, monthlyExtraPayment, targetPayoffDate);
-    return whenConnected<DebtRecommendedPlanPreview>(m_backend, [args](backend::FenlarkBackend &b) {
+    return whenConnected<DebtRecommendedPlanPreview>(backend(), [args](backend::BackendCalls &b) {
         return fromOneShot(b.oneShotQuery<DebtRecommendedPlanPreview>("debtPlan:getRecommendedPlan", args));
     });
 }
@@ -296,40 +285,40 @@ DebtStore::recommendedPlan(const std::string &strategy, double monthlyExtraPayme
 rx::Publisher<std::string, DebtStoreFailure>
 DebtStore::savePayoffStrategy(const std::string &strategy, double monthlyExtraPayment, const std::optional<std::string> &targetPayoffDate)
 {
-    if (!m_backend)
+    if (!backend())
         return failWith<std::string>(DebtStoreError{});
     // The live strategy feed brings the saved plan; nothing is published here.
-    return fromClient(m_backend->mutation("debts:savePayoffStrategy", planArgs(strategy, monthlyExtraPayment, targetPayoffDate)));
+    return fromClient(backend()->mutation("debts:savePayoffStrategy", planArgs(strategy, monthlyExtraPayment, targetPayoffDate)));
 }
 
 rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> DebtStore::loadDebtDetail(const std::string &debtId)
 {
-    if (!m_backend)
+    if (!backend())
         return failWith<std::optional<DebtDetail>>(DebtStoreError{});
     const auto args = backend::BackendArgs().set("debtId", debtId);
-    return whenConnected<std::optional<DebtDetail>>(m_backend, [args](backend::FenlarkBackend &b) {
+    return whenConnected<std::optional<DebtDetail>>(backend(), [args](backend::BackendCalls &b) {
         return fromOneShot(b.oneShotQuery<std::optional<DebtDetail>>("debts:getDebtById", args));
     });
 }
 
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::deleteDebt(const std::string &debtId)
 {
-    if (!m_backend)
+    if (!backend())
         return failWith<std::string>(DebtStoreError{});
-    return fromClient(m_backend->mutation("debts:deleteDebt", backend::BackendArgs().set("debtId", debtId)));
+    return fromClient(backend()->mutation("debts:deleteDebt", backend::BackendArgs().set("debtId", debtId)));
 }
 
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::recordPayment(const std::string &debtId, double amount,
                                                                       std::chrono::system_clock::time_point date,
                                                                       const std::map<std::string, double> &parts)
 {
-    if (!m_backend)
+    if (!backend())
         return failWith<std::string>(DebtStoreError{});
     backend::BackendArgs args;
     args.set("debtId", debtId).set("amount", amount).set("date", records::dayKeyFormatter().format(date));
     for (const auto &[name, value] : parts)
         args.set(name, value);
-    return fromClient(m_backend->mutation("debts:recordDebtPayment", args));
+    return fromClient(backend()->mutation("debts:recordDebtPayment", args));
 }
 
 } // namespace fenlark::debt

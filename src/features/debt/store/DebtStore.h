@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/StoreFeeds.h"
 #include "features/debt/records/DebtDetail.h"
 #include "features/debt/records/DebtItem.h"
 #include "features/debt/records/DebtNextAction.h"
@@ -13,7 +14,6 @@
 #include "platform/reactive/Publisher.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -23,11 +23,13 @@
 #include <string>
 #include <vector>
 
-namespace fenlark::backend {
-class FenlarkBackend;
-}
-
 namespace fenlark::debt {
+
+// What a debt store is built from; made without a backend, `start` gives it one.
+struct DebtStoreDependencies
+{
+    backend::BackendCalls *backend = nullptr;
+};
 
 // The household's debt data, live: the active debts (largest balance first), their totals,
 // the saved payoff plan, the avalanche and snowball comparison and the next actions, each
@@ -47,12 +49,15 @@ class DebtStore : public QObject
 public:
     static constexpr const char *loadFailureText = "We couldn't load all of your debt data. Check your connection and try again.";
 
-    explicit DebtStore(QObject *parent = nullptr);
+    // Complete before the class, so that it can be defaulted in the constructor.
+    using Dependencies = DebtStoreDependencies;
+
+    explicit DebtStore(Dependencies dependencies = {}, QObject *parent = nullptr);
     ~DebtStore() override;
 
     // Opens the five feeds and asks once for the credit-card sync; only the first call counts.
-    void start(backend::FenlarkBackend *backend);
-    // Back to a fresh start with the same facade; the data stays until new values arrive.
+    void start(backend::BackendCalls *backend);
+    // Back to a fresh start with the same backend; the data stays until new values arrive.
     void reload();
     void runSimulations(double monthlyExtraPayment);
 
@@ -82,7 +87,7 @@ public:
     const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
     QString errorMessageText() const { return QString::fromStdString(m_errorMessage.value_or(std::string())); }
     bool hasStarted() const { return m_hasStarted; }
-    backend::FenlarkBackend *backend() const;
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
 Q_SIGNALS:
     void debtsChanged();
@@ -115,8 +120,7 @@ private:
     std::optional<DebtSimulation> m_avalancheSimulation;
     bool m_isSimulating = false;
     std::optional<std::string> m_errorMessage;
-    QPointer<backend::FenlarkBackend> m_backend;
-    rx::CancellableBag m_cancellables;
+    backend::StoreFeeds m_feeds;
     rx::CancellableBag m_syncTask;
     rx::CancellableBag m_simulationTasks;
     bool m_hasStarted = false;

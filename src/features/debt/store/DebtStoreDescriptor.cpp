@@ -15,7 +15,7 @@ shell::PageStoreDescriptor debtStoreDescriptor()
     d.create = [](backend::FenlarkBackend *) { return std::make_unique<DebtStore>(); };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) {
         if (auto *debt = qobject_cast<DebtStore *>(&store))
-            debt->start(backend);
+            debt->start(backend::callsOf(backend));
     };
     d.recoverAfterReconnect = [](QObject &store) {
         auto *debt = qobject_cast<DebtStore *>(&store);

@@ -4,6 +4,7 @@
 #include "features/notifications/store/PushNotificationService.h"
 #include "platform/desktopnotifications/UserNotificationCenter.h"
 
+#include <QPointer>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -35,14 +36,12 @@ std::optional<std::int64_t> firstOf(std::optional<std::int64_t> a, std::optional
 
 } // namespace
 
-NotificationStore::NotificationStore(desktopnotifications::UserNotificationCenter &center,
-                                     FenlarkNotificationCenterDelegate &delegate, PushNotificationService &push,
-                                     realtime::TimerSource &timers, QObject *parent)
+NotificationStore::NotificationStore(Dependencies dependencies, QObject *parent)
     : shell::NotificationCounter(parent)
-    , m_center(center)
-    , m_delegate(delegate)
-    , m_push(push)
-    , m_timers(timers)
+    , m_center(dependencies.center)
+    , m_delegate(dependencies.delegate)
+    , m_push(dependencies.push)
+    , m_timers(dependencies.timers)
 {
 }
 
@@ -64,29 +63,29 @@ std::chrono::seconds NotificationStore::inboxRetryDelay(int attempts)
     return std::chrono::seconds(std::min(5 << exponent, 60));
 }
 
-void NotificationStore::configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+void NotificationStore::configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                                   std::optional<std::string> organizationId, Done done)
 {
     NotificationScope scope{std::move(userId), std::move(organizationId)};
-    if (m_scope && *m_scope == scope && m_backend == backend) {
+    if (m_scope && *m_scope == scope && m_feeds.backend() == backend) {
         finish(done);
         return;
     }
-    const std::uint64_t generation = ++m_scopeGeneration;
+    const std::uint64_t generation = m_feeds.advance();
     resetState();
     QPointer<NotificationStore> self(this);
-    QPointer<backend::FenlarkBackend> target(backend);
+    QPointer<backend::BackendCalls> target(backend);
     removePendingLocalNotifications([self, target, scope, generation, done] {
         // A later configure has taken over.
-        if (!self || self->m_scopeGeneration != generation) {
+        if (!self || !self->m_feeds.isCurrent(generation)) {
             finish(done);
             return;
         }
-        self->m_backend = target;
+        self->m_feeds.setBackend(target);
         self->m_scope = scope;
         self->m_center.setDelegate(&self->m_delegate);
         self->m_push.configure(target, scope.userId, scope.organizationId, [self, scope, generation, done] {
-            if (self && self->m_scopeGeneration == generation && scope.isComplete())
+            if (self && self->m_feeds.isCurrent(generation) && scope.isComplete())
                 self->subscribeLive();
             finish(done);
         });
@@ -95,7 +94,7 @@ void NotificationStore::configure(backend::FenlarkBackend *backend, std::optiona
 
 void NotificationStore::resetState()
 {
-    m_cancellables.clear();
+    m_feeds.close();
     m_inboxCancellable.cancel();
     m_inboxRetryAttempts = 0;
     setPreferences(NotificationPreferences::defaults());
@@ -128,47 +127,25 @@ void NotificationStore::removePendingLocalNotifications(Done done)
 
 void NotificationStore::subscribeLive()
 {
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
-    QPointer<NotificationStore> self(this);
-    m_cancellables.push_back(m_backend->liveQuery<NotificationPreferences>("notifications:getPreferences")
-                                 .removeDuplicates()
-                                 .subscribe(
-                                     [self](NotificationPreferences value) {
-                                         if (self)
-                                             self->receivePreferences(std::move(value));
-                                     },
-                                     [](rx::Completion<realtime::ClientError>) {}));
+    m_feeds.keep(*this, m_feeds.backend()->liveQuery<NotificationPreferences>("notifications:getPreferences").removeDuplicates(),
+                 &NotificationStore::receivePreferences, backend::StoreFeeds::ignoreEnd);
     subscribeInbox();
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
-    m_cancellables.push_back(m_backend->liveQuery<NotificationDeliveryCapabilities>("notifications:getDeliveryCapabilities")
-                                 .subscribe(
-                                     [self](NotificationDeliveryCapabilities value) {
-                                         if (self)
-                                             self->receiveDeliveryCapabilities(value);
-                                     },
-                                     [](rx::Completion<realtime::ClientError>) {}));
+    m_feeds.keep(*this, m_feeds.backend()->liveQuery<NotificationDeliveryCapabilities>("notifications:getDeliveryCapabilities"),
+                 &NotificationStore::receiveDeliveryCapabilities, backend::StoreFeeds::ignoreEnd);
 }
 
 void NotificationStore::subscribeInbox()
 {
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
-    const std::uint64_t generation = m_scopeGeneration;
-    QPointer<NotificationStore> self(this);
-    m_inboxCancellable = m_backend
-                             ->liveQuery<std::vector<NotificationInboxItem>>(
-                                 "notifications:listInbox", backend::BackendArgs().set("limit", kInboxLimit))
-                             .subscribe(
-                                 [self](std::vector<NotificationInboxItem> items) {
-                                     if (self)
-                                         self->receiveInbox(std::move(items));
-                                 },
-                                 [self, generation](rx::Completion<realtime::ClientError> completion) {
-                                     if (self && completion.isFailure())
-                                         self->inboxSubscriptionFailed(generation);
-                                 });
+    m_inboxCancellable = m_feeds.watch(*this,
+                                       m_feeds.backend()->liveQuery<std::vector<NotificationInboxItem>>(
+                                           "notifications:listInbox", backend::BackendArgs().set("limit", kInboxLimit)),
+                                       &NotificationStore::receiveInbox, &NotificationStore::inboxEnded);
 }
 
 void NotificationStore::receivePreferences(NotificationPreferences value)
@@ -201,15 +178,16 @@ void NotificationStore::receiveInbox(std::vector<NotificationInboxItem> items)
     setHasLoadedInbox(true);
 }
 
-void NotificationStore::inboxSubscriptionFailed(std::uint64_t generation)
+void NotificationStore::inboxEnded(const rx::Completion<realtime::ClientError> &completion)
 {
-    if (generation != m_scopeGeneration)
+    if (!completion.isFailure())
         return;
     ++m_inboxRetryAttempts;
+    const std::uint64_t generation = m_feeds.generation();
     QPointer<NotificationStore> self(this);
     // Not cancelled on a scope change: the generation test retires it.
     m_inboxRetry = m_timers.start(inboxRetryDelay(m_inboxRetryAttempts), [self, generation] {
-        if (self && self->m_scopeGeneration == generation)
+        if (self && self->m_feeds.isCurrent(generation))
             self->subscribeInbox();
     });
 }
@@ -252,13 +230,13 @@ void NotificationStore::setError(std::optional<std::string> message)
 
 void NotificationStore::send(const char *function, backend::BackendArgs args, const char *failureText, Done done)
 {
-    if (!m_backend) {
+    if (!m_feeds.backend()) {
         finish(done);
         return;
     }
     QPointer<NotificationStore> self(this);
     const std::string failure(failureText);
-    m_calls.run(m_backend->mutation(function, std::move(args)), [self, failure, done](bool succeeded) {
+    m_calls.run(m_feeds.backend()->mutation(function, std::move(args)), [self, failure, done](bool succeeded) {
         if (self && !succeeded)
             self->setError(failure);
         finish(done);
@@ -300,7 +278,7 @@ void NotificationStore::markAllRead(Done done)
 
 void NotificationStore::updatePreferences(const NotificationPreferences &value, Done done)
 {
-    if (!m_backend) {
+    if (!m_feeds.backend()) {
         finish(done);
         return;
     }

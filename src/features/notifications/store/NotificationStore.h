@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/notifications/records/NotificationDeliveryCapabilities.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 #include "features/notifications/records/NotificationPreferences.h"
@@ -12,7 +12,6 @@
 #include "shell/NotificationCounter.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -54,13 +53,22 @@ public:
     static constexpr int kInboxLimit = 100;
     static constexpr const char *kPendingRequestPrefix = "fenlark.notification.";
 
-    NotificationStore(desktopnotifications::UserNotificationCenter &center, FenlarkNotificationCenterDelegate &delegate,
-                      PushNotificationService &push, realtime::TimerSource &timers, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        desktopnotifications::UserNotificationCenter &center;
+        FenlarkNotificationCenterDelegate &delegate;
+        PushNotificationService &push;
+        // The inbox retries.
+        realtime::TimerSource &timers;
+    };
+
+    // Made unbound; `configure` gives it the backend and the scope.
+    explicit NotificationStore(Dependencies dependencies, QObject *parent = nullptr);
     ~NotificationStore() override;
 
     // Binds the store to the facade and the ids of the current sign-in (either may be absent).
     // The same facade and an equal scope change nothing.
-    void configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+    void configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                    std::optional<std::string> organizationId, Done done = {});
 
     const NotificationPreferences &preferences() const { return m_preferences; }
@@ -78,7 +86,7 @@ public:
     bool isDeviceAuthorized() const;
     bool hasQuietHours() const { return m_preferences.hasQuietHours(); }
     const std::optional<NotificationScope> &scope() const { return m_scope; }
-    std::uint64_t scopeGeneration() const { return m_scopeGeneration; }
+    std::uint64_t scopeGeneration() const { return m_feeds.generation(); }
     int inboxRetryAttempts() const { return m_inboxRetryAttempts; }
     // 5, 10, 20, 40, then 60 seconds after the n-th failure in a row.
     static std::chrono::seconds inboxRetryDelay(int attempts);
@@ -111,7 +119,7 @@ private:
     void receivePreferences(NotificationPreferences value);
     void receiveDeliveryCapabilities(NotificationDeliveryCapabilities value);
     void receiveInbox(std::vector<NotificationInboxItem> items);
-    void inboxSubscriptionFailed(std::uint64_t generation);
+    void inboxEnded(const rx::Completion<realtime::ClientError> &completion);
     void syncPushRegistration(const NotificationPreferences &value);
     void setPreferences(NotificationPreferences value);
     void setHasLoadedInbox(bool loaded);
@@ -132,12 +140,11 @@ private:
     bool m_hasLoadedInbox = false;
     std::optional<std::string> m_preferenceErrorMessage;
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    // Its generation is the scope's; it keeps the preference and delivery feeds.
+    backend::StoreFeeds m_feeds;
     std::optional<NotificationScope> m_scope;
-    std::vector<rx::Cancellable> m_cancellables;
     rx::Cancellable m_inboxCancellable;
     int m_inboxRetryAttempts = 0;
-    std::uint64_t m_scopeGeneration = 0;
     std::unique_ptr<realtime::TimerSource::Handle> m_inboxRetry;
     PendingCalls m_calls;
 };

@@ -59,7 +59,7 @@ void PushNotificationService::registerDevice(const std::string &token, Done done
     m_calls.run(m_backend->mutation("pushNotifications:registerDevice", std::move(args)), [done](bool) { finish(done); });
 }
 
-void PushNotificationService::sendUnregister(backend::FenlarkBackend *backend, Done done)
+void PushNotificationService::sendUnregister(backend::BackendCalls *backend, Done done)
 {
     m_calls.run(backend->mutation("pushNotifications:unregisterDevice", backend::BackendArgs().set("deviceId", m_deviceId)),
                 [done](bool) { finish(done); });
@@ -100,7 +100,7 @@ void PushNotificationService::setEnabled(bool enabled, Done done)
         afterWithdrawal();
 }
 
-void PushNotificationService::configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+void PushNotificationService::configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                                         std::optional<std::string> organizationId, Done done)
 {
     NotificationScope scope{std::move(userId), std::move(organizationId)};
@@ -109,7 +109,7 @@ void PushNotificationService::configure(backend::FenlarkBackend *backend, std::o
         return;
     }
     QPointer<PushNotificationService> self(this);
-    QPointer<backend::FenlarkBackend> target(backend);
+    QPointer<backend::BackendCalls> target(backend);
     auto bind = [self, target, scope, done] {
         if (!self) {
             finish(done);
@@ -133,7 +133,7 @@ void PushNotificationService::configure(backend::FenlarkBackend *backend, std::o
 void PushNotificationService::unregister(Done done)
 {
     if (!m_scope.isComplete() || m_hasUnregisteredScope || !m_backend
-        || m_backend->connectionState().kind() != records::BackendConnectionState::Kind::Connected) {
+        || !m_backend->isConnected()) {
         finish(done);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendCalls.h"
 #include "features/notifications/records/NotificationScope.h"
 #include "features/notifications/store/PendingCalls.h"
 
@@ -39,7 +39,7 @@ public:
 
     // Binds the backend and scope; an earlier complete scope's registration is withdrawn first
     // through its own backend (not at sign-out, which has withdrawn it already).
-    void configure(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+    void configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                    std::optional<std::string> organizationId, Done done = {});
     void setEnabled(bool enabled, Done done = {});
     // The platform's token as lowercase hex.
@@ -57,12 +57,12 @@ public:
 
 private:
     void registerDevice(const std::string &token, Done done);
-    void sendUnregister(backend::FenlarkBackend *backend, Done done);
+    void sendUnregister(backend::BackendCalls *backend, Done done);
     void dropPlatformRegistration();
 
     desktopnotifications::RemoteNotificationRegistrar &m_registrar;
     BundleIdentifier m_bundleIdentifier;
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendCalls> m_backend;
     NotificationScope m_scope;
     bool m_isEnabled = false;
     bool m_hasUnregisteredScope = false;

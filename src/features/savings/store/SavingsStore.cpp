@@ -2,6 +2,7 @@
 
 #include "platform/reactive/Factories.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace fenlark::savings {
@@ -33,9 +34,9 @@ backend::BackendArgs contributionArgs(const char *idKey, const std::string &id, 
 
 } // namespace
 
-SavingsStore::SavingsStore(backend::FenlarkBackend *backend, QObject *parent)
+SavingsStore::SavingsStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_backend(backend)
+    , m_feeds(dependencies.backend)
 {
 }
 
@@ -43,7 +44,7 @@ SavingsStore::~SavingsStore() = default;
 
 void SavingsStore::start()
 {
-    if (!m_dataCancellables.empty())
+    if (m_feeds.isOpen())
         return;
     subscribeGoals();
     subscribeSummary();
@@ -52,7 +53,7 @@ void SavingsStore::start()
 
 void SavingsStore::reload()
 {
-    m_dataCancellables.clear();
+    m_feeds.reset();
     if (m_loadErrorMessage) {
         m_loadErrorMessage.reset();
         Q_EMIT loadErrorMessageChanged();
@@ -63,19 +64,13 @@ void SavingsStore::reload()
 template<class T>
 void SavingsStore::subscribeDataSet(const char *function, backend::BackendArgs args, const char *key, void (*apply)(SavingsStore &, T))
 {
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
-    QPointer<SavingsStore> self(this);
-    m_dataCancellables.push_back(m_backend->cachedLiveQuery<T>(function, std::move(args), key)
-                                     .subscribe(
-                                         [self, apply](T value) {
-                                             if (self)
-                                                 apply(*self, std::move(value));
-                                         },
-                                         [self](rx::Completion<realtime::ClientError> completion) {
-                                             if (self && completion.isFailure())
-                                                 self->failed(completion.error());
-                                         }));
+    m_feeds.keep(*this, m_feeds.backend()->cachedLiveQuery<T>(function, std::move(args), key), apply,
+                 [](SavingsStore &store, const rx::Completion<realtime::ClientError> &completion) {
+                     if (completion.isFailure())
+                         store.failed(completion.error());
+                 });
 }
 
 void SavingsStore::subscribeGoals()
@@ -109,8 +104,7 @@ void SavingsStore::subscribeContributions()
 
 void SavingsStore::failed(const realtime::ClientError &error)
 {
-    const std::string description = error.description();
-    m_loadErrorMessage = description.empty() ? std::string(kLoadFallback) : description;
+    m_loadErrorMessage = backend::StoreFeeds::failureText(error, kLoadFallback);
     Q_EMIT loadErrorMessageChanged();
 }
 
@@ -130,10 +124,10 @@ void SavingsStore::loadGoalDetail(const QString &goalId)
     }
     setGoalDetailIsLoading(true);
     m_goalDetailCancellable.reset();
-    if (!m_backend)
+    if (!m_feeds.backend())
         return;
     QPointer<SavingsStore> self(this);
-    m_goalDetailCancellable = m_backend
+    m_goalDetailCancellable = m_feeds.backend()
                                   ->liveQuery<SavingsGoalDetail>("savingsGoals:getSavingsGoal",
                                                                  backend::BackendArgs().set("goalId", goalId.toStdString()))
                                   .subscribe(
@@ -165,9 +159,9 @@ void SavingsStore::clearGoalDetail()
 
 SavingsStore::Mutation SavingsStore::mutate(const char *function, backend::BackendArgs args)
 {
-    if (!m_backend)
+    if (!m_feeds.backend())
         return rx::fail<std::string>(realtime::ClientError::internalError("No backend to send the change to."));
-    return m_backend->mutation(function, std::move(args));
+    return m_feeds.backend()->mutation(function, std::move(args));
 }
 
 SavingsStore::Mutation SavingsStore::deleteGoal(const std::string &goalId)

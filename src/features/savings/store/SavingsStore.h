@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/savings/records/SavingsContributionRecord.h"
 #include "features/savings/records/SavingsGoal.h"
 #include "features/savings/records/SavingsGoalDetail.h"
@@ -10,7 +10,6 @@
 #include "platform/realtime/ClientError.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -41,8 +40,14 @@ public:
     static constexpr const char *kContributionsKey = "savings.contributions";
     static constexpr int kContributionsLimit = 50;
 
-    // Subscribes to nothing yet. Without a facade (renders, tests) nothing is ever loaded.
-    explicit SavingsStore(backend::FenlarkBackend *backend, QObject *parent = nullptr);
+    // Without a backend (renders, tests) nothing is ever loaded.
+    struct Dependencies
+    {
+        backend::BackendCalls *backend = nullptr;
+    };
+
+    // Subscribes to nothing yet.
+    explicit SavingsStore(Dependencies dependencies, QObject *parent = nullptr);
     ~SavingsStore() override;
 
     const std::optional<std::vector<SavingsGoal>> &goals() const { return m_goals; }
@@ -56,7 +61,7 @@ public:
     bool hasLoadError() const { return m_loadErrorMessage.has_value(); }
     QString loadErrorText() const { return QString::fromStdString(m_loadErrorMessage.value_or(std::string())); }
     // True while the three data sets are subscribed (a failed one keeps its handle).
-    bool isSubscribed() const { return !m_dataCancellables.empty(); }
+    bool isSubscribed() const { return m_feeds.isOpen(); }
 
     // Subscribes the three data sets unless they already are.
     Q_INVOKABLE void start();
@@ -99,14 +104,13 @@ private:
     void setGoalDetailIsLoading(bool loading);
     Mutation mutate(const char *function, backend::BackendArgs args);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    backend::StoreFeeds m_feeds;
     std::optional<std::vector<SavingsGoal>> m_goals;
     std::optional<SavingsGoalSummary> m_summary;
     std::optional<std::vector<SavingsContributionRecord>> m_contributions;
     std::optional<std::string> m_loadErrorMessage;
     std::optional<SavingsGoalDetail> m_goalDetail;
     bool m_goalDetailIsLoading = false;
-    std::vector<rx::Cancellable> m_dataCancellables;
     std::optional<rx::Cancellable> m_goalDetailCancellable;
 };
 

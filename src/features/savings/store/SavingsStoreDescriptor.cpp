@@ -13,7 +13,9 @@ shell::PageStoreDescriptor savingsStoreDescriptor()
     d.creationOrder = 7;
     d.warmUpOrder = 11;
     d.recoveryOrder = 5;
-    d.create = [](backend::FenlarkBackend *backend) -> std::unique_ptr<QObject> { return std::make_unique<SavingsStore>(backend); };
+    d.create = [](backend::FenlarkBackend *backend) -> std::unique_ptr<QObject> {
+        return std::make_unique<SavingsStore>(SavingsStore::Dependencies{backend::callsOf(backend)});
+    };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<SavingsStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &object) {
         auto &store = static_cast<SavingsStore &>(object);

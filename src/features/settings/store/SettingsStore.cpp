@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -48,54 +49,49 @@ const std::vector<std::string> &SettingsStore::pagedExportTables()
     return tables;
 }
 
-SettingsStore::SettingsStore(QObject *parent)
+SettingsStore::SettingsStore(Dependencies dependencies, QObject *parent)
     : shell::AccountSettings(parent)
+    , m_feeds(dependencies.backend)
     , m_today([] { return QDate::currentDate(); })
 {
 }
 
 SettingsStore::~SettingsStore() = default;
 
-void SettingsStore::configure(backend::FenlarkBackend *backend)
+void SettingsStore::configure(backend::BackendCalls *backend)
 {
-    if (m_backend == backend)
+    if (m_feeds.backend() == backend)
         return;
-    m_backend = backend;
+    m_feeds.setBackend(backend);
     subscribeProfile();
 }
 
 void SettingsStore::subscribeProfile()
 {
-    if (!m_backend)
+    if (!backend())
         return;
     setProfileIsLoading(!m_profile);
-    QPointer<SettingsStore> self(this);
-    // Assigning drops, and so cancels, the previous subscription.
-    m_profileCancellable = m_backend->liveQuery<std::optional<SettingsUserProfile>>("users:getCurrentProfile")
-                               .subscribe(
-                                   [self](std::optional<SettingsUserProfile> profile) {
-                                       if (!self)
-                                           return;
-                                       self->setProfileIsLoading(false);
-                                       self->m_profile = std::move(profile);
-                                       Q_EMIT self->profileChanged();
-                                   },
-                                   [self](rx::Completion<realtime::ClientError> completion) {
-                                       if (!self)
-                                           return;
-                                       self->setProfileIsLoading(false);
-                                       if (completion.isFailure())
-                                           self->setErrorMessage(kProfileFailed);
-                                   });
+    m_feeds.reset();
+    m_feeds.keep(*this, backend()->liveQuery<std::optional<SettingsUserProfile>>("users:getCurrentProfile"),
+                 [](SettingsStore &store, std::optional<SettingsUserProfile> profile) {
+                     store.setProfileIsLoading(false);
+                     store.m_profile = std::move(profile);
+                     Q_EMIT store.profileChanged();
+                 },
+                 [](SettingsStore &store, const rx::Completion<realtime::ClientError> &completion) {
+                     store.setProfileIsLoading(false);
+                     if (completion.isFailure())
+                         store.setErrorMessage(kProfileFailed);
+                 });
 }
 
 void SettingsStore::setThemePreference(ThemePreference preference)
 {
-    if (!m_backend)
+    if (!backend())
         return;
     QPointer<SettingsStore> self(this);
     const auto args = backend::BackendArgs().set("themePreference", themePreferenceRawValue(preference).toStdString());
-    m_calls.add(m_backend->mutation<SettingsMutationReceipt>("users:setThemePreference", args)
+    m_calls.add(backend()->mutation<SettingsMutationReceipt>("users:setThemePreference", args)
                     .subscribe(
                         [self](SettingsMutationReceipt receipt) {
                             if (self && !receipt.success)
@@ -109,11 +105,11 @@ void SettingsStore::setThemePreference(ThemePreference preference)
 
 void SettingsStore::initiateAccountDeletion()
 {
-    if (!m_backend || m_isUpdatingDeletion)
+    if (!backend() || m_isUpdatingDeletion)
         return;
     setIsUpdatingDeletion(true);
     QPointer<SettingsStore> self(this);
-    m_calls.add(m_backend->mutation<SettingsDeletionReceipt>("users:initiateAccountDeletion")
+    m_calls.add(backend()->mutation<SettingsDeletionReceipt>("users:initiateAccountDeletion")
                     .subscribe(
                         [self](SettingsDeletionReceipt receipt) {
                             // The new dates come with the live profile.
@@ -131,11 +127,11 @@ void SettingsStore::initiateAccountDeletion()
 
 void SettingsStore::cancelAccountDeletion()
 {
-    if (!m_backend || m_isUpdatingDeletion)
+    if (!backend() || m_isUpdatingDeletion)
         return;
     setIsUpdatingDeletion(true);
     QPointer<SettingsStore> self(this);
-    m_calls.add(m_backend->mutation<SettingsMutationReceipt>("users:cancelAccountDeletion")
+    m_calls.add(backend()->mutation<SettingsMutationReceipt>("users:cancelAccountDeletion")
                     .subscribe(
                         // Any reply that decodes counts: the live profile shows what happened.
                         [](SettingsMutationReceipt) {},
@@ -218,7 +214,7 @@ void SettingsStore::exportJSONBackup()
 
 void SettingsStore::runExport(ExportKind kind)
 {
-    if (!m_backend || m_isExporting)
+    if (!backend() || m_isExporting)
         return;
     setIsExporting(true);
     QPointer<SettingsStore> self(this);
@@ -262,13 +258,13 @@ void SettingsStore::finishExport(ExportKind kind, const SettingsJSONValue &paylo
 
 void SettingsStore::loadExportPayload(Loaded<SettingsJSONValue> done)
 {
-    if (!m_backend) {
+    if (!backend()) {
         done(std::nullopt);
         return;
     }
     QPointer<SettingsStore> self(this);
     auto finished = std::make_shared<bool>(false);
-    m_calls.add(m_backend->oneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
+    m_calls.add(backend()->oneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
                     .subscribe(
                         [self, done, finished](SettingsJSONValue base) {
                             *finished = true;
@@ -316,7 +312,7 @@ void SettingsStore::loadAllExportRows(const std::string &table, Loaded<std::vect
 void SettingsStore::fetchExportPage(std::string table, std::optional<std::string> cursor, std::vector<SettingsJSONValue> rows,
                                     Loaded<std::vector<SettingsJSONValue>> done)
 {
-    if (!m_backend) {
+    if (!backend()) {
         done(std::nullopt);
         return;
     }
@@ -330,7 +326,7 @@ void SettingsStore::fetchExportPage(std::string table, std::optional<std::string
     auto finished = std::make_shared<bool>(false);
     auto collected = std::make_shared<std::vector<SettingsJSONValue>>(std::move(rows));
     m_calls.add(
-        m_backend->oneShotQuery<SettingsJSONValue>("users:exportUserDataPage", args)
+        backend()->oneShotQuery<SettingsJSONValue>("users:exportUserDataPage", args)
             .subscribe(
                 [self, table, cursor, collected, done, finished](SettingsJSONValue reply) {
                     *finished = true;

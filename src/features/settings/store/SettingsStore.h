@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/settings/export/SettingsExportedFile.h"
 #include "features/settings/export/SettingsJSONValue.h"
 #include "features/settings/records/SettingsUserProfile.h"
@@ -10,7 +10,6 @@
 #include "shell/AccountSettings.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,10 +19,16 @@
 
 namespace fenlark::settings {
 
+// What a settings store is built from; made without a backend, `configure` gives it one.
+struct SettingsStoreDependencies
+{
+    backend::BackendCalls *backend = nullptr;
+};
+
 // The signed-in user's profile kept live from the server, the appearance choice reported to
 // it, and the scheduling and cancelling of the account's deletion. It keeps nothing of its own:
 // every change goes to the server and comes back through the live profile. Made unbound;
-// `configure` gives it the facade, held weakly. Failures only set `errorMessage`, which the
+// `configure` gives it the backend, held weakly. Failures only set `errorMessage`, which the
 // views that show it clear. Main thread only.
 class SettingsStore : public shell::AccountSettings
 {
@@ -48,17 +53,20 @@ public:
     template<class T>
     using Loaded = std::function<void(std::optional<T>)>; // none: the load failed
 
-    explicit SettingsStore(QObject *parent = nullptr);
+    // Complete before the class, so that it can be defaulted in the constructor.
+    using Dependencies = SettingsStoreDependencies;
+
+    explicit SettingsStore(Dependencies dependencies = {}, QObject *parent = nullptr);
     ~SettingsStore() override;
 
-    backend::FenlarkBackend *backend() const { return m_backend; }
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
     const std::optional<SettingsUserProfile> &profile() const { return m_profile; }
     bool hasProfile() const { return m_profile.has_value(); }
     bool profileIsLoading() const { return m_profileIsLoading; }
     bool isUpdatingDeletion() const { return m_isUpdatingDeletion; }
     const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
     QString errorText() const { return QString::fromStdString(m_errorMessage.value_or(std::string())); }
-    bool isSubscribed() const { return m_profileCancellable.has_value(); }
+    bool isSubscribed() const { return m_feeds.isOpen(); }
     bool isExporting() const { return m_isExporting; }
     const std::optional<SettingsExportedFile> &exportedFile() const { return m_exportedFile; }
     QUrl exportedFileUrl() const { return m_exportedFile ? m_exportedFile->url : QUrl(); }
@@ -69,10 +77,10 @@ public:
     // The day that names the export files (the local date when the data has arrived).
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
-    // Binds the store to a facade: the same one again keeps the running subscription; another
+    // Binds the store to a backend: the same one again keeps the running subscription; another
     // one replaces it.
-    void configure(backend::FenlarkBackend *backend);
-    // Replaces the profile subscription; nothing without a facade. A known profile stays shown
+    void configure(backend::BackendCalls *backend);
+    // Replaces the profile subscription; nothing without a backend. A known profile stays shown
     // while the new subscription starts.
     void subscribeProfile();
     // Reports the choice to the server; every call sends its own request.
@@ -117,12 +125,11 @@ private:
                          Loaded<std::vector<SettingsJSONValue>> done);
     void fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    backend::StoreFeeds m_feeds;
     std::optional<SettingsUserProfile> m_profile;
     bool m_profileIsLoading = false;
     bool m_isUpdatingDeletion = false;
     std::optional<std::string> m_errorMessage;
-    std::optional<rx::Cancellable> m_profileCancellable;
     bool m_isExporting = false;
     std::optional<SettingsExportedFile> m_exportedFile;
     QString m_exportFolder;

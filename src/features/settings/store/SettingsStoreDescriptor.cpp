@@ -11,11 +11,11 @@ shell::PageStoreDescriptor settingsStoreDescriptor()
     d.name = QStringLiteral("settings");
     d.creationOrder = 9;
     d.warmUpOrder = 13;
-    // Made unbound: the warm-up step gives it the facade.
+    // Made unbound: the warm-up step gives it the backend.
     d.create = [](backend::FenlarkBackend *) -> std::unique_ptr<QObject> { return std::make_unique<SettingsStore>(); };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) {
         if (auto *settings = qobject_cast<SettingsStore *>(&store))
-            settings->configure(backend);
+            settings->configure(backend::callsOf(backend));
     };
     return d;
 }

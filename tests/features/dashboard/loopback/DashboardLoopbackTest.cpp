@@ -35,9 +35,9 @@ protected:
 
 TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
 {
-    DashboardStore summary(facade.get(), clock());
-    DashboardIntelStore intel(facade.get(), {}, clock());
-    DashboardSavingsSummaryStore savings(facade.get());
+    DashboardStore summary({facade.get(), clock()});
+    DashboardIntelStore intel({facade.get(), {}, clock()});
+    DashboardSavingsSummaryStore savings({facade.get()});
     intel.start();
     summary.load();
     savings.start();
@@ -76,7 +76,7 @@ TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
 
 TEST_F(DashboardLoopbackTest, ADismissedDraftLeavesTheDashboard)
 {
-    DashboardIntelStore intel(facade.get(), {}, clock());
+    DashboardIntelStore intel({facade.get(), {}, clock()});
     intel.start();
     ASSERT_TRUE(waitFor([&] { return intel.budgetDraft().has_value(); }));
     std::optional<bool> accepted;

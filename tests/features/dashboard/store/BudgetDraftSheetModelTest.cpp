@@ -160,7 +160,7 @@ protected:
     }
 
     DashboardHarness d;
-    DashboardIntelStore store{d.h.facade.get(), d.h.timers, d.clock()};
+    DashboardIntelStore store{{d.h.facade.get(), d.h.timers, d.clock()}};
 };
 
 TEST_F(SheetModelTest, FollowsTheDraftAndItsMonthsBudgets)

@@ -31,7 +31,7 @@ protected:
     }
 
     DashboardHarness d;
-    DashboardIntelStore store{d.h.facade.get(), d.h.timers, d.clock()};
+    DashboardIntelStore store{{d.h.facade.get(), d.h.timers, d.clock()}};
 };
 
 TEST_F(IntelStoreTest, StartsOnceAndAsksForTheMonthsBudgetsOnce)

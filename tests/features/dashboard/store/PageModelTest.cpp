@@ -51,8 +51,8 @@ protected:
     }
 
     DashboardHarness d;
-    DashboardStore summary{d.h.facade.get(), d.clock()};
-    DashboardIntelStore intel{d.h.facade.get(), d.h.timers, d.clock()};
+    DashboardStore summary{{d.h.facade.get(), d.clock()}};
+    DashboardIntelStore intel{{d.h.facade.get(), d.h.timers, d.clock()}};
     DashboardPageModel page{d.h.facade.get(), &summary, &intel, d.h.timers, d.clock()};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };

@@ -13,7 +13,7 @@ const char *kGoals = "savingsGoals:getSavingsGoals";
 TEST(SavingsSummaryStore, StartsOnceAndTakesEveryValue)
 {
     DashboardHarness d;
-    DashboardSavingsSummaryStore store(d.h.facade.get());
+    DashboardSavingsSummaryStore store({d.h.facade.get()});
     QSignalSpy summaries(&store, &DashboardSavingsSummaryStore::summaryChanged);
     store.start();
     store.start();

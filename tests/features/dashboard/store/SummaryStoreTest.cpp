@@ -21,7 +21,7 @@ class SummaryStoreTest : public ::testing::Test
 {
 protected:
     DashboardHarness d;
-    DashboardStore store{d.h.facade.get(), d.clock()};
+    DashboardStore store{{d.h.facade.get(), d.clock()}};
 };
 
 TEST_F(SummaryStoreTest, LoadsTheMonthOnceAndClearsItWhenTheMonthChanges)
@@ -91,7 +91,7 @@ TEST_F(SummaryStoreTest, SubscribeWithoutAMonthOrFacadeChangesNothing)
     EXPECT_EQ(d.queries(kSummary), 0u);
     EXPECT_FALSE(store.hasFailed());
 
-    DashboardStore orphan(nullptr, d.clock());
+    DashboardStore orphan({nullptr, d.clock()});
     orphan.load();
     orphan.subscribe();
     EXPECT_FALSE(orphan.isSubscribed());
@@ -100,7 +100,7 @@ TEST_F(SummaryStoreTest, SubscribeWithoutAMonthOrFacadeChangesNothing)
 
 TEST_F(SummaryStoreTest, ARetryAfterTheStoreIsGoneDoesNothing)
 {
-    auto owned = std::make_unique<DashboardStore>(d.h.facade.get(), d.clock());
+    auto owned = std::make_unique<DashboardStore>(DashboardStore::Dependencies{d.h.facade.get(), d.clock()});
     owned->load();
     d.fail(kSummary);
     owned.reset();

@@ -38,7 +38,7 @@ protected:
     }
 
     DashboardHarness d;
-    DashboardIntelStore store{d.h.facade.get(), d.h.timers, d.clock()};
+    DashboardIntelStore store{{d.h.facade.get(), d.h.timers, d.clock()}};
     std::unique_ptr<BudgetDraftSheetModel> sheet;
     std::unique_ptr<ViewWindow> view;
 };

@@ -62,10 +62,10 @@ protected:
     {
         ASSERT_TRUE(start());
         ASSERT_TRUE(signIn());
-        summary = std::make_unique<DashboardStore>(facade.get(), clock());
-        intel = std::make_unique<DashboardIntelStore>(facade.get(), nullptr, clock());
+        summary = std::make_unique<DashboardStore>(DashboardStore::Dependencies{facade.get(), clock()});
+        intel = std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{facade.get(), nullptr, clock()});
         model = std::make_unique<DashboardPageModel>(facade.get(), summary.get(), intel.get(), nullptr, clock());
-        savingsStore = std::make_unique<savings::SavingsStore>(facade.get());
+        savingsStore = std::make_unique<savings::SavingsStore>(savings::SavingsStore::Dependencies{facade.get()});
         model->setSavingsStore(savingsStore.get());
         model->setSlideOver(&slideOver);
     }

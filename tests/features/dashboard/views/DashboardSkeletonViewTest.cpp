@@ -15,8 +15,8 @@ QVariantMap withModel(DashboardPageModel *model) { return {{QStringLiteral("page
 TEST(DashboardSkeleton, StandsInUntilTheMonthLoads)
 {
     DashboardHarness d;
-    DashboardStore summary(d.h.facade.get(), d.clock());
-    DashboardIntelStore intel(d.h.facade.get(), d.h.timers, d.clock());
+    DashboardStore summary({d.h.facade.get(), d.clock()});
+    DashboardIntelStore intel({d.h.facade.get(), d.h.timers, d.clock()});
     DashboardPageModel model(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
     ViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "backend/facade/BackendCalls.h"
+#include "backend/records/BudgetTag.h"
+#include "backend/records/CategoryTransactionsPage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+struct BudgetRolloverMonthlySummary;
+struct CategoryMonthlyTrend;
+struct ImportRollbackResult;
+struct ReviewQueueItem;
+} // namespace fenlark::records
+
+namespace fenlark::backend {
+
+class FenlarkBackend;
+
+// How a category's unspent budget carries into later months.
+struct RolloverPolicy
+{
+    bool enabled = false;
+    std::string effectiveMonth;
+    double openingBalance = 0;
+};
+
+// The named calls of the ledger's pages (categories and budgets, tags, the review queue,
+// transfers, imports, accounts) over the session's generic calls. They belong to those pages
+// and go with them when they land; here they stay out of the session's header. A call that
+// changes what the history shows refreshes it once the backend has accepted it.
+class LedgerCalls
+{
+public:
+    using ClientError = realtime::ClientError;
+
+    explicit LedgerCalls(FenlarkBackend &facade);
+
+    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
+    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> categoryMonthlyTrends(const std::string &categoryId);
+    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
+    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
+    rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
+    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
+    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
+                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
+
+    rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
+                                                        const std::optional<std::string> &categoryGroupId,
+                                                        const std::optional<std::string> &color, const std::optional<std::string> &icon);
+    rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
+    rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
+    static BackendArgs reviewConfirmationItems(const std::vector<records::ReviewQueueItem> &items);
+    rx::Publisher<std::string, ClientError> markAsTransfer(const std::string &transactionId);
+    rx::Publisher<std::string, ClientError> confirmTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
+    rx::Publisher<std::string, ClientError> rejectTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
+    rx::Publisher<records::ImportRollbackResult, ClientError> rollbackImport(const std::string &importId);
+    rx::Publisher<records::BudgetTag, ClientError> createTag(const std::string &name, const std::optional<std::string> &color);
+    rx::Publisher<records::BudgetTag, ClientError> updateTag(const std::string &tagId, const std::string &name, const std::string &color);
+    rx::Publisher<std::string, ClientError> deleteTag(const std::string &tagId);
+
+private:
+    // The write, and a history refresh once it succeeded, before its caller hears.
+    rx::Publisher<std::string, ClientError> refreshingHistory(rx::Publisher<std::string, ClientError> call);
+
+    FenlarkBackend &m_facade;
+};
+
+} // namespace fenlark::backend

@@ -216,8 +216,8 @@ Rectangle {
             height: 20
             visible: list.contentY > 0
             gradient: Gradient {
-                GradientStop { position: 0; color: WebColors.sidebarBackground }
-                GradientStop { position: 1; color: Qt.alpha(WebColors.sidebarBackground, 0) }
+                GradientStop { position: 0; color: Theme.shell.sidebarBackground }
+                GradientStop { position: 1; color: Qt.alpha(Theme.shell.sidebarBackground, 0) }
             }
         }
 
@@ -228,8 +228,8 @@ Rectangle {
             height: 28
             visible: list.contentY + list.height < list.contentHeight - 1
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.alpha(WebColors.sidebarBackground, 0) }
-                GradientStop { position: 1; color: WebColors.sidebarBackground }
+                GradientStop { position: 0; color: Qt.alpha(Theme.shell.sidebarBackground, 0) }
+                GradientStop { position: 1; color: Theme.shell.sidebarBackground }
             }
         }
 
@@ -241,7 +241,7 @@ Rectangle {
             width: 3
             height: list.visibleArea.heightRatio * list.height
             radius: 1.5
-            color: Qt.alpha(WebColors.textSecondary, 0.28)
+            color: Qt.alpha(Theme.shell.textSecondary, 0.28)
             visible: list.contentHeight > list.height + 1
         }
 

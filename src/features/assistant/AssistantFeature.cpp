@@ -1,5 +1,6 @@
 #include "features/assistant/AssistantFeature.h"
 
+#include "backend/facade/BackendCalls.h"
 #include "features/assistant/AssistantLink.h"
 #include "features/assistant/launcher/IntelligenceLinkOpener.h"
 #include "features/assistant/store/IntelligenceStore.h"
@@ -13,13 +14,13 @@ void registerAssistant(shell::FeatureRegistry &registry)
     const shell::FeatureRegistry::Services &services = registry.services();
     if (!services.timers)
         return;
-    auto store = std::make_unique<IntelligenceStore>(*services.timers, services.settings);
+    auto store = std::make_unique<IntelligenceStore>(IntelligenceStore::Dependencies{*services.timers, services.settings});
     IntelligenceStore *intelligence = store.get();
     registry.own(std::move(store));
     // The assistant follows the signed-in user and household; signing out clears it.
     registry.addSessionHook([intelligence, facade = services.backend](const std::optional<QString> &userId,
                                                                       const std::optional<QString> &organizationId) {
-        intelligence->configure(facade, {userId, organizationId});
+        intelligence->configure(backend::callsOf(facade), {userId, organizationId});
     });
     addAssistant(registry, *intelligence);
 }

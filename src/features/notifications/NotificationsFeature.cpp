@@ -1,5 +1,6 @@
 #include "features/notifications/NotificationsFeature.h"
 
+#include "backend/facade/BackendCalls.h"
 #include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
 #include "features/notifications/store/NotificationDeepLinkRouter.h"
 #include "features/notifications/store/NotificationShellLink.h"
@@ -28,7 +29,7 @@ void registerNotifications(shell::FeatureRegistry &registry)
     auto &center = registry.own(std::make_unique<desktopnotifications::FreedesktopNotificationCenter>());
     auto &deepLinks = registry.own(std::make_unique<NotificationDeepLinkRouter>());
     auto &delegate = registry.own(std::make_unique<FenlarkNotificationCenterDelegate>(deepLinks));
-    auto &store = registry.own(std::make_unique<NotificationStore>(center, delegate, push, *services.timers));
+    auto &store = registry.own(std::make_unique<NotificationStore>(NotificationStore::Dependencies{center, delegate, push, *services.timers}));
 
     // The notifications of the signed-in scope, bound again at each change of user or household.
     registry.addSessionHook([store = &store, facade = services.backend](const std::optional<QString> &userId,
@@ -36,7 +37,7 @@ void registerNotifications(shell::FeatureRegistry &registry)
         const auto text = [](const std::optional<QString> &id) {
             return id ? std::optional<std::string>(id->toStdString()) : std::nullopt;
         };
-        store->configure(facade, text(userId), text(organizationId));
+        store->configure(backend::callsOf(facade), text(userId), text(organizationId));
     });
     registry.setBell(&store, bellDropdownView());
     registry.addShellHook([deepLinks = &deepLinks](shell::AuthenticatedShell &shell) {

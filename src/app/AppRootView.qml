@@ -15,6 +15,7 @@ Item {
     required property AppRootController root
     required property HostedSignInModifier signInDriver
     required property StandInHostedAuthentication hostedSignIn
+    property WelcomeNotices welcomeNotices: null
     // The backend facade, for the signed-in world.
     required property QtObject backend
 
@@ -51,6 +52,8 @@ Item {
                     anchors.fill: parent
                     clerkLoaded: rootView.root.isAuthLoaded
                     presentedAuthMode: rootView.signInDriver.mode
+                    offlineNotice: rootView.welcomeNotices?.offlineNotice ?? ""
+                    keyringNotice: rootView.welcomeNotices?.keyringNotice ?? ""
                     onAuthModeRequested: mode => rootView.signInDriver.mode = mode
                 }
 

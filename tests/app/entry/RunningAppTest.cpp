@@ -131,8 +131,22 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_FALSE(item("signed-in-world-content"));
     render("running-app-welcome.png");
 
+    // Without a Secret Service (none runs here) the welcome screen says the sign-in is not kept.
+    ASSERT_TRUE(waitFor([&] { return shown("welcome-keyring-notice"); }));
+    EXPECT_FALSE(shown("welcome-offline-notice"));
+    app->theme()->setPreference(QStringLiteral("dark"));
+    render("running-app-welcome-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
+
     click("welcome-create-account");
     ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    // Sent empty, the sheet names what is missing and keeps the focus there.
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-email-error"); }));
+    render("running-app-sign-up-missing.png");
+    app->theme()->setPreference(QStringLiteral("dark"));
+    render("running-app-sign-up-missing-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
     fill("hosted-sign-in-first-name", QStringLiteral("Robin"));
     fill("hosted-sign-in-last-name", QStringLiteral("Ng"));
     fill("hosted-sign-in-email", QStringLiteral("robin@example.com"));

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.App
-import Fenlark.Shell
 import Fenlark.Ui
 
 // The window's content beneath the lock and the splash: the signed-out world (the welcome page
@@ -24,12 +23,6 @@ Item {
     readonly property bool signedIn: rootView.root?.isSignedIn ?? false
 
     objectName: "app-root"
-
-    SignedInPages {
-        id: signedInPages
-
-        shell: rootView.root?.shell ?? null
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -76,11 +69,20 @@ Item {
                 width: rootView.width
                 height: rootView.height
 
-                WindowShellView {
+                // By address: the signed-in views are compiled when someone signs in, not
+                // before the welcome screen's first frame. Made with the shell, then bound to it.
+                Loader {
+                    id: world
+
                     anchors.fill: parent
-                    shell: rootView.root?.shell ?? null
-                    pageComponents: signedInPages.pageComponents
-                    notificationCenter: signedInPages.notifications.view
+                    Component.onCompleted: world.setSource("SignedInWorld.qml", { shell: rootView.root?.shell ?? null })
+                }
+
+                Binding {
+                    target: world.item
+                    property: "shell"
+                    value: rootView.root?.shell ?? null
+                    when: world.status === Loader.Ready
                 }
             }
         }

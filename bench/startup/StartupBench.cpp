@@ -3,6 +3,7 @@
 // drawn: an empty Qt Quick window, the app's welcome screen, and the app's dashboard with data
 // for a person whose sign-in is remembered (in gnome-keyring on a private session bus). The
 // ratios of the app's launches to the empty window's are printed at the end.
+#include "app/AppConfig.h"
 #include "app/BackendServices.h"
 #include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
@@ -94,7 +95,8 @@ int runApp(int argc, char **argv, const QString &mode)
                             }
                         });
         });
-        auto *reader = new fenlark::auth::KeychainSessionStore(QStringLiteral("app.fenlark.Fenlark.session"));
+        auto reader = std::make_shared<fenlark::auth::KeychainSessionStore>(
+            QString::fromLatin1(fenlark::app::AppConfig::kApplicationId) + QStringLiteral(".session"));
         auto *poll = new QTimer(window);
         QObject::connect(poll, &QTimer::timeout, window, [&app, reader] {
             if (!app.services()->auth().user() || !app.services()->facade().accounts().size())
@@ -253,7 +255,7 @@ double median(std::vector<double> values)
 
 } // namespace
 
-// Interleaved, so that a busy moment of the machine weighs on all three alike.
+// Seven launches of each; their medians are compared.
 BENCHMARK_CAPTURE(launchBenchmark, empty_window, "empty")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(launchBenchmark, welcome, "welcome")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(launchBenchmark, dashboard, "dashboard")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -86,7 +86,7 @@ int runApp(int argc, char **argv, const QString &mode)
     if (mode == QLatin1String("signup")) {
         // Prepares the person whose sign-in the dashboard launches find remembered.
         fenlark::auth::AuthClient &auth = app.services()->auth();
-        QObject::connect(&auth, &fenlark::auth::AuthClient::loadedChanged, &auth, [&auth] {
+        const auto signUp = [&auth] {
             auth.signUp(QStringLiteral("robin@example.com"), QStringLiteral("correct horse battery"), QStringLiteral("Robin"),
                         QStringLiteral("Ng"), [](fenlark::Expected<bool, fenlark::auth::AuthFailure> r) {
                             if (!r) {
@@ -94,7 +94,11 @@ int runApp(int argc, char **argv, const QString &mode)
                                 QGuiApplication::exit(3);
                             }
                         });
-        });
+        };
+        if (auth.isLoaded())
+            signUp();
+        else
+            QObject::connect(&auth, &fenlark::auth::AuthClient::loadedChanged, &auth, signUp);
         auto reader = std::make_shared<fenlark::auth::KeychainSessionStore>(
             QString::fromLatin1(fenlark::app::AppConfig::kApplicationId) + QStringLiteral(".session"));
         auto *poll = new QTimer(window);

@@ -86,6 +86,9 @@ protected:
     void TearDown() override
     {
         app.reset();
+        // A dropdown panel dismissed last goes by a deferred delete, which must run while the
+        // application still exists: its views lay out text as they go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qInstallMessageHandler(g_previous);
     }
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.App
-import Fenlark.Shell
 import Fenlark.Ui
 
 // The window's content beneath the lock and the splash: the signed-out world (the welcome page
@@ -15,6 +14,7 @@ Item {
     required property AppRootController root
     required property HostedSignInModifier signInDriver
     required property StandInHostedAuthentication hostedSignIn
+    property WelcomeNotices welcomeNotices: null
     // The backend facade, for the signed-in world.
     required property QtObject backend
 
@@ -45,6 +45,8 @@ Item {
                     anchors.fill: parent
                     clerkLoaded: rootView.root.isAuthLoaded
                     presentedAuthMode: rootView.signInDriver.mode
+                    offlineNotice: rootView.welcomeNotices?.offlineNotice ?? ""
+                    keyringNotice: rootView.welcomeNotices?.keyringNotice ?? ""
                     onAuthModeRequested: mode => rootView.signInDriver.mode = mode
                 }
 
@@ -67,9 +69,20 @@ Item {
                 width: rootView.width
                 height: rootView.height
 
-                WindowShellView {
+                // By address: the signed-in views are compiled when someone signs in, not
+                // before the welcome screen's first frame. Made with the shell, then bound to it.
+                Loader {
+                    id: world
+
                     anchors.fill: parent
-                    shell: rootView.root?.shell ?? null
+                    Component.onCompleted: world.setSource("SignedInWorld.qml", { shell: rootView.root?.shell ?? null })
+                }
+
+                Binding {
+                    target: world.item
+                    property: "shell"
+                    value: rootView.root?.shell ?? null
+                    when: world.status === Loader.Ready
                 }
             }
         }

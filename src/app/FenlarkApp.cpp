@@ -11,6 +11,7 @@
 #include "app/tips/TipCenter.h"
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignedOutServices.h"
+#include "app/welcome/WelcomeNotices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/assistant/AssistantFeature.h"
@@ -209,6 +210,7 @@ bool FenlarkApp::start()
         {QStringLiteral("backend"), QVariant::fromValue<QObject *>(&m_services->facade())},
         {QStringLiteral("signInDriver"), QVariant::fromValue(&m_signedOut->signInDriver())},
         {QStringLiteral("hostedSignIn"), QVariant::fromValue(&m_signedOut->hostedSignIn())},
+        {QStringLiteral("welcomeNotices"), QVariant::fromValue(&m_signedOut->notices())},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml")));
     if (m_engine->rootObjects().isEmpty()) {

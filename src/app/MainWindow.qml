@@ -17,6 +17,8 @@ Window {
     required property DevicePasswordPrompt passwordPrompt
     required property HostedSignInModifier signInDriver
     required property StandInHostedAuthentication hostedSignIn
+    // What the welcome screen says before anyone signs in; none in a bare window.
+    property WelcomeNotices welcomeNotices: null
     required property QtObject backend
     // Shown at every launch; it hides itself.
     property bool showLaunchSplash: true
@@ -47,6 +49,7 @@ Window {
             root: window.root
             signInDriver: window.signInDriver
             hostedSignIn: window.hostedSignIn
+            welcomeNotices: window.welcomeNotices
             backend: window.backend
         }
 

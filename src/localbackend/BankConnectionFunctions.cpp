@@ -120,6 +120,8 @@ void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId,
     const QDateTime reference = today == QDate::currentDate() ? QDateTime::currentDateTime() : QDateTime(today, QTime(12, 0));
     const auto msBefore = [&](qint64 minutes) { return double(reference.toMSecsSinceEpoch() - minutes * 60'000); };
     constexpr qint64 day = 24 * 60;
+    // Every live link is healthy: a first run should not open on a problem it did not make. The
+    // removed one stays as part of the household's history.
     struct Link
     {
         const char *institutionId;
@@ -131,7 +133,7 @@ void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId,
     };
     const Link links[] = {
         {"ins_harbor", "Harbor Bank", "active", nullptr, 12, 320},
-        {"ins_northwind", "Northwind Card Services", "login_required", "ITEM_LOGIN_REQUIRED", 3 * day, 250},
+        {"ins_northwind", "Northwind Card Services", "active", nullptr, 35, 250},
         {"ins_summit", "Summit Auto Finance", "disconnected", nullptr, 40 * day, 400},
     };
     for (const auto &link : links) {

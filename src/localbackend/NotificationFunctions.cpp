@@ -1,10 +1,16 @@
 #include "localbackend/NotificationFunctions.h"
 
 #include "localbackend/FunctionTable.h"
+#include "localbackend/DocumentQuery.h"
 #include "localbackend/LocalDocumentStore.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QLocale>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
 
 #include <algorithm>
 
@@ -259,46 +265,220 @@ void registerNotificationFunctions(FunctionTable &t)
     t.add(u"pushNotifications:unregisterDevice"_s, mutation({deviceId}, unregisterDevice));
 }
 
+namespace {
+
+QString money(double amount)
+{
+    return u"$"_s + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2);
+}
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
+
+QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
+{
+    QHash<QString, QJsonObject> out;
+    for (const auto &d : docs)
+        out.insert(d.value(u"_id"_s).toString(), d);
+    return out;
+}
+
+// What the household's own data says on `today`, told as the backend's notifications would
+// tell it: each figure and day is the one the pages' queries give for that day.
+struct DemoStory
+{
+    LocalDocumentStore &db;
+    QString household;
+    QDate today;
+
+    QList<QJsonObject> docs(const QString &table) const
+    {
+        return db.select(DocumentQuery::from(table).inHousehold(household));
+    }
+
+    // The expense category with a budget this month that has used the most of it, once that is
+    // at least 80 %: its spending as the month's budget breakdown counts it (split lines apart).
+    // Categories of bills are left out: a bill paid as planned puts no budget at risk.
+    std::optional<QJsonObject> budgetRisk() const
+    {
+        QSet<QString> bills;
+        for (const auto &s : docs(u"recurringSeries"_s))
+            if (s.value(u"status"_s).toString() == u"confirmed"_s)
+                bills.insert(s.value(u"categoryId"_s).toString());
+        const QString month = monthKey(today);
+        QHash<QString, double> budgeted;
+        for (const auto &b : db.select(DocumentQuery::from(u"budgets"_s).inHousehold(household).inMonth(month)))
+            if (b.value(u"month"_s).toString() == month)
+                budgeted[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
+        QHash<QString, double> spent;
+        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(household).inMonth(month))) {
+            if (t.value(u"month"_s).toString() != month || t.value(u"type"_s).toString() != u"Expense"_s)
+                continue;
+            const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
+            if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
+                for (const auto &l : lines)
+                    spent[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
+            } else {
+                spent[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
+            }
+        }
+        std::optional<QJsonObject> worst;
+        double worstShare = 0.8;
+        for (const auto &c : docs(u"categories"_s)) {
+            const QString id = c.value(u"_id"_s).toString();
+            const double budget = round2(budgeted.value(id));
+            if (c.value(u"type"_s).toString() != u"Expense"_s || budget <= 0 || bills.contains(id))
+                continue;
+            const double actual = round2(spent.value(id));
+            if (actual / budget >= worstShare) {
+                worstShare = actual / budget;
+                worst = QJsonObject{{u"name"_s, c.value(u"name"_s)}, {u"actual"_s, actual}, {u"budgeted"_s, budget}};
+            }
+        }
+        return worst;
+    }
+
+    // The day the upcoming bills are counted from: the newest day with transactions, never
+    // after today.
+    QDate billsDay() const
+    {
+        const QDate last = QDate::fromString(db.newestDay(DocumentQuery::from(u"transactions"_s).inHousehold(household)),
+                                             u"yyyy-MM-dd"_s);
+        return last.isValid() && last < today ? last : today;
+    }
+
+    // The soonest bill still to come within a week, chosen and dated as the upcoming-bills list
+    // does; its days are counted from today.
+    std::optional<QJsonObject> nextBill() const
+    {
+        const QDate from = billsDay();
+        QSet<QString> posted;
+        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(household).inMonth(monthKey(from))))
+            if (t.contains(u"recurringSeriesId"_s))
+                posted.insert(t.value(u"recurringSeriesId"_s).toString());
+        const auto accounts = byId(docs(u"accounts"_s));
+        std::optional<QJsonObject> next;
+        QDate soonest = from.addDays(7);
+        for (const auto &s : docs(u"recurringSeries"_s)) {
+            if (s.value(u"status"_s).toString() != u"confirmed"_s)
+                continue;
+            const int day = s.value(u"dayOfMonth"_s).toInt();
+            QDate due;
+            if (s.value(u"cadence"_s).toString() == u"annual"_s) {
+                due = QDate(from.year(), 3, std::min(day, 28));
+                if (due < from)
+                    due = due.addYears(1);
+            } else {
+                due = QDate(from.year(), from.month(), std::min(day, from.daysInMonth()));
+                if (due < from) {
+                    if (!posted.contains(s.value(u"_id"_s).toString()))
+                        continue; // overdue, not upcoming
+                    const QDate later = from.addMonths(1);
+                    due = QDate(later.year(), later.month(), std::min(day, later.daysInMonth()));
+                }
+            }
+            if (due > soonest || due < today)
+                continue;
+            soonest = due;
+            next = QJsonObject{{u"name"_s, s.value(u"name"_s)},
+                               {u"amount"_s, s.value(u"amount"_s)},
+                               {u"dueDate"_s, dayKey(due)},
+                               {u"days"_s, today.daysTo(due)},
+                               {u"accountName"_s, accounts.value(s.value(u"accountId"_s).toString()).value(u"name"_s)}};
+        }
+        return next;
+    }
+
+    // The newest salary paid in on or before today.
+    std::optional<QJsonObject> lastPaycheck() const
+    {
+        QString salary;
+        for (const auto &c : docs(u"categories"_s))
+            if (c.value(u"name"_s).toString() == u"Salary"_s)
+                salary = c.value(u"_id"_s).toString();
+        std::optional<QJsonObject> newest;
+        for (const auto &t : docs(u"transactions"_s)) {
+            if (t.value(u"categoryId"_s).toString() != salary || t.value(u"type"_s).toString() != u"Income"_s
+                || t.value(u"date"_s).toString() > dayKey(today))
+                continue;
+            if (!newest || t.value(u"date"_s).toString() > newest->value(u"date"_s).toString())
+                newest = t;
+        }
+        if (newest)
+            newest->insert(u"accountName"_s,
+                           byId(docs(u"accounts"_s)).value(newest->value(u"accountId"_s).toString()).value(u"name"_s));
+        return newest;
+    }
+};
+
+QString dueText(qint64 days)
+{
+    if (days == 0)
+        return u"due today"_s;
+    if (days == 1)
+        return u"due tomorrow"_s;
+    return u"due in %1 days"_s.arg(days);
+}
+
+} // namespace
+
 void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
     // Anchored to the present when the demo is today's, so the inbox reads naturally.
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QDateTime anchor = today == now.date() ? now : QDateTime(today, QTime(12, 0), Qt::UTC);
-    struct Seed
-    {
-        const char *kind;
-        const char *severity;
-        const char *title;
-        const char *body;
-        const char *deepLink; // none: nullptr
-        qint64 minutesAgo;
-        bool read;
-    };
-    const Seed seeds[] = {
-        {"upcoming_bill", "warning", "Electricity bill due in 3 days",
-         "Northern Power will take $142.60 on Friday. Your checking balance covers it.", "/recurring", 25, false},
-        {"budget_risk", "critical", "Dining out is over budget",
-         "You've spent $412 of your $350 dining budget with 9 days left in the month.", "/categories", 3 * 60, false},
-        {"income_arrived", "info", "Paycheck arrived", "$3,240.00 from Acme Corp landed in Everyday Checking.",
-         "/transactions", 26 * 60, false},
-        {"sync_issue", "warning", "Savings account needs attention",
-         "We couldn't refresh High-Yield Savings. Reconnect it to keep balances current.", "/accounts", 2 * 24 * 60, true},
-        {"household_close", "info", "Last month is ready to close",
-         "Review November's spending and close the month with your household.", "/review", 6 * 24 * 60, true},
-        {"other", "info", "Welcome to notifications",
-         "Budget alerts, bill reminders and bank issues will show up here.", nullptr, 12 * 24 * 60, true},
-    };
-    for (const Seed &s : seeds) {
-        const double occurredAt = double(anchor.addSecs(-s.minutesAgo * 60).toMSecsSinceEpoch());
-        QJsonObject doc{{u"householdId"_s, householdId},          {u"kind"_s, QString::fromLatin1(s.kind)},
-                        {u"severity"_s, QString::fromLatin1(s.severity)}, {u"title"_s, QString::fromUtf8(s.title)},
-                        {u"body"_s, QString::fromUtf8(s.body)},      {u"occurredAt"_s, occurredAt}};
-        if (s.deepLink)
-            doc.insert(u"deepLink"_s, QString::fromLatin1(s.deepLink));
-        if (s.read)
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const DemoStory story{db, householdId, today};
+    const auto add = [&](const QString &kind, const QString &severity, const QString &title, const QString &body,
+                         const QString &deepLink, const QDateTime &occurred, bool read) {
+        QJsonObject doc{{u"householdId"_s, householdId}, {u"kind"_s, kind},   {u"severity"_s, severity},
+                        {u"title"_s, title},             {u"body"_s, body},   {u"occurredAt"_s, double(occurred.toMSecsSinceEpoch())}};
+        if (!deepLink.isEmpty())
+            doc.insert(u"deepLink"_s, deepLink);
+        if (read)
             doc.insert(u"readByDefault"_s, true);
         db.insert(kNotifications, doc);
+    };
+
+    if (const auto bill = story.nextBill()) {
+        const QDate due = QDate::fromString(bill->value(u"dueDate"_s).toString(), u"yyyy-MM-dd"_s);
+        const QString name = bill->value(u"name"_s).toString();
+        QString body = name + u" will take "_s + money(bill->value(u"amount"_s).toDouble());
+        if (!bill->value(u"accountName"_s).toString().isEmpty())
+            body += u" from "_s + bill->value(u"accountName"_s).toString();
+        body += u" on "_s + english.toString(due, u"dddd, MMMM d"_s) + u"."_s;
+        add(u"upcoming_bill"_s, u"warning"_s, name + u" "_s + dueText(bill->value(u"days"_s).toInteger()), body,
+            u"/recurring"_s, anchor.addSecs(-25 * 60), false);
     }
+    if (const auto risk = story.budgetRisk()) {
+        const QString name = risk->value(u"name"_s).toString();
+        const double actual = risk->value(u"actual"_s).toDouble(), budget = risk->value(u"budgeted"_s).toDouble();
+        const int left = today.daysInMonth() - today.day();
+        const bool over = actual > budget;
+        add(u"budget_risk"_s, over ? u"critical"_s : u"warning"_s,
+            name + (over ? u" is over budget"_s : u" is close to its budget"_s),
+            u"You've spent %1 of your %2 %3 budget %4."_s.arg(
+                money(actual), money(budget), name,
+                left == 0 ? u"and the month ends today"_s
+                          : u"with %1 %2 left in the month"_s.arg(QString::number(left), left == 1 ? u"day"_s : u"days"_s)),
+            u"/categories"_s, anchor.addSecs(-3 * 60 * 60), false);
+    }
+    if (const auto pay = story.lastPaycheck()) {
+        const QDate paid = QDate::fromString(pay->value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        // The morning it landed; today's has landed an hour before now at the latest.
+        const QDateTime landed = std::min(QDateTime(paid, QTime(9, 0), Qt::UTC), anchor.addSecs(-60 * 60));
+        add(u"income_arrived"_s, u"info"_s, u"Paycheck arrived"_s,
+            money(pay->value(u"amount"_s).toDouble()) + u" landed in "_s + pay->value(u"accountName"_s).toString() + u"."_s,
+            u"/transactions"_s, landed, false);
+    }
+    add(u"household_close"_s, u"info"_s, u"Last month is ready to close"_s,
+        u"Review %1's spending and close the month with your household."_s.arg(english.monthName(today.addMonths(-1).month())),
+        u"/review"_s, std::min(QDateTime(QDate(today.year(), today.month(), 1), QTime(8, 0), Qt::UTC), anchor.addSecs(-6 * 60 * 60)),
+        true);
+    add(u"other"_s, u"info"_s, u"Welcome to notifications"_s,
+        u"Budget alerts, bill reminders and bank issues will show up here."_s, {}, anchor.addDays(-12), true);
 }
 
 } // namespace fenlark::localbackend

@@ -162,10 +162,12 @@ Item {
                     required property var modelData
                     required property int index
 
-                    anchors.verticalCenter: parent.verticalCenter
+                    // A variant dropped for a new list re-reads these once more after it has
+                    // left its parent and the header's scope.
+                    y: variant.parent ? (variant.parent.height - variant.height) / 2 : 0
                     visible: actions.shown === variant
                     width: modelData.density === HeaderDensity.Tight ? actions.shownWidth : implicitWidth
-                    sourceComponent: actions.key.view
+                    sourceComponent: actions?.key?.view ?? null
                     onLoaded: {
                         // Only adapting actions are told their density; others keep their own.
                         const actionsRoot = variant.item;

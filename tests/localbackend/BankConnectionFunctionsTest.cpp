@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 using namespace fenlark::localbackend;
 using fenlark::bankconnections::BankConnection;
 
@@ -49,23 +51,25 @@ protected:
     }
 };
 
-TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasASyncedLinkOneThatNeedsSignInAndARemovedOne)
+TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasTwoHealthySyncedLinksAndARemovedOne)
 {
     const auto list = connections(QStringLiteral("owner1"));
     ASSERT_EQ(list.size(), 3u);
-    const BankConnection *active = find(list, "active");
-    const BankConnection *login = find(list, "login_required");
     const BankConnection *removed = find(list, "disconnected");
-    ASSERT_TRUE(active && login && removed);
-    EXPECT_EQ(active->institutionName, "Harbor Bank");
+    ASSERT_TRUE(removed);
     const double noon = double(QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch());
-    EXPECT_EQ(active->lastSyncedAt, noon - 12 * 60'000) << "synced minutes before the household's now";
-    EXPECT_EQ(login->error, "ITEM_LOGIN_REQUIRED");
+    int active = 0;
     for (const auto &c : list) {
+        EXPECT_TRUE(c.status == "active" || c.status == "disconnected") << c.status << ": a first run opens on no problem";
+        EXPECT_FALSE(c.error.has_value());
+        active += c.status == "active" ? 1 : 0;
         EXPECT_EQ(c.connectedByUserId, "owner1") << "made before anyone joined: the owner's";
         EXPECT_LT(c.createdAt, noon);
         EXPECT_EQ(c.canDisconnect, c.status != "disconnected");
     }
+    EXPECT_EQ(active, 2);
+    EXPECT_EQ(find(list, "active")->institutionName, "Harbor Bank");
+    EXPECT_EQ(find(list, "active")->lastSyncedAt, noon - 12 * 60'000) << "synced minutes before the household's now";
     EXPECT_EQ(connections(QStringLiteral("viewer1")).front().canDisconnect, false);
     EXPECT_TRUE(connections(QStringLiteral("neighbour")).empty());
 }
@@ -99,7 +103,10 @@ TEST_F(BankConnectionFunctionsTest, UnlinkAndSyncKeepToTheCallersHouseholdAndRol
     EXPECT_EQ(sync->toObject(), (QJsonObject{{QStringLiteral("scheduled"), false}, {QStringLiteral("retryAfterMs"), 60000}}));
 
     ASSERT_TRUE(call(FunctionKind::Action, "plaid:unlinkConnection", item, QStringLiteral("owner1")));
-    EXPECT_FALSE(find(connections(QStringLiteral("owner1")), "active")) << "the link is kept, marked disconnected";
+    const auto after = connections(QStringLiteral("owner1"));
+    const auto unlinked = std::find_if(after.begin(), after.end(), [&](const BankConnection &c) { return c.itemId == active.toStdString(); });
+    ASSERT_NE(unlinked, after.end()) << "the link is kept";
+    EXPECT_EQ(unlinked->status, "disconnected");
     EXPECT_EQ(connections(QStringLiteral("owner1")).size(), 3u);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -54,7 +56,7 @@ protected:
 TEST_F(NotificationFunctionsTest, DemoInboxIsNewestFirstWithSeveralKindsAndLinks)
 {
     const QJsonArray items = inbox();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 5);
     QSet<QString> kinds;
     double previous = std::numeric_limits<double>::max();
     int withLinks = 0;
@@ -74,7 +76,7 @@ TEST_F(NotificationFunctionsTest, DemoInboxIsNewestFirstWithSeveralKindsAndLinks
     EXPECT_GE(withLinks, 4);
     EXPECT_EQ(unread(items), 3);
     EXPECT_EQ(query("notifications:listInbox", {{s("limit"), 2}}).toArray().size(), 2);
-    EXPECT_EQ(inbox(s("viewer1")).size(), 7);
+    EXPECT_EQ(inbox(s("viewer1")).size(), 6);
 }
 
 TEST_F(NotificationFunctionsTest, ReadAndClearAreEachMembersOwn)
@@ -87,10 +89,10 @@ TEST_F(NotificationFunctionsTest, ReadAndClearAreEachMembersOwn)
     ASSERT_TRUE(mutate("notifications:markAllRead"));
     EXPECT_EQ(unread(inbox()), 0);
     ASSERT_TRUE(mutate("notifications:clearNotification", {{s("notificationId"), first}}));
-    EXPECT_EQ(inbox().size(), 5);
+    EXPECT_EQ(inbox().size(), 4);
     ASSERT_TRUE(mutate("notifications:clearRead"));
     EXPECT_TRUE(inbox().isEmpty());
-    EXPECT_EQ(inbox(s("viewer1")).size(), 7);
+    EXPECT_EQ(inbox(s("viewer1")).size(), 6);
 }
 
 TEST_F(NotificationFunctionsTest, OtherHouseholdsAndMembersNotificationsAreOutOfReach)
@@ -143,6 +145,116 @@ TEST_F(NotificationFunctionsTest, DevicesRegisterOncePerInstallation)
     ASSERT_TRUE(mutate("pushNotifications:unregisterDevice", {{s("deviceId"), s("dev-1")}}));
     EXPECT_TRUE(backend->store().documents(s("pushDevices")).isEmpty());
     EXPECT_FALSE(mutate("pushNotifications:registerDevice", device, s("stranger"))) << "no household, no registration";
+}
+
+
+// The demo's notifications tell the household's own story: on any day, the figures and days they
+// quote are the ones the pages' queries give for that day.
+TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)
+{
+    const auto number = [](const QString &text) { return QLocale(QLocale::English).toDouble(text); };
+    for (const QDate &today : {QDate(2025, 3, 15), QDate(2025, 3, 6), QDate(2024, 11, 28), QDate(2025, 7, 31)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        LocalBackend::Options options;
+        options.today = today;
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        const QString household = backend.store().documents(s("households")).first().value(s("_id")).toString();
+        backend.store().insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
+        const qint64 noon = QDateTime(today, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        const auto query = [&](const char *name, const QJsonObject &args = {}) {
+            CallContext ctx{backend.store(), backend.tokens(), Identity{s("owner1"), 0}, {}, {}, noon};
+            auto result = backend.functions().call(FunctionKind::Query, s(name),
+                                                   QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+            EXPECT_TRUE(result) << name;
+            return result ? *result : QJsonValue();
+        };
+        QHash<QString, QJsonObject> byKind;
+        for (const auto &item : query("notifications:listInbox", {{s("limit"), 100}}).toArray())
+            byKind.insert(item.toObject().value(s("kind")).toString(), item.toObject());
+        EXPECT_FALSE(byKind.contains(s("sync_issue"))) << "the demo's links are healthy";
+
+        // The budget at risk: the category page's breakdown for this month.
+        const QJsonArray breakdown =
+            query("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), today.toString(s("yyyy-MM"))}}).toArray();
+        // Bills paid as planned put no budget at risk.
+        QSet<QString> bills;
+        for (const auto &load : query("recurring:getCategoryRecurringLoad").toArray())
+            bills.insert(load.toObject().value(s("categoryId")).toString());
+        double highest = 0;
+        for (const auto &row : breakdown)
+            if (row.toObject().value(s("budgeted")).toDouble() > 0 && !bills.contains(row.toObject().value(s("categoryId")).toString()))
+                highest = std::max(highest, row.toObject().value(s("percentUsed")).toDouble());
+        ASSERT_EQ(byKind.contains(s("budget_risk")), highest >= 80) << highest;
+        if (byKind.contains(s("budget_risk"))) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(s(R"(^You've spent \$([\d,.]+) of your \$([\d,.]+) (.+) budget (?:with (\d+) days? left in the month|and the month ends today)\.$)"))
+                    .match(byKind[s("budget_risk")].value(s("body")).toString());
+            ASSERT_TRUE(m.hasMatch()) << byKind[s("budget_risk")].value(s("body")).toString().toStdString();
+            const auto row = std::find_if(breakdown.begin(), breakdown.end(), [&](const QJsonValue &r) {
+                return r.toObject().value(s("categoryName")).toString() == m.captured(3);
+            });
+            ASSERT_NE(row, breakdown.end());
+            EXPECT_DOUBLE_EQ(number(m.captured(1)), row->toObject().value(s("actual")).toDouble());
+            EXPECT_DOUBLE_EQ(number(m.captured(2)), row->toObject().value(s("budgeted")).toDouble());
+            EXPECT_DOUBLE_EQ(row->toObject().value(s("percentUsed")).toDouble(), highest);
+            EXPECT_EQ(m.captured(4).toInt(), today.daysInMonth() - today.day()) << "none captured on the month's last day";
+            EXPECT_EQ(byKind[s("budget_risk")].value(s("title")).toString().endsWith(s("over budget")), highest > 100);
+        }
+
+        // The next bill: the upcoming list's soonest item that is still to come.
+        const QJsonArray upcoming = query("insights:getUpcomingRecurring").toObject().value(s("items")).toArray();
+        std::optional<QJsonObject> next;
+        for (const auto &item : upcoming) {
+            const QDate due = QDate::fromString(item.toObject().value(s("dueDate")).toString(), Qt::ISODate);
+            if (!item.toObject().value(s("overdue")).toBool() && due >= today && today.daysTo(due) <= 7) {
+                next = item.toObject();
+                break;
+            }
+        }
+        ASSERT_EQ(byKind.contains(s("upcoming_bill")), next.has_value());
+        if (next) {
+            const QDate due = QDate::fromString(next->value(s("dueDate")).toString(), Qt::ISODate);
+            const QJsonObject bill = byKind[s("upcoming_bill")];
+            const QString name = next->value(s("displayName")).toString();
+            const qint64 days = today.daysTo(due);
+            EXPECT_EQ(bill.value(s("title")).toString(),
+                      name + (days == 0 ? s(" due today") : days == 1 ? s(" due tomorrow") : s(" due in %1 days").arg(days)));
+            const QRegularExpressionMatch m = QRegularExpression(s(R"(^(.+) will take \$([\d,.]+)(?: from (.+))? on (\w+), (\w+) (\d+)\.$)"))
+                                                  .match(bill.value(s("body")).toString());
+            ASSERT_TRUE(m.hasMatch()) << bill.value(s("body")).toString().toStdString();
+            EXPECT_EQ(m.captured(1), name);
+            EXPECT_DOUBLE_EQ(number(m.captured(2)), next->value(s("amount")).toDouble());
+            EXPECT_EQ(m.captured(3), next->value(s("accountName")).toString());
+            EXPECT_EQ(m.captured(4), QLocale(QLocale::English).dayName(due.dayOfWeek()));
+            EXPECT_EQ(m.captured(5), QLocale(QLocale::English).monthName(due.month()));
+            EXPECT_EQ(m.captured(6).toInt(), due.day());
+        }
+
+        // The paycheck: the newest salary on the transactions page, in its account.
+        const QJsonObject paid = byKind.value(s("income_arrived"));
+        ASSERT_FALSE(paid.isEmpty());
+        QJsonObject newest;
+        for (const auto &t : backend.store().documents(s("transactions")))
+            if (t.value(s("description")).toString() == s("ACME CORP PAYROLL") && t.value(s("date")).toString() <= today.toString(Qt::ISODate)
+                && t.value(s("date")).toString() > newest.value(s("date")).toString())
+                newest = t;
+        const QRegularExpressionMatch m = QRegularExpression(s(R"(^\$([\d,.]+) landed in (.+)\.$)")).match(paid.value(s("body")).toString());
+        ASSERT_TRUE(m.hasMatch()) << paid.value(s("body")).toString().toStdString();
+        EXPECT_DOUBLE_EQ(number(m.captured(1)), newest.value(s("amount")).toDouble());
+        QString account;
+        for (const auto &a : query("accounts:getAccounts").toArray())
+            if (a.toObject().value(s("_id")) == newest.value(s("accountId")))
+                account = a.toObject().value(s("name")).toString();
+        EXPECT_EQ(m.captured(2), account);
+        EXPECT_LE(paid.value(s("occurredAt")).toDouble(), double(noon));
+        EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(paid.value(s("occurredAt")).toDouble()), Qt::UTC).date().toString(Qt::ISODate),
+                  newest.value(s("date")).toString());
+
+        // Last month by its name.
+        EXPECT_TRUE(byKind.value(s("household_close")).value(s("body")).toString().contains(
+            QLocale(QLocale::English).monthName(today.addMonths(-1).month()) + s("'s spending")));
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@ Item {
         presented: overlay.hostedSignIn.presented
         busy: overlay.hostedSignIn.busy
         signUp: overlay.hostedSignIn.signUp
+        form: overlay.hostedSignIn.form
         onSubmitted: (email, password, firstName, lastName) => overlay.hostedSignIn.submit(email, password, firstName, lastName)
         onClosed: overlay.hostedSignIn.close()
     }

@@ -1,17 +1,21 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.App
 import Fenlark.Ui
 
 // The authentication stand-in's sign-in or sign-up window, shown over the whole window while a
 // hosted flow runs: e-mail address and password, and for a new account the first and last name.
-// Closing it is the person cancelling. The entries start empty every time it opens.
+// Closing it is the person cancelling. The entries start empty every time it opens and stay as
+// typed while it is open; the form says what is missing or what the service answered.
 Item {
     id: sheet
 
     required property bool presented
     required property bool busy
     required property bool signUp
+    // What the sheet says about its entries, and where its focus goes; none in a bare sheet.
+    property HostedSignInForm form: null
 
     signal submitted(email: string, password: string, firstName: string, lastName: string)
     signal closed()
@@ -39,12 +43,19 @@ Item {
             id: card
 
             function submit(): void {
-                if (!canSubmit)
+                if (sheet.busy)
                     return;
                 sheet.submitted(email.text, password.text, firstName.text, lastName.text);
             }
 
-            readonly property bool canSubmit: !sheet.busy && email.text.trim().length > 0 && password.length > 0
+            function focusField(field: int): void {
+                switch (field) {
+                case HostedSignInForm.FirstName: firstName.focusEntry(); break;
+                case HostedSignInForm.LastName: lastName.focusEntry(); break;
+                case HostedSignInForm.Password: password.focusEntry(); break;
+                default: email.focusEntry(); break;
+                }
+            }
 
             anchors.centerIn: parent
             width: Math.min(WelcomeMetrics.sheetWidth, sheet.width - 2 * WelcomeMetrics.sheetPadding)
@@ -56,7 +67,16 @@ Item {
             Accessible.role: Accessible.Dialog
             Accessible.name: title.text
             Keys.onEscapePressed: sheet.closed()
-            Component.onCompleted: (sheet.signUp ? firstName : email).forceActiveFocus()
+            // The sheet holds the keyboard from the start; the form then moves it where typing begins.
+            Component.onCompleted: email.focusEntry()
+
+            Connections {
+                target: sheet.form
+
+                function onFocusRequested(field: int): void {
+                    card.focusField(field);
+                }
+            }
 
             Column {
                 id: stack
@@ -101,6 +121,7 @@ Item {
                     visible: sheet.signUp
                     width: parent.width
                     label: qsTr("First name")
+                    error: sheet.form?.firstNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
                 }
@@ -112,6 +133,7 @@ Item {
                     visible: sheet.signUp
                     width: parent.width
                     label: qsTr("Last name")
+                    error: sheet.form?.lastNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
                 }
@@ -122,6 +144,7 @@ Item {
                     objectName: "hosted-sign-in-email"
                     width: parent.width
                     label: qsTr("E-mail address")
+                    error: sheet.form?.emailError ?? ""
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     enabled: !sheet.busy
                     onAccepted: card.submit()
@@ -133,10 +156,24 @@ Item {
                     objectName: "hosted-sign-in-password"
                     width: parent.width
                     label: qsTr("Password")
-                    echoMode: TextInput.Password
+                    error: sheet.form?.passwordError ?? ""
+                    secret: true
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                }
+
+                Text {
+                    objectName: "hosted-sign-in-form-error"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: sheet.form?.formError ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.danger
+                    font: Theme.textFont(Theme.Footnote)
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                 }
 
                 PremiumFormButton {
@@ -144,7 +181,7 @@ Item {
                     width: parent.width
                     primary: true
                     busy: sheet.busy
-                    enabled: card.canSubmit
+                    enabled: !sheet.busy
                     text: sheet.signUp ? qsTr("Create account") : qsTr("Sign in")
                     onClicked: card.submit()
                 }

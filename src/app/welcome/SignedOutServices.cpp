@@ -4,6 +4,7 @@
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
 #include "app/welcome/StandInHostedAuthentication.h"
+#include "app/welcome/WelcomeNotices.h"
 #include "platform/auth/HostedSignInFlow.h"
 
 namespace fenlark::app {
@@ -14,6 +15,7 @@ SignedOutServices::SignedOutServices(auth::AuthClient &client, realtime::TimerSo
     , m_driver(std::make_unique<HostedSignInModifier>(*m_hosted))
     , m_names(std::make_unique<AuthClientSignUpNames>(client))
     , m_backfill(std::make_unique<SignUpNameBackfill>(*m_names, timers))
+    , m_notices(std::make_unique<WelcomeNotices>(client))
 {
     m_backfill->backfillSignUpName();
 }

@@ -21,6 +21,9 @@ Item {
     property bool reduceMotion: Theme.reduceMotion
     property bool voiceOverEnabled: false
     property bool accessibilityTextSize: false
+    // Said before anyone tries: the service cannot be reached, a sign-in will not be remembered.
+    property string offlineNotice: ""
+    property string keyringNotice: ""
 
     signal authModeRequested(mode: int)
 
@@ -238,6 +241,24 @@ Item {
                 visible: _private.model.showsActions
                 width: parent.width
                 spacing: WelcomeMetrics.actionSpacing
+
+                WelcomeNoticeRow {
+                    objectName: "welcome-offline-notice"
+                    width: parent.width
+                    visible: view.offlineNotice.length > 0
+                    symbol: "wifi-off"
+                    text: view.offlineNotice
+                    tint: Theme.warning
+                }
+
+                WelcomeNoticeRow {
+                    objectName: "welcome-keyring-notice"
+                    width: parent.width
+                    visible: view.keyringNotice.length > 0
+                    symbol: "key-round"
+                    text: view.keyringNotice
+                    tint: Theme.textSecondary
+                }
 
                 T.AbstractButton {
                     id: createButton

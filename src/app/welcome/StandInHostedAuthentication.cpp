@@ -10,6 +10,7 @@ StandInHostedAuthentication::StandInHostedAuthentication(auth::HostedSignInFlow 
 {
     connect(&m_flow, &auth::HostedSignInFlow::stateChanged, this, &StandInHostedAuthentication::stateChanged);
     connect(&m_flow, &auth::HostedSignInFlow::finished, this, &StandInHostedAuthentication::flowFinished);
+    connect(&m_flow, &auth::HostedSignInFlow::failed, &m_form, &HostedSignInForm::showFailure);
 }
 
 StandInHostedAuthentication::~StandInHostedAuthentication() = default;
@@ -20,6 +21,8 @@ void StandInHostedAuthentication::authenticate(bool signUp, Done done)
         cancel();
     m_pending = std::move(done);
     m_flow.start(signUp);
+    // After the start, so that the sheet it opened takes the focus.
+    m_form.reset(signUp);
 }
 
 void StandInHostedAuthentication::cancel()
@@ -35,6 +38,11 @@ void StandInHostedAuthentication::cancel()
 void StandInHostedAuthentication::submit(const QString &email, const QString &password, const QString &firstName,
                                          const QString &lastName)
 {
+    if (!m_flow.isRunning() || m_flow.isBusy())
+        return;
+    if (!m_form.check(m_flow.isSignUp(), {firstName, lastName, email, password}))
+        return;
+    m_form.clearProblem();
     m_flow.submit(email, password, firstName, lastName);
 }
 
@@ -43,7 +51,7 @@ void StandInHostedAuthentication::close()
     m_flow.cancel();
 }
 
-void StandInHostedAuthentication::flowFinished(auth::HostedSignInFlow::Outcome outcome, const QString &message)
+void StandInHostedAuthentication::flowFinished(auth::HostedSignInFlow::Outcome outcome)
 {
     Done done = std::exchange(m_pending, {});
     if (!done)
@@ -54,9 +62,6 @@ void StandInHostedAuthentication::flowFinished(auth::HostedSignInFlow::Outcome o
         return;
     case auth::HostedSignInFlow::Outcome::Cancelled:
         done(HostedSignInError{HostedSignInError::Kind::LoginCancelled, tr("The sign-in window was closed.")});
-        return;
-    case auth::HostedSignInFlow::Outcome::Failed:
-        done(HostedSignInError{HostedSignInError::Kind::Failed, message});
         return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/welcome/HostedAuthentication.h"
+#include "app/welcome/HostedSignInForm.h"
 #include "platform/auth/HostedSignInFlow.h"
 
 #include <QObject>
@@ -10,7 +11,8 @@ namespace fenlark::app {
 
 // The hosted sign-in of the authentication stand-in: the sign-in or sign-up sheet stands in for
 // the service's secure browser window. The sheet binds to this object; closing it is the
-// person cancelling, and a refused or failed request ends the flow with the service's message.
+// person cancelling. A submission with an entry missing is not sent; a refused or failed one
+// keeps the sheet open with the entries as typed and the answer placed by the form.
 class StandInHostedAuthentication : public QObject, public HostedAuthentication
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ class StandInHostedAuthentication : public QObject, public HostedAuthentication
     Q_PROPERTY(bool presented READ isPresented NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool busy READ isBusy NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool signUp READ isSignUp NOTIFY stateChanged FINAL)
+    Q_PROPERTY(fenlark::app::HostedSignInForm *form READ form CONSTANT FINAL)
 
 public:
     explicit StandInHostedAuthentication(auth::HostedSignInFlow &flow, QObject *parent = nullptr);
@@ -27,6 +30,7 @@ public:
     bool isPresented() const { return m_flow.isRunning(); }
     bool isBusy() const { return m_flow.isBusy(); }
     bool isSignUp() const { return m_flow.isSignUp(); }
+    HostedSignInForm *form() { return &m_form; }
 
     void authenticate(bool signUp, Done done) override;
     void cancel() override;
@@ -40,9 +44,10 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    void flowFinished(auth::HostedSignInFlow::Outcome outcome, const QString &message);
+    void flowFinished(auth::HostedSignInFlow::Outcome outcome);
 
     auth::HostedSignInFlow &m_flow;
+    HostedSignInForm m_form;
     Done m_pending;
 };
 

@@ -38,6 +38,12 @@ QtObject {
     readonly property color createLabel: "#FFFFFF"
     readonly property real signInMinHeight: 44
     readonly property real pressedOpacity: 0.8
+    readonly property real noticePaddingH: 12
+    readonly property real noticePaddingV: 8
+    readonly property real noticeSpacing: 8
+    readonly property real noticeRadius: 10
+    readonly property real noticeSymbolSize: 14
+    readonly property real noticeFillOpacity: 0.12
 
     // carousel
     readonly property real slotPaddingH: 28
@@ -94,6 +100,8 @@ QtObject {
     readonly property real fieldHeight: 40
     readonly property real fieldRadius: 10
     readonly property real fieldPaddingH: 12
+    readonly property real fieldLabelSpacing: 6
+    readonly property real fieldFocusWidth: 1.5
     readonly property real scrimOpacity: 0.35
     readonly property real alertWidth: 320
 }

@@ -22,12 +22,18 @@ AuthClient::AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionS
     , m_nowSeconds(nowSeconds ? std::move(nowSeconds) : [] { return QDateTime::currentSecsSinceEpoch(); })
     , m_service(std::make_unique<realtime::RealtimeClient>(m_configuration.serviceUrl, nullptr))
 {
+    connect(m_service.get(), &realtime::RealtimeClient::unreachable, this, [this] { setServiceUnreachable(true); });
+    connect(m_service.get(), &realtime::RealtimeClient::webSocketStateChanged, this,
+            [this](realtime::WebSocketState state) {
+                if (state == realtime::WebSocketState::Connected)
+                    setServiceUnreachable(false);
+            });
 }
 
 AuthClient::~AuthClient() = default;
 
-void AuthClient::call(const char *name, QJsonObject args,
-                      std::function<void(Expected<QJsonObject, QString>)> done)
+void AuthClient::callForFailure(const char *name, QJsonObject args,
+                                std::function<void(Expected<QJsonObject, AuthFailure>)> done)
 {
     const std::string json = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
     m_service->action(name, json, this, [done = std::move(done)](Expected<std::string, realtime::ClientError> r) {
@@ -36,18 +42,47 @@ void AuthClient::call(const char *name, QJsonObject args,
             const QString message = QString::fromStdString(r.error().message);
             if (r.error().kind == realtime::ClientError::Kind::Server
                 && r.error().message == realtime::SyncEngine::kUnreachableMessage) {
-                done(Unexpected(unreachableMessage()));
+                done(Unexpected(AuthFailure{AuthFailure::Kind::Unreachable, {}, unreachableMessage()}));
                 return;
             }
             const int marker = message.indexOf(QLatin1String("Uncaught Error: "));
-            done(Unexpected(marker >= 0 ? message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)
-                                        : QStringLiteral("The sign-in service is not available.")));
+            if (marker < 0) {
+                done(Unexpected(AuthFailure{AuthFailure::Kind::Unavailable, {},
+                                            QStringLiteral("The sign-in service is not available.")}));
+                return;
+            }
+            const QJsonValue code = QJsonDocument::fromJson("[" + QByteArray::fromStdString(r.error().data) + "]")
+                                        .array()
+                                        .at(0);
+            done(Unexpected(AuthFailure{AuthFailure::Kind::Refused, code.toString(),
+                                        message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)}));
             return;
         }
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(*r));
-        done(doc.isObject() ? Expected<QJsonObject, QString>(doc.object())
-                            : Expected<QJsonObject, QString>(QJsonObject()));
+        done(doc.isObject() ? Expected<QJsonObject, AuthFailure>(doc.object())
+                            : Expected<QJsonObject, AuthFailure>(QJsonObject()));
     });
+}
+
+void AuthClient::call(const char *name, QJsonObject args,
+                      std::function<void(Expected<QJsonObject, QString>)> done)
+{
+    callForFailure(name, std::move(args), [done = std::move(done)](Expected<QJsonObject, AuthFailure> r) {
+        done(r ? Expected<QJsonObject, QString>(*r) : Unexpected(r.error().message));
+    });
+}
+
+bool AuthClient::remembersSession() const
+{
+    return m_store->keepsAcrossRuns();
+}
+
+void AuthClient::setServiceUnreachable(bool unreachable)
+{
+    if (unreachable == m_serviceUnreachable)
+        return;
+    m_serviceUnreachable = unreachable;
+    Q_EMIT serviceReachabilityChanged();
 }
 
 QJsonObject AuthClient::sessionArgs() const
@@ -125,7 +160,7 @@ void AuthClient::load()
 }
 
 void AuthClient::signUp(const QString &email, const QString &password, const QString &firstName,
-                        const QString &lastName, Done done)
+                        const QString &lastName, SignInDone done)
 {
     QJsonObject args{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     if (!firstName.trimmed().isEmpty())
@@ -133,7 +168,7 @@ void AuthClient::signUp(const QString &email, const QString &password, const QSt
     if (!lastName.trimmed().isEmpty())
         args.insert(QStringLiteral("lastName"), lastName.trimmed());
     AuthSignUp signUp{QUuid::createUuid().toString(QUuid::WithoutBraces), firstName, lastName, std::nullopt};
-    call("auth:signUp", args, [this, done, signUp](Expected<QJsonObject, QString> r) mutable {
+    callForFailure("auth:signUp", args, [this, done, signUp](Expected<QJsonObject, AuthFailure> r) mutable {
         if (r) {
             applySession(*r);
             if (m_user && !m_user->id.isEmpty())
@@ -142,21 +177,21 @@ void AuthClient::signUp(const QString &email, const QString &password, const QSt
             Q_EMIT event(Event::SignUpCompleted);
         }
         if (done)
-            done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
+            done(r ? Expected<bool, AuthFailure>(true) : Unexpected(r.error()));
     });
 }
 
-void AuthClient::signIn(const QString &email, const QString &password, Done done)
+void AuthClient::signIn(const QString &email, const QString &password, SignInDone done)
 {
-    call("auth:signIn", {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}},
-         [this, done](Expected<QJsonObject, QString> r) {
-             if (r) {
-                 applySession(*r);
-                 Q_EMIT event(Event::SignInCompleted);
-             }
-             if (done)
-                 done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
-         });
+    callForFailure("auth:signIn", {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}},
+                   [this, done](Expected<QJsonObject, AuthFailure> r) {
+                       if (r) {
+                           applySession(*r);
+                           Q_EMIT event(Event::SignInCompleted);
+                       }
+                       if (done)
+                           done(r ? Expected<bool, AuthFailure>(true) : Unexpected(r.error()));
+                   });
 }
 
 void AuthClient::reloadSession()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/auth/AuthFailure.h"
 #include "platform/core/Expected.h"
 
 #include <QJsonObject>
@@ -76,6 +77,7 @@ class AuthClient : public QObject
 public:
     enum class Event { SignUpCompleted, SignInCompleted, SignedOut };
     using Done = std::function<void(Expected<bool, QString>)>;
+    using SignInDone = std::function<void(Expected<bool, AuthFailure>)>;
     using TokenDone = std::function<void(Expected<std::optional<QString>, QString>)>;
 
     AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionStore> store,
@@ -87,6 +89,10 @@ public:
     // stays for the next start).
     void load();
     bool isLoaded() const { return m_loaded; }
+    // Whether a session signed in now is kept for the next start; known once loaded.
+    bool remembersSession() const;
+    // A connection to the service failed since it last answered; the client keeps trying.
+    bool isServiceUnreachable() const { return m_serviceUnreachable; }
     const AuthConfiguration &configuration() const { return m_configuration; }
     std::optional<AuthUser> user() const { return m_user; }
     QList<AuthOrganization> organizations() const { return m_organizations; }
@@ -97,8 +103,8 @@ public:
     static QString unreachableMessage() { return QStringLiteral("Can't reach the sign-in service."); }
 
     void signUp(const QString &email, const QString &password, const QString &firstName, const QString &lastName,
-                Done done);
-    void signIn(const QString &email, const QString &password, Done done);
+                SignInDone done);
+    void signIn(const QString &email, const QString &password, SignInDone done);
     void signOut(Done done = {});
     // Asks the service for the current session again, for households created or joined since
     // it was read; a failure keeps the session as it is.
@@ -111,6 +117,8 @@ public:
 
 Q_SIGNALS:
     void loadedChanged();
+    // The service was found unreachable, or answered again.
+    void serviceReachabilityChanged();
     void userChanged();
     void sessionChanged();
     void event(fenlark::auth::AuthClient::Event event);
@@ -119,6 +127,9 @@ Q_SIGNALS:
 
 private:
     void call(const char *name, QJsonObject args, std::function<void(Expected<QJsonObject, QString>)> done);
+    void callForFailure(const char *name, QJsonObject args,
+                        std::function<void(Expected<QJsonObject, AuthFailure>)> done);
+    void setServiceUnreachable(bool unreachable);
     void applySession(const QJsonObject &reply);
     void forgetSession();
     QJsonObject sessionArgs() const;
@@ -128,6 +139,7 @@ private:
     std::function<qint64()> m_nowSeconds;
     std::unique_ptr<realtime::RealtimeClient> m_service;
     bool m_loaded = false;
+    bool m_serviceUnreachable = false;
     std::optional<AuthUser> m_user;
     QList<AuthOrganization> m_organizations;
     std::optional<AuthSession> m_session;

@@ -28,14 +28,16 @@ void HostedSignInFlow::submit(const QString &email, const QString &password, con
     Q_EMIT stateChanged();
     const quint64 generation = m_generation;
     QPointer<HostedSignInFlow> self(this);
-    auto done = [self, generation](Expected<bool, QString> result) {
+    auto done = [self, generation](Expected<bool, AuthFailure> result) {
         if (!self || generation != self->m_generation || !self->m_running)
             return; // cancelled meanwhile
         self->m_busy = false;
-        if (result)
+        if (result) {
             self->end(Outcome::Succeeded);
-        else
-            self->end(Outcome::Failed, result.error());
+            return;
+        }
+        Q_EMIT self->stateChanged();
+        Q_EMIT self->failed(result.error());
     };
     if (m_signUp)
         m_client.signUp(email, password, firstName, lastName, done);
@@ -49,13 +51,13 @@ void HostedSignInFlow::cancel()
         end(Outcome::Cancelled);
 }
 
-void HostedSignInFlow::end(Outcome outcome, const QString &message)
+void HostedSignInFlow::end(Outcome outcome)
 {
     ++m_generation;
     m_running = false;
     m_busy = false;
     Q_EMIT stateChanged();
-    Q_EMIT finished(outcome, message);
+    Q_EMIT finished(outcome);
 }
 
 } // namespace fenlark::auth

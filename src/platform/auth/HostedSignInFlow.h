@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/auth/AuthFailure.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,8 +10,9 @@ namespace fenlark::auth {
 class AuthClient;
 
 // The sign-in or sign-up flow a sheet drives: started for one mode, fed the form, finished by
-// success, by the person cancelling, or by a failure with its message. A cancelled flow ignores
-// the answer of a request still on its way.
+// success or by the person cancelling. A refused or failed request leaves it running, so the
+// person can correct the form and send it again. A cancelled flow ignores the answer of a
+// request still on its way.
 class HostedSignInFlow : public QObject
 {
     Q_OBJECT
@@ -18,7 +21,7 @@ class HostedSignInFlow : public QObject
     Q_PROPERTY(bool signUp READ isSignUp NOTIFY stateChanged)
 
 public:
-    enum class Outcome { Succeeded, Cancelled, Failed };
+    enum class Outcome { Succeeded, Cancelled };
     Q_ENUM(Outcome)
 
     explicit HostedSignInFlow(AuthClient &client, QObject *parent = nullptr);
@@ -34,11 +37,12 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
-    // `message` is set for Failed.
-    void finished(fenlark::auth::HostedSignInFlow::Outcome outcome, const QString &message);
+    void finished(fenlark::auth::HostedSignInFlow::Outcome outcome);
+    // The last submission did not go through; the flow waits for the next one.
+    void failed(const fenlark::auth::AuthFailure &failure);
 
 private:
-    void end(Outcome outcome, const QString &message = {});
+    void end(Outcome outcome);
 
     AuthClient &m_client;
     bool m_running = false;

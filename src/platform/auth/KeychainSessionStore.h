@@ -14,6 +14,8 @@ public:
     void load(std::function<void(std::optional<QString>)> done) override;
     void save(const QString &session) override;
     void clear() override;
+    // False once the keychain has failed a read or a write.
+    bool keepsAcrossRuns() const override { return m_keychainWorks; }
 
 private:
     QString m_service;

@@ -15,6 +15,8 @@ public:
     virtual void load(std::function<void(std::optional<QString>)> done) = 0;
     virtual void save(const QString &session) = 0;
     virtual void clear() = 0;
+    // Whether what is saved now is still there on the next start.
+    virtual bool keepsAcrossRuns() const = 0;
 };
 
 // Keeps the session for this run only.
@@ -24,6 +26,7 @@ public:
     void load(std::function<void(std::optional<QString>)> done) override { done(m_session); }
     void save(const QString &session) override { m_session = session; }
     void clear() override { m_session.reset(); }
+    bool keepsAcrossRuns() const override { return false; }
 
 private:
     std::optional<QString> m_session;

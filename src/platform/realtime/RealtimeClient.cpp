@@ -221,6 +221,7 @@ void RealtimeClient::fetchFreshToken(std::uint64_t serial, AuthProvider::LoginCa
 
 void RealtimeClient::onUnreachable()
 {
+    Q_EMIT unreachable();
     // A login nobody can confirm is no login. The token stays: once a connection gets through,
     // the server confirms it and the state turns authenticated again.
     if (m_authState.kind == AuthState::Kind::Unauthenticated || m_currentToken.empty())

@@ -128,6 +128,8 @@ public:
 Q_SIGNALS:
     void authStateChanged(fenlark::realtime::AuthState state);
     void webSocketStateChanged(fenlark::realtime::WebSocketState state);
+    // An attempt to connect failed; the client tries again later.
+    void unreachable();
 
 private:
     void setAuthState(AuthState state);

@@ -74,6 +74,9 @@ protected:
     void TearDown() override
     {
         app.reset();
+        // A dropdown panel dismissed last goes by a deferred delete, which must run while the
+        // application still exists: its views lay out text as they go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server.reset();
         qunsetenv("FENLARK_DEPLOYMENT_URL");
     }
@@ -131,8 +134,22 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_FALSE(item("signed-in-world-content"));
     render("running-app-welcome.png");
 
+    // Without a Secret Service (none runs here) the welcome screen says the sign-in is not kept.
+    ASSERT_TRUE(waitFor([&] { return shown("welcome-keyring-notice"); }));
+    EXPECT_FALSE(shown("welcome-offline-notice"));
+    app->theme()->setPreference(QStringLiteral("dark"));
+    render("running-app-welcome-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
+
     click("welcome-create-account");
     ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    // Sent empty, the sheet names what is missing and keeps the focus there.
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-email-error"); }));
+    render("running-app-sign-up-missing.png");
+    app->theme()->setPreference(QStringLiteral("dark"));
+    render("running-app-sign-up-missing-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
     fill("hosted-sign-in-first-name", QStringLiteral("Robin"));
     fill("hosted-sign-in-last-name", QStringLiteral("Ng"));
     fill("hosted-sign-in-email", QStringLiteral("robin@example.com"));
@@ -156,21 +173,21 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->accountName(), QStringLiteral("Robin Ng"));
 
-    // The dashboard is the first page, drawn from the demo household: the month's hero, the
-    // needs-attention list with the bank link that needs signing in again, and the bank-sync
-    // pill in the header band.
+    // The dashboard is the first page, drawn from the demo household: the month's hero and the
+    // bank-sync pill in the header band. The demo's bank links are healthy: no row asks to
+    // reconnect one.
     EXPECT_EQ(shell->selectionText(), QStringLiteral("dashboard"));
     ASSERT_TRUE(waitFor([&] { return shown("dashboardContent") && shown("heroCountUp") && shown("upcoming-recurring"); }));
     EXPECT_FALSE(item("heroStatusLine")->property("text").toString().isEmpty());
     EXPECT_TRUE(item("heroMonthLabel")->property("text").toString().endsWith(QStringLiteral(" BUDGET")));
-    ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync"); }));
     ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));
+    EXPECT_FALSE(shown("attention-bank-sync"));
     EXPECT_TRUE(item("shell-header-actions")->isAncestorOf(item("sync-pill"))) << "the pill sits in the header band";
     const QObject *pill = item("sync-pill")->property("model").value<QObject *>();
     ASSERT_TRUE(pill);
-    EXPECT_EQ(pill->property("text").toString(), QStringLiteral("Sync needs attention"));
+    EXPECT_TRUE(pill->property("text").toString().startsWith(QStringLiteral("Synced "))) << pill->property("text").toString().toStdString();
     EXPECT_TRUE(pill->property("help").toString().startsWith(QStringLiteral("Last successful sync ")));
-    // The pill and the attention row both lead to the data section of Settings.
+    // The pill leads to the data section of Settings.
     // Rows may lie below the window's fold; they are activated as a click would.
     const auto activate = [&](QQuickItem *target, const char *signal) {
         ASSERT_TRUE(target);
@@ -180,16 +197,13 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         else
             QMetaObject::invokeMethod(target, signal);
     };
-    for (const char *target : {"sync-pill", "attention-bank-sync"}) {
-        activate(item(target), target == std::string("sync-pill") ? "clicked" : "activated");
-        EXPECT_EQ(shell->selectionText(), QStringLiteral("settings")) << target;
-        EXPECT_EQ(shell->navigator()->pendingLinkValues().value(QStringLiteral("anchor")), QStringLiteral("data")) << target;
-        // What the settings page does once it has read it.
-        shell->navigator()->clearPendingLink();
-        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
-        ASSERT_TRUE(waitFor([&] { return shown("attention-bank-sync"); }));
+    activate(item("sync-pill"), "clicked");
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
+    EXPECT_EQ(shell->navigator()->pendingLinkValues().value(QStringLiteral("anchor")), QStringLiteral("data"));
+    // What the settings page does once it has read it.
+    shell->navigator()->clearPendingLink();
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));
-    }
     // A spending row opens its category's panel beside the page.
     // Where a section spans across the window; the panel's column narrows the page beside it.
     const auto span = [](QQuickItem *target) {

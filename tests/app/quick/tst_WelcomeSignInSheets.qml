@@ -52,18 +52,17 @@ Item {
             keySequence(text);
         }
 
-        function test_aSignUpSendsTheFormOnceItIsFilledIn(): void {
+        function test_aSignUpSendsTheFormAsTypedUnlessBusy(): void {
             const sheet = createTemporaryObject(sheetComponent, stage);
             const submitted = spy(sheet, "submitted");
             const button = findChild(sheet, "hosted-sign-in-continue");
             verify(findChild(sheet, "hosted-sign-in-first-name").visible);
-            verify(!button.enabled);
+            // An empty form is sent too: the hosted sign-in says what is missing.
+            verify(button.enabled);
 
             findChild(sheet, "hosted-sign-in-first-name").text = "Robin";
             findChild(sheet, "hosted-sign-in-email").text = "robin@example.com";
-            verify(!button.enabled);
             findChild(sheet, "hosted-sign-in-password").text = "correct horse";
-            verify(button.enabled);
             compare(findChild(sheet, "hosted-sign-in-password").echoMode, TextInput.Password);
             mouseClick(button);
             compare(submitted.count, 1);
@@ -71,6 +70,21 @@ Item {
 
             sheet.busy = true;
             verify(!button.enabled);
+        }
+
+        function test_everyEntryIsLabelledAndThePasswordCanBeShown(): void {
+            const sheet = createTemporaryObject(sheetComponent, stage);
+            const names = ["first-name", "last-name", "email", "password"];
+            for (let i = 0; i < names.length; ++i)
+                verify(findChild(sheet, "hosted-sign-in-" + names[i] + "-label").text.length > 0, names[i]);
+            const password = findChild(sheet, "hosted-sign-in-password");
+            const reveal = findChild(sheet, "hosted-sign-in-password-reveal");
+            verify(reveal.visible);
+            verify(!findChild(sheet, "hosted-sign-in-email-reveal").visible);
+            mouseClick(reveal);
+            compare(password.echoMode, TextInput.Normal);
+            mouseClick(reveal);
+            compare(password.echoMode, TextInput.Password);
         }
 
         function test_signInAsksForNoName(): void {

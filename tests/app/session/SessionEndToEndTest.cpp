@@ -9,6 +9,7 @@
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignedOutServices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
+#include "app/welcome/WelcomeNotices.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
@@ -373,12 +374,19 @@ TEST_F(SessionEndToEndTest, AnUnreachableServerLeavesTheWelcomeScreenUsable)
     EXPECT_EQ(kept, QStringLiteral("sess_kept secret_kept"));
     EXPECT_EQ(services->facade().connectionState(), BackendConnectionState::signedOut());
 
+    // The welcome screen says so before anyone tries.
+    ASSERT_TRUE(waitFor([&] { return !signedOut->notices().offlineNotice().isEmpty(); }));
+
     HostedSignInModifier &driver = signedOut->signInDriver();
     driver.setMode(AuthSheetMode::SignIn);
-    signedOut->hostedSignIn().submit(QStringLiteral("robin@example.com"), kPassword, {}, {});
-    ASSERT_TRUE(waitFor([&] { return driver.mode() == AuthSheetMode::None; }));
-    EXPECT_EQ(driver.failureMessageText(),
+    StandInHostedAuthentication &sheet = signedOut->hostedSignIn();
+    sheet.submit(QStringLiteral("robin@example.com"), kPassword, {}, {});
+    ASSERT_TRUE(waitFor([&] { return !sheet.form()->formError().isEmpty(); }));
+    EXPECT_EQ(sheet.form()->formError(),
               QStringLiteral("Can't reach the sign-in service. Check your connection and try again."));
+    EXPECT_TRUE(sheet.isPresented()) << "the sheet stays open with what was typed";
+    EXPECT_EQ(driver.mode(), AuthSheetMode::SignIn);
+    EXPECT_FALSE(driver.showsFailure());
     EXPECT_FALSE(root->isSignedIn());
 }
 

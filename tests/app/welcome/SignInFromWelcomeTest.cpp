@@ -73,19 +73,29 @@ TEST_F(SignInFromWelcomeTest, ANewPersonCreatesAnAccountWithTheirNameAndSignsInA
     EXPECT_EQ(client->user()->firstName, QStringLiteral("Robin"));
 }
 
-TEST_F(SignInFromWelcomeTest, ARefusedSignInShowsTheAlertAndClosingTheSheetDoesNot)
+TEST_F(SignInFromWelcomeTest, ARefusedSignInStaysOnTheSheetAndClosingItIsNoFailure)
 {
     HostedSignInModifier &driver = services->signInDriver();
-    runFlow(AuthSheetMode::SignIn, QStringLiteral("nobody@example.com"), kPassword);
+    StandInHostedAuthentication &sheet = services->hostedSignIn();
+    driver.setMode(AuthSheetMode::SignIn);
+    sheet.submit(QStringLiteral("nobody@example.com"), kPassword);
+    ASSERT_TRUE(waitFor([&] { return !sheet.form()->passwordError().isEmpty(); }));
+    EXPECT_EQ(sheet.form()->passwordError(), QStringLiteral("The e-mail address or password is not right."));
     EXPECT_FALSE(client->user());
-    EXPECT_EQ(driver.failureMessageText(),
-              QStringLiteral("The e-mail address or password is not right. Check your connection and try again."));
-    driver.dismissFailure();
+    EXPECT_TRUE(sheet.isPresented());
+    EXPECT_EQ(driver.mode(), AuthSheetMode::SignIn);
+    EXPECT_FALSE(driver.showsFailure());
+
+    // Sent again, the old sentence goes while the request runs.
+    sheet.submit(QStringLiteral("nobody@example.com"), kPassword);
+    EXPECT_TRUE(sheet.isBusy());
+    EXPECT_FALSE(sheet.form()->problem());
 
     driver.setMode(AuthSheetMode::SignUp);
-    services->hostedSignIn().close();
+    EXPECT_FALSE(sheet.form()->problem()) << "a sheet opens with nothing to say";
+    sheet.close();
     EXPECT_EQ(driver.mode(), AuthSheetMode::None);
-    EXPECT_FALSE(services->hostedSignIn().isPresented());
+    EXPECT_FALSE(sheet.isPresented());
     EXPECT_FALSE(driver.showsFailure());
 }
 
@@ -107,9 +117,9 @@ TEST_F(SignInFromWelcomeTest, SwitchingToSignUpWhileTheSignInSheetIsOpenKeepsThe
 
 TEST_F(SignInFromWelcomeTest, TheBackfillWritesOnlyTheMissingNamesOntoTheCreatedUser)
 {
-    std::optional<Expected<bool, QString>> result;
+    std::optional<Expected<bool, auth::AuthFailure>> result;
     client->signUp(QStringLiteral("sam@example.com"), kPassword, QStringLiteral("Sam"), QString(),
-                   [&](Expected<bool, QString> r) { result = r; });
+                   [&](Expected<bool, auth::AuthFailure> r) { result = r; });
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     ASSERT_TRUE(*result);
     const QString userId = client->user()->id;

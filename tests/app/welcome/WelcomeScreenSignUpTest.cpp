@@ -111,20 +111,40 @@ TEST_F(WelcomeScreenSignUpTest, ANewPersonCreatesAnAccountAndSignsInAgain)
     EXPECT_EQ(client->user()->firstName, QStringLiteral("Robin"));
 }
 
-TEST_F(WelcomeScreenSignUpTest, AWrongPasswordShowsTheAlertUntilDismissed)
+TEST_F(WelcomeScreenSignUpTest, TheSheetSaysWhatIsMissingOrRefusedUnderItsEntryAndKeepsWhatWasTyped)
 {
     click("welcome-sign-in");
     ASSERT_TRUE(waitFor([&] { return item("hosted-sign-in-email") != nullptr; }));
+    const auto errorOf = [&](const char *objectName) {
+        QQuickItem *error = item(objectName);
+        return error && error->isVisible() ? error->property("text").toString() : QString();
+    };
+
+    // Nothing typed: the first missing entry says so, and nothing is sent.
+    click("hosted-sign-in-continue");
+    EXPECT_EQ(errorOf("hosted-sign-in-email-error"), QStringLiteral("Enter your e-mail address."));
+    EXPECT_TRUE(item("hosted-sign-in-sheet")->isVisible());
+    EXPECT_FALSE(services->hostedSignIn().isBusy());
+
+    // A refusal stays on the sheet, under the entry it concerns, with the entries as typed.
     fill("hosted-sign-in-email", QStringLiteral("nobody@example.com"));
     fill("hosted-sign-in-password", QStringLiteral("wrong horse battery"));
     click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return !errorOf("hosted-sign-in-password-error").isEmpty(); }));
+    EXPECT_EQ(errorOf("hosted-sign-in-password-error"), QStringLiteral("The e-mail address or password is not right."));
+    EXPECT_TRUE(errorOf("hosted-sign-in-email-error").isEmpty());
+    EXPECT_TRUE(errorOf("hosted-sign-in-form-error").isEmpty());
+    EXPECT_TRUE(item("hosted-sign-in-sheet")->isVisible());
+    EXPECT_EQ(item("hosted-sign-in-email")->property("text").toString(), QStringLiteral("nobody@example.com"));
+    EXPECT_EQ(item("hosted-sign-in-password")->property("text").toString(), QStringLiteral("wrong horse battery"));
+    EXPECT_EQ(services->signInDriver().mode(), AuthSheetMode::SignIn);
+    EXPECT_FALSE(item("sign-in-failure-alert")->isVisible());
 
-    QQuickItem *alert = item("sign-in-failure-alert");
-    ASSERT_TRUE(waitFor([&] { return alert->isVisible(); }));
-    EXPECT_EQ(item("sign-in-failure-message")->property("text").toString(),
-              QStringLiteral("The e-mail address or password is not right. Check your connection and try again."));
-    EXPECT_EQ(services->signInDriver().mode(), AuthSheetMode::None);
-    click("sign-in-failure-ok");
-    EXPECT_FALSE(alert->isVisible());
-    EXPECT_FALSE(services->signInDriver().showsFailure());
+    // The password can be shown as typed.
+    // TextInput's echo modes.
+    constexpr int normal = 0;
+    constexpr int password = 2;
+    EXPECT_EQ(item("hosted-sign-in-password")->property("echoMode").toInt(), password);
+    click("hosted-sign-in-password-reveal");
+    EXPECT_EQ(item("hosted-sign-in-password")->property("echoMode").toInt(), normal);
 }

@@ -10,10 +10,13 @@
 #include "features/notifications/store/PushNotificationService.h"
 #include "platform/realtime/QtTimerSource.h"
 
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fenlark::notifications::testing {
 namespace {
@@ -40,8 +43,15 @@ TEST_F(NotificationLoopbackTest, TheDemoInboxIsLiveAndTheDeviceRegisters)
     const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
     store.configure(facade.get(), userId.toStdString(), household.toStdString());
     ASSERT_TRUE(fenlark::testing::waitFor([&] { return store.hasLoadedInbox() && store.deliveryCapabilities(); }));
-    EXPECT_EQ(store.inboxCount(), 6);
-    EXPECT_EQ(store.unreadCount(), 3);
+    // What the demo says depends on its day; the inbox has all of it, unread as seeded.
+    const auto seeded = local->store().documents(QStringLiteral("notifications"));
+    const auto unread = std::count_if(seeded.begin(), seeded.end(), [](const QJsonObject &n) {
+        return !n.value(QStringLiteral("readByDefault")).toBool();
+    });
+    ASSERT_GE(seeded.size(), 3);
+    EXPECT_EQ(store.inboxCount(), seeded.size());
+    EXPECT_EQ(store.unreadCount(), unread);
+    EXPECT_GE(unread, 1);
     EXPECT_FALSE(store.deliveryCapabilities()->push);
 
     store.markAllRead();

@@ -51,7 +51,7 @@ protected:
     qint64 now = QDateTime::currentSecsSinceEpoch();
 };
 
-using Result = Expected<bool, QString>;
+using Result = Expected<bool, AuthFailure>;
 using TokenResult = Expected<std::optional<QString>, QString>;
 
 } // namespace
@@ -67,7 +67,7 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
         client->signUp(QStringLiteral("Robin@Example.com "), QStringLiteral("correct horse"), QStringLiteral("Robin"),
                        QStringLiteral("Ng"), done);
     });
-    ASSERT_TRUE(up) << up.error().toStdString();
+    ASSERT_TRUE(up) << up.error().message.toStdString();
     ASSERT_TRUE(client->user());
     EXPECT_EQ(client->user()->primaryEmailAddress, QStringLiteral("robin@example.com"));
     EXPECT_EQ(client->session()->status, QStringLiteral("active"));
@@ -89,7 +89,8 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
         client->signIn(QStringLiteral("robin@example.com"), QStringLiteral("wrong horse"), done);
     });
     ASSERT_FALSE(wrong);
-    EXPECT_EQ(wrong.error(), QStringLiteral("The e-mail address or password is not right."));
+    EXPECT_EQ(wrong.error(), (AuthFailure{AuthFailure::Kind::Refused, QStringLiteral("INVALID_CREDENTIALS"),
+                                          QStringLiteral("The e-mail address or password is not right.")}));
     auto in = await<Result>([&](auto done) {
         client->signIn(QStringLiteral("robin@example.com"), QStringLiteral("correct horse"), done);
     });
@@ -158,31 +159,36 @@ TEST_F(AuthClientTest, ATokenOfASessionThatEndedWhileItWasFetchedIsNotHandedOn)
     EXPECT_EQ(backend->tokens().verify((**token).toLatin1(), QStringLiteral("convex"))->subject, client->user()->id);
 }
 
-TEST_F(AuthClientTest, FlowEndsBySuccessCancelOrFailure)
+TEST_F(AuthClientTest, FlowEndsBySuccessOrCancelAndStaysOpenAfterARefusal)
 {
     auto client = makeClient();
     HostedSignInFlow flow(*client);
-    std::vector<std::pair<HostedSignInFlow::Outcome, QString>> outcomes;
-    QObject::connect(&flow, &HostedSignInFlow::finished,
-                     [&](HostedSignInFlow::Outcome o, const QString &m) { outcomes.emplace_back(o, m); });
+    std::vector<HostedSignInFlow::Outcome> outcomes;
+    std::vector<AuthFailure> failures;
+    QObject::connect(&flow, &HostedSignInFlow::finished, [&](HostedSignInFlow::Outcome o) { outcomes.push_back(o); });
+    QObject::connect(&flow, &HostedSignInFlow::failed, [&](const AuthFailure &f) { failures.push_back(f); });
 
     flow.start(true);
     flow.submit(QStringLiteral("kai@example.com"), QStringLiteral("short"));
-    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 1; }));
-    EXPECT_EQ(outcomes[0], std::make_pair(HostedSignInFlow::Outcome::Failed, QStringLiteral("Passwords need at least 8 characters.")));
+    ASSERT_TRUE(waitFor([&] { return failures.size() == 1; }));
+    EXPECT_EQ(failures[0], (AuthFailure{AuthFailure::Kind::Refused, QStringLiteral("WEAK_PASSWORD"),
+                                        QStringLiteral("Passwords need at least 8 characters.")}));
+    EXPECT_TRUE(flow.isRunning());
+    EXPECT_FALSE(flow.isBusy());
+    EXPECT_TRUE(outcomes.empty());
 
-    flow.start(true);
     flow.submit(QStringLiteral("kai@example.com"), QStringLiteral("long enough now"));
     flow.cancel(); // the answer that still comes is ignored
-    ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_EQ(outcomes[1].first, HostedSignInFlow::Outcome::Cancelled);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0], HostedSignInFlow::Outcome::Cancelled);
     // The client applies the answer and hands it to the flow in one step.
     ASSERT_TRUE(waitFor([&] { return client->user().has_value(); }));
-    EXPECT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes.size(), 1u);
 
     flow.start(false);
     flow.submit(QStringLiteral("kai@example.com"), QStringLiteral("long enough now"));
-    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 3; }));
-    EXPECT_EQ(outcomes[2].first, HostedSignInFlow::Outcome::Succeeded);
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 2; }));
+    EXPECT_EQ(outcomes[1], HostedSignInFlow::Outcome::Succeeded);
     EXPECT_FALSE(flow.isRunning());
+    EXPECT_EQ(failures.size(), 1u);
 }

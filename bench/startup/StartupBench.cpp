@@ -1,0 +1,305 @@
+// Launch to first frame. Each launch is a new process of this program, timed by its parent from
+// the start of the process to the line the child prints once the frame it waits for has been
+// drawn: an empty Qt Quick window, the app's welcome screen, and the app's dashboard with data
+// for a person whose sign-in is remembered (in gnome-keyring on a private session bus). The
+// ratios of the app's launches to the empty window's are printed at the end.
+#include "app/AppConfig.h"
+#include "app/BackendServices.h"
+#include "app/FenlarkApp.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "platform/auth/AuthClient.h"
+#include "platform/auth/KeychainSessionStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr const char *kFrameLine = "first-frame";
+
+QQuickItem *find(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName && item->isVisible())
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = find(child, objectName))
+            return found;
+    return nullptr;
+}
+
+// In the child: prints the line and quits after the first frame drawn once `ready` holds.
+void reportFirstFrame(QQuickWindow *window, std::function<bool()> ready)
+{
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, ready] {
+        if (!ready())
+            return;
+        std::printf("%s\n", kFrameLine);
+        std::fflush(stdout);
+        QObject::disconnect(window, &QQuickWindow::frameSwapped, nullptr, nullptr);
+        QTimer::singleShot(0, qGuiApp, &QGuiApplication::quit);
+    });
+    // A frame is asked for whenever it may have become ready, so an idle scene still draws one.
+    auto *poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [window] { window->update(); });
+    poll->start(5);
+}
+
+int runEmptyWindow(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { visible: true; width: 1280; height: 820; color: \"white\" }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 2;
+    reportFirstFrame(window, [] { return true; });
+    return QGuiApplication::exec();
+}
+
+int runApp(int argc, char **argv, const QString &mode)
+{
+    QGuiApplication application(argc, argv);
+    fenlark::app::FenlarkApp app;
+    if (!app.start())
+        return 2;
+    auto *window = qobject_cast<QQuickWindow *>(app.engine()->rootObjects().value(0));
+    if (!window)
+        return 2;
+    if (mode == QLatin1String("signup")) {
+        // Prepares the person whose sign-in the dashboard launches find remembered.
+        fenlark::auth::AuthClient &auth = app.services()->auth();
+        const auto signUp = [&auth] {
+            auth.signUp(QStringLiteral("robin@example.com"), QStringLiteral("correct horse battery"), QStringLiteral("Robin"),
+                        QStringLiteral("Ng"), [](fenlark::Expected<bool, fenlark::auth::AuthFailure> r) {
+                            if (!r) {
+                                std::fprintf(stderr, "sign-up failed: %s\n", qPrintable(r.error().message));
+                                QGuiApplication::exit(3);
+                            }
+                        });
+        };
+        if (auth.isLoaded())
+            signUp();
+        else
+            QObject::connect(&auth, &fenlark::auth::AuthClient::loadedChanged, &auth, signUp);
+        auto reader = std::make_shared<fenlark::auth::KeychainSessionStore>(
+            QString::fromLatin1(fenlark::app::AppConfig::kApplicationId) + QStringLiteral(".session"));
+        auto *poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [&app, reader] {
+            if (!app.services()->auth().user() || !app.services()->facade().accounts().size())
+                return;
+            reader->load([](std::optional<QString> kept) {
+                if (kept) {
+                    std::printf("%s\n", kFrameLine);
+                    std::fflush(stdout);
+                    QGuiApplication::quit();
+                }
+            });
+        });
+        poll->start(100);
+        return QGuiApplication::exec();
+    }
+    QQuickItem *content = window->contentItem();
+    if (mode == QLatin1String("welcome"))
+        reportFirstFrame(window, [content] { return find(content, QStringLiteral("welcome")) != nullptr; });
+    else
+        reportFirstFrame(window, [content, &app] {
+            return find(content, QStringLiteral("dashboardContent")) != nullptr
+                && !app.services()->facade().accounts().empty();
+        });
+    return QGuiApplication::exec();
+}
+
+// A session bus with an unlocked gnome-keyring on it, for the remembered sign-in.
+class PrivateSecretService
+{
+public:
+    bool start()
+    {
+        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (bus.isEmpty() || keyring.isEmpty())
+            return false;
+        m_bus.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
+            return false;
+        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+        const QString runtime = m_home.filePath(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        m_keyring.setProcessEnvironment(env);
+        m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"), QStringLiteral("--unlock")});
+        if (!m_keyring.waitForStarted(5000))
+            return false;
+        m_keyring.write("bench keyring password\n");
+        m_keyring.closeWriteChannel();
+        QDBusConnection watcher = QDBusConnection::connectToBus(m_address, QStringLiteral("bench-watch"));
+        QElapsedTimer waited;
+        waited.start();
+        bool serving = false;
+        while (!serving && waited.elapsed() < 10000) {
+            serving = watcher.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
+            if (!serving)
+                QEventLoop().processEvents(QEventLoop::AllEvents, 50);
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("bench-watch"));
+        return serving;
+    }
+    ~PrivateSecretService()
+    {
+        for (QProcess *process : {&m_keyring, &m_bus}) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+        }
+    }
+    QString address() const { return m_address; }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcess m_keyring;
+    QString m_address;
+};
+
+struct Launcher
+{
+    QString program;
+    QTemporaryDir home;
+    QString busAddress;
+
+    // Milliseconds from the child's start to its line, or a negative number on failure.
+    double launch(const char *mode) const
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "FENLARK_DEPLOYMENT_URL"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
+        if (busAddress.isEmpty())
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(program, {QStringLiteral("--child=") + QLatin1String(mode)});
+        double elapsed = -1;
+        while (child.waitForReadyRead(60000)) {
+            bool seen = false;
+            while (child.canReadLine())
+                seen = seen || child.readLine().trimmed() == kFrameLine;
+            if (seen) {
+                elapsed = double(clock.nsecsElapsed()) / 1e6;
+                break;
+            }
+        }
+        if (!child.waitForFinished(30000))
+            child.kill();
+        if (elapsed < 0)
+            std::fprintf(stderr, "%s launch failed:\n%s\n", mode, child.readAllStandardError().constData());
+        return elapsed;
+    }
+};
+
+// Nobody signed in: no keychain, so no sign-in is remembered. Signed in: the keyring's bus.
+Launcher *g_signedOut = nullptr;
+Launcher *g_signedIn = nullptr;
+std::map<std::string, std::vector<double>> g_times;
+
+void launchBenchmark(benchmark::State &state, const char *mode)
+{
+    const Launcher *launcher = std::string(mode) == "dashboard" ? g_signedIn : g_signedOut;
+    if (!launcher) {
+        state.SkipWithError("no Secret Service to remember the sign-in (dbus-daemon and gnome-keyring)");
+        return;
+    }
+    for (auto _ : state) {
+        const double ms = launcher->launch(mode);
+        if (ms < 0) {
+            state.SkipWithError("the launch did not reach its frame");
+            return;
+        }
+        g_times[mode].push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+// Seven launches of each; their medians are compared.
+BENCHMARK_CAPTURE(launchBenchmark, empty_window, "empty")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(launchBenchmark, welcome, "welcome")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(launchBenchmark, dashboard, "dashboard")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--child=empty"))
+            return runEmptyWindow(argc, argv);
+        if (arg.startsWith(QLatin1String("--child=")))
+            return runApp(argc, argv, arg.mid(8));
+    }
+    QCoreApplication application(argc, argv);
+    PrivateSecretService secrets;
+    Launcher signedOut;
+    signedOut.program = QCoreApplication::applicationFilePath();
+    Launcher signedIn;
+    signedIn.program = signedOut.program;
+    // The first launch makes the embedded backend's database and its demo household; the
+    // launches measured are the ones after, as a person's every later start is.
+    if (signedOut.launch("welcome") >= 0)
+        g_signedOut = &signedOut;
+    if (secrets.start()) {
+        signedIn.busAddress = secrets.address();
+        if (signedIn.launch("signup") >= 0)
+            g_signedIn = &signedIn;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double empty = median(g_times["empty"]);
+    if (empty > 0) {
+        std::printf("\nmedian launch to first frame: empty window %.0f ms\n", empty);
+        for (const char *mode : {"welcome", "dashboard"})
+            if (!g_times[mode].empty())
+                std::printf("  %-9s %.0f ms = %.2fx the empty window (goal: %s)\n", mode, median(g_times[mode]),
+                            median(g_times[mode]) / empty, std::string(mode) == "welcome" ? "<= 3x" : "<= 5x");
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+// The whole app on its embedded local backend, as a new person first meets it: the welcome
+// screen, the sign-up, every section, every side panel, the bell's and quick add's dropdowns,
+// the account menu, both colour schemes and the sign-out. Any word from QML or JavaScript in
+// the log along the way is a fault, and the test fails with the messages.
+#include "app/AppRootController.h"
+#include "app/BackendServices.h"
+#include "app/FenlarkApp.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/GlobalQuickAdd.h"
+#include "shell/PageStoreCatalog.h"
+#include "shell/PageStoresOwner.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+#include "shell/SlideOverRoute.h"
+#include "ui/Theme.h"
+#include "support/QuickItemSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using fenlark::app::FenlarkApp;
+using fenlark::shell::SlideOverRoute;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
+
+// Whether a message is QML's or JavaScript's, or tells of a fault in a binding or script.
+bool fromQml(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    const QLatin1String file(context.file ? context.file : "");
+    if (category == QLatin1String("qml") || category == QLatin1String("js"))
+        return true;
+    if (type != QtDebugMsg && type != QtInfoMsg && category.startsWith(QLatin1String("qt.qml")))
+        return true;
+    if (file.endsWith(QLatin1String(".qml")) || file.endsWith(QLatin1String(".js")))
+        return true;
+    for (const char *fault : {"TypeError", "ReferenceError", "Binding loop", ".qml:"})
+        if (message.contains(QLatin1String(fault)))
+            return true;
+    return false;
+}
+
+QMutex g_lock;
+QStringList g_heard;
+QtMessageHandler g_previous = nullptr;
+
+void listen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (fromQml(type, context, message)) {
+        QMutexLocker locker(&g_lock);
+        g_heard << QStringLiteral("[%1] %2").arg(QLatin1String(context.category ? context.category : "?"), message);
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+class QuietLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A home of its own: the app's data, its embedded backend's database and its settings
+        // start empty and stay out of other tests' way.
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("FENLARK_DEPLOYMENT_URL");
+        g_previous = qInstallMessageHandler(listen);
+        app = std::make_unique<FenlarkApp>();
+        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(app->services()->localBackend()) << "runs on the embedded backend";
+        window = qobject_cast<QQuickWindow *>(app->engine()->rootObjects().first());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        // A dropdown panel dismissed last goes by a deferred delete, which must run while the
+        // application still exists: its views lay out text as they go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInstallMessageHandler(g_previous);
+    }
+
+    QQuickItem *item(const QString &objectName) const
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *each : windows) {
+            auto *quick = qobject_cast<QQuickWindow *>(each);
+            if (quick && quick->isVisible())
+                if (QQuickItem *found = fenlark::testing::findItem(quick->contentItem(), objectName,
+                                                                   fenlark::testing::ItemSearch::Shown))
+                    return found;
+        }
+        return nullptr;
+    }
+    bool shown(const QString &objectName) const { return item(objectName) != nullptr; }
+
+    void click(const QString &objectName)
+    {
+        QQuickItem *target = item(objectName);
+        ASSERT_TRUE(target) << objectName.toStdString();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // What a change made, laid out and painted: a grab renders the scene as it is now.
+    void drawn()
+    {
+        EXPECT_FALSE(window->grabWindow().isNull());
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<FenlarkApp> app;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
+{
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")) && shown(QStringLiteral("welcome-create-account")); }));
+    drawn();
+
+    // The sign-up, first sent empty.
+    click(QStringLiteral("welcome-create-account"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("hosted-sign-in-first-name")); }));
+    click(QStringLiteral("hosted-sign-in-continue"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("hosted-sign-in-email-error")); }));
+    const std::pair<const char *, const char *> entries[] = {
+        {"hosted-sign-in-first-name", "Robin"},
+        {"hosted-sign-in-last-name", "Ng"},
+        {"hosted-sign-in-email", "robin@example.com"},
+        {"hosted-sign-in-password", "correct horse battery"},
+    };
+    for (const auto &[name, text] : entries)
+        item(QLatin1String(name))->setProperty("text", QLatin1String(text));
+    click(QStringLiteral("hosted-sign-in-password-reveal"));
+    click(QStringLiteral("hosted-sign-in-continue"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] {
+        return !facade.accounts().empty() && !facade.recentTransactions().empty() && !facade.categories().empty();
+    }));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("dashboardContent")); }));
+    drawn();
+
+    // Every section, in both colour schemes.
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        for (const char *section : {"dashboard", "review", "transactions", "accounts", "investments", "categories",
+                                    "recurring", "savings", "debt", "cashFlow", "analytics"}) {
+            click(QStringLiteral("sidebar-row-") + QLatin1String(section));
+            EXPECT_EQ(shell->selectionText(), QLatin1String(section));
+            drawn();
+        }
+        shell->openSettings();
+        EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
+        drawn();
+    }
+    click(QStringLiteral("sidebar-row-dashboard"));
+    drawn();
+
+    // Every side panel: each route kind, with a record of the household where it takes one.
+    using fenlark::shell::PageStoreKey;
+    const auto store = [&](PageStoreKey key) { return shell->pageStoresOwner()->stores()->store(key); };
+    QObject *savings = store(PageStoreKey::Savings);
+    QObject *recurring = store(PageStoreKey::Recurring);
+    QObject *debts = store(PageStoreKey::Debt);
+    const std::vector<SlideOverRoute> routes = {
+        SlideOverRoute::editTransaction(facade.recentTransactions().front()),
+        SlideOverRoute::editAccount(facade.accounts().front()),
+        SlideOverRoute::categoryDetail(facade.categories().front()),
+        SlideOverRoute::editCategory(facade.categories().front()),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsGoalForm, savings, std::nullopt),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsGoalDetail, savings, QStringLiteral("goal")),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsContribution, savings, QStringLiteral("goal")),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::EditSavingsContribution, savings, QStringLiteral("contribution")),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::EditRecurringSeries, recurring, QStringLiteral("series")),
+        SlideOverRoute::addDebt(debts, facade.accounts()),
+        SlideOverRoute::fixed(SlideOverRoute::Kind::DebtPlanSettings),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::EditDebt, debts, QStringLiteral("debt")),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::RecordDebtPayment, debts, QStringLiteral("debt")),
+        SlideOverRoute::intelligence(QStringLiteral("dashboard")),
+        SlideOverRoute::fixed(SlideOverRoute::Kind::AddTransaction),
+        SlideOverRoute::fixed(SlideOverRoute::Kind::AddAccount),
+        SlideOverRoute::fixed(SlideOverRoute::Kind::AddCategory),
+    };
+    for (const SlideOverRoute &route : routes) {
+        const QString panel = QStringLiteral("shell-panel-") + route.kindName();
+        shell->slideOver()->present(route);
+        ASSERT_TRUE(waitFor([&] { return shown(panel); })) << panel.toStdString();
+        drawn();
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(panel); })) << panel.toStdString();
+    }
+    // And what quick add opens.
+    for (const auto &entry : fenlark::shell::GlobalQuickAdd::items()) {
+        shell->quickAddNamed(entry.rawValue);
+        drawn();
+        QTest::keyClick(window, Qt::Key_Escape);
+        drawn();
+    }
+
+    // The dropdowns: quick add's menu, the bell's inbox, the account menu.
+    click(QStringLiteral("shell-quick-add"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("quick-add-transaction")); }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    click(QStringLiteral("shell-bell"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("notifications.inbox")) || shown(QStringLiteral("notifications.empty")); }));
+    drawn();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    click(QStringLiteral("sidebar-account"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-menu-sign-out")); }));
+    click(QStringLiteral("account-menu-sign-out"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("welcome-create-account")); }));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -186,11 +186,11 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsContribution, savings, QStringLiteral("goal")),
         SlideOverRoute::withStore(SlideOverRoute::Kind::EditSavingsContribution, savings, QStringLiteral("contribution")),
         SlideOverRoute::withStore(SlideOverRoute::Kind::EditRecurringSeries, recurring, QStringLiteral("series")),
-        SlideOverRoute::addDebt(debts, facade.accounts()),
+        SlideOverRoute::withStore(SlideOverRoute::Kind::AddDebt, debts, std::nullopt),
         SlideOverRoute::fixed(SlideOverRoute::Kind::DebtPlanSettings),
         SlideOverRoute::withStore(SlideOverRoute::Kind::EditDebt, debts, QStringLiteral("debt")),
         SlideOverRoute::withStore(SlideOverRoute::Kind::RecordDebtPayment, debts, QStringLiteral("debt")),
-        SlideOverRoute::intelligence(QStringLiteral("dashboard")),
+        SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, QStringLiteral("dashboard")),
         SlideOverRoute::fixed(SlideOverRoute::Kind::AddTransaction),
         SlideOverRoute::fixed(SlideOverRoute::Kind::AddAccount),
         SlideOverRoute::fixed(SlideOverRoute::Kind::AddCategory),
@@ -204,8 +204,9 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         ASSERT_TRUE(waitFor([&] { return !shown(panel); })) << panel.toStdString();
     }
     // And what quick add opens.
-    for (const auto &entry : fenlark::shell::GlobalQuickAdd::items()) {
-        shell->quickAddNamed(entry.rawValue);
+    const QVariantList quickAdds = shell->quickAddItems();
+    for (const QVariant &entry : quickAdds) {
+        shell->quickAddNamed(entry.toMap().value(QStringLiteral("action")).toString());
         drawn();
         QTest::keyClick(window, Qt::Key_Escape);
         drawn();

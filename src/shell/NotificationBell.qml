@@ -20,7 +20,8 @@ T.AbstractButton {
     implicitHeight: 44
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Notifications")
-    Controls.ToolTip.visible: hovered
+    // Not while its own popover is open: the tooltip would be drawn under it.
+    Controls.ToolTip.visible: hovered && !isOpen
     Controls.ToolTip.text: unreadCount > 0 ? qsTr("Notifications — %1 unread").arg(unreadCount) : qsTr("Notifications")
     Controls.ToolTip.delay: 600
 

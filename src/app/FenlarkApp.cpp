@@ -42,6 +42,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -201,6 +202,8 @@ bool FenlarkApp::start()
     ui::registerUiSingletons(*m_theme);
     qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
 
+    // Tooltips in the kit's look; the other controls as Fusion draws them.
+    QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     ui::prepareEngine(*m_engine);
     m_engine->setInitialProperties({

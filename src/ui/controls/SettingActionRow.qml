@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Fenlark.Ui
 
@@ -40,9 +40,9 @@ Item {
             root.action();
     }
 
-    Basic.ToolTip.text: qsTr("Opens in your browser")
-    Basic.ToolTip.visible: isHovered && trailing === SettingActionRow.External
-    Basic.ToolTip.delay: 600
+    Controls.ToolTip.text: qsTr("Opens in your browser")
+    Controls.ToolTip.visible: isHovered && trailing === SettingActionRow.External
+    Controls.ToolTip.delay: 600
 
     // Stands in for the design kit's list row style until it is in place.
     Rectangle {

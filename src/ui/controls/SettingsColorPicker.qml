@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Controls as Controls
 import QtQuick.Dialogs
 import QtQuick.Shapes
 import Fenlark.Ui
@@ -61,9 +61,9 @@ Item {
                 Accessible.selected: root.isCustom
                 Accessible.onPressAction: panel.open()
 
-                Basic.ToolTip.text: qsTr("Custom color")
-                Basic.ToolTip.visible: customHover.hovered
-                Basic.ToolTip.delay: 600
+                Controls.ToolTip.text: qsTr("Custom color")
+                Controls.ToolTip.visible: customHover.hovered
+                Controls.ToolTip.delay: 600
 
                 // Once round from the bottom of the disc, clockwise.
                 Shape {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Controls as Controls
 import Fenlark.Ui
 
 // One preset swatch of the colour picker: a 36-point disc with a check mark and a ring just
@@ -29,9 +29,9 @@ Item {
     Accessible.selected: isSelected
     Accessible.onPressAction: root.clicked()
 
-    Basic.ToolTip.text: tooltip
-    Basic.ToolTip.visible: hover.hovered && tooltip !== ""
-    Basic.ToolTip.delay: 600
+    Controls.ToolTip.text: tooltip
+    Controls.ToolTip.visible: hover.hovered && tooltip !== ""
+    Controls.ToolTip.delay: 600
 
     Rectangle {
         anchors.fill: parent

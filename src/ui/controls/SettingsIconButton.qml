@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Controls as Controls
 import Fenlark.Ui
 
 // A square, icon-only button for the actions of a settings list row, with its label as tooltip.
@@ -29,9 +29,9 @@ Item {
             root.action();
     }
 
-    Basic.ToolTip.text: label
-    Basic.ToolTip.visible: isHovered && label !== ""
-    Basic.ToolTip.delay: 600
+    Controls.ToolTip.text: label
+    Controls.ToolTip.visible: isHovered && label !== ""
+    Controls.ToolTip.delay: 600
 
     Rectangle {
         anchors.fill: parent

@@ -1,6 +1,8 @@
 // The savings line of the sidebar.
 #include "features/savings/rules/SavingsStatusRule.h"
 
+#include "support/RailStatusCases.h"
+
 #include <gtest/gtest.h>
 
 namespace fenlark::savings::status {
@@ -8,27 +10,9 @@ namespace {
 
 using Tone = RailStatus::Tone;
 
-RailStatus line(const char *text, Tone tone, std::optional<QString> label = std::nullopt, bool flag = false)
-{
-    return RailStatus{QString::fromUtf8(text), tone, std::move(label), flag};
-}
-
-std::optional<RailStatus> none()
-{
-    return std::nullopt;
-}
-
-void expectStatus(const std::optional<RailStatus> &actual, const std::optional<RailStatus> &expected, const char *row)
-{
-    SCOPED_TRACE(row);
-    ASSERT_EQ(actual.has_value(), expected.has_value());
-    if (!expected)
-        return;
-    EXPECT_EQ(actual->text.toStdString(), expected->text.toStdString());
-    EXPECT_EQ(actual->tone, expected->tone);
-    EXPECT_EQ(actual->label.value_or("<none>").toStdString(), expected->label.value_or("<none>").toStdString());
-    EXPECT_EQ(actual->flag, expected->flag);
-}
+using fenlark::testing::expectStatus;
+using fenlark::testing::line;
+using fenlark::testing::none;
 
 TEST(SavingsStatusRuleTest, FundedShareOfTheActiveGoals)
 {

@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QMutex>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QFile>
@@ -310,9 +311,16 @@ TEST_F(SessionEndToEndTest, ARefusedTokenIsReplacedAndARefusedSessionEndsWithAMe
 // the log nor in any file the app or its backend wrote.
 TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
 {
+    // The backend's and the client's threads log too.
+    static QMutex lock;
     static QStringList logged;
+    const auto loggedNow = [] {
+        QMutexLocker locked(&lock);
+        return logged;
+    };
     logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+        QMutexLocker locked(&lock);
         logged.append(QString::fromUtf8(context.category ? context.category : "") + QLatin1Char(' ') + text);
     });
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
@@ -339,7 +347,7 @@ TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
 
     // The server comes back with a new key and refuses the token in use; a new one is taken.
     restartServer(true);
-    ASSERT_TRUE(waitFor([&] { return logged.join(QLatin1Char('\n')).contains(QLatin1String("refused the identity token")); }));
+    ASSERT_TRUE(waitFor([&] { return loggedNow().join(QLatin1Char('\n')).contains(QLatin1String("refused the identity token")); }));
     ASSERT_TRUE(waitFor([&] { return services->facade().connectionState() == BackendConnectionState::connected(); }));
     secrets.append(token(false));
     // The app stops (its file work done) and the server closes its database: every file is as
@@ -347,9 +355,10 @@ TEST_F(SessionEndToEndTest, NoSecretReachesTheLogOrAnyFile)
     TearDown();
     server->stop();
 
+    const QStringList lines = loggedNow();
     for (const QString &secret : std::as_const(secrets)) {
         ASSERT_GE(secret.size(), 16);
-        for (const QString &line : std::as_const(logged))
+        for (const QString &line : lines)
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
         QDirIterator files(dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (files.hasNext()) {

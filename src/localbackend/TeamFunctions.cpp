@@ -90,7 +90,20 @@ QList<QJsonObject> pendingInvitations(const CallContext &ctx)
     return out;
 }
 
-QList<QJsonObject> householdMembers(const CallContext &ctx) { return ctx.db.select(ctx.inHousehold(kMembers)); }
+QList<QJsonObject> householdMembers(const CallContext &ctx)
+{
+    return ctx.db.select(ctx.inHousehold(kMembers).take(kMostMemberLimit));
+}
+
+// Pending invitations past their time are marked expired, so that the pending ones stay few.
+void expireOldInvitations(CallContext &ctx)
+{
+    const qint64 nowMs = now(ctx);
+    for (const auto &invitation : ctx.db.select(ctx.inHousehold(kInvitations).where(DocumentKey::Status, kPending)))
+        if (!isPending(invitation, nowMs))
+            ctx.db.patch(kInvitations, invitation.value(u"_id"_s).toString(),
+                         {{u"status"_s, u"expired"_s}, {u"updatedAt"_s, double(nowMs)}});
+}
 
 // The caller's household's membership of `userId`.
 std::optional<QJsonObject> membershipOf(const CallContext &ctx, const QString &userId)
@@ -209,6 +222,7 @@ FunctionResult createInvitation(CallContext &ctx, const QJsonObject &args)
     for (const auto &user : ctx.db.select(DocumentQuery::from(kUsers).where(DocumentKey::Person, address)))
         if (membershipOf(ctx, user.value(u"_id"_s).toString()))
             return Unexpected(refusal(u"already_a_member_in_organization"_s, u"This person is already a member of your budget."_s));
+    expireOldInvitations(ctx);
     const auto pending = pendingInvitations(ctx);
     if (std::any_of(pending.begin(), pending.end(), [&](const QJsonObject &i) { return i.value(u"email"_s).toString() == address; }))
         return Unexpected(refusal(u"ALREADY_INVITED"_s, u"This address has a pending invitation already."_s));

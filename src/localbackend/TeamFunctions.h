@@ -7,8 +7,9 @@ namespace fenlark::localbackend {
 class FunctionTable;
 
 // Table "invitations": householdId, email (normalised), role ("org:admin" or "org:member"),
-// status ("pending", "accepted", "revoked"), expiresAt (ms; a pending invitation past it counts
-// as expired), invitedBy (a user id), createdAt and updatedAt (ms), redirectOrigin.
+// status ("pending", "accepted", "revoked"; "expired" once a later invitation of the household
+// finds it past its time), expiresAt (ms; a pending invitation past it counts as expired),
+// invitedBy (a user id), createdAt and updatedAt (ms), redirectOrigin.
 
 // The most members and pending invitations a household may hold together: its own
 // "memberLimit" when it has a sensible one, else the default.

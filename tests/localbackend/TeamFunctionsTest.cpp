@@ -200,6 +200,7 @@ TEST_F(TeamFunctionsTest, AnExpiredInvitationIsNeitherListedNorRevoked)
     ASSERT_TRUE(revoked);
     EXPECT_TRUE(revoked->toObject().value(s("alreadyResolved")).toBool());
     EXPECT_TRUE(act("teamActions:createInvitation", invite(s("sam@example.com")))) << "it no longer holds the address";
+    EXPECT_EQ(backend->store().get(s("invitations"), id)->value(s("status")).toString(), s("expired"));
 }
 
 // Each person on a client of their own, over loopback.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -60,6 +61,19 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                          {QStringLiteral("claimable"), true}});
     db.insert(QStringLiteral("householdSettings"), {{QStringLiteral("householdId"), household},
                                                     {QStringLiteral("accountChecksAutomatic"), true}});
+    // The household's other people, who have no password to sign in with: a partner who may
+    // write and a viewer who may only look. Each is made only when absent.
+    for (const auto &[email, firstName, role] : {std::tuple{"partner@demo.fenlark", "Jordan", "member"},
+                                                 std::tuple{"viewer@demo.fenlark", "", "viewer"}}) {
+        const auto users = db.select(DocumentQuery::from(QStringLiteral("users")).where(DocumentKey::Person, QString::fromLatin1(email)));
+        QJsonObject user{{QStringLiteral("email"), QString::fromLatin1(email)}};
+        if (*firstName)
+            user.insert(QStringLiteral("firstName"), QString::fromLatin1(firstName));
+        const QString userId = users.isEmpty() ? db.insert(QStringLiteral("users"), user) : users.first().value(QStringLiteral("_id")).toString();
+        if (db.count(DocumentQuery::from(QStringLiteral("members")).inHousehold(household).where(DocumentKey::Person, userId)) == 0)
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
+                                                  {QStringLiteral("role"), QString::fromLatin1(role)}});
+    }
     const auto inHousehold = [&](QJsonObject doc) {
         doc.insert(QStringLiteral("householdId"), household);
         return doc;

@@ -73,7 +73,10 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
     EXPECT_EQ(client->session()->status, QStringLiteral("active"));
 
     // The password is only ever stored as an argon2id hash.
-    const auto users = backend->store().documents(QStringLiteral("users"));
+    // The demo household's partner and viewer are users too.
+    const auto users = backend->store().find(QStringLiteral("users"), [](const QJsonObject &user) {
+        return user.value(QStringLiteral("email")).toString() == QStringLiteral("robin@example.com");
+    });
     ASSERT_EQ(users.size(), 1);
     EXPECT_TRUE(users.first().value(QStringLiteral("passwordHash")).toString().startsWith(QStringLiteral("$argon2id$")));
     EXPECT_FALSE(QJsonDocument(users.first()).toJson().contains("correct horse"));

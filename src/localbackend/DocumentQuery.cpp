@@ -92,4 +92,10 @@ DocumentQuery &DocumentQuery::take(int count)
     return *this;
 }
 
+DocumentQuery &DocumentQuery::matching(TextMatch textMatch)
+{
+    match = std::move(textMatch);
+    return *this;
+}
+
 } // namespace fenlark::localbackend

@@ -34,6 +34,16 @@ struct PagePosition {
     QString id;
 };
 
+// A text search over documents: those whose listed text fields hold `text` (ASCII letters match
+// in either case), whose account or category is one of the given ids, that carry one of the given
+// tags ("tagIds"), or whose amount is `cents` either way round. Any one of them is enough.
+struct TextMatch {
+    QString text;
+    std::vector<QString> fields; // top-level fields of the document
+    std::vector<QString> accounts, categories, tags;
+    std::optional<qint64> cents;
+};
+
 // Which documents of one table a function reads, in SQL: scoped to a household, limited by the
 // indexed keys, in id order or newest first (day, then id, descending).
 //
@@ -46,6 +56,7 @@ struct DocumentQuery {
     bool newestFirst = false;
     std::optional<PagePosition> after; // newest first: the rows after this one
     int limit = -1;                    // < 0: all
+    std::optional<TextMatch> match;
 
     static DocumentQuery from(const QString &table);
     DocumentQuery &inHousehold(const QString &householdId);
@@ -57,6 +68,8 @@ struct DocumentQuery {
     DocumentQuery &orderNewestFirst();
     DocumentQuery &continueAfter(const std::optional<PagePosition> &position);
     DocumentQuery &take(int count);
+    // Reads the rows in order and keeps those that match, so a rare text walks far: page it.
+    DocumentQuery &matching(TextMatch textMatch);
 };
 
 } // namespace fenlark::localbackend

@@ -7,6 +7,7 @@
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -81,6 +82,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
+    registerLedgerFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }

@@ -61,6 +61,50 @@ struct Where {
     std::vector<QString> values;
 };
 
+QString jsonList(const std::vector<QString> &values)
+{
+    QJsonArray list;
+    for (const auto &v : values)
+        list.append(v);
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+bool isFieldName(const QString &name)
+{
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    });
+}
+
+// Every value is bound, the text included, so no search text can change the statement; id lists
+// go in as one JSON list each, so that every search has the same shape and is prepared once.
+void addMatch(Where &w, const TextMatch &match)
+{
+    std::string any = " AND (0";
+    if (!match.text.isEmpty()) {
+        for (const auto &field : match.fields) {
+            if (!isFieldName(field))
+                continue;
+            any += " OR instr(lower(json_extract(body, '$." + field.toStdString() + "')), ?) > 0";
+            w.values.push_back(match.text);
+        }
+    }
+    const auto anyOf = [&](const std::vector<QString> &ids, const char *sql) {
+        if (ids.empty())
+            return;
+        any += sql;
+        w.values.push_back(jsonList(ids));
+    };
+    anyOf(match.accounts, " OR account IN (SELECT value FROM json_each(?))");
+    anyOf(match.categories, " OR category IN (SELECT value FROM json_each(?))");
+    anyOf(match.tags, " OR EXISTS (SELECT 1 FROM json_each(body, '$.tagIds') AS t WHERE t.value IN (SELECT value FROM json_each(?)))");
+    if (match.cents) {
+        any += " OR round(abs(amount) * 100) = CAST(? AS INTEGER)";
+        w.values.push_back(QString::number(*match.cents));
+    }
+    w.sql += any + ")";
+}
+
 Where whereOf(const DocumentQuery &query)
 {
     Where w{" WHERE tbl = ?", {query.table}};
@@ -84,6 +128,8 @@ Where whereOf(const DocumentQuery &query)
         w.sql += " AND (day < ? OR (day = ? AND id < ?))";
         w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
     }
+    if (query.match)
+        addMatch(w, *query.match);
     return w;
 }
 

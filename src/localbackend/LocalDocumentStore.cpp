@@ -81,13 +81,22 @@ bool isFieldName(const QString &name)
 void addMatch(Where &w, const TextMatch &match)
 {
     std::string any = " AND (0";
-    if (!match.text.isEmpty()) {
+    if (!match.text.isEmpty() && !match.fields.empty()) {
+        // A text that the body does not hold is in none of its fields, and looking through the
+        // body's text costs far less than reading its fields; it holds the text as it is unless
+        // the text has a character that JSON escapes.
+        const bool plain = std::none_of(match.text.begin(), match.text.end(),
+                                        [](QChar c) { return c == u'"' || c == u'\\' || c.unicode() < 0x20; });
+        any += plain ? " OR (instr(lower(body), ?) > 0 AND (0" : " OR ((0";
+        if (plain)
+            w.values.push_back(match.text);
         for (const auto &field : match.fields) {
             if (!isFieldName(field))
                 continue;
             any += " OR instr(lower(json_extract(body, '$." + field.toStdString() + "')), ?) > 0";
             w.values.push_back(match.text);
         }
+        any += "))";
     }
     const auto anyOf = [&](const std::vector<QString> &ids, const char *sql) {
         if (ids.empty())

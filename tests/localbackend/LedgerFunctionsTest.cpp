@@ -268,6 +268,8 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
                                         {s("note"), s("Picnic basket")}});
     const QString merchant = addRow(demo, {{s("accountId"), checking}, {s("amount"), -19.0}, {s("date"), s("2025-02-04")},
                                            {s("description"), s("POS 4411")}, {s("merchantName"), s("Quillmart")}});
+    const QString quoted = addRow(demo, {{s("accountId"), checking}, {s("amount"), -21.0}, {s("date"), s("2025-02-04")},
+                                         {s("note"), s("the \"big\" shop, Café Crème")}});
     const QString sized = addRow(demo, {{s("accountId"), checking}, {s("amount"), -1234.56}, {s("date"), s("2025-02-05")}});
     const QString roadTrip = backend->store().insert(s("tags"), {{s("householdId"), demo}, {s("name"), s("Roadtrip")}, {s("color"), s("#16A34A")}});
     const QString tagged = addRow(demo, {{s("accountId"), checking}, {s("amount"), -7.0}, {s("date"), s("2025-02-06")},
@@ -284,6 +286,7 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
     const Case cases[] = {
         {"  PICNIC ", noted},  {"quillMART", merchant}, {"1,234.56", sized}, {"$1234.56", sized},
         {"-1234.56", sized},   {"roadtrip", tagged},    {"%", QString()},    {"_", QString()},
+        {"\"BIG\"", quoted},   {"CAFÉ CRÈME", quoted},
     };
     for (const auto &c : cases) {
         const QStringList found = idsOf(search(s(c.term)).value(s("transactions")).toArray());

@@ -1,5 +1,7 @@
 #include "localbackend/DocumentQuery.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
@@ -30,6 +32,13 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();
+    if (table == u"transactions"_s) {
+        QStringList lines;
+        for (const auto &field : {u"description"_s, u"merchantName"_s, u"displayName"_s, u"displayNameOverride"_s, u"note"_s})
+            if (const QString line = textField(document, field); !line.isEmpty())
+                lines.append(line);
+        keys.text = lines.join(u'\n');
+    }
     return keys;
 }
 

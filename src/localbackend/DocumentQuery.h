@@ -22,6 +22,9 @@ struct DocumentKeys {
     QString status; // "reviewStatus" on transactions, else "status"
     QString person; // "userId"; a user's normalised e-mail address on users
     std::optional<double> amount;
+    // What a text search finds a transaction by: its description, merchant, display names and
+    // note, one a line; "" on other tables.
+    QString text;
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;
@@ -34,12 +37,11 @@ struct PagePosition {
     QString id;
 };
 
-// A text search over documents: those whose listed text fields hold `text` (ASCII letters match
-// in either case), whose account or category is one of the given ids, that carry one of the given
-// tags ("tagIds"), or whose amount is `cents` either way round. Any one of them is enough.
+// A text search over documents: those whose text (`DocumentKeys::text`) holds `text` in any
+// case, whose account or category is one of the given ids, that carry one of the given tags
+// ("tagIds"), or whose amount is `cents` either way round. Any one of them is enough.
 struct TextMatch {
     QString text;
-    std::vector<QString> fields; // top-level fields of the document
     std::vector<QString> accounts, categories, tags;
     std::optional<qint64> cents;
 };
@@ -68,7 +70,8 @@ struct DocumentQuery {
     DocumentQuery &orderNewestFirst();
     DocumentQuery &continueAfter(const std::optional<PagePosition> &position);
     DocumentQuery &take(int count);
-    // Reads the rows in order and keeps those that match, so a rare text walks far: page it.
+    // The text is looked up in the store's text index; the other ways to match are tried on each
+    // row the rest of the query selects, in order.
     DocumentQuery &matching(TextMatch textMatch);
 };
 

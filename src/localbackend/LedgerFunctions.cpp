@@ -136,9 +136,7 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
 
     const QString needle = term.toLower();
     const auto named = [&](const QJsonObject &doc) { return doc.value(u"name"_s).toString().toLower().contains(needle); };
-    TextMatch match{needle,
-                    {u"description"_s, u"merchantName"_s, u"displayName"_s, u"displayNameOverride"_s, u"note"_s},
-                    {}, {}, {}, amountCents(term)};
+    TextMatch match{needle, {}, {}, {}, amountCents(term)};
     QJsonArray matchedCategories;
     for (const auto &a : ctx.householdDocs(u"accounts"_s))
         if (named(a))

@@ -26,8 +26,13 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 1;
+constexpr qint64 kSchemaVersion = 2;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
+
+// The text of the documents that have one (`DocumentKeys::text`) under their row's rowid, which
+// stays as long as the row (nothing here vacuums). Trigrams find any piece of text of three
+// characters or more, in any case.
+constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tokenize = 'trigram')";
 
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
@@ -39,6 +44,7 @@ const char *const kSchema[] = {
     "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
     "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
     "CREATE INDEX documents_by_person ON documents (tbl, person)",
+    kTextIndex,
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
 };
 
@@ -69,49 +75,55 @@ QString jsonList(const std::vector<QString> &values)
     return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 
-bool isFieldName(const QString &name)
-{
-    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
-    });
-}
-
 // Every value is bound, the text included, so no search text can change the statement; id lists
 // go in as one JSON list each, so that every search has the same shape and is prepared once.
-void addMatch(Where &w, const TextMatch &match)
+// Each way to match gives the rowids it finds through its own index; the query then keeps the
+// rows of its order that are among them, which needs no document read.
+void addMatch(Where &w, const DocumentQuery &query, const TextMatch &match)
 {
-    std::string any = " AND (0";
-    if (!match.text.isEmpty() && !match.fields.empty()) {
-        // A text that the body does not hold is in none of its fields, and looking through the
-        // body's text costs far less than reading its fields; it holds the text as it is unless
-        // the text has a character that JSON escapes.
-        const bool plain = std::none_of(match.text.begin(), match.text.end(),
-                                        [](QChar c) { return c == u'"' || c == u'\\' || c.unicode() < 0x20; });
-        any += plain ? " OR (instr(lower(body), ?) > 0 AND (0" : " OR ((0";
-        if (plain)
-            w.values.push_back(match.text);
-        for (const auto &field : match.fields) {
-            if (!isFieldName(field))
-                continue;
-            any += " OR instr(lower(json_extract(body, '$." + field.toStdString() + "')), ?) > 0";
-            w.values.push_back(match.text);
+    std::vector<std::string> finds;
+    const auto inScope = [&](const std::string &condition) {
+        w.values.push_back(query.table);
+        if (query.household)
+            w.values.push_back(*query.household);
+        finds.push_back(std::string("SELECT rowid FROM documents WHERE tbl = ?") + (query.household ? " AND household = ?" : "")
+                        + " AND " + condition);
+    };
+    if (!match.text.isEmpty()) {
+        if (match.text.toUcs4().size() >= 3) {
+            // One phrase: the text as it is, its quotes doubled.
+            finds.push_back("SELECT rowid FROM document_text WHERE document_text MATCH ?");
+            w.values.push_back(u'"' + QString(match.text).replace(u'"', u"\"\""_s) + u'"');
+        } else {
+            // Too short for trigrams: the index's texts are read one by one, still far less than the documents.
+            QString pattern = match.text;
+            pattern.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
+            finds.push_back("SELECT rowid FROM document_text WHERE text LIKE ? ESCAPE '\\'");
+            w.values.push_back(u'%' + pattern + u'%');
         }
-        any += "))";
     }
-    const auto anyOf = [&](const std::vector<QString> &ids, const char *sql) {
+    const auto anyOf = [&](const std::vector<QString> &ids, const std::string &condition) {
         if (ids.empty())
             return;
-        any += sql;
+        inScope(condition);
         w.values.push_back(jsonList(ids));
     };
-    anyOf(match.accounts, " OR account IN (SELECT value FROM json_each(?))");
-    anyOf(match.categories, " OR category IN (SELECT value FROM json_each(?))");
-    anyOf(match.tags, " OR EXISTS (SELECT 1 FROM json_each(body, '$.tagIds') AS t WHERE t.value IN (SELECT value FROM json_each(?)))");
+    anyOf(match.accounts, "account IN (SELECT value FROM json_each(?))");
+    anyOf(match.categories, "category IN (SELECT value FROM json_each(?))");
+    // Tags have no index: the household's documents are read, only when a tag's name matched.
+    anyOf(match.tags, "EXISTS (SELECT 1 FROM json_each(body, '$.tagIds') AS t WHERE t.value IN (SELECT value FROM json_each(?)))");
     if (match.cents) {
-        any += " OR round(abs(amount) * 100) = CAST(? AS INTEGER)";
+        inScope("round(abs(amount) * 100) = CAST(? AS INTEGER)");
         w.values.push_back(QString::number(*match.cents));
     }
-    w.sql += any + ")";
+    if (finds.empty()) {
+        w.sql += " AND 0";
+        return;
+    }
+    w.sql += " AND rowid IN (";
+    for (std::size_t i = 0; i < finds.size(); ++i)
+        w.sql += (i ? " UNION ALL " : "") + finds[i];
+    w.sql += ")";
 }
 
 Where whereOf(const DocumentQuery &query)
@@ -138,7 +150,7 @@ Where whereOf(const DocumentQuery &query)
         w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
     }
     if (query.match)
-        addMatch(w, *query.match);
+        addMatch(w, query, *query.match);
     return w;
 }
 
@@ -289,7 +301,42 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(
         store->m_db->keepLogOnClose();
         return Unexpected(u"%1 is damaged: its bookkeeping cannot be read; it was left as it is"_s.arg(path));
     }
+    if (initialized && *version < kSchemaVersion) {
+        if (const auto error = store->upgrade()) {
+            store->m_db->keepLogOnClose();
+            return Unexpected(u"%1 could not be brought up to date (%2); it was left as it is"_s.arg(path, error->message));
+        }
+    }
     return store;
+}
+
+// Data version 1 had no text index: it is built from the documents, in one transaction.
+std::optional<SqliteError> LocalDocumentStore::upgrade()
+{
+    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
+    if (!transaction.isOpen() || !m_db->exec(kTextIndex))
+        return m_db->lastError();
+    {
+        SqliteStatement &statement = m_db->cached("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'");
+        const Use use{statement};
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const QString table = statement.text(1);
+            const QString text = DocumentKeys::of(table, decoded(statement.bytes(2))).text;
+            if (text.isEmpty())
+                continue;
+            SqliteStatement &insert = m_db->cached("INSERT INTO document_text (rowid, text) SELECT rowid, ? FROM documents WHERE id = ? AND tbl = ?");
+            const Use insertUse{insert};
+            insert.bind(1, text).bind(2, statement.text(0)).bind(3, table);
+            if (!insert.run())
+                return m_db->lastError();
+        }
+        if (step == SqliteStatement::Step::Failed)
+            return m_db->lastError();
+    }
+    if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
+        return m_db->lastError();
+    return transaction.commit();
 }
 
 bool LocalDocumentStore::createSchema()
@@ -583,6 +630,27 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
+    // Keys that stay as they were leave the text as it was too (a body write).
+    if (how == RowWrite::Update)
+        if (auto error = forgetText(table, id))
+            return error;
+    if (keys.text.isEmpty())
+        return std::nullopt;
+    SqliteStatement &text = m_db->cached("INSERT INTO document_text (rowid, text) SELECT rowid, ? FROM documents WHERE id = ? AND tbl = ?");
+    const Use textUse{text};
+    text.bind(1, keys.text).bind(2, id).bind(3, table);
+    if (!text.run())
+        return m_db->lastError();
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, const QString &id)
+{
+    SqliteStatement &statement = m_db->cached("DELETE FROM document_text WHERE rowid = (SELECT rowid FROM documents WHERE id = ? AND tbl = ?)");
+    const Use use{statement};
+    statement.bind(1, id).bind(2, table);
+    if (!statement.run())
+        return m_db->lastError();
     return std::nullopt;
 }
 
@@ -669,6 +737,10 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     const auto before = load(table, id);
     if (!before)
         return false;
+    if (const auto error = forgetText(table, id)) {
+        fail("removing a document's text", error);
+        return false;
+    }
     SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, id).bind(2, table);
@@ -812,7 +884,7 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
-    if (!m_db->exec("DELETE FROM documents")) {
+    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text")) {
         fail("emptying the store");
         return false;
     }

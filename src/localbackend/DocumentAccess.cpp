@@ -16,7 +16,7 @@ bool meetsImage(const DocumentRead &read, const DocumentKeys &image)
     return (!read.low || value >= *read.low) && (!read.high || value <= *read.high);
 }
 
-// Counts and sums see the keys and the amount of a document, not its text.
+// Counts and sums see the keys and the amount of a document, not its text and tags.
 bool sameForSums(const DocumentKeys &a, const DocumentKeys &b)
 {
     return a.id == b.id && a.household == b.household && a.account == b.account && a.category == b.category && a.day == b.day

@@ -1,5 +1,6 @@
 #include "localbackend/DocumentQuery.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,6 +39,12 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
             if (const QString line = textField(document, field); !line.isEmpty())
                 lines.append(line);
         keys.text = lines.join(u'\n');
+        QStringList tags;
+        for (const auto &tag : document.value(u"tagIds"_s).toArray())
+            if (tag.isString() && !tag.toString().isEmpty())
+                tags.append(tag.toString());
+        if (!tags.isEmpty())
+            keys.tags = u' ' + tags.join(u' ') + u' ';
     }
     return keys;
 }

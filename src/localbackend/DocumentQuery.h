@@ -25,6 +25,8 @@ struct DocumentKeys {
     // What a text search finds a transaction by: its description, merchant, display names and
     // note, one a line; "" on other tables.
     QString text;
+    // A transaction's tag ids, each between blanks (" a b "); "" without tags and on other tables.
+    QString tags;
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;

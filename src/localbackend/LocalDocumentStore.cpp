@@ -29,10 +29,10 @@ constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
 constexpr qint64 kSchemaVersion = 2;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 
-// The text of the documents that have one (`DocumentKeys::text`) under their row's rowid, which
-// stays as long as the row (nothing here vacuums). Trigrams find any piece of text of three
-// characters or more, in any case.
-constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tokenize = 'trigram')";
+// The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
+// their row's rowid, which stays as long as the row (nothing here vacuums). Trigrams find any
+// piece of text of three characters or more, in any case.
+constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
 
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
@@ -89,11 +89,12 @@ void addMatch(Where &w, const DocumentQuery &query, const TextMatch &match)
         finds.push_back(std::string("SELECT rowid FROM documents WHERE tbl = ?") + (query.household ? " AND household = ?" : "")
                         + " AND " + condition);
     };
+    // Every text in a search expression is a phrase in double quotes, its own quotes doubled.
+    const auto phrase = [](const QString &text) { return u'"' + QString(text).replace(u'"', u"\"\""_s) + u'"'; };
+    QStringList expression;
     if (!match.text.isEmpty()) {
         if (match.text.toUcs4().size() >= 3) {
-            // One phrase: the text as it is, its quotes doubled.
-            finds.push_back("SELECT rowid FROM document_text WHERE document_text MATCH ?");
-            w.values.push_back(u'"' + QString(match.text).replace(u'"', u"\"\""_s) + u'"');
+            expression.append(u"{text} : "_s + phrase(match.text));
         } else {
             // Too short for trigrams: the index's texts are read one by one, still far less than the documents.
             QString pattern = match.text;
@@ -101,6 +102,13 @@ void addMatch(Where &w, const DocumentQuery &query, const TextMatch &match)
             finds.push_back("SELECT rowid FROM document_text WHERE text LIKE ? ESCAPE '\\'");
             w.values.push_back(u'%' + pattern + u'%');
         }
+    }
+    // Blanks on both sides: one id never matches inside a longer one.
+    for (const auto &tag : match.tags)
+        expression.append(u"{tags} : "_s + phrase(u' ' + tag + u' '));
+    if (!expression.isEmpty()) {
+        finds.push_back("SELECT rowid FROM document_text WHERE document_text MATCH ?");
+        w.values.push_back(expression.join(u" OR "_s));
     }
     const auto anyOf = [&](const std::vector<QString> &ids, const std::string &condition) {
         if (ids.empty())
@@ -110,8 +118,6 @@ void addMatch(Where &w, const DocumentQuery &query, const TextMatch &match)
     };
     anyOf(match.accounts, "account IN (SELECT value FROM json_each(?))");
     anyOf(match.categories, "category IN (SELECT value FROM json_each(?))");
-    // Tags have no index: the household's documents are read, only when a tag's name matched.
-    anyOf(match.tags, "EXISTS (SELECT 1 FROM json_each(body, '$.tagIds') AS t WHERE t.value IN (SELECT value FROM json_each(?)))");
     if (match.cents) {
         inScope("round(abs(amount) * 100) = CAST(? AS INTEGER)");
         w.values.push_back(QString::number(*match.cents));
@@ -322,14 +328,8 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
             const QString table = statement.text(1);
-            const QString text = DocumentKeys::of(table, decoded(statement.bytes(2))).text;
-            if (text.isEmpty())
-                continue;
-            SqliteStatement &insert = m_db->cached("INSERT INTO document_text (rowid, text) SELECT rowid, ? FROM documents WHERE id = ? AND tbl = ?");
-            const Use insertUse{insert};
-            insert.bind(1, text).bind(2, statement.text(0)).bind(3, table);
-            if (!insert.run())
-                return m_db->lastError();
+            if (auto error = rememberText(table, statement.text(0), DocumentKeys::of(table, decoded(statement.bytes(2)))))
+                return error;
         }
         if (step == SqliteStatement::Step::Failed)
             return m_db->lastError();
@@ -634,12 +634,17 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     if (how == RowWrite::Update)
         if (auto error = forgetText(table, id))
             return error;
-    if (keys.text.isEmpty())
+    return rememberText(table, id, keys);
+}
+
+std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table, const QString &id, const DocumentKeys &keys)
+{
+    if (keys.text.isEmpty() && keys.tags.isEmpty())
         return std::nullopt;
-    SqliteStatement &text = m_db->cached("INSERT INTO document_text (rowid, text) SELECT rowid, ? FROM documents WHERE id = ? AND tbl = ?");
-    const Use textUse{text};
-    text.bind(1, keys.text).bind(2, id).bind(3, table);
-    if (!text.run())
+    SqliteStatement &statement = m_db->cached("INSERT INTO document_text (rowid, text, tags) SELECT rowid, ?, ? FROM documents WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, keys.text).bind(2, keys.tags).bind(3, id).bind(4, table);
+    if (!statement.run())
         return m_db->lastError();
     return std::nullopt;
 }

@@ -143,7 +143,8 @@ private:
     enum class RowWrite { Insert, Update, Body };
     std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
                                         const DocumentKeys &keys, RowWrite how);
-    // Drops the document's entry in the text index, which a search finds it by.
+    // The document's entry in the text index, which a search finds it by.
+    std::optional<SqliteError> rememberText(const QString &table, const QString &id, const DocumentKeys &keys);
     std::optional<SqliteError> forgetText(const QString &table, const QString &id);
     std::optional<SqliteError> upgrade();
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;

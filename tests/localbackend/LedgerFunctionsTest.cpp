@@ -3,6 +3,9 @@
 // transfers and its undo, and new tags; every refusal leaves the data as it was.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
+#include "backend/records/BudgetTag.h"
+#include "backend/records/RecordCodec.h"
+#include "backend/records/TransactionSearchPage.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,15 @@ QJsonArray idList(const QStringList &ids)
     for (const auto &id : ids)
         out.append(id);
     return out;
+}
+
+// The reply as the app reads it.
+template<class Record>
+std::optional<Record> decoded(const QJsonObject &reply)
+{
+    auto record = records::decode<Record>(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString());
+    EXPECT_TRUE(record) << QJsonDocument(reply).toJson().left(400).toStdString();
+    return record ? std::optional<Record>(std::move(*record)) : std::nullopt;
 }
 
 QStringList idsOf(const QJsonArray &rows, const char *key = "_id")
@@ -298,6 +310,10 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
     EXPECT_TRUE(idsOf(search(s("picnic")).value(s("transactions")).toArray()).size() == 1) << "their picnic is not ours";
 
     const QJsonObject groceries = search(s("grocer"));
+    const auto groceriesPage = decoded<records::TransactionSearchPage>(groceries);
+    ASSERT_TRUE(groceriesPage);
+    ASSERT_EQ(groceriesPage->matchedCategories.size(), 1u);
+    EXPECT_TRUE(groceriesPage->matchedCategories[0].icon == std::optional<records::Text>("🛒"));
     EXPECT_EQ(idsOf(groceries.value(s("matchedCategories")).toArray()), QStringList{category.value(s("Groceries"))});
     for (const auto &t : groceries.value(s("transactions")).toArray())
         EXPECT_EQ(t.toObject().value(s("category")).toObject().value(s("name")).toString(), s("Groceries"))
@@ -307,7 +323,9 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
     const QJsonObject first = search(s("cashback card"));
     const QJsonArray rows = first.value(s("transactions")).toArray();
     ASSERT_EQ(rows.size(), 200);
-    ASSERT_TRUE(first.value(s("nextCursor")).isString());
+    const auto firstPage = decoded<records::TransactionSearchPage>(first);
+    ASSERT_TRUE(firstPage && firstPage->nextCursor);
+    EXPECT_EQ(firstPage->transactions.size(), 200u);
     const QJsonObject second = search(s("cashback card"), first.value(s("nextCursor")));
     EXPECT_EQ(second.value(s("scope")), first.value(s("scope")));
     const QJsonObject older = second.value(s("transactions")).toArray().first().toObject();
@@ -370,8 +388,10 @@ TEST_F(LedgerFunctionsTest, ANewTagReachesTheLiveTagList)
     const QJsonObject created = ok(owner->mutate("tags:createTag", object({{s("name"), s("  Road trip ")}, {s("color"), s("#16a34a")}})),
                                    "create")
                                     .toObject();
-    EXPECT_EQ(created.value(s("name")).toString(), s("Road trip"));
-    EXPECT_EQ(created.value(s("color")).toString(), s("#16A34A"));
+    const auto tag = decoded<records::BudgetTag>(created);
+    ASSERT_TRUE(tag);
+    EXPECT_TRUE(tag->name == "Road trip");
+    EXPECT_TRUE(tag->color == "#16A34A");
     ASSERT_TRUE(LoopbackMember::wait([&] { return values.size() == 2; }));
     EXPECT_EQ(values.back(), values.front() + QStringList{s("Road trip")});
 

@@ -16,13 +16,6 @@ bool meetsImage(const DocumentRead &read, const DocumentKeys &image)
     return (!read.low || value >= *read.low) && (!read.high || value <= *read.high);
 }
 
-// Counts and sums see the keys and the amount of a document, not its text and tags.
-bool sameForSums(const DocumentKeys &a, const DocumentKeys &b)
-{
-    return a.id == b.id && a.household == b.household && a.account == b.account && a.category == b.category && a.day == b.day
-        && a.status == b.status && a.person == b.person && a.amount == b.amount;
-}
-
 } // namespace
 
 bool meets(const DocumentRead &read, const DocumentWrite &write)
@@ -30,7 +23,7 @@ bool meets(const DocumentRead &read, const DocumentWrite &write)
     if (!read.table.isEmpty() && read.table != write.table)
         return false;
     // A change of other fields (a note, a category line) leaves counts and sums as they were.
-    if (read.keysOnly && write.before && write.after && sameForSums(*write.before, *write.after))
+    if (read.keysOnly && write.before && write.after && write.before->sameColumns(*write.after))
         return false;
     return (write.before && meetsImage(read, *write.before)) || (write.after && meetsImage(read, *write.after));
 }

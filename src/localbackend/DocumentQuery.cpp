@@ -62,6 +62,12 @@ const QString &DocumentKeys::value(DocumentKey key) const
     return id;
 }
 
+bool DocumentKeys::sameColumns(const DocumentKeys &other) const
+{
+    return id == other.id && household == other.household && account == other.account && category == other.category
+        && day == other.day && status == other.status && person == other.person && amount == other.amount;
+}
+
 DocumentQuery DocumentQuery::from(const QString &table)
 {
     DocumentQuery query;

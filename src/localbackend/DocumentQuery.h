@@ -30,6 +30,8 @@ struct DocumentKeys {
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;
+    // The same table columns: everything but the text and the tags, which a text index keeps.
+    bool sameColumns(const DocumentKeys &other) const;
     bool operator==(const DocumentKeys &) const = default;
 };
 

@@ -603,9 +603,18 @@ QString LocalDocumentStore::newId(const QString &table)
 }
 
 std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
-                                                        const DocumentKeys &keys, RowWrite how)
+                                                        const DocumentKeys &keys, const DocumentKeys *before)
 {
+    const RowWrite how = !before ? RowWrite::Insert : before->sameColumns(keys) ? RowWrite::Body : RowWrite::Update;
     const std::string body = jsonText(document);
+    const auto keepText = [&]() -> std::optional<SqliteError> {
+        if (before && before->text == keys.text && before->tags == keys.tags)
+            return std::nullopt;
+        if (before)
+            if (auto error = forgetText(table, id))
+                return error;
+        return rememberText(table, id, keys);
+    };
     if (how == RowWrite::Body) {
         SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
         const Use use{statement};
@@ -613,7 +622,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
         if (!statement.run())
             return m_db->lastError(); // before the statement is reset
         m_changed = true;
-        return std::nullopt;
+        return keepText();
     }
     SqliteStatement &statement = m_db->cached(
         how == RowWrite::Insert
@@ -630,11 +639,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
-    // Keys that stay as they were leave the text as it was too (a body write).
-    if (how == RowWrite::Update)
-        if (auto error = forgetText(table, id))
-            return error;
-    return rememberText(table, id, keys);
+    return keepText();
 }
 
 std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table, const QString &id, const DocumentKeys &keys)
@@ -669,7 +674,7 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
         id = newId(table);
         document.insert(u"_id"_s, id);
         document.insert(u"_creationTime"_s, m_nowMs());
-        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document), RowWrite::Insert);
+        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document));
         if (!error)
             break;
         // An id taken by a document loaded from elsewhere: take the next one.
@@ -704,7 +709,7 @@ bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJ
     }
     DocumentKeys beforeKeys = DocumentKeys::of(table, before);
     DocumentKeys afterKeys = DocumentKeys::of(table, *document);
-    if (const auto error = writeRow(table, id, *document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
+    if (const auto error = writeRow(table, id, *document, afterKeys, &beforeKeys)) {
         fail("changing a document", error);
         return false;
     }
@@ -725,7 +730,7 @@ bool LocalDocumentStore::replace(const QString &table, const QString &id, QJsonO
     document.insert(u"_creationTime"_s, before->value(u"_creationTime"_s));
     DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
     DocumentKeys afterKeys = DocumentKeys::of(table, document);
-    if (const auto error = writeRow(table, id, document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
+    if (const auto error = writeRow(table, id, document, afterKeys, &beforeKeys)) {
         fail("replacing a document", error);
         return false;
     }
@@ -898,7 +903,7 @@ bool LocalDocumentStore::loadTables(const QJsonObject &tables)
         for (const auto &value : it.value().toArray()) {
             const QJsonObject document = value.toObject();
             if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document,
-                                            DocumentKeys::of(it.key(), document), RowWrite::Insert)) {
+                                            DocumentKeys::of(it.key(), document))) {
                 fail("loading a document", error);
                 return false;
             }

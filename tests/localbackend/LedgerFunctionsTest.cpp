@@ -307,7 +307,14 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
         else
             EXPECT_EQ(found, QStringList{c.expected}) << c.term;
     }
-    EXPECT_TRUE(idsOf(search(s("picnic")).value(s("transactions")).toArray()).size() == 1) << "their picnic is not ours";
+    const auto found = [&](LoopbackMember &who) {
+        return idsOf(ok(who.query("transactions:searchTransactionsPaged", object({{s("searchTerm"), s("picnic")}})), "search")
+                         .toObject()
+                         .value(s("transactions"))
+                         .toArray());
+    };
+    EXPECT_EQ(found(*viewer), QStringList{noted}) << "a viewer reads";
+    EXPECT_EQ(found(*neighbour), QStringList{theirTransaction}) << "each household its own picnic";
 
     const QJsonObject groceries = search(s("grocer"));
     const auto groceriesPage = decoded<records::TransactionSearchPage>(groceries);

@@ -123,7 +123,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                                                                {QStringLiteral("color"), QStringLiteral("#F79646")}}));
     const QString tagWork = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Work")},
                                                                            {QStringLiteral("color"), QStringLiteral("#4F7CAC")}}));
-    db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Gift")},
+    const QString tagGift = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Gift")},
                                                    {QStringLiteral("color"), QStringLiteral("#9BBB59")}}));
 
     // Accounts: per size unit a checking, savings, credit card; once a loan, an investment and a home.
@@ -281,7 +281,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                        dice.chance(0.3) ? QJsonObject{{QStringLiteral("reviewStatus"), QStringLiteral("pending")}} : QJsonObject{});
             if (d.month() == 7 && d.day() >= 10 && d.day() <= 16 && dice.chance(0.7))
                 addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 380), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
-                       {{QStringLiteral("tagIds"), QJsonArray{tagVacation}}});
+                       {{QStringLiteral("tagIds"), d.day() % 2 == 0 ? QJsonArray{tagVacation, tagGift} : QJsonArray{tagVacation}}});
             // Monthly transfers: savings and the card payment, both sides linked.
             if (d.day() == 2 || d.day() == 20) {
                 const bool cardPayment = d.day() == 20;
@@ -314,6 +314,11 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                                               {QStringLiteral("month"), monthKey(month)},
                                                               {QStringLiteral("amount"), amount}}));
     }
+
+    // The month before last is closed: its transactions stay as they are.
+    db.insert(QStringLiteral("monthlyCloses"), inHousehold({{QStringLiteral("month"), monthKey(today.addMonths(-2))},
+                                                            {QStringLiteral("status"), QStringLiteral("sealed")},
+                                                            {QStringLiteral("sealedAt"), created}}));
 
     // Review rules and one past import.
     db.insert(QStringLiteral("reviewRules"), inHousehold({{QStringLiteral("matchType"), QStringLiteral("merchant")},

@@ -7,6 +7,7 @@
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -83,6 +84,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
     registerTeamFunctions(*m_functions);
+    registerLedgerFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }

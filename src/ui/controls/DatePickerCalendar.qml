@@ -67,7 +67,6 @@ Column {
 
     Controls.DayOfWeekRow {
         width: parent.width
-        locale: Qt.locale("en_US")
         padding: 0
         delegate: Text {
             required property string shortName
@@ -87,7 +86,6 @@ Column {
         height: 6 * Kit.datePickerDaySize
         padding: 0
         spacing: 0
-        locale: Qt.locale("en_US")
         year: calendar.picker.shownYear
         // The grid counts months from 0.
         month: calendar.picker.shownMonth - 1

@@ -99,6 +99,11 @@ QAbstractItemModel *TransactionFeedListModel::itemsModel() const
     return &m_state->entries;
 }
 
+QObject *TransactionFeedListModel::itemsObject() const
+{
+    return &m_state->entries;
+}
+
 void TransactionFeedListModel::setTransactions(std::vector<records::BudgetTransaction> transactions,
                                                const std::vector<records::BudgetCategory> &categories)
 {

@@ -23,7 +23,7 @@ class TransactionFeedListModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel *items READ itemsModel CONSTANT FINAL)
+    Q_PROPERTY(QObject *items READ itemsObject CONSTANT FINAL)
     Q_PROPERTY(bool isBulkMode READ isBulkMode WRITE setBulkMode NOTIFY isBulkModeChanged FINAL)
     Q_PROPERTY(QStringList selectedIds READ selectedIds WRITE setSelectedIds NOTIFY selectedIdsChanged FINAL)
     Q_PROPERTY(QStringList openQuestionIds READ openQuestionIds WRITE setOpenQuestionIds NOTIFY openQuestionIdsChanged FINAL)
@@ -49,6 +49,7 @@ public:
                          const std::vector<records::BudgetCategory> &categories);
 
     QAbstractItemModel *itemsModel() const;
+    QObject *itemsObject() const;
     bool isBulkMode() const { return m_isBulkMode; }
     void setBulkMode(bool bulk);
     QStringList selectedIds() const { return m_selectedIds; }

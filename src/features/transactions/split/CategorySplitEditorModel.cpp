@@ -87,6 +87,16 @@ QAbstractItemModel *CategorySplitEditorModel::pickerModel() const
     return &m_models->picker;
 }
 
+QObject *CategorySplitEditorModel::linesObject() const
+{
+    return &m_models->lines;
+}
+
+QObject *CategorySplitEditorModel::pickerObject() const
+{
+    return &m_models->picker;
+}
+
 void CategorySplitEditorModel::setLineDrafts(std::vector<CategoryLineDraft> lines)
 {
     if (lines == m_lines)

@@ -28,8 +28,8 @@ class CategorySplitEditorModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel *lines READ linesModel CONSTANT FINAL)
-    Q_PROPERTY(QAbstractItemModel *pickerCategories READ pickerModel CONSTANT FINAL)
+    Q_PROPERTY(QObject *lines READ linesObject CONSTANT FINAL)
+    Q_PROPERTY(QObject *pickerCategories READ pickerObject CONSTANT FINAL)
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged FINAL)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged FINAL)
@@ -53,6 +53,8 @@ public:
 
     QAbstractItemModel *linesModel() const;
     QAbstractItemModel *pickerModel() const;
+    QObject *linesObject() const;
+    QObject *pickerObject() const;
     bool disabled() const { return m_disabled; }
     void setDisabled(bool disabled);
     bool hasStatus() const;

@@ -6,6 +6,8 @@
 #include "features/transactions/tags/TagPickerRules.h"
 #include "ui/kit/ColorMath.h"
 
+#include <QVariantMap>
+
 namespace fenlark::transactions {
 
 namespace {
@@ -34,11 +36,11 @@ struct TagPickerModel::State
          {"showsDivider", [](const TagRow &r) { return QVariant(r.showsDivider); }}},
         [](const TagRow &r) { return std::string_view(r.id); }};
     rx::Cancellable call;
+    std::vector<records::BudgetTag> ownTags;
 
     const std::vector<records::BudgetTag> &tags(const backend::AppDataSets *backend) const
     {
-        static const std::vector<records::BudgetTag> none;
-        return backend ? backend->tags() : none;
+        return backend ? backend->tags() : ownTags;
     }
 };
 
@@ -77,7 +79,28 @@ void TagPickerModel::setBackend(backend::AppDataSets *backend)
     Q_EMIT backendChanged();
 }
 
+void TagPickerModel::setTagList(const QVariantList &tags)
+{
+    if (tags == m_tagList)
+        return;
+    m_tagList = tags;
+    m_state->ownTags.clear();
+    for (const QVariant &entry : tags) {
+        const QVariantMap tag = entry.toMap();
+        m_state->ownTags.push_back({tag.value(QStringLiteral("id")).toString().toStdString(),
+                                    tag.value(QStringLiteral("name")).toString().toStdString(),
+                                    tag.value(QStringLiteral("color")).toString().toStdString()});
+    }
+    Q_EMIT tagListChanged();
+    refresh();
+}
+
 QAbstractItemModel *TagPickerModel::tagsModel() const
+{
+    return &m_state->rows;
+}
+
+QObject *TagPickerModel::tagsObject() const
 {
     return &m_state->rows;
 }

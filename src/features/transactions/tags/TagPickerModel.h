@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -26,7 +27,10 @@ class TagPickerModel : public QObject
     QML_ELEMENT
     // The session facade whose tags are listed and through which tags are created.
     Q_PROPERTY(QObject *backend READ backendObject WRITE setBackendObject NOTIFY backendChanged FINAL)
-    Q_PROPERTY(QAbstractItemModel *tags READ tagsModel CONSTANT FINAL)
+    // Tags to list while no backend is set ({id, name, color} each), for forms that hold their
+    // own list and for previews.
+    Q_PROPERTY(QVariantList tagList READ tagList WRITE setTagList NOTIFY tagListChanged FINAL)
+    Q_PROPERTY(QObject *tags READ tagsObject CONSTANT FINAL)
     Q_PROPERTY(QString searchTerm READ searchTerm WRITE setSearchTerm NOTIFY searchTermChanged FINAL)
     Q_PROPERTY(QStringList selectedTagIds READ selectedTagIds WRITE setSelectedTagIds NOTIFY selectedTagIdsChanged FINAL)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectedTagIdsChanged FINAL)
@@ -48,7 +52,10 @@ public:
     void setBackendObject(QObject *backend);
     void setBackend(backend::AppDataSets *backend);
 
+    QVariantList tagList() const { return m_tagList; }
+    void setTagList(const QVariantList &tags);
     QAbstractItemModel *tagsModel() const;
+    QObject *tagsObject() const;
     QString searchTerm() const { return m_searchTerm; }
     void setSearchTerm(const QString &term);
     QStringList selectedTagIds() const { return m_selected; }
@@ -70,6 +77,7 @@ public:
 
 Q_SIGNALS:
     void backendChanged();
+    void tagListChanged();
     void searchTermChanged();
     void selectedTagIdsChanged();
     void listChanged();
@@ -84,6 +92,7 @@ private:
 
     QPointer<backend::AppDataSets> m_backend;
     QMetaObject::Connection m_tagsConnection;
+    QVariantList m_tagList;
     QString m_searchTerm;
     QStringList m_selected;
     bool m_isSavingTag = false;

@@ -4,6 +4,7 @@
 #include "features/transactions/daterange/DateRangeSheetModel.h"
 #include "features/transactions/history/HistoryLoadingFooterState.h"
 #include "features/transactions/history/TransactionFeedListModel.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
 #include "features/transactions/tags/TagPickerModel.h"
 
 #include "backend/records/BudgetTransaction.h"
@@ -91,6 +92,13 @@ TEST_F(TransactionsViewTest, TheDateRangeSheetWritesItsBoundsAtOnce)
     EXPECT_FALSE(range.hasDateRange());
     click(*window, "addDateButton");
     EXPECT_EQ(range.startDateText(), QStringLiteral("2025-01-31"));
+
+    // The start day's field opens its month; a day picked there becomes the start.
+    click(*window, "datePickerField");
+    ASSERT_TRUE(window->find(QStringLiteral("datePickerCalendar")));
+    EXPECT_TRUE(window->save(QStringLiteral("date-range-picker-open.png")));
+    click(*window, "datePickerDay-2025-1-12");
+    EXPECT_EQ(range.startDateText(), QStringLiteral("2025-01-12"));
     EXPECT_EQ(dismissed.count(), 0) << "nothing but Done closes the sheet";
     click(*window, "dateRangeDone");
     EXPECT_EQ(dismissed.count(), 1);
@@ -144,6 +152,26 @@ TEST_F(TransactionsViewTest, TheFeedListOpensATappedRow)
     settle(*window);
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("t1"));
+}
+
+TEST_F(TransactionsViewTest, TheSplitSectionAddsAndRemovesLines)
+{
+    CategorySplitEditorModel editor;
+    records::BudgetCategory food;
+    food.id = "food";
+    food.name = "Food";
+    food.color = "#16A34A";
+    editor.setCategories({food});
+    editor.setTransactionAmount(-45.0);
+    editor.setLineDrafts({{"l1", "food", "20"}, {"l2", "", ""}});
+    auto window = show("import Fenlark.Transactions\nCategorySplitEditorSection {}\n", {{"editor", QVariant::fromValue(&editor)}},
+                       {640, 320});
+    EXPECT_EQ(window->find(QStringLiteral("splitStatus"))->property("text").toString(), QStringLiteral("Remaining $25.00"));
+    EXPECT_TRUE(window->save(QStringLiteral("split-section.png")));
+    click(*window, "splitAddButton");
+    EXPECT_EQ(editor.lineDrafts().size(), 3u);
+    click(*window, "splitCategoryButton");
+    EXPECT_TRUE(editor.isPickerOpen());
 }
 
 TEST_F(TransactionsViewTest, TheFooterAsksAgainEachTimeItsLoadMoreRowReturns)

@@ -177,6 +177,15 @@ class KitMetrics : public QObject
 
     // allocation ring
     Q_PROPERTY(qreal ringAspectRatio READ ringAspectRatio CONSTANT FINAL)
+    // date picker
+    Q_PROPERTY(qreal datePickerDaySize READ datePickerDaySize CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerFieldHeight READ datePickerFieldHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerFieldPadding READ datePickerFieldPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerFieldRadius READ datePickerFieldRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerPopupGap READ datePickerPopupGap CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerPopupPadding READ datePickerPopupPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerSpacing READ datePickerSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerIconSize READ datePickerIconSize CONSTANT FINAL)
     // Cubic Bézier control points (x1, y1, x2, y2, 1, 1) for QML's easing.bezierCurve.
     Q_PROPERTY(QVariantList easeOut READ easeOut CONSTANT FINAL)
     Q_PROPERTY(QVariantList easeInOut READ easeInOut CONSTANT FINAL)
@@ -494,6 +503,24 @@ public:
     // allocation ring
     static constexpr qreal ringAspectRatioValue = 320.0 / 212.0; // width over height
     qreal ringAspectRatio() const { return ringAspectRatioValue; }
+
+    // date picker
+    static constexpr qreal datePickerDaySizeValue = 32;
+    qreal datePickerDaySize() const { return datePickerDaySizeValue; }
+    static constexpr qreal datePickerFieldHeightValue = 28;
+    qreal datePickerFieldHeight() const { return datePickerFieldHeightValue; }
+    static constexpr qreal datePickerFieldPaddingValue = 10;
+    qreal datePickerFieldPadding() const { return datePickerFieldPaddingValue; }
+    static constexpr qreal datePickerFieldRadiusValue = 8;
+    qreal datePickerFieldRadius() const { return datePickerFieldRadiusValue; }
+    static constexpr qreal datePickerPopupGapValue = 6;
+    qreal datePickerPopupGap() const { return datePickerPopupGapValue; }
+    static constexpr qreal datePickerPopupPaddingValue = 10;
+    qreal datePickerPopupPadding() const { return datePickerPopupPaddingValue; }
+    static constexpr qreal datePickerSpacingValue = 6;
+    qreal datePickerSpacing() const { return datePickerSpacingValue; }
+    static constexpr qreal datePickerIconSizeValue = 14;
+    qreal datePickerIconSize() const { return datePickerIconSizeValue; }
 };
 
 } // namespace fenlark::ui::kit

@@ -11,6 +11,7 @@
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/NotificationFunctions.h"
+#include "localbackend/QuestionFunctions.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TokenAuthority.h"
@@ -81,6 +82,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
+    registerQuestionFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -223,6 +225,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedBankConnectionsDemo(store, household, demo.today);
         seedAssistantDemo(store, household, demo.today);
         seedNotificationsDemo(store, household, demo.today);
+        seedQuestionsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -246,6 +246,7 @@ TEST_F(QuestionFunctionsTest, OverLoopbackEachMemberGetsWhatTheirRoleAllows)
         ASSERT_TRUE(result) << function;
         ASSERT_FALSE(*result) << function;
         EXPECT_NE(result->error().message.find("FORBIDDEN"), std::string::npos) << function << ": " << result->error().message;
+        EXPECT_EQ(result->error().data, "\"Your role can't change this household.\"") << function << ": the sentence is the data";
     }
     for (const auto &[function, args] : writes) {
         const auto result = neighbour.mutate(function, args);

@@ -12,6 +12,7 @@
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/NotificationFunctions.h"
+#include "localbackend/QuestionFunctions.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TeamFunctions.h"
@@ -85,6 +86,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerNotificationFunctions(*m_functions);
     registerTeamFunctions(*m_functions);
     registerLedgerFunctions(*m_functions);
+    registerQuestionFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -227,6 +229,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedBankConnectionsDemo(store, household, demo.today);
         seedAssistantDemo(store, household, demo.today);
         seedNotificationsDemo(store, household, demo.today);
+        seedQuestionsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -72,8 +72,8 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
     EXPECT_EQ(client->user()->primaryEmailAddress, QStringLiteral("robin@example.com"));
     EXPECT_EQ(client->session()->status, QStringLiteral("active"));
 
-    // The password is only ever stored as an argon2id hash.
-    // The demo household's partner and viewer are users too.
+    // The password is only ever stored as an argon2id hash. (The demo household's other members
+    // are users too, who never sign in here.)
     const auto users = backend->store().find(QStringLiteral("users"), [](const QJsonObject &user) {
         return user.value(QStringLiteral("email")).toString() == QStringLiteral("robin@example.com");
     });

@@ -14,6 +14,7 @@
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
+#include "features/household/gate/HouseholdAccessGate.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -119,10 +120,14 @@ protected:
         ASSERT_TRUE(waitFor([&] { return root->isSignedIn(); }));
     }
 
+    // The household gate has opened the household (it may bootstrap twice for a new person: to
+    // make the household, then in it once it is the session's active one).
+    bool householdOpen() const { return root->gate() && root->gate()->isReady() && !services->facade().isBootstrapping(); }
+
     bool dataSetsFilled() const
     {
         const FenlarkBackend &f = services->facade();
-        return f.connectionState() == BackendConnectionState::connected() && !f.accounts().empty()
+        return householdOpen() && f.connectionState() == BackendConnectionState::connected() && !f.accounts().empty()
             && !f.categories().empty() && !f.categoryGroups().empty() && !f.categoryBudgetBreakdown().empty()
             && f.transactionSummary().transactionCount > 0 && !f.recentTransactions().empty()
             && !services->facade().history().transactionHistory().empty();

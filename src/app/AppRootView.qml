@@ -100,7 +100,16 @@ Item {
             HouseholdGateView {
                 width: rootView.width
                 height: rootView.height
-                gate: rootView.gate
+                title: rootView.gate.title
+                symbol: rootView.gate.symbol
+                blocked: rootView.gate.screen === HouseholdAccessGate.Blocked
+                isWorking: rootView.gate.isWorking
+                errorMessage: rootView.gate.errorMessage
+                invitations: rootView.gate.invitations
+                contactUrl: rootView.gate.contactUrl
+                onRetryRequested: rootView.gate.load()
+                onAcceptRequested: (invitationId) => rootView.gate.accept(invitationId)
+                onSignOutRequested: rootView.gate.signOut()
             }
         }
     }

@@ -3,15 +3,26 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
-import Fenlark.Household
 
 // The gate's screens before the household opens: the household screen (opening, the pending
 // invitations, a failure with "Try again") and the blocked-account screen. Both offer sign-out.
+// It draws what the gate decided and hands the presses back.
 Rectangle {
     id: view
 
-    required property HouseholdAccessGate gate
-    readonly property bool blocked: view.gate.screen === HouseholdAccessGate.Blocked
+    required property string title
+    // A Lucide icon name.
+    required property string symbol
+    required property bool blocked
+    required property bool isWorking
+    property string errorMessage: ""
+    // Rows of id, organizationName and actionTitle.
+    property var invitations: []
+    property url contactUrl
+
+    signal retryRequested()
+    signal acceptRequested(string invitationId)
+    signal signOutRequested()
 
     objectName: view.blocked ? "household-gate-blocked" : "household-gate"
     color: Theme.pageBackground
@@ -36,7 +47,7 @@ Rectangle {
 
             LucideIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: view.gate.symbol
+                name: view.symbol
                 size: 34
                 color: Theme.accent
                 Accessible.ignored: true
@@ -44,7 +55,7 @@ Rectangle {
 
             Text {
                 width: parent.width
-                text: view.gate.title
+                text: view.title
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -69,12 +80,12 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.blocked
                 title: qsTr("Contact support")
-                onAction: Qt.openUrlExternally(view.gate.contactUrl)
+                onAction: Qt.openUrlExternally(view.contactUrl)
             }
 
             Text {
                 width: parent.width
-                visible: !view.blocked && view.gate.invitations.length > 0
+                visible: !view.blocked && view.invitations.length > 0
                 text: qsTr("You've been invited to share a budget. Accept below to open that household.")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -84,7 +95,7 @@ Rectangle {
             }
 
             Repeater {
-                model: view.blocked ? [] : view.gate.invitations
+                model: view.blocked ? [] : view.invitations
 
                 HouseholdGateInvitationCard {
                     required property var modelData
@@ -93,14 +104,14 @@ Rectangle {
                     invitationId: modelData.id
                     organizationName: modelData.organizationName
                     actionTitle: modelData.actionTitle
-                    isDisabled: view.gate.isWorking
-                    onAccepted: (invitationId) => view.gate.accept(invitationId)
+                    isDisabled: view.isWorking
+                    onAccepted: (invitationId) => view.acceptRequested(invitationId)
                 }
             }
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !view.blocked && view.gate.isWorking
+                visible: !view.blocked && view.isWorking
                 spacing: 8
 
                 SpinnerIcon {
@@ -121,8 +132,8 @@ Rectangle {
             Text {
                 objectName: "household-gate-error"
                 width: parent.width
-                visible: view.gate.errorMessage !== ""
-                text: view.gate.errorMessage
+                visible: view.errorMessage !== ""
+                text: view.errorMessage
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -135,12 +146,12 @@ Rectangle {
             WebButton {
                 objectName: "household-gate-retry"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !view.blocked && view.gate.errorMessage !== ""
+                visible: !view.blocked && view.errorMessage !== ""
                 title: qsTr("Try again")
-                isDisabled: view.gate.isWorking
+                isDisabled: view.isWorking
                 onAction: {
-                    if (!view.gate.isWorking)
-                        view.gate.load();
+                    if (!view.isWorking)
+                        view.retryRequested();
                 }
             }
 
@@ -150,10 +161,10 @@ Rectangle {
                 title: qsTr("Sign out")
                 variant: WebButtonStyle.Outline
                 // The blocked screen's sign-out is always there to use.
-                isDisabled: !view.blocked && view.gate.isWorking
+                isDisabled: !view.blocked && view.isWorking
                 onAction: {
                     if (!isDisabled)
-                        view.gate.signOut();
+                        view.signOutRequested();
                 }
             }
         }

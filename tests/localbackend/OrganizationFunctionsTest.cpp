@@ -222,6 +222,26 @@ TEST_F(OrganizationFunctionsTest, TheActiveHouseholdIsAMembershipAndARemovedMemb
     }));
 }
 
+// The role the backend applies is the caller's role in the household the token names.
+TEST_F(OrganizationFunctionsTest, AViewerOfTheActiveHouseholdMayNotWriteThere)
+{
+    QString own;
+    write([&] {
+        own = db().insert(s("households"), {{s("name"), s("Kai's")}});
+        db().insert(s("members"), {{s("householdId"), own}, {s("userId"), invitee->user()->id}, {s("role"), s("owner")}});
+        db().insert(s("members"), {{s("householdId"), household}, {s("userId"), invitee->user()->id}, {s("role"), s("viewer")}});
+    });
+    ASSERT_TRUE(activate(*invitee, household));
+    LoopbackMember viewer(backend->deploymentUrl(), token(*invitee));
+    ASSERT_TRUE(viewer.signIn());
+    const auto refused = viewer.mutate("myFunctions:ensureUserHasCategories");
+    ASSERT_TRUE(refused);
+    ASSERT_FALSE(*refused);
+    EXPECT_EQ(refused->error().data, "\"FORBIDDEN\"");
+    EXPECT_EQ(categoriesOf(household), 0);
+    EXPECT_EQ(categoriesOf(own), 0);
+}
+
 TEST_F(OrganizationFunctionsTest, ABlockedAccountKeepsOnlyTheSignInService)
 {
     ASSERT_TRUE(activate(*owner, household));

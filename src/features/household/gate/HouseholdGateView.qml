@@ -78,7 +78,7 @@ Rectangle {
             WebButton {
                 objectName: "household-gate-contact"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: view.blocked
+                visible: view.blocked && view.contactUrl != ""
                 title: qsTr("Contact support")
                 onAction: Qt.openUrlExternally(view.contactUrl)
             }

@@ -261,7 +261,7 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
         if (hadFlags || !m_flagIndex.empty())
             refreshFlags(input.history);
     }
-    if (!m_hasInput || input.historyRevision != m_input.historyRevision)
+    if (!m_hasInput || input.historyRevision != m_input.historyRevision || m_facts.size() != input.history.size())
         updateHistoryFacts(input, grewOnly);
     if (m_hasInput && m_input.sameAs(input)) {
         m_input.history = input.history;

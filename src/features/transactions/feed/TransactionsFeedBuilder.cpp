@@ -4,6 +4,7 @@
 #include "features/transactions/filter/TransactionsQuery.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <unordered_set>
 
@@ -57,12 +58,23 @@ double creationOf(const BudgetTransaction &t)
     return t.creationTime.value_or(-std::numeric_limits<double>::infinity());
 }
 
+// The type texts all differ in length, so one compare decides.
 std::uint8_t typeCode(std::string_view type)
 {
-    for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
-        if (rawValue(allTypeScopes[i]) == type)
-            return std::uint8_t(i);
-    return type == "Loan Payment" ? kLoanPayment : 0;
+    static const auto byLength = [] {
+        std::array<std::uint8_t, 32> codes{};
+        for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
+            codes[rawValue(allTypeScopes[i]).size()] = std::uint8_t(i);
+        codes[std::string_view("Loan Payment").size()] = kLoanPayment;
+        return codes;
+    }();
+    if (type.size() >= byLength.size())
+        return 0;
+    const std::uint8_t candidate = byLength[type.size()];
+    if (candidate == 0)
+        return 0;
+    const std::string_view expected = candidate == kLoanPayment ? std::string_view("Loan Payment") : rawValue(allTypeScopes[candidate]);
+    return type == expected ? candidate : 0;
 }
 
 constexpr std::uint8_t code(TransactionTypeScope scope)
@@ -96,9 +108,11 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
     facts.firstTag = std::uint32_t(m_rowTagNames.size());
     for (std::size_t i = 0; i < facts.tagCount; ++i) {
         const std::string_view name = transaction.tags[i].name.view();
-        const auto [found, added] = m_tagNameKeys.try_emplace(std::string(name), std::uint32_t(m_tagNames.size()));
-        if (added)
+        auto found = m_tagNameKeys.find(name);
+        if (found == m_tagNameKeys.end()) {
+            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
             m_tagNames.emplace_back(name);
+        }
         m_rowTagNames.push_back(found->second);
     }
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
@@ -111,10 +125,17 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
 
 std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) const
 {
-    const auto [found, added] = m_categoryKeys.try_emplace(std::string(categoryId), std::uint32_t(m_categoryKeyIds.size()));
-    if (added)
-        m_categoryKeyIds.emplace_back(categoryId);
-    return found->second;
+    const std::uint64_t prefix = packed(categoryId, 0);
+    if (const auto quick = m_categoryPrefixKeys.find(prefix);
+        quick != m_categoryPrefixKeys.end() && m_categoryKeyIds[quick->second] == categoryId)
+        return quick->second;
+    if (const auto found = m_categoryKeys.find(categoryId); found != m_categoryKeys.end())
+        return found->second;
+    const auto key = std::uint32_t(m_categoryKeyIds.size());
+    m_categoryKeys.emplace(std::string(categoryId), key);
+    m_categoryKeyIds.emplace_back(categoryId);
+    m_categoryPrefixKeys.try_emplace(prefix, key);
+    return key;
 }
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const
@@ -201,11 +222,16 @@ void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const Tran
         return;
     m_flagMeta = meta;
     m_flagIndex.clear();
+    m_flagFilter.assign(m_flagFilter.size(), 0);
     if (!meta)
         return;
-    for (const auto &[id, entry] : *meta)
-        if (entry.isTransfer.value_or(false) || entry.linkedTransactionId)
-            m_flagIndex[packed(id.view(), 0)].push_back(&entry);
+    for (const auto &[id, entry] : *meta) {
+        if (!entry.isTransfer.value_or(false) && !entry.linkedTransactionId)
+            continue;
+        const std::uint64_t key = packed(id.view(), 0);
+        m_flagIndex[key].push_back(&entry);
+        m_flagFilter[(key >> 6) % m_flagFilter.size()] |= std::uint64_t(1) << (key & 63);
+    }
 }
 
 void TransactionsFeedBuilder::refreshFlags(std::span<const BudgetTransaction> history)
@@ -221,7 +247,11 @@ const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTran
 {
     if (m_flagIndex.empty())
         return nullptr;
-    const auto found = m_flagIndex.find(packed(transaction.id.view(), 0));
+    // Most rows have no such entry; a bit per prefix tells most of them apart at once.
+    const std::uint64_t key = packed(transaction.id.view(), 0);
+    if (!(m_flagFilter[(key >> 6) % m_flagFilter.size()] & (std::uint64_t(1) << (key & 63))))
+        return nullptr;
+    const auto found = m_flagIndex.find(key);
     if (found == m_flagIndex.end())
         return nullptr;
     for (const TransactionRowMeta *entry : found->second)

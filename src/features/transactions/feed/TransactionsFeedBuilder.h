@@ -55,16 +55,17 @@ private:
         std::uint64_t dateLow = 0;
         double amount = 0;
         double creation = 0;
+        std::uint32_t firstTag = 0; // into m_rowTagNames
+        std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
+        std::uint16_t tagCount = 0;
         std::uint8_t type = 0;
         bool isSystemCategory = false;
-        std::uint16_t tagCount = 0;
-        std::uint32_t firstTag = 0; // into m_rowTagNames
-        bool hasSplitLines = false;  // its categories are its lines'
-        std::uint32_t category = 0;  // its own category, as an index into m_categoryKeys
+        bool hasSplitLines = false; // its categories are its lines'
         bool hasLongDate = false;
         bool isTransfer = false;
         bool isLinked = false;
     };
+    static_assert(sizeof(RowFacts) == 48);
     RowFacts factsOf(const records::BudgetTransaction &transaction, bool historyRow = false) const;
     std::uint32_t categoryKey(std::string_view categoryId) const;
     RowFacts factsOf(const FeedRow &row) const;
@@ -88,15 +89,26 @@ private:
     std::vector<TransactionTypeScope> m_activeTypes{TransactionTypeScope::All};
     unsigned m_historyTypes = 0;
     std::vector<RowFacts> m_facts;
+    // Looked up by views, without making a text per row.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using TextKeys = std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>>;
     // The category ids the facts refer to, each once.
-    mutable std::unordered_map<std::string, std::uint32_t> m_categoryKeys;
+    mutable TextKeys m_categoryKeys;
+    // The same by the ids' first eight bytes, checked against the whole id: no hash of the
+    // whole id per row.
+    mutable std::unordered_map<std::uint64_t, std::uint32_t> m_categoryPrefixKeys;
     mutable std::vector<std::string> m_categoryKeyIds;
     // The rows' tag names, each name once, and each row's tags as indexes into them.
-    mutable std::unordered_map<std::string, std::uint32_t> m_tagNameKeys;
+    mutable TextKeys m_tagNameKeys;
     mutable std::vector<std::string> m_tagNames;
     mutable std::vector<std::uint32_t> m_rowTagNames;
     std::shared_ptr<const TransactionMetaMap> m_flagMeta;
     std::unordered_map<std::uint64_t, std::vector<const TransactionRowMeta *>> m_flagIndex;
+    std::vector<std::uint64_t> m_flagFilter = std::vector<std::uint64_t>(1024);
     // Lower-cased texts of the history rows for the search, side by side in one buffer (each
     // row's part ends at its end offset, followed by a NUL), made on the first search and kept
     // while the history only grows.

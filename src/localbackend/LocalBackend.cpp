@@ -13,6 +13,7 @@
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
+#include "localbackend/TransactionEditFunctions.h"
 #include "localbackend/TokenAuthority.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
+    registerTransactionEditFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }

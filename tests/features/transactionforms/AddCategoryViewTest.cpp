@@ -1,13 +1,16 @@
 // The new-category form in a shown window: drawn light and dark at the panel's height in a wide
 // and in the smallest window, with the emoji grid open; typing, picking a colour and an emoji
-// (from the grid and typed into the capture field), and a failed save. PNGs are left in the
-// build folder to be looked at.
+// (from the grid and typed into the capture field), a failed save, and the panel the feature
+// registers. PNGs are left in the build folder to be looked at.
+#include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/category/AddCategoryForm.h"
 
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientError.h"
+#include "shell/FeatureRegistry.h"
 #include "support/QuickViewWindow.h"
 
+#include <QQmlComponent>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -145,6 +148,15 @@ TEST(AddCategoryView, PicksColourAndEmojiAndShowsAFailedSave)
     EXPECT_TRUE(w.find(QStringLiteral("addCategoryError")));
     EXPECT_EQ(f.form.errorMessage(), QStringLiteral("Try again."));
     EXPECT_TRUE(w.save(QStringLiteral("add-category-error-light.png")));
+}
+
+TEST(TransactionFormsFeature, RegistersANewCategoryPanelThatLoadsAndTheFormsItMakes)
+{
+    shell::FeatureRegistry registry;
+    registerTransactionForms(registry);
+    QQmlComponent panel(Environment::get().engine, registry.routePanel(shell::SlideOverRoute::Kind::AddCategory));
+    EXPECT_TRUE(panel.isReady()) << panel.errorString().toStdString();
+    EXPECT_TRUE(registry.windowObject(QStringLiteral("transactionForms")));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/transactionforms/editor/SavingsAllocationRecords.h"
+#include "features/transactionforms/editor/TipDetailsModel.h"
 #include "features/transactionforms/editor/TransferLinkRecords.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -14,5 +17,6 @@ FENLARK_RECORD_TYPE(TransferLinkOptions)
 FENLARK_RECORD_TYPE(std::vector<AllocationGoalOption>)
 FENLARK_RECORD_TYPE(std::vector<AllocationRow>)
 FENLARK_RECORD_TYPE(AllocationCapacity)
+FENLARK_RECORD_TYPE(std::optional<TransactionTip>)
 
 } // namespace fenlark::records

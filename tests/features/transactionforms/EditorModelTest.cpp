@@ -120,6 +120,54 @@ TEST(EditorModel, ATransferChangeThatFindsNoTransactionClosesTheEditor)
     EXPECT_FALSE(model.state().isConvertingTransfer);
 }
 
+TEST(EditorModel, LinkingToASeriesFollowsItsCategoryUnlessThePersonChangedIt)
+{
+    StoreHarness s;
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    const char *refiled = R"({"linkedCount":1,"linkedTransactionIds":["t1"],"categoryId":"bills","categorizedTransactionIds":["t1"]})";
+    std::optional<std::optional<QString>> outcome;
+    model.linkToSeries("s1", [&](std::optional<QString> error) { outcome = error; });
+    s.reply("recurring:linkTransactionToSeries", refiled);
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(*outcome);
+    EXPECT_EQ(model.state().linkedRecurringSeriesId, std::optional<std::string>("s1"));
+    EXPECT_EQ(model.state().selectedCategoryId, "bills");
+
+    EditTransactionModel changed(s.h.facade.get(), transaction("Expense", -20), kToday);
+    changed.edit([](EditTransactionState &state) { state.selectedCategoryId = "fuel"; });
+    changed.linkToSeries("s1", [](std::optional<QString>) {});
+    s.reply("recurring:linkTransactionToSeries", refiled);
+    EXPECT_EQ(changed.state().selectedCategoryId, "fuel");
+
+    outcome.reset();
+    changed.linkToSeries("s2", [&](std::optional<QString> error) { outcome = error; });
+    s.refuse("recurring:linkTransactionToSeries", "InternalError: lock timeout");
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(**outcome, QStringLiteral("Please try again."));
+    EXPECT_EQ(changed.state().linkedRecurringSeriesId, std::optional<std::string>("s1")) << "nothing changes on failure";
+}
+
+TEST(EditorModel, ACreatedSeriesIsLinkedAndOfferedOnceTheListIsReloaded)
+{
+    StoreHarness s;
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    bool finished = false;
+    model.createSeries("bill", "monthly", [&](std::optional<QString> error) { finished = !error; });
+    ASSERT_TRUE(s.h.call("recurring:createSeriesFromTransaction"));
+    EXPECT_EQ(s.h.call("recurring:createSeriesFromTransaction")->args,
+              R"({"transactionId":"t1","kind":"bill","cadence":"monthly"})");
+    s.reply("recurring:createSeriesFromTransaction",
+            R"({"seriesId":"new","created":true,"linkedCount":1,"linkedTransactionIds":["t1"]})");
+    EXPECT_EQ(model.state().linkedRecurringSeriesId, std::optional<std::string>("new"));
+    EXPECT_FALSE(finished) << "the panel hears back once the list has the new series";
+    s.h.answer("recurring:listRecurringSeries",
+               R"([{"_id":"new","displayName":"Phone","direction":"outflow","status":"confirmed"}])");
+    s.pump();
+    EXPECT_TRUE(finished);
+    ASSERT_TRUE(model.state().recurringSeries);
+    EXPECT_EQ(model.state().recurringSeries->size(), 1u);
+}
+
 TEST(EditorModel, AnEditorThatWentAwayHearsNoLateAnswer)
 {
     StoreHarness s;

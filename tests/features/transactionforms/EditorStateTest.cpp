@@ -184,5 +184,32 @@ TEST(EditorState, TransferAccountChoicesLeaveOutAssetsNotChosen)
     EXPECT_EQ(counterpartAccountName("gone", accounts), "that account");
 }
 
+TEST(EditorState, OffersTheConfirmedOrMissedSeriesOfItsDirectionByName)
+{
+    const auto series = [](const char *id, const char *name, const char *direction, const char *status) {
+        records::RecurringSeriesItem s;
+        s.id = id;
+        s.displayName = name;
+        s.direction = direction;
+        s.status = status;
+        return s;
+    };
+    EditTransactionState deposit = startState(transaction("Income", 100), kToday);
+    deposit.recurringSeries = std::vector{series("a", "beta", "inflow", "confirmed"), series("b", "Alpha", "inflow", "missed"),
+                                          series("c", "gamma", "inflow", "confirmed"), series("d", "Pay", "inflow", "paused"),
+                                          series("e", "Rent", "outflow", "missed")};
+    std::vector<std::string> names;
+    for (const auto &s : recurringLinkCandidates(deposit))
+        names.push_back(s.displayName.str());
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(initialSeriesKind(deposit), "paycheck");
+
+    EditTransactionState zero = startState(transaction("Expense", 0), kToday);
+    zero.recurringSeries = deposit.recurringSeries;
+    ASSERT_EQ(recurringLinkCandidates(zero).size(), 1u) << "an amount of 0 counts as money out";
+    EXPECT_EQ(recurringLinkCandidates(zero)[0].id.view(), "e");
+    EXPECT_EQ(initialSeriesKind(zero), "bill");
+}
+
 } // namespace
 } // namespace fenlark::transactionforms::editor

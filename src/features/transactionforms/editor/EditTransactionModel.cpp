@@ -1,7 +1,10 @@
 #include "features/transactionforms/editor/EditTransactionModel.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/records/RecurringCreateFromTransactionResult.h"
+#include "backend/records/RecurringLinkTransactionResult.h"
 #include "features/transactionforms/editor/EditTransactionSaves.h"
 #include "features/transactionforms/editor/TransferPairing.h"
 
@@ -62,7 +65,87 @@ void EditTransactionModel::setOnConverted(std::function<void(const records::Budg
 void EditTransactionModel::start()
 {
     loadTransferLinkOptions();
+    loadRecurringSeries();
     changed();
+}
+
+void EditTransactionModel::loadRecurringSeries(std::function<void()> done)
+{
+    if (!m_backend)
+        return;
+    backend::BackendCalls *calls = backend::callsOf(m_backend);
+    m_work.add(calls->waitUntilConnected().subscribe([this, calls, done](bool connected) {
+        // The connection went away for good: the list stays as it was.
+        if (!connected)
+            return;
+        auto loaded = std::make_shared<std::optional<std::vector<records::RecurringSeriesItem>>>();
+        m_work.add(calls->oneShotQuery<std::vector<records::RecurringSeriesItem>>("recurring:listRecurringSeries")
+                       .subscribe([loaded](std::vector<records::RecurringSeriesItem> series) { *loaded = std::move(series); },
+                                  [this, loaded, done](rx::Completion<backend::OneShotFailure> completion) {
+                                      m_state.recurringSeries = completion.isFailure() || !*loaded
+                                          ? std::vector<records::RecurringSeriesItem>{}
+                                          : std::move(**loaded);
+                                      changed();
+                                      if (done)
+                                          done();
+                                  }));
+    }));
+}
+
+void EditTransactionModel::linkToSeries(const std::string &seriesId, std::function<void(std::optional<QString>)> done)
+{
+    if (!m_backend)
+        return;
+    auto result = std::make_shared<std::optional<records::RecurringLinkTransactionResult>>();
+    m_work.add(m_backend->linkTransactionToSeries(m_state.transaction.id.str(), seriesId)
+                   .subscribe([result](records::RecurringLinkTransactionResult value) { *result = std::move(value); },
+                              [this, result, seriesId, done](rx::Completion<ClientError> completion) {
+                                  if (completion.isFailure()) {
+                                      done(QString::fromStdString(
+                                          backend::userFacingErrorMessage(completion.error(), "Please try again.")));
+                                      return;
+                                  }
+                                  m_state.linkedRecurringSeriesId = seriesId;
+                                  if (*result)
+                                      applySeriesCategory(**result);
+                                  changed();
+                                  done(std::nullopt);
+                              }));
+}
+
+void EditTransactionModel::applySeriesCategory(const records::RecurringLinkTransactionResult &result)
+{
+    if (!result.categoryId || !result.categorizedTransactionIds)
+        return;
+    bool refiled = false;
+    for (const auto &id : *result.categorizedTransactionIds)
+        refiled = refiled || id == m_state.transaction.id;
+    const bool splitOff = !m_state.isSplitEnabled || isTransferOrPayment(storedType(m_state.transaction));
+    // A category the person already changed here is theirs.
+    if (refiled && splitOff && m_state.selectedCategoryId == m_state.transaction.category.id.view())
+        m_state.selectedCategoryId = result.categoryId->str();
+}
+
+void EditTransactionModel::createSeries(const std::string &kind, const std::string &cadence,
+                                        std::function<void(std::optional<QString>)> done)
+{
+    if (!m_backend)
+        return;
+    auto result = std::make_shared<std::optional<records::RecurringCreateFromTransactionResult>>();
+    m_work.add(m_backend->createSeriesFromTransaction(m_state.transaction.id.str(), kind, cadence)
+                   .subscribe([result](records::RecurringCreateFromTransactionResult value) { *result = std::move(value); },
+                              [this, result, done](rx::Completion<ClientError> completion) {
+                                  if (completion.isFailure() || !*result) {
+                                      done(completion.isFailure() ? QString::fromStdString(backend::userFacingErrorMessage(
+                                                                        completion.error(), "Please try again."))
+                                                                  : QStringLiteral("Please try again."));
+                                      return;
+                                  }
+                                  m_state.linkedRecurringSeriesId = (*result)->seriesId.str();
+                                  changed();
+                                  // The new series is offered once the list has it.
+                                  loadRecurringSeries([done] { done(std::nullopt); });
+                              }));
 }
 
 void EditTransactionModel::loadTransferLinkOptions()

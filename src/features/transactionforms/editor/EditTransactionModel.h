@@ -5,12 +5,17 @@
 #include "platform/reactive/CancellableBag.h"
 
 #include <QObject>
+#include <QString>
 #include <QPointer>
 
 #include <functional>
 
 namespace fenlark::backend {
 class FenlarkBackend;
+}
+
+namespace fenlark::records {
+struct RecurringLinkTransactionResult;
 }
 
 namespace fenlark::transactionforms {
@@ -45,6 +50,13 @@ public:
     void linkTransfer();
     void convertToRegular();
 
+    // The household's series for the link panel; after a failed load, none to offer.
+    void loadRecurringSeries(std::function<void()> done = {});
+    // The link panel's two actions. `done` gets the failure text (the function's own message,
+    // else "Please try again."), or none on success; on success the editor follows the link.
+    void linkToSeries(const std::string &seriesId, std::function<void(std::optional<QString>)> done);
+    void createSeries(const std::string &kind, const std::string &cadence, std::function<void(std::optional<QString>)> done);
+
     // Called with the transaction as the backend now holds it after a transfer change; without
     // it, such a change closes the editor.
     void setOnConverted(std::function<void(const records::BudgetTransaction &)> onConverted);
@@ -56,6 +68,7 @@ Q_SIGNALS:
 
 private:
     void loadTransferLinkOptions();
+    void applySeriesCategory(const records::RecurringLinkTransactionResult &result);
     void finishTransferChange();
     void runTransferChange(bool EditTransactionState::*busy, std::string name);
     void changed();

@@ -2,9 +2,11 @@
 
 #include "backend/records/BudgetAccount.h"
 
+#include <QCollator>
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fenlark::transactionforms::editor {
@@ -234,6 +236,28 @@ bool isPrimaryEnabled(const EditTransactionState &state)
         break;
     }
     return true;
+}
+
+std::vector<records::RecurringSeriesItem> recurringLinkCandidates(const EditTransactionState &state)
+{
+    std::vector<records::RecurringSeriesItem> out;
+    if (!state.recurringSeries)
+        return out;
+    const std::string_view direction = state.transaction.amount > 0 ? "inflow" : "outflow";
+    for (const auto &series : *state.recurringSeries)
+        if (series.direction.view() == direction && (series.status.view() == "confirmed" || series.status.view() == "missed"))
+            out.push_back(series);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(out.begin(), out.end(), [&collator](const auto &a, const auto &b) {
+        return collator.compare(QString::fromUtf8(a.displayName.c_str()), QString::fromUtf8(b.displayName.c_str())) < 0;
+    });
+    return out;
+}
+
+std::string initialSeriesKind(const EditTransactionState &state)
+{
+    return state.transaction.amount > 0 ? "paycheck" : "bill";
 }
 
 std::string convertConfirmationMessage(const EditTransactionState &state)

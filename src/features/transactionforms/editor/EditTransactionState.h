@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetTransaction.h"
+#include "backend/records/RecurringSeriesItem.h"
 #include "features/transactionforms/TransactionType.h"
 #include "features/transactionforms/editor/TransferLinkRecords.h"
 #include "features/transactions/split/CategorySplit.h"
@@ -39,6 +40,8 @@ struct EditTransactionState
     bool attemptedSave = false; // field messages show from the first save attempt on
     bool isSplitEnabled = false;
     std::vector<transactions::CategoryLineDraft> categorySplitLines;
+    // The household's series, once loaded (an empty list after a failed load).
+    std::optional<std::vector<records::RecurringSeriesItem>> recurringSeries;
     std::optional<std::string> linkedRecurringSeriesId;
     bool isMarkingTransfer = false;
     bool isConvertingTransfer = false;
@@ -96,6 +99,12 @@ FooterKind footerKind(const EditTransactionState &state);
 // "Save Changes", "Save Payment", "Save Transfer" or "Close".
 std::string footerTitle(const EditTransactionState &state);
 bool isPrimaryEnabled(const EditTransactionState &state);
+
+// The series a transaction may join: those of its direction (money in, else out) that are
+// confirmed or missed, by name without regard to case in the user's locale.
+std::vector<records::RecurringSeriesItem> recurringLinkCandidates(const EditTransactionState &state);
+// A new series form starts as a paycheck for money in, else a bill.
+std::string initialSeriesKind(const EditTransactionState &state);
 
 // The convert-to-regular confirmation's message.
 std::string convertConfirmationMessage(const EditTransactionState &state);

@@ -184,6 +184,50 @@ TEST(EditorState, TransferAccountChoicesLeaveOutAssetsNotChosen)
     EXPECT_EQ(counterpartAccountName("gone", accounts), "that account");
 }
 
+TEST(EditorState, SectionsFollowTheStoredTypeAndTheAttempt)
+{
+    records::BudgetTransaction stored = transaction("Expense", -20);
+    stored.account.id = "chk";
+    stored.account.type = "Loan";
+    EditTransactionState state = startState(stored, kToday);
+    EditorSections sections = editor::sections(state, {});
+    EXPECT_EQ(sections.titleMessage, "");
+    EXPECT_FALSE(sections.showsRecurringButton) << "a loan account has no recurring button";
+    EXPECT_FALSE(sections.recurringButtonEnabled) << "until the series have loaded";
+    EXPECT_TRUE(sections.canDelete) << "an account the facade does not know";
+    EXPECT_EQ(sections.splitButtonTitle, "Split");
+
+    state.attemptedSave = true;
+    state.transactionTitle = "   ";
+    state.amountValue = 0;
+    state.selectedCategoryId.clear();
+    state.recurringSeries = std::vector<records::RecurringSeriesItem>{};
+    sections = editor::sections(state, {});
+    EXPECT_EQ(sections.titleMessage, "Enter a title.");
+    EXPECT_EQ(sections.amountMessage, "Enter an amount greater than zero.");
+    EXPECT_EQ(sections.categoryMessage, "Select a category.");
+    EXPECT_FALSE(sections.splitButtonEnabled);
+    EXPECT_TRUE(sections.recurringButtonEnabled) << "an empty list is loaded";
+    state.isSplitEnabled = true;
+    EXPECT_EQ(editor::sections(state, {}).categoryMessage, "") << "a split in use needs no category";
+
+    records::BudgetAccount synced = account("chk", "Checking");
+    synced.syncProvider = "plaid";
+    EXPECT_FALSE(editor::sections(state, {synced}).canDelete);
+
+    records::BudgetTransaction transfer = transaction("Transfer", -20);
+    EditTransactionState waiting = startState(transfer, kToday);
+    waiting.attemptedSave = true;
+    waiting.selectedCategoryId.clear();
+    waiting.isSplitEnabled = true;
+    sections = editor::sections(waiting, {});
+    EXPECT_TRUE(sections.isFormDisabled) << "an unpaired transfer is locked";
+    EXPECT_EQ(sections.accountsMessage, "Select two different accounts.");
+    EXPECT_FALSE(sections.showsTransferButton);
+    EXPECT_FALSE(sections.showsRecurringButton);
+    EXPECT_EQ(sections.categoryMessage, "Select a category.") << "a stored transfer's split does not count";
+}
+
 TEST(EditorState, OffersTheConfirmedOrMissedSeriesOfItsDirectionByName)
 {
     const auto series = [](const char *id, const char *name, const char *direction, const char *status) {

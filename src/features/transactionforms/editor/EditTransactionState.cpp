@@ -260,6 +260,57 @@ std::string initialSeriesKind(const EditTransactionState &state)
     return state.transaction.amount > 0 ? "paycheck" : "bill";
 }
 
+EditorSections sections(const EditTransactionState &state, const std::vector<records::BudgetAccount> &accounts)
+{
+    EditorSections out;
+    const TransactionType stored = storedType(state.transaction);
+    const bool transferLike = isTransferOrPayment(stored);
+    const bool busy = state.isSaving || state.isDeleting;
+    out.isFormDisabled = transferLike ? (!isEditableTransfer(state.transaction) || busy) : busy;
+
+    const QString title = QString::fromStdString(state.transactionTitle).trimmed();
+    if (state.attemptedSave && title.isEmpty())
+        out.titleMessage = "Enter a title.";
+    if (state.attemptedSave && !(state.amountValue && *state.amountValue > 0))
+        out.amountMessage = "Enter an amount greater than zero.";
+    if (state.attemptedSave && transferLike
+        && (state.selectedSourceAccountId.empty() || state.selectedDestinationAccountId.empty()
+            || state.selectedSourceAccountId == state.selectedDestinationAccountId))
+        out.accountsMessage = "Select two different accounts.";
+    const bool splitInUse = state.isSplitEnabled && !transferLike;
+    if (state.attemptedSave && !splitInUse && state.selectedCategoryId.empty())
+        out.categoryMessage = "Select a category.";
+    if (state.attemptedSave && splitInUse) {
+        auto validated = transactions::split::validate(state.categorySplitLines, signedAmount(state));
+        if (!validated)
+            out.splitMessage = validated.error();
+    }
+    if (state.selectedCategoryId == state.transaction.category.id.view() && rawValue(state.selectedType) == state.transaction.type.view()
+        && !state.isSplitEnabled && state.transaction.categorizationDecision) {
+        if (const auto text = state.transaction.categorizationDecision->explanationText())
+            out.explanation = *text + ". You can change the category above.";
+    }
+    out.showsDescriptionLine = QString::fromStdString(state.transactionTitle)
+                                   .compare(QString::fromUtf8(state.transaction.description.c_str()), Qt::CaseInsensitive)
+        != 0;
+
+    out.splitButtonTitle = splitInUse ? "Edit Split" : "Split";
+    out.splitButtonEnabled = !busy && !state.selectedCategoryId.empty();
+    out.showsTransferButton = !transferLike;
+    out.transferButtonEnabled = !busy && !state.isMarkingTransfer;
+    const QString accountType = QString::fromUtf8(state.transaction.account.type.c_str()).toLower();
+    out.showsRecurringButton = !transferLike && accountType != QLatin1String("loan") && accountType != QLatin1String("mortgage");
+    out.recurringButtonEnabled = !busy && state.recurringSeries.has_value();
+    out.recurringSelected = state.linkedRecurringSeriesId.has_value();
+    for (const auto &account : accounts) {
+        if (account.id == state.transaction.account.id) {
+            out.canDelete = !account.isProviderSynced();
+            break;
+        }
+    }
+    return out;
+}
+
 std::string convertConfirmationMessage(const EditTransactionState &state)
 {
     if (isEditableTransfer(state.transaction)) {

@@ -106,6 +106,28 @@ std::vector<records::RecurringSeriesItem> recurringLinkCandidates(const EditTran
 // A new series form starts as a paycheck for money in, else a bill.
 std::string initialSeriesKind(const EditTransactionState &state);
 
+// What the editor's sections show, from its state.
+struct EditorSections
+{
+    bool isFormDisabled = false;      // title, amount, note and tags locked
+    std::string titleMessage;         // "Enter a title." after a save attempt
+    std::string amountMessage;        // "Enter an amount greater than zero."
+    std::string accountsMessage;      // "Select two different accounts." (transfers)
+    std::string categoryMessage;      // "Select a category."
+    std::string splitMessage;         // the split's own message
+    std::string explanation;          // how the category was chosen, while the opening choices stand
+    bool showsDescriptionLine = false; // the stored description under an edited title
+    std::string splitButtonTitle;     // "Split" or "Edit Split"
+    bool splitButtonEnabled = false;
+    bool showsTransferButton = false;
+    bool transferButtonEnabled = false;
+    bool showsRecurringButton = false; // not for loans and mortgages, nor transfers
+    bool recurringButtonEnabled = false;
+    bool recurringSelected = false;
+    bool canDelete = true; // a bank-fed transaction is not deleted here
+};
+EditorSections sections(const EditTransactionState &state, const std::vector<records::BudgetAccount> &accounts);
+
 // The convert-to-regular confirmation's message.
 std::string convertConfirmationMessage(const EditTransactionState &state);
 

@@ -7,6 +7,7 @@
 #include "backend/records/RecurringLinkTransactionResult.h"
 #include "features/transactionforms/editor/EditTransactionSaves.h"
 #include "features/transactionforms/editor/TransferPairing.h"
+#include "features/transactionforms/editor/UpdatedTransaction.h"
 
 namespace fenlark::transactionforms {
 
@@ -293,21 +294,8 @@ void EditTransactionModel::linkTransfer()
 
 void EditTransactionModel::finishTransferChange()
 {
-    m_backend->refreshTransactionHistory();
-    if (!m_onConverted) {
-        Q_EMIT closeRequested();
-        return;
-    }
-    auto fetched = std::make_shared<std::optional<records::BudgetTransaction>>();
-    m_work.add(m_backend->fetchTransaction(m_state.transaction.id.str())
-                   .subscribe([fetched](std::optional<records::BudgetTransaction> value) { *fetched = std::move(value); },
-                              [this, fetched](rx::Completion<backend::OneShotFailure> completion) {
-                                  // No transaction, or no answer: the editor closes without a word.
-                                  if (completion.isFailure() || !*fetched)
-                                      Q_EMIT closeRequested();
-                                  else
-                                      m_onConverted(**fetched);
-                              }));
+    editor::handOnUpdatedTransaction(*m_backend, m_state.transaction.id.str(), m_onConverted,
+                                     [this] { Q_EMIT closeRequested(); }, m_work);
 }
 
 } // namespace fenlark::transactionforms

@@ -1,0 +1,66 @@
+#include "features/transactionforms/editor/InvestmentActivityModel.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/facade/BackendCalls.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "features/transactionforms/editor/UpdatedTransaction.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace fenlark::transactionforms {
+
+QString formatActivityDate(const QString &text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return text;
+    return QLocale().toString(date, QStringLiteral("MMM d, yyyy"));
+}
+
+InvestmentActivityModel::InvestmentActivityModel(backend::FenlarkBackend *backend, records::BudgetTransaction transaction,
+                                                 std::function<void(const records::BudgetTransaction &)> onConverted,
+                                                 QObject *parent)
+    : QObject(parent)
+    , m_backend(backend)
+    , m_transaction(std::move(transaction))
+    , m_onConverted(std::move(onConverted))
+{
+}
+
+InvestmentActivityModel::~InvestmentActivityModel() = default;
+
+QString InvestmentActivityModel::buttonTitle() const
+{
+    return m_isConverting ? QStringLiteral("Moving…") : QStringLiteral("Count in my budget");
+}
+
+QString InvestmentActivityModel::subtitle() const
+{
+    return formatActivityDate(QString::fromUtf8(m_transaction.date.c_str())) + QStringLiteral(" · ")
+        + QString::fromUtf8(m_transaction.account.name.c_str());
+}
+
+void InvestmentActivityModel::countInBudget()
+{
+    if (m_isConverting || !m_backend)
+        return;
+    m_isConverting = true;
+    m_errorMessage.clear();
+    Q_EMIT changed();
+    m_work.add(backend::callsOf(m_backend)
+                   ->mutation("investmentActivity:countInBudget",
+                              backend::BackendArgs().set("transactionId", m_transaction.id.str()))
+                   .subscribe({}, [this](rx::Completion<realtime::ClientError> completion) {
+                       m_isConverting = false;
+                       if (completion.isFailure())
+                           m_errorMessage = QString::fromStdString(
+                               backend::userFacingErrorMessage(completion.error(), "Couldn't move it. Try again."));
+                       Q_EMIT changed();
+                       if (!completion.isFailure())
+                           editor::handOnUpdatedTransaction(*m_backend, m_transaction.id.str(), m_onConverted,
+                                                            [this] { Q_EMIT closeRequested(); }, m_work);
+                   }));
+}
+
+} // namespace fenlark::transactionforms

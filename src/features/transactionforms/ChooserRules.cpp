@@ -1,0 +1,60 @@
+#include "features/transactionforms/ChooserRules.h"
+
+#include "backend/records/BudgetAccount.h"
+#include "backend/records/BudgetCategory.h"
+
+namespace fenlark::transactionforms::choosers {
+
+namespace {
+
+QString query(const QString &term)
+{
+    return term.trimmed().toLower();
+}
+
+QString text(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
+}
+
+} // namespace
+
+std::vector<records::BudgetCategory> filterCategories(const std::vector<records::BudgetCategory> &categories,
+                                                      const QString &term)
+{
+    const QString q = query(term);
+    if (q.isEmpty())
+        return categories;
+    std::vector<records::BudgetCategory> out;
+    for (const auto &category : categories)
+        if (text(category.name.view()).toLower().contains(q))
+            out.push_back(category);
+    return out;
+}
+
+std::vector<records::BudgetAccount> filterAccounts(const std::vector<records::BudgetAccount> &accounts, const QString &term,
+                                                   const std::string &otherSideId)
+{
+    const QString q = query(term);
+    std::vector<records::BudgetAccount> out;
+    for (const auto &account : accounts) {
+        if (!otherSideId.empty() && account.id.view() == otherSideId)
+            continue;
+        const bool keeps = q.isEmpty() || text(account.name.view()).toLower().contains(q)
+            || QString::fromStdString(account.institutionLabel()).toLower().contains(q)
+            || text(account.last4.view()).contains(q);
+        if (keeps)
+            out.push_back(account);
+    }
+    return out;
+}
+
+QString accountChoiceSubtitle(const records::BudgetAccount &account)
+{
+    QString subtitle = text(account.type.view()) + QStringLiteral(" · ") + QString::fromStdString(account.institutionLabel());
+    if (!account.last4.empty())
+        subtitle += QStringLiteral(" #") + text(account.last4.view());
+    return subtitle;
+}
+
+} // namespace fenlark::transactionforms::choosers

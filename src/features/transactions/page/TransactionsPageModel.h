@@ -1,0 +1,253 @@
+#pragma once
+
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetCategoryGroup.h"
+#include "features/transactions/page/FeedView.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fenlark::transactions::bulk {
+class BulkActions;
+}
+
+namespace fenlark::transactions {
+
+class CategoryPickerModel;
+class FeedListModel;
+class RowLayoutModel;
+
+// The ledger page's state: the feed it shows and what surrounds it (skeleton, empty lines,
+// footers, search summary), the bulk selection and its bar, the pickers and the alerts. QML
+// reads and draws it; every rule lives here. Main thread only.
+class TransactionsPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The ledger page makes its model.")
+    Q_MOC_INCLUDE("features/transactions/page/FeedListModel.h")
+    Q_MOC_INCLUDE("features/transactions/page/TransactionsWidth.h")
+    Q_MOC_INCLUDE("features/transactions/views/CategoryPickerModel.h")
+    Q_PROPERTY(fenlark::transactions::FeedListModel *feed READ feed CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::RowLayoutModel *layout READ layout CONSTANT FINAL)
+    Q_PROPERTY(double pageWidth READ pageWidth WRITE setPageWidth NOTIFY pageWidthChanged FINAL)
+    Q_PROPERTY(int searchFieldWidth READ searchFieldWidth NOTIFY pageWidthChanged FINAL)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
+    Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY narrowingChanged FINAL)
+    // What fills the page where there are no rows; Rows while the feed has some.
+    Q_PROPERTY(Content content READ content NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(QString contentText READ contentText NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(Footer footer READ footer NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(QString footerText READ footerText NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(bool showsOfflineNote READ showsOfflineNote NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(bool showsSearchHeader READ showsSearchHeader NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(QString searchSummaryText READ searchSummaryText NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(QString searchSecondaryText READ searchSecondaryText NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(QString searchTotalText READ searchTotalText NOTIFY surroundChanged FINAL)
+    Q_PROPERTY(bool isBulkMode READ isBulkMode NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkToggleTitle READ bulkToggleTitle NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkCountText READ bulkCountText NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkSelectedLabel READ bulkSelectedLabel NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkCategoryName READ bulkCategoryName NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkCategoryIcon READ bulkCategoryIcon NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QColor bulkCategoryDot READ bulkCategoryDot NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkUpdateLabel READ bulkUpdateLabel NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkMarkLabel READ bulkMarkLabel NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(bool canUpdateCategory READ canUpdateCategory NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(bool canMarkTransfers READ canMarkTransfers NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkLimitLine READ bulkLimitLine NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(QString bulkToggleLabel READ bulkToggleLabel NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(bool hasAlert READ hasAlert NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged FINAL)
+    Q_PROPERTY(bool alertOffersUndo READ alertOffersUndo NOTIFY alertChanged FINAL)
+
+public:
+    enum class Content { Rows, Skeleton, Placeholder, Message, NoResults };
+    Q_ENUM(Content)
+    enum class Footer { NoFooter, Progress, EndOfList, PagingFailed, Sentinel };
+    Q_ENUM(Footer)
+
+    // What the page shows around its rows, read from the history and the connection.
+    struct Surround
+    {
+        bool historyIsEmpty = true;
+        bool historyIsLoading = false;
+        bool canLoadMore = false;
+        bool filterFetchInProgress = false;
+        bool searchInProgress = false;
+        bool pagingFailed = false; // a page failed and no retry waits
+        bool isOffline = false;
+        bool hasStartDate = false;
+        std::string searchResultsTerm;
+        std::optional<QString> truncationNote;
+        bool operator==(const Surround &) const = default;
+    };
+
+    struct Dependencies
+    {
+        std::function<FeedView()> buildFeed;
+        std::function<Surround()> surround;
+        std::function<std::vector<records::BudgetCategory>()> categories;
+        std::function<std::vector<records::BudgetCategoryGroup>()> categoryGroups;
+        bulk::BulkActions *actions = nullptr;
+        std::function<void(const std::string &transactionId)> openTransaction;
+        std::function<void()> openAddTransaction;
+        std::function<void()> reloadHistory; // after a bulk change the page cannot patch
+        std::function<void(const std::string &term)> search;
+        std::function<void()> loadMore;
+        std::function<void()> retryPaging;
+        std::function<int()> activeFilterCount;
+    };
+
+    explicit TransactionsPageModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~TransactionsPageModel() override;
+
+    FeedListModel *feed() const { return m_feed; }
+    RowLayoutModel *layout() const { return m_layout; }
+    const FeedView &feedView() const { return m_feedView; }
+    double pageWidth() const { return m_pageWidth; }
+    void setPageWidth(double width);
+    int searchFieldWidth() const;
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    bool isSearchActive() const { return !m_searchText.trimmed().isEmpty(); }
+    bool hasActiveFilters() const;
+    QString typeScope() const { return m_typeScope; }
+    void setTypeScope(const QString &rawValue);
+
+    Content content() const { return m_content; }
+    QString contentText() const { return m_contentText; }
+    Footer footer() const { return m_footer; }
+    QString footerText() const { return m_footerText; }
+    bool showsOfflineNote() const { return m_showsOfflineNote; }
+    bool showsSearchHeader() const { return isSearchActive() && m_feedView.visibleCount > 0; }
+    QString searchSummaryText() const;
+    QString searchSecondaryText() const;
+    QString searchTotalText() const;
+
+    // The month header's texts: label, incomeText, outflowText, scopeNote, netText.
+    Q_INVOKABLE QVariantMap monthHeader(const QString &monthId) const;
+
+    // Rebuilds the feed and what surrounds it; the selection keeps ids that left the feed.
+    Q_INVOKABLE void refreshFeed();
+    void refreshSurround();
+    void setOpenQuestions(const std::set<std::string> &ids);
+
+    // Rows: a click on the title, elsewhere on the row, or on the category chip. True from
+    // the chip when its picker should open.
+    Q_INVOKABLE void titleClicked(const QString &rowId);
+    Q_INVOKABLE void rowClicked(const QString &rowId);
+    Q_INVOKABLE bool chipClicked(const QString &rowId);
+    // The pickers, owned by `owner`; the row picker answers by changing the row's category,
+    // the bulk picker by choosing the bar's category.
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeRowPicker(const QString &rowId, QObject *owner);
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeBulkPicker(QObject *owner);
+    void assignCategory(const std::string &rowId, const std::string &categoryId);
+    Q_INVOKABLE void openAddTransaction();
+
+    // Bulk selection and its bar.
+    bool isBulkMode() const { return m_isBulkMode; }
+    bool showsBulkBar() const { return m_isBulkMode && !m_selected.empty(); }
+    const std::set<std::string> &selectedIds() const { return m_selected; }
+    bool allVisibleSelected() const { return m_allVisibleSelected; }
+    std::optional<records::BudgetCategory> bulkCategory() const;
+    std::vector<records::BudgetCategory> bulkCategoryCandidates() const;
+    QString bulkCountText() const { return QString::number(m_selected.size()); }
+    QString bulkSelectedLabel() const;
+    QString bulkCategoryName() const;
+    QString bulkCategoryIcon() const;
+    QColor bulkCategoryDot() const;
+    QString bulkUpdateLabel() const;
+    QString bulkMarkLabel() const;
+    bool canUpdateCategory() const;
+    bool canMarkTransfers() const;
+    QString bulkLimitLine() const;
+    QString bulkToggleLabel() const;
+    QString bulkToggleTitle() const;
+    Q_INVOKABLE void toggleBulkMode();
+    Q_INVOKABLE void toggleVisibleSelection();
+    Q_INVOKABLE void clearSelection();
+    void chooseBulkCategory(const std::string &categoryId);
+    Q_INVOKABLE void applyBulkCategory();
+    Q_INVOKABLE void markSelectedAsTransfers();
+    Q_INVOKABLE void undoTransfers();
+
+    // Paging and the header's reset.
+    Q_INVOKABLE void loadMoreIfNeeded();
+    Q_INVOKABLE void retryPaging();
+    Q_INVOKABLE void setSentinelVisible(bool visible);
+    Q_INVOKABLE void rowShown(const QString &rowId);
+
+    // The one alert shown at a time: errors first, then the outcome of a bulk change.
+    bool hasAlert() const;
+    QString alertTitle() const;
+    QString alertMessage() const;
+    bool alertOffersUndo() const;
+    Q_INVOKABLE void dismissAlert();
+    // The header's download: false, with the "Nothing to download" alert, when no row shows.
+    Q_INVOKABLE bool prepareDownload();
+
+Q_SIGNALS:
+    void pageWidthChanged();
+    void searchTextChanged();
+    void narrowingChanged();
+    void surroundChanged();
+    void bulkChanged();
+    void alertChanged();
+
+private:
+    void setSelection(std::set<std::string> selected);
+    void toggle(const std::string &rowId);
+    bool isSelectable(const std::string &rowId) const;
+    void pruneBulkCategory();
+    std::vector<records::BudgetCategory> categories() const;
+
+    Dependencies m_deps;
+    FeedListModel *m_feed;
+    RowLayoutModel *m_layout;
+    FeedView m_feedView;
+    double m_pageWidth = 1200;
+    QString m_searchText;
+    QString m_typeScope = QStringLiteral("All");
+    Content m_content = Content::Skeleton;
+    QString m_contentText;
+    Footer m_footer = Footer::NoFooter;
+    QString m_footerText;
+    bool m_showsOfflineNote = false;
+    Surround m_surround;
+    bool m_isSentinelVisible = false;
+
+    bool m_isBulkMode = false;
+    std::set<std::string> m_selected;
+    bool m_allVisibleSelected = false;
+    std::optional<std::string> m_bulkCategoryId;
+    bool m_isBulkUpdating = false;
+    bool m_isBulkMarkingTransfer = false;
+
+    std::optional<QString> m_bulkError;
+    std::optional<QString> m_categoryError;
+    std::optional<std::pair<QString, QString>> m_bulkSuccess;
+    struct TransferAlert
+    {
+        QString message;
+        std::optional<std::string> actionId;
+    };
+    std::optional<TransferAlert> m_transferResult;
+    bool m_nothingToDownload = false;
+    // The page may go while a write is on its way.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace fenlark::transactions

@@ -1,0 +1,273 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Transactions
+
+// The ledger: months with their pinned headers, days and rows, with what surrounds them (the
+// offline note, the search header, the footers, the skeleton and the empty states), the bulk
+// bar over the bottom and the page's alert. It draws the page model and reports clicks to it.
+Item {
+    id: root
+
+    required property TransactionsPageModel model
+    property real windowWidth: width
+
+    signal pickRowCategory(string rowId, Item chip)
+    signal pickBulkCategory(Item anchor)
+
+    objectName: "transactions.page"
+
+    Binding {
+        root.model.layout.windowWidth: root.windowWidth
+        root.model.pageWidth: root.width
+    }
+
+    ListView {
+        id: list
+
+        objectName: "transactionsFeed"
+        anchors.fill: parent
+        anchors.bottomMargin: 0
+        leftMargin: Math.max(LedgerMetrics.pagePaddingH, (width - LedgerMetrics.pageMaxWidth) / 2 + LedgerMetrics.pagePaddingH)
+        rightMargin: leftMargin
+        bottomMargin: root.model.showsBulkBar ? LedgerMetrics.pageBottomWithBar : LedgerMetrics.pageBottom
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        model: root.model.feed
+        visible: root.model.content === TransactionsPageModel.Rows
+
+        readonly property real contentColumnWidth: width - leftMargin - rightMargin
+
+        section.property: "month"
+        section.criteria: ViewSection.FullString
+        section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+        section.delegate: TransactionMonthHeader {
+            id: monthHeader
+
+            required property string section
+            readonly property var texts: root.model.monthHeader(section)
+
+            width: list.contentColumnWidth
+            label: texts.label
+            incomeText: texts.incomeText
+            outflowText: texts.outflowText
+            scopeNote: texts.scopeNote
+            netText: texts.netText
+        }
+
+        header: Column {
+            width: list.contentColumnWidth
+
+            TransactionsOfflineNote {
+                visible: root.model.showsOfflineNote
+                text: qsTr("Showing loaded results \u2014 connect to search older transactions.")
+            }
+
+            TransactionsSearchSummary {
+                visible: root.model.showsSearchHeader
+                width: parent.width
+                mainText: root.model.searchSummaryText
+                secondaryText: root.model.searchSecondaryText
+                totalText: root.model.searchTotalText
+            }
+
+            Item {
+                visible: root.model.showsSearchHeader
+                width: 1
+                height: LedgerMetrics.searchHeaderBottom
+            }
+        }
+
+        footer: Item {
+            width: list.contentColumnWidth
+            height: footerColumn.implicitHeight + LedgerMetrics.monthFooter
+
+            Column {
+                id: footerColumn
+
+                width: parent.width
+
+                TransactionsFooterText {
+                    visible: root.model.footer === TransactionsPageModel.Progress || root.model.footer === TransactionsPageModel.EndOfList
+                    width: parent.width
+                    text: root.model.footerText
+                    size: root.model.footer === TransactionsPageModel.EndOfList ? LedgerMetrics.footerEndSize : LedgerMetrics.footerSize
+                    weight: root.model.footer === TransactionsPageModel.EndOfList ? Font.Medium : Font.Normal
+                }
+
+                TransactionsPagingFailedFooter {
+                    visible: root.model.footer === TransactionsPageModel.PagingFailed
+                    width: parent.width
+                    onRetry: root.model.retryPaging()
+                }
+
+                Item {
+                    objectName: "transactionsSentinel"
+                    visible: root.model.footer === TransactionsPageModel.Sentinel
+                    width: parent.width
+                    height: LedgerMetrics.sentinelHeight
+                    onVisibleChanged: root.model.setSentinelVisible(visible)
+                    Component.onCompleted: root.model.setSentinelVisible(visible)
+                }
+            }
+        }
+
+        delegate: Item {
+            id: entry
+
+            required property int index
+            required property string kind
+            required property string key
+            required property string dayLabel
+            required property bool isFirstInMonth
+            required property var row
+            required property bool isSelected
+            required property bool hasOpenQuestion
+            required property string accessibleTitle
+
+            width: list.contentColumnWidth
+            height: kind === "day" ? day.implicitHeight : transaction.implicitHeight + LedgerMetrics.rowTopPadding
+
+            TransactionDayHeader {
+                id: day
+
+                visible: entry.kind === "day"
+                label: entry.dayLabel
+                isFirstInMonth: entry.isFirstInMonth
+            }
+
+            TransactionRow {
+                id: transaction
+
+                visible: entry.kind === "row"
+                y: LedgerMetrics.rowTopPadding
+                width: parent.width
+                row: entry.kind === "row" ? entry.row : _private.emptyRow
+                categoryWidth: root.model.layout.categoryWidth
+                amountWidth: root.model.layout.amountWidth
+                trailingGap: root.model.layout.trailingGap
+                accountInline: root.model.layout.accountInline
+                isBulkMode: root.model.isBulkMode
+                isSelected: entry.isSelected
+                hasOpenQuestion: entry.hasOpenQuestion
+                accessibleTitle: entry.accessibleTitle
+                transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
+                onTitleClicked: root.model.titleClicked(entry.key)
+                onRowClicked: root.model.rowClicked(entry.key)
+                onChipClicked: {
+                    if (root.model.chipClicked(entry.key))
+                        root.pickRowCategory(entry.key, transaction);
+                }
+                Component.onCompleted: {
+                    if (entry.kind === "row")
+                        root.model.rowShown(entry.key);
+                }
+            }
+        }
+    }
+
+    TransactionsSkeleton {
+        visible: root.model.content === TransactionsPageModel.Skeleton
+        x: list.leftMargin
+        width: list.contentColumnWidth
+        categoryWidth: root.model.layout.categoryWidth
+        amountWidth: root.model.layout.amountWidth
+        trailingGap: root.model.layout.trailingGap
+        accountInline: root.model.layout.accountInline
+    }
+
+    TransactionsEmptyText {
+        visible: root.model.content === TransactionsPageModel.Message
+        width: root.width
+        text: root.model.contentText
+    }
+
+    Column {
+        objectName: "transactionsNoResults"
+        visible: root.model.content === TransactionsPageModel.NoResults
+        width: root.width
+        topPadding: LedgerMetrics.emptyPaddingV
+        spacing: LedgerMetrics.emptyPaddingH
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.model.contentText
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            font: Theme.manrope(LedgerMetrics.emptySize, Font.Normal)
+        }
+
+        OutlineActionButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Add Your First Transaction")
+            iconName: "plus"
+            onClicked: root.model.openAddTransaction()
+        }
+    }
+
+    TransactionsBulkBar {
+        id: bulkBar
+
+        readonly property real available: root.width - LedgerMetrics.barPadding - LedgerMetrics.barTrailing
+
+        visible: opacity > 0
+        opacity: root.model.showsBulkBar ? 1 : 0
+        x: LedgerMetrics.barPadding + Math.max(0, (available - width) / 2)
+        y: root.height - height - LedgerMetrics.barPadding + (root.model.showsBulkBar ? 0 : height)
+        width: Math.min(LedgerMetrics.barMaxWidth, available)
+        countText: root.model.bulkCountText
+        selectedLabel: root.model.bulkSelectedLabel
+        categoryName: root.model.bulkCategoryName
+        categoryIcon: root.model.bulkCategoryIcon
+        categoryDot: root.model.bulkCategoryDot
+        updateLabel: root.model.bulkUpdateLabel
+        markLabel: root.model.bulkMarkLabel
+        canUpdate: root.model.canUpdateCategory
+        canMark: root.model.canMarkTransfers
+        limitLine: root.model.bulkLimitLine
+        toggleLabel: root.model.bulkToggleLabel
+        onPickCategory: (anchor) => root.pickBulkCategory(anchor)
+        onUpdateCategory: root.model.applyBulkCategory()
+        onMarkTransfers: root.model.markSelectedAsTransfers()
+        onToggleVisible: root.model.toggleVisibleSelection()
+        onClearSelection: root.model.clearSelection()
+        onExitBulk: root.model.toggleBulkMode()
+
+        Behavior on opacity {
+            enabled: !Theme.reduceMotion
+
+            NumberAnimation {
+                duration: LedgerMetrics.barMotion
+                easing.type: Easing.OutCubic
+            }
+        }
+        Behavior on y {
+            enabled: !Theme.reduceMotion
+
+            NumberAnimation {
+                duration: LedgerMetrics.barMotion
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    LedgerAlert {
+        anchors.fill: parent
+        shown: root.model.hasAlert
+        title: root.model.alertTitle
+        message: root.model.alertMessage
+        offersUndo: root.model.alertOffersUndo
+        onDismissed: root.model.dismissAlert()
+        onUndo: root.model.undoTransfers()
+    }
+
+    QtObject {
+        id: _private
+
+        readonly property var emptyRow: ({title: "", isPending: false, accountName: "", tags: [], extraTagText: "", pills: [],
+                                          isSplit: false, isTransfer: false, isLinked: false, amountText: "", isInflow: false,
+                                          chipAccessibleName: "", splitAccessibleName: ""})
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Transactions
+
+// The ledger as the signed-in window shows it: the page over the household's stores, its
+// controls published into the header band, and its category pickers in the app's dropdown.
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SessionPageStores stores
+
+    readonly property TransactionsPageModel model: TransactionsPages.make(root.shell, root.stores, root)
+
+    objectName: "shell-transactions-page"
+
+    TransactionsPage {
+        id: page
+
+        anchors.fill: parent
+        model: root.model
+        windowWidth: root.shell.windowWidth
+        onPickRowCategory: (rowId, chip) => _private.openRowPicker(rowId, chip)
+        onPickBulkCategory: (anchor) => _private.openBulkPicker(anchor)
+    }
+
+    HeaderActions {
+        key: root.shell.headerActions
+        token: root.model
+        view: Component {
+            // Not a bound component: the header builds it in its own place; the page's ids still
+            // resolve through this file's context.
+            TransactionsHeaderControls {
+                model: root.model // qmllint disable unqualified
+                onDownload: root.model.prepareDownload() // qmllint disable unqualified
+            }
+        }
+    }
+
+    ScreenAnchor {
+        id: rowAnchor
+    }
+
+    ScreenAnchor {
+        id: bulkAnchor
+    }
+
+    Component {
+        id: pickerContent
+
+        TransactionCategoryPicker {
+            model: _private.picker // qmllint disable unqualified
+        }
+    }
+
+    QtObject {
+        id: _private
+
+        property CategoryPickerModel picker: null
+        property string pickerRowId: ""
+
+        function present(anchor: ScreenAnchor): void {
+            DropdownPresenter.present(pickerContent, anchor, false, DropdownAlignment.Leading, 0, 0, 4, 4, 12, true);
+        }
+
+        function openRowPicker(rowId: string, chip: Item): void {
+            // A second click on the same chip closes its picker.
+            const isOpen = DropdownPresenter.openAnchor === rowAnchor;
+            if (isOpen && _private.pickerRowId === rowId) {
+                DropdownPresenter.dismiss();
+                return;
+            }
+            if (isOpen)
+                DropdownPresenter.dismiss();
+            _private.pickerRowId = rowId;
+            _private.picker = root.model.makeRowPicker(rowId, root);
+            if (!_private.picker)
+                return;
+            rowAnchor.view = chip;
+            rowAnchor.subRect = Qt.rect(0, 0, root.model.layout.categoryWidth, chip.height);
+            present(rowAnchor);
+        }
+
+        function openBulkPicker(anchor: Item): void {
+            if (DropdownPresenter.openAnchor !== bulkAnchor)
+                _private.picker = root.model.makeBulkPicker(root);
+            bulkAnchor.view = anchor;
+            present(bulkAnchor);
+        }
+    }
+}

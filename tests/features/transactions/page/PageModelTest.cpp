@@ -1,0 +1,387 @@
+#include "features/transactions/bulk/BulkActions.h"
+#include "features/transactions/page/FeedListModel.h"
+#include "features/transactions/page/TransactionsPageModel.h"
+#include "features/transactions/views/CategoryPickerModel.h"
+
+#include "support/NamedCase.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::transactions {
+namespace {
+
+using Content = TransactionsPageModel::Content;
+using Footer = TransactionsPageModel::Footer;
+using Surround = TransactionsPageModel::Surround;
+
+FeedRow row(const char *id, const char *type = "Expense", bool linked = false)
+{
+    FeedRow r;
+    r.id = id;
+    r.type = type;
+    r.categoryId = "food";
+    r.title = QString::fromLatin1(id);
+    r.isLinked = linked;
+    r.isTransfer = std::string(type) == "Transfer";
+    r.pills.push_back({QStringLiteral("food"), QStringLiteral("Food"), {}, {}, {}, {}, {}});
+    return r;
+}
+
+FeedView feedOf(std::vector<FeedRow> rows)
+{
+    FeedView feed;
+    FeedDay day{"2026-12-17", QStringLiteral("Today"), true, {}};
+    for (FeedRow &r : rows) {
+        if (!r.isLinked)
+            feed.selectableIds.insert(r.id);
+        day.rows.push_back(std::move(r));
+    }
+    feed.visibleCount = day.rows.size();
+    feed.months.push_back({"2026-12", QStringLiteral("December 2026"), 100, 40, 60, {}, {day}});
+    return feed;
+}
+
+records::BudgetCategory category(const char *id, const char *type)
+{
+    records::BudgetCategory c;
+    c.id = id;
+    c.name = id;
+    c.type = type;
+    c.isActive = true;
+    return c;
+}
+
+// Records every write and answers when the test says so.
+class FakeActions : public bulk::BulkActions
+{
+public:
+    void updateCategory(const std::vector<std::string> &ids, const records::BudgetCategory &c,
+                        std::function<void(bulk::Answer<bulk::CategoryOutcome>)> done) override
+    {
+        categoryIds = ids;
+        categoryId = c.id.str();
+        categoryDone = std::move(done);
+    }
+    void markAsTransfers(const std::vector<std::string> &ids, std::function<void(bulk::Answer<bulk::TransferOutcome>)> done) override
+    {
+        transferIds = ids;
+        transferDone = std::move(done);
+    }
+    void undoTransfers(const std::string &actionId, std::function<void(bulk::Answer<QString>)> done) override
+    {
+        undoneAction = actionId;
+        undoDone = std::move(done);
+    }
+    void updateRowCategory(const std::string &transactionId, const std::string &id, const std::optional<records::BudgetCategory> &,
+                           std::function<void(bulk::Answer<bool>)> done) override
+    {
+        rowUpdates.emplace_back(transactionId, id);
+        rowDone = std::move(done);
+    }
+
+    std::vector<std::string> categoryIds;
+    std::string categoryId;
+    std::function<void(bulk::Answer<bulk::CategoryOutcome>)> categoryDone;
+    std::vector<std::string> transferIds;
+    std::function<void(bulk::Answer<bulk::TransferOutcome>)> transferDone;
+    std::string undoneAction;
+    std::function<void(bulk::Answer<QString>)> undoDone;
+    std::vector<std::pair<std::string, std::string>> rowUpdates;
+    std::function<void(bulk::Answer<bool>)> rowDone;
+};
+
+struct Page
+{
+    Page()
+    {
+        TransactionsPageModel::Dependencies deps;
+        deps.buildFeed = [this] { return feed; };
+        deps.surround = [this] { return surround; };
+        deps.categories = [this] { return categories; };
+        deps.actions = &actions;
+        deps.openTransaction = [this](const std::string &id) { opened.push_back(id); };
+        deps.loadMore = [this] { ++loads; };
+        model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    FeedView feed;
+    Surround surround;
+    std::vector<records::BudgetCategory> categories{category("salary", "Income"), category("food", "Expense"),
+                                                    category("rent", "Expense")};
+    FakeActions actions;
+    std::vector<std::string> opened;
+    int loads = 0;
+    std::unique_ptr<TransactionsPageModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+struct SurroundCase : testing::NamedCase
+{
+    bool hasRows;
+    const char *search;
+    Surround surround;
+    Content content;
+    Footer footer;
+    const char *text; // the content's or the footer's
+};
+
+class PageSurroundTest : public ::testing::TestWithParam<SurroundCase>
+{
+};
+
+TEST_P(PageSurroundTest, ChoosesWhatFillsThePage)
+{
+    const SurroundCase &c = GetParam();
+    Page page;
+    if (c.hasRows)
+        page.feed = feedOf({row("a")});
+    page.surround = c.surround;
+    page.model->setSearchText(QString::fromUtf8(c.search));
+    page.model->refreshFeed();
+    EXPECT_EQ(page.model->content(), c.content);
+    EXPECT_EQ(page.model->footer(), c.footer);
+    const QString text = c.hasRows ? page.model->footerText() : page.model->contentText();
+    EXPECT_EQ(text.toStdString(), c.text);
+}
+
+Surround loading()
+{
+    Surround s;
+    s.historyIsLoading = true;
+    return s;
+}
+Surround loaded(bool canLoadMore, bool failed = false)
+{
+    Surround s;
+    s.historyIsEmpty = false;
+    s.canLoadMore = canLoadMore;
+    s.pagingFailed = failed;
+    return s;
+}
+Surround searching(bool inProgress, std::optional<QString> note = std::nullopt)
+{
+    Surround s = loaded(true);
+    s.searchInProgress = inProgress;
+    s.searchResultsTerm = "rent";
+    s.truncationNote = std::move(note);
+    return s;
+}
+Surround filterFetch()
+{
+    Surround s = loaded(true);
+    s.filterFetchInProgress = true;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PageSurroundTest,
+    ::testing::Values(
+        SurroundCase{{"firstPageLoads"}, false, "", loading(), Content::Skeleton, Footer::NoFooter, ""},
+        SurroundCase{{"filterMatchesNothing"}, false, "", loaded(false), Content::NoResults, Footer::NoFooter,
+                     "No transactions match your filters."},
+        SurroundCase{{"filterFetchWithoutSearch"}, false, "", filterFetch(), Content::Placeholder, Footer::NoFooter, ""},
+        SurroundCase{{"searchRunsWithoutMatch"}, false, "rent", searching(true), Content::Message, Footer::NoFooter,
+                     "Searching your full history..."},
+        SurroundCase{{"searchEndedShort"}, false, "rent", searching(false, QStringLiteral("searched the newest 5,000")),
+                     Content::Message, Footer::NoFooter, "No matches in the transactions searched (searched the newest 5,000)."},
+        SurroundCase{{"rowsWhileSearching"}, true, "rent", searching(true), Content::Rows, Footer::Progress,
+                     "Searching your full history..."},
+        SurroundCase{{"rowsAfterSearch"}, true, "rent", searching(false), Content::Rows, Footer::NoFooter, ""},
+        SurroundCase{{"rowsPaging"}, true, "", loaded(true), Content::Rows, Footer::Sentinel, ""},
+        SurroundCase{{"pageFailed"}, true, "", loaded(true, true), Content::Rows, Footer::PagingFailed, ""},
+        SurroundCase{{"everythingLoaded"}, true, "", loaded(false), Content::Rows, Footer::EndOfList, "All transactions loaded"}),
+    testing::CaseName{});
+
+TEST(PageModelTest, RowClicksFollowBulkMode)
+{
+    Page page;
+    page.feed = feedOf({row("a"), row("linked", "Expense", true)});
+    page.model->refreshFeed();
+
+    page.model->titleClicked(QStringLiteral("a"));
+    page.model->rowClicked(QStringLiteral("a"));
+    EXPECT_TRUE(page.model->chipClicked(QStringLiteral("a"))); // the picker opens
+    EXPECT_EQ(page.opened, std::vector<std::string>{"a"});
+
+    page.model->toggleBulkMode();
+    page.model->titleClicked(QStringLiteral("a"));
+    EXPECT_EQ(page.model->selectedIds(), (std::set<std::string>{"a"}));
+    EXPECT_FALSE(page.model->chipClicked(QStringLiteral("a")));
+    EXPECT_TRUE(page.model->selectedIds().empty());
+    page.model->rowClicked(QStringLiteral("linked"));
+    page.model->chipClicked(QStringLiteral("linked"));
+    EXPECT_TRUE(page.model->selectedIds().empty());
+    page.model->titleClicked(QStringLiteral("linked")); // a linked row opens, even in bulk mode
+    EXPECT_EQ(page.opened, (std::vector<std::string>{"a", "linked"}));
+
+    page.model->toggleVisibleSelection();
+    EXPECT_TRUE(page.model->allVisibleSelected());
+    EXPECT_EQ(page.model->bulkToggleLabel().toStdString(), "Unselect Visible");
+    EXPECT_EQ(page.model->feed()->index(1).data(FeedListModel::SelectedRole).toBool(), true);
+    page.model->toggleBulkMode();
+    EXPECT_TRUE(page.model->selectedIds().empty());
+    EXPECT_FALSE(page.model->showsBulkBar());
+}
+
+// The backend changes every selected row, also one a filter hid after it was selected; the
+// page must hand it every one, or the hidden row keeps its old category in the loaded lists.
+TEST(PageModelTest, BulkCategoryGoesToEverySelectedRowAndReports)
+{
+    Page page;
+    page.feed = feedOf({row("a"), row("b"), row("t", "Transfer")});
+    page.model->refreshFeed();
+    page.model->toggleBulkMode();
+    page.model->toggleVisibleSelection();
+    page.model->chooseBulkCategory("rent");
+    page.feed = feedOf({row("a")}); // a filter hid b and t
+    page.model->refreshFeed();
+    EXPECT_EQ(page.model->selectedIds().size(), 3u);
+
+    page.model->applyBulkCategory();
+    EXPECT_EQ(page.actions.categoryIds, (std::vector<std::string>{"a", "b", "t"}));
+    EXPECT_EQ(page.actions.categoryId, "rent");
+    EXPECT_EQ(page.model->bulkUpdateLabel().toStdString(), "Updating...");
+    EXPECT_FALSE(page.model->canMarkTransfers());
+    page.model->markSelectedAsTransfers(); // busy: nothing starts
+    EXPECT_TRUE(page.actions.transferIds.empty());
+
+    page.actions.categoryDone({bulk::CategoryOutcome{2, std::nullopt}, {}});
+    EXPECT_TRUE(page.model->selectedIds().empty());
+    EXPECT_TRUE(page.model->isBulkMode());
+    EXPECT_FALSE(page.model->bulkCategory());
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Categories Updated");
+    EXPECT_EQ(page.model->alertMessage().toStdString(), "2 moved to rent \u00B7 1 transfer skipped");
+    page.model->dismissAlert();
+    EXPECT_FALSE(page.model->hasAlert());
+}
+
+TEST(PageModelTest, FailuresKeepTheSelectionAndSayWhy)
+{
+    Page page;
+    page.feed = feedOf({row("a")});
+    page.model->refreshFeed();
+    page.model->toggleBulkMode();
+    page.model->toggleVisibleSelection();
+    page.model->chooseBulkCategory("food");
+    page.model->applyBulkCategory();
+    page.actions.categoryDone({std::nullopt, {}});
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Bulk Action Failed");
+    EXPECT_EQ(page.model->alertMessage().toStdString(), "Try again.");
+    EXPECT_EQ(page.model->selectedIds().size(), 1u);
+    EXPECT_TRUE(page.model->bulkCategory());
+    page.model->dismissAlert();
+
+    page.model->toggleBulkMode();
+    page.model->assignCategory("a", "food"); // the category it has: nothing is sent
+    EXPECT_TRUE(page.actions.rowUpdates.empty());
+    page.model->assignCategory("a", "rent");
+    ASSERT_EQ(page.actions.rowUpdates.size(), 1u);
+    page.actions.rowDone({std::nullopt, QStringLiteral("Month is sealed")});
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Update Failed");
+    EXPECT_EQ(page.model->alertMessage().toStdString(), "Month is sealed");
+}
+
+TEST(PageModelTest, TransfersOfferUndoOnlyWithAnAction)
+{
+    Page page;
+    page.feed = feedOf({row("a"), row("b")});
+    page.model->refreshFeed();
+    page.model->toggleBulkMode();
+    page.model->toggleVisibleSelection();
+    page.model->markSelectedAsTransfers();
+    EXPECT_EQ(page.model->bulkMarkLabel().toStdString(), "Marking...");
+    page.actions.transferDone(
+        {bulk::TransferOutcome{QStringLiteral("Marked 2 transactions as transfers"), QStringLiteral("2 linked to their other account"), "act1"},
+         {}});
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Marked as Transfers");
+    EXPECT_EQ(page.model->alertMessage().toStdString(), "Marked 2 transactions as transfers. 2 linked to their other account.");
+    EXPECT_TRUE(page.model->alertOffersUndo());
+    page.model->undoTransfers();
+    EXPECT_EQ(page.actions.undoneAction, "act1");
+    EXPECT_FALSE(page.model->hasAlert());
+    page.actions.undoDone({QStringLiteral("Restored 2 transactions."), {}});
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Done");
+    EXPECT_EQ(page.model->alertMessage().toStdString(), "Restored 2 transactions.");
+    EXPECT_FALSE(page.model->alertOffersUndo());
+    page.model->dismissAlert();
+
+    page.model->toggleVisibleSelection();
+    page.model->markSelectedAsTransfers();
+    page.actions.transferDone({bulk::TransferOutcome{QStringLiteral("No transactions changed"), {}, std::nullopt}, {}});
+    EXPECT_FALSE(page.model->alertOffersUndo());
+}
+
+TEST(PageModelTest, MarkingStopsAboveOneHundredRows)
+{
+    Page page;
+    std::vector<FeedRow> rows;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 101; ++i)
+        ids.push_back("r" + std::to_string(i));
+    for (const std::string &id : ids)
+        rows.push_back(row(id.c_str()));
+    page.feed = feedOf(std::move(rows));
+    page.model->refreshFeed();
+    page.model->toggleBulkMode();
+    page.model->toggleVisibleSelection();
+    EXPECT_FALSE(page.model->canMarkTransfers());
+    EXPECT_FALSE(page.model->bulkLimitLine().isEmpty());
+    page.model->markSelectedAsTransfers();
+    EXPECT_TRUE(page.actions.transferIds.empty());
+    page.model->rowClicked(QStringLiteral("r0"));
+    EXPECT_TRUE(page.model->canMarkTransfers());
+    EXPECT_TRUE(page.model->bulkLimitLine().isEmpty());
+}
+
+TEST(PageModelTest, BulkPickerOffersWhatFitsTheSelection)
+{
+    Page page;
+    page.feed = feedOf({row("pay", "Income"), row("shop", "Expense")});
+    page.model->refreshFeed();
+    page.model->toggleBulkMode();
+    page.model->toggleVisibleSelection();
+    page.model->chooseBulkCategory("rent");
+    EXPECT_EQ(page.model->bulkCategoryCandidates().size(), 3u); // mixed types: every one
+    page.model->rowClicked(QStringLiteral("shop")); // only income left: rent no longer fits
+    EXPECT_FALSE(page.model->bulkCategory());
+    ASSERT_EQ(page.model->bulkCategoryCandidates().size(), 1u);
+
+    QObject owner;
+    CategoryPickerModel *picker = page.model->makeBulkPicker(&owner);
+    ASSERT_TRUE(picker);
+    picker->choose(1); // the one group's one category
+    EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "salary");
+}
+
+TEST(PageModelTest, PagingAsksOnlyWhenItMay)
+{
+    Page page;
+    page.feed = feedOf({row("a")});
+    page.feed.tailIds = {"a"};
+    page.surround = loaded(true);
+    page.model->refreshFeed();
+    page.model->rowShown(QStringLiteral("a"));
+    page.model->setSentinelVisible(true);
+    EXPECT_EQ(page.loads, 2);
+    page.model->setSearchText(QStringLiteral("rent"));
+    page.model->setSentinelVisible(true);
+    EXPECT_EQ(page.loads, 2);
+    EXPECT_TRUE(page.model->hasActiveFilters());
+}
+
+TEST(PageModelTest, SearchFieldWidthFollowsThePage)
+{
+    Page page;
+    QSignalSpy changes(page.model.get(), &TransactionsPageModel::pageWidthChanged);
+    page.model->setPageWidth(801); // stored as 800
+    EXPECT_EQ(page.model->searchFieldWidth(), 301);
+    page.model->setPageWidth(799.5);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+} // namespace
+} // namespace fenlark::transactions

@@ -241,11 +241,17 @@ Item {
                                                  : (root.isBulkMode ? LedgerMetrics.bulkChipOpacity : 1)
                     Accessible.role: pickable ? Accessible.Button : Accessible.StaticText
                     Accessible.name: pickable ? root.row.chipAccessibleName : ""
-                    Controls.ToolTip.visible: root.row.isTransfer && chipHover.hovered
-                    Controls.ToolTip.text: root.transferChipHelp
-
                     HoverHandler {
                         id: chipHover
+                    }
+
+                    // Made only while shown: rows are many, a tooltip each would cost.
+                    Loader {
+                        active: root.row.isTransfer && chipHover.hovered
+                        sourceComponent: Controls.ToolTip {
+                            visible: true
+                            text: root.transferChipHelp
+                        }
                     }
 
                     MouseArea {

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
@@ -23,6 +21,9 @@ Item {
         root.model.pageWidth: root.width
     }
 
+    // The list's header, footer and month headers are components the list makes itself, which
+    // Qt 6.4 refuses to make bound; they reach the page through its ids instead.
+    // qmllint disable unqualified
     ListView {
         id: list
 
@@ -167,6 +168,8 @@ Item {
             }
         }
     }
+
+    // qmllint enable unqualified
 
     TransactionsSkeleton {
         visible: root.model.content === TransactionsPageModel.Skeleton

@@ -72,7 +72,8 @@ QString compactWholeMagnitude(double magnitude)
     const double tenths = std::round(millions * 10) / 10;
     if (millions < 9.95 && tenths != std::floor(tenths))
         return QStringLiteral("$%1M").arg(tenths, 0, 'f', 1);
-    return dollars(millions < 9.95 ? tenths : std::round(millions)) + QLatin1Char('M');
+    // Millions are plain digits, never grouped: 1,234,567,890 reads $1235M.
+    return QStringLiteral("$%1M").arg(qint64(millions < 9.95 ? tenths : std::round(millions)));
 }
 
 QString wholeDollarMagnitude(double magnitude)
@@ -202,9 +203,14 @@ QString signedWhole(double amount, const std::string &localeId)
     return (amount > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + text;
 }
 
+// Halves round up, towards zero for negatives: -2.5 reads ($2), -0.5 reads $0.
 QString whole(double amount)
 {
-    return bracketed(amount, wholeDollarMagnitude);
+    double rounded = std::floor(amount + 0.5);
+    if (!(std::fabs(rounded) >= 1))
+        rounded = 0;
+    const QString body = wholeDollarMagnitude(std::fabs(rounded));
+    return rounded < 0 ? QLatin1Char('(') + body + QLatin1Char(')') : body;
 }
 
 QString compact(double amount)

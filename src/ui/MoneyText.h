@@ -50,14 +50,15 @@ QString receivedOrSpent(double amount, const MoneyFormatter &formatter = sharedF
 QString wholeMagnitude(double amount, const std::string &localeId = "en_US");
 // +$120 or −$120 (U+2212) on the whole magnitude; no sign when it rounds to $0.
 QString signedWhole(double amount, const std::string &localeId = "en_US");
-// $12,400; negatives that round to a dollar or more in parentheses: ($1,234).
+// $12,400; halves round up, towards zero for negatives (-2.5 reads ($2)); negatives that round
+// to a dollar or more in parentheses: ($1,234).
 QString whole(double amount);
 
 // $950, $12.3K, -$1.2M: one fraction digit below 100 of the unit, ties to even, the unit chosen
 // before rounding (999,950 gives $1,000K); "$—" for a value that is not a number.
 QString compact(double amount);
-// $9,999 below ten thousand, $12K below a million, $1.3M or $12M above; negatives in
-// parentheses: ($1,234).
+// $9,999 below ten thousand, $12K below a million, $1.3M or $12M above (millions never
+// grouped: $1235M); the magnitude rounds halves away from zero; negatives in parentheses.
 QString compactWhole(double amount);
 
 } // namespace MoneyText

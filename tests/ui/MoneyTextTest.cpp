@@ -168,6 +168,36 @@ const MoneyCase kCases[] = {
     {S::CompactWhole, 12000000, "$12M"},
     {S::CompactWhole, -1234, "($1,234)"},
     {S::CompactWhole, -0.2, "$0"},
+
+    // The rail's and the categories page's texts, at every threshold: the magnitude rounds
+    // halves away from zero, thousands are counted from the unrounded amount.
+    {S::CompactWhole, 0.49, "$0"},
+    {S::CompactWhole, -0.4, "$0"},
+    {S::CompactWhole, 0.5, "$1"},
+    {S::CompactWhole, -0.5, "($1)"},
+    {S::CompactWhole, -2.5, "($3)"},
+    {S::CompactWhole, 1234.5, "$1,235"},
+    {S::CompactWhole, 9999.49, "$9,999"},
+    {S::CompactWhole, 9999.5, "$10K"},
+    {S::CompactWhole, 12345, "$12K"},
+    {S::CompactWhole, 999499, "$999K"},
+    {S::CompactWhole, 999500, "$1M"},
+    {S::CompactWhole, 1250000, "$1.3M"},
+    {S::CompactWhole, 9940000, "$9.9M"},
+    {S::CompactWhole, 9950000, "$10M"},
+    {S::CompactWhole, 12500000, "$13M"},
+    {S::CompactWhole, 1234567890, "$1235M"},
+    {S::CompactWhole, -25000, "($25K)"},
+
+    // Whole dollars round halves up, towards zero for negatives.
+    {S::Whole, 0.4, "$0"},
+    {S::Whole, -0.4, "$0"},
+    {S::Whole, -0.5, "$0"},
+    {S::Whole, 2.5, "$3"},
+    {S::Whole, -0.6, "($1)"},
+    {S::Whole, -2.5, "($2)"},
+    {S::Whole, 1234567.8, "$1,234,568"},
+    {S::Whole, 9999.5, "$10,000"},
 };
 
 TEST(MoneyTextTest, EveryStyleFollowsTheTable)

@@ -6,11 +6,6 @@ namespace fenlark::ui::kit {
 
 namespace {
 
-bool isTrimmed(QChar c)
-{
-    return c.isSpace() || c == u'#';
-}
-
 int hexDigit(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -24,15 +19,19 @@ int hexDigit(QChar c)
 
 } // namespace
 
-std::optional<QColor> colorFromHex(QStringView text)
+std::optional<QColor> colorFromHex(QStringView text, HexDigits digits)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isTrimmed(text[begin]))
+    const bool trimsHashes = digits == HexDigits::Six;
+    while (begin < end && (text[begin].isSpace() || (trimsHashes && text[begin] == u'#')))
         ++begin;
-    while (end > begin && isTrimmed(text[end - 1]))
+    while (end > begin && (text[end - 1].isSpace() || (trimsHashes && text[end - 1] == u'#')))
         --end;
-    if (end - begin != 6)
+    if (!trimsHashes && begin < end && text[begin] == u'#')
+        ++begin;
+    const qsizetype length = end - begin;
+    if (length != 6 && !(length == 3 && digits == HexDigits::ThreeOrSix))
         return std::nullopt;
     QRgb rgb = 0;
     for (qsizetype i = begin; i < end; ++i) {
@@ -40,6 +39,8 @@ std::optional<QColor> colorFromHex(QStringView text)
         if (digit < 0)
             return std::nullopt;
         rgb = (rgb << 4) | QRgb(digit);
+        if (length == 3)
+            rgb = (rgb << 4) | QRgb(digit);
     }
     return QColor::fromRgb(rgb);
 }

@@ -7,9 +7,18 @@
 
 namespace fenlark::ui::kit {
 
-// A colour from exactly six hexadecimal digits once white space, line breaks and '#' are trimmed
-// from both ends ("#0477D9", " 0477d9\n"); anything else gives no colour.
-std::optional<QColor> colorFromHex(QStringView text);
+// How many digits a hex colour text may have.
+enum class HexDigits {
+    // Exactly six once white space, line breaks and '#' are trimmed from both ends ("#0477D9",
+    // " 0477d9\n"): the colour pickers' reading.
+    Six,
+    // Three or six after white space and line breaks are trimmed and one leading '#' dropped;
+    // three digits are doubled ("#abc" is "aabbcc"): how a category's colour is drawn.
+    ThreeOrSix,
+};
+
+// A colour from hexadecimal digits read as `digits` says; anything else gives no colour.
+std::optional<QColor> colorFromHex(QStringView text, HexDigits digits = HexDigits::Six);
 
 // `first` moved by `fraction` (clamped to 0...1) towards `second`, per sRGB component and opacity.
 // When either is not a valid colour the result is `second`.

@@ -41,6 +41,28 @@ TEST(ColorMathTest, SixHexDigitsAfterTrimmingMakeAColour)
     }
 }
 
+TEST(ColorMathTest, ThreeOrSixDigitsWithOneLeadingHashAsCategoriesAreDrawn)
+{
+    const HexCase cases[] = {
+        {"#ABC", 0xAABBCC},        // three digits are doubled
+        {"abc", 0xAABBCC},
+        {" 1e293b\n", 0x1E293B},
+        {"#0477d9", 0x0477D9},
+        {"12345", std::nullopt},
+        {"#GGGGGG", std::nullopt},
+        {"##123456", std::nullopt}, // one '#' only
+        {"123456#", std::nullopt},  // and only in front
+        {"#12", std::nullopt},
+        {"  ", std::nullopt},
+    };
+    for (const HexCase &c : cases) {
+        const std::optional<QColor> colour = colorFromHex(QString::fromUtf8(c.text), fenlark::ui::kit::HexDigits::ThreeOrSix);
+        ASSERT_EQ(colour.has_value(), c.rgb.has_value()) << c.text;
+        if (colour)
+            EXPECT_EQ(colour->rgb() & 0xFFFFFF, *c.rgb) << c.text;
+    }
+}
+
 int channelDistance(const QColor &a, const QColor &b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()),

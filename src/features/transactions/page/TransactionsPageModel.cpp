@@ -3,7 +3,9 @@
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/bulk/BulkSelection.h"
 #include "features/transactions/bulk/BulkTexts.h"
-#include "features/transactions/page/FeedListModel.h"
+#include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsWidth.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 #include "ui/MoneyText.h"
@@ -11,7 +13,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <map>
+#include <QAbstractItemModel>
 
 namespace fenlark::transactions {
 
@@ -27,32 +29,10 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// The picker's groups: categories under their group's name in the order the groups are
-// listed, then those without a known group under "Other".
-std::vector<PickerGroup> pickerGroups(const std::vector<records::BudgetCategory> &categories,
-                                      const std::vector<records::BudgetCategoryGroup> &groups)
+std::vector<CategoryPickerGroup> pickerGroups(const std::vector<records::BudgetCategory> &categories,
+                                              const std::function<std::vector<records::BudgetCategoryGroup>()> &groups)
 {
-    std::vector<PickerGroup> result;
-    std::map<std::string, std::size_t> indexOf;
-    for (const records::BudgetCategoryGroup &group : groups) {
-        indexOf.emplace(group.id.str(), result.size());
-        result.push_back({QString::fromUtf8(group.id.view()), QString::fromUtf8(group.name.view()), {}});
-    }
-    PickerGroup other{QStringLiteral("other"), tr("Other"), {}};
-    for (const records::BudgetCategory &category : categories) {
-        const auto found = category.categoryGroupId ? indexOf.find(category.categoryGroupId->str()) : indexOf.end();
-        if (found == indexOf.end())
-            other.categories.push_back(category);
-        else
-            result[found->second].categories.push_back(category);
-    }
-    std::vector<PickerGroup> kept;
-    for (PickerGroup &group : result)
-        if (!group.categories.empty())
-            kept.push_back(std::move(group));
-    if (!other.categories.empty())
-        kept.push_back(std::move(other));
-    return kept;
+    return CategoryPickerGroup::build(categories, groups ? groups() : std::vector<records::BudgetCategoryGroup>{});
 }
 
 } // namespace
@@ -60,9 +40,10 @@ std::vector<PickerGroup> pickerGroups(const std::vector<records::BudgetCategory>
 TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
-    , m_feed(new FeedListModel(this))
+    , m_feed(new FeedSelectionModel(this))
     , m_layout(new RowLayoutModel(this))
 {
+    m_feed->setSourceModel(m_deps.feedSource);
 }
 
 TransactionsPageModel::~TransactionsPageModel()
@@ -92,35 +73,69 @@ void TransactionsPageModel::setSearchText(const QString &text)
     Q_EMIT searchTextChanged();
     Q_EMIT narrowingChanged();
     refreshFeed();
-    if (m_deps.search)
-        m_deps.search(text.trimmed().toStdString());
+    if (m_deps.searchChanged)
+        m_deps.searchChanged(text);
 }
 
 bool TransactionsPageModel::hasActiveFilters() const
 {
-    return isSearchActive() || m_typeScope != QLatin1String("All")
-        || (m_deps.activeFilterCount && m_deps.activeFilterCount() > 0);
+    return isSearchActive() || m_type != TransactionTypeScope::All || m_filter.activeFilterCount() > 0;
+}
+
+QString TransactionsPageModel::typeScope() const
+{
+    const std::string_view raw = rawValue(m_type);
+    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
 }
 
 void TransactionsPageModel::setTypeScope(const QString &rawValue)
 {
-    if (rawValue == m_typeScope)
+    setType(typeScopeFromRaw(rawValue.toStdString()).value_or(TransactionTypeScope::All));
+}
+
+void TransactionsPageModel::setType(TransactionTypeScope type)
+{
+    if (type == m_type)
         return;
-    m_typeScope = rawValue;
+    m_type = type;
     Q_EMIT narrowingChanged();
     refreshFeed();
 }
 
+void TransactionsPageModel::setFilter(const TransactionsFilterState &filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    Q_EMIT narrowingChanged();
+    if (m_deps.filterChanged)
+        m_deps.filterChanged(m_filter);
+    refreshFeed();
+}
+
+void TransactionsPageModel::reset()
+{
+    setSearchText({});
+    setType(TransactionTypeScope::All);
+    setFilter({});
+}
+
+bool TransactionsPageModel::computeAllVisibleSelected() const
+{
+    if (m_facts.selectableCount == 0 || m_selected.size() < m_facts.selectableCount)
+        return false;
+    std::size_t selectedShown = 0;
+    for (const std::string &id : m_selected)
+        if (isSelectable(id))
+            ++selectedShown;
+    return selectedShown >= m_facts.selectableCount;
+}
+
 void TransactionsPageModel::refreshFeed()
 {
-    if (m_deps.buildFeed) {
-        FeedView next = m_deps.buildFeed();
-        if (!(next == m_feedView)) {
-            m_feedView = std::move(next);
-            m_feed->setFeed(m_feedView);
-        }
-    }
-    const bool all = bulk::allSelected(m_selected, m_feedView.selectableIds);
+    if (m_deps.refreshFeed)
+        m_facts = m_deps.refreshFeed();
+    const bool all = computeAllVisibleSelected();
     if (all != m_allVisibleSelected) {
         m_allVisibleSelected = all;
         Q_EMIT bulkChanged();
@@ -138,7 +153,7 @@ void TransactionsPageModel::refreshSurround()
 
     Content content = Content::Rows;
     QString contentText;
-    if (m_feedView.visibleCount == 0) {
+    if (m_facts.visibleCount == 0) {
         if (s.historyIsEmpty && s.historyIsLoading) {
             content = Content::Skeleton;
         } else if (s.filterFetchInProgress && !searching) {
@@ -157,7 +172,7 @@ void TransactionsPageModel::refreshSurround()
 
     Footer footer = Footer::NoFooter;
     QString footerText;
-    if (m_feedView.visibleCount > 0) {
+    if (m_facts.visibleCount > 0) {
         if (searching) {
             if (s.searchInProgress) {
                 footer = Footer::Progress;
@@ -192,7 +207,7 @@ void TransactionsPageModel::setOpenQuestions(const std::set<std::string> &ids)
 
 QString TransactionsPageModel::searchSummaryText() const
 {
-    const auto count = static_cast<qint64>(m_feedView.visibleCount);
+    const auto count = static_cast<qint64>(m_facts.visibleCount);
     return QLocale().toString(count) + (count == 1 ? tr(" transaction in search") : tr(" transactions in search"));
 }
 
@@ -208,29 +223,12 @@ QString TransactionsPageModel::searchSecondaryText() const
 
 QString TransactionsPageModel::searchTotalText() const
 {
-    return ui::MoneyText::full(m_feedView.visibleTotal);
-}
-
-QVariantMap TransactionsPageModel::monthHeader(const QString &monthId) const
-{
-    const std::string id = monthId.toStdString();
-    for (const FeedMonth &month : m_feedView.months) {
-        if (month.id != id)
-            continue;
-        return {{QStringLiteral("label"), month.label},
-                {QStringLiteral("incomeText"), ui::MoneyText::full(month.income)},
-                {QStringLiteral("outflowText"), ui::MoneyText::full(month.outflow)},
-                {QStringLiteral("scopeNote"), month.scopeNote},
-                {QStringLiteral("netText"), ui::MoneyText::full(month.net)}};
-    }
-    return {{QStringLiteral("label"), QString()},      {QStringLiteral("incomeText"), QString()},
-            {QStringLiteral("outflowText"), QString()}, {QStringLiteral("scopeNote"), QString()},
-            {QStringLiteral("netText"), QString()}};
+    return ui::MoneyText::full(m_facts.visibleTotal);
 }
 
 bool TransactionsPageModel::isSelectable(const std::string &rowId) const
 {
-    const FeedRow *row = m_feedView.row(rowId);
+    const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;
     return row && !row->isLinked;
 }
 
@@ -258,8 +256,8 @@ bool TransactionsPageModel::chipClicked(const QString &rowId)
             toggle(id);
         return false;
     }
-    const FeedRow *row = m_feedView.row(id);
-    return row && !row->isSplit && !row->isTransfer && !row->pills.empty();
+    const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
+    return row && !row->isSplit && !row->isTransfer && row->hasPills;
 }
 
 std::vector<records::BudgetCategory> TransactionsPageModel::categories() const
@@ -270,14 +268,13 @@ std::vector<records::BudgetCategory> TransactionsPageModel::categories() const
 CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, QObject *owner)
 {
     const std::string id = rowId.toStdString();
-    const FeedRow *row = m_feedView.row(id);
+    const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
     if (!row)
         return nullptr;
     const auto candidates = bulk::categoriesInScope(bulk::assignableCategories(categories()),
                                                     bulk::scopeForTypes({row->type}));
-    auto *picker = new CategoryPickerModel(
-        pickerGroups(candidates, m_deps.categoryGroups ? m_deps.categoryGroups() : std::vector<records::BudgetCategoryGroup>{}),
-        {256, fromStd(row->categoryId), {}, false}, owner);
+    auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_deps.categoryGroups),
+                                           {256, fromStd(row->categoryId), {}, false}, owner);
     QPointer<TransactionsPageModel> self(this);
     connect(picker, &CategoryPickerModel::categorySelected, this, [self, id](const QString &categoryId) {
         if (self)
@@ -288,10 +285,8 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, 
 
 CategoryPickerModel *TransactionsPageModel::makeBulkPicker(QObject *owner)
 {
-    auto *picker = new CategoryPickerModel(
-        pickerGroups(bulkCategoryCandidates(),
-                     m_deps.categoryGroups ? m_deps.categoryGroups() : std::vector<records::BudgetCategoryGroup>{}),
-        {352, fromStd(m_bulkCategoryId.value_or(std::string())), {}, false}, owner);
+    auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_deps.categoryGroups),
+                                           {352, fromStd(m_bulkCategoryId.value_or(std::string())), {}, false}, owner);
     QPointer<TransactionsPageModel> self(this);
     connect(picker, &CategoryPickerModel::categorySelected, this, [self](const QString &categoryId) {
         if (self)
@@ -302,7 +297,7 @@ CategoryPickerModel *TransactionsPageModel::makeBulkPicker(QObject *owner)
 
 void TransactionsPageModel::assignCategory(const std::string &rowId, const std::string &categoryId)
 {
-    const FeedRow *row = m_feedView.row(rowId);
+    const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;
     if (!row || row->categoryId == categoryId || !m_deps.actions)
         return;
     std::optional<records::BudgetCategory> category;
@@ -332,7 +327,7 @@ void TransactionsPageModel::setSelection(std::set<std::string> selected)
         return;
     m_selected = std::move(selected);
     m_feed->setSelection(m_selected);
-    m_allVisibleSelected = bulk::allSelected(m_selected, m_feedView.selectableIds);
+    m_allVisibleSelected = computeAllVisibleSelected();
     pruneBulkCategory();
     Q_EMIT bulkChanged();
 }
@@ -357,7 +352,9 @@ void TransactionsPageModel::toggleBulkMode()
 
 void TransactionsPageModel::toggleVisibleSelection()
 {
-    setSelection(bulk::toggledVisible(m_selected, m_feedView.selectableIds));
+    const std::vector<std::string> shown = m_deps.selectableIds ? m_deps.selectableIds() : std::vector<std::string>{};
+    const std::set<std::string> selectable(shown.begin(), shown.end());
+    setSelection(bulk::toggledVisible(m_selected, selectable));
 }
 
 void TransactionsPageModel::clearSelection()
@@ -369,7 +366,7 @@ std::vector<records::BudgetCategory> TransactionsPageModel::bulkCategoryCandidat
 {
     std::set<std::string> types;
     for (const std::string &id : m_selected)
-        if (const FeedRow *row = m_feedView.row(id); row && !row->isTransfer)
+        if (const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt; row && !row->isTransfer)
             types.insert(row->type);
     return bulk::categoriesInScope(bulk::assignableCategories(categories()), bulk::scopeForTypes(types));
 }
@@ -536,14 +533,6 @@ void TransactionsPageModel::undoTransfers()
     });
 }
 
-void TransactionsPageModel::loadMoreIfNeeded()
-{
-    if (isSearchActive() || m_surround.historyIsLoading || !m_surround.canLoadMore || m_surround.isOffline)
-        return;
-    if (m_deps.loadMore)
-        m_deps.loadMore();
-}
-
 void TransactionsPageModel::retryPaging()
 {
     if (m_deps.retryPaging)
@@ -552,20 +541,44 @@ void TransactionsPageModel::retryPaging()
 
 void TransactionsPageModel::setSentinelVisible(bool visible)
 {
-    m_isSentinelVisible = visible;
-    if (visible)
-        loadMoreIfNeeded();
+    // Told after this turn: asking for a page changes the footer that shows the sentinel.
+    QMetaObject::invokeMethod(
+        this,
+        [this, visible] {
+            if (m_deps.sentinelVisible)
+                m_deps.sentinelVisible(visible);
+        },
+        Qt::QueuedConnection);
 }
 
 void TransactionsPageModel::rowShown(const QString &rowId)
 {
-    if (m_feedView.tailIds.count(rowId.toStdString()))
-        loadMoreIfNeeded();
+    if (m_deps.rowShown)
+        m_deps.rowShown(rowId.toStdString(), m_facts.tailIds);
+}
+
+void TransactionsPageModel::setDark(bool dark)
+{
+    if (dark == m_isDark)
+        return;
+    m_isDark = dark;
+    if (m_deps.setDark)
+        m_deps.setDark(dark);
+    Q_EMIT isDarkChanged();
+}
+
+void TransactionsPageModel::setLink(PendingTransactionLink *link)
+{
+    m_link = link;
+    if (link)
+        connect(link, &PendingTransactionLink::alertChanged, this, &TransactionsPageModel::alertChanged);
+    Q_EMIT alertChanged();
 }
 
 bool TransactionsPageModel::hasAlert() const
 {
-    return m_bulkError || m_categoryError || m_nothingToDownload || m_transferResult || m_bulkSuccess;
+    return m_bulkError || m_categoryError || m_nothingToDownload || m_transferResult || m_bulkSuccess
+        || (m_link && m_link->isAlertShown());
 }
 
 QString TransactionsPageModel::alertTitle() const
@@ -580,6 +593,8 @@ QString TransactionsPageModel::alertTitle() const
         return tr("Marked as Transfers");
     if (m_bulkSuccess)
         return m_bulkSuccess->first.isEmpty() ? tr("Done") : m_bulkSuccess->first;
+    if (m_link && m_link->isAlertShown())
+        return m_link->alertTitle();
     return {};
 }
 
@@ -595,6 +610,8 @@ QString TransactionsPageModel::alertMessage() const
         return m_transferResult->message;
     if (m_bulkSuccess)
         return m_bulkSuccess->second;
+    if (m_link && m_link->isAlertShown())
+        return m_link->alertMessage();
     return {};
 }
 
@@ -613,14 +630,16 @@ void TransactionsPageModel::dismissAlert()
         m_nothingToDownload = false;
     else if (m_transferResult)
         m_transferResult.reset();
-    else
+    else if (m_bulkSuccess)
         m_bulkSuccess.reset();
+    else if (m_link)
+        m_link->dismissAlert();
     Q_EMIT alertChanged();
 }
 
 bool TransactionsPageModel::prepareDownload()
 {
-    if (m_feedView.visibleCount > 0)
+    if (m_facts.visibleCount > 0)
         return true;
     m_nothingToDownload = true;
     Q_EMIT alertChanged();

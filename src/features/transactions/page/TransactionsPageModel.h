@@ -2,8 +2,10 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
-#include "features/transactions/page/FeedView.h"
+#include "features/transactions/filter/TransactionTypeScope.h"
+#include "features/transactions/filter/TransactionsFilterState.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,8 +26,30 @@ class BulkActions;
 namespace fenlark::transactions {
 
 class CategoryPickerModel;
-class FeedListModel;
+class PendingTransactionLink;
+class FeedSelectionModel;
 class RowLayoutModel;
+
+// What the page needs to know of one shown row.
+struct RowFacts
+{
+    std::string type;
+    std::string categoryId;
+    bool isTransfer = false;
+    bool isLinked = false; // cannot be selected
+    bool isSplit = false;
+    bool hasPills = false;
+};
+
+// What the page needs to know of the whole feed after a refresh.
+struct FeedFacts
+{
+    std::size_t visibleCount = 0;
+    double visibleTotal = 0;
+    std::size_t selectableCount = 0;
+    std::vector<std::string> tailIds; // showing one of these pages on
+    bool operator==(const FeedFacts &) const = default;
+};
 
 // The ledger page's state: the feed it shows and what surrounds it (skeleton, empty lines,
 // footers, search summary), the bulk selection and its bar, the pickers and the alerts. QML
@@ -35,14 +59,15 @@ class TransactionsPageModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The ledger page makes its model.")
-    Q_MOC_INCLUDE("features/transactions/page/FeedListModel.h")
+    Q_MOC_INCLUDE("features/transactions/page/FeedSelectionModel.h")
     Q_MOC_INCLUDE("features/transactions/page/TransactionsWidth.h")
     Q_MOC_INCLUDE("features/transactions/views/CategoryPickerModel.h")
-    Q_PROPERTY(fenlark::transactions::FeedListModel *feed READ feed CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::FeedSelectionModel *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::RowLayoutModel *layout READ layout CONSTANT FINAL)
     Q_PROPERTY(double pageWidth READ pageWidth WRITE setPageWidth NOTIFY pageWidthChanged FINAL)
     Q_PROPERTY(int searchFieldWidth READ searchFieldWidth NOTIFY pageWidthChanged FINAL)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
+    Q_PROPERTY(QString typeScope READ typeScope WRITE setTypeScope NOTIFY narrowingChanged FINAL)
     Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY narrowingChanged FINAL)
     // What fills the page where there are no rows; Rows while the feed has some.
     Q_PROPERTY(Content content READ content NOTIFY surroundChanged FINAL)
@@ -68,6 +93,7 @@ class TransactionsPageModel : public QObject
     Q_PROPERTY(bool canMarkTransfers READ canMarkTransfers NOTIFY bulkChanged FINAL)
     Q_PROPERTY(QString bulkLimitLine READ bulkLimitLine NOTIFY bulkChanged FINAL)
     Q_PROPERTY(QString bulkToggleLabel READ bulkToggleLabel NOTIFY bulkChanged FINAL)
+    Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged FINAL)
     Q_PROPERTY(bool hasAlert READ hasAlert NOTIFY alertChanged FINAL)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged FINAL)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged FINAL)
@@ -97,7 +123,12 @@ public:
 
     struct Dependencies
     {
-        std::function<FeedView()> buildFeed;
+        // The feed's list model, entries of which the page's list draws.
+        QAbstractItemModel *feedSource = nullptr;
+        // Rebuilds the feed when its input changed and answers what it now shows.
+        std::function<FeedFacts()> refreshFeed;
+        std::function<std::optional<RowFacts>(const std::string &id)> rowFacts;
+        std::function<std::vector<std::string>()> selectableIds;
         std::function<Surround()> surround;
         std::function<std::vector<records::BudgetCategory>()> categories;
         std::function<std::vector<records::BudgetCategoryGroup>()> categoryGroups;
@@ -105,18 +136,23 @@ public:
         std::function<void(const std::string &transactionId)> openTransaction;
         std::function<void()> openAddTransaction;
         std::function<void()> reloadHistory; // after a bulk change the page cannot patch
-        std::function<void(const std::string &term)> search;
-        std::function<void()> loadMore;
+        // The search text changed (the feed was refreshed already).
+        std::function<void(const QString &text)> searchChanged;
+        std::function<void(const TransactionsFilterState &filter)> filterChanged;
+        // Paging: the sentinel shows or hides, a row came on screen, a failed page is retried.
+        std::function<void(bool visible)> sentinelVisible;
+        std::function<void(const std::string &id, const std::vector<std::string> &tailIds)> rowShown;
         std::function<void()> retryPaging;
-        std::function<int()> activeFilterCount;
+        // The rows' pill colours follow the appearance.
+        std::function<void(bool dark)> setDark;
     };
 
     explicit TransactionsPageModel(Dependencies dependencies, QObject *parent = nullptr);
     ~TransactionsPageModel() override;
 
-    FeedListModel *feed() const { return m_feed; }
+    FeedSelectionModel *feed() const { return m_feed; }
     RowLayoutModel *layout() const { return m_layout; }
-    const FeedView &feedView() const { return m_feedView; }
+    const FeedFacts &facts() const { return m_facts; }
     double pageWidth() const { return m_pageWidth; }
     void setPageWidth(double width);
     int searchFieldWidth() const;
@@ -124,21 +160,24 @@ public:
     void setSearchText(const QString &text);
     bool isSearchActive() const { return !m_searchText.trimmed().isEmpty(); }
     bool hasActiveFilters() const;
-    QString typeScope() const { return m_typeScope; }
+    TransactionTypeScope type() const { return m_type; }
+    QString typeScope() const;
     void setTypeScope(const QString &rawValue);
+    void setType(TransactionTypeScope type);
+    const TransactionsFilterState &filter() const { return m_filter; }
+    void setFilter(const TransactionsFilterState &filter);
+    // The header's reset: no search, every type, no filter.
+    Q_INVOKABLE void reset();
 
     Content content() const { return m_content; }
     QString contentText() const { return m_contentText; }
     Footer footer() const { return m_footer; }
     QString footerText() const { return m_footerText; }
     bool showsOfflineNote() const { return m_showsOfflineNote; }
-    bool showsSearchHeader() const { return isSearchActive() && m_feedView.visibleCount > 0; }
+    bool showsSearchHeader() const { return isSearchActive() && m_facts.visibleCount > 0; }
     QString searchSummaryText() const;
     QString searchSecondaryText() const;
     QString searchTotalText() const;
-
-    // The month header's texts: label, incomeText, outflowText, scopeNote, netText.
-    Q_INVOKABLE QVariantMap monthHeader(const QString &monthId) const;
 
     // Rebuilds the feed and what surrounds it; the selection keeps ids that left the feed.
     Q_INVOKABLE void refreshFeed();
@@ -185,10 +224,14 @@ public:
     Q_INVOKABLE void undoTransfers();
 
     // Paging and the header's reset.
-    Q_INVOKABLE void loadMoreIfNeeded();
     Q_INVOKABLE void retryPaging();
     Q_INVOKABLE void setSentinelVisible(bool visible);
     Q_INVOKABLE void rowShown(const QString &rowId);
+
+    bool isDark() const { return m_isDark; }
+    void setDark(bool dark);
+    // The link the page was opened with; its alert is the page's last.
+    void setLink(PendingTransactionLink *link);
 
     // The one alert shown at a time: errors first, then the outcome of a bulk change.
     bool hasAlert() const;
@@ -206,28 +249,33 @@ Q_SIGNALS:
     void surroundChanged();
     void bulkChanged();
     void alertChanged();
+    void isDarkChanged();
+    // The household's tags or accounts changed (the filter menu offers them).
+    void tagsChanged();
+    void accountsChanged();
 
 private:
     void setSelection(std::set<std::string> selected);
     void toggle(const std::string &rowId);
     bool isSelectable(const std::string &rowId) const;
+    bool computeAllVisibleSelected() const;
     void pruneBulkCategory();
     std::vector<records::BudgetCategory> categories() const;
 
     Dependencies m_deps;
-    FeedListModel *m_feed;
+    FeedSelectionModel *m_feed;
     RowLayoutModel *m_layout;
-    FeedView m_feedView;
+    FeedFacts m_facts;
     double m_pageWidth = 1200;
     QString m_searchText;
-    QString m_typeScope = QStringLiteral("All");
+    TransactionTypeScope m_type = TransactionTypeScope::All;
+    TransactionsFilterState m_filter;
     Content m_content = Content::Skeleton;
     QString m_contentText;
     Footer m_footer = Footer::NoFooter;
     QString m_footerText;
     bool m_showsOfflineNote = false;
     Surround m_surround;
-    bool m_isSentinelVisible = false;
 
     bool m_isBulkMode = false;
     std::set<std::string> m_selected;
@@ -246,6 +294,8 @@ private:
     };
     std::optional<TransferAlert> m_transferResult;
     bool m_nothingToDownload = false;
+    QPointer<PendingTransactionLink> m_link;
+    bool m_isDark = false;
     // The page may go while a write is on its way.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

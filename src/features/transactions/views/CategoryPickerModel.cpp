@@ -55,13 +55,13 @@ QString prefill(const QString &search)
     return trimmedSpacesAndTabs(firstCharacters(words.join(QLatin1Char(' ')), 80));
 }
 
-std::vector<PickerGroup> visibleGroups(const std::vector<PickerGroup> &groups, const QString &query)
+std::vector<CategoryPickerGroup> visibleGroups(const std::vector<CategoryPickerGroup> &groups, const QString &query)
 {
     if (query.isEmpty())
         return groups;
-    std::vector<PickerGroup> result;
-    for (const PickerGroup &group : groups) {
-        PickerGroup kept{group.id, group.name, {}};
+    std::vector<CategoryPickerGroup> result;
+    for (const CategoryPickerGroup &group : groups) {
+        CategoryPickerGroup kept{group.id, group.name, {}};
         for (const records::BudgetCategory &category : group.categories)
             if (QString::fromUtf8(category.name.view()).toLower().contains(query))
                 kept.categories.push_back(category);
@@ -71,12 +71,12 @@ std::vector<PickerGroup> visibleGroups(const std::vector<PickerGroup> &groups, c
     return result;
 }
 
-double listHeight(const std::vector<PickerGroup> &visible)
+double listHeight(const std::vector<CategoryPickerGroup> &visible)
 {
     if (visible.empty())
         return 32;
     std::size_t categories = 0;
-    for (const PickerGroup &group : visible)
+    for (const CategoryPickerGroup &group : visible)
         categories += group.categories.size();
     return std::min(28.0 * static_cast<double>(visible.size()) + 36.0 * static_cast<double>(categories), 192.0);
 }
@@ -102,7 +102,7 @@ QColor dotColor(const records::BudgetCategory &category)
 
 } // namespace picker
 
-CategoryPickerModel::CategoryPickerModel(std::vector<PickerGroup> groups, Options options, QObject *parent)
+CategoryPickerModel::CategoryPickerModel(std::vector<CategoryPickerGroup> groups, Options options, QObject *parent)
     : QAbstractListModel(parent)
     , m_groups(std::move(groups))
     , m_options(std::move(options))
@@ -145,7 +145,7 @@ QVariant CategoryPickerModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const Item &item = m_items[m_visible[index.row()]];
-    const PickerGroup &group = m_groups[item.group];
+    const CategoryPickerGroup &group = m_groups[item.group];
     if (item.isHeader) {
         switch (role) {
         case KindRole: return QStringLiteral("header");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategory.h"
+#include "features/transactions/feed/CategoryPickerGroup.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -14,22 +15,14 @@
 // text a new category would start from.
 namespace fenlark::transactions {
 
-struct PickerGroup
-{
-    QString id;
-    QString name;
-    std::vector<records::BudgetCategory> categories;
-    bool operator==(const PickerGroup &) const = default;
-};
-
 namespace picker {
 // The search trimmed and lower-cased; categories match when their lower-cased name holds it.
 QString query(const QString &search);
 // The search's words joined by single spaces, cut to 80 characters, trimmed.
 QString prefill(const QString &search);
-std::vector<PickerGroup> visibleGroups(const std::vector<PickerGroup> &groups, const QString &query);
+std::vector<CategoryPickerGroup> visibleGroups(const std::vector<CategoryPickerGroup> &groups, const QString &query);
 // 32 points for the empty line, else 28 per group and 36 per category, at most 192.
-double listHeight(const std::vector<PickerGroup> &visible);
+double listHeight(const std::vector<CategoryPickerGroup> &visible);
 QString emptyLine(const QString &prefill);
 QString createLabel(const QString &prefill);
 // A category's dot: its colour when it reads as six hex digits, else grey.
@@ -61,7 +54,7 @@ public:
         bool offersNewCategory = true;
     };
 
-    CategoryPickerModel(std::vector<PickerGroup> groups, Options options, QObject *parent = nullptr);
+    CategoryPickerModel(std::vector<CategoryPickerGroup> groups, Options options, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -98,7 +91,7 @@ private:
     };
     std::vector<int> visibleItems(const QString &query) const;
 
-    std::vector<PickerGroup> m_groups;
+    std::vector<CategoryPickerGroup> m_groups;
     Options m_options;
     std::vector<Item> m_items; // every header and category, in order
     std::vector<int> m_visible; // indexes into m_items

@@ -19,6 +19,7 @@ Item {
     Binding {
         root.model.layout.windowWidth: root.windowWidth
         root.model.pageWidth: root.width
+        root.model.isDark: Theme.dark
     }
 
     // The list's header, footer and month headers are components the list makes itself, which
@@ -35,28 +36,10 @@ Item {
         bottomMargin: root.model.showsBulkBar ? LedgerMetrics.pageBottomWithBar : LedgerMetrics.pageBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        reuseItems: true
         model: root.model.feed
         visible: root.model.content === TransactionsPageModel.Rows
 
         readonly property real contentColumnWidth: width - leftMargin - rightMargin
-
-        section.property: "month"
-        section.criteria: ViewSection.FullString
-        section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
-        section.delegate: TransactionMonthHeader {
-            id: monthHeader
-
-            required property string section
-            readonly property var texts: root.model.monthHeader(section)
-
-            width: list.contentColumnWidth
-            label: texts.label
-            incomeText: texts.incomeText
-            outflowText: texts.outflowText
-            scopeNote: texts.scopeNote
-            netText: texts.netText
-        }
 
         header: Column {
             width: list.contentColumnWidth
@@ -105,12 +88,14 @@ Item {
                 }
 
                 Item {
+                    id: sentinel
+
                     objectName: "transactionsSentinel"
                     visible: root.model.footer === TransactionsPageModel.Sentinel
                     width: parent.width
                     height: LedgerMetrics.sentinelHeight
-                    onVisibleChanged: root.model.setSentinelVisible(visible)
-                    Component.onCompleted: root.model.setSentinelVisible(visible)
+                    onVisibleChanged: root.model.setSentinelVisible(sentinel.visible)
+                    Component.onCompleted: root.model.setSentinelVisible(sentinel.visible)
                 }
             }
         }
@@ -119,33 +104,55 @@ Item {
             id: entry
 
             required property int index
-            required property string kind
-            required property string key
-            required property string dayLabel
-            required property bool isFirstInMonth
+            required property string entryKind
+            required property var entryId
+            required property var label
+            required property var isFirstInMonth
+            required property var incomeText
+            required property var outflowText
+            required property var netText
+            required property var scopeNote
             required property var row
             required property bool isSelected
             required property bool hasOpenQuestion
             required property string accessibleTitle
 
+            readonly property string key: entry.entryId ?? ""
+            // A month after the first keeps the previous month's closing space above it.
+            readonly property real monthGap: entry.index > 0 ? LedgerMetrics.monthFooter : 0
+
             width: list.contentColumnWidth
-            height: kind === "day" ? day.implicitHeight : transaction.implicitHeight + LedgerMetrics.rowTopPadding
+            height: entryKind === "month" ? month.implicitHeight + monthGap
+                                          : (entryKind === "day" ? day.implicitHeight : transaction.implicitHeight + LedgerMetrics.rowTopPadding)
+
+            TransactionMonthHeader {
+                id: month
+
+                visible: entry.entryKind === "month"
+                y: entry.monthGap
+                width: parent.width
+                label: entry.entryKind === "month" ? entry.label : ""
+                incomeText: entry.incomeText ?? ""
+                outflowText: entry.outflowText ?? ""
+                scopeNote: entry.scopeNote ?? ""
+                netText: entry.netText ?? ""
+            }
 
             TransactionDayHeader {
                 id: day
 
-                visible: entry.kind === "day"
-                label: entry.dayLabel
-                isFirstInMonth: entry.isFirstInMonth
+                visible: entry.entryKind === "day"
+                label: entry.entryKind === "day" ? entry.label : ""
+                isFirstInMonth: entry.isFirstInMonth === true
             }
 
             TransactionRow {
                 id: transaction
 
-                visible: entry.kind === "row"
+                visible: entry.entryKind === "row"
                 y: LedgerMetrics.rowTopPadding
                 width: parent.width
-                row: entry.kind === "row" ? entry.row : _private.emptyRow
+                row: entry.entryKind === "row" ? entry.row : _private.emptyRow
                 categoryWidth: root.model.layout.categoryWidth
                 amountWidth: root.model.layout.amountWidth
                 trailingGap: root.model.layout.trailingGap
@@ -162,13 +169,12 @@ Item {
                         root.pickRowCategory(entry.key, transaction);
                 }
                 Component.onCompleted: {
-                    if (entry.kind === "row")
+                    if (entry.entryKind === "row")
                         root.model.rowShown(entry.key);
                 }
             }
         }
     }
-
     // qmllint enable unqualified
 
     TransactionsSkeleton {

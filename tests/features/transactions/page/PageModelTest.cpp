@@ -1,5 +1,5 @@
 #include "features/transactions/bulk/BulkActions.h"
-#include "features/transactions/page/FeedListModel.h"
+#include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 
@@ -17,31 +17,15 @@ using Content = TransactionsPageModel::Content;
 using Footer = TransactionsPageModel::Footer;
 using Surround = TransactionsPageModel::Surround;
 
-FeedRow row(const char *id, const char *type = "Expense", bool linked = false)
+struct FakeRow
 {
-    FeedRow r;
-    r.id = id;
-    r.type = type;
-    r.categoryId = "food";
-    r.title = QString::fromLatin1(id);
-    r.isLinked = linked;
-    r.isTransfer = std::string(type) == "Transfer";
-    r.pills.push_back({QStringLiteral("food"), QStringLiteral("Food"), {}, {}, {}, {}, {}});
-    return r;
-}
+    std::string id;
+    RowFacts facts;
+};
 
-FeedView feedOf(std::vector<FeedRow> rows)
+FakeRow row(const char *id, const char *type = "Expense", bool linked = false)
 {
-    FeedView feed;
-    FeedDay day{"2026-12-17", QStringLiteral("Today"), true, {}};
-    for (FeedRow &r : rows) {
-        if (!r.isLinked)
-            feed.selectableIds.insert(r.id);
-        day.rows.push_back(std::move(r));
-    }
-    feed.visibleCount = day.rows.size();
-    feed.months.push_back({"2026-12", QStringLiteral("December 2026"), 100, 40, 60, {}, {day}});
-    return feed;
+    return {id, {type, "food", std::string(type) == "Transfer", linked, false, true}};
 }
 
 records::BudgetCategory category(const char *id, const char *type)
@@ -98,23 +82,46 @@ struct Page
     Page()
     {
         TransactionsPageModel::Dependencies deps;
-        deps.buildFeed = [this] { return feed; };
+        deps.refreshFeed = [this] {
+            FeedFacts facts;
+            facts.visibleCount = rows.size();
+            for (const FakeRow &r : rows)
+                facts.selectableCount += r.facts.isLinked ? 0 : 1;
+            facts.tailIds = tailIds;
+            return facts;
+        };
+        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
+            for (const FakeRow &r : rows)
+                if (r.id == id)
+                    return r.facts;
+            return std::nullopt;
+        };
+        deps.selectableIds = [this] {
+            std::vector<std::string> ids;
+            for (const FakeRow &r : rows)
+                if (!r.facts.isLinked)
+                    ids.push_back(r.id);
+            return ids;
+        };
         deps.surround = [this] { return surround; };
         deps.categories = [this] { return categories; };
         deps.actions = &actions;
         deps.openTransaction = [this](const std::string &id) { opened.push_back(id); };
-        deps.loadMore = [this] { ++loads; };
+        deps.sentinelVisible = [this](bool visible) { sentinel = visible; };
+        deps.rowShown = [this](const std::string &id, const std::vector<std::string> &tail) { shown.emplace_back(id, tail); };
         model = std::make_unique<TransactionsPageModel>(std::move(deps));
         tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
-    FeedView feed;
+    std::vector<FakeRow> rows;
+    std::vector<std::string> tailIds;
     Surround surround;
     std::vector<records::BudgetCategory> categories{category("salary", "Income"), category("food", "Expense"),
                                                     category("rent", "Expense")};
     FakeActions actions;
     std::vector<std::string> opened;
-    int loads = 0;
+    bool sentinel = false;
+    std::vector<std::pair<std::string, std::vector<std::string>>> shown;
     std::unique_ptr<TransactionsPageModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -138,7 +145,7 @@ TEST_P(PageSurroundTest, ChoosesWhatFillsThePage)
     const SurroundCase &c = GetParam();
     Page page;
     if (c.hasRows)
-        page.feed = feedOf({row("a")});
+        page.rows = {row("a")};
     page.surround = c.surround;
     page.model->setSearchText(QString::fromUtf8(c.search));
     page.model->refreshFeed();
@@ -199,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PageModelTest, RowClicksFollowBulkMode)
 {
     Page page;
-    page.feed = feedOf({row("a"), row("linked", "Expense", true)});
+    page.rows = {row("a"), row("linked", "Expense", true)};
     page.model->refreshFeed();
 
     page.model->titleClicked(QStringLiteral("a"));
@@ -221,7 +228,6 @@ TEST(PageModelTest, RowClicksFollowBulkMode)
     page.model->toggleVisibleSelection();
     EXPECT_TRUE(page.model->allVisibleSelected());
     EXPECT_EQ(page.model->bulkToggleLabel().toStdString(), "Unselect Visible");
-    EXPECT_EQ(page.model->feed()->index(1).data(FeedListModel::SelectedRole).toBool(), true);
     page.model->toggleBulkMode();
     EXPECT_TRUE(page.model->selectedIds().empty());
     EXPECT_FALSE(page.model->showsBulkBar());
@@ -232,12 +238,12 @@ TEST(PageModelTest, RowClicksFollowBulkMode)
 TEST(PageModelTest, BulkCategoryGoesToEverySelectedRowAndReports)
 {
     Page page;
-    page.feed = feedOf({row("a"), row("b"), row("t", "Transfer")});
+    page.rows = {row("a"), row("b"), row("t", "Transfer")};
     page.model->refreshFeed();
     page.model->toggleBulkMode();
     page.model->toggleVisibleSelection();
     page.model->chooseBulkCategory("rent");
-    page.feed = feedOf({row("a")}); // a filter hid b and t
+    page.rows = {row("a")}; // a filter hid b and t
     page.model->refreshFeed();
     EXPECT_EQ(page.model->selectedIds().size(), 3u);
 
@@ -262,7 +268,7 @@ TEST(PageModelTest, BulkCategoryGoesToEverySelectedRowAndReports)
 TEST(PageModelTest, FailuresKeepTheSelectionAndSayWhy)
 {
     Page page;
-    page.feed = feedOf({row("a")});
+    page.rows = {row("a")};
     page.model->refreshFeed();
     page.model->toggleBulkMode();
     page.model->toggleVisibleSelection();
@@ -288,7 +294,7 @@ TEST(PageModelTest, FailuresKeepTheSelectionAndSayWhy)
 TEST(PageModelTest, TransfersOfferUndoOnlyWithAnAction)
 {
     Page page;
-    page.feed = feedOf({row("a"), row("b")});
+    page.rows = {row("a"), row("b")};
     page.model->refreshFeed();
     page.model->toggleBulkMode();
     page.model->toggleVisibleSelection();
@@ -318,13 +324,13 @@ TEST(PageModelTest, TransfersOfferUndoOnlyWithAnAction)
 TEST(PageModelTest, MarkingStopsAboveOneHundredRows)
 {
     Page page;
-    std::vector<FeedRow> rows;
+    std::vector<FakeRow> rows;
     std::vector<std::string> ids;
     for (int i = 0; i < 101; ++i)
         ids.push_back("r" + std::to_string(i));
     for (const std::string &id : ids)
         rows.push_back(row(id.c_str()));
-    page.feed = feedOf(std::move(rows));
+    page.rows = std::move(rows);
     page.model->refreshFeed();
     page.model->toggleBulkMode();
     page.model->toggleVisibleSelection();
@@ -340,7 +346,7 @@ TEST(PageModelTest, MarkingStopsAboveOneHundredRows)
 TEST(PageModelTest, BulkPickerOffersWhatFitsTheSelection)
 {
     Page page;
-    page.feed = feedOf({row("pay", "Income"), row("shop", "Expense")});
+    page.rows = {row("pay", "Income"), row("shop", "Expense")};
     page.model->refreshFeed();
     page.model->toggleBulkMode();
     page.model->toggleVisibleSelection();
@@ -357,20 +363,35 @@ TEST(PageModelTest, BulkPickerOffersWhatFitsTheSelection)
     EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "salary");
 }
 
-TEST(PageModelTest, PagingAsksOnlyWhenItMay)
+TEST(PageModelTest, PagingHearsOfTheTailAndTheSentinel)
 {
     Page page;
-    page.feed = feedOf({row("a")});
-    page.feed.tailIds = {"a"};
-    page.surround = loaded(true);
+    page.rows = {row("a")};
+    page.tailIds = {"a"};
     page.model->refreshFeed();
     page.model->rowShown(QStringLiteral("a"));
     page.model->setSentinelVisible(true);
-    EXPECT_EQ(page.loads, 2);
+    ASSERT_EQ(page.shown.size(), 1u);
+    EXPECT_EQ(page.shown.front().second, std::vector<std::string>{"a"});
+    EXPECT_FALSE(page.sentinel); // told a turn later, the footer it changes being drawn now
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.sentinel);
+}
+
+TEST(PageModelTest, ResetUndoesEveryNarrowing)
+{
+    Page page;
     page.model->setSearchText(QStringLiteral("rent"));
-    page.model->setSentinelVisible(true);
-    EXPECT_EQ(page.loads, 2);
-    EXPECT_TRUE(page.model->hasActiveFilters());
+    page.model->setTypeScope(QStringLiteral("Income"));
+    TransactionsFilterState filter;
+    filter.transfersOnly = true;
+    page.model->setFilter(filter);
+    EXPECT_EQ(page.model->typeScope().toStdString(), "Income");
+    page.model->reset();
+    EXPECT_FALSE(page.model->hasActiveFilters());
+    EXPECT_EQ(page.model->typeScope().toStdString(), "All");
+    page.model->setTypeScope(QStringLiteral("nonsense"));
+    EXPECT_FALSE(page.model->hasActiveFilters());
 }
 
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)

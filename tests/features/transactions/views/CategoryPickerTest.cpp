@@ -20,11 +20,11 @@ records::BudgetCategory category(const char *id, const char *name, const char *c
     return c;
 }
 
-std::vector<PickerGroup> groups()
+std::vector<CategoryPickerGroup> groups()
 {
-    return {{QStringLiteral("food"), QStringLiteral("Food"),
+    return {{"food", QStringLiteral("Food"),
              {category("groceries", "Groceries", "#16a34a"), category("cafe", "Café"), category("dining", "Dining  out")}},
-            {QStringLiteral("home"), QStringLiteral("Home"), {category("rent", "Rent", "nope")}}};
+            {"home", QStringLiteral("Home"), {category("rent", "Rent", "nope")}}};
 }
 
 TEST(CategoryPickerRulesTest, SearchAndPrefill)

@@ -1,4 +1,8 @@
-#include "features/transactions/page/FeedListModel.h"
+#include "features/transactions/LedgerRows.h"
+
+#include "backend/records/BudgetTag.h"
+#include "features/transactions/feed/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 
@@ -11,79 +15,82 @@
 namespace fenlark::transactions {
 namespace {
 
-using testing::QuickViewEnvironment;
-using testing::QuickViewWindow;
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+using transactions::testing::category;
+using transactions::testing::row;
+using transactions::testing::tag;
 
-FeedPill pill(const char *name, QColor base)
+std::vector<records::BudgetTransaction> sampleHistory()
 {
-    QColor fill = base;
-    fill.setAlphaF(0.12f);
-    QColor border = base;
-    border.setAlphaF(0.3f);
-    return {QString::fromLatin1(name), QString::fromLatin1(name), {}, base.darker(140), fill, border, base};
-}
-
-FeedRow row(const char *id, const char *title, const char *amount, bool inflow = false)
-{
-    FeedRow r;
-    r.id = id;
-    r.type = inflow ? "Income" : "Expense";
-    r.categoryId = "groceries";
-    r.title = QString::fromUtf8(title);
-    r.accountName = QStringLiteral("Everyday Checking");
-    r.amountText = QString::fromUtf8(amount);
-    r.isInflow = inflow;
-    r.pills = {pill("Groceries", QColor(0x16, 0xa3, 0x4a))};
-    return r;
-}
-
-FeedView sampleFeed()
-{
-    FeedRow tagged = row("t1", "Whole Foods Market", "($84.12)");
-    tagged.tags = {{QStringLiteral("family"), QStringLiteral("Family"), QColor(0x7c, 0x3a, 0xed)}};
-    tagged.extraTagCount = 2;
-    FeedRow pending = row("t2", "Coffee Shop", "($4.50)");
+    auto tagged = row("t1", "2026-12-17", -84.12);
+    tagged.description = "Whole Foods Market";
+    tagged.tags = {tag("family", "Family"), tag("weekly", "Weekly shop"), tag("bulk", "Bulk"), tag("kids", "Kids")};
+    auto pending = row("t2", "2026-12-17", -4.5);
+    pending.description = "Coffee Shop";
     pending.isPending = true;
-    FeedRow split = row("t4", "Costco", "($212.40)");
-    split.isSplit = true;
-    split.pills.push_back(pill("Household", QColor(0xea, 0x58, 0x0c)));
-    FeedRow transfer = row("t5", "Transfer to Savings", "($500.00)");
-    transfer.isTransfer = true;
-    transfer.type = "Transfer";
-    transfer.pills = {pill("Transfer", QColor(0x64, 0x74, 0x8b))};
-
-    FeedView feed;
-    feed.months = {
-        {"2026-12", QStringLiteral("December 2026"), 2400, 801.02, 1598.98, {},
-         {{"2026-12-17", QStringLiteral("Today"), true, {tagged, pending, row("t3", "Payroll", "$2,400.00", true)}},
-          {"2026-12-15", QStringLiteral("Tuesday, Dec 15"), false, {split, transfer}}}},
-        {"2026-11", QStringLiteral("November 2026"), 4210, 3118.42, 1091.58, QStringLiteral("showing most recent"),
-         {{"2026-11-30", QStringLiteral("Monday, Nov 30"), true, {row("t6", "Rent", "($1,850.00)")}}}}};
-    for (const auto &month : feed.months)
-        for (const auto &day : month.days)
-            for (const auto &r : day.rows) {
-                feed.selectableIds.insert(r.id);
-                ++feed.visibleCount;
-            }
-    feed.visibleTotal = -1204.5;
-    return feed;
+    auto pay = row("t3", "2026-12-17", 2400, "Income");
+    pay.description = "Payroll";
+    pay.category = category("cat_salary", "Salary", "#2563EB");
+    auto split = row("t4", "2026-12-15", -212.4);
+    split.description = "Costco";
+    split.isCategorySplit = true;
+    split.categoryLines.resize(2);
+    split.categoryLines[0].categoryId = "cat_food";
+    split.categoryLines[0].amount = -150;
+    split.categoryLines[1].categoryId = "cat_home";
+    split.categoryLines[1].amount = -62.4;
+    auto transfer = row("t5", "2026-12-15", -500, "Transfer");
+    transfer.description = "Transfer to Savings";
+    transfer.category = category("cat_transfer", "Transfer", "#64748B");
+    auto rent = row("t6", "2026-11-30", -1850);
+    rent.description = "Rent";
+    rent.category = category("cat_home", "Home", "#EA580C");
+    return {tagged, pending, pay, split, transfer, rent};
 }
 
+// A page over a history held here, built by the real feed builder and list model.
 struct Scene
 {
-    Scene(FeedView view, TransactionsPageModel::Surround around)
-        : feed(std::move(view))
+    Scene(std::vector<records::BudgetTransaction> rows, TransactionsPageModel::Surround around)
+        : history(std::move(rows))
         , surround(around)
+        , feedModel(&builder)
     {
         TransactionsPageModel::Dependencies deps;
-        deps.buildFeed = [this] { return feed; };
+        deps.feedSource = &feedModel;
+        deps.refreshFeed = [this] {
+            TransactionsFeedInput input;
+            input.history = history;
+            input.historyRevision = 1;
+            input.historyRewriteRevision = 1;
+            input.categories = {category("cat_food", "Groceries", "#16A34A"), category("cat_home", "Home", "#EA580C"),
+                                category("cat_salary", "Salary", "#2563EB")};
+            input.query.search = model ? model->searchText().trimmed().toLower().toStdString() : std::string();
+            input.today = "2026-12-17";
+            feedModel.apply(builder.refresh(std::move(input)));
+            const TransactionsFeed &feed = builder.feed();
+            return FeedFacts{feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
+        };
+        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
+            const auto index = builder.rowOf(id);
+            if (!index)
+                return std::nullopt;
+            const FeedRow &feedRow = builder.feed().rows[*index];
+            return RowFacts{builder.transaction(feedRow).type.str(), "cat_food", feedRow.isTransfer, feedRow.isLinked, false, true};
+        };
+        deps.selectableIds = [this] { return builder.selectableIds(); };
         deps.surround = [this] { return surround; };
+        deps.setDark = [this](bool dark) { feedModel.setDark(dark); };
         model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        model->setDark(QuickViewEnvironment::get().theme.dark());
         model->refreshFeed();
     }
 
-    FeedView feed;
+    std::vector<records::BudgetTransaction> history;
     TransactionsPageModel::Surround surround;
+    TransactionsFeedBuilder builder;
+    TransactionsFeedModel feedModel;
     std::unique_ptr<TransactionsPageModel> model;
 };
 
@@ -120,7 +127,7 @@ protected:
 // selects every row the feed offers.
 TEST_P(LedgerPageViewTest, FeedAndBulkBar)
 {
-    Scene scene(sampleFeed(), loadedSurround());
+    Scene scene(sampleHistory(), loadedSurround());
     auto window = show(*scene.model);
     QuickViewWindow::settle();
     EXPECT_TRUE(window->save(name("feed")));
@@ -140,7 +147,7 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
 
 TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
 {
-    Scene search(sampleFeed(), loadedSurround());
+    Scene search(sampleHistory(), loadedSurround());
     search.surround.searchInProgress = true;
     search.model->setSearchText(QStringLiteral("co"));
     auto searchWindow = show(*search.model);
@@ -163,7 +170,7 @@ TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
 
 TEST_P(LedgerPageViewTest, CategoryPicker)
 {
-    auto category = [](const char *id, const char *name, const char *color, const char *icon = nullptr) {
+    auto pickable = [](const char *id, const char *name, const char *color, const char *icon = nullptr) {
         records::BudgetCategory c;
         c.id = id;
         c.name = name;
@@ -174,9 +181,9 @@ TEST_P(LedgerPageViewTest, CategoryPicker)
             c.icon = icon;
         return c;
     };
-    CategoryPickerModel picker({{QStringLiteral("food"), QStringLiteral("Food"),
-                                 {category("groceries", "Groceries", "#16a34a", "🛒"), category("dining", "Dining out", "#ea580c")}},
-                                {QStringLiteral("home"), QStringLiteral("Home"), {category("rent", "Rent", "nope")}}},
+    CategoryPickerModel picker({{"food", QStringLiteral("Food"),
+                                 {pickable("groceries", "Groceries", "#16a34a", "🛒"), pickable("dining", "Dining out", "#ea580c")}},
+                                {"home", QStringLiteral("Home"), {pickable("rent", "Rent", "nope")}}},
                                {256, QStringLiteral("groceries"), QStringLiteral("rent"), true});
     QuickViewWindow window("import Fenlark.Transactions\nTransactionCategoryPicker {}\n",
                            QVariantMap{{QStringLiteral("model"), QVariant::fromValue(&picker)}}, QSize(256, 320),

@@ -1,0 +1,62 @@
+#include "features/transactions/feed/TransactionRowModel.h"
+
+#include "backend/records/BudgetTransaction.h"
+#include "ui/MoneyText.h"
+
+#include <algorithm>
+
+namespace fenlark::transactions {
+
+namespace {
+
+QString qText(const records::Text &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+CategoryIndex indexCategories(const std::vector<records::BudgetCategory> &categories)
+{
+    CategoryIndex index;
+    index.reserve(categories.size());
+    for (const auto &category : categories)
+        index.emplace(category.id.view(), &category);
+    return index;
+}
+
+TransactionRowModel makeRowModel(const records::BudgetTransaction &transaction, const CategoryIndex &categories,
+                                 bool isTransfer, bool isLinked)
+{
+    TransactionRowModel row;
+    row.id = qText(transaction.id);
+    row.title = qText(transaction.resolvedTitle());
+    row.isPending = transaction.isPending.value_or(false);
+    row.accountName = qText(transaction.account.name);
+    const std::size_t shownTags = std::min<std::size_t>(transaction.tags.size(), 2);
+    row.tags.assign(transaction.tags.begin(), transaction.tags.begin() + std::ptrdiff_t(shownTags));
+    row.extraTagCount = std::max(0, int(transaction.tags.size()) - 2);
+    if (transaction.isCategorySplit && !transaction.categoryLines.empty()) {
+        row.isSplit = true;
+        for (std::size_t i = 0; i < transaction.categoryLines.size(); ++i) {
+            const records::Text &categoryId = transaction.categoryLines[i].categoryId;
+            std::string pillId = std::to_string(i) + "-" + categoryId.str();
+            if (categoryId == transaction.category.id) {
+                row.pills.push_back(makePillModel(transaction.category, std::move(pillId)));
+            } else if (const auto found = categories.find(categoryId.view()); found != categories.end()) {
+                row.pills.push_back(makePillModel(*found->second, std::move(pillId)));
+            } else {
+                row.pills.push_back(unknownCategoryPill(std::move(pillId)));
+            }
+        }
+    } else {
+        row.pills.push_back(makePillModel(transaction.category, transaction.category.id.str()));
+    }
+    row.isTransfer = isTransfer;
+    row.isLinked = isLinked;
+    row.amountText = ui::MoneyText::full(transaction.amount);
+    row.isInflow = transaction.amount >= 0.005;
+    return row;
+}
+
+} // namespace fenlark::transactions

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "features/transactions/feed/MonthSummary.h"
+#include "features/transactions/feed/TransactionsFeedBuilder.h"
+
+#include <QAbstractListModel>
+
+#include <cstdint>
+#include <vector>
+
+namespace fenlark::transactions {
+
+// The feed for QML as one list: each month's header, then each day's header and its rows.
+// Texts and colours are made when a row is drawn. A history page loaded at the end inserts
+// rows; a rebuild resets the list. Main thread only.
+class TransactionsFeedModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged FINAL)
+
+public:
+    enum class Kind { MonthHeader, DayHeader, Row };
+    Q_ENUM(Kind)
+
+    enum Role {
+        KindRole = Qt::UserRole,
+        EntryIdRole,
+        LabelRole,
+        IsFirstInMonthRole,
+        IncomeTextRole,
+        OutflowTextRole,
+        NetTextRole,
+        ScopeNoteRole,
+        TitleRole,
+        AccountNameRole,
+        AmountTextRole,
+        IsInflowRole,
+        IsPendingRole,
+        IsTransferRole,
+        IsLinkedRole,
+        IsSplitRole,
+        PillsRole,
+        TagsRole,
+        ExtraTagCountRole,
+    };
+
+    explicit TransactionsFeedModel(const TransactionsFeedBuilder *builder = nullptr, QObject *parent = nullptr);
+
+    // Takes the builder's feed after a refresh.
+    void apply(TransactionsFeedBuilder::Outcome outcome);
+    void setSummaryContext(MonthSummaryContext context);
+    bool isDark() const { return m_isDark; }
+    void setDark(bool dark);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void isDarkChanged();
+
+private:
+    struct Entry
+    {
+        Kind kind;
+        std::uint32_t index; // of the month, day or row in the feed
+    };
+    std::vector<Entry> flatten() const;
+    QVariant monthData(std::uint32_t index, int role) const;
+    QVariant rowData(std::uint32_t index, int role) const;
+    void monthHeadersChanged();
+
+    const TransactionsFeedBuilder *m_builder = nullptr;
+    std::vector<Entry> m_entries;
+    MonthSummaryContext m_summaryContext;
+    bool m_isDark = false;
+};
+
+} // namespace fenlark::transactions

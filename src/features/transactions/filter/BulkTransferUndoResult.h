@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <QString>
+
+namespace fenlark::transactions {
+
+// What undoing a bulk transfer marking answers; the counts travel as numbers. Decoded only.
+struct BulkTransferUndoResult
+{
+    double restored = 0;
+    double skippedChanged = 0;
+    double skippedSealed = 0;
+
+    // "Restored 3 transactions. 1 changed since, left as is. 2 in a sealed month, left as is."
+    QString summary() const;
+
+    static constexpr auto jsonFields()
+    {
+        using R = BulkTransferUndoResult;
+        using namespace records;
+        return decodeOnlyFieldList(required("restored", &R::restored), required("skippedChanged", &R::skippedChanged),
+                                   required("skippedSealed", &R::skippedSealed));
+    }
+};
+
+} // namespace fenlark::transactions

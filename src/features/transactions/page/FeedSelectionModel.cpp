@@ -1,0 +1,139 @@
+#include "features/transactions/page/FeedSelectionModel.h"
+
+#include "ui/kit/ColorMath.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace fenlark::transactions {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TransactionRow", text);
+}
+
+} // namespace
+
+FeedSelectionModel::FeedSelectionModel(QObject *parent)
+    : QIdentityProxyModel(parent)
+{
+}
+
+int FeedSelectionModel::sourceRole(const char *name) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    return source ? source->roleNames().key(name, -1) : -1;
+}
+
+QString FeedSelectionModel::entryId(const QModelIndex &index) const
+{
+    return QIdentityProxyModel::data(index, sourceRole("entryId")).toString();
+}
+
+QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
+{
+    if (role < EntryKindRole || role > RowValuesRole)
+        return QIdentityProxyModel::data(index, role);
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto source = [&](const char *name) { return QIdentityProxyModel::data(index, sourceRole(name)); };
+    const int kind = source("kind").toInt(); // month header, day header, row
+    const bool isRow = kind == 2;
+    switch (role) {
+    case EntryKindRole:
+        return kind == 0 ? QStringLiteral("month") : (isRow ? QStringLiteral("row") : QStringLiteral("day"));
+    case SelectedRole: return isRow && m_selected.count(entryId(index).toStdString()) > 0;
+    case OpenQuestionRole: return isRow && m_openQuestions.count(entryId(index).toStdString()) > 0;
+    case AccessibleTitleRole: {
+        if (!isRow)
+            return source("label");
+        QStringList parts{source("title").toString()};
+        if (source("isPending").toBool())
+            parts << tr("pending");
+        if (m_openQuestions.count(entryId(index).toStdString()))
+            parts << tr("open question");
+        parts << source("accountName").toString();
+        return parts.join(QStringLiteral(", "));
+    }
+    case RowValuesRole: {
+        if (!isRow)
+            return QVariantMap();
+        QVariantList pills;
+        QStringList names;
+        for (const QVariant &value : source("pills").toList()) {
+            const QVariantMap pill = value.toMap();
+            pills.append(QVariantMap{{QStringLiteral("id"), pill.value(QStringLiteral("id"))},
+                                     {QStringLiteral("name"), pill.value(QStringLiteral("name"))},
+                                     {QStringLiteral("icon"), pill.value(QStringLiteral("icon"))},
+                                     {QStringLiteral("text"), pill.value(QStringLiteral("textColor"))},
+                                     {QStringLiteral("fill"), pill.value(QStringLiteral("fillColor"))},
+                                     {QStringLiteral("border"), pill.value(QStringLiteral("borderColor"))},
+                                     {QStringLiteral("dot"), pill.value(QStringLiteral("dotColor"))}});
+            names << pill.value(QStringLiteral("name")).toString();
+        }
+        QVariantList tags;
+        for (const QVariant &value : source("tags").toList()) {
+            const QVariantMap tag = value.toMap();
+            const auto color = ui::kit::colorFromHex(tag.value(QStringLiteral("color")).toString());
+            tags.append(QVariantMap{{QStringLiteral("id"), tag.value(QStringLiteral("id"))},
+                                    {QStringLiteral("name"), tag.value(QStringLiteral("name"))},
+                                    {QStringLiteral("color"), color.value_or(QColor(0x8E, 0x8E, 0x93))}});
+        }
+        const int extra = source("extraTagCount").toInt();
+        return QVariantMap{
+            {QStringLiteral("title"), source("title")},
+            {QStringLiteral("isPending"), source("isPending")},
+            {QStringLiteral("accountName"), source("accountName")},
+            {QStringLiteral("tags"), tags},
+            {QStringLiteral("extraTagText"), extra >= 1 ? QStringLiteral("+%1").arg(extra) : QString()},
+            {QStringLiteral("pills"), pills},
+            {QStringLiteral("isSplit"), source("isSplit")},
+            {QStringLiteral("isTransfer"), source("isTransfer")},
+            {QStringLiteral("isLinked"), source("isLinked")},
+            {QStringLiteral("amountText"), source("amountText")},
+            {QStringLiteral("isInflow"), source("isInflow")},
+            {QStringLiteral("chipAccessibleName"), tr("Category: %1. Change category").arg(names.value(0))},
+            {QStringLiteral("splitAccessibleName"), names.join(QStringLiteral(", "))},
+        };
+    }
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> FeedSelectionModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
+    names.insert(EntryKindRole, "entryKind");
+    names.insert(SelectedRole, "isSelected");
+    names.insert(OpenQuestionRole, "hasOpenQuestion");
+    names.insert(AccessibleTitleRole, "accessibleTitle");
+    names.insert(RowValuesRole, "row");
+    return names;
+}
+
+void FeedSelectionModel::flagsChanged(int role)
+{
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {role, AccessibleTitleRole});
+}
+
+void FeedSelectionModel::setSelection(const std::set<std::string> &selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    flagsChanged(SelectedRole);
+}
+
+void FeedSelectionModel::setOpenQuestions(const std::set<std::string> &ids)
+{
+    if (ids == m_openQuestions)
+        return;
+    m_openQuestions = ids;
+    flagsChanged(OpenQuestionRole);
+}
+
+} // namespace fenlark::transactions

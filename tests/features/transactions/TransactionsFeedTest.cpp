@@ -1,0 +1,407 @@
+// The feed builder: equal inputs, history pages appended or rebuilt, feed order, month totals
+// without transfers, row models (split pills, tags, amounts), labels after midnight, search
+// rows; the month summaries; and the list model and change tracker under the model tester.
+#include "LedgerRows.h"
+
+#include "backend/facade/TransactionListModel.h"
+#include "backend/records/BudgetCategoryGroup.h"
+#include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/feed/PillColors.h"
+#include "features/transactions/feed/HistoryChangeTracker.h"
+#include "features/transactions/feed/MonthSummary.h"
+#include "features/transactions/feed/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/TransactionsFeedModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+namespace fenlark::transactions {
+namespace {
+
+using records::BudgetTransaction;
+using testing::category;
+using testing::row;
+using testing::tag;
+using Outcome = TransactionsFeedBuilder::Outcome;
+
+// A list page's sources: the history (held here, as the facade holds it), its revisions, and
+// the rest of the input.
+struct FeedBench
+{
+    std::vector<BudgetTransaction> history;
+    std::uint64_t revision = 0;
+    std::uint64_t rewrite = 0;
+    TransactionsFeedInput input;
+    TransactionsFeedBuilder builder;
+
+    FeedBench() { input.today = "2026-03-05"; }
+
+    void setHistory(std::vector<BudgetTransaction> rows)
+    {
+        history = std::move(rows);
+        rewrite = ++revision;
+    }
+    void appendHistory(std::vector<BudgetTransaction> rows)
+    {
+        history.insert(history.end(), rows.begin(), rows.end());
+        ++revision;
+    }
+    Outcome refresh()
+    {
+        input.history = history;
+        input.historyRevision = revision;
+        input.historyRewriteRevision = rewrite;
+        return builder.refresh(input);
+    }
+    const TransactionsFeed &feed() const { return builder.feed(); }
+    std::vector<std::string> visibleIds() const
+    {
+        std::vector<std::string> ids;
+        for (const FeedRow &r : feed().rows)
+            ids.push_back(builder.transaction(r).id.str());
+        return ids;
+    }
+    std::vector<std::string> dayLabels() const
+    {
+        std::vector<std::string> labels;
+        for (const FeedDay &d : feed().days)
+            labels.push_back(d.label.toStdString());
+        return labels;
+    }
+};
+
+std::vector<BudgetTransaction> daysOfMarch(int from, int to)
+{
+    std::vector<BudgetTransaction> rows;
+    for (int day = to; day >= from; --day)
+        rows.push_back(row("d" + std::to_string(day), QDate(2026, 3, day).toString(Qt::ISODate).toStdString(), -day));
+    return rows;
+}
+
+TEST(TransactionsFeedTest, AnEqualInputBuildsNothingAndTheTailIsTheLastEightRows)
+{
+    FeedBench bench;
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt);
+    EXPECT_TRUE(bench.feed().months.empty());
+    EXPECT_EQ(bench.feed().visibleTotal, 0);
+    EXPECT_TRUE(bench.feed().tailIds.empty());
+
+    bench.setHistory(daysOfMarch(1, 5));
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt);
+    EXPECT_EQ(bench.feed().tailIds.size(), 5u);
+    EXPECT_EQ(bench.refresh(), Outcome::Unchanged);
+
+    std::vector<BudgetTransaction> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.push_back(row("r" + std::to_string(i), "2026-02-01", -1));
+    bench.setHistory(twenty);
+    bench.refresh();
+    EXPECT_EQ(bench.feed().tailIds, (std::vector<std::string>{"r13", "r14", "r15", "r16", "r17", "r18", "r19", "r20"}));
+}
+
+TEST(TransactionsFeedTest, FeedOrderIsDateThenCreationWithMissingLastThenHistory)
+{
+    FeedBench bench;
+    bench.setHistory({row("old", "2026-03-01", -1, "Expense", 50), row("none1", "2026-03-04", -1),
+                      row("early", "2026-03-04", -1, "Expense", 10), row("late", "2026-03-04", -1, "Expense", 20),
+                      row("none2", "2026-03-04", -1), row("tieA", "2026-03-04", -1, "Expense", 15),
+                      row("tieB", "2026-03-04", -1, "Expense", 15)});
+    bench.refresh();
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"late", "tieA", "tieB", "early", "none1", "none2", "old"}));
+}
+
+TEST(TransactionsFeedTest, AnOlderHistoryPageIsAppendedAndANewerOneRebuilds)
+{
+    FeedBench bench;
+    bench.setHistory(daysOfMarch(4, 5));
+    bench.refresh();
+    ASSERT_EQ(bench.feed().days.size(), 2u);
+
+    // The next page continues the last day shown, then goes further back.
+    bench.appendHistory({row("d4b", "2026-03-04", -40), row("d2", "2026-03-02", -2)});
+    EXPECT_EQ(bench.refresh(), Outcome::Appended);
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"d5", "d4", "d4b", "d2"}));
+    EXPECT_EQ(bench.feed().days.size(), 3u) << "the day of the first new row is not repeated";
+    EXPECT_EQ(bench.feed().days[1].rowCount, 2u);
+    EXPECT_EQ(bench.feed().months.size(), 1u);
+    EXPECT_DOUBLE_EQ(bench.feed().months[0].outflowTotal, 5 + 4 + 40 + 2);
+    EXPECT_EQ(bench.feed().tailIds.back(), "d2");
+
+    bench.appendHistory({row("newer", "2026-03-05", -1, "Expense", 99)});
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt) << "a row that belongs higher up";
+    EXPECT_EQ(bench.visibleIds().front(), "newer");
+
+    bench.appendHistory({row("d1", "2026-03-01", -1)});
+    bench.input.categories = {category("cat_x", "X")};
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt) << "the category list changed";
+
+    bench.appendHistory({row("f28", "2026-02-28", -1)});
+    bench.input.query.search = "row";
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt) << "no appending while searching";
+
+    bench.input.query.search.clear();
+    bench.refresh();
+    bench.history[0].amount = -6;
+    bench.appendHistory({row("f27", "2026-02-27", -1)});
+    bench.rewrite = bench.revision;
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt) << "an earlier row changed too";
+}
+
+TEST(TransactionsFeedTest, MonthTotalsLeaveTransfersOutButTheVisibleTotalCountsThem)
+{
+    FeedBench bench;
+    auto marked = row("marked", "2026-03-05", -100);
+    auto loan = row("loan", "2026-03-05", -200, "Loan Payment");
+    auto system = row("system", "2026-03-05", -300);
+    system.category.isSystem = true;
+    bench.setHistory({row("pay", "2026-03-05", 1000, "Income"), row("food", "2026-03-05", -50), row("refund", "2026-03-05", 20, "Refund/Return"),
+                      marked, loan, system, row("card", "2026-03-05", -400, "Credit Card Payment")});
+    auto meta = std::make_shared<TransactionMetaMap>();
+    TransactionRowMeta entry;
+    entry.id = "marked";
+    entry.isTransfer = true;
+    meta->emplace(entry.id, entry);
+    bench.input.meta = meta;
+    bench.refresh();
+
+    const FeedMonth &month = bench.feed().months.at(0);
+    EXPECT_DOUBLE_EQ(month.incomeTotal, 1000);
+    EXPECT_DOUBLE_EQ(month.outflowTotal, 30) << "50 spent, 20 refunded";
+    EXPECT_DOUBLE_EQ(bench.feed().visibleTotal, 1000 - 50 + 20 - 100 - 200 - 300 - 400);
+    EXPECT_FALSE(bench.builder.isSelectable("marked"));
+    EXPECT_TRUE(bench.builder.isSelectable("loan"));
+    EXPECT_EQ(bench.feed().selectableCount, 6u);
+    const auto loanRow = bench.builder.rowModel(*bench.builder.rowOf("loan"));
+    EXPECT_TRUE(loanRow.isTransfer);
+    EXPECT_FALSE(loanRow.isLinked);
+    const auto markedRow = bench.builder.rowModel(*bench.builder.rowOf("marked"));
+    EXPECT_TRUE(markedRow.isTransfer && markedRow.isLinked);
+
+    MonthSummaryContext context;
+    context.today = "2026-03-05";
+    EXPECT_EQ(monthSummary(month, true, context), (MonthSummary{1000, 30, 970, std::nullopt}));
+    context.historyCanLoadMore = true;
+    EXPECT_EQ(monthSummary(month, true, context).scopeNote, "showing most recent");
+    EXPECT_EQ(monthSummary(month, false, context).scopeNote, std::nullopt);
+    context.summaryMonth = "2026-03";
+    context.summary = records::TransactionSummary{4000, -2500, 1500, 2400.0, std::nullopt, 12};
+    EXPECT_EQ(monthSummary(month, true, context), (MonthSummary{4000, 2400, 1600, std::nullopt})) << "the backend's numbers";
+    context.isScoped = true;
+    EXPECT_EQ(monthSummary(month, true, context), (MonthSummary{1000, 30, 970, QStringLiteral("matching your filters")}));
+}
+
+TEST(TransactionsFeedTest, RowModelsMakePillsTagsAndAmounts)
+{
+    FeedBench bench;
+    auto split = row("split", "2026-03-05", -30);
+    split.isCategorySplit = true;
+    split.categoryLines = {{"cat_a", -10}, {"cat_gone", -20}};
+    auto flagOnly = row("flag", "2026-03-05", -0.004);
+    flagOnly.isCategorySplit = true;
+    flagOnly.tags = {tag("t1", "One"), tag("t2", "Two"), tag("t3", "Three")};
+    auto inflow = row("in", "2026-03-05", 0.005, "Income");
+    inflow.displayName = records::Text("   ");
+    inflow.isPending = true;
+    bench.setHistory({split, flagOnly, inflow});
+    bench.input.categories = {category("cat_a", "Dining", "#ABC")};
+    bench.refresh();
+
+    const auto splitRow = bench.builder.rowModel(*bench.builder.rowOf("split"));
+    EXPECT_TRUE(splitRow.isSplit);
+    ASSERT_EQ(splitRow.pills.size(), 2u);
+    EXPECT_EQ(splitRow.pills[0].id, "0-cat_a");
+    EXPECT_EQ(splitRow.pills[0].name, "Dining");
+    EXPECT_EQ(splitRow.pills[0].colors->dot, QColor(170, 187, 204));
+    EXPECT_EQ(splitRow.pills[1].id, "1-cat_gone");
+    EXPECT_EQ(splitRow.pills[1].name, "Unknown category");
+    EXPECT_EQ(splitRow.pills[1].colors, &PillColors::forHex(std::nullopt));
+    EXPECT_EQ(splitRow.amountText, "($30.00)");
+
+    const auto flagRow = bench.builder.rowModel(*bench.builder.rowOf("flag"));
+    EXPECT_FALSE(flagRow.isSplit);
+    ASSERT_EQ(flagRow.pills.size(), 1u);
+    EXPECT_EQ(flagRow.pills[0].id, "cat_food");
+    EXPECT_EQ(flagRow.tags.size(), 2u);
+    EXPECT_EQ(flagRow.tags[1].name, "Two");
+    EXPECT_EQ(flagRow.extraTagCount, 1);
+    EXPECT_EQ(flagRow.amountText, "$0.00");
+    EXPECT_FALSE(flagRow.isInflow);
+
+    const auto inRow = bench.builder.rowModel(*bench.builder.rowOf("in"));
+    EXPECT_TRUE(inRow.isInflow);
+    EXPECT_TRUE(inRow.isPending);
+    EXPECT_EQ(inRow.title, "Row in") << "a blank display name gives way to the description";
+    EXPECT_EQ(inRow.accountName, "Everyday Checking");
+}
+
+TEST(TransactionsFeedTest, TodayMovesAfterMidnightAndLabelsShowOtherYears)
+{
+    FeedBench bench;
+    bench.setHistory({row("a", "2026-03-06", -1), row("b", "2026-03-05", -1), row("c", "2025-12-31", -1), row("d", "2026-13-01", -1)});
+    bench.refresh();
+    // A date that does not parse still sorts and groups by its text.
+    EXPECT_EQ(bench.dayLabels(), (std::vector<std::string>{"2026-13-01", "Friday, Mar 6", "Today", "Wednesday, Dec 31, 2025"}));
+    EXPECT_EQ(bench.feed().months[0].label, "2026-13") << "a month that does not parse keeps its key";
+    EXPECT_EQ(bench.feed().months[1].label, "March 2026");
+
+    bench.input.today = "2026-03-06";
+    EXPECT_EQ(bench.refresh(), Outcome::Rebuilt);
+    EXPECT_EQ(bench.dayLabels(), (std::vector<std::string>{"2026-13-01", "Today", "Thursday, Mar 5", "Wednesday, Dec 31, 2025"}));
+
+    bench.input.today = "2027-01-01";
+    bench.refresh();
+    EXPECT_EQ(bench.dayLabels()[1], "Friday, Mar 6, 2026") << "a new year shows the year of last year's days";
+}
+
+TEST(TransactionsFeedTest, SearchRowsJoinTheHistoryOnceAndMustMatch)
+{
+    FeedBench bench;
+    auto coffee = row("coffee", "2026-03-04", -4);
+    coffee.description = "Blue Bottle Coffee";
+    bench.setHistory({coffee, row("other", "2026-03-03", -9)});
+    auto old = row("old", "2025-01-02", -7);
+    old.description = "Coffee beans online";
+    auto noWord = row("noword", "2025-01-01", -3);
+    noWord.description = "Roastery";
+    auto exact = row("exact", "2024-12-01", -3);
+    exact.description = "Unrelated";
+    const std::vector<BudgetTransaction> results{coffee, old, noWord, exact};
+    const std::set<std::string> exactIds{"exact"};
+    takeSearch(bench.input, "  Coffee ", {&results, "Coffee", &exactIds});
+    EXPECT_EQ(bench.input.query.search, "coffee");
+    bench.refresh();
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"coffee", "old", "exact"}));
+
+    takeSearch(bench.input, "Coffe", {&results, "Coffee", &exactIds});
+    EXPECT_TRUE(bench.input.exactMatchIds.empty()) << "the results answer another text";
+    bench.refresh();
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"coffee", "old"}));
+    EXPECT_EQ(bench.builder.activeTypes(), (std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Expense}))
+        << "search results do not add types";
+}
+
+TEST(TransactionsFeedTest, ActiveTypesFollowTheHistory)
+{
+    FeedBench bench;
+    bench.setHistory({row("a", "2026-03-05", -1, "Transfer"), row("b", "2026-03-05", -1), row("c", "2026-03-05", -1, "Loan Payment")});
+    bench.refresh();
+    EXPECT_EQ(bench.builder.activeTypes(), (std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Expense,
+                                                                              TransactionTypeScope::Transfer}));
+    bench.appendHistory({row("d", "2026-03-01", 5, "Income")});
+    bench.input.query.type = TransactionTypeScope::Income;
+    bench.refresh();
+    EXPECT_EQ(bench.builder.activeTypes().size(), 4u);
+    EXPECT_EQ(bench.visibleIds(), std::vector<std::string>{"d"});
+}
+
+TEST(PillColorsTest, MixesByLuminanceAndFallsBackToNeutral)
+{
+    struct Case
+    {
+        const char *hex;
+        int percent;
+    };
+    const Case cases[] = {{"#FFFFFF", 20}, {"#000000", 20}, {"#C0C0C0", 36}, {"#808080", 48}, {"#3B82F6", 48}, {"#1E293B", 20}};
+    for (const Case &c : cases)
+        EXPECT_EQ(pillTextMixPercent(QColor(QString::fromLatin1(c.hex))), c.percent) << c.hex;
+
+    const PillColors &neutral = PillColors::forHex(std::nullopt);
+    EXPECT_EQ(&PillColors::forHex(std::string_view("")), &neutral) << "absent and empty share one entry";
+    for (const char *bad : {"12345", "#GGGGGG", "##123456"})
+        EXPECT_EQ(PillColors::forHex(std::string_view(bad)), neutral) << bad;
+    EXPECT_EQ(neutral.dot, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+    EXPECT_NE(neutral.text[0], neutral.text[1]) << "the neutral label differs per appearance";
+
+    const PillColors &blue = PillColors::forHex(std::string_view(" 1e293b "));
+    EXPECT_EQ(blue.dot, QColor(30, 41, 59));
+    EXPECT_NEAR(blue.fill[0].alphaF(), 0.125, 0.001);
+    EXPECT_NEAR(blue.border[1].alphaF(), 0.25, 0.001);
+}
+
+TEST(CategoryPickerGroupTest, GroupsBySortOrderWithOtherLast)
+{
+    const auto in = [](const char *id, std::optional<const char *> group) {
+        auto c = category(id, id);
+        if (group)
+            c.categoryGroupId = records::Text(*group);
+        return c;
+    };
+    const auto group = [](const char *id, const char *name, double order) {
+        records::BudgetCategoryGroup g;
+        g.id = id;
+        g.name = name;
+        g.sortOrder = order;
+        return g;
+    };
+    const std::vector<records::BudgetCategory> categories{in("loose", std::nullopt), in("x", "g_b"), in("y", "g_a"),
+                                                          in("z", "g_missing"), in("w", "g_c"), in("v", "g_b")};
+    const auto built = CategoryPickerGroup::build(
+        categories, {group("g_a", "Bills", 2), group("g_b", "Fun", 2), group("g_c", "Home", 1), group("g_a", "Dup", 0)});
+    std::vector<std::string> ids, names;
+    for (const auto &g : built) {
+        ids.push_back(g.id);
+        names.push_back(g.name.toStdString() + ":" + std::to_string(g.categories.size()));
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"g_c", "g_b", "g_a", "other"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Home:1", "Fun:2", "Bills:1", "Other:2"}));
+
+    const auto ungrouped = CategoryPickerGroup::build(categories, {});
+    ASSERT_EQ(ungrouped.size(), 1u);
+    EXPECT_EQ(ungrouped[0].categories.size(), categories.size());
+    EXPECT_TRUE(CategoryPickerGroup::build({}, {group("g_a", "Bills", 1)}).empty());
+}
+
+TEST(TransactionsFeedModelTest, HeadersAndRowsFollowAppendsAndRebuilds)
+{
+    FeedBench bench;
+    TransactionsFeedModel model(&bench.builder);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    bench.setHistory(daysOfMarch(4, 5));
+    model.apply(bench.refresh());
+    ASSERT_EQ(model.rowCount(), 5) << "a month, two days, two rows";
+    EXPECT_EQ(model.data(model.index(0), TransactionsFeedModel::KindRole).value<TransactionsFeedModel::Kind>(),
+              TransactionsFeedModel::Kind::MonthHeader);
+    EXPECT_EQ(model.data(model.index(0), TransactionsFeedModel::OutflowTextRole).toString(), "$9.00");
+    EXPECT_EQ(model.data(model.index(1), TransactionsFeedModel::LabelRole).toString(), "Today");
+    EXPECT_EQ(model.data(model.index(2), TransactionsFeedModel::AmountTextRole).toString(), "($5.00)");
+
+    int inserted = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) { inserted += last - first + 1; });
+    bench.appendHistory({row("d4b", "2026-03-04", -1), row("f1", "2026-02-01", -1)});
+    model.apply(bench.refresh());
+    EXPECT_EQ(inserted, 4) << "a row, a month, a day, a row";
+    EXPECT_EQ(model.data(model.index(0), TransactionsFeedModel::OutflowTextRole).toString(), "$10.00");
+
+    model.setDark(true);
+    const auto pills = model.data(model.index(2), TransactionsFeedModel::PillsRole).toList();
+    ASSERT_EQ(pills.size(), 1);
+    EXPECT_EQ(pills[0].toMap().value("name").toString(), "Groceries");
+
+    bench.setHistory({row("only", "2026-01-01", -1)});
+    model.apply(bench.refresh());
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+TEST(HistoryChangeTrackerTest, TellsRowsAddedAtTheEndFromOtherChanges)
+{
+    backend::TransactionListModel rows;
+    HistoryChangeTracker tracker(&rows);
+    const auto start = tracker.revision();
+    rows.setRows({row("a", "2026-03-05", -1)});
+    EXPECT_GT(tracker.revision(), start);
+    const auto afterFirst = tracker.rewriteRevision();
+    rows.setRows({row("a", "2026-03-05", -1), row("b", "2026-03-04", -1)});
+    EXPECT_EQ(tracker.rewriteRevision(), afterFirst) << "rows added at the end";
+    // A build at revision r may extend its feed only while the rewrite revision is not past r.
+    auto built = tracker.revision();
+    rows.setRows({row("a", "2026-03-05", -2), row("b", "2026-03-04", -1), row("c", "2026-03-03", -1)});
+    EXPECT_GT(tracker.rewriteRevision(), built) << "a row changed as well";
+    built = tracker.revision();
+    rows.setRows({row("z", "2026-03-06", -1), row("a", "2026-03-05", -2)});
+    EXPECT_GT(tracker.rewriteRevision(), built) << "rows removed, then added";
+}
+
+} // namespace
+} // namespace fenlark::transactions

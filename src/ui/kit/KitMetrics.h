@@ -177,6 +177,11 @@ class KitMetrics : public QObject
 
     // allocation ring
     Q_PROPERTY(qreal ringAspectRatio READ ringAspectRatio CONSTANT FINAL)
+    // date picker
+    Q_PROPERTY(qreal datePickerDaySize READ datePickerDaySize CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerFieldHeight READ datePickerFieldHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerFieldPadding READ datePickerFieldPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerFieldRadius READ datePickerFieldRadius CONSTANT FINAL)
     // Cubic Bézier control points (x1, y1, x2, y2, 1, 1) for QML's easing.bezierCurve.
     Q_PROPERTY(QVariantList easeOut READ easeOut CONSTANT FINAL)
     Q_PROPERTY(QVariantList easeInOut READ easeInOut CONSTANT FINAL)
@@ -494,6 +499,16 @@ public:
     // allocation ring
     static constexpr qreal ringAspectRatioValue = 320.0 / 212.0; // width over height
     qreal ringAspectRatio() const { return ringAspectRatioValue; }
+
+    // date picker
+    static constexpr qreal datePickerDaySizeValue = 32;
+    qreal datePickerDaySize() const { return datePickerDaySizeValue; }
+    static constexpr qreal datePickerFieldHeightValue = 28;
+    qreal datePickerFieldHeight() const { return datePickerFieldHeightValue; }
+    static constexpr qreal datePickerFieldPaddingValue = 10;
+    qreal datePickerFieldPadding() const { return datePickerFieldPaddingValue; }
+    static constexpr qreal datePickerFieldRadiusValue = 8;
+    qreal datePickerFieldRadius() const { return datePickerFieldRadiusValue; }
 };
 
 } // namespace fenlark::ui::kit

@@ -3,7 +3,10 @@
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/bulk/BulkSelection.h"
 #include "features/transactions/bulk/BulkTexts.h"
+#include "features/transactions/daterange/DateRangeSheetModel.h"
+#include "features/transactions/export/TransactionsCsvSaver.h"
 #include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/menus/FilterMenuModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsWidth.h"
@@ -42,8 +45,25 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
     , m_deps(std::move(dependencies))
     , m_feed(new FeedSelectionModel(this))
     , m_layout(new RowLayoutModel(this))
+    , m_dateRange(new DateRangeSheetModel(this))
+    , m_csvSaver(new TransactionsCsvSaver(this))
 {
     m_feed->setSourceModel(m_deps.feedSource);
+    // The sheet edits the filter's dates at once; the filter's own changes reach the sheet.
+    const auto takeDates = [this] {
+        if (m_isSyncingDates)
+            return;
+        TransactionsFilterState filter = m_filter;
+        filter.startDate = m_dateRange->startDate().isValid() ? std::optional(m_dateRange->startDate()) : std::nullopt;
+        filter.endDate = m_dateRange->endDate().isValid() ? std::optional(m_dateRange->endDate()) : std::nullopt;
+        setFilter(filter);
+    };
+    connect(m_dateRange, &DateRangeSheetModel::startDateChanged, this, takeDates);
+    connect(m_dateRange, &DateRangeSheetModel::endDateChanged, this, takeDates);
+    connect(m_csvSaver, &TransactionsCsvSaver::failed, this, [this](const QString &reason) {
+        m_downloadError = reason;
+        Q_EMIT alertChanged();
+    });
 }
 
 TransactionsPageModel::~TransactionsPageModel()
@@ -98,6 +118,8 @@ void TransactionsPageModel::setType(TransactionTypeScope type)
     if (type == m_type)
         return;
     m_type = type;
+    if (m_filterMenu)
+        m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
     refreshFeed();
 }
@@ -107,6 +129,12 @@ void TransactionsPageModel::setFilter(const TransactionsFilterState &filter)
     if (filter == m_filter)
         return;
     m_filter = filter;
+    m_isSyncingDates = true;
+    m_dateRange->setStartDate(m_filter.startDate.value_or(QDate()));
+    m_dateRange->setEndDate(m_filter.endDate.value_or(QDate()));
+    m_isSyncingDates = false;
+    if (m_filterMenu)
+        m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
     if (m_deps.filterChanged)
         m_deps.filterChanged(m_filter);
@@ -274,8 +302,12 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, 
     const auto candidates = bulk::categoriesInScope(bulk::assignableCategories(categories()),
                                                     bulk::scopeForTypes({row->type}));
     auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_deps.categoryGroups),
-                                           {256, fromStd(row->categoryId), {}, false}, owner);
+                                           {256, fromStd(row->categoryId), {}, true}, owner);
     QPointer<TransactionsPageModel> self(this);
+    connect(picker, &CategoryPickerModel::newCategoryRequested, this, [self, id](const QString &prefill) {
+        if (self)
+            self->requestNewCategory(prefill, id);
+    });
     connect(picker, &CategoryPickerModel::categorySelected, this, [self, id](const QString &categoryId) {
         if (self)
             self->assignCategory(id, categoryId.toStdString());
@@ -286,8 +318,12 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, 
 CategoryPickerModel *TransactionsPageModel::makeBulkPicker(QObject *owner)
 {
     auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_deps.categoryGroups),
-                                           {352, fromStd(m_bulkCategoryId.value_or(std::string())), {}, false}, owner);
+                                           {352, fromStd(m_bulkCategoryId.value_or(std::string())), {}, true}, owner);
     QPointer<TransactionsPageModel> self(this);
+    connect(picker, &CategoryPickerModel::newCategoryRequested, this, [self](const QString &prefill) {
+        if (self)
+            self->requestNewCategory(prefill, std::nullopt);
+    });
     connect(picker, &CategoryPickerModel::categorySelected, this, [self](const QString &categoryId) {
         if (self)
             self->chooseBulkCategory(categoryId.toStdString());
@@ -557,6 +593,34 @@ void TransactionsPageModel::rowShown(const QString &rowId)
         m_deps.rowShown(rowId.toStdString(), m_facts.tailIds);
 }
 
+void TransactionsPageModel::setFilterMenu(FilterMenuModel *menu)
+{
+    m_filterMenu = menu;
+    Q_EMIT filterMenuChanged();
+}
+
+void TransactionsPageModel::setDateSheetShown(bool shown)
+{
+    if (shown == m_isDateSheetShown)
+        return;
+    m_isDateSheetShown = shown;
+    Q_EMIT panelsChanged();
+}
+
+void TransactionsPageModel::requestNewCategory(const QString &prefill, std::optional<std::string> rowId)
+{
+    m_addCategory = AddCategoryRequest{prefill, std::move(rowId)};
+    Q_EMIT panelsChanged();
+}
+
+void TransactionsPageModel::closeAddCategory()
+{
+    if (!m_addCategory)
+        return;
+    m_addCategory.reset();
+    Q_EMIT panelsChanged();
+}
+
 void TransactionsPageModel::setDark(bool dark)
 {
     if (dark == m_isDark)
@@ -577,7 +641,7 @@ void TransactionsPageModel::setLink(PendingTransactionLink *link)
 
 bool TransactionsPageModel::hasAlert() const
 {
-    return m_bulkError || m_categoryError || m_nothingToDownload || m_transferResult || m_bulkSuccess
+    return m_bulkError || m_categoryError || m_nothingToDownload || m_downloadError || m_transferResult || m_bulkSuccess
         || (m_link && m_link->isAlertShown());
 }
 
@@ -589,6 +653,8 @@ QString TransactionsPageModel::alertTitle() const
         return tr("Update Failed");
     if (m_nothingToDownload)
         return tr("Nothing to download");
+    if (m_downloadError)
+        return tr("Download Failed");
     if (m_transferResult)
         return tr("Marked as Transfers");
     if (m_bulkSuccess)
@@ -606,6 +672,8 @@ QString TransactionsPageModel::alertMessage() const
         return *m_categoryError;
     if (m_nothingToDownload)
         return tr("Adjust your filters to export transactions.");
+    if (m_downloadError)
+        return *m_downloadError;
     if (m_transferResult)
         return m_transferResult->message;
     if (m_bulkSuccess)
@@ -617,7 +685,8 @@ QString TransactionsPageModel::alertMessage() const
 
 bool TransactionsPageModel::alertOffersUndo() const
 {
-    return !m_bulkError && !m_categoryError && !m_nothingToDownload && m_transferResult && m_transferResult->actionId;
+    return !m_bulkError && !m_categoryError && !m_nothingToDownload && !m_downloadError && m_transferResult
+        && m_transferResult->actionId;
 }
 
 void TransactionsPageModel::dismissAlert()
@@ -628,6 +697,8 @@ void TransactionsPageModel::dismissAlert()
         m_categoryError.reset();
     else if (m_nothingToDownload)
         m_nothingToDownload = false;
+    else if (m_downloadError)
+        m_downloadError.reset();
     else if (m_transferResult)
         m_transferResult.reset();
     else if (m_bulkSuccess)
@@ -639,8 +710,11 @@ void TransactionsPageModel::dismissAlert()
 
 bool TransactionsPageModel::prepareDownload()
 {
-    if (m_facts.visibleCount > 0)
+    if (m_facts.visibleCount > 0) {
+        if (m_deps.makeExport)
+            m_csvSaver->setExport(m_deps.makeExport());
         return true;
+    }
     m_nothingToDownload = true;
     Q_EMIT alertChanged();
     return false;

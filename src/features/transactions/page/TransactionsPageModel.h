@@ -26,7 +26,11 @@ class BulkActions;
 namespace fenlark::transactions {
 
 class CategoryPickerModel;
+class DateRangeSheetModel;
+class FilterMenuModel;
 class PendingTransactionLink;
+class TransactionsCsvExport;
+class TransactionsCsvSaver;
 class FeedSelectionModel;
 class RowLayoutModel;
 
@@ -62,6 +66,9 @@ class TransactionsPageModel : public QObject
     Q_MOC_INCLUDE("features/transactions/page/FeedSelectionModel.h")
     Q_MOC_INCLUDE("features/transactions/page/TransactionsWidth.h")
     Q_MOC_INCLUDE("features/transactions/views/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/transactions/menus/FilterMenuModel.h")
+    Q_MOC_INCLUDE("features/transactions/daterange/DateRangeSheetModel.h")
+    Q_MOC_INCLUDE("features/transactions/export/TransactionsCsvSaver.h")
     Q_PROPERTY(fenlark::transactions::FeedSelectionModel *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::RowLayoutModel *layout READ layout CONSTANT FINAL)
     Q_PROPERTY(double pageWidth READ pageWidth WRITE setPageWidth NOTIFY pageWidthChanged FINAL)
@@ -94,6 +101,15 @@ class TransactionsPageModel : public QObject
     Q_PROPERTY(QString bulkLimitLine READ bulkLimitLine NOTIFY bulkChanged FINAL)
     Q_PROPERTY(QString bulkToggleLabel READ bulkToggleLabel NOTIFY bulkChanged FINAL)
     Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged FINAL)
+    Q_PROPERTY(fenlark::transactions::FilterMenuModel *filterMenu READ filterMenu NOTIFY filterMenuChanged FINAL)
+    // The date panel, its sheet editing the filter's dates.
+    Q_PROPERTY(bool isDateSheetShown READ isDateSheetShown WRITE setDateSheetShown NOTIFY panelsChanged FINAL)
+    Q_PROPERTY(fenlark::transactions::DateRangeSheetModel *dateRange READ dateRange CONSTANT FINAL)
+    // The new-category panel, while a picker asked for one.
+    Q_PROPERTY(bool isAddCategoryShown READ isAddCategoryShown NOTIFY panelsChanged FINAL)
+    Q_PROPERTY(QString addCategoryPrefill READ addCategoryPrefill NOTIFY panelsChanged FINAL)
+    // Where a download is saved.
+    Q_PROPERTY(fenlark::transactions::TransactionsCsvSaver *csvSaver READ csvSaver CONSTANT FINAL)
     Q_PROPERTY(bool hasAlert READ hasAlert NOTIFY alertChanged FINAL)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged FINAL)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged FINAL)
@@ -145,6 +161,8 @@ public:
         std::function<void()> retryPaging;
         // The rows' pill colours follow the appearance.
         std::function<void(bool dark)> setDark;
+        // The shown transactions as a CSV document.
+        std::function<std::shared_ptr<const TransactionsCsvExport>()> makeExport;
     };
 
     explicit TransactionsPageModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -228,6 +246,18 @@ public:
     Q_INVOKABLE void setSentinelVisible(bool visible);
     Q_INVOKABLE void rowShown(const QString &rowId);
 
+    FilterMenuModel *filterMenu() const { return m_filterMenu; }
+    void setFilterMenu(FilterMenuModel *menu);
+    bool isDateSheetShown() const { return m_isDateSheetShown; }
+    void setDateSheetShown(bool shown);
+    DateRangeSheetModel *dateRange() const { return m_dateRange; }
+    bool isAddCategoryShown() const { return m_addCategory.has_value(); }
+    QString addCategoryPrefill() const { return m_addCategory ? m_addCategory->prefill : QString(); }
+    // A picker's new-category entry: the form for a row (its id) or for the bulk bar (none).
+    void requestNewCategory(const QString &prefill, std::optional<std::string> rowId);
+    Q_INVOKABLE void closeAddCategory();
+    TransactionsCsvSaver *csvSaver() const { return m_csvSaver; }
+
     bool isDark() const { return m_isDark; }
     void setDark(bool dark);
     // The link the page was opened with; its alert is the page's last.
@@ -250,6 +280,8 @@ Q_SIGNALS:
     void bulkChanged();
     void alertChanged();
     void isDarkChanged();
+    void filterMenuChanged();
+    void panelsChanged();
     // The household's tags or accounts changed (the filter menu offers them).
     void tagsChanged();
     void accountsChanged();
@@ -295,6 +327,18 @@ private:
     std::optional<TransferAlert> m_transferResult;
     bool m_nothingToDownload = false;
     QPointer<PendingTransactionLink> m_link;
+    std::optional<QString> m_downloadError;
+    FilterMenuModel *m_filterMenu = nullptr;
+    DateRangeSheetModel *m_dateRange;
+    bool m_isDateSheetShown = false;
+    bool m_isSyncingDates = false;
+    struct AddCategoryRequest
+    {
+        QString prefill;
+        std::optional<std::string> rowId; // none: for the bulk bar
+    };
+    std::optional<AddCategoryRequest> m_addCategory;
+    TransactionsCsvSaver *m_csvSaver;
     bool m_isDark = false;
     // The page may go while a write is on its way.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -5,6 +5,8 @@
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "features/transactions/bulk/BulkActions.h"
+#include "features/transactions/export/TransactionsCsvExport.h"
+#include "features/transactions/menus/FilterMenuModel.h"
 #include "features/transactions/feed/HistoryChangeTracker.h"
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
@@ -294,6 +296,20 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
             facade->refreshTransactionHistory();
     };
     deps.setDark = [wiring](bool dark) { wiring->feedModel->setDark(dark); };
+    QPointer<TransactionsFilterStore> storeRef = store;
+    deps.makeExport = [wiring, storeRef] {
+        std::vector<const records::BudgetTransaction *> shown;
+        for (const FeedRow &row : wiring->builder.feed().rows)
+            shown.push_back(&wiring->builder.transaction(row));
+        const auto tagNames = [storeRef](const std::string &id) {
+            std::vector<std::string> names;
+            if (storeRef)
+                for (const records::BudgetTag &tag : storeRef->tagsForTransaction(id))
+                    names.push_back(tag.name.str());
+            return names;
+        };
+        return std::make_shared<const TransactionsCsvExport>(shown, tagNames, QDateTime::currentDateTime());
+    };
 
     auto *page = new TransactionsPageModel(std::move(deps), owner);
     *model = page;
@@ -314,6 +330,38 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
          }},
         wiring);
     page->setLink(link);
+
+    QPointer<TransactionsPageModel> pageRef = page;
+    FilterMenuHost host;
+    host.filter = [pageRef] { return pageRef ? pageRef->filter() : TransactionsFilterState{}; };
+    host.setFilter = [pageRef](const TransactionsFilterState &filter) {
+        if (pageRef)
+            pageRef->setFilter(filter);
+    };
+    host.type = [pageRef] { return pageRef ? pageRef->type() : TransactionTypeScope::All; };
+    host.setType = [pageRef](TransactionTypeScope type) {
+        if (pageRef)
+            pageRef->setType(type);
+    };
+    host.hasActiveFilters = [pageRef] { return pageRef && pageRef->hasActiveFilters(); };
+    host.reset = [pageRef] {
+        if (pageRef)
+            pageRef->reset();
+    };
+    host.showDateSheet = [pageRef] {
+        if (pageRef)
+            pageRef->setDateSheetShown(true);
+    };
+    host.accounts = [facade] { return facade ? facade->accounts() : std::vector<records::BudgetAccount>{}; };
+    host.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
+    host.tags = [storeRef] { return storeRef ? storeRef->tags() : std::nullopt; };
+    host.availableTypes = [wiring] { return wiring->builder.activeTypes(); };
+    host.today = [wiring] { return wiring->clock->today(); };
+    auto *menu = new FilterMenuModel(std::move(host), page);
+    page->setFilterMenu(menu);
+    QObject::connect(page, &TransactionsPageModel::narrowingChanged, menu, &FilterMenuModel::refresh);
+    QObject::connect(page, &TransactionsPageModel::tagsChanged, menu, &FilterMenuModel::refresh);
+    QObject::connect(page, &TransactionsPageModel::accountsChanged, menu, &FilterMenuModel::refresh);
 
     const auto refresh = [page] { page->refreshFeed(); };
     const auto surround = [page] { page->refreshSurround(); };

@@ -164,4 +164,29 @@ QtObject {
     readonly property real headerDownloadSize: 36
     readonly property real headerTracking: 0.3
     readonly property int headerHoverDuration: 200
+
+    // filter dropdown
+    readonly property real filterRootWidth: 248
+    readonly property real filterChecklistWidth: 256
+    readonly property real filterTypeWidth: 192
+    readonly property real filterDateWidth: 208
+    readonly property real filterRowHeight: 32
+    readonly property real filterLabelMinHeight: 20
+    readonly property real filterBadgeMin: 20
+    readonly property real filterBadgePaddingH: 6
+    readonly property real filterBadgeRadius: 6
+    readonly property real filterCheckSlot: 24
+    readonly property real filterSeparatorGap: 4
+    readonly property real filterInset: 4
+    readonly property real filterHeaderTracking: 0.6
+    readonly property real filterDot: 8
+    readonly property real filterBadgeGlyph: 18
+    readonly property real filterTriggerSize: 28
+    readonly property real filterTriggerHoverScale: 1.05
+    readonly property real filterPresetPaddingV: 2
+    readonly property real filterPresetHeight: 44
+
+    // panels
+    readonly property int datePanelWidth: 520
+    readonly property int categoryPanelWidth: 550
 }

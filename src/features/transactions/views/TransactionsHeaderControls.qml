@@ -98,5 +98,10 @@ Row {
         prompt: qsTr("Search transactions...")
         text: root.model.searchText
         onTextChanged: root.model.searchText = text
+
+        FilterMenuButton {
+            anchors.verticalCenter: parent.verticalCenter
+            menu: root.model.filterMenu
+        }
     }
 }

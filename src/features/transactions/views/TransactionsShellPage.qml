@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Transactions
@@ -18,11 +19,61 @@ Item {
     TransactionsPage {
         id: page
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: datePanel.left
         model: root.model
         windowWidth: root.shell.windowWidth
         onPickRowCategory: (rowId, chip) => _private.openRowPicker(rowId, chip)
         onPickBulkCategory: (anchor) => _private.openBulkPicker(anchor)
+    }
+
+    // The date panel edits the filter's dates; closing it any way tells the page.
+    PageSidePanel {
+        id: datePanel
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: categoryPanel.left
+        shell: root.shell
+        panelWidth: LedgerMetrics.datePanelWidth
+        isPresented: root.model.isDateSheetShown
+        onDismissed: root.model.isDateSheetShown = false
+
+        DateRangeFilterSheet {
+            range: root.model.dateRange
+            onDismiss: datePanel.close()
+        }
+    }
+
+    // The new-category form comes with the forms; until then the panel says what it is for.
+    PageSidePanel {
+        id: categoryPanel
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        panelWidth: LedgerMetrics.categoryPanelWidth
+        isPresented: root.model.isAddCategoryShown
+        onDismissed: root.model.closeAddCategory()
+
+        PlaceholderPanel {
+            objectName: "transactionsNewCategoryPanel"
+            title: root.model.addCategoryPrefill === "" ? qsTr("New Category") : root.model.addCategoryPrefill
+            onCloseRequested: categoryPanel.close()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+
+        title: qsTr("Save As")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Comma-separated values (*.csv)")]
+        selectedFile: root.model.csvSaver.suggestedUrl
+        onAccepted: root.model.csvSaver.save(selectedFile)
     }
 
     HeaderActions {
@@ -33,7 +84,12 @@ Item {
             // resolve through this file's context.
             TransactionsHeaderControls {
                 model: root.model // qmllint disable unqualified
-                onDownload: root.model.prepareDownload() // qmllint disable unqualified
+                // qmllint disable unqualified
+                onDownload: {
+                    if (root.model.prepareDownload())
+                        saveDialog.open();
+                }
+                // qmllint enable unqualified
             }
         }
     }

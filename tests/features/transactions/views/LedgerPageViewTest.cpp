@@ -3,6 +3,7 @@
 #include "backend/records/BudgetTag.h"
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/menus/FilterMenuModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 
@@ -193,6 +194,43 @@ TEST_P(LedgerPageViewTest, CategoryPicker)
     picker.setSearch(QStringLiteral("pets"));
     QuickViewWindow::settle();
     EXPECT_TRUE(window.save(name("picker-empty")));
+}
+
+// The filter dropdown's first level beside its date and tag submenus, as they are drawn in the
+// dropdown's panels, with a date preset and a tag chosen.
+TEST_P(LedgerPageViewTest, FilterMenu)
+{
+    TransactionsFilterState filter;
+    filter.tagIds = {"t1"};
+    filter.startDate = QDate(2026, 12, 1);
+    filter.endDate = QDate(2026, 12, 31);
+    FilterMenuHost host;
+    host.filter = [&] { return filter; };
+    host.setFilter = [&](const TransactionsFilterState &f) { filter = f; };
+    host.type = [] { return TransactionTypeScope::All; };
+    host.setType = [](TransactionTypeScope) {};
+    host.hasActiveFilters = [] { return true; };
+    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
+    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
+    host.tags = [] {
+        return std::optional(std::vector<records::BudgetTag>{tag("t1", "Family"), tag("t2", "Trips"), tag("t3", "Work")});
+    };
+    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Income}; };
+    host.today = [] { return QDate(2026, 12, 17); };
+    FilterMenuModel menu(std::move(host));
+    FilterChecklistModel *tags = menu.checklist(QStringLiteral("tags"), &menu);
+    QuickViewWindow window(
+        "import QtQuick\nimport Fenlark.Transactions\n"
+        "Row { id: scene; required property FilterMenuModel menu; required property FilterChecklistModel tags; spacing: 16; padding: 16\n"
+        "  FilterMenuRoot { menu: scene.menu; accountsContent: Component { Item {} } categoriesContent: Component { Item {} }\n"
+        "    tagsContent: Component { Item {} } dateContent: Component { Item {} } typeContent: Component { Item {} } }\n"
+        "  FilterDateMenu { menu: scene.menu }\n"
+        "  FilterChecklist { list: scene.tags } }\n",
+        QVariantMap{{QStringLiteral("menu"), QVariant::fromValue(&menu)}, {QStringLiteral("tags"), QVariant::fromValue(tags)}},
+        QSize(800, 480), QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window.find(QStringLiteral("filterResetAll")));
+    EXPECT_TRUE(window.save(name("filter-menu")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LedgerPageViewTest,

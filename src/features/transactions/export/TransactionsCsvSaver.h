@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace fenlark::transactions {
+
+class TransactionsCsvExport;
+
+// Saves a prepared export at the path the user picked in the save dialog, and nowhere else:
+// no copy in a shared temporary folder. The file is written off the window's thread; the outcome
+// comes back on it, and a newer save or a new export retires the outcome of an older one.
+class TransactionsCsvSaver : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasExport READ hasExport NOTIFY exportChanged FINAL)
+    // Where the save dialog starts: the export's name in the user's documents folder.
+    Q_PROPERTY(QUrl suggestedUrl READ suggestedUrl NOTIFY exportChanged FINAL)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged FINAL)
+    // Why the last save failed; empty after a success.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
+
+public:
+    explicit TransactionsCsvSaver(QObject *parent = nullptr);
+    ~TransactionsCsvSaver() override;
+
+    void setExport(std::shared_ptr<const TransactionsCsvExport> csv);
+    bool hasExport() const { return m_export != nullptr; }
+    QUrl suggestedUrl() const;
+    bool isSaving() const { return m_isSaving; }
+    QString errorText() const { return m_errorText; }
+
+    // Starts writing to a local file; false, with errorText set, when it cannot start.
+    Q_INVOKABLE bool save(const QUrl &destination);
+
+Q_SIGNALS:
+    void exportChanged();
+    void isSavingChanged();
+    void errorTextChanged();
+    void saved(const QString &path);
+    void failed(const QString &reason);
+
+private:
+    void finish(std::uint64_t generation, const QString &path, const QString &error);
+    void setIsSaving(bool saving);
+    void setErrorText(const QString &text);
+
+    std::shared_ptr<const TransactionsCsvExport> m_export;
+    std::uint64_t m_generation = 0;
+    bool m_isSaving = false;
+    QString m_errorText;
+};
+
+} // namespace fenlark::transactions

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as Controls
+import Fenlark.Ui
+
+// One month of the date picker: its title with the previous and next buttons, the weekday row
+// and the grid of days. Which day may be chosen, is chosen or is today comes from `picker`.
+Column {
+    id: calendar
+
+    required property DatePickerModel picker
+
+    spacing: 6
+    width: 7 * Kit.datePickerDaySize
+
+    Item {
+        width: parent.width
+        height: Kit.datePickerDaySize
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: calendar.picker.monthTitle
+            textFormat: Text.PlainText
+            color: Theme.textPrimary
+            font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+
+            Repeater {
+                model: [{ icon: "chevron-left", name: "Previous month", next: false },
+                    { icon: "chevron-right", name: "Next month", next: true }]
+
+                Item {
+                    id: step
+
+                    required property var modelData
+                    readonly property bool isEnabled: !step.modelData.next || calendar.picker.canShowNext
+
+                    objectName: step.modelData.next ? "datePickerNext" : "datePickerPrevious"
+                    width: Kit.datePickerDaySize
+                    height: Kit.datePickerDaySize
+                    opacity: isEnabled ? 1 : 0.35
+                    Accessible.role: Accessible.Button
+                    Accessible.name: step.modelData.name
+
+                    LucideIcon {
+                        anchors.centerIn: parent
+                        name: step.modelData.icon
+                        size: 14
+                        color: Theme.accentText
+                    }
+
+                    TapHandler {
+                        enabled: step.isEnabled
+                        onTapped: step.modelData.next ? calendar.picker.showNext() : calendar.picker.showPrevious()
+                    }
+                }
+            }
+        }
+    }
+
+    Controls.DayOfWeekRow {
+        width: parent.width
+        padding: 0
+        delegate: Text {
+            required property string shortName
+
+            text: shortName
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textSecondary
+            font: Theme.textFont(Theme.Caption2, Font.DemiBold)
+        }
+    }
+
+    Controls.MonthGrid {
+        id: grid
+
+        width: parent.width
+        height: 6 * Kit.datePickerDaySize
+        padding: 0
+        spacing: 0
+        year: calendar.picker.shownYear
+        // The grid counts months from 0.
+        month: calendar.picker.shownMonth - 1
+
+        delegate: Item {
+            id: cell
+
+            required property int year
+            required property int month
+            required property int day
+            // Read through the revision so the cell follows every change of the picker.
+            readonly property int state: calendar.picker.revision >= 0
+                ? calendar.picker.dayState(year, month + 1, day) : 0
+            readonly property bool isSelectable: (state & DatePickerModel.Selectable) !== 0
+            readonly property bool isSelected: (state & DatePickerModel.Selected) !== 0
+
+            objectName: "datePickerDay-" + year + "-" + (month + 1) + "-" + day
+            implicitWidth: Kit.datePickerDaySize
+            implicitHeight: Kit.datePickerDaySize
+            opacity: (state & DatePickerModel.InShownMonth) === 0 ? 0.35 : (isSelectable ? 1 : 0.3)
+            Accessible.role: Accessible.Button
+            Accessible.name: day
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: Kit.datePickerDaySize - 4
+                height: width
+                radius: width / 2
+                color: cell.isSelected ? Theme.accent : "transparent"
+                border.width: (cell.state & DatePickerModel.IsToday) !== 0 && !cell.isSelected ? 1 : 0
+                border.color: Theme.accent
+            }
+
+            Text {
+                anchors.centerIn: parent
+                text: cell.day
+                textFormat: Text.PlainText
+                color: cell.isSelected ? Theme.onAccent : Theme.textPrimary
+                font: Theme.textFont(Theme.Caption, cell.isSelected ? Font.Bold : Font.Normal)
+            }
+
+            TapHandler {
+                enabled: cell.isSelectable
+                onTapped: calendar.picker.choose(cell.year, cell.month + 1, cell.day)
+            }
+        }
+    }
+}

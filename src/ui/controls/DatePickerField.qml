@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Fenlark.Ui
+
+// A day field: the chosen day as text, and a month calendar below it on a click. It shows
+// `date` and announces the day the user picks with `picked`; the owner writes it where it
+// belongs. Days are "yyyy-MM-dd"; no day after `maximumDate` may be picked when it is set.
+Item {
+    id: field
+
+    property string date: ""
+    property string maximumDate: ""
+    property string placeholder: "Choose a date"
+    property bool isDisabled: false
+
+    signal picked(string date)
+
+    implicitWidth: label.implicitWidth + 2 * Kit.datePickerFieldPadding
+    implicitHeight: Kit.datePickerFieldHeight
+    opacity: isDisabled ? 0.5 : 1
+    Accessible.role: Accessible.Button
+    Accessible.name: picker.dateText !== "" ? picker.dateText : placeholder
+
+    DatePickerModel {
+        id: picker
+
+        date: field.date
+        maximumDate: field.maximumDate
+        onChosen: chosenDate => {
+            popup.close();
+            field.picked(chosenDate);
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Kit.datePickerFieldRadius
+        color: hover.hovered ? Theme.hoverFill : Theme.surface
+        border.width: Kit.hairlineWidth
+        border.color: Theme.hairline
+    }
+
+    Text {
+        id: label
+
+        anchors.centerIn: parent
+        text: picker.dateText !== "" ? picker.dateText : field.placeholder
+        textFormat: Text.PlainText
+        color: picker.dateText !== "" ? Theme.accentText : Theme.textSecondary
+        font: Theme.textFont(Theme.Caption, Font.DemiBold)
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    TapHandler {
+        enabled: !field.isDisabled
+        onTapped: {
+            picker.showChosenMonth();
+            popup.open();
+        }
+    }
+
+    T.Popup {
+        id: popup
+
+        objectName: "datePickerPopup"
+        y: field.height + 4
+        padding: 10
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+        background: Rectangle {
+            color: Theme.background
+            radius: Kit.datePickerFieldRadius
+            border.width: Kit.hairlineWidth
+            border.color: Theme.hairline
+        }
+
+        contentItem: DatePickerCalendar {
+            picker: picker
+        }
+    }
+}

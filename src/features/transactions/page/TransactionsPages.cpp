@@ -227,13 +227,20 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
 {
     if (!shell || !stores)
         return nullptr;
-    QPointer<backend::FenlarkBackend> facade = stores->backend();
-    QPointer<shell::SlideOverPresenter> slideOver = shell->slideOver();
-    QPointer<navigation::SectionNavigator> navigator = shell->navigator();
+    return makeLedgerPage({stores->backend(), stores->store(shell::PageStoreKey::TransactionsFilter), shell->slideOver(),
+                           shell->navigator()},
+                          owner);
+}
+
+TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject *owner)
+{
+    QPointer<backend::FenlarkBackend> facade = context.facade;
+    QPointer<shell::SlideOverPresenter> slideOver = context.slideOver;
+    QPointer<navigation::SectionNavigator> navigator = context.navigator;
 
     // The session's filter store, started when the warm-up has not reached it yet; a page of
     // its own when the household has none.
-    auto *store = qobject_cast<TransactionsFilterStore *>(stores->store(shell::PageStoreKey::TransactionsFilter));
+    auto *store = qobject_cast<TransactionsFilterStore *>(context.sessionStore);
     const bool sharedStore = store != nullptr;
     if (!store)
         store = new TransactionsFilterStore({facade}, nullptr);

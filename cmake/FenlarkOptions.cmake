@@ -30,6 +30,14 @@ elseif(NOT FENLARK_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "FENLARK_DEBUG_INFO is full, lines or none, not ${FENLARK_DEBUG_INFO}")
 endif()
 
+# lld links the test programs about four times faster than the default linker, which matters
+# with dozens of them; scripts/setup installs it, and any other linker still works.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld FENLARK_HAVE_LLD)
+if(FENLARK_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # The fuzz build: every library carries coverage instrumentation, so the fuzzers see the code
 # they reach in it; only the fuzz targets link libFuzzer itself.
 if(BUILD_FUZZERS)

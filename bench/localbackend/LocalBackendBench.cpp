@@ -217,6 +217,32 @@ static void BM_PageQuery(benchmark::State &state)
 }
 BENCHMARK(BM_PageQuery)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A page of the history search as the server runs it, for a text many rows hold ("fresh": a
+// grocer's rows), for one no row holds, which walks the whole history, and for a tag's name,
+// which reads the household's documents; against the first page of the history itself.
+static void BM_SearchPageQuery(benchmark::State &state)
+{
+    ensureApp();
+    LocalBackend backend(folder(state.range(0)).options());
+    if (!backend.start())
+        return skip(state, "the backend did not start");
+    const auto run = [&](const char *name, const std::string &args) {
+        CallContext ctx{backend.store(), backend.tokens(), Identity{kUser, 0}, {}, {}, 0};
+        ReadSet reads;
+        const LocalDocumentStore::ReadScope scope(backend.store(), reads);
+        auto page = backend.functions().call(FunctionKind::Query, QString::fromLatin1(name), args, ctx);
+        benchmark::DoNotOptimize(page);
+    };
+    const char *const terms[] = {R"({"searchTerm":"no such shop"})", R"({"searchTerm":"fresh"})", R"({"searchTerm":"vacation"})"};
+    const std::string term = terms[state.range(1)];
+    const double floor = meanOf(50, [&] { run("transactions:getTransactions", kPage); });
+    const auto start = Clock::now();
+    for (auto _ : state)
+        run("transactions:searchTransactionsPaged", term);
+    state.counters["x_page"] = secondsOf(Clock::now() - start) / double(state.iterations()) / floor;
+}
+BENCHMARK(BM_SearchPageQuery)->ArgsProduct({{500, 100000}, {1, 0, 2}})->ArgNames({"rows", "term"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Start and stop of the backend on an existing database, against a floor of a backend that
 // opens no database (its thread, server and function table alone).
 static void BM_StartOnExistingDatabase(benchmark::State &state)

@@ -9,20 +9,16 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/auth/KeychainSessionStore.h"
+#include "support/PrivateSecretService.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -127,62 +123,6 @@ int runApp(int argc, char **argv, const QString &mode)
     return QGuiApplication::exec();
 }
 
-// A session bus with an unlocked gnome-keyring on it, for the remembered sign-in.
-class PrivateSecretService
-{
-public:
-    bool start()
-    {
-        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (bus.isEmpty() || keyring.isEmpty())
-            return false;
-        m_bus.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
-            return false;
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-        const QString runtime = m_home.filePath(QStringLiteral("run"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        m_keyring.setProcessEnvironment(env);
-        m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"), QStringLiteral("--unlock")});
-        if (!m_keyring.waitForStarted(5000))
-            return false;
-        m_keyring.write("bench keyring password\n");
-        m_keyring.closeWriteChannel();
-        QDBusConnection watcher = QDBusConnection::connectToBus(m_address, QStringLiteral("bench-watch"));
-        QElapsedTimer waited;
-        waited.start();
-        bool serving = false;
-        while (!serving && waited.elapsed() < 10000) {
-            serving = watcher.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
-            if (!serving)
-                QEventLoop().processEvents(QEventLoop::AllEvents, 50);
-        }
-        QDBusConnection::disconnectFromBus(QStringLiteral("bench-watch"));
-        return serving;
-    }
-    ~PrivateSecretService()
-    {
-        for (QProcess *process : {&m_keyring, &m_bus}) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-        }
-    }
-    QString address() const { return m_address; }
-
-private:
-    QTemporaryDir m_home;
-    QProcess m_bus;
-    QProcess m_keyring;
-    QString m_address;
-};
 
 struct Launcher
 {
@@ -274,7 +214,7 @@ int main(int argc, char **argv)
             return runApp(argc, argv, arg.mid(8));
     }
     QCoreApplication application(argc, argv);
-    PrivateSecretService secrets;
+    fenlark::testsupport::PrivateSecretService secrets;
     Launcher signedOut;
     signedOut.program = QCoreApplication::applicationFilePath();
     Launcher signedIn;
@@ -283,7 +223,7 @@ int main(int argc, char **argv)
     // launches measured are the ones after, as a person's every later start is.
     if (signedOut.launch("welcome") >= 0)
         g_signedOut = &signedOut;
-    if (secrets.start()) {
+    if (secrets.start().isEmpty()) {
         signedIn.busAddress = secrets.address();
         if (signedIn.launch("signup") >= 0)
             g_signedIn = &signedIn;

@@ -18,6 +18,7 @@
 #include "features/bankconnections/BankConnectionsFeature.h"
 #include "features/dashboard/DashboardFeature.h"
 #include "features/debt/DebtFeature.h"
+#include "features/household/questions/TransactionQuestionsFeature.h"
 #include "features/notifications/NotificationsFeature.h"
 #include "features/savings/SavingsFeature.h"
 #include "features/settings/SettingsFeature.h"
@@ -168,6 +169,7 @@ bool FenlarkApp::start()
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId)});
+    household::questions::registerTransactionQuestions(*m_features);
     assistant::registerAssistant(*m_features);
     notifications::registerNotifications(*m_features);
     savings::registerSavings(*m_features);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -60,6 +61,19 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                          {QStringLiteral("claimable"), true}});
     db.insert(QStringLiteral("householdSettings"), {{QStringLiteral("householdId"), household},
                                                     {QStringLiteral("accountChecksAutomatic"), true}});
+    // The household's other people, who have no password to sign in with: a partner who may
+    // write and a viewer who may only look. Each is made only when absent.
+    for (const auto &[email, firstName, role] : {std::tuple{"partner@demo.fenlark", "Jordan", "member"},
+                                                 std::tuple{"viewer@demo.fenlark", "", "viewer"}}) {
+        const auto users = db.select(DocumentQuery::from(QStringLiteral("users")).where(DocumentKey::Person, QString::fromLatin1(email)));
+        QJsonObject user{{QStringLiteral("email"), QString::fromLatin1(email)}};
+        if (*firstName)
+            user.insert(QStringLiteral("firstName"), QString::fromLatin1(firstName));
+        const QString userId = users.isEmpty() ? db.insert(QStringLiteral("users"), user) : users.first().value(QStringLiteral("_id")).toString();
+        if (db.count(DocumentQuery::from(QStringLiteral("members")).inHousehold(household).where(DocumentKey::Person, userId)) == 0)
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
+                                                  {QStringLiteral("role"), QString::fromLatin1(role)}});
+    }
     const auto inHousehold = [&](QJsonObject doc) {
         doc.insert(QStringLiteral("householdId"), household);
         return doc;
@@ -109,7 +123,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                                                                {QStringLiteral("color"), QStringLiteral("#F79646")}}));
     const QString tagWork = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Work")},
                                                                            {QStringLiteral("color"), QStringLiteral("#4F7CAC")}}));
-    db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Gift")},
+    const QString tagGift = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Gift")},
                                                    {QStringLiteral("color"), QStringLiteral("#9BBB59")}}));
 
     // Accounts: per size unit a checking, savings, credit card; once a loan, an investment and a home.
@@ -267,7 +281,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                        dice.chance(0.3) ? QJsonObject{{QStringLiteral("reviewStatus"), QStringLiteral("pending")}} : QJsonObject{});
             if (d.month() == 7 && d.day() >= 10 && d.day() <= 16 && dice.chance(0.7))
                 addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 380), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
-                       {{QStringLiteral("tagIds"), QJsonArray{tagVacation}}});
+                       {{QStringLiteral("tagIds"), d.day() % 2 == 0 ? QJsonArray{tagVacation, tagGift} : QJsonArray{tagVacation}}});
             // Monthly transfers: savings and the card payment, both sides linked.
             if (d.day() == 2 || d.day() == 20) {
                 const bool cardPayment = d.day() == 20;
@@ -300,6 +314,11 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                                               {QStringLiteral("month"), monthKey(month)},
                                                               {QStringLiteral("amount"), amount}}));
     }
+
+    // The month before last is closed: its transactions stay as they are.
+    db.insert(QStringLiteral("monthlyCloses"), inHousehold({{QStringLiteral("month"), monthKey(today.addMonths(-2))},
+                                                            {QStringLiteral("status"), QStringLiteral("sealed")},
+                                                            {QStringLiteral("sealedAt"), created}}));
 
     // Review rules and one past import.
     db.insert(QStringLiteral("reviewRules"), inHousehold({{QStringLiteral("matchType"), QStringLiteral("merchant")},

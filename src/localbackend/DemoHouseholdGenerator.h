@@ -25,8 +25,8 @@ public:
         QString householdName = QStringLiteral("Demo household");
     };
 
-    // Returns the household's id. The household has no members yet: the first person to set up a
-    // household on this backend takes it over.
+    // Returns the household's id. Its only members are a partner and a viewer, who cannot sign
+    // in: the first person to set up a household on this backend takes it over as its owner.
     static QString generate(LocalDocumentStore &db, const Options &options);
 };
 

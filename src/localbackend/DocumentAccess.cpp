@@ -23,7 +23,7 @@ bool meets(const DocumentRead &read, const DocumentWrite &write)
     if (!read.table.isEmpty() && read.table != write.table)
         return false;
     // A change of other fields (a note, a category line) leaves counts and sums as they were.
-    if (read.keysOnly && write.before && write.after && *write.before == *write.after)
+    if (read.keysOnly && write.before && write.after && write.before->sameColumns(*write.after))
         return false;
     return (write.before && meetsImage(read, *write.before)) || (write.after && meetsImage(read, *write.after));
 }

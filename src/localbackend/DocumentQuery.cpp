@@ -1,5 +1,8 @@
 #include "localbackend/DocumentQuery.h"
 
+#include <QJsonArray>
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
@@ -30,6 +33,19 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();
+    if (table == u"transactions"_s) {
+        QStringList lines;
+        for (const auto &field : {u"description"_s, u"merchantName"_s, u"displayName"_s, u"displayNameOverride"_s, u"note"_s})
+            if (const QString line = textField(document, field); !line.isEmpty())
+                lines.append(line);
+        keys.text = lines.join(u'\n');
+        QStringList tags;
+        for (const auto &tag : document.value(u"tagIds"_s).toArray())
+            if (tag.isString() && !tag.toString().isEmpty())
+                tags.append(tag.toString());
+        if (!tags.isEmpty())
+            keys.tags = u' ' + tags.join(u' ') + u' ';
+    }
     return keys;
 }
 
@@ -44,6 +60,12 @@ const QString &DocumentKeys::value(DocumentKey key) const
     case DocumentKey::Person: return person;
     }
     return id;
+}
+
+bool DocumentKeys::sameColumns(const DocumentKeys &other) const
+{
+    return id == other.id && household == other.household && account == other.account && category == other.category
+        && day == other.day && status == other.status && person == other.person && amount == other.amount;
 }
 
 DocumentQuery DocumentQuery::from(const QString &table)
@@ -89,6 +111,12 @@ DocumentQuery &DocumentQuery::continueAfter(const std::optional<PagePosition> &p
 DocumentQuery &DocumentQuery::take(int count)
 {
     limit = count;
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::matching(TextMatch textMatch)
+{
+    match = std::move(textMatch);
     return *this;
 }
 

@@ -22,9 +22,16 @@ struct DocumentKeys {
     QString status; // "reviewStatus" on transactions, else "status"
     QString person; // "userId"; a user's normalised e-mail address on users
     std::optional<double> amount;
+    // What a text search finds a transaction by: its description, merchant, display names and
+    // note, one a line; "" on other tables.
+    QString text;
+    // A transaction's tag ids, each between blanks (" a b "); "" without tags and on other tables.
+    QString tags;
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;
+    // The same table columns: everything but the text and the tags, which a text index keeps.
+    bool sameColumns(const DocumentKeys &other) const;
     bool operator==(const DocumentKeys &) const = default;
 };
 
@@ -32,6 +39,15 @@ struct DocumentKeys {
 struct PagePosition {
     QString day;
     QString id;
+};
+
+// A text search over documents: those whose text (`DocumentKeys::text`) holds `text` in any
+// case, whose account or category is one of the given ids, that carry one of the given tags
+// ("tagIds"), or whose amount is `cents` either way round. Any one of them is enough.
+struct TextMatch {
+    QString text;
+    std::vector<QString> accounts, categories, tags;
+    std::optional<qint64> cents;
 };
 
 // Which documents of one table a function reads, in SQL: scoped to a household, limited by the
@@ -46,6 +62,7 @@ struct DocumentQuery {
     bool newestFirst = false;
     std::optional<PagePosition> after; // newest first: the rows after this one
     int limit = -1;                    // < 0: all
+    std::optional<TextMatch> match;
 
     static DocumentQuery from(const QString &table);
     DocumentQuery &inHousehold(const QString &householdId);
@@ -57,6 +74,9 @@ struct DocumentQuery {
     DocumentQuery &orderNewestFirst();
     DocumentQuery &continueAfter(const std::optional<PagePosition> &position);
     DocumentQuery &take(int count);
+    // The text is looked up in the store's text index; the other ways to match are tried on each
+    // row the rest of the query selects, in order.
+    DocumentQuery &matching(TextMatch textMatch);
 };
 
 } // namespace fenlark::localbackend

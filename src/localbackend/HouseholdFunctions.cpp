@@ -690,6 +690,20 @@ FunctionResult heartbeat(CallContext &, const QJsonObject &) { return QJsonValue
 
 } // namespace
 
+RowRecord transactionRecords(const CallContext &ctx)
+{
+    return [ledger = std::make_shared<const Ledger>(ctx)](const QJsonObject &t) { return ledger->transaction(t); };
+}
+
+FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row)
+{
+    return pageOf(ctx, std::move(query), args, row);
+}
+
+QString pageCursor(const PagePosition &position) { return cursorOf(position); }
+
+std::optional<PagePosition> cursorPosition(const QString &cursor) { return positionOf(cursor); }
+
 void registerHouseholdFunctions(FunctionTable &t)
 {
     const ArgSpec month{u"month"_s, ArgKind::String};

@@ -7,12 +7,15 @@
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/NotificationFunctions.h"
+#include "localbackend/QuestionFunctions.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
+#include "localbackend/TeamFunctions.h"
 #include "localbackend/TokenAuthority.h"
 
 #include <QDir>
@@ -81,6 +84,9 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
+    registerTeamFunctions(*m_functions);
+    registerLedgerFunctions(*m_functions);
+    registerQuestionFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -223,6 +229,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedBankConnectionsDemo(store, household, demo.today);
         seedAssistantDemo(store, household, demo.today);
         seedNotificationsDemo(store, household, demo.today);
+        seedQuestionsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -26,8 +26,13 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 1;
+constexpr qint64 kSchemaVersion = 2;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
+
+// The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
+// their row's rowid, which stays as long as the row (nothing here vacuums). Trigrams find any
+// piece of text of three characters or more, in any case.
+constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
 
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
@@ -39,6 +44,7 @@ const char *const kSchema[] = {
     "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
     "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
     "CREATE INDEX documents_by_person ON documents (tbl, person)",
+    kTextIndex,
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
 };
 
@@ -60,6 +66,71 @@ struct Where {
     std::string sql;
     std::vector<QString> values;
 };
+
+QString jsonList(const std::vector<QString> &values)
+{
+    QJsonArray list;
+    for (const auto &v : values)
+        list.append(v);
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+// Every value is bound, the text included, so no search text can change the statement; id lists
+// go in as one JSON list each, so that every search has the same shape and is prepared once.
+// Each way to match gives the rowids it finds through its own index; the query then keeps the
+// rows of its order that are among them, which needs no document read.
+void addMatch(Where &w, const DocumentQuery &query, const TextMatch &match)
+{
+    std::vector<std::string> finds;
+    const auto inScope = [&](const std::string &condition) {
+        w.values.push_back(query.table);
+        if (query.household)
+            w.values.push_back(*query.household);
+        finds.push_back(std::string("SELECT rowid FROM documents WHERE tbl = ?") + (query.household ? " AND household = ?" : "")
+                        + " AND " + condition);
+    };
+    // Every text in a search expression is a phrase in double quotes, its own quotes doubled.
+    const auto phrase = [](const QString &text) { return u'"' + QString(text).replace(u'"', u"\"\""_s) + u'"'; };
+    QStringList expression;
+    if (!match.text.isEmpty()) {
+        if (match.text.toUcs4().size() >= 3) {
+            expression.append(u"{text} : "_s + phrase(match.text));
+        } else {
+            // Too short for trigrams: the index's texts are read one by one, still far less than the documents.
+            QString pattern = match.text;
+            pattern.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
+            finds.push_back("SELECT rowid FROM document_text WHERE text LIKE ? ESCAPE '\\'");
+            w.values.push_back(u'%' + pattern + u'%');
+        }
+    }
+    // Blanks on both sides: one id never matches inside a longer one.
+    for (const auto &tag : match.tags)
+        expression.append(u"{tags} : "_s + phrase(u' ' + tag + u' '));
+    if (!expression.isEmpty()) {
+        finds.push_back("SELECT rowid FROM document_text WHERE document_text MATCH ?");
+        w.values.push_back(expression.join(u" OR "_s));
+    }
+    const auto anyOf = [&](const std::vector<QString> &ids, const std::string &condition) {
+        if (ids.empty())
+            return;
+        inScope(condition);
+        w.values.push_back(jsonList(ids));
+    };
+    anyOf(match.accounts, "account IN (SELECT value FROM json_each(?))");
+    anyOf(match.categories, "category IN (SELECT value FROM json_each(?))");
+    if (match.cents) {
+        inScope("round(abs(amount) * 100) = CAST(? AS INTEGER)");
+        w.values.push_back(QString::number(*match.cents));
+    }
+    if (finds.empty()) {
+        w.sql += " AND 0";
+        return;
+    }
+    w.sql += " AND rowid IN (";
+    for (std::size_t i = 0; i < finds.size(); ++i)
+        w.sql += (i ? " UNION ALL " : "") + finds[i];
+    w.sql += ")";
+}
 
 Where whereOf(const DocumentQuery &query)
 {
@@ -84,6 +155,8 @@ Where whereOf(const DocumentQuery &query)
         w.sql += " AND (day < ? OR (day = ? AND id < ?))";
         w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
     }
+    if (query.match)
+        addMatch(w, query, *query.match);
     return w;
 }
 
@@ -234,7 +307,36 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(
         store->m_db->keepLogOnClose();
         return Unexpected(u"%1 is damaged: its bookkeeping cannot be read; it was left as it is"_s.arg(path));
     }
+    if (initialized && *version < kSchemaVersion) {
+        if (const auto error = store->upgrade()) {
+            store->m_db->keepLogOnClose();
+            return Unexpected(u"%1 could not be brought up to date (%2); it was left as it is"_s.arg(path, error->message));
+        }
+    }
     return store;
+}
+
+// Data version 1 had no text index: it is built from the documents, in one transaction.
+std::optional<SqliteError> LocalDocumentStore::upgrade()
+{
+    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
+    if (!transaction.isOpen() || !m_db->exec(kTextIndex))
+        return m_db->lastError();
+    {
+        SqliteStatement &statement = m_db->cached("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'");
+        const Use use{statement};
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const QString table = statement.text(1);
+            if (auto error = rememberText(table, statement.text(0), DocumentKeys::of(table, decoded(statement.bytes(2)))))
+                return error;
+        }
+        if (step == SqliteStatement::Step::Failed)
+            return m_db->lastError();
+    }
+    if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
+        return m_db->lastError();
+    return transaction.commit();
 }
 
 bool LocalDocumentStore::createSchema()
@@ -501,9 +603,18 @@ QString LocalDocumentStore::newId(const QString &table)
 }
 
 std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
-                                                        const DocumentKeys &keys, RowWrite how)
+                                                        const DocumentKeys &keys, const DocumentKeys *before)
 {
+    const RowWrite how = !before ? RowWrite::Insert : before->sameColumns(keys) ? RowWrite::Body : RowWrite::Update;
     const std::string body = jsonText(document);
+    const auto keepText = [&]() -> std::optional<SqliteError> {
+        if (before && before->text == keys.text && before->tags == keys.tags)
+            return std::nullopt;
+        if (before)
+            if (auto error = forgetText(table, id))
+                return error;
+        return rememberText(table, id, keys);
+    };
     if (how == RowWrite::Body) {
         SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
         const Use use{statement};
@@ -511,7 +622,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
         if (!statement.run())
             return m_db->lastError(); // before the statement is reset
         m_changed = true;
-        return std::nullopt;
+        return keepText();
     }
     SqliteStatement &statement = m_db->cached(
         how == RowWrite::Insert
@@ -528,6 +639,28 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
+    return keepText();
+}
+
+std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table, const QString &id, const DocumentKeys &keys)
+{
+    if (keys.text.isEmpty() && keys.tags.isEmpty())
+        return std::nullopt;
+    SqliteStatement &statement = m_db->cached("INSERT INTO document_text (rowid, text, tags) SELECT rowid, ?, ? FROM documents WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, keys.text).bind(2, keys.tags).bind(3, id).bind(4, table);
+    if (!statement.run())
+        return m_db->lastError();
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, const QString &id)
+{
+    SqliteStatement &statement = m_db->cached("DELETE FROM document_text WHERE rowid = (SELECT rowid FROM documents WHERE id = ? AND tbl = ?)");
+    const Use use{statement};
+    statement.bind(1, id).bind(2, table);
+    if (!statement.run())
+        return m_db->lastError();
     return std::nullopt;
 }
 
@@ -541,7 +674,7 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
         id = newId(table);
         document.insert(u"_id"_s, id);
         document.insert(u"_creationTime"_s, m_nowMs());
-        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document), RowWrite::Insert);
+        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document));
         if (!error)
             break;
         // An id taken by a document loaded from elsewhere: take the next one.
@@ -576,7 +709,7 @@ bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJ
     }
     DocumentKeys beforeKeys = DocumentKeys::of(table, before);
     DocumentKeys afterKeys = DocumentKeys::of(table, *document);
-    if (const auto error = writeRow(table, id, *document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
+    if (const auto error = writeRow(table, id, *document, afterKeys, &beforeKeys)) {
         fail("changing a document", error);
         return false;
     }
@@ -597,7 +730,7 @@ bool LocalDocumentStore::replace(const QString &table, const QString &id, QJsonO
     document.insert(u"_creationTime"_s, before->value(u"_creationTime"_s));
     DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
     DocumentKeys afterKeys = DocumentKeys::of(table, document);
-    if (const auto error = writeRow(table, id, document, afterKeys, afterKeys == beforeKeys ? RowWrite::Body : RowWrite::Update)) {
+    if (const auto error = writeRow(table, id, document, afterKeys, &beforeKeys)) {
         fail("replacing a document", error);
         return false;
     }
@@ -614,6 +747,10 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     const auto before = load(table, id);
     if (!before)
         return false;
+    if (const auto error = forgetText(table, id)) {
+        fail("removing a document's text", error);
+        return false;
+    }
     SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, id).bind(2, table);
@@ -757,7 +894,7 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
-    if (!m_db->exec("DELETE FROM documents")) {
+    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text")) {
         fail("emptying the store");
         return false;
     }
@@ -766,7 +903,7 @@ bool LocalDocumentStore::loadTables(const QJsonObject &tables)
         for (const auto &value : it.value().toArray()) {
             const QJsonObject document = value.toObject();
             if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document,
-                                            DocumentKeys::of(it.key(), document), RowWrite::Insert)) {
+                                            DocumentKeys::of(it.key(), document))) {
                 fail("loading a document", error);
                 return false;
             }

@@ -139,10 +139,15 @@ private:
     std::optional<SqliteError> saveMeta(Timestamp ts);
     QString newId(const QString &table);
     // A changed document whose keys stay as they were rewrites its body alone, which leaves the
-    // key indexes untouched: a commit then writes two pages to the log instead of eight.
+    // key indexes untouched: a commit then writes two pages to the log instead of eight. Its
+    // text goes to the text index only when it changed. No `before`: a new document.
     enum class RowWrite { Insert, Update, Body };
     std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
-                                        const DocumentKeys &keys, RowWrite how);
+                                        const DocumentKeys &keys, const DocumentKeys *before = nullptr);
+    // The document's entry in the text index, which a search finds it by.
+    std::optional<SqliteError> rememberText(const QString &table, const QString &id, const DocumentKeys &keys);
+    std::optional<SqliteError> forgetText(const QString &table, const QString &id);
+    std::optional<SqliteError> upgrade();
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;

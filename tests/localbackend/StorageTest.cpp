@@ -338,3 +338,45 @@ TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)
         }
     }
 }
+
+// A database of the first data version has no text index: opening it builds one from the
+// transactions, and writes from then on keep it.
+TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    const auto search = [](LocalDocumentStore &db, const char *text) {
+        QStringList ids;
+        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).matching({QString::fromUtf8(text), {}, {}, {}, {}})))
+            ids.append(t.value(u"_id"_s).toString());
+        return ids;
+    };
+    QString picnic, other;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            picnic = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-01"_s}, {u"note"_s, u"Picnic"_s}});
+            other = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-02"_s}, {u"description"_s, u"Rent"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP TABLE document_text; PRAGMA user_version = 1");
+
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    LocalDocumentStore &store = **db;
+    EXPECT_EQ(search(store, "picnic"), QStringList{picnic});
+    ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, other, {{u"note"_s, u"picnic blanket"_s}}); }).ts);
+    EXPECT_EQ(search(store, "picnic"), (QStringList{picnic, other}));
+    EXPECT_EQ(search(store, "rent"), QStringList{other});
+    // The newest row goes, and the next one takes its place in the table: none of its text stays.
+    QString bakery;
+    ASSERT_TRUE(store.transact([&] {
+        store.remove(u"transactions"_s, other);
+        bakery = store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-03"_s}, {u"description"_s, u"Bakery"_s}});
+        return true;
+    }).ts);
+    EXPECT_EQ(search(store, "blanket"), QStringList());
+    EXPECT_EQ(search(store, "bakery"), QStringList{bakery});
+}

@@ -10,8 +10,9 @@ Column {
     id: calendar
 
     required property DatePickerModel picker
+    readonly property var usEnglish: Qt.locale("en_US")
 
-    spacing: 6
+    spacing: Kit.datePickerSpacing
     width: 7 * Kit.datePickerDaySize
 
     Item {
@@ -20,7 +21,7 @@ Column {
 
         Text {
             anchors.left: parent.left
-            anchors.leftMargin: 6
+            anchors.leftMargin: Kit.datePickerSpacing
             anchors.verticalCenter: parent.verticalCenter
             text: calendar.picker.monthTitle
             textFormat: Text.PlainText
@@ -52,7 +53,7 @@ Column {
                     LucideIcon {
                         anchors.centerIn: parent
                         name: step.modelData.icon
-                        size: 14
+                        size: Kit.datePickerIconSize
                         color: Theme.accentText
                     }
 
@@ -67,6 +68,8 @@ Column {
 
     Controls.DayOfWeekRow {
         width: parent.width
+        // Weeks start on Sunday, as in the app's US English dates.
+        locale: calendar.usEnglish // qmllint disable type
         padding: 0
         delegate: Text {
             required property string shortName
@@ -84,6 +87,7 @@ Column {
 
         width: parent.width
         height: 6 * Kit.datePickerDaySize
+        locale: calendar.usEnglish // qmllint disable type
         padding: 0
         spacing: 0
         year: calendar.picker.shownYear
@@ -111,7 +115,7 @@ Column {
 
             Rectangle {
                 anchors.centerIn: parent
-                width: Kit.datePickerDaySize - 4
+                width: Kit.datePickerDaySize - Kit.datePickerSpacing
                 height: width
                 radius: width / 2
                 color: cell.isSelected ? Theme.accent : "transparent"

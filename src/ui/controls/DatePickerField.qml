@@ -68,8 +68,14 @@ Item {
         id: popup
 
         objectName: "datePickerPopup"
-        y: field.height + 4
-        padding: 10
+        // Below the field, its right edges aligned; the margins keep it inside the window.
+        x: field.width - width
+        y: field.height + Kit.datePickerPopupGap
+        margins: Kit.datePickerPopupGap
+        padding: Kit.datePickerPopupPadding
+        width: 7 * Kit.datePickerDaySize + leftPadding + rightPadding
+        // The templates leave a popup's size to the style; this one is as tall as its month.
+        height: implicitContentHeight + topPadding + bottomPadding
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
         background: Rectangle {
@@ -80,6 +86,7 @@ Item {
         }
 
         contentItem: DatePickerCalendar {
+            objectName: "datePickerCalendar"
             picker: picker
         }
     }

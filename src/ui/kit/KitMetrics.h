@@ -182,6 +182,10 @@ class KitMetrics : public QObject
     Q_PROPERTY(qreal datePickerFieldHeight READ datePickerFieldHeight CONSTANT FINAL)
     Q_PROPERTY(qreal datePickerFieldPadding READ datePickerFieldPadding CONSTANT FINAL)
     Q_PROPERTY(qreal datePickerFieldRadius READ datePickerFieldRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerPopupGap READ datePickerPopupGap CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerPopupPadding READ datePickerPopupPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerSpacing READ datePickerSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal datePickerIconSize READ datePickerIconSize CONSTANT FINAL)
     // Cubic Bézier control points (x1, y1, x2, y2, 1, 1) for QML's easing.bezierCurve.
     Q_PROPERTY(QVariantList easeOut READ easeOut CONSTANT FINAL)
     Q_PROPERTY(QVariantList easeInOut READ easeInOut CONSTANT FINAL)
@@ -509,6 +513,14 @@ public:
     qreal datePickerFieldPadding() const { return datePickerFieldPaddingValue; }
     static constexpr qreal datePickerFieldRadiusValue = 8;
     qreal datePickerFieldRadius() const { return datePickerFieldRadiusValue; }
+    static constexpr qreal datePickerPopupGapValue = 6;
+    qreal datePickerPopupGap() const { return datePickerPopupGapValue; }
+    static constexpr qreal datePickerPopupPaddingValue = 10;
+    qreal datePickerPopupPadding() const { return datePickerPopupPaddingValue; }
+    static constexpr qreal datePickerSpacingValue = 6;
+    qreal datePickerSpacing() const { return datePickerSpacingValue; }
+    static constexpr qreal datePickerIconSizeValue = 14;
+    qreal datePickerIconSize() const { return datePickerIconSizeValue; }
 };
 
 } // namespace fenlark::ui::kit

@@ -11,28 +11,32 @@ namespace fenlark::ui::kit {
 
 namespace {
 
-// One box-blur pass of the given half width over rows (horizontal) or columns.
+// One box-blur pass of the given half width over rows (horizontal) or columns, on an 8-bit image.
+// It reads the pixels through one pointer: the image's own per-pixel accessors check for sharing
+// on every call, which made the blur the largest cost of the welcome screen's first frame.
 void boxBlur(QImage &image, int radius, bool horizontal)
 {
     if (radius <= 0)
         return;
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     const int width = image.width();
     const int height = image.height();
     const int lines = horizontal ? height : width;
     const int length = horizontal ? width : height;
+    const qsizetype lineStep = horizontal ? stride : 1;
+    const qsizetype pixelStep = horizontal ? 1 : stride;
     std::vector<int> source(std::size_t(length), 0);
     const int window = 2 * radius + 1;
     for (int line = 0; line < lines; ++line) {
-        auto pixel = [&](int i) -> uchar & {
-            return horizontal ? image.scanLine(line)[i] : image.scanLine(i)[line];
-        };
+        uchar *const first = bits + line * lineStep;
         for (int i = 0; i < length; ++i)
-            source[std::size_t(i)] = pixel(i);
+            source[std::size_t(i)] = first[i * pixelStep];
         int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? source[std::size_t(i)] : 0;
+        for (int i = 0; i <= radius && i < length; ++i)
+            sum += source[std::size_t(i)];
         for (int i = 0; i < length; ++i) {
-            pixel(i) = uchar(sum / window);
+            first[i * pixelStep] = uchar(sum / window);
             const int out = i - radius;
             const int in = i + radius + 1;
             if (out >= 0)

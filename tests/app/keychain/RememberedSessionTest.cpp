@@ -5,14 +5,10 @@
 #include "localbackend/LocalBackend.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/auth/KeychainSessionStore.h"
+#include "support/PrivateSecretService.h"
 
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,73 +18,15 @@ namespace {
 
 bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
 
-// A session bus of the test's own with an unlocked keyring serving org.freedesktop.secrets.
-class PrivateSecretService
-{
-public:
-    // Empty when it runs, else what is missing.
-    QString start()
-    {
-        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (bus.isEmpty() || keyring.isEmpty())
-            return QStringLiteral("dbus-daemon and gnome-keyring-daemon are needed (scripts/setup installs them)");
-        m_bus.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_bus.waitForStarted(5000) || !QTest::qWaitFor([this] { return m_bus.canReadLine(); }, 5000))
-            return QStringLiteral("the private bus did not start");
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-        // The keychain client and the keyring both find the bus here.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
-
-        const QString runtime = m_home.filePath(QStringLiteral("run"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        m_keyring.setProcessEnvironment(env);
-        // The login keyring is made and unlocked with the password on standard input.
-        m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"),
-                                  QStringLiteral("--unlock")});
-        if (!m_keyring.waitForStarted(5000))
-            return QStringLiteral("gnome-keyring-daemon did not start");
-        m_keyring.write("test keyring password\n");
-        m_keyring.closeWriteChannel();
-
-        QDBusConnection watcher = QDBusConnection::connectToBus(m_address, QStringLiteral("secret-service-watch"));
-        const bool serving = QTest::qWaitFor(
-            [&] { return watcher.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value(); },
-            10000);
-        QDBusConnection::disconnectFromBus(QStringLiteral("secret-service-watch"));
-        return serving ? QString() : QStringLiteral("the keyring did not take the Secret Service name");
-    }
-
-    ~PrivateSecretService()
-    {
-        for (QProcess *process : {&m_keyring, &m_bus}) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-        }
-    }
-
-private:
-    QTemporaryDir m_home;
-    QProcess m_bus;
-    QProcess m_keyring;
-    QString m_address;
-};
-
 } // namespace
 
 TEST(RememberedSession, ASignInIsFoundAgainWhenTheSessionObjectsStartAnew)
 {
-    PrivateSecretService secrets;
+    testsupport::PrivateSecretService secrets;
     const QString missing = secrets.start();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
+    // The keychain client finds the bus here.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", secrets.address().toUtf8());
 
     QTemporaryDir dir;
     localbackend::LocalBackend::Options backendOptions;

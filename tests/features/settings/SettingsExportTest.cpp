@@ -1,11 +1,10 @@
-// The data export: cell texts, the CSV sections and document, the JSON backup's form, the
-// formula guard, and the store's paged load and file writing over the facade on a fake client.
+// The data export: cell texts, the CSV sections (formula guard included) and document, the JSON
+// backup's form, and the store's paged load and file writing over the facade on a fake client.
 #include "../../backend/facade/StoreHarness.h"
 
 #include "features/settings/export/SettingsBackupJson.h"
 #include "features/settings/export/SettingsCsvExport.h"
 #include "features/settings/export/SettingsJSONValueCodec.h"
-#include "features/settings/export/SpreadsheetSafeCell.h"
 #include "features/settings/store/SettingsStore.h"
 
 #include <QFile>
@@ -45,17 +44,6 @@ TEST(SettingsExportCellTest, EachKindHasItsText)
     };
     for (const auto &[text, expected] : rows)
         EXPECT_EQ(settingsExportCellText(json(text)), expected) << text;
-}
-
-TEST(SpreadsheetSafeCellTest, FormulaStartsGetAnApostrophe)
-{
-    const std::vector<std::pair<QString, QString>> rows = {
-        {"=SUM(A1)", "'=SUM(A1)"},       {"  +1", "'  +1"},    {"-5 coffee", "'-5 coffee"}, {"@home", "'@home"},
-        {"\uFF1D1", "'\uFF1D1"},          {"\tplain", "'\tplain"}, {"\nx", "'\nx"},           {"Coffee", "Coffee"},
-        {"", ""},                         {"   ", "   "},      {"a=b", "a=b"},
-    };
-    for (const auto &[in, out] : rows)
-        EXPECT_EQ(spreadsheetSafeCell(in), out) << in.toStdString();
 }
 
 TEST(SettingsCsvTest, SectionsQuoteGuardAndLeaveNumbersAlone)

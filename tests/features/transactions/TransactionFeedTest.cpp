@@ -160,15 +160,24 @@ TEST(TransactionFeedTest, TheFooterAsksForMorePagesOnlyInItsLoadMoreForm)
     QSignalSpy requests(&footer, &F::loadMore);
     footer.setCanLoadMore(true);
     footer.setIsOffline(true);
-    footer.loadMoreRowShown();
-    EXPECT_EQ(requests.count(), 0);
+    footer.setIsOnScreen(true);
+    EXPECT_EQ(requests.count(), 0) << "offline: nothing shown, nothing asked";
     footer.setIsOffline(false);
-    footer.loadMoreRowShown();
-    footer.loadMoreRowShown();
-    EXPECT_EQ(requests.count(), 2) << "each time the row comes on screen";
+    EXPECT_EQ(requests.count(), 1) << "the load-more row came on screen";
     footer.setIsLoading(true);
-    footer.loadMoreRowShown();
-    EXPECT_EQ(requests.count(), 2);
+    EXPECT_EQ(requests.count(), 1) << "no request while a page loads";
+    footer.setIsLoading(false);
+    EXPECT_EQ(requests.count(), 2) << "a finished load brings the row back while in view";
+    footer.setIsOnScreen(false);
+    footer.setIsOnScreen(true);
+    EXPECT_EQ(requests.count(), 3) << "scrolled out of view and back";
+    footer.setIsSearchActive(true);
+    footer.setIsSearchActive(false);
+    EXPECT_EQ(requests.count(), 4);
+    footer.setCanLoadMore(false);
+    footer.setIsOnScreen(false);
+    footer.setIsOnScreen(true);
+    EXPECT_EQ(requests.count(), 4) << "no more pages";
 }
 
 } // namespace

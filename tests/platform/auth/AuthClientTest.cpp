@@ -72,8 +72,11 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
     EXPECT_EQ(client->user()->primaryEmailAddress, QStringLiteral("robin@example.com"));
     EXPECT_EQ(client->session()->status, QStringLiteral("active"));
 
-    // The password is only ever stored as an argon2id hash.
-    const auto users = backend->store().documents(QStringLiteral("users"));
+    // The password is only ever stored as an argon2id hash. (The demo household's other members
+    // are users too, who never sign in here.)
+    const auto users = backend->store().find(QStringLiteral("users"), [](const QJsonObject &user) {
+        return user.value(QStringLiteral("email")).toString() == QStringLiteral("robin@example.com");
+    });
     ASSERT_EQ(users.size(), 1);
     EXPECT_TRUE(users.first().value(QStringLiteral("passwordHash")).toString().startsWith(QStringLiteral("$argon2id$")));
     EXPECT_FALSE(QJsonDocument(users.first()).toJson().contains("correct horse"));

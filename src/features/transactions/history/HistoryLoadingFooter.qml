@@ -5,60 +5,15 @@ import Fenlark.Ui
 import Fenlark.Transactions
 
 // The paging footer of a transaction history: the loading row while a page loads or while more
-// pages exist; the load-more form asks for the next page each time it comes on screen.
-Item {
+// pages exist. It tells its state when it is on screen; the state asks for the next page.
+HistoryLoadingRow {
     id: footer
 
     required property HistoryLoadingFooterState footerState
 
-    implicitHeight: loader.implicitHeight
+    visible: footerState.form !== HistoryLoadingFooterState.Hidden
+    height: visible ? implicitHeight : 0
 
-    Component {
-        id: loadingRow
-
-        Item {
-            implicitHeight: content.implicitHeight + 2 * LedgerSheetMetrics.footerInsetV
-
-            Row {
-                id: content
-
-                anchors.centerIn: parent
-                spacing: LedgerSheetMetrics.footerSpacing
-
-                KitSpinner {
-                    anchors.verticalCenter: parent.verticalCenter
-                    tint: Theme.accent
-                }
-
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Loading more transactions..."
-                    color: Theme.textSecondary
-                    font: Theme.textFont(Theme.Caption, Font.Medium)
-                }
-            }
-        }
-    }
-
-    Component {
-        id: loadMoreRow
-
-        Loader {
-            sourceComponent: loadingRow
-            Component.onCompleted: footer.footerState.loadMoreRowShown()
-        }
-    }
-
-    Loader {
-        id: loader
-
-        width: parent.width
-        sourceComponent: {
-            switch (footer.footerState.form) {
-            case HistoryLoadingFooterState.Loading: return loadingRow;
-            case HistoryLoadingFooterState.LoadMore: return loadMoreRow;
-            default: return null;
-            }
-        }
-    }
+    Component.onCompleted: footerState.isOnScreen = true
+    Component.onDestruction: footerState.isOnScreen = false
 }

@@ -12,18 +12,16 @@ HistoryLoadingFooterState::Form HistoryLoadingFooterState::formFor(bool isLoadin
     return canLoadMore ? LoadMore : Hidden;
 }
 
-void HistoryLoadingFooterState::loadMoreRowShown()
-{
-    if (form() == LoadMore)
-        Q_EMIT loadMore();
-}
-
 void HistoryLoadingFooterState::set(bool &field, bool value)
 {
     if (field == value)
         return;
+    const bool wasShowingLoadMore = m_isOnScreen && form() == LoadMore;
     field = value;
     Q_EMIT formChanged();
+    // The load-more row has just come on screen.
+    if (!wasShowingLoadMore && m_isOnScreen && form() == LoadMore)
+        Q_EMIT loadMore();
 }
 
 } // namespace fenlark::transactions

@@ -7,7 +7,8 @@ namespace fenlark::transactions {
 
 // What the paging footer of a transaction history shows: nothing during a search or offline,
 // the loading row while a page loads, and while more pages exist the row that asks for the next
-// page each time it comes on screen.
+// page each time it comes on screen: when the footer scrolls into view in that form, and when a
+// finished load brings that form back while the footer is in view.
 class HistoryLoadingFooterState : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ class HistoryLoadingFooterState : public QObject
     Q_PROPERTY(bool isSearchActive READ isSearchActive WRITE setIsSearchActive NOTIFY formChanged FINAL)
     Q_PROPERTY(bool isOffline READ isOffline WRITE setIsOffline NOTIFY formChanged FINAL)
     Q_PROPERTY(Form form READ form NOTIFY formChanged FINAL)
+    // Set by the view while the footer is in view.
+    Q_PROPERTY(bool isOnScreen READ isOnScreen WRITE setIsOnScreen NOTIFY formChanged FINAL)
 
 public:
     enum Form { Hidden, Loading, LoadMore };
@@ -35,9 +38,8 @@ public:
     bool isOffline() const { return m_isOffline; }
     void setIsOffline(bool value) { set(m_isOffline, value); }
     Form form() const { return formFor(m_isLoading, m_canLoadMore, m_isSearchActive, m_isOffline); }
-
-    // The load-more row came on screen: asks for the next page when that row is the one shown.
-    Q_INVOKABLE void loadMoreRowShown();
+    bool isOnScreen() const { return m_isOnScreen; }
+    void setIsOnScreen(bool value) { set(m_isOnScreen, value); }
 
 Q_SIGNALS:
     void formChanged();
@@ -50,6 +52,7 @@ private:
     bool m_canLoadMore = false;
     bool m_isSearchActive = false;
     bool m_isOffline = false;
+    bool m_isOnScreen = false;
 };
 
 } // namespace fenlark::transactions

@@ -17,90 +17,101 @@ ListView {
     onWidthChanged: feed.setListWidth(width)
     Component.onCompleted: feed.setListWidth(width)
 
-    delegate: Loader {
+    delegate: Item {
         id: entry
 
         required property int index
         required property int kind
-        required property var model
+        required property string label
+        required property string totalText
+        required property string title
+        required property string note
+        required property bool hasSplit
+        required property string splitBreakdown
+        required property string categoryName
+        required property string categoryColor
+        required property string categoryIcon
+        required property int tint
+        required property string amountText
+        required property bool amountIsPositive
+        required property string amountSpokenText
+        required property bool isPending
+        required property bool isSelectable
+        required property bool isSelected
+        required property bool hasOpenQuestion
+        required property var tagChips
+        required property int moreTagCount
+        required property string accessibleLabel
+
+        readonly property bool isMonth: kind === TransactionFeedListModel.MonthHeader
+        readonly property bool isDay: kind === TransactionFeedListModel.DayHeader
 
         width: ListView.view.width
-        sourceComponent: kind === TransactionFeedListModel.MonthHeader ? monthHeader
-                       : kind === TransactionFeedListModel.DayHeader ? dayHeader : rowView
+        implicitHeight: isMonth ? monthLabel.implicitHeight + LedgerSheetMetrics.monthInsetTop + LedgerSheetMetrics.monthInsetBottom
+                      : isDay ? dayLabel.implicitHeight + LedgerSheetMetrics.dayInsetTop + LedgerSheetMetrics.dayInsetBottom
+                      : row.implicitHeight
+        height: implicitHeight
 
-        Component {
-            id: monthHeader
+        Text {
+            id: monthLabel
 
-            Item {
-                implicitHeight: monthLabel.implicitHeight + LedgerSheetMetrics.monthInsetTop + LedgerSheetMetrics.monthInsetBottom
-
-                Text {
-                    id: monthLabel
-
-                    x: LedgerSheetMetrics.feedInsetH
-                    y: LedgerSheetMetrics.monthInsetTop
-                    text: entry.model.label
-                    textFormat: Text.PlainText
-                    color: Theme.textPrimary
-                    font: Theme.displayFont(Theme.Title3, Font.DemiBold)
-                }
-
-                Text {
-                    anchors.right: parent.right
-                    anchors.rightMargin: LedgerSheetMetrics.feedInsetH
-                    anchors.baseline: monthLabel.baseline
-                    text: entry.model.totalText
-                    color: Theme.textSecondary
-                    font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
-                }
-            }
+            visible: entry.isMonth
+            x: LedgerSheetMetrics.feedInsetH
+            y: LedgerSheetMetrics.monthInsetTop
+            text: entry.label
+            textFormat: Text.PlainText
+            color: Theme.textPrimary
+            font: Theme.displayFont(Theme.Title3, Font.DemiBold)
         }
 
-        Component {
-            id: dayHeader
-
-            Item {
-                implicitHeight: dayLabel.implicitHeight + LedgerSheetMetrics.dayInsetTop + LedgerSheetMetrics.dayInsetBottom
-
-                Text {
-                    id: dayLabel
-
-                    x: LedgerSheetMetrics.feedInsetH
-                    y: LedgerSheetMetrics.dayInsetTop
-                    text: entry.model.label
-                    textFormat: Text.PlainText
-                    color: Theme.textSecondary
-                    opacity: LedgerSheetMetrics.dayOpacity
-                    font: Theme.textFont(Theme.Caption2, Font.Bold)
-                }
-            }
+        Text {
+            visible: entry.isMonth
+            anchors.right: parent.right
+            anchors.rightMargin: LedgerSheetMetrics.feedInsetH
+            anchors.baseline: monthLabel.baseline
+            text: entry.totalText
+            color: Theme.textSecondary
+            font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
         }
 
-        Component {
-            id: rowView
+        Text {
+            id: dayLabel
 
-            TransactionFeedRow {
-                feed: list.feed
-                index: entry.index
-                title: entry.model.title
-                note: entry.model.note
-                hasSplit: entry.model.hasSplit
-                splitBreakdown: entry.model.splitBreakdown
-                categoryName: entry.model.categoryName
-                categoryColor: entry.model.categoryColor
-                categoryIcon: entry.model.categoryIcon
-                tint: entry.model.tint
-                amountText: entry.model.amountText
-                amountIsPositive: entry.model.amountIsPositive
-                amountSpokenText: entry.model.amountSpokenText
-                isPending: entry.model.isPending
-                isSelectable: entry.model.isSelectable
-                isSelected: entry.model.isSelected
-                hasOpenQuestion: entry.model.hasOpenQuestion
-                tagChips: entry.model.tagChips
-                moreTagCount: entry.model.moreTagCount
-                accessibleLabel: entry.model.accessibleLabel
-            }
+            visible: entry.isDay
+            x: LedgerSheetMetrics.feedInsetH
+            y: LedgerSheetMetrics.dayInsetTop
+            text: entry.label
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            opacity: LedgerSheetMetrics.dayOpacity
+            font: Theme.textFont(Theme.Caption2, Font.Bold)
+        }
+
+        TransactionFeedRow {
+            id: row
+
+            width: parent.width
+            visible: !entry.isMonth && !entry.isDay
+            feed: list.feed
+            index: entry.index
+            title: entry.title
+            note: entry.note
+            hasSplit: entry.hasSplit
+            splitBreakdown: entry.splitBreakdown
+            categoryName: entry.categoryName
+            categoryColor: entry.categoryColor
+            categoryIcon: entry.categoryIcon
+            tint: entry.tint
+            amountText: entry.amountText
+            amountIsPositive: entry.amountIsPositive
+            amountSpokenText: entry.amountSpokenText
+            isPending: entry.isPending
+            isSelectable: entry.isSelectable
+            isSelected: entry.isSelected
+            hasOpenQuestion: entry.hasOpenQuestion
+            tagChips: entry.tagChips
+            moreTagCount: entry.moreTagCount
+            accessibleLabel: entry.accessibleLabel
         }
     }
 }

@@ -48,7 +48,11 @@ Item {
     Accessible.name: accessibleLabel
     Accessible.selected: row.feed.isBulkMode && row.isSelected
 
-    Component.onCompleted: row.feed.rowAppeared(row.index)
+    // Headers share the delegate and keep their row hidden; only a shown row reports.
+    Component.onCompleted: {
+        if (row.visible)
+            row.feed.rowAppeared(row.index);
+    }
 
     LucideIcon {
         id: circle
@@ -72,14 +76,15 @@ Item {
         anchors.right: pillBox.left
         anchors.rightMargin: LedgerSheetMetrics.rowSpacing9
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: LedgerSheetMetrics.titleBlockSpacing
 
         Row {
             width: parent.width
-            spacing: 4
+            spacing: LedgerSheetMetrics.titleLineSpacing
 
             Text {
-                width: Math.min(implicitWidth, parent.width - (questionIcon.visible ? questionIcon.width + 4 : 0))
+                width: Math.min(implicitWidth, parent.width
+                                - (questionIcon.visible ? questionIcon.width + LedgerSheetMetrics.titleLineSpacing : 0))
                 text: row.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -93,7 +98,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.hasOpenQuestion
                 name: "message-circle-question"
-                size: LedgerSheetMetrics.iconSize - 2
+                size: LedgerSheetMetrics.questionIconSize
                 color: Theme.accent
                 Accessible.name: "Open question"
             }
@@ -113,7 +118,7 @@ Item {
         Row {
             width: parent.width
             visible: row.hasSplit
-            spacing: 5
+            spacing: LedgerSheetMetrics.splitLineSpacing
             Accessible.name: "Split: " + row.splitBreakdown
 
             Text {
@@ -134,7 +139,7 @@ Item {
 
         Row {
             visible: row.tagChips.length > 0
-            spacing: 5
+            spacing: LedgerSheetMetrics.chipRowSpacing
 
             Repeater {
                 model: row.tagChips
@@ -153,7 +158,7 @@ Item {
                         id: chipRow
 
                         anchors.centerIn: parent
-                        spacing: 4
+                        spacing: LedgerSheetMetrics.chipContentSpacing
 
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
@@ -213,13 +218,14 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: row.amountText
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        minimumPixelSize: LedgerSheetMetrics.amountMinimumPixelSize
         color: row.amountIsPositive ? Theme.positive : Theme.textPrimary
         font: Theme.textFont(Theme.Footnote, Font.DemiBold)
         Accessible.name: row.amountSpokenText
     }
 
     TapHandler {
+        enabled: row.visible
         onTapped: row.feed.activate(row.index)
     }
 }

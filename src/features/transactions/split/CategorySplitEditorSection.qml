@@ -34,7 +34,7 @@ Rectangle {
             Column {
                 id: titles
 
-                spacing: 2
+                spacing: LedgerSheetMetrics.titleBlockSpacing
 
                 Text {
                     text: "Category allocation"
@@ -122,7 +122,7 @@ Rectangle {
                         anchors.rightMargin: Kit.fieldBoxPaddingH
                         anchors.verticalCenter: parent.verticalCenter
                         name: "chevron-right"
-                        size: LedgerSheetMetrics.iconSize - 2
+                        size: LedgerSheetMetrics.questionIconSize
                         color: Theme.textSecondary
                     }
 

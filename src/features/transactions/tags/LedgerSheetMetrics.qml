@@ -71,4 +71,11 @@ QtObject {
     readonly property real chipInsetVSmall: 2
     readonly property real footerInsetV: 14
     readonly property real footerSpacing: 10
+    readonly property real titleBlockSpacing: 2
+    readonly property real titleLineSpacing: 4
+    readonly property real splitLineSpacing: 5
+    readonly property real chipRowSpacing: 5
+    readonly property real chipContentSpacing: 4
+    readonly property real questionIconSize: 12
+    readonly property real amountMinimumPixelSize: 9
 }

@@ -1,0 +1,24 @@
+#include "features/household/questions/TransactionQuestionsFeature.h"
+
+#include "features/household/questions/store/TransactionQuestionsStore.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::household::questions {
+
+void registerTransactionQuestions(shell::FeatureRegistry &registry)
+{
+    const shell::FeatureRegistry::Services &services = registry.services();
+    if (!services.timers)
+        return;
+    auto &store = registry.own(std::make_unique<TransactionQuestionsStore>(TransactionQuestionsStore::Dependencies{*services.timers}));
+    registry.addSessionHook([store = &store, facade = services.backend](const std::optional<QString> &userId,
+                                                                        const std::optional<QString> &organizationId) {
+        const auto text = [](const std::optional<QString> &id) {
+            return id ? std::optional<std::string>(id->toStdString()) : std::nullopt;
+        };
+        store->bind(facade, text(userId), text(organizationId));
+    });
+    registry.addWindowObject(QStringLiteral("transactionQuestions"), &store);
+}
+
+} // namespace fenlark::household::questions

@@ -1,0 +1,71 @@
+#include "features/household/questions/store/TransactionQuestionThread.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/household/questions/store/TransactionQuestionsStore.h"
+
+namespace fenlark::household::questions {
+
+TransactionQuestionThread::TransactionQuestionThread(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TransactionQuestionThread::~TransactionQuestionThread() = default;
+
+void TransactionQuestionThread::subscribe(TransactionQuestionsStore &store, const std::string &transactionId)
+{
+    backend::FenlarkBackend *facade = store.backend();
+    if (!facade)
+        return;
+    const std::uint64_t generation = ++m_generation;
+    QPointer<TransactionQuestionThread> self(this);
+    QPointer<TransactionQuestionsStore> owner(&store);
+    // The last question stays shown until the new subscription's first value.
+    m_feed = facade->liveQuery<std::optional<TransactionQuestion>>("transactionQuestions:getForTransaction",
+                                                                   backend::BackendArgs().set("transactionId", transactionId))
+                 .removeDuplicates()
+                 .subscribe(
+                     [self, generation](std::optional<TransactionQuestion> question) {
+                         if (self && self->m_generation == generation)
+                             self->receive(std::move(question));
+                     },
+                     [self, owner, generation, transactionId](rx::Completion<realtime::ClientError> completion) {
+                         if (completion.isFailure() && self && owner && self->m_generation == generation)
+                             self->failed(*owner, transactionId);
+                     });
+}
+
+void TransactionQuestionThread::receive(std::optional<TransactionQuestion> question)
+{
+    m_retryAttempts = 0;
+    m_question = std::move(question);
+    m_hasLoaded = true;
+    Q_EMIT changed();
+}
+
+void TransactionQuestionThread::failed(TransactionQuestionsStore &store, const std::string &transactionId)
+{
+    // The next appearance of the editor subscribes at once.
+    m_feed.reset();
+    if (!m_hasLoaded) {
+        m_hasLoaded = true;
+        Q_EMIT changed();
+    }
+    ++m_retryAttempts;
+    const std::uint64_t generation = m_generation;
+    QPointer<TransactionQuestionThread> self(this);
+    QPointer<TransactionQuestionsStore> owner(&store);
+    m_retry = store.timers().start(TransactionQuestionsStore::retryDelay(m_retryAttempts), [self, owner, generation, transactionId] {
+        if (self && owner && self->m_generation == generation)
+            self->subscribe(*owner, transactionId);
+    });
+}
+
+void TransactionQuestionThread::stop()
+{
+    ++m_generation;
+    m_retry.reset();
+    m_feed.reset();
+}
+
+} // namespace fenlark::household::questions

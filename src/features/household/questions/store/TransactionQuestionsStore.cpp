@@ -1,0 +1,349 @@
+#include "features/household/questions/store/TransactionQuestionsStore.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/records/BudgetAccount.h"
+#include "backend/records/BudgetTransaction.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+#include <variant>
+
+namespace fenlark::household::questions {
+
+namespace {
+
+QString textOf(const records::Text &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// An id the backend's validator refused reads as a link to nothing, not as a failure.
+bool isArgumentValidationError(const std::string &description)
+{
+    return description.find("ArgumentValidationError") != std::string::npos
+        || description.find("Value does not match validator") != std::string::npos;
+}
+
+std::string descriptionOf(const backend::OneShotFailure &failure)
+{
+    return std::visit([](const auto &error) { return error.description(); }, failure);
+}
+
+} // namespace
+
+QString QuestionCallError::text(std::string_view fallback) const
+{
+    if (!backendError)
+        return QString::fromLatin1(TransactionQuestionsStore::kNotReadyText);
+    return QString::fromStdString(backend::userFacingErrorMessage(*backendError, fallback));
+}
+
+TransactionQuestionsStore::TransactionQuestionsStore(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_timers(dependencies.timers)
+    , m_calls(std::make_shared<std::map<std::uint64_t, rx::Cancellable>>())
+{
+}
+
+TransactionQuestionsStore::~TransactionQuestionsStore() = default;
+
+backend::FenlarkBackend *TransactionQuestionsStore::backend() const { return m_backend.data(); }
+
+std::chrono::seconds TransactionQuestionsStore::retryDelay(int attempts)
+{
+    return std::chrono::seconds(std::min(1 << std::clamp(attempts, 1, 6), 60));
+}
+
+void TransactionQuestionsStore::bind(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+                                     std::optional<std::string> organizationId)
+{
+    Scope scope{std::move(userId), std::move(organizationId)};
+    if (m_scope && *m_scope == scope && m_backend == backend && backend)
+        return;
+    ++m_generation;
+    reset();
+    m_backend = backend;
+    m_scope = scope;
+    if (m_currentUserId != scope.userId) {
+        m_currentUserId = scope.userId;
+        Q_EMIT membersChanged();
+    }
+    if (!scope.userId || !scope.organizationId)
+        return;
+    subscribeReadiness();
+    subscribeOpen();
+    subscribeMembers();
+}
+
+void TransactionQuestionsStore::reset()
+{
+    m_readinessFeed.cancel();
+    m_openFeed.cancel();
+    m_membersFeed.cancel();
+    m_openRetryAttempts = 0;
+    m_membersRetryAttempts = 0;
+    if (m_isReady) {
+        m_isReady = false;
+        Q_EMIT isReadyChanged();
+    }
+    if (!m_openQuestions.empty()) {
+        m_openQuestions.clear();
+        Q_EMIT openQuestionsChanged();
+    }
+    if (!m_openTransactionIds.empty()) {
+        m_openTransactionIds.clear();
+        Q_EMIT openTransactionIdsChanged();
+    }
+    const bool membersDiffer = !m_members.empty() || m_hasLoadedMembers || !m_canWrite || m_currentUserId;
+    m_members.clear();
+    m_hasLoadedMembers = false;
+    m_canWrite = true;
+    m_currentUserId.reset();
+    if (membersDiffer)
+        Q_EMIT membersChanged();
+}
+
+void TransactionQuestionsStore::subscribeReadiness()
+{
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = m_generation;
+    QPointer<TransactionQuestionsStore> self(this);
+    m_readinessFeed = m_backend->connectionStates()
+                          .map([](const records::BackendConnectionState &state) {
+                              return state.kind() == records::BackendConnectionState::Kind::Connected;
+                          })
+                          .removeDuplicates()
+                          .receiveOnMain()
+                          .subscribe([self, generation](bool ready) {
+                              if (!self || self->m_generation != generation || self->m_isReady == ready)
+                                  return;
+                              self->m_isReady = ready;
+                              Q_EMIT self->isReadyChanged();
+                          });
+}
+
+void TransactionQuestionsStore::subscribeOpen()
+{
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = m_generation;
+    QPointer<TransactionQuestionsStore> self(this);
+    m_openFeed = m_backend->liveQuery<std::vector<TransactionQuestion>>("transactionQuestions:listOpen")
+                     .removeDuplicates()
+                     .subscribe(
+                         [self, generation](std::vector<TransactionQuestion> questions) {
+                             if (self && self->m_generation == generation)
+                                 self->receiveOpenQuestions(std::move(questions));
+                         },
+                         [self, generation](rx::Completion<realtime::ClientError> completion) {
+                             if (!completion.isFailure() || !self || self->m_generation != generation)
+                                 return;
+                             self->scheduleRetry(++self->m_openRetryAttempts, self->m_openRetry,
+                                                 &TransactionQuestionsStore::subscribeOpen);
+                         });
+}
+
+void TransactionQuestionsStore::subscribeMembers()
+{
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = m_generation;
+    QPointer<TransactionQuestionsStore> self(this);
+    m_membersFeed = m_backend->cachedLiveQuery<HouseholdAccessSnapshot>("team:getTeamOverview", {}, kAccessSnapshotKey)
+                        .subscribe(
+                            [self, generation](HouseholdAccessSnapshot snapshot) {
+                                if (self && self->m_generation == generation)
+                                    self->receiveMembers(std::move(snapshot));
+                            },
+                            [self, generation](rx::Completion<realtime::ClientError> completion) {
+                                if (!completion.isFailure() || !self || self->m_generation != generation)
+                                    return;
+                                self->scheduleRetry(++self->m_membersRetryAttempts, self->m_membersRetry,
+                                                    &TransactionQuestionsStore::subscribeMembers);
+                            });
+}
+
+void TransactionQuestionsStore::scheduleRetry(int attempts, std::unique_ptr<realtime::TimerSource::Handle> &slot,
+                                              void (TransactionQuestionsStore::*start)())
+{
+    const std::uint64_t generation = m_generation;
+    QPointer<TransactionQuestionsStore> self(this);
+    slot = m_timers.start(retryDelay(attempts), [self, generation, start] {
+        if (self && self->m_generation == generation)
+            (self->*start)();
+    });
+}
+
+void TransactionQuestionsStore::receiveOpenQuestions(std::vector<TransactionQuestion> questions)
+{
+    m_openRetryAttempts = 0;
+    std::set<std::string> ids;
+    for (const TransactionQuestion &question : questions)
+        ids.insert(std::string(question.transactionId.view()));
+    m_openQuestions = std::move(questions);
+    Q_EMIT openQuestionsChanged();
+    // Lists re-mark their rows only when the set itself changed.
+    if (ids != m_openTransactionIds) {
+        m_openTransactionIds = std::move(ids);
+        Q_EMIT openTransactionIdsChanged();
+    }
+}
+
+void TransactionQuestionsStore::receiveMembers(HouseholdAccessSnapshot snapshot)
+{
+    m_membersRetryAttempts = 0;
+    m_members = std::move(snapshot.members);
+    m_canWrite = snapshot.organization.canWrite;
+    m_hasLoadedMembers = true;
+    Q_EMIT membersChanged();
+}
+
+void TransactionQuestionsStore::send(const char *function, const backend::BackendArgs &args, Done done)
+{
+    if (!m_backend) {
+        if (done)
+            done(QuestionCallError{});
+        return;
+    }
+    const std::uint64_t id = ++m_nextCall;
+    std::weak_ptr<std::map<std::uint64_t, rx::Cancellable>> calls = m_calls;
+    auto finished = std::make_shared<bool>(false);
+    auto token = m_backend->mutation(function, args).subscribe(
+        [](std::string) {},
+        [calls, id, done = std::move(done), finished](rx::Completion<realtime::ClientError> completion) {
+            *finished = true;
+            // The token goes once this delivery is over, not from inside it.
+            QTimer::singleShot(0, [calls, id] {
+                if (auto held = calls.lock())
+                    held->erase(id);
+            });
+            if (!done)
+                return;
+            if (completion.isFailure())
+                done(QuestionCallError{completion.error()});
+            else
+                done(std::nullopt);
+        });
+    if (!*finished)
+        m_calls->emplace(id, std::move(token));
+}
+
+void TransactionQuestionsStore::ask(const std::string &transactionId, const QString &note, Done done)
+{
+    backend::BackendArgs args;
+    args.set("transactionId", transactionId);
+    const QString trimmed = note.trimmed();
+    if (!trimmed.isEmpty())
+        args.set("note", trimmed.toStdString());
+    send("transactionQuestions:askAboutTransaction", args, std::move(done));
+}
+
+void TransactionQuestionsStore::answer(const std::string &questionId, const QString &answer, Done done)
+{
+    send("transactionQuestions:answerTransactionQuestion",
+         backend::BackendArgs().set("questionId", questionId).set("answer", answer.trimmed().toStdString()), std::move(done));
+}
+
+void TransactionQuestionsStore::withdraw(const std::string &questionId, Done done)
+{
+    send("transactionQuestions:withdrawTransactionQuestion", backend::BackendArgs().set("questionId", questionId),
+         std::move(done));
+}
+
+void TransactionQuestionsStore::resolveQuestionLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done)
+{
+    using Outcome = QuestionLinkResult::Outcome;
+    if (!m_backend || !m_isReady) {
+        done({Outcome::Failed, nullptr});
+        return;
+    }
+    QPointer<backend::FenlarkBackend> facade = m_backend;
+    // Held by the lookup's own callbacks until it ends; the caller decides whether the result
+    // is still wanted.
+    auto keep = std::make_shared<std::vector<rx::Cancellable>>();
+    auto failed = [done](const backend::OneShotFailure &failure) {
+        done({isArgumentValidationError(descriptionOf(failure)) ? Outcome::Unavailable : Outcome::Failed, nullptr});
+    };
+    auto openTransaction = [facade, keep, done, failed](const std::string &transactionId) {
+        if (!facade) {
+            done({Outcome::Failed, nullptr});
+            return;
+        }
+        keep->push_back(facade->fetchTransaction(transactionId)
+                            .subscribe(
+                                [keep, done](std::optional<records::BudgetTransaction> transaction) {
+                                    if (!transaction)
+                                        done({Outcome::Unavailable, nullptr});
+                                    else
+                                        done({Outcome::Transaction,
+                                              std::make_shared<const records::BudgetTransaction>(std::move(*transaction))});
+                                },
+                                [keep, failed](rx::Completion<backend::OneShotFailure> completion) {
+                                    if (completion.isFailure())
+                                        failed(completion.error());
+                                }));
+    };
+    if (link.kind == TransactionLink::Kind::Transaction) {
+        openTransaction(link.id);
+        return;
+    }
+    keep->push_back(m_backend
+                        ->oneShotQuery<std::optional<TransactionQuestion>>("transactionQuestions:getQuestion",
+                                                                           backend::BackendArgs().set("questionId", link.id))
+                        .subscribe(
+                            [done, openTransaction](std::optional<TransactionQuestion> question) {
+                                if (!question)
+                                    done({Outcome::Unavailable, nullptr});
+                                else
+                                    openTransaction(std::string(question->transactionId.view()));
+                            },
+                            [failed](rx::Completion<backend::OneShotFailure> completion) {
+                                if (completion.isFailure())
+                                    failed(completion.error());
+                            }));
+}
+
+bool TransactionQuestionsStore::canAsk(const records::BudgetTransaction &transaction,
+                                       const std::vector<records::BudgetAccount> &accounts) const
+{
+    if (!m_canWrite || otherMembers().empty() || accounts.empty())
+        return false;
+    const auto account = std::find_if(accounts.begin(), accounts.end(),
+                                      [&](const records::BudgetAccount &a) { return a.id == transaction.accountId; });
+    if (account == accounts.end())
+        return false;
+    return !account->visibility || *account->visibility != "private";
+}
+
+std::vector<HouseholdMember> TransactionQuestionsStore::otherMembers() const
+{
+    std::vector<HouseholdMember> out;
+    for (const HouseholdMember &member : m_members)
+        if (!m_currentUserId || member.clerkUserId != *m_currentUserId)
+            out.push_back(member);
+    return out;
+}
+
+std::optional<QString> TransactionQuestionsStore::partnerLabel() const
+{
+    const auto others = otherMembers();
+    if (others.size() != 1 || !others.front().name)
+        return std::nullopt;
+    const QStringList words = textOf(*others.front().name).trimmed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return std::nullopt;
+    return words.first();
+}
+
+bool TransactionQuestionsStore::isAskedByCurrentUser(const TransactionQuestion &question) const
+{
+    return m_currentUserId && question.askedByUserId == *m_currentUserId;
+}
+
+bool TransactionQuestionsStore::isAnsweredByCurrentUser(const TransactionQuestion &question) const
+{
+    return m_currentUserId && question.answeredByUserId && *question.answeredByUserId == *m_currentUserId;
+}
+
+} // namespace fenlark::household::questions

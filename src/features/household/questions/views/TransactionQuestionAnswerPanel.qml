@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Household.Questions
+
+// The answer panel: who asked what about a transaction, and the answer to send. It is sent only
+// by the footer's primary button, which stays disabled while the answer is blank.
+Rectangle {
+    id: panel
+
+    required property TransactionQuestionAnswerPanelModel model
+
+    signal closeRequested()
+
+    color: Theme.background
+    implicitWidth: 520
+    implicitHeight: 640
+
+    Component.onCompleted: answerField.focusField()
+
+    PremiumFormHeader {
+        id: header
+
+        objectName: "answerPanelHeader"
+        width: parent.width
+        title: panel.model.title
+        subtitle: panel.model.subtitle
+        isDisabled: panel.model.isSending
+        onClose: panel.closeRequested()
+    }
+
+    Flickable {
+        id: body
+
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        contentHeight: column.implicitHeight + 2 * column.y
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+
+            x: 20
+            y: 20
+            width: body.width - 2 * x
+            spacing: 16
+
+            Column {
+                width: parent.width
+                spacing: 8
+
+                PremiumSectionLabel {
+                    text: panel.model.questionLabel
+                }
+
+                Rectangle {
+                    width: parent.width
+                    implicitHeight: questionText.implicitHeight + 24
+                    radius: Kit.editChipRadius
+                    color: Theme.brand.card
+                    border.width: Kit.hairlineWidth
+                    border.color: Theme.hairline
+
+                    Text {
+                        id: questionText
+
+                        objectName: "answerPanelQuestion"
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        text: panel.model.questionText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.textPrimary
+                        font: Theme.textFont(Theme.Subheadline)
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 8
+
+                PremiumSectionLabel {
+                    text: qsTr("Your answer")
+                }
+
+                QuestionTextField {
+                    id: answerField
+
+                    objectName: "answerPanelAnswer"
+                    width: parent.width
+                    text: panel.model.text
+                    placeholder: qsTr("Add the details")
+                    counterText: panel.model.counterText
+                    counterLabel: panel.model.counterLabel
+                    counterWarns: panel.model.counterWarns
+                    isDisabled: panel.model.isSending
+                    onEdited: typed => panel.model.text = typed
+                }
+            }
+
+            PremiumErrorLabel {
+                objectName: "answerPanelError"
+                width: parent.width
+                visible: panel.model.hasError
+                message: panel.model.errorMessage
+            }
+        }
+    }
+
+    PremiumFormFooter {
+        id: footer
+
+        objectName: "answerPanelFooter"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        primaryTitle: qsTr("Send answer")
+        cancelTitle: qsTr("Cancel")
+        isSaving: panel.model.isSending
+        isPrimaryDisabled: !panel.model.canSubmit
+        isCancelDisabled: panel.model.isSending
+        onPrimary: panel.model.submit()
+        onCancel: panel.closeRequested()
+    }
+}

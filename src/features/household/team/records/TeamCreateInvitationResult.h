@@ -1,0 +1,18 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+namespace fenlark::household {
+
+// The reply of a sent invitation.
+struct TeamCreateInvitationResult
+{
+    records::Text invitationId;
+
+    static constexpr auto jsonFields()
+    {
+        return records::decodeOnlyFieldList(records::required("invitationId", &TeamCreateInvitationResult::invitationId));
+    }
+};
+
+} // namespace fenlark::household

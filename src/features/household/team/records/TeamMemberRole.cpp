@@ -1,0 +1,23 @@
+#include "features/household/team/records/TeamMemberRole.h"
+
+namespace fenlark::household {
+
+std::string_view teamMemberRoleRawValue(TeamMemberRole role)
+{
+    return role == TeamMemberRole::Admin ? "org:admin" : "org:member";
+}
+
+QString teamMemberRoleLabel(TeamMemberRole role)
+{
+    return role == TeamMemberRole::Admin ? QStringLiteral("Admin") : QStringLiteral("Member");
+}
+
+std::optional<TeamMemberRole> teamMemberRoleFromRawValue(std::string_view raw)
+{
+    for (const auto role : {TeamMemberRole::Member, TeamMemberRole::Admin})
+        if (teamMemberRoleRawValue(role) == raw)
+            return role;
+    return std::nullopt;
+}
+
+} // namespace fenlark::household

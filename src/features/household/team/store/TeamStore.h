@@ -1,0 +1,163 @@
+#pragma once
+
+#include "backend/facade/StoreFeeds.h"
+#include "features/household/team/records/TeamMemberRole.h"
+#include "features/household/team/records/TeamOverview.h"
+#include "platform/reactive/Cancellable.h"
+#include "platform/reactive/CancellableBag.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fenlark::records {
+class BackendConnectionState;
+}
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::household {
+
+// What a team store is built from.
+struct TeamStoreDependencies
+{
+    backend::FenlarkBackend *backend = nullptr; // held weakly
+    // The service's public website origin ("https://host"), sent with invitations.
+    QString redirectOrigin;
+};
+
+// The household's members and pending invitations for the household settings, and the four
+// member actions: invite, revoke, change a role, remove. The overview comes from the snapshot
+// cache first, then live; after a successful action nothing is patched here, the live overview
+// brings the change. The server decides who may do what; a refusal comes back as a failure and
+// its sentence is shown. Messages stay until a reader clears them; a new one replaces the old
+// one of its kind. The first overview that lets the person manage members starts, once per
+// store, a refresh of members then invitations. Main thread only.
+class TeamStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged FINAL)
+    Q_PROPERTY(QString loadError READ loadErrorText NOTIFY loadErrorChanged FINAL)
+    Q_PROPERTY(QString actionError READ actionErrorText NOTIFY actionErrorChanged FINAL)
+    Q_PROPERTY(QString infoMessage READ infoMessageText NOTIFY infoMessageChanged FINAL)
+    Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY isSyncingChanged FINAL)
+    Q_PROPERTY(bool isInviting READ isInviting NOTIFY isInvitingChanged FINAL)
+    Q_PROPERTY(QString busyMemberId READ busyMemberIdText NOTIFY busyMemberIdChanged FINAL)
+    Q_PROPERTY(QString busyInvitationId READ busyInvitationIdText NOTIFY busyInvitationIdChanged FINAL)
+
+public:
+    static constexpr const char *kSnapshotKey = "team.overview";
+    static constexpr const char *kInterrupted = "The connection was interrupted.";
+    static constexpr const char *kLoadFailed = "Couldn't load the household's members.";
+    static constexpr const char *kEnterEmail = "Enter an email to send an invitation.";
+    static constexpr const char *kAlreadyMember = "This person is already a member of your budget.";
+    static constexpr const char *kInviteFailed = "Could not send invitation.";
+    static constexpr const char *kRevoked = "The invitation has been revoked.";
+    static constexpr const char *kAlreadyResolved = "This invite was already accepted, revoked, or expired. We removed it.";
+    static constexpr const char *kRevokeFailed = "Could not revoke invitation.";
+    static constexpr const char *kRoleUpdated = "Member role was updated.";
+    static constexpr const char *kRoleFailed = "Could not update member role.";
+    static constexpr const char *kRemoved = "The member was removed from the organization.";
+    static constexpr const char *kRemoveFailed = "Could not remove this member.";
+
+    using Dependencies = TeamStoreDependencies;
+
+    explicit TeamStore(Dependencies dependencies, QObject *parent = nullptr);
+    ~TeamStore() override;
+
+    // Follows the connection: each change to connected subscribes the overview when none runs.
+    // Later calls do nothing.
+    void start();
+    // Replaces the overview subscription; the old one ends without its end being handled. A
+    // known overview stays shown meanwhile.
+    void subscribeOverview();
+    bool isOverviewSubscribed() const { return m_overviewRunning; }
+
+    // `done` gets whether the invitation was sent. The address is sent trimmed and lower-cased.
+    void createInvitation(const QString &emailAddress, TeamMemberRole role, std::function<void(bool sent)> done = {});
+    void revokeInvitation(const TeamInvitation &invitation);
+    void changeMemberRole(const TeamMember &member, TeamMemberRole role);
+    void removeMember(const TeamMember &member);
+
+    Q_INVOKABLE void clearActionError();
+    Q_INVOKABLE void clearInfoMessage();
+
+    // Whether a failed invitation says that the person is a member already.
+    static bool isAlreadyMemberError(const realtime::ClientError &error);
+
+    const std::optional<TeamOverview> &overview() const { return m_overview; }
+    bool hasOverview() const { return m_overview.has_value(); }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString> &loadError() const { return m_loadError; }
+    const std::optional<QString> &actionError() const { return m_actionError; }
+    const std::optional<QString> &infoMessage() const { return m_infoMessage; }
+    bool isSyncing() const { return m_isSyncing; }
+    bool isInviting() const { return m_isInviting; }
+    const std::optional<QString> &busyMemberId() const { return m_busyMemberId; }
+    const std::optional<QString> &busyInvitationId() const { return m_busyInvitationId; }
+
+Q_SIGNALS:
+    void overviewChanged();
+    void isLoadingChanged();
+    void loadErrorChanged();
+    void actionErrorChanged();
+    void infoMessageChanged();
+    void isSyncingChanged();
+    void isInvitingChanged();
+    void busyMemberIdChanged();
+    void busyInvitationIdChanged();
+
+private:
+    template<class T>
+    using Outcome = std::function<void(TeamStore &store, std::optional<T> reply, const realtime::ClientError *error)>;
+    // Sends an action; `outcome` runs once, while the store lives, with the reply or the error.
+    template<class T>
+    void send(const char *name, backend::BackendArgs args, Outcome<T> outcome);
+
+    void handleConnectionState(const records::BackendConnectionState &state);
+    void applyOverview(TeamOverview overview);
+    void handleOverviewEnd(const rx::Completion<realtime::ClientError> &completion);
+    void syncMembersAndInvitations();
+    void refreshInvitations(std::function<void(TeamStore &store)> then);
+
+    void setIsLoading(bool value);
+    void setLoadError(std::optional<QString> value);
+    void setActionError(QString value);
+    void setInfoMessage(QString value);
+    void setIsSyncing(bool value);
+    void setIsInviting(bool value);
+    void setBusyMemberId(std::optional<QString> value);
+    void setBusyInvitationId(std::optional<QString> value);
+    QString loadErrorText() const { return m_loadError.value_or(QString()); }
+    QString actionErrorText() const { return m_actionError.value_or(QString()); }
+    QString infoMessageText() const { return m_infoMessage.value_or(QString()); }
+    QString busyMemberIdText() const { return m_busyMemberId.value_or(QString()); }
+    QString busyInvitationIdText() const { return m_busyInvitationId.value_or(QString()); }
+
+    QPointer<backend::FenlarkBackend> m_facade;
+    QString m_redirectOrigin;
+    backend::StoreFeeds m_feeds;
+    rx::Cancellable m_connection;
+    bool m_overviewRunning = false;
+    bool m_hasSynced = false;
+    std::optional<TeamOverview> m_overview;
+    bool m_isLoading = false;
+    std::optional<QString> m_loadError;
+    std::optional<QString> m_actionError;
+    std::optional<QString> m_infoMessage;
+    bool m_isSyncing = false;
+    bool m_isInviting = false;
+    std::optional<QString> m_busyMemberId;
+    std::optional<QString> m_busyInvitationId;
+    // Actions in flight; they end with the store.
+    rx::CancellableBag m_calls;
+};
+
+} // namespace fenlark::household

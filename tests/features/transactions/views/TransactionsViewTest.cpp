@@ -1,0 +1,199 @@
+// The ledger's shared views in shown windows: the tag picker toggling the chosen ids, the date
+// range sheet writing its bounds, the feed list opening a tapped row, and the paging footer
+// asking for the next page each time its load-more row comes on screen. A QML warning fails.
+#include "features/transactions/daterange/DateRangeSheetModel.h"
+#include "features/transactions/history/HistoryLoadingFooterState.h"
+#include "features/transactions/history/TransactionFeedListModel.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/tags/TagPickerModel.h"
+
+#include "backend/records/BudgetTransaction.h"
+#include "support/QuickViewWindow.h"
+
+#include <QSignalSpy>
+#include <QtQuickTest/quicktest.h>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::transactions {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+
+class TransactionsViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QQmlEngine *engine = QuickViewEnvironment::get().engine;
+        m_warnings = QObject::connect(engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &error : list)
+                warnings << error.toString();
+        });
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(m_warnings);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::unique_ptr<fenlark::testing::QuickViewWindow> show(const QByteArray &qml, const QVariantMap &properties,
+                                                            QSize size = {640, 560})
+    {
+        auto window = std::make_unique<fenlark::testing::QuickViewWindow>(qml, properties, size,
+                                                                          QStringLiteral(TRANSACTIONS_RENDER_DIR));
+        settle(*window);
+        return window;
+    }
+    static void settle(fenlark::testing::QuickViewWindow &window)
+    {
+        fenlark::testing::QuickViewWindow::settle();
+        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window.window));
+    }
+    static void click(fenlark::testing::QuickViewWindow &window, const char *name)
+    {
+        QQuickItem *item = window.find(QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        window.click(item);
+        settle(window);
+    }
+
+    QStringList warnings;
+
+private:
+    QMetaObject::Connection m_warnings;
+};
+
+TEST_F(TransactionsViewTest, TheTagPickerTogglesTheChosenIds)
+{
+    TagPickerModel picker;
+    picker.setTagList({QVariantMap{{"id", "t1"}, {"name", "Groceries"}, {"color", "#16A34A"}},
+                       QVariantMap{{"id", "t2"}, {"name", "Dining"}, {"color", "#0477D9"}}});
+    auto window = show("import Fenlark.Transactions\nTransactionTagPickerSheet {}\n", {{"picker", QVariant::fromValue(&picker)}});
+    click(*window, "tagRow-t2");
+    EXPECT_EQ(picker.selectedTagIds(), QStringList{QStringLiteral("t2")});
+    EXPECT_TRUE(window->find(QStringLiteral("tagSelectionPill")));
+    click(*window, "tagRow-t2");
+    EXPECT_TRUE(picker.selectedTagIds().isEmpty());
+    EXPECT_FALSE(window->find(QStringLiteral("tagSelectionPill")));
+}
+
+TEST_F(TransactionsViewTest, TheDateRangeSheetWritesItsBoundsAtOnce)
+{
+    DateRangeSheetModel range([] { return QDate(2025, 1, 31); });
+    auto window = show("import Fenlark.Transactions\nDateRangeFilterSheet {}\n", {{"range", QVariant::fromValue(&range)}});
+    QSignalSpy dismissed(window->root(), SIGNAL(dismiss()));
+
+    click(*window, "datePreset-lastMonth");
+    EXPECT_EQ(range.startDateText(), QStringLiteral("2024-12-01"));
+    EXPECT_EQ(range.endDateText(), QStringLiteral("2024-12-31"));
+    EXPECT_TRUE(window->find(QStringLiteral("datePickerField")));
+    click(*window, "dateRangeClear");
+    EXPECT_FALSE(range.hasDateRange());
+    click(*window, "addDateButton");
+    EXPECT_EQ(range.startDateText(), QStringLiteral("2025-01-31"));
+
+    // The start day's field opens its month; a day picked there becomes the start.
+    click(*window, "datePickerField");
+    ASSERT_TRUE(window->find(QStringLiteral("datePickerCalendar")));
+    EXPECT_TRUE(window->save(QStringLiteral("date-range-picker-open.png")));
+    click(*window, "datePickerDay-2025-1-12");
+    EXPECT_EQ(range.startDateText(), QStringLiteral("2025-01-12"));
+    EXPECT_EQ(dismissed.count(), 0) << "nothing but Done closes the sheet";
+    click(*window, "dateRangeDone");
+    EXPECT_EQ(dismissed.count(), 1);
+}
+
+TEST_F(TransactionsViewTest, TheFeedListOpensATappedRow)
+{
+    TransactionFeedListModel feed;
+    records::BudgetTransaction coffee;
+    coffee.id = "t1";
+    coffee.date = "2025-03-03";
+    coffee.description = "Coffee";
+    coffee.amount = -4.5;
+    coffee.type = "Expense";
+    coffee.category.name = "Food";
+    coffee.tags = {{"g1", "Work", "#16A34A"}, {"g2", "Travel", "#0477D9"}, {"g3", "Kids", "#F59E0B"}};
+    records::BudgetTransaction pay = coffee;
+    pay.id = "t2";
+    pay.date = "2025-02-28";
+    pay.description = "Payroll";
+    pay.amount = 2400;
+    pay.type = "Income";
+    pay.isPending = true;
+    pay.note = std::string("February salary");
+    pay.tags = {};
+    pay.category.name = "Salary";
+    records::BudgetTransaction market = coffee;
+    market.id = "t3";
+    market.date = "2025-02-28";
+    market.description = "Market";
+    market.amount = -30;
+    market.tags = {};
+    market.isCategorySplit = true;
+    market.categoryLines = {{"food", -10}, {"home", -20}};
+    records::BudgetCategory food;
+    food.id = "food";
+    food.name = "Food";
+    records::BudgetCategory home;
+    home.id = "home";
+    home.name = "Home";
+    feed.setTransactions({coffee, pay, market}, {food, home});
+    QSignalSpy opened(&feed, &TransactionFeedListModel::openRequested);
+    QSignalSpy shown(&feed, &TransactionFeedListModel::rowShown);
+    auto window = show("import Fenlark.Transactions\nTransactionFeedList {}\n", {{"feed", QVariant::fromValue(&feed)}});
+    EXPECT_TRUE(feed.hasWideCategoryColumn());
+    EXPECT_EQ(shown.count(), 3) << "each row on screen, no header";
+    EXPECT_TRUE(window->save(QStringLiteral("feed-list.png")));
+    QQuickItem *amount = window->find(QStringLiteral("money-flow-amount"));
+    ASSERT_TRUE(amount);
+    window->click(amount);
+    settle(*window);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("t1"));
+}
+
+TEST_F(TransactionsViewTest, TheSplitSectionAddsAndRemovesLines)
+{
+    CategorySplitEditorModel editor;
+    records::BudgetCategory food;
+    food.id = "food";
+    food.name = "Food";
+    food.color = "#16A34A";
+    editor.setCategories({food});
+    editor.setTransactionAmount(-45.0);
+    editor.setLineDrafts({{"l1", "food", "20"}, {"l2", "", ""}});
+    auto window = show("import Fenlark.Transactions\nCategorySplitEditorSection {}\n", {{"editor", QVariant::fromValue(&editor)}},
+                       {640, 320});
+    EXPECT_EQ(window->find(QStringLiteral("splitStatus"))->property("text").toString(), QStringLiteral("Remaining $25.00"));
+    EXPECT_TRUE(window->save(QStringLiteral("split-section.png")));
+    click(*window, "splitAddButton");
+    EXPECT_EQ(editor.lineDrafts().size(), 3u);
+    click(*window, "splitCategoryButton");
+    EXPECT_TRUE(editor.isPickerOpen());
+}
+
+TEST_F(TransactionsViewTest, TheFooterAsksAgainEachTimeItsLoadMoreRowReturns)
+{
+    HistoryLoadingFooterState state;
+    QSignalSpy requests(&state, &HistoryLoadingFooterState::loadMore);
+    auto window = show("import Fenlark.Transactions\nHistoryLoadingFooter {}\n", {{"footerState", QVariant::fromValue(&state)}});
+    EXPECT_EQ(requests.count(), 0);
+    state.setCanLoadMore(true);
+    settle(*window);
+    EXPECT_EQ(requests.count(), 1);
+    state.setIsLoading(true);
+    settle(*window);
+    EXPECT_EQ(requests.count(), 1) << "no request while a page loads";
+    state.setIsLoading(false);
+    settle(*window);
+    EXPECT_EQ(requests.count(), 2) << "a finished load brings the row back on screen";
+    EXPECT_GT(window->root()->height(), 0);
+    state.setIsSearchActive(true);
+    settle(*window);
+    EXPECT_EQ(window->root()->height(), 0) << "nothing shown during a search";
+}
+
+} // namespace
+} // namespace fenlark::transactions

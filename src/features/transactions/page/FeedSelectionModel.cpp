@@ -33,12 +33,87 @@ QString FeedSelectionModel::entryId(const QModelIndex &index) const
     return QIdentityProxyModel::data(index, sourceRole("entryId")).toString();
 }
 
+void FeedSelectionModel::setSourceModel(QAbstractItemModel *source)
+{
+    if (sourceModel())
+        disconnect(sourceModel(), nullptr, this, nullptr);
+    QIdentityProxyModel::setSourceModel(source);
+    m_monthRowsValid = false;
+    if (!source)
+        return;
+    const auto invalidate = [this] {
+        m_monthRowsValid = false;
+        ++m_revision;
+        Q_EMIT revisionChanged();
+    };
+    connect(source, &QAbstractItemModel::dataChanged, this, [this] {
+        ++m_revision;
+        Q_EMIT revisionChanged();
+    });
+    connect(source, &QAbstractItemModel::modelReset, this, invalidate);
+    connect(source, &QAbstractItemModel::rowsInserted, this, invalidate);
+    connect(source, &QAbstractItemModel::rowsRemoved, this, invalidate);
+    connect(source, &QAbstractItemModel::rowsMoved, this, invalidate);
+    connect(source, &QAbstractItemModel::layoutChanged, this, invalidate);
+}
+
+const std::vector<int> &FeedSelectionModel::monthRows() const
+{
+    if (m_monthRowsValid)
+        return m_monthRows;
+    const int kindRole = sourceRole("kind");
+    const int count = rowCount();
+    m_monthRows.assign(static_cast<std::size_t>(count), -1);
+    m_headerRows.clear();
+    int current = -1;
+    for (int row = 0; row < count; ++row) {
+        if (QIdentityProxyModel::data(index(row, 0), kindRole).toInt() == 0) {
+            current = row;
+            m_headerRows.push_back(row);
+        }
+        m_monthRows[static_cast<std::size_t>(row)] = current;
+    }
+    m_monthRowsValid = true;
+    return m_monthRows;
+}
+
+QVariantMap FeedSelectionModel::monthTexts(const QString &monthKey) const
+{
+    const QVariantMap none{{QStringLiteral("label"), QString()},      {QStringLiteral("incomeText"), QString()},
+                           {QStringLiteral("outflowText"), QString()}, {QStringLiteral("netText"), QString()},
+                           {QStringLiteral("scopeNote"), QString()},   {QStringLiteral("isFirst"), true}};
+    monthRows();
+    int monthRow = -1;
+    for (int header : m_headerRows)
+        if (entryId(index(header, 0)) == monthKey) {
+            monthRow = header;
+            break;
+        }
+    if (monthRow < 0)
+        return none;
+    const QModelIndex at = index(monthRow, 0);
+    const auto text = [&](const char *name) {
+        return QIdentityProxyModel::data(at, sourceRole(name)).toString();
+    };
+    return {{QStringLiteral("label"), text("label")},
+            {QStringLiteral("incomeText"), text("incomeText")},
+            {QStringLiteral("outflowText"), text("outflowText")},
+            {QStringLiteral("netText"), text("netText")},
+            {QStringLiteral("scopeNote"), text("scopeNote")},
+            {QStringLiteral("isFirst"), monthRow == m_headerRows.front()}};
+}
+
 QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
 {
-    if (role < EntryKindRole || role > RowValuesRole)
+    if (role < EntryKindRole || role > MonthKeyRole)
         return QIdentityProxyModel::data(index, role);
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    if (role == MonthKeyRole) {
+        const std::vector<int> &months = monthRows();
+        const auto row = static_cast<std::size_t>(index.row());
+        return row < months.size() && months[row] >= 0 ? entryId(this->index(months[row], 0)) : QString();
+    }
     const auto source = [&](const char *name) { return QIdentityProxyModel::data(index, sourceRole(name)); };
     const int kind = source("kind").toInt(); // month header, day header, row
     const bool isRow = kind == 2;
@@ -111,6 +186,7 @@ QHash<int, QByteArray> FeedSelectionModel::roleNames() const
     names.insert(OpenQuestionRole, "hasOpenQuestion");
     names.insert(AccessibleTitleRole, "accessibleTitle");
     names.insert(RowValuesRole, "row");
+    names.insert(MonthKeyRole, "monthKey");
     return names;
 }
 

@@ -708,6 +708,14 @@ void TransactionsPageModel::dismissAlert()
     Q_EMIT alertChanged();
 }
 
+void TransactionsPageModel::saveDownload(const QUrl &destination)
+{
+    if (m_csvSaver->save(destination))
+        return;
+    m_downloadError = m_csvSaver->errorText();
+    Q_EMIT alertChanged();
+}
+
 bool TransactionsPageModel::prepareDownload()
 {
     if (m_facts.visibleCount > 0) {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -271,6 +272,9 @@ public:
     Q_INVOKABLE void dismissAlert();
     // The header's download: false, with the "Nothing to download" alert, when no row shows.
     Q_INVOKABLE bool prepareDownload();
+    // Writes the prepared file where the user chose; a save that fails, or cannot start, is
+    // told in the page's alert.
+    Q_INVOKABLE void saveDownload(const QUrl &destination);
 
 Q_SIGNALS:
     void pageWidthChanged();

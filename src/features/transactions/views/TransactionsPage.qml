@@ -41,6 +41,43 @@ Item {
 
         readonly property real contentColumnWidth: width - leftMargin - rightMargin
 
+        // Each month's header stays pinned while its days scroll under it.
+        section.property: "monthKey"
+        section.criteria: ViewSection.FullString
+        section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+        section.delegate: Item {
+            id: monthSection
+
+            required property string section
+            readonly property var texts: {
+                void root.model.feed.revision;
+                return root.model.feed.monthTexts(section);
+            }
+
+            // A month after the first keeps the previous month's closing space above it.
+            readonly property real gap: texts.isFirst ? 0 : LedgerMetrics.monthFooter
+
+            width: list.contentColumnWidth
+            height: header.implicitHeight + gap
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.desktop.canvas
+            }
+
+            TransactionMonthHeader {
+                id: header
+
+                y: monthSection.gap
+                width: parent.width
+                label: monthSection.texts.label
+                incomeText: monthSection.texts.incomeText
+                outflowText: monthSection.texts.outflowText
+                scopeNote: monthSection.texts.scopeNote
+                netText: monthSection.texts.netText
+            }
+        }
+
         header: Column {
             width: list.contentColumnWidth
 
@@ -103,40 +140,21 @@ Item {
         delegate: Item {
             id: entry
 
-            required property int index
             required property string entryKind
             required property var entryId
             required property var label
             required property var isFirstInMonth
-            required property var incomeText
-            required property var outflowText
-            required property var netText
-            required property var scopeNote
             required property var row
             required property bool isSelected
             required property bool hasOpenQuestion
             required property string accessibleTitle
 
             readonly property string key: entry.entryId ?? ""
-            // A month after the first keeps the previous month's closing space above it.
-            readonly property real monthGap: entry.index > 0 ? LedgerMetrics.monthFooter : 0
 
             width: list.contentColumnWidth
-            height: entryKind === "month" ? month.implicitHeight + monthGap
+            // A month's header is its pinned section, drawn by the list.
+            height: entryKind === "month" ? 0
                                           : (entryKind === "day" ? day.implicitHeight : transaction.implicitHeight + LedgerMetrics.rowTopPadding)
-
-            TransactionMonthHeader {
-                id: month
-
-                visible: entry.entryKind === "month"
-                y: entry.monthGap
-                width: parent.width
-                label: entry.entryKind === "month" ? entry.label : ""
-                incomeText: entry.incomeText ?? ""
-                outflowText: entry.outflowText ?? ""
-                scopeNote: entry.scopeNote ?? ""
-                netText: entry.netText ?? ""
-            }
 
             TransactionDayHeader {
                 id: day

@@ -73,7 +73,7 @@ Item {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Comma-separated values (*.csv)")]
         selectedFile: root.model.csvSaver.suggestedUrl
-        onAccepted: root.model.csvSaver.save(selectedFile)
+        onAccepted: root.model.saveDownload(selectedFile)
     }
 
     HeaderActions {

@@ -1,4 +1,7 @@
+#include "backend/records/BudgetTransaction.h"
 #include "features/transactions/bulk/BulkActions.h"
+#include "features/transactions/export/TransactionsCsvExport.h"
+#include "features/transactions/export/TransactionsCsvSaver.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
@@ -6,6 +9,7 @@
 #include "support/NamedCase.h"
 
 #include <QAbstractItemModelTester>
+#include <QTest>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -107,6 +111,7 @@ struct Page
         deps.categories = [this] { return categories; };
         deps.actions = &actions;
         deps.openTransaction = [this](const std::string &id) { opened.push_back(id); };
+        deps.makeExport = [this] { return exportDoc; };
         deps.sentinelVisible = [this](bool visible) { sentinel = visible; };
         deps.rowShown = [this](const std::string &id, const std::vector<std::string> &tail) { shown.emplace_back(id, tail); };
         model = std::make_unique<TransactionsPageModel>(std::move(deps));
@@ -120,6 +125,7 @@ struct Page
                                                     category("rent", "Expense")};
     FakeActions actions;
     std::vector<std::string> opened;
+    std::shared_ptr<const TransactionsCsvExport> exportDoc;
     bool sentinel = false;
     std::vector<std::pair<std::string, std::vector<std::string>>> shown;
     std::unique_ptr<TransactionsPageModel> model;
@@ -392,6 +398,38 @@ TEST(PageModelTest, ResetUndoesEveryNarrowing)
     EXPECT_EQ(page.model->typeScope().toStdString(), "All");
     page.model->setTypeScope(QStringLiteral("nonsense"));
     EXPECT_FALSE(page.model->hasActiveFilters());
+}
+
+// A download that cannot be written says so, whether the save could not start or the file
+// failed on its way to the disk; nothing to download says why.
+TEST(PageModelTest, DownloadsThatFailAreTold)
+{
+    Page page;
+    EXPECT_FALSE(page.model->prepareDownload());
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Nothing to download");
+    EXPECT_EQ(page.model->alertMessage().toStdString(), "Adjust your filters to export transactions.");
+    page.model->dismissAlert();
+
+    records::BudgetTransaction shown;
+    shown.id = "a";
+    shown.date = "2026-12-17";
+    shown.description = "Rent";
+    page.exportDoc = std::make_shared<const TransactionsCsvExport>(
+        std::vector<const records::BudgetTransaction *>{&shown}, [](const std::string &) { return std::vector<std::string>{}; },
+        QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    page.rows = {row("a")};
+    page.model->refreshFeed();
+    ASSERT_TRUE(page.model->prepareDownload());
+    EXPECT_FALSE(page.model->hasAlert());
+
+    page.model->saveDownload(QUrl(QStringLiteral("https://example.com/transactions.csv")));
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Download Failed");
+    page.model->dismissAlert();
+
+    page.model->saveDownload(QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder-of-the-test/transactions.csv")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.model->hasAlert(); }));
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Download Failed");
+    EXPECT_FALSE(page.model->alertMessage().isEmpty());
 }
 
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)

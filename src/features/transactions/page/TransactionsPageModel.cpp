@@ -254,6 +254,29 @@ QString TransactionsPageModel::searchTotalText() const
     return ui::MoneyText::full(m_facts.visibleTotal);
 }
 
+QVariantList TransactionsPageModel::matchedCategories() const
+{
+    QVariantList chips;
+    for (const Surround::MatchedCategory &category : m_surround.matchedCategories) {
+        const bool scoped = m_filter.categoryIds.count(category.id.toStdString()) > 0;
+        chips.append(QVariantMap{{QStringLiteral("id"), category.id},
+                                 {QStringLiteral("name"), category.name},
+                                 {QStringLiteral("emoji"), category.emoji},
+                                 {QStringLiteral("isScoped"), scoped},
+                                 {QStringLiteral("scopeText"), scoped ? tr("\u00B7 Only this category") : tr("\u00B7 Category")}});
+    }
+    return chips;
+}
+
+void TransactionsPageModel::toggleCategoryFilter(const QString &categoryId)
+{
+    TransactionsFilterState filter = m_filter;
+    if (!filter.categoryIds.erase(categoryId.toStdString()))
+        filter.categoryIds.insert(categoryId.toStdString());
+    setFilter(filter);
+    Q_EMIT surroundChanged();
+}
+
 bool TransactionsPageModel::isSelectable(const std::string &rowId) const
 {
     const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;

@@ -87,6 +87,9 @@ class TransactionsPageModel : public QObject
     Q_PROPERTY(QString searchSummaryText READ searchSummaryText NOTIFY surroundChanged FINAL)
     Q_PROPERTY(QString searchSecondaryText READ searchSecondaryText NOTIFY surroundChanged FINAL)
     Q_PROPERTY(QString searchTotalText READ searchTotalText NOTIFY surroundChanged FINAL)
+    // The categories a search matched, each a chip that scopes the category filter to it:
+    // [{id, name, emoji, isScoped, scopeText}].
+    Q_PROPERTY(QVariantList matchedCategories READ matchedCategories NOTIFY surroundChanged FINAL)
     Q_PROPERTY(bool isBulkMode READ isBulkMode NOTIFY bulkChanged FINAL)
     Q_PROPERTY(QString bulkToggleTitle READ bulkToggleTitle NOTIFY bulkChanged FINAL)
     Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY bulkChanged FINAL)
@@ -135,6 +138,14 @@ public:
         bool hasStartDate = false;
         std::string searchResultsTerm;
         std::optional<QString> truncationNote;
+        struct MatchedCategory
+        {
+            QString id;
+            QString name;
+            QString emoji;
+            bool operator==(const MatchedCategory &) const = default;
+        };
+        std::vector<MatchedCategory> matchedCategories;
         bool operator==(const Surround &) const = default;
     };
 
@@ -197,6 +208,9 @@ public:
     QString searchSummaryText() const;
     QString searchSecondaryText() const;
     QString searchTotalText() const;
+    QVariantList matchedCategories() const;
+    // A matched category's chip: the category joins the filter, or leaves it.
+    Q_INVOKABLE void toggleCategoryFilter(const QString &categoryId);
 
     // Rebuilds the feed and what surrounds it; the selection keeps ids that left the feed.
     Q_INVOKABLE void refreshFeed();

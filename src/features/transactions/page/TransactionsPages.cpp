@@ -275,6 +275,9 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
         s.searchResultsTerm = history.transactionSearchResultsTerm();
         if (history.transactionSearchTruncationNote())
             s.truncationNote = QString::fromStdString(*history.transactionSearchTruncationNote());
+        for (const records::TransactionSearchMatchedCategory &category : history.transactionSearchMatchedCategories())
+            s.matchedCategories.push_back({QString::fromUtf8(category.id.view()), QString::fromUtf8(category.name.view()),
+                                           category.icon ? QString::fromUtf8(category.icon->view()) : QString()});
         return s;
     };
     deps.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
@@ -389,7 +392,8 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
                             &backend::TransactionHistoryModel::filterFetchInProgressChanged,
                             &backend::TransactionHistoryModel::transactionSearchInProgressChanged,
                             &backend::TransactionHistoryModel::transactionSearchResultsTermChanged,
-                            &backend::TransactionHistoryModel::transactionSearchTruncationNoteChanged})
+                            &backend::TransactionHistoryModel::transactionSearchTruncationNoteChanged,
+                            &backend::TransactionHistoryModel::transactionSearchMatchedCategoriesChanged})
             QObject::connect(history, signal, page, surround);
         QObject::connect(facade, &backend::FenlarkBackend::isOfflineChanged, page, surround);
     }

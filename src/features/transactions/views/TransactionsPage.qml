@@ -86,6 +86,27 @@ Item {
                 text: qsTr("Showing loaded results \u2014 connect to search older transactions.")
             }
 
+            Flow {
+                visible: root.model.showsSearchHeader && root.model.matchedCategories.length > 0
+                width: parent.width
+                spacing: LedgerMetrics.searchHeaderSpacing
+                bottomPadding: LedgerMetrics.searchHeaderSpacing
+
+                Repeater {
+                    model: root.model.matchedCategories
+
+                    delegate: SearchCategoryChip {
+                        required property var modelData
+
+                        name: modelData.name
+                        emoji: modelData.emoji
+                        isScoped: modelData.isScoped
+                        scopeText: modelData.scopeText
+                        onClicked: root.model.toggleCategoryFilter(modelData.id)
+                    }
+                }
+            }
+
             TransactionsSearchSummary {
                 visible: root.model.showsSearchHeader
                 width: parent.width

@@ -432,6 +432,23 @@ TEST(PageModelTest, DownloadsThatFailAreTold)
     EXPECT_FALSE(page.model->alertMessage().isEmpty());
 }
 
+TEST(PageModelTest, AMatchedCategoryScopesTheFilterAndLetsGo)
+{
+    Page page;
+    page.surround = searching(false);
+    page.surround.matchedCategories = {{QStringLiteral("food"), QStringLiteral("Groceries"), QStringLiteral("🛒")}};
+    page.model->refreshFeed();
+    auto chip = [&] { return page.model->matchedCategories().value(0).toMap(); };
+    EXPECT_FALSE(chip().value(QStringLiteral("isScoped")).toBool());
+    EXPECT_EQ(chip().value(QStringLiteral("scopeText")).toString().toStdString(), "\u00B7 Category");
+    page.model->toggleCategoryFilter(QStringLiteral("food"));
+    EXPECT_EQ(page.model->filter().categoryIds, std::set<std::string>{"food"});
+    EXPECT_TRUE(chip().value(QStringLiteral("isScoped")).toBool());
+    EXPECT_EQ(chip().value(QStringLiteral("scopeText")).toString().toStdString(), "\u00B7 Only this category");
+    page.model->toggleCategoryFilter(QStringLiteral("food"));
+    EXPECT_TRUE(page.model->filter().categoryIds.empty());
+}
+
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)
 {
     Page page;

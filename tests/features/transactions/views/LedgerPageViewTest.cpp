@@ -150,7 +150,10 @@ TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
 {
     Scene search(sampleHistory(), loadedSurround());
     search.surround.searchInProgress = true;
+    search.surround.matchedCategories = {{QStringLiteral("cat_food"), QStringLiteral("Groceries"), QStringLiteral("🛒")},
+                                         {QStringLiteral("cat_home"), QStringLiteral("Home"), {}}};
     search.model->setSearchText(QStringLiteral("co"));
+    search.model->toggleCategoryFilter(QStringLiteral("cat_food"));
     auto searchWindow = show(*search.model);
     QuickViewWindow::settle();
     EXPECT_TRUE(searchWindow->save(name("search")));

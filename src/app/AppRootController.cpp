@@ -5,10 +5,8 @@
 #include "app/SessionBackend.h"
 #include "navigation/RailStatusBoard.h"
 #include "app/SignInSource.h"
-#include "app/UserDisplayName.h"
+#include "features/household/gate/HouseholdAccessGate.h"
 #include "shell/AuthenticatedShell.h"
-
-#include <QPointer>
 
 namespace fenlark::app {
 
@@ -37,6 +35,11 @@ void AppRootController::setShellFactory(ShellFactory factory)
     m_shellFactory = std::move(factory);
 }
 
+void AppRootController::setGateOptions(GateOptions options)
+{
+    m_gateOptions = std::move(options);
+}
+
 void AppRootController::start()
 {
     if (m_started)
@@ -46,6 +49,7 @@ void AppRootController::start()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    syncGate(state);
     syncShell(state);
     m_signedIn = hasUser;
     m_lockState = {isLoaded, hasUser};
@@ -60,7 +64,6 @@ void AppRootController::start()
     m_heartbeat.setScope({currentUserId(), m_sceneActive});
     m_storeScope = {currentUserId(), m_signIn.state().organizationId};
     bindSessionStores();
-    bootstrapHousehold();
 }
 
 void AppRootController::setSceneActive(bool active)
@@ -90,15 +93,19 @@ void AppRootController::update()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
-    // The shell is there before the signed-in world shows, and goes after it has gone.
-    if (hasUser)
+    // The gate is there before the signed-in world shows, and goes after it has gone.
+    if (hasUser) {
+        syncGate(state);
         syncShell(state);
+    }
     if (hasUser != m_signedIn) {
         m_signedIn = hasUser;
         Q_EMIT isSignedInChanged();
     }
-    if (!hasUser)
+    if (!hasUser) {
         syncShell(state);
+        syncGate(state);
+    }
     const LockSessionState lockState{isLoaded, hasUser};
     if (lockState != m_lockState) {
         const bool loadedChanged = lockState.isLoaded != m_lockState.isLoaded;
@@ -123,7 +130,6 @@ void AppRootController::update()
     if (scope != m_storeScope) {
         m_storeScope = scope;
         bindSessionStores();
-        bootstrapHousehold();
     }
 }
 
@@ -143,6 +149,43 @@ void AppRootController::signOut(SignOutDone done)
     m_signIn.signOut(std::move(done));
 }
 
+void AppRootController::syncGate(const SignInState &state)
+{
+    if (m_gate && (!state.user || m_gateUserId != state.user->id))
+        retireGate();
+    if (!state.user || m_gate)
+        return;
+    household::HouseholdAccessGate::Dependencies d;
+    d.auth = &m_signIn;
+    d.backend = &m_backend;
+    d.beforeSignOut = m_gateOptions.beforeSignOut;
+    d.undoBeforeSignOut = m_gateOptions.undoBeforeSignOut;
+    d.contactUrl = m_gateOptions.contactUrl;
+    m_gate = new household::HouseholdAccessGate(std::move(d), this);
+    m_gateUserId = state.user->id;
+    // The window opens once the gate has opened the household.
+    connect(m_gate, &household::HouseholdAccessGate::changed, this, [this] {
+        if (m_gate && m_gate->isReady() && !m_shell)
+            syncShell(m_signIn.state());
+    });
+    Q_EMIT gateChanged();
+    m_gate->start();
+}
+
+void AppRootController::retireGate()
+{
+    if (!m_gate)
+        return;
+    household::HouseholdAccessGate *retired = m_gate;
+    m_gate = nullptr;
+    m_gateUserId.reset();
+    retireShell();
+    Q_EMIT gateChanged();
+    // Its routines end with it; views that still read it go first, in this turn of the loop.
+    retired->disconnect(this);
+    retired->deleteLater();
+}
+
 void AppRootController::syncShell(const SignInState &state)
 {
     if (!m_shellFactory)
@@ -153,6 +196,9 @@ void AppRootController::syncShell(const SignInState &state)
     }
     if (m_shell && m_shellUserId != state.user->id)
         retireShell();
+    // The household is opened by the gate; until then there is no window for it.
+    if (!m_shell && (!m_gate || !m_gate->isReady() || m_gateUserId != state.user->id))
+        return;
     if (!m_shell) {
         std::unique_ptr<shell::AuthenticatedShell> made = m_shellFactory(state);
         if (!made)
@@ -202,27 +248,6 @@ void AppRootController::bindSessionStores()
     m_featureFlags->bind(&m_backend, currentUserId(), m_signIn.state().organizationId);
     for (const SessionStoreBinding &bind : m_stores)
         bind(m_backend, currentUserId(), m_signIn.state().organizationId);
-}
-
-void AppRootController::bootstrapHousehold()
-{
-    // Once per user and household, under the name the backend knows the user by. This stands
-    // where the signed-in world's household gate will start it.
-    const SignInState state = m_signIn.state();
-    if (!state.user) {
-        m_backend.cancelHouseholdBootstrap();
-        return;
-    }
-    // A household made just now is not yet the session's active one; the sign-in service names
-    // it once the session is read again.
-    QPointer<AppRootController> self(this);
-    m_backend.startHouseholdBootstrap(state.user->id, userDisplayName(*state.user), [self] {
-        if (!self)
-            return;
-        const SignInState now = self->m_signIn.state();
-        if (now.user && !now.organizationId)
-            self->m_signIn.reloadSession();
-    });
 }
 
 } // namespace fenlark::app

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,9 @@
 
 namespace fenlark::navigation {
 class RailStatusBoard;
+}
+namespace fenlark::household {
+class HouseholdAccessGate;
 }
 
 namespace fenlark::app {
@@ -29,8 +33,9 @@ struct SignInState;
 // The root view's logic: which world shows (signed out or signed in), and the per-session
 // upkeep that follows the sign-in client — the lock's view of the session, the reset when the
 // user is gone, the session start-up per user, the activity heartbeat per user and window
-// activity, the binding of the session's stores and the household bootstrap per user and
-// household. It owns the objects that outlive page changes (rail status board, feature flags).
+// activity, and the binding of the session's stores. A signed-in user meets the household gate
+// first (one per user); the window shell is made once the gate has opened the household. It
+// owns the objects that outlive page changes (rail status board, feature flags).
 // Main thread only.
 class AppRootController : public QObject
 {
@@ -39,12 +44,15 @@ class AppRootController : public QObject
     QML_UNCREATABLE("The composition root makes the root view's controller.")
     Q_MOC_INCLUDE("app/FeatureFlagsStore.h")
     Q_MOC_INCLUDE("navigation/RailStatusBoard.h")
+    Q_MOC_INCLUDE("features/household/gate/HouseholdAccessGate.h")
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged FINAL)
     // The sign-in client knows whether a session exists; until then nobody can sign in.
     Q_PROPERTY(bool isAuthLoaded READ isAuthLoaded NOTIFY isAuthLoadedChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
-    // The signed-in window's state while a user is signed in; null otherwise.
+    // The household gate of the signed-in user; null while signed out.
+    Q_PROPERTY(fenlark::household::HouseholdAccessGate *gate READ gate NOTIFY gateChanged FINAL)
+    // The signed-in window's state once the gate has opened the household; null otherwise.
     Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell NOTIFY shellChanged FINAL)
 
 public:
@@ -56,6 +64,13 @@ public:
     using ShellFactory = std::function<std::unique_ptr<shell::AuthenticatedShell>(const SignInState &state)>;
     // The sign-in service's answer to a sign-out: its error, or none.
     using SignOutDone = std::function<void(std::optional<QString> error)>;
+    // What each household gate is given besides the sign-in client and the backend.
+    struct GateOptions
+    {
+        std::function<void(std::function<void()> done)> beforeSignOut; // ends push registration
+        std::function<void()> undoBeforeSignOut;                       // after a failed sign-out
+        QUrl contactUrl;
+    };
 
     AppRootController(SignInSource &signIn, SessionBackend &backend, AppLockController &lock,
                       realtime::TimerSource &timers, QObject *parent = nullptr);
@@ -65,6 +80,7 @@ public:
     void addSessionStore(SessionStoreBinding binding);
     // Set before start(); without one the signed-in world has no shell.
     void setShellFactory(ShellFactory factory);
+    void setGateOptions(GateOptions options);
 
     // The first appearance: every handler runs once with the current values, then follows
     // the client.
@@ -83,6 +99,7 @@ public:
     // service, whose answer `done` gets (a failure leaves the person signed in).
     void signOut(SignOutDone done);
     shell::AuthenticatedShell *shell() const { return m_shell; }
+    household::HouseholdAccessGate *gate() const { return m_gate; }
 
     navigation::RailStatusBoard *railStatusBoard() const { return m_railStatusBoard; }
     FeatureFlagsStore *featureFlags() const { return m_featureFlags; }
@@ -91,6 +108,7 @@ Q_SIGNALS:
     void isSignedInChanged();
     void isAuthLoadedChanged();
     void shellChanged();
+    void gateChanged();
     // The composition root ends the session: device unregistered, then the sign-in client.
     void signOutRequested();
 
@@ -112,7 +130,8 @@ private:
     void update();
     void startSession();
     void bindSessionStores();
-    void bootstrapHousehold();
+    void syncGate(const SignInState &state);
+    void retireGate();
     void syncShell(const SignInState &state);
     void retireShell();
 
@@ -124,6 +143,10 @@ private:
     ActivityHeartbeat m_heartbeat;
     std::vector<SessionStoreBinding> m_stores;
     ShellFactory m_shellFactory;
+    GateOptions m_gateOptions;
+    // A child of this controller, made for `m_gateUserId`; a retired one goes with deleteLater.
+    household::HouseholdAccessGate *m_gate = nullptr;
+    std::optional<QString> m_gateUserId;
     // A child of this controller; a retired one goes with deleteLater, after the views on it.
     QPointer<shell::AuthenticatedShell> m_shell;
     std::optional<QString> m_shellUserId;

@@ -2,11 +2,12 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.App
+import Fenlark.Household
 import Fenlark.Ui
 
 // The window's content beneath the lock and the splash: the signed-out world (the welcome page
 // with the hosted sign-in over it) while the sign-in session has no user, else the signed-in
-// world. Each world is made when it is entered and destroyed when it is left; a repeater of one
+// world: the household gate's screens until it has opened the household, then the window. Each world is made when it is entered and destroyed when it is left; a repeater of one
 // does that here, as Qt 6.4's Loader refuses components bound to this file.
 Item {
     id: rootView
@@ -21,6 +22,8 @@ Item {
     // Without its controller (a bare window in a test) neither world is shown.
     readonly property bool hasController: rootView.root !== null
     readonly property bool signedIn: rootView.root?.isSignedIn ?? false
+    readonly property HouseholdAccessGate gate: rootView.root?.gate ?? null
+    readonly property bool showsContent: rootView.gate !== null && rootView.gate.screen === HouseholdAccessGate.Content
 
     objectName: "app-root"
 
@@ -59,7 +62,9 @@ Item {
         }
 
         Repeater {
-            // The controller makes the shell before this world shows and drops it after.
+            // The controller makes the shell once the gate has opened the household, and drops
+            // it after this world has gone. A blocked account hides it; it shows again once the
+            // block is lifted.
             model: rootView.hasController && rootView.signedIn && rootView.root.shell !== null ? 1 : 0
 
             Item {
@@ -68,6 +73,7 @@ Item {
                 objectName: "signed-in-world-content"
                 width: rootView.width
                 height: rootView.height
+                visible: rootView.showsContent
 
                 // By address: the signed-in views are compiled when someone signs in, not
                 // before the welcome screen's first frame. Made with the shell, then bound to it.
@@ -84,6 +90,26 @@ Item {
                     value: rootView.root?.shell ?? null
                     when: world.status === Loader.Ready
                 }
+            }
+        }
+
+        Repeater {
+            // The gate's screens until it has opened the household, and whenever the account is blocked.
+            model: rootView.hasController && rootView.signedIn && rootView.gate !== null && !rootView.showsContent ? 1 : 0
+
+            HouseholdGateView {
+                width: rootView.width
+                height: rootView.height
+                title: rootView.gate.title
+                symbol: rootView.gate.symbol
+                blocked: rootView.gate.screen === HouseholdAccessGate.Blocked
+                isWorking: rootView.gate.isWorking
+                errorMessage: rootView.gate.errorMessage
+                invitations: rootView.gate.invitations
+                contactUrl: rootView.gate.contactUrl
+                onRetryRequested: rootView.gate.load()
+                onAcceptRequested: (invitationId) => rootView.gate.accept(invitationId)
+                onSignOutRequested: rootView.gate.signOut()
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/AppLogging.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/Factories.h"
 
 #include <QTimer>
@@ -96,23 +97,53 @@ rx::Publisher<std::string, ClientError> FacadeSessionBackend::liveQueryJson(cons
         }});
 }
 
-void FacadeSessionBackend::startHouseholdBootstrap(const QString &userId, const QString &userName, std::function<void()> ready)
+bool FacadeSessionBackend::isOffline() const
 {
-    m_bootstrap.cancel();
-    if (!m_facade)
-        return;
-    // The facade reports a failure itself (failed state, blocked flag, log); nothing to add here.
-    m_bootstrap = m_facade->bootstrapHousehold(userId.toStdString(), userName.toStdString(), false)
-                      .subscribe([ready = std::move(ready)](bool) {
-                                     if (ready)
-                                         ready();
-                                 },
-                                 [](const rx::Completion<backend::FenlarkBackend::BootstrapFailure> &) {});
+    return m_facade && m_facade->isOffline();
 }
 
-void FacadeSessionBackend::cancelHouseholdBootstrap()
+rx::Publisher<bool> FacadeSessionBackend::accountBlocked() const
 {
-    m_bootstrap.cancel();
+    QPointer<backend::FenlarkBackend> facade = m_facade;
+    return rx::Publisher<bool>([facade](rx::Subscriber<bool> down) {
+        if (!facade)
+            return rx::Cancellable();
+        down.send(facade->isAccountBlocked());
+        const QMetaObject::Connection changes =
+            QObject::connect(facade, &backend::FenlarkBackend::isAccountBlockedChanged, facade,
+                             [facade, down] { down.send(facade->isAccountBlocked()); });
+        return rx::Cancellable([changes] { QObject::disconnect(changes); });
+    });
+}
+
+rx::Cancellable FacadeSessionBackend::bootstrapHousehold(const QString &userId, const QString &userName, bool force,
+                                                         BootstrapDone done)
+{
+    if (!m_facade) {
+        QTimer::singleShot(0, [done = std::move(done)] { done(BootstrapFailure{true, {}}); });
+        return {};
+    }
+    // The facade reports a failure itself too (failed state, blocked flag, log).
+    return m_facade->bootstrapHousehold(userId.toStdString(), userName.toStdString(), force)
+        .subscribe([](bool) {},
+                   [done = std::move(done)](const rx::Completion<backend::FenlarkBackend::BootstrapFailure> &completion) {
+                       if (!completion.isFailure())
+                           return done(std::nullopt);
+                       const auto &failure = completion.error();
+                       done(BootstrapFailure{failure.cancelled, QString::fromStdString(failure.message)});
+                   });
+}
+
+void FacadeSessionBackend::clearSnapshots()
+{
+    if (m_facade)
+        m_facade->snapshots()->clear();
+}
+
+void FacadeSessionBackend::resetAllData()
+{
+    if (m_facade)
+        m_facade->resetAllData();
 }
 
 } // namespace fenlark::app

@@ -18,7 +18,7 @@
 #include "features/bankconnections/BankConnectionsFeature.h"
 #include "features/dashboard/DashboardFeature.h"
 #include "features/debt/DebtFeature.h"
-#include "features/household/questions/TransactionQuestionsFeature.h"
+#include "features/household/HouseholdFeature.h"
 #include "features/notifications/NotificationsFeature.h"
 #include "features/savings/SavingsFeature.h"
 #include "features/settings/SettingsFeature.h"
@@ -168,8 +168,9 @@ bool FenlarkApp::start()
     // The signed-in window. Each feature registers itself, one line each.
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
-                                         QString::fromLatin1(AppConfig::kApplicationId)});
-    household::questions::registerTransactionQuestions(*m_features);
+                                         QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin});
+    // The household's question store is bound before the assistant, which reads it.
+    household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);
     notifications::registerNotifications(*m_features);
     savings::registerSavings(*m_features);
@@ -181,6 +182,9 @@ bool FenlarkApp::start()
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
                                        const std::optional<QString> &organizationId) { hook(userId, organizationId); });
+    // The household gate ends push registration before its sign-out, as the window does.
+    m_root->setGateOptions({[this](std::function<void()> done) { m_features->runSignOutSteps(std::move(done)); },
+                            [this] { m_features->undoSignOutSteps(); }, m_config.contactUrl()});
     m_commandCenter = std::make_unique<shell::CommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_breadcrumbs = std::make_unique<shell::IssueBreadcrumbs>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/gate/HouseholdGateServices.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"
 
@@ -13,14 +14,13 @@ namespace fenlark::app {
 
 // What the root view needs of the backend facade: the per-session start-up calls, the sign-out
 // reset, a mutation straight on the backend client, a live query that follows the sign-in, and
-// the household bootstrap of the signed-in user.
+// what the household gate uses (bootstrap, reset, snapshots, the offline and blocked flags).
 // The facade implements it; tests use a fake. Main thread only.
-class SessionBackend
+class SessionBackend : public household::HouseholdGateBackend
 {
 public:
-    virtual ~SessionBackend();
+    ~SessionBackend() override;
 
-    virtual void hydrateSnapshots(const QString &userId, const std::optional<QString> &organizationId) = 0;
     virtual void refreshAuthentication() = 0;
     virtual void refreshCurrentMonth() = 0;
     virtual void resetForSignOut() = 0;
@@ -29,10 +29,6 @@ public:
     // Values as JSON text on the main thread, armed only while signed in; ends only by failing.
     virtual rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name,
                                                                             const std::string &jsonArgs) = 0;
-    // Makes sure the user has a household, once per user and household; a new call replaces a
-    // running one. `ready` runs once the household is ready; failures are the facade's to report.
-    virtual void startHouseholdBootstrap(const QString &userId, const QString &userName, std::function<void()> ready) = 0;
-    virtual void cancelHouseholdBootstrap() = 0;
 };
 
 } // namespace fenlark::app

@@ -26,7 +26,7 @@ SignInState AuthClientSignInSource::state() const
     return state;
 }
 
-void AuthClientSignInSource::signOut(std::function<void(std::optional<QString> error)> done)
+void AuthClientSignInSource::signOut(Done done)
 {
     m_client.signOut([done = std::move(done)](const Expected<bool, QString> &result) {
         if (!done)
@@ -38,9 +38,47 @@ void AuthClientSignInSource::signOut(std::function<void(std::optional<QString> e
     });
 }
 
-void AuthClientSignInSource::reloadSession()
+std::optional<auth::AuthUser> AuthClientSignInSource::currentUser() const
 {
-    m_client.reloadSession();
+    return state().user;
+}
+
+std::optional<auth::AuthSession> AuthClientSignInSource::currentSession() const
+{
+    return m_client.session();
+}
+
+void AuthClientSignInSource::listMemberships(int offset, int pageSize, auth::AuthClient::MembershipsDone done)
+{
+    m_client.listMemberships(offset, pageSize, std::move(done));
+}
+
+void AuthClientSignInSource::listInvitations(int offset, int pageSize, const QString &status,
+                                             auth::AuthClient::InvitationsDone done)
+{
+    m_client.listInvitations(offset, pageSize, status, std::move(done));
+}
+
+namespace {
+
+auth::AuthClient::Done reportError(household::HouseholdGateAuth::Done done)
+{
+    return [done = std::move(done)](const Expected<bool, QString> &result) {
+        if (done)
+            done(result.has_value() ? std::nullopt : std::optional<QString>(result.error()));
+    };
+}
+
+} // namespace
+
+void AuthClientSignInSource::acceptInvitation(const QString &invitationId, Done done)
+{
+    m_client.acceptInvitation(invitationId, reportError(std::move(done)));
+}
+
+void AuthClientSignInSource::setActiveOrganization(const QString &sessionId, const QString &organizationId, Done done)
+{
+    m_client.setActiveOrganization(sessionId, organizationId, reportError(std::move(done)));
 }
 
 } // namespace fenlark::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/gate/HouseholdGateServices.h"
 #include "platform/auth/AuthClient.h"
 
 #include <QObject>
@@ -19,7 +20,8 @@ struct SignInState
     bool operator==(const SignInState &) const = default;
 };
 
-class SignInSource : public QObject
+// The sign-in client as the root view and the household gate read it.
+class SignInSource : public QObject, public household::HouseholdGateAuth
 {
     Q_OBJECT
 public:
@@ -28,9 +30,7 @@ public:
 
     virtual SignInState state() const = 0;
     // Ends the session; `done` gets the service's error, or none once it has ended.
-    virtual void signOut(std::function<void(std::optional<QString> error)> done) = 0;
-    // Reads the session again from the sign-in service (its households may have changed).
-    virtual void reloadSession() = 0;
+    void signOut(Done done) override = 0;
 
 Q_SIGNALS:
     void changed();
@@ -44,8 +44,13 @@ public:
     explicit AuthClientSignInSource(auth::AuthClient &client, QObject *parent = nullptr);
 
     SignInState state() const override;
-    void signOut(std::function<void(std::optional<QString> error)> done) override;
-    void reloadSession() override;
+    void signOut(Done done) override;
+    std::optional<auth::AuthUser> currentUser() const override;
+    std::optional<auth::AuthSession> currentSession() const override;
+    void listMemberships(int offset, int pageSize, auth::AuthClient::MembershipsDone done) override;
+    void listInvitations(int offset, int pageSize, const QString &status, auth::AuthClient::InvitationsDone done) override;
+    void acceptInvitation(const QString &invitationId, Done done) override;
+    void setActiveOrganization(const QString &sessionId, const QString &organizationId, Done done) override;
 
 private:
     auth::AuthClient &m_client;

@@ -55,23 +55,45 @@ QJsonArray organizationsOf(const LocalDocumentStore &db, const QString &userId)
     return out;
 }
 
+// The user's membership of `householdId`, if there is one.
+std::optional<QJsonObject> membershipOf(const LocalDocumentStore &db, const QString &userId, const QString &householdId)
+{
+    if (householdId.isEmpty())
+        return std::nullopt;
+    for (const auto &m : db.select(DocumentQuery::from(QStringLiteral("members")).where(DocumentKey::Person, userId)))
+        if (m.value(QStringLiteral("householdId")).toString() == householdId)
+            return m;
+    return std::nullopt;
+}
+
+// The session's active household while its user is still a member of it; else none.
+QString activeOrganizationOf(const LocalDocumentStore &db, const QString &sessionId)
+{
+    const auto session = db.get(kSessions, sessionId);
+    if (!session)
+        return {};
+    const QString active = session->value(QStringLiteral("activeOrganizationId")).toString();
+    return membershipOf(db, session->value(QStringLiteral("userId")).toString(), active) ? active : QString();
+}
+
 QJsonObject sessionReply(const LocalDocumentStore &db, const QString &sessionId, const QString &secret,
                          const QJsonObject &user)
 {
     const QString userId = user.value(QStringLiteral("_id")).toString();
     const QJsonArray orgs = organizationsOf(db, userId);
+    const QString active = activeOrganizationOf(db, sessionId);
     QJsonObject reply{{QStringLiteral("sessionId"), sessionId},
                       {QStringLiteral("status"), QStringLiteral("active")},
                       {QStringLiteral("user"), publicUser(user)},
                       {QStringLiteral("organizations"), orgs},
-                      {QStringLiteral("lastActiveOrganizationId"),
-                       orgs.isEmpty() ? QJsonValue() : orgs.first().toObject().value(QStringLiteral("id"))}};
+                      {QStringLiteral("lastActiveOrganizationId"), active.isEmpty() ? QJsonValue() : QJsonValue(active)}};
     if (!secret.isEmpty())
         reply.insert(QStringLiteral("sessionSecret"), secret);
     return reply;
 }
 
-// The session and its user, when the id and secret match.
+} // namespace
+
 std::optional<std::pair<QJsonObject, QJsonObject>> openSession(const LocalDocumentStore &db, const QJsonObject &args)
 {
     const auto session = db.get(kSessions, args.value(QStringLiteral("sessionId")).toString());
@@ -87,6 +109,8 @@ std::optional<std::pair<QJsonObject, QJsonObject>> openSession(const LocalDocume
     return std::make_pair(*session, *user);
 }
 
+namespace {
+
 FunctionFailure invalidSession()
 {
     return FunctionFailure::code(QStringLiteral("SESSION_INVALID"), QStringLiteral("This session has ended. Sign in again."));
@@ -95,8 +119,12 @@ FunctionFailure invalidSession()
 QJsonValue startSession(CallContext &ctx, const QJsonObject &user)
 {
     const QString secret = newSecret();
+    // A new session starts in the user's first household, as the hosted service does.
+    const QJsonArray orgs = organizationsOf(ctx.db, user.value(QStringLiteral("_id")).toString());
+    const QJsonValue active = orgs.isEmpty() ? QJsonValue() : orgs.first().toObject().value(QStringLiteral("id"));
     const QString sessionId = ctx.db.insert(kSessions, {{QStringLiteral("userId"), user.value(QStringLiteral("_id"))},
-                                                        {QStringLiteral("secretHash"), secretHash(secret)}});
+                                                        {QStringLiteral("secretHash"), secretHash(secret)},
+                                                        {QStringLiteral("activeOrganizationId"), active}});
     return sessionReply(ctx.db, sessionId, secret, user);
 }
 
@@ -112,6 +140,8 @@ bool isLiveSession(const LocalDocumentStore &db, const QString &sessionId, const
 
 void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
 {
+    registerOrganizationFunctions(table);
+
     const ArgSpec sessionId{QStringLiteral("sessionId"), ArgKind::String};
     const ArgSpec sessionSecret{QStringLiteral("sessionSecret"), ArgKind::String};
 
@@ -176,9 +206,13 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (templ.isEmpty())
                        return Unexpected(FunctionFailure::code(QStringLiteral("UNKNOWN_TEMPLATE")));
                    const auto &user = open->second;
-                   const QJsonObject claims{{QStringLiteral("email"), user.value(QStringLiteral("email"))},
-                                            {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))},
-                                            {QStringLiteral("jti"), newSecret().left(16)}};
+                   QJsonObject claims{{QStringLiteral("email"), user.value(QStringLiteral("email"))},
+                                      {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))},
+                                      {QStringLiteral("jti"), newSecret().left(16)}};
+                   // The backend opens the household the token names, while the user belongs to it.
+                   const QString active = activeOrganizationOf(ctx.db, open->first.value(QStringLiteral("_id")).toString());
+                   if (!active.isEmpty())
+                       claims.insert(QStringLiteral("org_id"), active);
                    const qint64 now = ctx.tokens.nowSeconds();
                    const QByteArray token = ctx.tokens.issueAt(user.value(QStringLiteral("_id")).toString(), templ, now,
                                                                now + settings.tokenLifetimeSeconds, claims);

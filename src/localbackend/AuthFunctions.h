@@ -2,7 +2,11 @@
 
 #include "localbackend/PasswordHasher.h"
 
+#include <QJsonObject>
 #include <QString>
+
+#include <optional>
+#include <utility>
 
 namespace fenlark::localbackend {
 
@@ -19,6 +23,13 @@ struct AuthSettings {
 // secret; only a hash of the secret is stored. Tokens name their session ("sid"): signing out
 // ends the session and with it every token issued for it.
 void registerAuthFunctions(FunctionTable &table, AuthSettings settings = {});
+
+// The session's households: its user's memberships and pending invitations, accepting one, and
+// the active household that the session's tokens carry.
+void registerOrganizationFunctions(FunctionTable &table);
+
+// The session and its user when the id and secret in `args` match.
+std::optional<std::pair<QJsonObject, QJsonObject>> openSession(const LocalDocumentStore &db, const QJsonObject &args);
 
 // Whether the session a token names still exists and belongs to `userId`.
 bool isLiveSession(const LocalDocumentStore &db, const QString &sessionId, const QString &userId);

@@ -28,8 +28,10 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     if (keys.day.isEmpty())
         keys.day = textField(document, u"month"_s);
     keys.status = textField(document, table == u"transactions"_s ? u"reviewStatus"_s : u"status"_s);
-    // Users are looked up by e-mail address at sign-in, everything else about a user by the id.
-    keys.person = table == u"users"_s ? textField(document, u"email"_s) : textField(document, u"userId"_s);
+    // Users are looked up by e-mail address at sign-in, invitations by the address they went to,
+    // everything else about a user by the id.
+    keys.person = table == u"users"_s || table == u"invitations"_s ? textField(document, u"email"_s)
+                                                                   : textField(document, u"userId"_s);
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();

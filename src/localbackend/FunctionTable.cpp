@@ -74,6 +74,16 @@ FunctionFailure FunctionFailure::notFound()
     return code(QStringLiteral("NOT_FOUND"), QStringLiteral("Not found."));
 }
 
+FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sentence)
+{
+    return {QStringLiteral("Uncaught Error: ") + code, QJsonValue(sentence)};
+}
+
+FunctionFailure FunctionFailure::accountBlocked()
+{
+    return refusal(QStringLiteral("ACCOUNT_BLOCKED"), QStringLiteral("This account has been blocked."));
+}
+
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
 {
     return {FunctionKind::Query, true, std::move(args), run};
@@ -146,13 +156,21 @@ void FunctionTable::resolveHousehold(CallContext &context)
     const auto memberships = context.db.select(DocumentQuery::from(QStringLiteral("members")).where(DocumentKey::Person, userId));
     if (memberships.isEmpty())
         return;
-    // The oldest membership is the active household.
-    const QJsonObject *first = &memberships.first();
-    for (const auto &m : memberships)
-        if (m.value(QStringLiteral("_creationTime")).toDouble() < first->value(QStringLiteral("_creationTime")).toDouble())
-            first = &m;
-    context.householdId = first->value(QStringLiteral("householdId")).toString();
-    context.role = first->value(QStringLiteral("role")).toString();
+    const QJsonObject *chosen = nullptr;
+    if (!context.identity->organizationId.isEmpty()) {
+        for (const auto &m : memberships)
+            if (m.value(QStringLiteral("householdId")).toString() == context.identity->organizationId)
+                chosen = &m;
+    } else {
+        chosen = &memberships.first();
+        for (const auto &m : memberships)
+            if (m.value(QStringLiteral("_creationTime")).toDouble() < chosen->value(QStringLiteral("_creationTime")).toDouble())
+                chosen = &m;
+    }
+    if (!chosen)
+        return;
+    context.householdId = chosen->value(QStringLiteral("householdId")).toString();
+    context.role = chosen->value(QStringLiteral("role")).toString();
 }
 
 FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,
@@ -191,6 +209,12 @@ FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const
     }
     if (def->needsAuth && !context.identity)
         return Unexpected(FunctionFailure::code(QStringLiteral("UNAUTHENTICATED")));
+    // A blocked account keeps only the sign-in service (to sign out).
+    if (context.identity && !name.startsWith(QLatin1String("auth:"))) {
+        const auto user = context.db.get(QStringLiteral("users"), context.identity->userId);
+        if (user && user->value(QStringLiteral("blocked")).toBool())
+            return Unexpected(FunctionFailure::accountBlocked());
+    }
     resolveHousehold(context);
     return def->run(context, args);
 }

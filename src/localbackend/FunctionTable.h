@@ -23,6 +23,7 @@ enum class FunctionKind { Query, Mutation, Action };
 struct Identity {
     QString userId;
     qint64 expiresAt = 0;
+    QString organizationId = {}; // the session's active household when the token was issued
 };
 
 // A function's error reply: the message, and the value it threw when it threw one (a code).
@@ -34,6 +35,9 @@ struct FunctionFailure {
     // The caller's role may not change the household.
     static FunctionFailure forbidden();
     static FunctionFailure notFound();
+    // A refusal the person reads: the sentence as the thrown value, the code in the message.
+    static FunctionFailure refusal(const QString &code, const QString &sentence);
+    static FunctionFailure accountBlocked();
 };
 
 using FunctionResult = Expected<QJsonValue, FunctionFailure>;
@@ -93,7 +97,9 @@ public:
     FunctionResult call(FunctionKind kind, const QString &name, const std::string &argsJson,
                         CallContext &context) const;
 
-    // Fills the caller's household and role from the membership table.
+    // Fills the caller's household and role from the membership table: the household the token
+    // names while the caller is a member of it (a removed member has none at once), else for a
+    // token that names none the oldest membership.
     static void resolveHousehold(CallContext &context);
 
 private:

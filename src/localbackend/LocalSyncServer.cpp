@@ -645,7 +645,7 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
             send(conn, AuthError{claims.error().toStdString(), m.baseVersion, true});
             return;
         }
-        conn.identity = Identity{claims->subject, claims->expiresAt};
+        conn.identity = Identity{claims->subject, claims->expiresAt, claims->extra.value(QStringLiteral("org_id")).toString()};
         conn.tokenSession = session;
         const qint64 left = std::max<qint64>(claims->expiresAt - m_nowSeconds(), 0);
         if (left < kLongestTimerSeconds)

@@ -42,6 +42,7 @@ public:
         realtime::TimerSource *timers = nullptr;
         QSettings *settings = nullptr;
         QString applicationId; // how the desktop knows the app
+        QUrl websiteOrigin;    // the service's website, an https origin
     };
 
     // One item of the header's quick-add menu.

@@ -27,6 +27,14 @@ public:
         client = std::make_unique<realtime::RealtimeClient>(url, m_auth);
     }
 
+    // Someone signed in with a token the sign-in service issued.
+    LoopbackMember(const QUrl &url, const QString &token)
+        : m_auth(std::make_shared<FixedToken>())
+    {
+        m_auth->token = token.toStdString();
+        client = std::make_unique<realtime::RealtimeClient>(url, m_auth);
+    }
+
     [[nodiscard]] bool signIn()
     {
         client->loginFromCache();

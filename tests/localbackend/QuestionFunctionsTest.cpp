@@ -119,8 +119,15 @@ TEST_F(QuestionFunctionsTest, AnOwnersQuestionGoesToTheOthersInboxesAndIsAnswere
     for (const auto &n : inbox)
         recipients.append(n.value(s("userId")).toString());
     recipients.sort();
-    QStringList expected{partner, s("owner1"), s("viewer1")};
+    // Every member of the household but the asker, the demo's own people included.
+    QStringList expected;
+    for (const auto &m : backend->store().find(s("members"), [&](const QJsonObject &m) {
+             return m.value(s("householdId")).toString() == demo && m.value(s("userId")).toString() != alex;
+         }))
+        expected.append(m.value(s("userId")).toString());
     expected.sort();
+    ASSERT_TRUE(expected.contains(partner));
+    ASSERT_TRUE(expected.contains(s("viewer1")));
     EXPECT_EQ(recipients, expected) << "every other member, not the asker";
 
     // Asking again changes the note of the same question; a blank note removes it.

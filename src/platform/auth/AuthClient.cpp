@@ -72,6 +72,21 @@ void AuthClient::call(const char *name, QJsonObject args,
     });
 }
 
+void AuthClient::callForSentence(const char *name, QJsonObject args,
+                                 std::function<void(Expected<QJsonObject, QString>)> done)
+{
+    callForFailure(name, std::move(args), [done = std::move(done)](Expected<QJsonObject, AuthFailure> r) {
+        if (r) {
+            done(*r);
+            return;
+        }
+        // Refusals of the household calls throw their sentence; older ones throw a bare code.
+        const AuthFailure &failure = r.error();
+        const bool sentence = failure.kind == AuthFailure::Kind::Refused && failure.code.contains(QLatin1Char(' '));
+        done(Unexpected(sentence ? failure.code : failure.message));
+    });
+}
+
 bool AuthClient::remembersSession() const
 {
     return m_store->keepsAcrossRuns();
@@ -247,6 +262,106 @@ void AuthClient::updateUser(const AuthUserUpdate &update, Done done)
         }
         if (done)
             done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
+    });
+}
+
+namespace {
+
+QJsonObject organizationOf(const QJsonObject &entry)
+{
+    return entry.value(QStringLiteral("organization")).toObject();
+}
+
+} // namespace
+
+void AuthClient::listMemberships(int offset, int pageSize, MembershipsDone done)
+{
+    if (!m_session) {
+        done(Unexpected(QStringLiteral("No one is signed in.")));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("offset"), offset);
+    args.insert(QStringLiteral("pageSize"), pageSize);
+    callForSentence("auth:listMemberships", args, [done](Expected<QJsonObject, QString> r) {
+        if (!r) {
+            done(Unexpected(r.error()));
+            return;
+        }
+        QList<AuthMembership> out;
+        for (const auto &value : r->value(QStringLiteral("data")).toArray()) {
+            const QJsonObject entry = value.toObject();
+            const QJsonObject org = organizationOf(entry);
+            out.append({entry.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("id")).toString(),
+                        org.value(QStringLiteral("name")).toString(), entry.value(QStringLiteral("role")).toString()});
+        }
+        done(out);
+    });
+}
+
+void AuthClient::listInvitations(int offset, int pageSize, const QString &status, InvitationsDone done)
+{
+    if (!m_session) {
+        done(Unexpected(QStringLiteral("No one is signed in.")));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("offset"), offset);
+    args.insert(QStringLiteral("pageSize"), pageSize);
+    if (!status.isEmpty())
+        args.insert(QStringLiteral("status"), status);
+    callForSentence("auth:listInvitations", args, [done](Expected<QJsonObject, QString> r) {
+        if (!r) {
+            done(Unexpected(r.error()));
+            return;
+        }
+        QList<AuthInvitation> out;
+        for (const auto &value : r->value(QStringLiteral("data")).toArray()) {
+            const QJsonObject entry = value.toObject();
+            const QJsonObject org = organizationOf(entry);
+            out.append({entry.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("id")).toString(),
+                        org.value(QStringLiteral("name")).toString(), entry.value(QStringLiteral("role")).toString(),
+                        entry.value(QStringLiteral("status")).toString()});
+        }
+        done(out);
+    });
+}
+
+void AuthClient::acceptInvitation(const QString &invitationId, Done done)
+{
+    if (!m_session) {
+        done(Unexpected(QStringLiteral("No one is signed in.")));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("invitationId"), invitationId);
+    callForSentence("auth:acceptInvitation", args, [this, done](Expected<QJsonObject, QString> r) {
+        if (r)
+            reloadSession();
+        done(r ? Expected<bool, QString>(true) : Unexpected(r.error()));
+    });
+}
+
+void AuthClient::setActiveOrganization(const QString &sessionId, const QString &organizationId, Done done)
+{
+    if (!m_session || m_session->id != sessionId) {
+        done(Unexpected(QStringLiteral("This session has ended. Sign in again.")));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("organizationId"), organizationId);
+    callForSentence("auth:setActiveOrganization", args, [this, sessionId, organizationId, done](Expected<QJsonObject, QString> r) {
+        if (!r) {
+            done(Unexpected(r.error()));
+            return;
+        }
+        // A sign-out or another sign-in while the call ran wins.
+        if (m_session && m_session->id == sessionId && m_session->lastActiveOrganizationId != organizationId) {
+            m_session->lastActiveOrganizationId = organizationId;
+            m_tokens.clear();
+            Q_EMIT sessionChanged();
+        }
+        done(true);
     });
 }
 

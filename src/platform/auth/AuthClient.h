@@ -59,6 +59,25 @@ struct AuthOrganization {
     bool operator==(const AuthOrganization &) const = default;
 };
 
+// One household the user belongs to, with the user's role key there ("org:admin", ...).
+struct AuthMembership {
+    QString id;
+    QString organizationId;
+    QString organizationName;
+    QString role;
+    bool operator==(const AuthMembership &) const = default;
+};
+
+// An invitation to a household sent to the user's address.
+struct AuthInvitation {
+    QString id;
+    QString organizationId;
+    QString organizationName;
+    QString role;
+    QString status; // "pending", "accepted", "revoked" or "expired"
+    bool operator==(const AuthInvitation &) const = default;
+};
+
 struct AuthSession {
     QString id;
     QString status; // "active"
@@ -79,6 +98,8 @@ public:
     using Done = std::function<void(Expected<bool, QString>)>;
     using SignInDone = std::function<void(Expected<bool, AuthFailure>)>;
     using TokenDone = std::function<void(Expected<std::optional<QString>, QString>)>;
+    using MembershipsDone = std::function<void(Expected<QList<AuthMembership>, QString>)>;
+    using InvitationsDone = std::function<void(Expected<QList<AuthInvitation>, QString>)>;
 
     AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionStore> store,
                std::function<qint64()> nowSeconds = {}, QObject *parent = nullptr);
@@ -111,6 +132,15 @@ public:
     void reloadSession();
     void updateName(const QString &firstName, const QString &lastName, Done done);
     void updateUser(const AuthUserUpdate &update, Done done);
+    // One page of the user's households, oldest membership first.
+    void listMemberships(int offset, int pageSize, MembershipsDone done);
+    // One page of the invitations sent to the user's address with `status` (empty: any).
+    void listInvitations(int offset, int pageSize, const QString &status, InvitationsDone done);
+    // Joins the invitation's household; the session's households are read again afterwards.
+    void acceptInvitation(const QString &invitationId, Done done);
+    // Makes `organizationId` the session's active household, which the tokens fetched from then
+    // on carry. Cached tokens, which carry the previous one, are dropped.
+    void setActiveOrganization(const QString &sessionId, const QString &organizationId, Done done);
     // A session token from `templateName`; a cached one is reused while it has more than
     // `expirationBufferSeconds` left, unless `skipCache`. No session gives no token.
     void getToken(const QString &templateName, int expirationBufferSeconds, bool skipCache, TokenDone done);
@@ -129,6 +159,8 @@ private:
     void call(const char *name, QJsonObject args, std::function<void(Expected<QJsonObject, QString>)> done);
     void callForFailure(const char *name, QJsonObject args,
                         std::function<void(Expected<QJsonObject, AuthFailure>)> done);
+    // As call(), with a refusal's sentence as the error.
+    void callForSentence(const char *name, QJsonObject args, std::function<void(Expected<QJsonObject, QString>)> done);
     void setServiceUnreachable(bool unreachable);
     void applySession(const QJsonObject &reply);
     void forgetSession();

@@ -3,6 +3,7 @@
 #include "app/AppLockController.h"
 #include "app/AppRootController.h"
 #include "app/FeatureFlagsStore.h"
+#include "features/household/gate/HouseholdAccessGate.h"
 #include "platform/devicelock/DeviceOwnerCheck.h"
 #include "shell/AuthenticatedShell.h"
 
@@ -63,7 +64,7 @@ TEST_F(RootTest, LaunchBeforeTheClientLoadsShowsSignedOutWithoutReset)
 {
     root->start();
     EXPECT_FALSE(root->isSignedIn());
-    EXPECT_EQ(backend.takeCalls(), (QStringList{"bind store - -", "cancelBootstrap"}));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"bind store - -"}));
     EXPECT_TRUE(timers.pending().empty());
     EXPECT_FALSE(root->isAuthLoaded());
 
@@ -78,7 +79,7 @@ TEST_F(RootTest, ClientAlreadyLoadedWithoutUserResetsAtFirstAppearance)
 {
     signIn.set({true, std::nullopt, std::nullopt});
     root->start();
-    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -", "cancelBootstrap"}));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -"}));
     EXPECT_TRUE(root->isAuthLoaded());
 }
 
@@ -93,24 +94,9 @@ TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
     EXPECT_TRUE(root->isSignedIn());
     EXPECT_EQ(signedInChanged.count(), 1);
     EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u1 o1", "refreshAuthentication", "refreshCurrentMonth",
-                                                "liveQuery users:getCurrentProfile", "bind store u1 o1",
-                                                "bootstrap u1 Robin"}));
+                                                "liveQuery users:getCurrentProfile", "bind store u1 o1"}));
     EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{3s});
     EXPECT_TRUE(lock->isOverlayVisible()); // the lock now knows a user is there
-}
-
-TEST_F(RootTest, AHouseholdMadeByTheBootstrapIsReadBackFromTheSession)
-{
-    root->start();
-    signIn.set(signedIn(QStringLiteral("u1"), std::nullopt));
-    ASSERT_TRUE(backend.bootstrapReady);
-    backend.bootstrapReady();
-    EXPECT_EQ(signIn.reloads, 1);
-
-    // With a household already active there is nothing to read again.
-    signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
-    backend.bootstrapReady();
-    EXPECT_EQ(signIn.reloads, 1);
 }
 
 TEST_F(RootTest, HouseholdChangeRebindsWithoutHydratingAgain)
@@ -121,7 +107,7 @@ TEST_F(RootTest, HouseholdChangeRebindsWithoutHydratingAgain)
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2")));
     EXPECT_EQ(backend.takeCalls(),
-              (QStringList{"liveQuery users:getCurrentProfile", "bind store u1 o2", "bootstrap u1 Robin"}));
+              (QStringList{"liveQuery users:getCurrentProfile", "bind store u1 o2"}));
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2"))); // nothing new
     EXPECT_TRUE(backend.calls.isEmpty());
@@ -137,7 +123,7 @@ TEST_F(RootTest, SignOutResetsOnceUnbindsStoresUnlocksAndStopsTheHeartbeat)
 
     signIn.set({true, std::nullopt, std::nullopt});
     EXPECT_FALSE(root->isSignedIn());
-    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -", "cancelBootstrap"}));
+    EXPECT_EQ(backend.takeCalls(), (QStringList{"resetForSignOut", "bind store - -"}));
     EXPECT_FALSE(root->featureFlags()->isAppAdmin());
     EXPECT_FALSE(lock->isOverlayVisible());
     EXPECT_FALSE(lock->isLocked());
@@ -168,8 +154,7 @@ TEST_F(RootTest, AnotherUserStartsANewSession)
     backend.takeCalls();
     signIn.set(signedIn(QStringLiteral("u2"), std::nullopt));
     EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u2 -", "refreshAuthentication", "refreshCurrentMonth",
-                                                "liveQuery users:getCurrentProfile", "bind store u2 -",
-                                                "bootstrap u2 Robin"}));
+                                                "liveQuery users:getCurrentProfile", "bind store u2 -"}));
 }
 
 // The signed-in world's sign-out reaches the composition root; nobody signed in, nothing to end.
@@ -186,9 +171,9 @@ TEST_F(RootTest, SignOutIsAskedOnlyWhileSignedIn)
     EXPECT_EQ(asked.count(), 1);
 }
 
-// The signed-in window's shell lives exactly as long as its user's session, and is there
-// whenever the signed-in world shows.
-TEST_F(RootTest, TheShellFollowsTheSignedInUserAndHousehold)
+// Each signed-in user meets a gate of their own; the window shell is made only once that gate
+// has opened the household, and lives as long as its user's session.
+TEST_F(RootTest, TheShellFollowsTheGateOfTheSignedInUser)
 {
     std::vector<std::optional<QString>> madeFor;
     root->setShellFactory([&](const SignInState &state) {
@@ -197,44 +182,60 @@ TEST_F(RootTest, TheShellFollowsTheSignedInUserAndHousehold)
         d.organizationId = state.organizationId;
         return std::make_unique<shell::AuthenticatedShell>(std::move(d));
     });
-    std::vector<bool> shellWhenWorldChanged;
+    std::vector<bool> gateWhenWorldChanged;
     QObject::connect(root.get(), &AppRootController::isSignedInChanged, root.get(),
-                     [&] { shellWhenWorldChanged.push_back(root->shell() != nullptr); });
+                     [&] { gateWhenWorldChanged.push_back(root->gate() != nullptr); });
 
     signIn.set({true, std::nullopt, std::nullopt});
     root->start();
+    EXPECT_EQ(root->gate(), nullptr);
     EXPECT_EQ(root->shell(), nullptr);
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+    QPointer<household::HouseholdAccessGate> firstGate = root->gate();
+    ASSERT_TRUE(firstGate);
+    EXPECT_EQ(root->shell(), nullptr) << "no window before the household is open";
+    signIn.answerMemberships({QStringLiteral("o1")});
+    EXPECT_EQ(root->shell(), nullptr) << "nor while its bootstrap runs";
+    EXPECT_EQ(backend.takeCalls().filter(QStringLiteral("bootstrap")), QStringList{QStringLiteral("bootstrap u1 Robin")});
+    backend.finishBootstraps();
     QPointer<shell::AuthenticatedShell> first = root->shell();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->accountName(), QStringLiteral("Robin"));
     EXPECT_EQ(first->accountEmail(), QStringLiteral("robin@example.com"));
     EXPECT_EQ(first->pageStoresOwner()->organizationId(), std::optional<QString>(QStringLiteral("o1")));
 
-    // Another household of the same person: same window, the household's own page stores.
+    // Another household of the same person: same gate and window, the household's own page stores.
     shell::SessionPageStores *storesOfO1 = first->stores();
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o2")));
+    EXPECT_EQ(root->gate(), firstGate.data());
     EXPECT_EQ(root->shell(), first.data());
     EXPECT_EQ(first->pageStoresOwner()->organizationId(), std::optional<QString>(QStringLiteral("o2")));
     EXPECT_NE(first->stores(), storesOfO1);
 
-    // Another person gets a new window; the old one goes once the views on it have.
-    signIn.set(signedIn(QStringLiteral("u2"), std::nullopt));
-    ASSERT_TRUE(root->shell());
-    EXPECT_NE(root->shell(), first.data());
+    // Another person gets a new gate, and a new window once it has opened their household; the
+    // old ones go once the views on them have.
+    signIn.set(signedIn(QStringLiteral("u2"), QStringLiteral("o3")));
+    ASSERT_TRUE(root->gate());
+    EXPECT_NE(root->gate(), firstGate.data());
+    EXPECT_EQ(root->shell(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
-
+    EXPECT_FALSE(firstGate);
+    signIn.answerMemberships({QStringLiteral("o3")});
+    backend.finishBootstraps();
     QPointer<shell::AuthenticatedShell> second = root->shell();
+    ASSERT_TRUE(second);
+
     signIn.set({true, std::nullopt, std::nullopt});
     EXPECT_EQ(root->shell(), nullptr);
+    EXPECT_EQ(root->gate(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(second);
 
-    EXPECT_EQ(madeFor, (std::vector<std::optional<QString>>{QStringLiteral("o1"), std::nullopt}));
-    // Shown with a shell, hidden while it was still there.
-    EXPECT_EQ(shellWhenWorldChanged, (std::vector<bool>{true, true}));
+    EXPECT_EQ(madeFor, (std::vector<std::optional<QString>>{QStringLiteral("o1"), QStringLiteral("o3")}));
+    // Shown with a gate, hidden while it was still there.
+    EXPECT_EQ(gateWhenWorldChanged, (std::vector<bool>{true, true}));
 }
 
 // The shell's sign-out gets the sign-in service's own answer, so a failure can be shown.

@@ -14,6 +14,8 @@
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
+#include "features/household/gate/HouseholdAccessGate.h"
+#include "localbackend/DocumentQuery.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QMutex>
@@ -119,10 +122,14 @@ protected:
         ASSERT_TRUE(waitFor([&] { return root->isSignedIn(); }));
     }
 
+    // The household gate has opened the household (it may bootstrap twice for a new person: to
+    // make the household, then in it once it is the session's active one).
+    bool householdOpen() const { return root->gate() && root->gate()->isReady() && !services->facade().isBootstrapping(); }
+
     bool dataSetsFilled() const
     {
         const FenlarkBackend &f = services->facade();
-        return f.connectionState() == BackendConnectionState::connected() && !f.accounts().empty()
+        return householdOpen() && f.connectionState() == BackendConnectionState::connected() && !f.accounts().empty()
             && !f.categories().empty() && !f.categoryGroups().empty() && !f.categoryBudgetBreakdown().empty()
             && f.transactionSummary().transactionCount > 0 && !f.recentTransactions().empty()
             && !services->facade().history().transactionHistory().empty();
@@ -397,6 +404,65 @@ TEST_F(SessionEndToEndTest, AnUnreachableServerLeavesTheWelcomeScreenUsable)
     EXPECT_EQ(driver.mode(), AuthSheetMode::SignIn);
     EXPECT_FALSE(driver.showsFailure());
     EXPECT_FALSE(root->isSignedIn());
+}
+
+// A new person with an invitation waiting: the gate offers it instead of making a household, and
+// accepting it opens that household: the session switched to it, the previous snapshots dropped
+// and the bootstrap run there.
+TEST_F(SessionEndToEndTest, AnAcceptedInvitationOpensItsHousehold)
+{
+    startApp();
+    localbackend::LocalBackend &backend = *services->localBackend();
+    QString household, invitation;
+    backend.server().write([&] {
+        household = backend.store().insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Ash's household")}});
+        backend.store().insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                           {QStringLiteral("userId"), QStringLiteral("ash")},
+                                                           {QStringLiteral("role"), QStringLiteral("owner")}});
+        const double now = double(QDateTime::currentMSecsSinceEpoch());
+        invitation = backend.store().insert(QStringLiteral("invitations"), {{QStringLiteral("householdId"), household},
+                                                                            {QStringLiteral("email"), QStringLiteral("kai@example.com")},
+                                                                            {QStringLiteral("role"), QStringLiteral("org:member")},
+                                                                            {QStringLiteral("status"), QStringLiteral("pending")},
+                                                                            {QStringLiteral("expiresAt"), now + 86'400'000},
+                                                                            {QStringLiteral("invitedBy"), QStringLiteral("ash")},
+                                                                            {QStringLiteral("createdAt"), now}});
+    });
+    signUpFromWelcome(QStringLiteral("kai@example.com"), QStringLiteral("Kai"), QString());
+    household::HouseholdAccessGate *gate = root->gate();
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(waitFor([&] { return !gate->isWorking(); }));
+    ASSERT_EQ(gate->invitations().size(), 1);
+    EXPECT_EQ(gate->title(), QStringLiteral("Join your household"));
+    EXPECT_FALSE(gate->isReady());
+    EXPECT_FALSE(services->facade().hasBootstrappedForCurrentSession()) << "no household was made for the invited person";
+
+    const std::vector<records::BudgetAccount> marker;
+    services->facade().snapshots()->write(marker, "backend.marker");
+    gate->accept(invitation);
+    ASSERT_TRUE(waitFor([&] { return householdOpen(); })) << gate->errorMessage().toStdString();
+    EXPECT_EQ(services->auth().session()->lastActiveOrganizationId, household);
+    EXPECT_FALSE(services->facade().snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.marker"));
+    EXPECT_TRUE(services->facade().hasBootstrappedForCurrentSession());
+    EXPECT_GT(backend.store().count(localbackend::DocumentQuery::from(QStringLiteral("categories")).inHousehold(household)), 0)
+        << "the bootstrap ran in the invited household";
+}
+
+// The account is blocked while the window shows: the blocked screen replaces it at once.
+TEST_F(SessionEndToEndTest, ABlockedAccountSeesAccessRemoved)
+{
+    startApp();
+    signUpFromWelcome(QStringLiteral("rue@example.com"), QStringLiteral("Rue"), QString());
+    ASSERT_TRUE(waitFor([&] { return dataSetsFilled(); }));
+    household::HouseholdAccessGate *gate = root->gate();
+    ASSERT_EQ(gate->screen(), household::HouseholdAccessGate::Screen::Content);
+
+    localbackend::LocalBackend &backend = *services->localBackend();
+    const QString userId = services->auth().user()->id;
+    backend.server().write([&] { backend.store().patch(QStringLiteral("users"), userId, {{QStringLiteral("blocked"), true}}); });
+    ASSERT_TRUE(waitFor([&] { return gate->screen() == household::HouseholdAccessGate::Screen::Blocked; }));
+    EXPECT_EQ(gate->title(), QStringLiteral("Access removed"));
+    EXPECT_TRUE(root->isSignedIn()) << "the sign-out stays the person's to choose";
 }
 
 } // namespace

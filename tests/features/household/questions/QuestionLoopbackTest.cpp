@@ -67,8 +67,13 @@ TEST_F(QuestionLoopbackTest, TheDemoQuestionIsLiveAndANewOneReachesItsThread)
             == QStringLiteral("/transactions?question=") + QString::fromUtf8(thread.question()->id.view().data(),
                                                                              qsizetype(thread.question()->id.size()));
     });
-    ASSERT_EQ(inbox.size(), 1) << "the partner's";
-    EXPECT_NE(inbox.first().value(QStringLiteral("userId")).toString(), userId);
+    const auto others = local->store().find(QStringLiteral("members"), [&](const QJsonObject &m) {
+        return m.value(QStringLiteral("householdId")).toString() == household
+            && m.value(QStringLiteral("userId")).toString() != userId;
+    });
+    ASSERT_EQ(inbox.size(), others.size()) << "one for each other member: the demo's partner and viewer";
+    for (const auto &n : inbox)
+        EXPECT_NE(n.value(QStringLiteral("userId")).toString(), userId);
 
     std::optional<std::optional<QuestionCallError>> withdrawn;
     store.withdraw(std::string(thread.question()->id.view()), [&](const auto &failure) { withdrawn = failure; });

@@ -1,10 +1,10 @@
-#include "app/UserDisplayName.h"
+#include "platform/auth/UserDisplayName.h"
 
 #include <QStringList>
 
-namespace fenlark::app {
+namespace fenlark::auth {
 
-QString userDisplayName(const auth::AuthUser &user)
+QString userDisplayName(const AuthUser &user)
 {
     QStringList parts;
     for (const QString &name : {user.firstName, user.lastName}) {
@@ -20,4 +20,4 @@ QString userDisplayName(const auth::AuthUser &user)
     return QStringLiteral("Fenlark User");
 }
 
-} // namespace fenlark::app
+} // namespace fenlark::auth

@@ -1,8 +1,8 @@
-#include "app/UserDisplayName.h"
+#include "platform/auth/UserDisplayName.h"
 
 #include <gtest/gtest.h>
 
-using fenlark::app::userDisplayName;
+using fenlark::auth::userDisplayName;
 using fenlark::auth::AuthUser;
 
 namespace {

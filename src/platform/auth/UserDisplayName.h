@@ -4,11 +4,11 @@
 
 #include <QString>
 
-namespace fenlark::app {
+namespace fenlark::auth {
 
 // The name under which the signed-in user is introduced to the backend: first and last name,
 // each trimmed, the non-empty ones joined by a space; else the primary e-mail address as
 // stored; else "Fenlark User".
-QString userDisplayName(const auth::AuthUser &user);
+QString userDisplayName(const AuthUser &user);
 
-} // namespace fenlark::app
+} // namespace fenlark::auth

@@ -1,0 +1,76 @@
+// The write-access flag over the facade on a fake client: false until a reply says otherwise,
+// one change per new value, one subscription per store, a broken reply that ends it for good,
+// and a later page that reads the shared snapshot at once.
+#include "../../backend/facade/StoreHarness.h"
+
+#include "features/household/access/HouseholdAccessSnapshot.h"
+#include "features/household/access/OrganizationWriteAccessStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace fenlark::household {
+namespace {
+
+const char *kOverview = "team:getTeamOverview";
+
+std::string overview(bool canWrite)
+{
+    // The full reply carries more than the record reads.
+    return std::string(R"({"organization":{"id":"o1","name":"Home","canWrite":)") + (canWrite ? "true" : "false")
+         + R"(,"canManageMembers":false},"members":[{"clerkUserId":"u1","role":"org:viewer","isOwner":false,"name":"Robin"}],)"
+           R"("invitations":[],"memberLimit":6})";
+}
+
+class WriteAccessTest : public ::testing::Test, protected backend::testing::StoreHarness
+{
+protected:
+    OrganizationWriteAccessStore store;
+};
+
+TEST_F(WriteAccessTest, FollowsCanWriteWithOneChangePerNewValue)
+{
+    QSignalSpy changes(&store, &OrganizationWriteAccessStore::isReadOnlyChanged);
+    store.start(*h.facade);
+    store.start(*h.facade);
+    pump();
+    EXPECT_FALSE(store.isReadOnly()) << "editing is offered until a reply says otherwise";
+    EXPECT_EQ(queries(kOverview), 1u);
+
+    send(kOverview, overview(false));
+    EXPECT_TRUE(store.isReadOnly());
+    send(kOverview, overview(false));
+    EXPECT_EQ(changes.count(), 1);
+    send(kOverview, overview(true));
+    EXPECT_FALSE(store.isReadOnly());
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(WriteAccessTest, ABrokenReplyEndsTheFeedAndKeepsTheFlag)
+{
+    store.start(*h.facade);
+    pump();
+    send(kOverview, overview(false));
+    send(kOverview, R"({"organization":{"id":"o1"},"members":[]})");
+    EXPECT_TRUE(store.isReadOnly());
+    store.start(*h.facade);
+    pump();
+    EXPECT_EQ(queries(kOverview), 1u) << "this store does not subscribe again";
+}
+
+TEST_F(WriteAccessTest, APageOpenedLaterReadsTheSharedSnapshotFirst)
+{
+    store.start(*h.facade);
+    pump();
+    send(kOverview, overview(false));
+
+    OrganizationWriteAccessStore later;
+    later.start(*h.facade);
+    pump();
+    EXPECT_TRUE(later.isReadOnly());
+    ASSERT_TRUE(h.cache().cachedValue<HouseholdAccessSnapshot>(OrganizationWriteAccessStore::kSnapshotKey));
+}
+
+} // namespace
+} // namespace fenlark::household

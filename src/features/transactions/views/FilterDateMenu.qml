@@ -30,7 +30,7 @@ Column {
 
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 1
+                spacing: LedgerMetrics.presetLineSpacing
 
                 Text {
                     text: preset.modelData.title

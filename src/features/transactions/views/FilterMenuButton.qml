@@ -20,7 +20,8 @@ T.AbstractButton {
     scale: hovered ? LedgerMetrics.filterTriggerHoverScale : 1
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Filter transactions")
-    onClicked: DropdownPresenter.present(rootContent, anchor, false, DropdownAlignment.Trailing, 0, 0, 4, 4, 12, false)
+    onClicked: DropdownPresenter.present(rootContent, anchor, false, DropdownAlignment.Trailing, 0, 0,
+                                         LedgerMetrics.dropdownGap, LedgerMetrics.dropdownInset, LedgerMetrics.dropdownRadius, false)
 
     Behavior on scale {
         enabled: !Theme.reduceMotion

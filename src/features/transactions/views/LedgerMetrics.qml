@@ -189,4 +189,33 @@ QtObject {
     // panels
     readonly property int datePanelWidth: 520
     readonly property int categoryPanelWidth: 550
+
+    // skeleton placeholders
+    readonly property real skeletonMonthTitleWidth: 160
+    readonly property real skeletonMonthTitleHeight: 32
+    readonly property real skeletonMonthLineWidth: 192
+    readonly property real skeletonMonthLineHeight: 12
+    readonly property real skeletonMonthSpacing: 6
+    readonly property real skeletonNetWidth: 96
+    readonly property real skeletonNetHeight: 20
+    readonly property real skeletonDayWidth: 112
+    readonly property real skeletonDayHeight: 12
+    readonly property real skeletonGroupSpacing: 2
+    readonly property real skeletonLongBar: 160
+    readonly property real skeletonShortBar: 112
+    readonly property real skeletonBarHeight: 14
+    readonly property real skeletonPillHeight: 26
+    readonly property real skeletonPillInline: 112
+    readonly property real skeletonPillBelow: 96
+    readonly property real skeletonAmountWidth: 64
+    readonly property real skeletonAmountHeight: 16
+    // The rows of each placeholder day.
+    readonly property var skeletonGroups: [3, 4, 2, 3]
+
+    // dropdowns the page opens
+    readonly property real dropdownGap: 4
+    readonly property real dropdownInset: 4
+    readonly property real dropdownRadius: 12
+    readonly property real pickerPlusIcon: 14
+    readonly property real presetLineSpacing: 1
 }

@@ -192,7 +192,7 @@ Column {
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "plus"
-                    size: 14
+                    size: LedgerMetrics.pickerPlusIcon
                     color: Theme.accent
                 }
 

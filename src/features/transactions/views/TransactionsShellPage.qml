@@ -117,7 +117,8 @@ Item {
         property string pickerRowId: ""
 
         function present(anchor: ScreenAnchor): void {
-            DropdownPresenter.present(pickerContent, anchor, false, DropdownAlignment.Leading, 0, 0, 4, 4, 12, true);
+            DropdownPresenter.present(pickerContent, anchor, false, DropdownAlignment.Leading, 0, 0, LedgerMetrics.dropdownGap,
+                                     LedgerMetrics.dropdownInset, LedgerMetrics.dropdownRadius, true);
         }
 
         function openRowPicker(rowId: string, chip: Item): void {

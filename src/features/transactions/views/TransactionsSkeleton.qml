@@ -29,22 +29,23 @@ Column {
 
     Item {
         width: root.width
-        height: 32 + 6 + 12 + LedgerMetrics.monthPaddingTop + LedgerMetrics.monthPaddingBottom
+        height: LedgerMetrics.skeletonMonthTitleHeight + LedgerMetrics.skeletonMonthSpacing + LedgerMetrics.skeletonMonthLineHeight
+                + LedgerMetrics.monthPaddingTop + LedgerMetrics.monthPaddingBottom
 
         Column {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             anchors.bottomMargin: LedgerMetrics.monthPaddingBottom
-            spacing: 6
+            spacing: LedgerMetrics.skeletonMonthSpacing
 
             Bar {
-                width: 160
-                height: 32
+                width: LedgerMetrics.skeletonMonthTitleWidth
+                height: LedgerMetrics.skeletonMonthTitleHeight
             }
 
             Bar {
-                width: 192
-                height: 12
+                width: LedgerMetrics.skeletonMonthLineWidth
+                height: LedgerMetrics.skeletonMonthLineHeight
             }
         }
 
@@ -52,8 +53,8 @@ Column {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: LedgerMetrics.monthPaddingBottom
-            width: 96
-            height: 20
+            width: LedgerMetrics.skeletonNetWidth
+            height: LedgerMetrics.skeletonNetHeight
         }
     }
 
@@ -63,7 +64,7 @@ Column {
         spacing: LedgerMetrics.dayTop
 
         Repeater {
-            model: [3, 4, 2, 3]
+            model: LedgerMetrics.skeletonGroups
 
             delegate: Column {
                 id: group
@@ -71,16 +72,16 @@ Column {
                 required property int modelData
 
                 width: root.width
-                spacing: 2
+                spacing: LedgerMetrics.skeletonGroupSpacing
 
                 Item {
-                    width: 112
-                    height: 12 + 2 * LedgerMetrics.dayPaddingV
+                    width: LedgerMetrics.skeletonDayWidth
+                    height: LedgerMetrics.skeletonDayHeight + 2 * LedgerMetrics.dayPaddingV
 
                     Bar {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 112
-                        height: 12
+                        width: LedgerMetrics.skeletonDayWidth
+                        height: LedgerMetrics.skeletonDayHeight
                     }
                 }
 
@@ -93,13 +94,13 @@ Column {
                         required property int index
 
                         width: root.width
-                        height: 26 + 2 * LedgerMetrics.rowPaddingV
+                        height: LedgerMetrics.skeletonPillHeight + 2 * LedgerMetrics.rowPaddingV
 
                         Bar {
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            width: placeholder.index % 2 === 0 ? 160 : 112
-                            height: 14
+                            width: placeholder.index % 2 === 0 ? LedgerMetrics.skeletonLongBar : LedgerMetrics.skeletonShortBar
+                            height: LedgerMetrics.skeletonBarHeight
                         }
 
                         Row {
@@ -109,24 +110,24 @@ Column {
 
                             Item {
                                 width: root.categoryWidth
-                                height: 26
+                                height: LedgerMetrics.skeletonPillHeight
 
                                 Bar {
-                                    width: root.accountInline ? 112 : 96
-                                    height: 26
+                                    width: root.accountInline ? LedgerMetrics.skeletonPillInline : LedgerMetrics.skeletonPillBelow
+                                    height: LedgerMetrics.skeletonPillHeight
                                     radius: LedgerMetrics.skeletonPillRadius
                                 }
                             }
 
                             Item {
-                                width: Math.max(64, root.amountWidth)
-                                height: 26
+                                width: Math.max(LedgerMetrics.skeletonAmountWidth, root.amountWidth)
+                                height: LedgerMetrics.skeletonPillHeight
 
                                 Bar {
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: 64
-                                    height: 16
+                                    width: LedgerMetrics.skeletonAmountWidth
+                                    height: LedgerMetrics.skeletonAmountHeight
                                 }
                             }
                         }

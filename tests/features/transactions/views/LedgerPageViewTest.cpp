@@ -4,10 +4,15 @@
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/menus/FilterMenuModel.h"
+#include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 
 #include "support/QuickViewWindow.h"
+#include "ui/controls/DropdownPresenter.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlEngine>
 
 #include <QTest>
 
@@ -84,6 +89,7 @@ struct Scene
         deps.surround = [this] { return surround; };
         deps.setDark = [this](bool dark) { feedModel.setDark(dark); };
         model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         model->setDark(QuickViewEnvironment::get().theme.dark());
         model->refreshFeed();
     }
@@ -93,6 +99,7 @@ struct Scene
     TransactionsFeedBuilder builder;
     TransactionsFeedModel feedModel;
     std::unique_ptr<TransactionsPageModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 TransactionsPageModel::Surround loadedSurround()
@@ -234,6 +241,44 @@ TEST_P(LedgerPageViewTest, FilterMenu)
     QuickViewWindow::settle();
     EXPECT_TRUE(window.find(QStringLiteral("filterResetAll")));
     EXPECT_TRUE(window.save(name("filter-menu")));
+}
+
+// The header's funnel opens the filter dropdown in the app's dropdown panel; its first level
+// offers "Reset all" once a search narrows the page, and a second click closes it.
+TEST(LedgerHeaderViewTest, TheFunnelOpensAndClosesTheFilterDropdown)
+{
+    Scene scene(sampleHistory(), loadedSurround());
+    FilterMenuHost host;
+    host.filter = [&] { return scene.model->filter(); };
+    host.setFilter = [&](const TransactionsFilterState &f) { scene.model->setFilter(f); };
+    host.type = [&] { return scene.model->type(); };
+    host.setType = [&](TransactionTypeScope t) { scene.model->setType(t); };
+    host.hasActiveFilters = [&] { return scene.model->hasActiveFilters(); };
+    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
+    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
+    host.tags = [] { return std::optional<std::vector<records::BudgetTag>>{}; };
+    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All}; };
+    host.today = [] { return QDate(2026, 12, 17); };
+    auto *menu = new FilterMenuModel(std::move(host), scene.model.get());
+    scene.model->setFilterMenu(menu);
+    scene.model->setSearchText(QStringLiteral("co"));
+    menu->refresh();
+
+    QuickViewWindow window("import Fenlark.Transactions\nTransactionsHeaderControls {}\n",
+                           {{QStringLiteral("model"), QVariant::fromValue(scene.model.get())}}, QSize(720, 80),
+                           QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    QQmlEngine *engine = fenlark::testing::QuickViewEnvironment::get().engine;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(
+        qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    QQuickItem *funnel = window.find(QStringLiteral("transactionsFilterButton"));
+    window.click(funnel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
+    QQuickItem *resetAll = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("filterResetAll"),
+                                                      fenlark::testing::ItemSearch::Shown);
+    EXPECT_TRUE(resetAll);
+    window.click(funnel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LedgerPageViewTest,

@@ -23,6 +23,8 @@ Item {
     property bool hasOpenQuestion: false
     property string accessibleTitle: ""
     property string transferChipHelp: ""
+    // Where the row's category picker opens.
+    readonly property Item categoryChip: chip
     readonly property var noPill: ({id: "", name: "", icon: "", text: "transparent", fill: "transparent", border: "transparent",
                                      dot: "transparent"})
 
@@ -231,6 +233,8 @@ Item {
 
                 CategoryChip {
                     id: chip
+
+                    objectName: "transactionCategoryChip"
 
                     readonly property bool pickable: !root.row.isSplit && !root.row.isTransfer
 

@@ -205,7 +205,7 @@ Item {
                 onRowClicked: root.model.rowClicked(entry.key)
                 onChipClicked: {
                     if (root.model.chipClicked(entry.key))
-                        root.pickRowCategory(entry.key, transaction);
+                        root.pickRowCategory(entry.key, transaction.categoryChip);
                 }
                 Component.onCompleted: {
                     if (entry.entryKind === "row")

@@ -163,7 +163,6 @@ public:
         bulk::BulkActions *actions = nullptr;
         std::function<void(const std::string &transactionId)> openTransaction;
         std::function<void()> openAddTransaction;
-        std::function<void()> reloadHistory; // after a bulk change the page cannot patch
         // The search text changed (the feed was refreshed already).
         std::function<void(const QString &text)> searchChanged;
         std::function<void(const TransactionsFilterState &filter)> filterChanged;

@@ -291,10 +291,6 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
         if (slideOver)
             slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
     };
-    deps.reloadHistory = [facade] {
-        if (facade)
-            facade->refreshTransactionHistory();
-    };
     deps.searchChanged = [wiring](const QString &text) { wiring->paging->setSearchText(text); };
     deps.filterChanged = [wiring](const TransactionsFilterState &filter) { wiring->paging->setFilterState(filter); };
     deps.sentinelVisible = [wiring](bool visible) { wiring->paging->setSentinelVisible(visible); };

@@ -30,7 +30,6 @@ Item {
 
         objectName: "transactionsFeed"
         anchors.fill: parent
-        anchors.bottomMargin: 0
         leftMargin: Math.max(LedgerMetrics.pagePaddingH, (width - LedgerMetrics.pageMaxWidth) / 2 + LedgerMetrics.pagePaddingH)
         rightMargin: leftMargin
         bottomMargin: root.model.showsBulkBar ? LedgerMetrics.pageBottomWithBar : LedgerMetrics.pageBottom

@@ -22,6 +22,7 @@
 #include "features/notifications/NotificationsFeature.h"
 #include "features/savings/SavingsFeature.h"
 #include "features/settings/SettingsFeature.h"
+#include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactions/TransactionsFeature.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
@@ -178,6 +179,7 @@ bool FenlarkApp::start()
     settings::registerSettings(*m_features);
     dashboard::registerDashboard(*m_features);
     bankconnections::registerBankConnections(*m_features);
+    transactionforms::registerTransactionForms(*m_features);
     transactions::registerTransactions(*m_features);
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,

@@ -150,14 +150,15 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
         checking.push_back(addAccount(QStringLiteral("Everyday Checking") + suffix, QStringLiteral("Checking"),
                                       QStringLiteral("Harbor Bank"), QLatin1Char('4') + n, 3200));
         savings.push_back(addAccount(QStringLiteral("Rainy Day Savings") + suffix, QStringLiteral("Savings"),
-                                     QStringLiteral("Harbor Bank"), QLatin1Char('7') + n, 8500));
+                                     QStringLiteral("Harbor Bank"), QLatin1Char('7') + n, 8500,
+                                     {{QStringLiteral("syncProvider"), QStringLiteral("plaid")}}));
         cards.push_back(addAccount(QStringLiteral("Cashback Card") + suffix, QStringLiteral("Credit Card"),
                                    QStringLiteral("Northwind Card Services"), QLatin1Char('9') + n, -640,
                                    {{QStringLiteral("creditLimit"), 6000.0}}));
     }
     addAccount(QStringLiteral("Car Loan"), QStringLiteral("Loan"), QStringLiteral("Summit Auto Finance"),
                QStringLiteral("2231"), -14200, {{QStringLiteral("loanBalanceSource"), QStringLiteral("statement")}});
-    addAccount(QStringLiteral("Index Fund Brokerage"), QStringLiteral("Investment"), QStringLiteral("Evergreen Invest"),
+    const Account brokerage = addAccount(QStringLiteral("Index Fund Brokerage"), QStringLiteral("Investment"), QStringLiteral("Evergreen Invest"),
                QStringLiteral("5510"), 23800);
     addAccount(QStringLiteral("Home"), QStringLiteral("Asset"), QStringLiteral("Manual"), QStringLiteral("0000"), 315000,
                {{QStringLiteral("subtype"), QStringLiteral("home")}});
@@ -302,6 +303,22 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
             }
         }
     }
+
+    // For the transaction editor: activity inside the brokerage, a dining charge whose tip the
+    // backend estimated, and transfers awaiting their other side: in the synced savings (which
+    // holds a match) and on the card kept by hand (which does not).
+    addTxn(brokerage.id, QStringLiteral("Investment"), -500, QStringLiteral("Dividend reinvestment"), today.addDays(-6),
+           cat("Uncategorized"));
+    addTxn(cards[0].id, QStringLiteral("Expense"), -68.4, QStringLiteral("Harbor Grill"), today.addDays(-5), cat("Dining Out"),
+           {{QStringLiteral("merchantName"), QStringLiteral("Harbor Grill")},
+            {QStringLiteral("tip"), QJsonObject{{QStringLiteral("amount"), 10.4}, {QStringLiteral("status"), QStringLiteral("estimated")},
+                                                {QStringLiteral("total"), 68.4}}}});
+    addTxn(checking[0].id, QStringLiteral("Transfer"), -300, QStringLiteral("Online transfer to savings"), today.addDays(-3),
+           cat("Uncategorized"));
+    addTxn(savings[0].id, QStringLiteral("Transfer"), 300, QStringLiteral("Online transfer from checking"), today.addDays(-3),
+           cat("Uncategorized"));
+    addTxn(checking[0].id, QStringLiteral("Credit Card Payment"), -250, QStringLiteral("Card payment"), today.addDays(-2),
+           cat("Uncategorized"));
 
     // Budgets for the current month and the one before.
     for (const QDate &month : {today, today.addMonths(-1)}) {

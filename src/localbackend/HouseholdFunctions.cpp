@@ -2,6 +2,7 @@
 
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/TransactionEditFunctions.h"
 
 #include <QDate>
 #include <QHash>
@@ -629,6 +630,8 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
     const auto txn = ctx.ownedForWrite(u"transactions"_s, id);
     if (!txn)
         return Unexpected(txn.error());
+    if (const auto refused = checkTransactionEdit(ctx, *txn, args))
+        return Unexpected(*refused);
     QJsonObject fields;
     for (const auto &key : {u"type"_s, u"amount"_s, u"description"_s, u"displayNameOverride"_s, u"note"_s})
         if (args.contains(key))

@@ -16,6 +16,7 @@
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TeamFunctions.h"
+#include "localbackend/TransactionEditFunctions.h"
 #include "localbackend/TokenAuthority.h"
 
 #include <QDir>
@@ -87,6 +88,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerTeamFunctions(*m_functions);
     registerLedgerFunctions(*m_functions);
     registerQuestionFunctions(*m_functions);
+    registerTransactionEditFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }

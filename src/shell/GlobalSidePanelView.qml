@@ -15,6 +15,8 @@ Item {
     // Panel views by route kind ("addTransaction", "editAccount", ...); routes without one show
     // a stand-in with their title.
     property var panelComponents: ({})
+    // Every panel view is made with the window's shell and its column's presenter.
+    property AuthenticatedShell shell: null
     property bool animates: !Theme.reduceMotion
     // The page area.
     default property alias page: pageArea.data
@@ -115,12 +117,20 @@ Item {
                             }
                         }
 
-                        // Panel components are made here, in this file's context: give them
-                        // unbound (a file without the bound pragma).
-                        Loader {
+                        Item {
+                            id: panelHost
+
                             anchors.fill: parent
-                            active: column.panelView !== null
-                            sourceComponent: column.panelView
+
+                            Component.onCompleted: {
+                                if (column.panelView !== null)
+                                    column.panelView.createObject(panelHost, {
+                                        shell: root.shell,
+                                        presenter: slotItem.presenter,
+                                        width: Qt.binding(() => panelHost.width),
+                                        height: Qt.binding(() => panelHost.height)
+                                    });
+                            }
                         }
 
                         PlaceholderPanel {

@@ -107,6 +107,7 @@ Item {
             panel: root.shell.globalPanel
             escapeStack: root.shell.escapeStack
             panelComponents: root.panelComponents
+            shell: root.shell
             animates: root.animates
 
             Item {

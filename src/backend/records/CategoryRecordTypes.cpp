@@ -11,6 +11,7 @@
 #include "backend/records/CategoryRecurringLoad.h"
 #include "backend/records/RecurringCreateFromTransactionResult.h"
 #include "backend/records/RecurringLinkTransactionResult.h"
+#include "backend/records/RecurringSeriesItem.h"
 
 #include <vector>
 
@@ -25,5 +26,6 @@ FENLARK_RECORD_TYPE(std::vector<CategoryRecurringLoad>)
 FENLARK_RECORD_TYPE(std::vector<BudgetRolloverMonthlySummary>)
 FENLARK_RECORD_TYPE(RecurringCreateFromTransactionResult)
 FENLARK_RECORD_TYPE(RecurringLinkTransactionResult)
+FENLARK_RECORD_TYPE(std::vector<RecurringSeriesItem>)
 
 } // namespace fenlark::records

@@ -1,9 +1,9 @@
 #include "ui/controls/SettingsColorPickerLogic.h"
 
+#include "ui/kit/ColorMath.h"
 #include "ui/kit/ColorToken.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace fenlark::ui {
 
@@ -19,12 +19,6 @@ QString trimHashesAndSpaces(const QString &text)
     while (end > begin && isTrimmed(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
-}
-
-int component(float value)
-{
-    // std::round rounds halves away from zero.
-    return std::clamp(int(std::round(double(value) * 255.0)), 0, 255);
 }
 
 } // namespace
@@ -81,18 +75,6 @@ std::optional<QColor> SettingsColorPickerLogic::parseHex(const QString &text)
     return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QString SettingsColorPickerLogic::hexText(const QColor &color)
-{
-    QColor srgb = color.isValid() ? color.toExtendedRgb() : QColor(Qt::black);
-    if (!srgb.isValid())
-        srgb = QColor(Qt::black);
-    return QStringLiteral("%1%2%3")
-        .arg(component(srgb.redF()), 2, 16, QLatin1Char('0'))
-        .arg(component(srgb.greenF()), 2, 16, QLatin1Char('0'))
-        .arg(component(srgb.blueF()), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 QColor SettingsColorPickerLogic::colorFromText(const QString &text)
 {
     return parseHex(text).value_or(QColor());
@@ -100,7 +82,7 @@ QColor SettingsColorPickerLogic::colorFromText(const QString &text)
 
 QString SettingsColorPickerLogic::valueForColor(const QColor &color)
 {
-    return QLatin1Char('#') + hexText(color);
+    return QLatin1Char('#') + kit::hexFromColor(color);
 }
 
 bool SettingsColorPickerLogic::isPresetSelected(const QString &value, const QString &preset)

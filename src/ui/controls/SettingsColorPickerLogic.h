@@ -39,8 +39,6 @@ public:
 
     // Only "#" and spaces are trimmed, from the ends; then exactly six hex digits.
     static std::optional<QColor> parseHex(const QString &text);
-    // Six upper-case hex digits without "#"; components rounded half away from zero and clamped.
-    static QString hexText(const QColor &color);
 
     // QML forms: an invalid colour when the text does not read.
     Q_INVOKABLE static QColor colorFromText(const QString &text);

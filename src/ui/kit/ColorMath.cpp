@@ -1,6 +1,7 @@
 #include "ui/kit/ColorMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fenlark::ui::kit {
 
@@ -15,6 +16,12 @@ int hexDigit(QChar c)
     if (c >= u'A' && c <= u'F')
         return c.unicode() - u'A' + 10;
     return -1;
+}
+
+int hexComponent(float value)
+{
+    // std::round rounds halves away from zero.
+    return std::clamp(int(std::round(double(value) * 255.0)), 0, 255);
 }
 
 } // namespace
@@ -43,6 +50,18 @@ std::optional<QColor> colorFromHex(QStringView text, HexDigits digits)
             rgb = (rgb << 4) | QRgb(digit);
     }
     return QColor::fromRgb(rgb);
+}
+
+QString hexFromColor(const QColor &color)
+{
+    QColor srgb = color.isValid() ? color.toExtendedRgb() : QColor(Qt::black);
+    if (!srgb.isValid())
+        srgb = QColor(Qt::black);
+    return QStringLiteral("%1%2%3")
+        .arg(hexComponent(srgb.redF()), 2, 16, QLatin1Char('0'))
+        .arg(hexComponent(srgb.greenF()), 2, 16, QLatin1Char('0'))
+        .arg(hexComponent(srgb.blueF()), 2, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 QColor blend(const QColor &first, const QColor &second, qreal fraction)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -19,6 +20,10 @@ enum class HexDigits {
 
 // A colour from hexadecimal digits read as `digits` says; anything else gives no colour.
 std::optional<QColor> colorFromHex(QStringView text, HexDigits digits = HexDigits::Six);
+// The colour as six upper-case hexadecimal digits without "#", the form stored colours take:
+// opacity dropped, sRGB components rounded half away from zero and clamped; an invalid colour
+// is written as black.
+QString hexFromColor(const QColor &color);
 
 // `first` moved by `fraction` (clamped to 0...1) towards `second`, per sRGB component and opacity.
 // When either is not a valid colour the result is `second`.

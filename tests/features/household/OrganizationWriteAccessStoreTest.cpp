@@ -3,7 +3,7 @@
 // and a later page that reads the shared snapshot at once.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/household/access/HouseholdAccessSnapshot.h"
+#include "features/household/records/HouseholdAccessSnapshot.h"
 #include "features/household/access/OrganizationWriteAccessStore.h"
 
 #include <gtest/gtest.h>

@@ -273,6 +273,20 @@ TEST(TransactionsFeedTest, SearchRowsJoinTheHistoryOnceAndMustMatch)
     bench.refresh();
     EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"coffee", "old", "exact"}));
 
+    // Texts of neighbouring rows never join into a match.
+    FeedBench split;
+    auto first = row("first", "2026-03-04", -1);
+    first.description = "Roasted cof";
+    auto second = row("second", "2026-03-03", -1);
+    second.description = "fee schedule";
+    split.setHistory({first, second});
+    split.input.query.search = "coffee";
+    split.refresh();
+    EXPECT_TRUE(split.visibleIds().empty());
+    split.input.query.search = "fee";
+    split.refresh();
+    EXPECT_EQ(split.visibleIds(), std::vector<std::string>{"second"});
+
     takeSearch(bench.input, "Coffe", {&results, "Coffee", &exactIds});
     EXPECT_TRUE(bench.input.exactMatchIds.empty()) << "the results answer another text";
     bench.refresh();

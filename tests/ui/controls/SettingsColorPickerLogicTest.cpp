@@ -45,14 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseHex,
                                            ParseCase{"empty", "", nullptr}),
                          CaseName{});
 
-TEST(HexText, WritesSixUpperCaseDigitsRoundedAndClamped)
+TEST(HexText, ThePickerWritesTheStoredDigitsAfterAHash)
 {
-    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor(0x3b, 0x82, 0xf6)), QStringLiteral("3B82F6"));
-    // 0.2 × 255 is 51; components outside sRGB are clamped.
-    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor::fromRgbF(0.2f, 1.2f, -0.3f)), QStringLiteral("33FF00"));
-    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor::fromHsv(0, 255, 255)), QStringLiteral("FF0000"));
-    // A colour that cannot be converted is written as black.
-    EXPECT_EQ(SettingsColorPickerLogic::hexText(QColor()), QStringLiteral("000000"));
     EXPECT_EQ(SettingsColorPickerLogic::valueForColor(QColor(1, 2, 3)), QStringLiteral("#010203"));
 }
 

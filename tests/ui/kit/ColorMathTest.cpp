@@ -6,6 +6,7 @@
 
 using fenlark::ui::kit::blend;
 using fenlark::ui::kit::colorFromHex;
+using fenlark::ui::kit::hexFromColor;
 
 namespace {
 
@@ -30,6 +31,10 @@ TEST(ColorMathTest, SixHexDigitsAfterTrimmingMakeAColour)
         {"04 7D9A", std::nullopt},  // inner blank
         {"", std::nullopt},
         {"#", std::nullopt},
+        {"# #  ", std::nullopt},
+        {"0477D9;", std::nullopt},  // only '#' and white space are trimmed
+        {"0477D9A0", std::nullopt}, // eight digits: no alpha pair
+        {"04#7D9", std::nullopt},   // inner '#'
     };
     for (const HexCase &c : cases) {
         const std::optional<QColor> colour = colorFromHex(QString::fromUtf8(c.text));
@@ -61,6 +66,28 @@ TEST(ColorMathTest, ThreeOrSixDigitsWithOneLeadingHashAsCategoriesAreDrawn)
         if (colour)
             EXPECT_EQ(colour->rgb() & 0xFFFFFF, *c.rgb) << c.text;
     }
+}
+
+TEST(ColorMathTest, WritingGivesSixUpperCaseDigitsRoundedClampedAndOpaque)
+{
+    const struct
+    {
+        QColor colour;
+        const char *text;
+    } cases[] = {
+        {QColor(0x3b, 0x82, 0xf6), "3B82F6"},
+        {QColor::fromRgbF(1, 0, 0), "FF0000"},
+        {QColor::fromRgbF(0.5f, 0.5f, 0.5f), "808080"}, // 127.5 rounds up
+        {QColor::fromRgbF(0.2f, 1.2f, -0.3f), "33FF00"}, // outside sRGB: clamped
+        {QColor::fromHsv(0, 255, 255), "FF0000"},        // other spaces convert first
+        {QColor::fromRgbF(0.2f, 0.4f, 0.6f, 0.3f), "336699"}, // opacity is not written
+        {QColor(), "000000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(hexFromColor(c.colour), QString::fromLatin1(c.text)) << c.text;
+
+    // A round trip gives the bare upper-case digits.
+    EXPECT_EQ(hexFromColor(*colorFromHex(u" #3b82f6\n")), QStringLiteral("3B82F6"));
 }
 
 int channelDistance(const QColor &a, const QColor &b)

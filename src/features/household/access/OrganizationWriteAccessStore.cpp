@@ -1,7 +1,7 @@
 #include "features/household/access/OrganizationWriteAccessStore.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/household/access/HouseholdAccessSnapshot.h"
+#include "features/household/records/HouseholdAccessSnapshot.h"
 
 #include <QPointer>
 

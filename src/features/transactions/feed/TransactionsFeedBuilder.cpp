@@ -4,6 +4,7 @@
 #include "features/transactions/filter/TransactionsQuery.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <unordered_set>
 
@@ -14,32 +15,73 @@ using records::BudgetTransaction;
 namespace {
 
 constexpr std::size_t kTailCount = 8;
+constexpr std::uint8_t kLoanPayment = 6;
+// The first seven bytes of a date: its month key.
+constexpr std::uint64_t kMonthMask = ~std::uint64_t(0xFF);
 
+// Up to eight bytes of a text from `from` as a big-endian number: numbers order as the texts do.
+std::uint64_t packed(std::string_view text, std::size_t from)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::uint64_t byte = from + i < text.size() ? static_cast<unsigned char>(text[from + i]) : 0;
+        value |= byte << (8 * (7 - i));
+    }
+    return value;
+}
+
+// A row's place in feed order: date descending (as text), creation time descending with a
+// missing one last, then its position.
 struct OrderKey
 {
-    std::string_view date;
+    std::uint64_t dateHigh;
+    std::uint64_t dateLow;
+    std::string_view date; // the whole text only when it is longer than sixteen bytes
     double creation;
     std::uint32_t position;
 };
+
+bool before(const OrderKey &a, const OrderKey &b)
+{
+    if (a.dateHigh != b.dateHigh)
+        return a.dateHigh > b.dateHigh;
+    if (a.dateLow != b.dateLow)
+        return a.dateLow > b.dateLow;
+    // Only texts past sixteen bytes carry their text; the first sixteen bytes are equal here.
+    if ((!a.date.empty() || !b.date.empty()) && a.date != b.date)
+        return a.date > b.date;
+    return a.creation > b.creation;
+}
 
 double creationOf(const BudgetTransaction &t)
 {
     return t.creationTime.value_or(-std::numeric_limits<double>::infinity());
 }
 
-// Whether `a` comes before `b` in feed order, positions aside.
-bool before(std::string_view aDate, double aCreation, std::string_view bDate, double bCreation)
+// The type texts all differ in length, so one compare decides.
+std::uint8_t typeCode(std::string_view type)
 {
-    if (aDate != bDate)
-        return aDate > bDate;
-    return aCreation > bCreation;
+    static const auto byLength = [] {
+        std::array<std::uint8_t, 32> codes{};
+        for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
+            codes[rawValue(allTypeScopes[i]).size()] = std::uint8_t(i);
+        codes[std::string_view("Loan Payment").size()] = kLoanPayment;
+        return codes;
+    }();
+    if (type.size() >= byLength.size())
+        return 0;
+    const std::uint8_t candidate = byLength[type.size()];
+    if (candidate == 0)
+        return 0;
+    const std::string_view expected = candidate == kLoanPayment ? std::string_view("Loan Payment") : rawValue(allTypeScopes[candidate]);
+    return type == expected ? candidate : 0;
 }
 
-unsigned typeBit(std::string_view type)
+constexpr std::uint8_t code(TransactionTypeScope scope)
 {
-    for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
-        if (rawValue(allTypeScopes[i]) == type)
-            return 1u << i;
+    for (std::size_t i = 0; i < allTypeScopes.size(); ++i)
+        if (allTypeScopes[i] == scope)
+            return std::uint8_t(i);
     return 0;
 }
 
@@ -50,21 +92,86 @@ std::string_view monthKeyOf(std::string_view date)
 
 } // namespace
 
-std::vector<std::uint32_t> TransactionsFeedBuilder::feedOrder(const std::vector<const BudgetTransaction *> &rows)
+TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction, bool historyRow) const
+{
+    const std::string_view date = transaction.date.view();
+    const auto flags = TransactionsQuery::rowFlags(transaction, flaggingMeta(transaction));
+    RowFacts facts;
+    facts.dateHigh = packed(date, 0);
+    facts.dateLow = packed(date, 8);
+    facts.amount = transaction.amount;
+    facts.creation = creationOf(transaction);
+    facts.type = typeCode(transaction.type);
+    facts.isSystemCategory = transaction.category.isSystem.value_or(false);
+    // Only history rows keep their tags here; a search result's are read from its record.
+    facts.tagCount = historyRow ? std::uint16_t(std::min<std::size_t>(transaction.tags.size(), 0xFFFF)) : 0;
+    facts.firstTag = std::uint32_t(m_rowTagNames.size());
+    for (std::size_t i = 0; i < facts.tagCount; ++i) {
+        const std::string_view name = transaction.tags[i].name.view();
+        auto found = m_tagNameKeys.find(name);
+        if (found == m_tagNameKeys.end()) {
+            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
+            m_tagNames.emplace_back(name);
+        }
+        m_rowTagNames.push_back(found->second);
+    }
+    facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
+    facts.category = categoryKey(transaction.category.id.view());
+    facts.hasLongDate = date.size() > 16;
+    facts.isTransfer = flags.isTransfer;
+    facts.isLinked = flags.isLinked;
+    return facts;
+}
+
+std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) const
+{
+    const std::uint64_t prefix = packed(categoryId, 0);
+    if (const auto quick = m_categoryPrefixKeys.find(prefix);
+        quick != m_categoryPrefixKeys.end() && m_categoryKeyIds[quick->second] == categoryId)
+        return quick->second;
+    if (const auto found = m_categoryKeys.find(categoryId); found != m_categoryKeys.end())
+        return found->second;
+    const auto key = std::uint32_t(m_categoryKeyIds.size());
+    m_categoryKeys.emplace(std::string(categoryId), key);
+    m_categoryKeyIds.emplace_back(categoryId);
+    m_categoryPrefixKeys.try_emplace(prefix, key);
+    return key;
+}
+
+TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const
+{
+    if (!row.fromSearch && row.index < m_facts.size())
+        return m_facts[row.index];
+    return factsOf(transaction(row));
+}
+
+std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows) const
 {
     std::vector<OrderKey> keys;
     keys.reserve(rows.size());
-    for (std::uint32_t i = 0; i < rows.size(); ++i)
-        keys.push_back({rows[i]->date.view(), creationOf(*rows[i]), i});
-    const auto less = [](const OrderKey &a, const OrderKey &b) { return before(a.date, a.creation, b.date, b.creation); };
-    // The history arrives newest first, so most builds find the order already right.
-    if (!std::is_sorted(keys.begin(), keys.end(), less))
-        std::stable_sort(keys.begin(), keys.end(), less);
-    std::vector<std::uint32_t> order;
-    order.reserve(keys.size());
-    for (const auto &key : keys)
-        order.push_back(key.position);
-    return order;
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const RowFacts facts = factsOf(rows[i]);
+        const std::string_view date = facts.hasLongDate ? transaction(rows[i]).date.view() : std::string_view();
+        keys.push_back({facts.dateHigh, facts.dateLow, date, facts.creation, i});
+    }
+    // The history arrives newest first, so most builds find the order already right. Runs in
+    // strictly the opposite order (a day's rows oldest first) are turned round first: with no
+    // equal neighbours in them, that keeps the sort stable.
+    for (std::size_t start = 0; start < keys.size();) {
+        std::size_t end = start + 1;
+        while (end < keys.size() && before(keys[end], keys[end - 1]))
+            ++end;
+        if (end - start > 1)
+            std::reverse(keys.begin() + std::ptrdiff_t(start), keys.begin() + std::ptrdiff_t(end));
+        start = end;
+    }
+    if (!std::is_sorted(keys.begin(), keys.end(), before))
+        std::stable_sort(keys.begin(), keys.end(), before);
+    std::vector<FeedRow> out;
+    out.reserve(rows.size());
+    for (const OrderKey &key : keys)
+        out.push_back(rows[key.position]);
+    return out;
 }
 
 const BudgetTransaction &TransactionsFeedBuilder::transaction(const FeedRow &row) const
@@ -75,24 +182,32 @@ const BudgetTransaction &TransactionsFeedBuilder::transaction(const FeedRow &row
     return row.index < m_input.history.size() ? m_input.history[row.index] : none;
 }
 
-const std::string &TransactionsFeedBuilder::haystack(std::uint32_t index) const
+void TransactionsFeedBuilder::prepareSearch() const
 {
     const auto &history = m_input.history;
-    if (m_haystacks.size() < history.size()) {
-        m_haystacks.reserve(history.size());
-        for (std::size_t i = m_haystacks.size(); i < history.size(); ++i)
-            m_haystacks.push_back(searchHaystack(history[i]));
+    if (m_haystackEnds.size() >= history.size())
+        return;
+    m_haystackEnds.reserve(history.size());
+    m_haystackText.reserve(m_haystackText.size() + (history.size() - m_haystackEnds.size()) * 64);
+    for (std::size_t i = m_haystackEnds.size(); i < history.size(); ++i) {
+        appendSearchHaystack(m_haystackText, history[i]);
+        m_haystackEnds.push_back(std::uint32_t(m_haystackText.size()));
+        m_haystackText.push_back('\0'); // no search text holds one, so no hit spans two rows
     }
-    return m_haystacks[index];
 }
 
-void TransactionsFeedBuilder::updateActiveTypes(const TransactionsFeedInput &input, bool grewOnly)
+void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly)
 {
-    const std::size_t from = grewOnly && m_hasInput ? m_input.history.size() : 0;
-    if (from == 0)
+    if (!grewOnly) {
+        m_facts.clear();
+        m_rowTagNames.clear();
         m_historyTypes = 0;
-    for (std::size_t i = from; i < input.history.size(); ++i)
-        m_historyTypes |= typeBit(input.history[i].type);
+    }
+    m_facts.reserve(input.history.size());
+    for (std::size_t i = m_facts.size(); i < input.history.size(); ++i) {
+        m_facts.push_back(factsOf(input.history[i], true));
+        m_historyTypes |= 1u << m_facts.back().type;
+    }
     std::vector<TransactionTypeScope> types{TransactionTypeScope::All};
     for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
         if (m_historyTypes & (1u << i))
@@ -101,10 +216,55 @@ void TransactionsFeedBuilder::updateActiveTypes(const TransactionsFeedInput &inp
         m_activeTypes = std::move(types);
 }
 
+void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const TransactionMetaMap> &meta)
+{
+    if (meta == m_flagMeta)
+        return;
+    m_flagMeta = meta;
+    m_flagIndex.clear();
+    m_flagFilter.assign(m_flagFilter.size(), 0);
+    if (!meta)
+        return;
+    for (const auto &[id, entry] : *meta) {
+        if (!entry.isTransfer.value_or(false) && !entry.linkedTransactionId)
+            continue;
+        const std::uint64_t key = packed(id.view(), 0);
+        m_flagIndex[key].push_back(&entry);
+        m_flagFilter[(key >> 6) % m_flagFilter.size()] |= std::uint64_t(1) << (key & 63);
+    }
+}
+
+void TransactionsFeedBuilder::refreshFlags(std::span<const BudgetTransaction> history)
+{
+    for (std::size_t i = 0; i < m_facts.size() && i < history.size(); ++i) {
+        const auto flags = TransactionsQuery::rowFlags(history[i], flaggingMeta(history[i]));
+        m_facts[i].isTransfer = flags.isTransfer;
+        m_facts[i].isLinked = flags.isLinked;
+    }
+}
+
+const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTransaction &transaction) const
+{
+    if (m_flagIndex.empty())
+        return nullptr;
+    // Most rows have no such entry; a bit per prefix tells most of them apart at once.
+    const std::uint64_t key = packed(transaction.id.view(), 0);
+    if (!(m_flagFilter[(key >> 6) % m_flagFilter.size()] & (std::uint64_t(1) << (key & 63))))
+        return nullptr;
+    const auto found = m_flagIndex.find(key);
+    if (found == m_flagIndex.end())
+        return nullptr;
+    for (const TransactionRowMeta *entry : found->second)
+        if (entry->id == transaction.id)
+            return entry;
+    return nullptr;
+}
+
 void TransactionsFeedBuilder::keepHistoryCaches(const TransactionsFeedInput &input, bool grewOnly)
 {
     if (!grewOnly) {
-        m_haystacks.clear();
+        m_haystackText.clear();
+        m_haystackEnds.clear();
         m_historyIndex.clear();
         m_historyIndexed = 0;
     }
@@ -119,14 +279,20 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
     // The history only grew at its end since the last build: what was made of its rows holds.
     const bool grewOnly = m_hasInput && input.historyRewriteRevision <= m_input.historyRevision
                        && input.history.size() >= m_input.history.size();
-    if (!m_hasInput || input.historyRevision != m_input.historyRevision)
-        updateActiveTypes(input, grewOnly);
-
     std::vector<std::string> tail;
     const std::size_t count = input.history.size();
     for (std::size_t i = count > kTailCount ? count - kTailCount : 0; i < count; ++i)
         tail.push_back(input.history[i].id.str());
 
+    // The meta decides the transfer flags the facts keep.
+    if (input.meta != m_flagMeta) {
+        const bool hadFlags = !m_flagIndex.empty();
+        indexFlaggingMeta(input.meta);
+        if (hadFlags || !m_flagIndex.empty())
+            refreshFlags(input.history);
+    }
+    if (!m_hasInput || input.historyRevision != m_input.historyRevision || m_facts.size() != input.history.size())
+        updateHistoryFacts(input, grewOnly);
     if (m_hasInput && m_input.sameAs(input)) {
         m_input.history = input.history;
         return Outcome::Unchanged;
@@ -134,8 +300,8 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
     keepHistoryCaches(input, grewOnly);
     m_rowIndex.reset();
 
-    const bool appended = grewOnly && appendHistoryPage(input);
     const std::size_t previousCount = m_input.history.size();
+    const bool appended = grewOnly && appendHistoryPage(input);
     const bool categoriesChanged = !m_hasInput || !(m_input.categories == input.categories);
     m_input = std::move(input);
     m_hasInput = true;
@@ -145,20 +311,15 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
         // Only the rows after the previous end are filtered, ordered and grouped.
         const PreparedQuery query(m_input.query, m_input.categories);
         const TransactionMetaMap &meta = m_input.metaMap();
-        std::vector<const BudgetTransaction *> added;
-        std::vector<std::uint32_t> positions;
-        for (std::size_t i = previousCount; i < m_input.history.size(); ++i)
-            if (query.matchesFilters(m_input.history[i], meta)) {
-                added.push_back(&m_input.history[i]);
-                positions.push_back(std::uint32_t(i));
-            }
         std::vector<FeedRow> rows;
-        for (std::uint32_t k : feedOrder(added)) {
-            const auto flags = TransactionsQuery::rowFlags(*added[k], meta);
-            rows.push_back({positions[k], false, flags.isTransfer, flags.isLinked});
+        for (std::uint32_t i = std::uint32_t(previousCount); i < m_input.history.size(); ++i) {
+            const BudgetTransaction &t = m_input.history[i];
+            if (!query.matchesFilters(t, meta))
+                continue;
+            rows.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
         }
         m_feed.tailIds = std::move(tail);
-        appendRows(rows);
+        appendRows(ordered(std::move(rows)));
         return Outcome::Appended;
     }
     m_feed = TransactionsFeed();
@@ -186,18 +347,23 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
         return true;
     // The first new row that shows must not belong before the last shown one.
     const PreparedQuery query(input.query, input.categories);
-    const BudgetTransaction *first = nullptr;
-    std::vector<const BudgetTransaction *> added;
-    for (std::size_t i = previous.history.size(); i < input.history.size(); ++i)
-        if (query.matchesFilters(input.history[i], input.metaMap()))
-            added.push_back(&input.history[i]);
-    if (added.empty())
+    std::optional<OrderKey> first;
+    for (std::size_t i = previous.history.size(); i < input.history.size(); ++i) {
+        const BudgetTransaction &t = input.history[i];
+        if (!query.matchesFilters(t, input.metaMap()))
+            continue;
+        const RowFacts &facts = m_facts[i];
+        const OrderKey key{facts.dateHigh, facts.dateLow, facts.hasLongDate ? t.date.view() : std::string_view(), facts.creation, 0};
+        if (!first || before(key, *first))
+            first = key;
+    }
+    if (!first)
         return true;
-    first = added[feedOrder(added).front()];
     const FeedRow &lastRow = m_feed.rows.back();
-    const BudgetTransaction &last =
-        lastRow.fromSearch ? previous.searchResults[lastRow.index] : input.history[lastRow.index];
-    return !before(first->date.view(), creationOf(*first), last.date.view(), creationOf(last));
+    const BudgetTransaction &last = lastRow.fromSearch ? previous.searchResults[lastRow.index] : input.history[lastRow.index];
+    const RowFacts lastFacts = lastRow.fromSearch ? factsOf(last) : m_facts[lastRow.index];
+    return !before(*first, {lastFacts.dateHigh, lastFacts.dateLow, lastFacts.hasLongDate ? last.date.view() : std::string_view(),
+                            lastFacts.creation, 0});
 }
 
 void TransactionsFeedBuilder::rebuild()
@@ -206,6 +372,8 @@ void TransactionsFeedBuilder::rebuild()
     const PreparedQuery query(input.query, input.categories);
     const TransactionMetaMap &meta = input.metaMap();
     const bool searching = query.hasSearch();
+    const bool typed = input.query.type != TransactionTypeScope::All;
+    const std::uint8_t wanted = code(input.query.type);
 
     std::unordered_set<std::string_view> exact(input.exactMatchIds.begin(), input.exactMatchIds.end());
     std::unordered_set<std::string_view> searchIds;
@@ -213,35 +381,78 @@ void TransactionsFeedBuilder::rebuild()
         for (const auto &result : input.searchResults)
             searchIds.insert(result.id.view());
 
-    std::vector<const BudgetTransaction *> kept;
-    std::vector<FeedRow> keptRows;
-    const auto consider = [&](const BudgetTransaction &t, FeedRow row, const std::string *hay) {
-        if (!query.matchesFilters(t, meta))
+    std::vector<FeedRow> kept;
+    kept.reserve(input.history.size());
+    const bool transfersOnly = input.query.filters.transfersOnly;
+    // The search tries the row's texts, then its names, then its amount; most rows are decided
+    // without reading their record. Which categories' names match is found once.
+    std::vector<bool> categoryHits;
+    if (searching) {
+        for (const auto &category : input.categories)
+            categoryKey(category.id.view());
+        categoryHits.reserve(m_categoryKeyIds.size());
+        for (const std::string &id : m_categoryKeyIds)
+            categoryHits.push_back(query.categoryNameMatches(id));
+    }
+    std::vector<bool> tagHits;
+    if (searching) {
+        tagHits.reserve(m_tagNames.size());
+        for (const std::string &name : m_tagNames)
+            tagHits.push_back(query.tagNameMatches(name));
+    }
+    const bool checksIds = !exact.empty() || !searchIds.empty();
+    const auto consider = [&](const BudgetTransaction *t, std::uint32_t index, bool fromSearch, const RowFacts &facts,
+                              bool textHit) {
+        if (typed && facts.type != wanted)
             return;
-        if (searching && !exact.contains(t.id.view())
-            && !(searchIds.contains(t.id.view()) && TransactionsQuery::tokensMatch(query.searchTokens(), t.description))
-            && !query.matchesSearch(t, hay ? std::string_view(*hay) : std::string_view(searchHaystack(t))))
+        if (transfersOnly && !facts.isTransfer)
             return;
-        const auto flags = TransactionsQuery::rowFlags(t, meta);
-        row.isTransfer = flags.isTransfer;
-        row.isLinked = flags.isLinked;
-        kept.push_back(&t);
-        keptRows.push_back(row);
+        const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
+        if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
+            return;
+        if (searching) {
+            const bool byServer = checksIds
+                               && (exact.contains(record().id.view())
+                                   || (searchIds.contains(record().id.view())
+                                       && TransactionsQuery::tokensMatch(query.searchTokens(), record().description)));
+            bool byNames = facts.hasSplitLines ? query.matchesNames(record()) : categoryHits[facts.category];
+            if (!fromSearch)
+                for (std::uint32_t k = 0; !byNames && k < facts.tagCount; ++k)
+                    byNames = tagHits[m_rowTagNames[facts.firstTag + k]];
+            else
+                byNames = byNames || query.matchesTagNames(record());
+            if (!byServer && !textHit && !byNames && !query.matchesAmount(facts.amount))
+                return;
+        }
+        kept.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
     };
+    // The search text is looked for in all rows' texts at once; a row holds a hit when one
+    // starts within its part of the buffer.
+    std::vector<bool> textHits;
+    if (searching && !input.history.empty()) {
+        prepareSearch();
+        textHits.assign(input.history.size(), false);
+        const std::string_view all(m_haystackText);
+        std::size_t row = 0;
+        for (std::size_t at = all.find(input.query.search); at != std::string_view::npos;) {
+            while (row < m_haystackEnds.size() && m_haystackEnds[row] < at + 1)
+                ++row;
+            if (row >= textHits.size())
+                break;
+            textHits[row] = true;
+            // One hit decides the row: go on from its end.
+            at = all.find(input.query.search, m_haystackEnds[row]);
+        }
+    }
     for (std::uint32_t i = 0; i < input.history.size(); ++i)
-        consider(input.history[i], {i, false, false, false}, searching ? &haystack(i) : nullptr);
+        consider(nullptr, i, false, m_facts[i], searching && textHits[i]);
     if (searching)
         for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
             if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
-                const std::string hay = searchHaystack(input.searchResults[i]);
-                consider(input.searchResults[i], {i, true, false, false}, &hay);
+                const BudgetTransaction &t = input.searchResults[i];
+                consider(&t, i, true, factsOf(t), query.matchesText(searchHaystack(t)));
             }
-
-    std::vector<FeedRow> ordered;
-    ordered.reserve(keptRows.size());
-    for (std::uint32_t k : feedOrder(kept))
-        ordered.push_back(keptRows[k]);
-    appendRows(ordered);
+    appendRows(ordered(std::move(kept)));
 }
 
 void TransactionsFeedBuilder::appendRows(const std::vector<FeedRow> &rows)
@@ -250,19 +461,27 @@ void TransactionsFeedBuilder::appendRows(const std::vector<FeedRow> &rows)
     const std::string_view today = feed.today;
     const std::string_view year = today.substr(0, std::min<std::size_t>(4, today.size()));
     feed.rows.reserve(feed.rows.size() + rows.size());
+    // The open month and day as numbers, so that a row continuing them costs no text compare.
+    std::uint64_t monthHigh = feed.months.empty() ? 0 : packed(feed.months.back().id, 0);
+    std::uint64_t dayHigh = feed.days.empty() ? 0 : packed(feed.days.back().id, 0);
+    std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
     for (const FeedRow &row : rows) {
-        const BudgetTransaction &t = transaction(row);
-        const std::string_view date = t.date.view();
-        const std::string_view monthKey = monthKeyOf(date);
-        if (feed.months.empty() || feed.months.back().id != monthKey) {
+        const RowFacts facts = factsOf(row);
+        const bool newMonth = feed.months.empty() || (facts.dateHigh & kMonthMask) != monthHigh;
+        const bool newDay = newMonth || facts.dateHigh != dayHigh || facts.dateLow != dayLow
+                         || (facts.hasLongDate && feed.days.back().id != transaction(row).date.view());
+        if (newMonth) {
+            const std::string_view date = transaction(row).date.view();
             FeedMonth month;
-            month.id = std::string(monthKey);
-            month.label = feedMonthLabel(monthKey);
+            month.id = std::string(monthKeyOf(date));
+            month.label = feedMonthLabel(monthKeyOf(date));
             month.firstDay = std::uint32_t(feed.days.size());
             feed.months.push_back(std::move(month));
+            monthHigh = facts.dateHigh & kMonthMask;
         }
         FeedMonth &month = feed.months.back();
-        if (month.dayCount == 0 || feed.days.back().id != date) {
+        if (newDay) {
+            const std::string_view date = transaction(row).date.view();
             FeedDay day;
             day.id = std::string(date);
             day.label = feedDayLabel(date, today, year);
@@ -270,18 +489,22 @@ void TransactionsFeedBuilder::appendRows(const std::vector<FeedRow> &rows)
             day.firstRow = std::uint32_t(feed.rows.size());
             feed.days.push_back(std::move(day));
             ++month.dayCount;
+            dayHigh = facts.dateHigh;
+            dayLow = facts.dateLow;
         }
         feed.rows.push_back(row);
         ++feed.days.back().rowCount;
         if (!row.isLinked)
             ++feed.selectableCount;
-        if (!TransactionsQuery::isExcludedFromInOut(t, row.isLinked)) {
-            if (t.type == "Income")
-                month.incomeTotal += t.amount;
-            else if (t.type == "Expense" || t.type == "Refund/Return")
-                month.outflowTotal -= t.amount;
+        if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
+                                                    facts.type == code(TransactionTypeScope::CreditCardPayment),
+                                                    facts.isSystemCategory)) {
+            if (facts.type == code(TransactionTypeScope::Income))
+                month.incomeTotal += facts.amount;
+            else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
+                month.outflowTotal -= facts.amount;
         }
-        feed.visibleTotal += t.amount;
+        feed.visibleTotal += facts.amount;
     }
 }
 

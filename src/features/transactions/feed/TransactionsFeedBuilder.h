@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,19 +38,49 @@ public:
     // The position of the shown row of an id; the last one when it shows twice.
     std::optional<std::size_t> rowOf(std::string_view transactionId) const;
     bool isSelectable(std::string_view transactionId) const;
+    // Lower-cases the loaded rows' texts for the search ahead of the first keystroke (the
+    // page calls it when its search field takes focus); a search does it itself otherwise.
+    void prepareSearch() const;
     std::vector<std::string> selectableIds() const;
 
-    // Feed order: date descending, then creation time descending (missing last), then the
-    // given order. Returns the positions of `rows` in that order.
-    static std::vector<std::uint32_t> feedOrder(const std::vector<const records::BudgetTransaction *> &rows);
-
 private:
+    // What the builds read of a history row, kept side by side while the history only grows,
+    // so that a build over many rows need not visit the records: the date as two numbers that
+    // order as its text does, the amount and creation time, the type as a scope index (0 for
+    // others, 6 for loan payments), whether its category is a system one, and its transfer
+    // flags under the current meta.
+    struct RowFacts
+    {
+        std::uint64_t dateHigh = 0;
+        std::uint64_t dateLow = 0;
+        double amount = 0;
+        double creation = 0;
+        std::uint32_t firstTag = 0; // into m_rowTagNames
+        std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
+        std::uint16_t tagCount = 0;
+        std::uint8_t type = 0;
+        bool isSystemCategory = false;
+        bool hasSplitLines = false; // its categories are its lines'
+        bool hasLongDate = false;
+        bool isTransfer = false;
+        bool isLinked = false;
+    };
+    static_assert(sizeof(RowFacts) == 48);
+    RowFacts factsOf(const records::BudgetTransaction &transaction, bool historyRow = false) const;
+    std::uint32_t categoryKey(std::string_view categoryId) const;
+    RowFacts factsOf(const FeedRow &row) const;
+    // The rows' meta entries that make a row a transfer or linked, by the first eight bytes of
+    // the id; looked up per row instead of the whole meta.
+    const TransactionRowMeta *flaggingMeta(const records::BudgetTransaction &transaction) const;
+    void indexFlaggingMeta(const std::shared_ptr<const TransactionMetaMap> &meta);
+    void refreshFlags(std::span<const records::BudgetTransaction> history);
+    std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
+
     bool appendHistoryPage(const TransactionsFeedInput &input);
     void rebuild();
     void appendRows(const std::vector<FeedRow> &rows);
-    void updateActiveTypes(const TransactionsFeedInput &input, bool grewOnly);
+    void updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly);
     void keepHistoryCaches(const TransactionsFeedInput &input, bool grewOnly);
-    const std::string &haystack(std::uint32_t index) const;
 
     TransactionsFeedInput m_input;
     bool m_hasInput = false;
@@ -57,8 +88,32 @@ private:
     CategoryIndex m_categories;
     std::vector<TransactionTypeScope> m_activeTypes{TransactionTypeScope::All};
     unsigned m_historyTypes = 0;
-    // Lower-cased texts of the history rows for the search, made on the first search.
-    mutable std::vector<std::string> m_haystacks;
+    std::vector<RowFacts> m_facts;
+    // Looked up by views, without making a text per row.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using TextKeys = std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>>;
+    // The category ids the facts refer to, each once.
+    mutable TextKeys m_categoryKeys;
+    // The same by the ids' first eight bytes, checked against the whole id: no hash of the
+    // whole id per row.
+    mutable std::unordered_map<std::uint64_t, std::uint32_t> m_categoryPrefixKeys;
+    mutable std::vector<std::string> m_categoryKeyIds;
+    // The rows' tag names, each name once, and each row's tags as indexes into them.
+    mutable TextKeys m_tagNameKeys;
+    mutable std::vector<std::string> m_tagNames;
+    mutable std::vector<std::uint32_t> m_rowTagNames;
+    std::shared_ptr<const TransactionMetaMap> m_flagMeta;
+    std::unordered_map<std::uint64_t, std::vector<const TransactionRowMeta *>> m_flagIndex;
+    std::vector<std::uint64_t> m_flagFilter = std::vector<std::uint64_t>(1024);
+    // Lower-cased texts of the history rows for the search, side by side in one buffer (each
+    // row's part ends at its end offset, followed by a NUL), made on the first search and kept
+    // while the history only grows.
+    mutable std::string m_haystackText;
+    mutable std::vector<std::uint32_t> m_haystackEnds;
     // Where each history id sits, made when search results need it.
     std::unordered_map<std::string, std::uint32_t> m_historyIndex;
     std::size_t m_historyIndexed = 0;

@@ -51,6 +51,19 @@ bool isBlank(char32_t c)
 
 } // namespace
 
+void appendLowerText(std::string &out, std::string_view text)
+{
+    if (!isAscii(text)) {
+        out += QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+        return;
+    }
+    const std::size_t from = out.size();
+    out.append(text);
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (out[i] >= 'A' && out[i] <= 'Z')
+            out[i] = char(out[i] - 'A' + 'a');
+}
+
 std::string lowerText(std::string_view text)
 {
     if (isAscii(text)) {

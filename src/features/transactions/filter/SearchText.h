@@ -10,6 +10,8 @@ namespace fenlark::transactions {
 
 // The text lower-cased by Unicode's full case mapping (plain ASCII takes a fast path).
 std::string lowerText(std::string_view text);
+// The same, appended to `out`.
+void appendLowerText(std::string &out, std::string_view text);
 // The text without surrounding white space and line breaks, lower-cased: what a list matches.
 std::string preparedSearchText(std::string_view text);
 // The maximal runs of letters and digits (any script) of the lower-cased text, in order; every

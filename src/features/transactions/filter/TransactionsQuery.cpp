@@ -149,7 +149,11 @@ std::vector<std::string_view> TransactionsQuery::categoryIds(const BudgetTransac
 
 TransactionsQuery::RowFlags TransactionsQuery::rowFlags(const BudgetTransaction &transaction, const TransactionMetaMap &meta)
 {
-    const TransactionRowMeta *entry = metaOf(transaction, meta);
+    return rowFlags(transaction, metaOf(transaction, meta));
+}
+
+TransactionsQuery::RowFlags TransactionsQuery::rowFlags(const BudgetTransaction &transaction, const TransactionRowMeta *entry)
+{
     const bool flagged = flaggedTransfer(transaction, entry);
     return {flagged || isTransferType(transaction.type),
             flagged || transaction.linkedTransactionId.has_value() || (entry && entry->linkedTransactionId)};
@@ -172,8 +176,8 @@ bool TransactionsQuery::isExcludedFromInOut(const BudgetTransaction &transaction
 
 bool TransactionsQuery::isExcludedFromInOut(const BudgetTransaction &transaction, bool isLinked)
 {
-    return isLinked || transaction.type == "Transfer" || transaction.type == "Credit Card Payment"
-        || transaction.category.isSystem.value_or(false);
+    return isExcludedFromInOut(isLinked, transaction.type == "Transfer", transaction.type == "Credit Card Payment",
+                               transaction.category.isSystem.value_or(false));
 }
 
 bool TransactionsQuery::matchesFilters(const BudgetTransaction &transaction, TransactionTypeScope type,
@@ -269,18 +273,24 @@ bool TransactionsQuery::matchesSearch(std::string_view search, const BudgetTrans
     return amountMatches(search, transaction.amount);
 }
 
-std::string searchHaystack(const BudgetTransaction &transaction)
+void appendSearchHaystack(std::string &out, const BudgetTransaction &transaction)
 {
-    std::string haystack = lowerText(transaction.description);
+    appendLowerText(out, transaction.description);
     const records::Text &title = transaction.resolvedTitle();
     if (&title != &transaction.description) {
-        haystack.push_back('\0');
-        haystack += lowerText(title);
+        out.push_back('\0');
+        appendLowerText(out, title);
     }
     if (transaction.note && !transaction.note->empty()) {
-        haystack.push_back('\0');
-        haystack += lowerText(*transaction.note);
+        out.push_back('\0');
+        appendLowerText(out, *transaction.note);
     }
+}
+
+std::string searchHaystack(const BudgetTransaction &transaction)
+{
+    std::string haystack;
+    appendSearchHaystack(haystack, transaction);
     return haystack;
 }
 
@@ -306,9 +316,9 @@ PreparedQuery::PreparedQuery(const TransactionsQuery &query, const std::vector<r
     }
 }
 
-bool PreparedQuery::matchesFilters(const BudgetTransaction &transaction, const TransactionMetaMap &meta) const
+bool PreparedQuery::matchesFilters(const BudgetTransaction &transaction, const TransactionMetaMap &meta, bool typeChecked) const
 {
-    return filtersPass(transaction, m_query.type, m_query.filters, m_accountIds, m_categoryIds, m_tagIds, m_startText, m_endText,
+    return filtersPass(transaction, typeChecked ? TransactionTypeScope::All : m_query.type, m_query.filters, m_accountIds, m_categoryIds, m_tagIds, m_startText, m_endText,
                        meta);
 }
 
@@ -320,20 +330,41 @@ bool PreparedQuery::nameMatches(std::string_view name) const
     return found->second;
 }
 
-bool PreparedQuery::matchesSearch(const BudgetTransaction &transaction, std::string_view haystack) const
+bool PreparedQuery::matchesText(std::string_view haystack) const
 {
-    if (m_query.search.empty())
-        return true;
-    if (substringStage(m_query.search, haystack))
-        return true;
-    if (!m_matchingCategoryIds.empty())
-        for (std::string_view id : TransactionsQuery::categoryIds(transaction))
-            if (m_matchingCategoryIds.contains(std::string(id)))
-                return true;
+    return substringStage(m_query.search, haystack);
+}
+
+bool PreparedQuery::categoryNameMatches(std::string_view categoryId) const
+{
+    return !m_matchingCategoryIds.empty() && m_matchingCategoryIds.contains(std::string(categoryId));
+}
+
+bool PreparedQuery::matchesTagNames(const BudgetTransaction &transaction) const
+{
     for (const auto &tag : transaction.tags)
         if (nameMatches(tag.name))
             return true;
-    return amountStage(m_amount, transaction.amount);
+    return false;
+}
+
+bool PreparedQuery::matchesNames(const BudgetTransaction &transaction) const
+{
+    if (!m_matchingCategoryIds.empty())
+        for (std::string_view id : TransactionsQuery::categoryIds(transaction))
+            if (categoryNameMatches(id))
+                return true;
+    return matchesTagNames(transaction);
+}
+
+bool PreparedQuery::matchesAmount(double amount) const
+{
+    return amountStage(m_amount, amount);
+}
+
+bool PreparedQuery::matchesSearch(const BudgetTransaction &transaction, std::string_view haystack) const
+{
+    return m_query.search.empty() || matchesText(haystack) || matchesNames(transaction) || matchesAmount(transaction.amount);
 }
 
 } // namespace fenlark::transactions

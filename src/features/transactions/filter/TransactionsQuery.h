@@ -53,10 +53,16 @@ struct TransactionsQuery
         bool isLinked = false;
     };
     static RowFlags rowFlags(const records::BudgetTransaction &transaction, const TransactionMetaMap &meta);
+    // The same with the transaction's meta entry already found (none when it has none).
+    static RowFlags rowFlags(const records::BudgetTransaction &transaction, const TransactionRowMeta *entry);
     // Rows that stay out of a month's income and outflow: linked rows, transfers and card
     // payments, and rows of a system category.
     static bool isExcludedFromInOut(const records::BudgetTransaction &transaction, const TransactionMetaMap &meta);
     static bool isExcludedFromInOut(const records::BudgetTransaction &transaction, bool isLinked);
+    static constexpr bool isExcludedFromInOut(bool isLinked, bool isTransfer, bool isCardPayment, bool isSystemCategory)
+    {
+        return isLinked || isTransfer || isCardPayment || isSystemCategory;
+    }
     // Type scope, accounts, categories, the row's own tags, inclusive day bounds, transfers only.
     static bool matchesFilters(const records::BudgetTransaction &transaction, TransactionTypeScope type,
                                const TransactionsFilterState &filters, const TransactionMetaMap &meta);
@@ -77,6 +83,7 @@ struct TransactionsQuery
 // The lower-cased description, title and note of a transaction, separated by NUL characters:
 // what the substring stage of a search reads. Lists keep them between keystrokes.
 std::string searchHaystack(const records::BudgetTransaction &transaction);
+void appendSearchHaystack(std::string &out, const records::BudgetTransaction &transaction);
 
 // A query made ready for one pass over many rows: the day bounds formatted, the search tokens
 // and amount parsed, the category names that match found once.
@@ -91,10 +98,28 @@ public:
     const TransactionsQuery &query() const { return m_query; }
     bool hasSearch() const { return !m_query.search.empty(); }
     const std::vector<std::string> &searchTokens() const { return m_tokens; }
+    // Whether any filter besides the type and transfers only reads the record (accounts,
+    // categories, tags, dates).
+    bool readsRecord() const
+    {
+        return !m_accountIds.empty() || !m_categoryIds.empty() || !m_tagIds.empty() || !m_startText.empty() || !m_endText.empty();
+    }
 
-    bool matchesFilters(const records::BudgetTransaction &transaction, const TransactionMetaMap &meta) const;
-    // The search stages of `TransactionsQuery::matchesSearch`, with the row's haystack.
+    // `typeChecked`: the caller has compared the type already.
+    bool matchesFilters(const records::BudgetTransaction &transaction, const TransactionMetaMap &meta, bool typeChecked = false) const;
+    // The search stages of `TransactionsQuery::matchesSearch`, with the row's haystack; and
+    // each stage alone, so that a list can try the cheap ones first.
     bool matchesSearch(const records::BudgetTransaction &transaction, std::string_view haystack) const;
+    bool matchesText(std::string_view haystack) const;
+    // Whether the names stage can match a row at all: some category's name matches, or the
+    // row has tags.
+    bool mayMatchNames(bool rowHasTags) const { return !m_matchingCategoryIds.empty() || rowHasTags; }
+    bool matchesNames(const records::BudgetTransaction &transaction) const;
+    // The two halves of the names stage.
+    bool categoryNameMatches(std::string_view categoryId) const;
+    bool matchesTagNames(const records::BudgetTransaction &transaction) const;
+    bool tagNameMatches(std::string_view name) const { return nameMatches(name); }
+    bool matchesAmount(double amount) const;
 
 private:
     bool nameMatches(std::string_view name) const;

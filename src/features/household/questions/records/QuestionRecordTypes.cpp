@@ -1,7 +1,6 @@
 // The value types the questions move through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/household/questions/records/HouseholdAccessSnapshot.h"
 #include "features/household/questions/records/TransactionQuestion.h"
 
 #include <optional>
@@ -13,6 +12,5 @@ namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(std::vector<TransactionQuestion>)
 FENLARK_RECORD_TYPE(std::optional<TransactionQuestion>)
-FENLARK_RECORD_TYPE(HouseholdAccessSnapshot)
 
 } // namespace fenlark::records

@@ -1,7 +1,7 @@
 // The value types the household moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/household/access/HouseholdAccessSnapshot.h"
+#include "features/household/records/HouseholdAccessSnapshot.h"
 
 using namespace fenlark::household;
 

@@ -1,0 +1,173 @@
+// The transactions feed over 100,000 loaded rows, on one core: a full build, a regroup (the
+// type scope changed), a search keystroke (local matching, p95 over 20 prefixes), and the
+// memory of the rows against their JSON.
+#include "BenchDocuments.h"
+
+#include "backend/records/RecordCodec.h"
+#include "backend/records/TransactionPage.h"
+#include "features/transactions/feed/TransactionsFeedBuilder.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <algorithm>
+#include <chrono>
+
+using namespace fenlark;
+using namespace fenlark::transactions;
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Ledger
+{
+    std::size_t jsonBytes = 0;
+    std::vector<records::BudgetTransaction> history;
+    std::vector<records::BudgetCategory> categories;
+    std::shared_ptr<TransactionMetaMap> meta = std::make_shared<TransactionMetaMap>();
+
+    Ledger()
+    {
+        const std::string json = bench::transactionPageJson(kRows);
+        jsonBytes = json.size();
+        const simdjson::padded_string bytes(json);
+        auto page = records::decode<records::TransactionPage>(simdjson::padded_string_view(bytes));
+        history = std::move(page.value().page);
+        for (const auto &row : history) {
+            if (std::none_of(categories.begin(), categories.end(), [&](const auto &c) { return c.id == row.category.id; }))
+                categories.push_back(row.category);
+        }
+        // The filter store's meta reaches at most 5,000 rows.
+        for (std::size_t i = 0; i < 5000; ++i) {
+            TransactionRowMeta entry;
+            entry.id = history[i * 20].id;
+            entry.isTransfer = i % 50 == 0;
+            meta->emplace(entry.id, entry);
+        }
+    }
+
+    TransactionsFeedInput input() const
+    {
+        TransactionsFeedInput in;
+        in.history = history;
+        in.historyRevision = 1;
+        in.historyRewriteRevision = 1;
+        in.categories = categories;
+        in.meta = meta;
+        in.today = "2024-03-28";
+        return in;
+    }
+};
+
+const Ledger &ledger()
+{
+    static const Ledger instance;
+    return instance;
+}
+
+std::size_t textHeap(const records::Text &text)
+{
+    return text.size() > records::Text::inlineCapacity ? text.size() + 1 : 0;
+}
+
+std::size_t heapOf(const records::BudgetTransaction &t)
+{
+    std::size_t bytes = textHeap(t.id) + textHeap(t.accountId) + textHeap(t.type) + textHeap(t.description) + textHeap(t.date)
+                      + textHeap(t.month) + textHeap(t.account.name) + textHeap(t.account.issuer) + textHeap(t.category.name);
+    for (const auto *text : {&t.displayName, &t.displayNameOverride, &t.note, &t.transferAccountId, &t.linkedTransactionId,
+                             &t.recurringSeriesId, &t.category.color, &t.category.icon, &t.category.categoryGroupId})
+        bytes += *text ? textHeap(**text) : 0;
+    bytes += t.tags.capacity() * sizeof(records::BudgetTag) + t.categoryLines.capacity() * sizeof(records::TransactionCategoryLine);
+    for (const auto &tag : t.tags)
+        bytes += textHeap(tag.name);
+    return bytes;
+}
+
+void BM_FeedBuild(benchmark::State &state)
+{
+    const auto input = ledger().input();
+    for (auto _ : state) {
+        TransactionsFeedBuilder builder;
+        benchmark::DoNotOptimize(builder.refresh(input));
+        state.PauseTiming();
+        builder = TransactionsFeedBuilder();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(kRows);
+}
+BENCHMARK(BM_FeedBuild)->Unit(benchmark::kMillisecond);
+
+void BM_FeedRegroup(benchmark::State &state)
+{
+    auto input = ledger().input();
+    TransactionsFeedBuilder builder;
+    builder.refresh(input);
+    bool income = false;
+    for (auto _ : state) {
+        income = !income;
+        input.query.type = income ? TransactionTypeScope::Expense : TransactionTypeScope::All;
+        benchmark::DoNotOptimize(builder.refresh(input));
+    }
+}
+BENCHMARK(BM_FeedRegroup)->Unit(benchmark::kMillisecond);
+
+// Typing "trader joes groceries" one character at a time: the feed matches the loaded rows at
+// every keystroke. The rows' texts are lower-cased once as the field takes focus (reported
+// apart).
+void BM_SearchKeystroke(benchmark::State &state)
+{
+    const std::string typed = "trader joes groceries";
+    std::vector<double> times;
+    double prepare = 0;
+    for (auto _ : state) {
+        auto input = ledger().input();
+        TransactionsFeedBuilder builder;
+        builder.refresh(input);
+        const auto focused = std::chrono::steady_clock::now();
+        builder.prepareSearch();
+        prepare += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - focused).count();
+        for (std::size_t n = 1; n <= 20; ++n) {
+            input.query.search = typed.substr(0, n);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(builder.refresh(input));
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["keystroke_p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
+    state.counters["keystroke_median_ms"] = times[times.size() / 2];
+    state.counters["focus_prepare_ms"] = prepare / double(state.iterations());
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Bytes held per loaded row (the record and its heap texts and lists) and per row of the feed,
+// against the row's JSON.
+void BM_RowMemory(benchmark::State &state)
+{
+    const Ledger &l = ledger();
+    std::size_t heap = 0;
+    for (auto _ : state) {
+        heap = 0;
+        for (const auto &row : l.history)
+            heap += heapOf(row);
+        benchmark::DoNotOptimize(heap);
+    }
+    TransactionsFeedBuilder builder;
+    builder.refresh(l.input());
+    const double rows = double(l.history.size());
+    const double jsonPerRow = double(l.jsonBytes) / rows;
+    const double recordPerRow = double(sizeof(records::BudgetTransaction)) + double(heap) / rows;
+    const auto &feed = builder.feed();
+    const double feedPerRow = double(feed.rows.capacity() * sizeof(FeedRow) + feed.days.capacity() * sizeof(FeedDay)
+                                     + feed.months.capacity() * sizeof(FeedMonth))
+                            / rows;
+    state.counters["json_bytes_per_row"] = jsonPerRow;
+    state.counters["record_bytes_per_row"] = recordPerRow;
+    state.counters["feed_bytes_per_row"] = feedPerRow;
+    state.counters["record_over_json"] = recordPerRow / jsonPerRow;
+    state.counters["feed_over_json"] = feedPerRow / jsonPerRow;
+}
+BENCHMARK(BM_RowMemory)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "features/transactionforms/TransactionForms.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/LedgerCalls.h"
+#include "features/transactionforms/category/AddCategoryForm.h"
+#include "platform/reactive/Factories.h"
+
+#include <QQmlEngine>
+
+namespace fenlark::transactionforms {
+
+TransactionForms::TransactionForms(backend::FenlarkBackend *facade, QObject *parent)
+    : QObject(parent)
+    , m_facade(facade)
+{
+}
+
+AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QString &lockedType)
+{
+    std::optional<AddCategoryForm::Type> locked;
+    if (lockedType == QStringLiteral("expense"))
+        locked = AddCategoryForm::Type::Expense;
+    else if (lockedType == QStringLiteral("income"))
+        locked = AddCategoryForm::Type::Income;
+
+    QPointer<backend::FenlarkBackend> facade = m_facade;
+    AddCategoryForm::Dependencies dependencies{[facade](const CategoryDraft &draft) {
+        if (!facade)
+            return rx::fail<std::string>(realtime::ClientError::internalError("The backend is not available."));
+        return backend::LedgerCalls(*facade).addCategory(draft.name, draft.type, draft.categoryGroupId, draft.color, draft.icon);
+    }};
+    auto *form = new AddCategoryForm(std::move(dependencies), name, locked);
+    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
+    if (m_facade) {
+        form->setGroups(m_facade->categoryGroups());
+        connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, form,
+                [form, facade] { if (facade) form->setGroups(facade->categoryGroups()); });
+    }
+    return form;
+}
+
+} // namespace fenlark::transactionforms

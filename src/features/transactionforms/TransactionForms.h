@@ -1,0 +1,38 @@
+#pragma once
+
+#include "features/transactionforms/category/AddCategoryForm.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::transactionforms {
+
+// Makes the forms of the transaction and category panels over the session facade; the panels
+// find it among the window's objects. Main thread only.
+class TransactionForms : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered with the window shell")
+
+public:
+    static constexpr const char *kWindowObjectName = "transactionForms";
+
+    explicit TransactionForms(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+
+    // A new-category form starting with `name`, its groups kept current with the facade's; the
+    // caller (QML) owns it. An empty `lockedType` leaves the type free; "expense" or "income"
+    // fixes it.
+    Q_INVOKABLE fenlark::transactionforms::AddCategoryForm *newCategoryForm(const QString &name, const QString &lockedType = {});
+
+private:
+    QPointer<backend::FenlarkBackend> m_facade;
+};
+
+} // namespace fenlark::transactionforms

@@ -1,0 +1,138 @@
+#include "features/transactionforms/editor/EditTransactionSaves.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "platform/realtime/ClientError.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace fenlark::transactionforms::editor {
+
+namespace {
+
+std::string trimmed(const std::string &text)
+{
+    return QString::fromStdString(text).trimmed().toStdString();
+}
+
+std::vector<std::string> tagIdList(const EditTransactionState &state)
+{
+    return {state.selectedTagIds.begin(), state.selectedTagIds.end()};
+}
+
+bool hasAmount(const EditTransactionState &state)
+{
+    return state.amountValue && *state.amountValue > 0;
+}
+
+bool splitInUse(const EditTransactionState &state)
+{
+    return state.isSplitEnabled && !isTransferOrPayment(storedType(state.transaction));
+}
+
+bool containsIgnoringCase(const QString &text, const char *part)
+{
+    return text.contains(QLatin1String(part), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::variant<FocusInstead, backend::TransactionEdit> planRegularSave(EditTransactionState &state)
+{
+    state.attemptedSave = true;
+    if (!hasAmount(state))
+        return FocusInstead{FormField::Amount};
+    std::optional<std::vector<records::TransactionCategoryLine>> lines;
+    if (splitInUse(state)) {
+        auto validated = transactions::split::validate(state.categorySplitLines, signedAmount(state));
+        if (!validated)
+            return FocusInstead{};
+        lines = std::move(*validated);
+    } else if (state.selectedCategoryId.empty()) {
+        return FocusInstead{};
+    }
+    const std::string title = trimmed(state.transactionTitle);
+    if (title.empty())
+        return FocusInstead{FormField::Description};
+
+    backend::TransactionEdit edit;
+    edit.transactionId = state.transaction.id.str();
+    edit.type = std::string(rawValue(state.selectedType));
+    edit.amount = *state.amountValue;
+    if (lines) {
+        edit.categoryId = lines->front().categoryId.str();
+        // A split of one line is sent as its category alone.
+        if (lines->size() >= 2)
+            edit.categoryLines = std::move(*lines);
+    } else {
+        edit.categoryId = state.selectedCategoryId;
+    }
+    if (title != state.transaction.resolvedTitle().view())
+        edit.displayNameOverride = title;
+    edit.note = trimmed(state.note);
+    edit.date = state.transactionDate;
+    edit.tagIds = tagIdList(state);
+    edit.resolveReview = true;
+    state.isSaving = true;
+    state.errorMessage.reset();
+    return edit;
+}
+
+std::optional<std::variant<FocusInstead, backend::BackendArgs>> planTransferSave(EditTransactionState &state)
+{
+    state.attemptedSave = true;
+    if (!isEditableTransfer(state.transaction))
+        return std::nullopt;
+    if (!hasAmount(state))
+        return FocusInstead{FormField::Amount};
+    const std::string title = trimmed(state.transactionTitle);
+    if (title.empty())
+        return FocusInstead{FormField::Description};
+    if (state.selectedSourceAccountId.empty() || state.selectedDestinationAccountId.empty()
+        || state.selectedSourceAccountId == state.selectedDestinationAccountId)
+        return FocusInstead{};
+
+    state.isSaving = true;
+    state.errorMessage.reset();
+    backend::BackendArgs args;
+    args.set("transactionId", state.transaction.id.str())
+        .set("sourceAccountId", state.selectedSourceAccountId)
+        .set("destinationAccountId", state.selectedDestinationAccountId)
+        .set("amount", std::fabs(*state.amountValue))
+        .set("description", title)
+        .set("date", state.transactionDate.toString(QStringLiteral("yyyy-MM-dd")).toStdString())
+        .set("tagIds", tagIdList(state));
+    const std::string note = trimmed(state.note);
+    if (note.empty())
+        args.setNull("note");
+    else
+        args.set("note", note);
+    return args;
+}
+
+std::string saveErrorMessage(const realtime::ClientError &error)
+{
+    if (error.kind == realtime::ClientError::Kind::Function)
+        return backend::userFacingErrorMessage(error, "Try again.");
+    const QString description = QString::fromStdString(error.description());
+    if (description.contains(QLatin1String("ArgumentValidationError"))
+        || description.contains(QLatin1String("Value does not match validator")))
+        return "Check the highlighted fields and try again.";
+    if (containsIgnoringCase(description, "Cannot edit transfer"))
+        return "Transfers and credit card payments can't be edited from this screen.";
+    if (containsIgnoringCase(description, "Category not found"))
+        return "Select a valid category.";
+    if (containsIgnoringCase(description, "expense category"))
+        return "Refunds can only be applied to expense categories.";
+    if (!description.isEmpty())
+        return description.toStdString();
+    return "Try again.";
+}
+
+std::string actionErrorMessage(const realtime::ClientError &error, std::string_view fallback)
+{
+    return backend::userFacingErrorMessage(error, fallback);
+}
+
+} // namespace fenlark::transactionforms::editor

@@ -1,0 +1,118 @@
+#include "ui/controls/AmountFieldLogic.h"
+
+#include "ui/MoneyText.h"
+
+#include <cmath>
+
+namespace fenlark::ui {
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<double> amountOf(const QVariant &value)
+{
+    bool ok = false;
+    const double amount = value.toDouble(&ok);
+    if (!value.isValid() || value.isNull() || !ok || !std::isfinite(amount))
+        return std::nullopt;
+    return amount;
+}
+
+// `text` without a leading currency symbol and the white space after it.
+QStringView withoutSymbol(QStringView text, const QLocale &locale)
+{
+    for (const QString &symbol : {locale.currencySymbol(QLocale::CurrencySymbol), QStringLiteral("$")}) {
+        if (!symbol.isEmpty() && text.startsWith(symbol))
+            return text.mid(symbol.size()).trimmed();
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<double> AmountFieldLogic::parse(QStringView text, const QLocale &locale)
+{
+    const QStringView body = withoutSymbol(text.trimmed(), locale);
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    // Where the fraction starts: the locale's separator, else a plain point when the locale
+    // does not group with one.
+    qsizetype point = decimal.isEmpty() ? -1 : body.lastIndexOf(decimal);
+    qsizetype pointSize = decimal.size();
+    if (point < 0 && group != QStringLiteral(".")) {
+        point = body.lastIndexOf(u'.');
+        pointSize = 1;
+    }
+    const QStringView whole = point < 0 ? body : body.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : body.mid(point + pointSize);
+    if (fraction.size() > 2 || (whole.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+
+    long long units = 0;
+    int digits = 0;
+    // Grouped input: every separator followed by exactly three digits, the first group 1-3.
+    qsizetype sinceSeparator = -1;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const QChar c = whole[i];
+        if (isAsciiDigit(c)) {
+            if (++digits > kMaxWholeDigits)
+                return std::nullopt;
+            units = units * 10 + (c.unicode() - u'0');
+            if (sinceSeparator >= 0)
+                ++sinceSeparator;
+            continue;
+        }
+        const bool isGroup = !group.isEmpty() && whole.mid(i).startsWith(group);
+        const bool firstGroupFits = sinceSeparator >= 0 ? sinceSeparator == 3 : (digits >= 1 && digits <= 3);
+        if (!isGroup || !firstGroupFits)
+            return std::nullopt;
+        sinceSeparator = 0;
+        i += group.size() - 1;
+    }
+    if (sinceSeparator >= 0 && sinceSeparator != 3)
+        return std::nullopt;
+    for (QChar c : fraction)
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+
+    long long cents = units * 100;
+    if (!fraction.isEmpty())
+        cents += (fraction[0].unicode() - u'0') * 10 + (fraction.size() > 1 ? fraction[1].unicode() - u'0' : 0);
+    return double(cents) / 100.0;
+}
+
+QString AmountFieldLogic::currencyText(std::optional<double> amount)
+{
+    return amount ? MoneyText::full(*amount) : QString();
+}
+
+QString AmountFieldLogic::editingText(std::optional<double> amount, const QLocale &locale)
+{
+    if (!amount)
+        return {};
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(*amount, 'f', 2);
+}
+
+QVariant AmountFieldLogic::amountFromText(const QString &text)
+{
+    const std::optional<double> amount = parse(text);
+    return amount ? QVariant(*amount) : QVariant();
+}
+
+QString AmountFieldLogic::displayText(const QVariant &amount)
+{
+    return currencyText(amountOf(amount));
+}
+
+QString AmountFieldLogic::textForEditing(const QVariant &amount)
+{
+    return editingText(amountOf(amount));
+}
+
+} // namespace fenlark::ui

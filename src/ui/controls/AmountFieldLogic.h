@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace fenlark::ui {
+
+// What the amount field decides: reading typed text as a money amount of our own rules (never
+// the C library's, which takes "inf", "nan", exponents and hex), and the locale's currency text
+// it shows while not being edited.
+class AmountFieldLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Twelve whole digits: far above any amount a household records, far below where a double
+    // stops holding cents exactly.
+    static constexpr int kMaxWholeDigits = 12;
+
+    using QObject::QObject;
+
+    // A finite amount of at most two decimals, never negative. Accepted: digits with the locale's
+    // (or a plain) decimal separator, the locale's grouping in groups of three, the locale's
+    // currency symbol or "$" in front, white space around. Anything else, signs and exponents
+    // among them, gives none.
+    static std::optional<double> parse(QStringView text, const QLocale &locale = QLocale());
+    // The amount in the locale's currency style ("$1,234.50"); empty for none.
+    static QString currencyText(std::optional<double> amount);
+    // What the field holds when editing starts: plain digits with the locale's decimal separator
+    // and no grouping ("1234.5" reads "1234.50"); empty for none.
+    static QString editingText(std::optional<double> amount, const QLocale &locale = QLocale());
+
+    // QML forms: a number, or undefined when the text does not read.
+    Q_INVOKABLE static QVariant amountFromText(const QString &text);
+    Q_INVOKABLE static QString displayText(const QVariant &amount);
+    Q_INVOKABLE static QString textForEditing(const QVariant &amount);
+};
+
+} // namespace fenlark::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "backend/records/BudgetAccount.h"
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetTransaction.h"
+#include "backend/records/RecordType.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fenlark::transactionforms::testing {
+
+inline records::BudgetTransaction transaction(const char *type, double amount)
+{
+    records::BudgetTransaction t;
+    t.id = "t1";
+    t.accountId = "acc-a";
+    t.type = type;
+    t.amount = amount;
+    t.description = "Corner Market";
+    t.date = "2026-03-14";
+    t.month = "2026-03";
+    t.category.id = "groceries";
+    t.category.name = "Groceries";
+    t.category.type = "Expense";
+    return t;
+}
+
+inline records::BudgetCategory category(const char *id, const char *type, bool active = true,
+                                        std::optional<bool> system = std::nullopt)
+{
+    records::BudgetCategory c;
+    c.id = id;
+    c.name = id;
+    c.type = type;
+    c.isActive = active;
+    c.isSystem = system;
+    return c;
+}
+
+inline records::BudgetAccount account(const char *id, const char *name, const char *type = "Checking")
+{
+    records::BudgetAccount a;
+    a.id = id;
+    a.name = name;
+    a.type = type;
+    return a;
+}
+
+template<class T>
+std::optional<T> decoded(std::string_view json)
+{
+    std::string error;
+    const records::AnyValue value = records::recordType<T>().decode(json, false, error);
+    if (!value)
+        return std::nullopt;
+    return records::takeValue<T>(value);
+}
+
+} // namespace fenlark::transactionforms::testing

@@ -644,6 +644,20 @@ void TransactionsPageModel::closeAddCategory()
     Q_EMIT panelsChanged();
 }
 
+void TransactionsPageModel::completeNewCategory(const QString &categoryId)
+{
+    if (!m_addCategory)
+        return;
+    const AddCategoryRequest request = *m_addCategory;
+    closeAddCategory();
+    if (!request.rowId) {
+        if (!m_selected.empty())
+            chooseBulkCategory(categoryId.toStdString());
+        return;
+    }
+    assignCategory(*request.rowId, categoryId.toStdString());
+}
+
 void TransactionsPageModel::setDark(bool dark)
 {
     if (dark == m_isDark)

@@ -270,6 +270,9 @@ public:
     // A picker's new-category entry: the form for a row (its id) or for the bulk bar (none).
     void requestNewCategory(const QString &prefill, std::optional<std::string> rowId);
     Q_INVOKABLE void closeAddCategory();
+    // The form made the category: the bar takes it while rows are selected; the row it was for
+    // takes it while the feed still shows that row.
+    Q_INVOKABLE void completeNewCategory(const QString &categoryId);
     TransactionsCsvSaver *csvSaver() const { return m_csvSaver; }
 
     bool isDark() const { return m_isDark; }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import Fenlark.Ui
 import Fenlark.Shell
+import Fenlark.TransactionForms
 import Fenlark.Transactions
 
 // The ledger as the signed-in window shows it: the page over the household's stores, its
@@ -42,14 +43,18 @@ Item {
         onDismissed: root.model.isDateSheetShown = false
 
         DateRangeFilterSheet {
+            anchors.fill: parent
             range: root.model.dateRange
             onDismiss: datePanel.close()
         }
     }
 
-    // The new-category form comes with the forms; until then the panel says what it is for.
+    // The new-category form of the transaction forms, started with the picker's text; where the
+    // forms are not registered the panel only says what it is for.
     PageSidePanel {
         id: categoryPanel
+
+        readonly property TransactionForms forms: root.shell.windowObject("transactionForms") as TransactionForms
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -58,11 +63,37 @@ Item {
         panelWidth: LedgerMetrics.categoryPanelWidth
         isPresented: root.model.isAddCategoryShown
         onDismissed: root.model.closeAddCategory()
+        onIsPresentedChanged: {
+            if (isPresented && forms)
+                _private.categoryForm = forms.newCategoryForm(root.model.addCategoryPrefill);
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: _private.categoryForm !== null
+
+            sourceComponent: AddCategoryView {
+                form: _private.categoryForm // qmllint disable unqualified
+            }
+        }
 
         PlaceholderPanel {
+            anchors.fill: parent
             objectName: "transactionsNewCategoryPanel"
-            title: root.model.addCategoryPrefill === "" ? qsTr("New Category") : root.model.addCategoryPrefill
+            visible: categoryPanel.forms === null
+            title: qsTr("New Category")
             onCloseRequested: categoryPanel.close()
+        }
+    }
+
+    Connections {
+        target: _private.categoryForm
+
+        function onSaved(categoryId: string): void {
+            root.model.completeNewCategory(categoryId);
+        }
+        function onCancelled(): void {
+            categoryPanel.close();
         }
     }
 
@@ -114,6 +145,7 @@ Item {
         id: _private
 
         property CategoryPickerModel picker: null
+        property AddCategoryForm categoryForm: null
         property string pickerRowId: ""
 
         function present(anchor: ScreenAnchor): void {

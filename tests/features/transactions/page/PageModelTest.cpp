@@ -449,6 +449,42 @@ TEST(PageModelTest, AMatchedCategoryScopesTheFilterAndLetsGo)
     EXPECT_TRUE(page.model->filter().categoryIds.empty());
 }
 
+// A category made from a picker goes where the picker was asked from: the bar while rows are
+// selected, the row while the feed still shows it.
+TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
+{
+    Page page;
+    page.rows = {row("a"), row("b")};
+    page.model->refreshFeed();
+    QObject owner;
+    page.model->makeBulkPicker(&owner)->requestNewCategory();
+    EXPECT_TRUE(page.model->isAddCategoryShown());
+    page.model->completeNewCategory(QStringLiteral("pets"));
+    EXPECT_FALSE(page.model->isAddCategoryShown());
+    EXPECT_FALSE(page.model->bulkCategory()); // nothing was selected
+
+    page.model->toggleBulkMode();
+    page.model->rowClicked(QStringLiteral("a"));
+    page.model->makeBulkPicker(&owner)->requestNewCategory();
+    page.model->completeNewCategory(QStringLiteral("rent"));
+    EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "rent");
+    page.model->toggleBulkMode();
+
+    CategoryPickerModel *rowPicker = page.model->makeRowPicker(QStringLiteral("b"), &owner);
+    rowPicker->setSearch(QStringLiteral("Pets"));
+    ASSERT_TRUE(rowPicker->submitSearch());
+    EXPECT_EQ(page.model->addCategoryPrefill().toStdString(), "Pets");
+    page.model->completeNewCategory(QStringLiteral("pets"));
+    ASSERT_EQ(page.actions.rowUpdates.size(), 1u);
+    EXPECT_EQ(page.actions.rowUpdates.front(), (std::pair<std::string, std::string>{"b", "pets"}));
+
+    page.model->makeRowPicker(QStringLiteral("b"), &owner)->requestNewCategory();
+    page.rows = {row("a")}; // the row left the feed meanwhile
+    page.model->refreshFeed();
+    page.model->completeNewCategory(QStringLiteral("pets"));
+    EXPECT_EQ(page.actions.rowUpdates.size(), 1u);
+}
+
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)
 {
     Page page;

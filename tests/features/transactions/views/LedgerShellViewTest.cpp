@@ -2,6 +2,7 @@
 // transactions section drawn in the window shell with its header controls (PNG left in the build
 // folder), a row's category chip opening the picker in the app's dropdown, and bulk mode's bar
 // coming up once a row is chosen.
+#include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactions/TransactionsFeature.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -12,6 +13,7 @@
 #include "support/QuickViewWindow.h"
 
 #include <QQmlEngine>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,16 +31,22 @@ protected:
         ASSERT_TRUE(start());
         ASSERT_TRUE(signIn());
         facade->subscribeToData(false);
-        registerTransactions(features);
+        features = std::make_unique<shell::FeatureRegistry>(shell::FeatureRegistry::Services{facade.get()});
+        transactionforms::registerTransactionForms(*features);
+        registerTransactions(*features);
         shell::AuthenticatedShell::Dependencies d;
         d.backend = facade.get();
-        d.features = &features;
+        d.features = features.get();
         shell = std::make_unique<shell::AuthenticatedShell>(std::move(d));
         shell->selectText(QStringLiteral("transactions"));
     }
-    void TearDown() override { shell.reset(); }
+    void TearDown() override
+    {
+        shell.reset();
+        features.reset();
+    }
 
-    shell::FeatureRegistry features;
+    std::unique_ptr<shell::FeatureRegistry> features;
     std::unique_ptr<shell::AuthenticatedShell> shell;
 };
 
@@ -61,6 +69,28 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     EXPECT_TRUE(fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("transactionCategoryPicker")));
     window.click(chip); // a second click on the same chip closes its picker
     EXPECT_TRUE(waitFor([&] { return !presenter->openAnchor(); }));
+
+    // The picker's new-category entry opens the forms' new-category form beside the page.
+    window.click(chip);
+    ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
+    QQuickItem *create = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("categoryPickerCreate"),
+                                                    fenlark::testing::ItemSearch::Shown);
+    ASSERT_TRUE(create);
+    const QPointF centre = create->mapToScene(QPointF(create->width() / 2, create->height() / 2));
+    QTest::mouseClick(presenter->panel(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *form = window.find(QStringLiteral("addCategoryView"));
+        // Drawn once the panel has slid fully in beside the page.
+        return form && form->width() > 0 && form->mapToScene(QPointF(0, 0)).x() + form->width() <= window.window.width() + 0.5
+            && form->mapToScene(QPointF(0, 0)).x() <= window.window.width() - form->width() + 0.5;
+    }));
+    // The page gives way to the panel.
+    QQuickItem *pageItem = window.find(QStringLiteral("transactions.page"));
+    QQuickItem *form = window.find(QStringLiteral("addCategoryView"));
+    ASSERT_TRUE(waitFor([&] {
+        return pageItem->mapToScene(QPointF(pageItem->width(), 0)).x() <= form->mapToScene(QPointF(0, 0)).x() + 0.5;
+    }));
+    EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-new-category-1280-light.png")));
 
     window.click(window.find(QStringLiteral("transactionsBulkToggle")));
     window.click(window.find(QStringLiteral("transactionCategoryChip")));

@@ -1,8 +1,8 @@
 #include "features/transactionforms/add/AddTransactionState.h"
 
-#include "backend/calls/BackendErrorText.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
+#include "features/transactionforms/SaveErrorText.h"
 #include "features/transactionforms/editor/EditTransactionState.h"
 #include "platform/realtime/ClientError.h"
 
@@ -247,18 +247,7 @@ std::variant<FocusInstead, SetupMissing, backend::BackendArgs> planSubmit(AddTra
 
 std::string addTransactionErrorMessage(const realtime::ClientError &error)
 {
-    if (error.kind == realtime::ClientError::Kind::Function)
-        return backend::userFacingErrorMessage(error, "Try again.");
-    const QString description = QString::fromStdString(error.description());
-    if (description.contains(QLatin1String("ArgumentValidationError"))
-        || description.contains(QLatin1String("Value does not match validator")))
-        return "Check the highlighted fields and try again.";
-    for (const auto &[part, text] : {std::pair{"Account not found", "Select a valid account."},
-                                     std::pair{"Category not found", "Select a valid category."},
-                                     std::pair{"expense category", "Refunds can only be applied to expense categories."}})
-        if (description.contains(QLatin1String(part), Qt::CaseInsensitive))
-            return text;
-    return description.isEmpty() ? "Try again." : description.toStdString();
+    return saveErrorText(error, SaveForm::NewTransaction);
 }
 
 } // namespace fenlark::transactionforms::add

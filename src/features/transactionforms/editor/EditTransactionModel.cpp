@@ -252,14 +252,15 @@ void EditTransactionModel::deleteTransaction()
                    }));
 }
 
-void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, std::string name)
+void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, std::string name,
+                                             std::optional<backend::BackendArgs> arguments)
 {
     if (m_state.*busy || m_state.isSaving || m_state.isDeleting || !m_backend)
         return;
     m_state.*busy = true;
     m_state.errorMessage.reset();
     changed();
-    auto args = backend::BackendArgs().set("transactionId", m_state.transaction.id.str());
+    auto args = arguments ? std::move(*arguments) : backend::BackendArgs().set("transactionId", m_state.transaction.id.str());
     m_work.add(backend::callsOf(m_backend)->mutation(std::move(name), std::move(args)).subscribe({}, [this, busy](rx::Completion<ClientError> completion) {
         m_state.*busy = false;
         if (completion.isFailure())
@@ -284,22 +285,10 @@ void EditTransactionModel::linkTransfer()
 {
     const auto choice = editor::effectiveLinkChoice(m_state);
     const std::string accountId = editor::counterpartAccountId(m_state);
-    if (!choice || accountId.empty() || m_state.isLinkingTransfer || m_state.isSaving || m_state.isDeleting || !m_backend)
+    if (!choice || accountId.empty())
         return;
-    m_state.isLinkingTransfer = true;
-    m_state.errorMessage.reset();
-    changed();
-    m_work.add(backend::callsOf(m_backend)
-                   ->mutation("transferMatch:linkTransferToAccount",
-                              editor::linkArguments(m_state.transaction.id.str(), accountId, *choice))
-                   .subscribe({}, [this](rx::Completion<ClientError> completion) {
-                       m_state.isLinkingTransfer = false;
-                       if (completion.isFailure())
-                           m_state.errorMessage = editor::actionErrorMessage(completion.error());
-                       changed();
-                       if (!completion.isFailure())
-                           finishTransferChange();
-                   }));
+    runTransferChange(&EditTransactionState::isLinkingTransfer, "transferMatch:linkTransferToAccount",
+                      editor::linkArguments(m_state.transaction.id.str(), accountId, *choice));
 }
 
 void EditTransactionModel::finishTransferChange()

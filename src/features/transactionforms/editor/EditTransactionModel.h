@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/BackendArgs.h"
 #include "features/transactionforms/editor/EditTransactionState.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
@@ -70,7 +71,9 @@ private:
     void loadTransferLinkOptions();
     void applySeriesCategory(const records::RecurringLinkTransactionResult &result);
     void finishTransferChange();
-    void runTransferChange(bool EditTransactionState::*busy, std::string name);
+    // Marks, pairs or unmarks: the transaction's id alone unless other arguments are given.
+    void runTransferChange(bool EditTransactionState::*busy, std::string name,
+                           std::optional<backend::BackendArgs> arguments = std::nullopt);
     void changed();
 
     backend::FenlarkBackend *m_backend = nullptr;

@@ -1,6 +1,7 @@
 #include "features/transactionforms/editor/EditTransactionSaves.h"
 
 #include "backend/calls/BackendErrorText.h"
+#include "features/transactionforms/SaveErrorText.h"
 #include "platform/realtime/ClientError.h"
 
 #include <QString>
@@ -29,11 +30,6 @@ bool hasAmount(const EditTransactionState &state)
 bool splitInUse(const EditTransactionState &state)
 {
     return state.isSplitEnabled && !isTransferOrPayment(storedType(state.transaction));
-}
-
-bool containsIgnoringCase(const QString &text, const char *part)
-{
-    return text.contains(QLatin1String(part), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -113,21 +109,7 @@ std::optional<std::variant<FocusInstead, backend::BackendArgs>> planTransferSave
 
 std::string saveErrorMessage(const realtime::ClientError &error)
 {
-    if (error.kind == realtime::ClientError::Kind::Function)
-        return backend::userFacingErrorMessage(error, "Try again.");
-    const QString description = QString::fromStdString(error.description());
-    if (description.contains(QLatin1String("ArgumentValidationError"))
-        || description.contains(QLatin1String("Value does not match validator")))
-        return "Check the highlighted fields and try again.";
-    if (containsIgnoringCase(description, "Cannot edit transfer"))
-        return "Transfers and credit card payments can't be edited from this screen.";
-    if (containsIgnoringCase(description, "Category not found"))
-        return "Select a valid category.";
-    if (containsIgnoringCase(description, "expense category"))
-        return "Refunds can only be applied to expense categories.";
-    if (!description.isEmpty())
-        return description.toStdString();
-    return "Try again.";
+    return saveErrorText(error, SaveForm::Editor);
 }
 
 std::string actionErrorMessage(const realtime::ClientError &error, std::string_view fallback)

@@ -23,6 +23,7 @@
 #include "features/savings/SavingsFeature.h"
 #include "features/settings/SettingsFeature.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
+#include "features/transactions/TransactionsFeature.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
@@ -179,6 +180,7 @@ bool FenlarkApp::start()
     dashboard::registerDashboard(*m_features);
     bankconnections::registerBankConnections(*m_features);
     transactionforms::registerTransactionForms(*m_features);
+    transactions::registerTransactions(*m_features);
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
                                        const std::optional<QString> &organizationId) { hook(userId, organizationId); });

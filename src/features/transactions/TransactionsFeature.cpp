@@ -1,0 +1,15 @@
+#include "features/transactions/TransactionsFeature.h"
+
+#include "features/transactions/filter/TransactionsFilterStoreDescriptor.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::transactions {
+
+void registerTransactions(shell::FeatureRegistry &registry)
+{
+    registry.addPageStore(transactionsFilterStoreDescriptor());
+    registry.addPage(QStringLiteral("transactions"),
+                     QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Transactions/TransactionsShellPage.qml")));
+}
+
+} // namespace fenlark::transactions

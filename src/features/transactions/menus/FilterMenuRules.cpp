@@ -1,0 +1,85 @@
+#include "features/transactions/menus/FilterMenuRules.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::transactions::menus {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TransactionsFilterMenu", text);
+}
+
+bool isBlankButNotBreak(QChar c)
+{
+    return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar(0x2028) && c != QChar(0x2029);
+}
+
+QString trimmedKeepingBreaks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankButNotBreak(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlankButNotBreak(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+std::vector<FilterOption> filteredOptions(const std::vector<FilterOption> &options, const QString &search)
+{
+    const QString needle = trimmedKeepingBreaks(search);
+    if (needle.isEmpty())
+        return options;
+    std::vector<FilterOption> result;
+    for (const FilterOption &option : options)
+        if (option.name.contains(needle, Qt::CaseInsensitive))
+            result.push_back(option);
+    return result;
+}
+
+QString checklistEmptyText(const QString &emptyText, bool hasOptions)
+{
+    return emptyText + (hasOptions ? tr(" found") : tr(" available"));
+}
+
+ListHeight checklistHeight(int rowCount, double panelMaxHeight, double headerHeight, double footerHeight)
+{
+    const double available = std::floor(panelMaxHeight - headerHeight - footerHeight - 8);
+    const double limit = std::isnan(available) ? 256.0 : std::clamp(available, 64.0, 256.0);
+    const double natural = rowCount * kCheckRowHeight;
+    if (natural > limit)
+        return {limit, true};
+    return {natural, false};
+}
+
+QString typeScopeLabel(const QString &rawValue)
+{
+    if (rawValue == QLatin1String("Transfer"))
+        return tr("Internal transfer");
+    if (rawValue == QLatin1String("Income") || rawValue == QLatin1String("Expense")
+        || rawValue == QLatin1String("Refund/Return") || rawValue == QLatin1String("Credit Card Payment"))
+        return QCoreApplication::translate("TransactionsFilterMenu", rawValue.toUtf8().constData());
+    return tr("All");
+}
+
+QString dayLabel(const QDate &date, const QDate &today)
+{
+    const QLocale locale;
+    return locale.toString(date, date.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+}
+
+QString dateRangeLabel(const QDate &start, const QDate &end, const QDate &today)
+{
+    const QString endText = end == today ? tr("Today") : dayLabel(end, today);
+    return dayLabel(start, today) + QStringLiteral(" - ") + endText;
+}
+
+} // namespace fenlark::transactions::menus

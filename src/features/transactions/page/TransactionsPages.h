@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+namespace fenlark::navigation {
+class SectionNavigator;
+}
+namespace fenlark::shell {
+class AuthenticatedShell;
+class SessionPageStores;
+class SlideOverPresenter;
+}
+
+namespace fenlark::transactions {
+
+class TransactionsPageModel;
+
+// What a ledger page is made over; any part may be absent.
+struct LedgerPageContext
+{
+    backend::FenlarkBackend *facade = nullptr;
+    QObject *sessionStore = nullptr; // the household's filter store; none: the page makes one
+    shell::SlideOverPresenter *slideOver = nullptr;
+    navigation::SectionNavigator *navigator = nullptr;
+};
+
+// The page's model wired to the facade's history, search and categories, the filter store,
+// the links and searches the navigator holds for it, and the side panels. Owned by `owner`.
+TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject *owner);
+
+// Makes the ledger page's model from what the window shell gives every page, wired to the
+// facade's history, search and categories.
+class TransactionsPages : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_MOC_INCLUDE("features/transactions/page/TransactionsPageModel.h")
+    Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
+    Q_MOC_INCLUDE("shell/SessionPageStores.h")
+
+public:
+    explicit TransactionsPages(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    // Owned by `owner` (the page); null without a shell or stores.
+    Q_INVOKABLE fenlark::transactions::TransactionsPageModel *make(fenlark::shell::AuthenticatedShell *shell,
+                                                                 fenlark::shell::SessionPageStores *stores,
+                                                                 QObject *owner) const;
+};
+
+} // namespace fenlark::transactions

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+
+// A category pill of a row; as a badge (one of a split row's pills) it is smaller and stops at
+// its widest, the name cut at the end. `pill`: name, icon, text, fill, border and dot colours.
+Rectangle {
+    id: root
+
+    required property var pill
+    property bool isBadge: false
+
+    readonly property real glyphSize: isBadge ? LedgerMetrics.badgeGlyph : LedgerMetrics.chipGlyph
+
+    readonly property real naturalWidth: glyphSize + content.spacing + name.implicitWidth + 2 * LedgerMetrics.chipPaddingH
+
+    implicitWidth: isBadge ? Math.min(naturalWidth, LedgerMetrics.badgeMaxWidth) : naturalWidth
+    implicitHeight: content.implicitHeight + 2 * LedgerMetrics.chipPaddingV
+    radius: height / 2
+    color: root.pill.fill
+    border.width: Kit.hairlineWidth
+    border.color: root.pill.border
+
+    Row {
+        id: content
+
+        x: LedgerMetrics.chipPaddingH
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: root.isBadge ? LedgerMetrics.badgeSpacing : LedgerMetrics.chipSpacing
+
+        CategoryGlyph {
+            anchors.verticalCenter: parent.verticalCenter
+            icon: root.pill.icon
+            dot: root.pill.dot
+            size: root.glyphSize
+        }
+
+        Text {
+            id: name
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - 2 * LedgerMetrics.chipPaddingH - root.glyphSize - content.spacing)
+            text: root.pill.name
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            color: root.pill.text
+            font: Theme.manrope(root.isBadge ? LedgerMetrics.badgeNameSize : LedgerMetrics.chipNameSize, Font.Medium)
+        }
+    }
+}

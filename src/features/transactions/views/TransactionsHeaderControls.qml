@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Transactions
+
+// The page's controls in the window's header: download, the bulk toggle and the search field.
+Row {
+    id: root
+
+    required property TransactionsPageModel model
+
+    signal download()
+
+    spacing: LedgerMetrics.headerSpacing
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: LedgerMetrics.headerButtonSpacing
+
+        T.AbstractButton {
+            id: download
+
+            objectName: "transactionsDownload"
+            hoverEnabled: true
+            implicitWidth: LedgerMetrics.headerDownloadSize
+            implicitHeight: LedgerMetrics.headerDownloadSize
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Download transactions")
+            Controls.ToolTip.visible: hovered
+            Controls.ToolTip.text: qsTr("Download loaded transactions")
+            onClicked: root.download()
+
+            contentItem: Item {
+                LucideIcon {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: download.hovered ? -1 : 0
+                    name: "download"
+                    size: LedgerMetrics.headerIcon
+                    color: download.hovered ? Theme.textPrimary : Theme.textSecondary
+
+                    Behavior on anchors.verticalCenterOffset {
+                        NumberAnimation {
+                            duration: LedgerMetrics.headerHoverDuration
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                }
+            }
+        }
+
+        T.AbstractButton {
+            id: bulkToggle
+
+            objectName: "transactionsBulkToggle"
+            hoverEnabled: true
+            leftPadding: LedgerMetrics.headerButtonPaddingH
+            rightPadding: LedgerMetrics.headerButtonPaddingH
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: LedgerMetrics.headerDownloadSize
+            text: root.model.bulkToggleTitle
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: root.model.toggleBulkMode()
+
+            background: Rectangle {
+                radius: LedgerMetrics.barButtonRadius
+                color: root.model.isBulkMode ? Theme.desktop.highlightFill : (bulkToggle.hovered ? Theme.cardFill : "transparent")
+            }
+
+            contentItem: Row {
+                spacing: LedgerMetrics.chipSpacing
+
+                LucideIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "list-checks"
+                    size: LedgerMetrics.rowQuestionIcon
+                    color: root.model.isBulkMode || bulkToggle.hovered ? Theme.textPrimary : Theme.textSecondary
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: bulkToggle.text
+                    textFormat: Text.PlainText
+                    color: root.model.isBulkMode || bulkToggle.hovered ? Theme.textPrimary : Theme.textSecondary
+                    font: Theme.tracked(Theme.manrope(LedgerMetrics.chipNameSize, Font.DemiBold), LedgerMetrics.headerTracking)
+                }
+            }
+        }
+    }
+
+    WebSearchField {
+        objectName: "transactionsSearch"
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.model.searchFieldWidth
+        prompt: qsTr("Search transactions...")
+        text: root.model.searchText
+        onTextChanged: root.model.searchText = text
+
+        FilterMenuButton {
+            anchors.verticalCenter: parent.verticalCenter
+            menu: root.model.filterMenu
+        }
+    }
+}

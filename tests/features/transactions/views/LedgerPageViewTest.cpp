@@ -1,0 +1,288 @@
+#include "features/transactions/LedgerRows.h"
+
+#include "backend/records/BudgetTag.h"
+#include "features/transactions/feed/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/menus/FilterMenuModel.h"
+#include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/TransactionsPageModel.h"
+#include "features/transactions/views/CategoryPickerModel.h"
+
+#include "support/QuickViewWindow.h"
+#include "ui/controls/DropdownPresenter.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlEngine>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::transactions {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+using transactions::testing::category;
+using transactions::testing::row;
+using transactions::testing::tag;
+
+std::vector<records::BudgetTransaction> sampleHistory()
+{
+    auto tagged = row("t1", "2026-12-17", -84.12);
+    tagged.description = "Whole Foods Market";
+    tagged.tags = {tag("family", "Family"), tag("weekly", "Weekly shop"), tag("bulk", "Bulk"), tag("kids", "Kids")};
+    auto pending = row("t2", "2026-12-17", -4.5);
+    pending.description = "Coffee Shop";
+    pending.isPending = true;
+    auto pay = row("t3", "2026-12-17", 2400, "Income");
+    pay.description = "Payroll";
+    pay.category = category("cat_salary", "Salary", "#2563EB");
+    auto split = row("t4", "2026-12-15", -212.4);
+    split.description = "Costco";
+    split.isCategorySplit = true;
+    split.categoryLines.resize(2);
+    split.categoryLines[0].categoryId = "cat_food";
+    split.categoryLines[0].amount = -150;
+    split.categoryLines[1].categoryId = "cat_home";
+    split.categoryLines[1].amount = -62.4;
+    auto transfer = row("t5", "2026-12-15", -500, "Transfer");
+    transfer.description = "Transfer to Savings";
+    transfer.category = category("cat_transfer", "Transfer", "#64748B");
+    auto rent = row("t6", "2026-11-30", -1850);
+    rent.description = "Rent";
+    rent.category = category("cat_home", "Home", "#EA580C");
+    return {tagged, pending, pay, split, transfer, rent};
+}
+
+// A page over a history held here, built by the real feed builder and list model.
+struct Scene
+{
+    Scene(std::vector<records::BudgetTransaction> rows, TransactionsPageModel::Surround around)
+        : history(std::move(rows))
+        , surround(around)
+        , feedModel(&builder)
+    {
+        TransactionsPageModel::Dependencies deps;
+        deps.feedSource = &feedModel;
+        deps.refreshFeed = [this] {
+            TransactionsFeedInput input;
+            input.history = history;
+            input.historyRevision = 1;
+            input.historyRewriteRevision = 1;
+            input.categories = {category("cat_food", "Groceries", "#16A34A"), category("cat_home", "Home", "#EA580C"),
+                                category("cat_salary", "Salary", "#2563EB")};
+            input.query.search = model ? model->searchText().trimmed().toLower().toStdString() : std::string();
+            input.today = "2026-12-17";
+            feedModel.apply(builder.refresh(std::move(input)));
+            const TransactionsFeed &feed = builder.feed();
+            return FeedFacts{feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
+        };
+        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
+            const auto index = builder.rowOf(id);
+            if (!index)
+                return std::nullopt;
+            const FeedRow &feedRow = builder.feed().rows[*index];
+            return RowFacts{builder.transaction(feedRow).type.str(), "cat_food", feedRow.isTransfer, feedRow.isLinked, false, true};
+        };
+        deps.selectableIds = [this] { return builder.selectableIds(); };
+        deps.surround = [this] { return surround; };
+        deps.setDark = [this](bool dark) { feedModel.setDark(dark); };
+        model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model->setDark(QuickViewEnvironment::get().theme.dark());
+        model->refreshFeed();
+    }
+
+    std::vector<records::BudgetTransaction> history;
+    TransactionsPageModel::Surround surround;
+    TransactionsFeedBuilder builder;
+    TransactionsFeedModel feedModel;
+    std::unique_ptr<TransactionsPageModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TransactionsPageModel::Surround loadedSurround()
+{
+    TransactionsPageModel::Surround s;
+    s.historyIsEmpty = false;
+    return s;
+}
+
+class LedgerPageViewTest : public ::testing::TestWithParam<std::tuple<int, const char *>>
+{
+protected:
+    void SetUp() override { QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(std::get<1>(GetParam()))); }
+    void TearDown() override { QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light")); }
+
+    QString name(const char *scene) const
+    {
+        return QStringLiteral("transactions-page-%1-%2-%3.png")
+            .arg(QString::fromLatin1(scene))
+            .arg(std::get<0>(GetParam()))
+            .arg(QString::fromLatin1(std::get<1>(GetParam())));
+    }
+    std::unique_ptr<QuickViewWindow> show(TransactionsPageModel &model)
+    {
+        const int width = std::get<0>(GetParam());
+        return std::make_unique<QuickViewWindow>("import Fenlark.Transactions\nTransactionsPage {}\n",
+                                                 QVariantMap{{QStringLiteral("model"), QVariant::fromValue(&model)}},
+                                                 QSize(width, 820), QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    }
+};
+
+// In bulk mode a click on a row's title selects it and brings up the bar; the bar's toggle
+// selects every row the feed offers.
+TEST_P(LedgerPageViewTest, FeedAndBulkBar)
+{
+    Scene scene(sampleHistory(), loadedSurround());
+    auto window = show(*scene.model);
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window->save(name("feed")));
+
+    scene.model->toggleBulkMode();
+    scene.model->titleClicked(QStringLiteral("t1"));
+    QuickViewWindow::settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem *bar = window->find(QStringLiteral("transactionsBulkBar"));
+        return bar && bar->opacity() == 1;
+    }));
+    window->click(window->find(QStringLiteral("bulkBarToggleVisible")));
+    EXPECT_EQ(scene.model->selectedIds().size(), 6u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->find(QStringLiteral("bulkBarToggleVisible"))->property("text") == QStringLiteral("Unselect Visible"); }));
+    EXPECT_TRUE(window->save(name("bulk")));
+}
+
+TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
+{
+    Scene search(sampleHistory(), loadedSurround());
+    search.surround.searchInProgress = true;
+    search.surround.matchedCategories = {{QStringLiteral("cat_food"), QStringLiteral("Groceries"), QStringLiteral("🛒")},
+                                         {QStringLiteral("cat_home"), QStringLiteral("Home"), {}}};
+    search.model->setSearchText(QStringLiteral("co"));
+    search.model->toggleCategoryFilter(QStringLiteral("cat_food"));
+    auto searchWindow = show(*search.model);
+    QuickViewWindow::settle();
+    EXPECT_TRUE(searchWindow->save(name("search")));
+
+    Scene empty({}, loadedSurround());
+    auto emptyWindow = show(*empty.model);
+    QuickViewWindow::settle();
+    EXPECT_TRUE(emptyWindow->find(QStringLiteral("transactionsNoResults")));
+    EXPECT_TRUE(emptyWindow->save(name("empty")));
+
+    TransactionsPageModel::Surround loading;
+    loading.historyIsLoading = true;
+    Scene skeleton({}, loading);
+    auto skeletonWindow = show(*skeleton.model);
+    QuickViewWindow::settle();
+    EXPECT_TRUE(skeletonWindow->save(name("skeleton")));
+}
+
+TEST_P(LedgerPageViewTest, CategoryPicker)
+{
+    auto pickable = [](const char *id, const char *name, const char *color, const char *icon = nullptr) {
+        records::BudgetCategory c;
+        c.id = id;
+        c.name = name;
+        c.type = "Expense";
+        c.isActive = true;
+        c.color = color;
+        if (icon)
+            c.icon = icon;
+        return c;
+    };
+    CategoryPickerModel picker({{"food", QStringLiteral("Food"),
+                                 {pickable("groceries", "Groceries", "#16a34a", "🛒"), pickable("dining", "Dining out", "#ea580c")}},
+                                {"home", QStringLiteral("Home"), {pickable("rent", "Rent", "nope")}}},
+                               {256, QStringLiteral("groceries"), QStringLiteral("rent"), true});
+    QuickViewWindow window("import Fenlark.Transactions\nTransactionCategoryPicker {}\n",
+                           QVariantMap{{QStringLiteral("model"), QVariant::fromValue(&picker)}}, QSize(256, 320),
+                           QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window.save(name("picker")));
+    picker.setSearch(QStringLiteral("pets"));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window.save(name("picker-empty")));
+}
+
+// The filter dropdown's first level beside its date and tag submenus, as they are drawn in the
+// dropdown's panels, with a date preset and a tag chosen.
+TEST_P(LedgerPageViewTest, FilterMenu)
+{
+    TransactionsFilterState filter;
+    filter.tagIds = {"t1"};
+    filter.startDate = QDate(2026, 12, 1);
+    filter.endDate = QDate(2026, 12, 31);
+    FilterMenuHost host;
+    host.filter = [&] { return filter; };
+    host.setFilter = [&](const TransactionsFilterState &f) { filter = f; };
+    host.type = [] { return TransactionTypeScope::All; };
+    host.setType = [](TransactionTypeScope) {};
+    host.hasActiveFilters = [] { return true; };
+    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
+    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
+    host.tags = [] {
+        return std::optional(std::vector<records::BudgetTag>{tag("t1", "Family"), tag("t2", "Trips"), tag("t3", "Work")});
+    };
+    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Income}; };
+    host.today = [] { return QDate(2026, 12, 17); };
+    FilterMenuModel menu(std::move(host));
+    FilterChecklistModel *tags = menu.checklist(QStringLiteral("tags"), &menu);
+    QuickViewWindow window(
+        "import QtQuick\nimport Fenlark.Transactions\n"
+        "Row { id: scene; required property FilterMenuModel menu; required property FilterChecklistModel tags; spacing: 16; padding: 16\n"
+        "  FilterMenuRoot { menu: scene.menu; accountsContent: Component { Item {} } categoriesContent: Component { Item {} }\n"
+        "    tagsContent: Component { Item {} } dateContent: Component { Item {} } typeContent: Component { Item {} } }\n"
+        "  FilterDateMenu { menu: scene.menu }\n"
+        "  FilterChecklist { list: scene.tags } }\n",
+        QVariantMap{{QStringLiteral("menu"), QVariant::fromValue(&menu)}, {QStringLiteral("tags"), QVariant::fromValue(tags)}},
+        QSize(800, 480), QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window.find(QStringLiteral("filterResetAll")));
+    EXPECT_TRUE(window.save(name("filter-menu")));
+}
+
+// The header's funnel opens the filter dropdown in the app's dropdown panel; its first level
+// offers "Reset all" once a search narrows the page, and a second click closes it.
+TEST(LedgerHeaderViewTest, TheFunnelOpensAndClosesTheFilterDropdown)
+{
+    Scene scene(sampleHistory(), loadedSurround());
+    FilterMenuHost host;
+    host.filter = [&] { return scene.model->filter(); };
+    host.setFilter = [&](const TransactionsFilterState &f) { scene.model->setFilter(f); };
+    host.type = [&] { return scene.model->type(); };
+    host.setType = [&](TransactionTypeScope t) { scene.model->setType(t); };
+    host.hasActiveFilters = [&] { return scene.model->hasActiveFilters(); };
+    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
+    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
+    host.tags = [] { return std::optional<std::vector<records::BudgetTag>>{}; };
+    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All}; };
+    host.today = [] { return QDate(2026, 12, 17); };
+    auto *menu = new FilterMenuModel(std::move(host), scene.model.get());
+    scene.model->setFilterMenu(menu);
+    scene.model->setSearchText(QStringLiteral("co"));
+    menu->refresh();
+
+    QuickViewWindow window("import Fenlark.Transactions\nTransactionsHeaderControls {}\n",
+                           {{QStringLiteral("model"), QVariant::fromValue(scene.model.get())}}, QSize(720, 80),
+                           QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    QQmlEngine *engine = fenlark::testing::QuickViewEnvironment::get().engine;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(
+        qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    QQuickItem *funnel = window.find(QStringLiteral("transactionsFilterButton"));
+    window.click(funnel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
+    QQuickItem *resetAll = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("filterResetAll"),
+                                                      fenlark::testing::ItemSearch::Shown);
+    EXPECT_TRUE(resetAll);
+    window.click(funnel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LedgerPageViewTest,
+                         ::testing::Combine(::testing::Values(640, 1200), ::testing::Values("light", "dark")));
+
+} // namespace
+} // namespace fenlark::transactions

@@ -1,0 +1,106 @@
+// The ledger as the signed-in window shows it, over the embedded backend's demo household: the
+// transactions section drawn in the window shell with its header controls (PNG left in the build
+// folder), a row's category chip opening the picker in the app's dropdown, and bulk mode's bar
+// coming up once a row is chosen.
+#include "features/transactionforms/TransactionFormsFeature.h"
+#include "features/transactions/TransactionsFeature.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "ui/controls/DropdownPresenter.h"
+
+#include "support/MemberLoopback.h"
+#include "support/QuickItemSearch.h"
+#include "support/QuickViewWindow.h"
+
+#include <QQmlEngine>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::transactions {
+namespace {
+
+using fenlark::testing::QuickViewWindow;
+using fenlark::testing::waitFor;
+
+class LedgerShellViewTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(signIn());
+        facade->subscribeToData(false);
+        features = std::make_unique<shell::FeatureRegistry>(shell::FeatureRegistry::Services{facade.get()});
+        transactionforms::registerTransactionForms(*features);
+        registerTransactions(*features);
+        shell::AuthenticatedShell::Dependencies d;
+        d.backend = facade.get();
+        d.features = features.get();
+        shell = std::make_unique<shell::AuthenticatedShell>(std::move(d));
+        shell->selectText(QStringLiteral("transactions"));
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        features.reset();
+    }
+
+    std::unique_ptr<shell::FeatureRegistry> features;
+    std::unique_ptr<shell::AuthenticatedShell> shell;
+};
+
+TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
+{
+    QuickViewWindow window("import Fenlark.Shell\nWindowShellView { animates: false }\n",
+                           {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(shell.get())}}, QSize(1280, 820),
+                           QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    ASSERT_TRUE(waitFor([&] { return window.find(QStringLiteral("transactionCategoryChip")) != nullptr; }));
+    ASSERT_TRUE(window.find(QStringLiteral("transactionsSearch")));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-1280-light.png")));
+
+    QQmlEngine *engine = fenlark::testing::QuickViewEnvironment::get().engine;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    QQuickItem *chip = window.find(QStringLiteral("transactionCategoryChip"));
+    window.click(chip);
+    ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
+    EXPECT_TRUE(fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("transactionCategoryPicker")));
+    window.click(chip); // a second click on the same chip closes its picker
+    EXPECT_TRUE(waitFor([&] { return !presenter->openAnchor(); }));
+
+    // The picker's new-category entry opens the forms' new-category form beside the page.
+    window.click(chip);
+    ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
+    QQuickItem *create = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("categoryPickerCreate"),
+                                                    fenlark::testing::ItemSearch::Shown);
+    ASSERT_TRUE(create);
+    const QPointF centre = create->mapToScene(QPointF(create->width() / 2, create->height() / 2));
+    QTest::mouseClick(presenter->panel(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *form = window.find(QStringLiteral("addCategoryView"));
+        // Drawn once the panel has slid fully in beside the page.
+        return form && form->width() > 0 && form->mapToScene(QPointF(0, 0)).x() + form->width() <= window.window.width() + 0.5
+            && form->mapToScene(QPointF(0, 0)).x() <= window.window.width() - form->width() + 0.5;
+    }));
+    // The page gives way to the panel.
+    QQuickItem *pageItem = window.find(QStringLiteral("transactions.page"));
+    QQuickItem *form = window.find(QStringLiteral("addCategoryView"));
+    ASSERT_TRUE(waitFor([&] {
+        return pageItem->mapToScene(QPointF(pageItem->width(), 0)).x() <= form->mapToScene(QPointF(0, 0)).x() + 0.5;
+    }));
+    EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-new-category-1280-light.png")));
+
+    window.click(window.find(QStringLiteral("transactionsBulkToggle")));
+    window.click(window.find(QStringLiteral("transactionCategoryChip")));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *bar = window.find(QStringLiteral("transactionsBulkBar"));
+        return bar && bar->opacity() == 1;
+    }));
+    EXPECT_EQ(window.find(QStringLiteral("bulkBarCount"))->property("text").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-bulk-1280-light.png")));
+}
+
+} // namespace
+} // namespace fenlark::transactions

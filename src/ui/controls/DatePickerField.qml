@@ -85,9 +85,14 @@ Item {
             border.color: Theme.hairline
         }
 
-        contentItem: DatePickerCalendar {
-            objectName: "datePickerCalendar"
-            picker: picker
+        // The month is built when the popup opens: made as the popup's own deferred content, the
+        // day cells' required properties cannot be set in Qt 6.4 and each cell warns.
+        contentItem: Loader {
+            active: popup.visible
+            sourceComponent: DatePickerCalendar {
+                objectName: "datePickerCalendar"
+                picker: picker
+            }
         }
     }
 }

@@ -47,6 +47,10 @@ bool fromQml(QtMsgType type, const QMessageLogContext &context, const QString &m
     for (const char *fault : {"TypeError", "ReferenceError", "Binding loop", ".qml:"})
         if (message.contains(QLatin1String(fault)))
             return true;
+    // The engine's and the scene's own complaints ("QQmlContext: Cannot set property ...").
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.startsWith(QLatin1String("QQml")) || message.startsWith(QLatin1String("QQuick"))))
+        return true;
     return false;
 }
 

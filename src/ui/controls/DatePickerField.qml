@@ -85,14 +85,15 @@ Item {
             border.color: Theme.hairline
         }
 
-        // The month is built when the popup opens: made as the popup's own deferred content, the
-        // day cells' required properties cannot be set in Qt 6.4 and each cell warns.
-        contentItem: Loader {
-            active: popup.visible
-            sourceComponent: DatePickerCalendar {
-                objectName: "datePickerCalendar"
-                picker: picker
-            }
+        // The month is loaded by address when the popup first opens: made as the popup's own
+        // deferred content, the day cells' required properties cannot be set in Qt 6.4 and each
+        // cell warns.
+        contentItem: Loader {}
+
+        onAboutToShow: {
+            const month = popup.contentItem as Loader;
+            if (month && !month.item)
+                month.setSource("DatePickerCalendar.qml", { objectName: "datePickerCalendar", picker: picker });
         }
     }
 }

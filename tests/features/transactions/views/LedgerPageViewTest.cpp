@@ -168,7 +168,7 @@ TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
     Scene empty({}, loadedSurround());
     auto emptyWindow = show(*empty.model);
     QuickViewWindow::settle();
-    EXPECT_TRUE(emptyWindow->find(QStringLiteral("transactionsNoResults")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return emptyWindow->find(QStringLiteral("transactionsNoResults")) != nullptr; }));
     EXPECT_TRUE(emptyWindow->save(name("empty")));
 
     TransactionsPageModel::Surround loading;

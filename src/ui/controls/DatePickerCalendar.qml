@@ -82,59 +82,62 @@ Column {
         }
     }
 
-    Controls.MonthGrid {
+    // A grid of our own rather than the controls' month grid, whose cells cannot be made inside a
+    // popup in Qt 6.4 without a warning each.
+    Grid {
         id: grid
 
         width: parent.width
         height: 6 * Kit.datePickerDaySize
-        locale: calendar.usEnglish // qmllint disable type
-        padding: 0
-        spacing: 0
-        year: calendar.picker.shownYear
-        // The grid counts months from 0.
-        month: calendar.picker.shownMonth - 1
+        columns: 7
 
-        delegate: Item {
-            id: cell
+        Repeater {
+            model: calendar.picker.shownDays
 
-            required property int year
-            required property int month
-            required property int day
-            // Read through the revision so the cell follows every change of the picker.
-            readonly property int state: calendar.picker.revision >= 0
-                ? calendar.picker.dayState(year, month + 1, day) : 0
-            readonly property bool isSelectable: (state & DatePickerModel.Selectable) !== 0
-            readonly property bool isSelected: (state & DatePickerModel.Selected) !== 0
+            delegate: Item {
+                id: cell
 
-            objectName: "datePickerDay-" + year + "-" + (month + 1) + "-" + day
-            implicitWidth: Kit.datePickerDaySize
-            implicitHeight: Kit.datePickerDaySize
-            opacity: (state & DatePickerModel.InShownMonth) === 0 ? 0.35 : (isSelectable ? 1 : 0.3)
-            Accessible.role: Accessible.Button
-            Accessible.name: day
+                required property var modelData
+                readonly property int year: modelData.year
+                readonly property int month: modelData.month
+                readonly property int day: modelData.day
+                // Read through the revision so the cell follows every change of the picker.
+                readonly property int state: calendar.picker.revision >= 0
+                    ? calendar.picker.dayState(year, month, day) : 0
+                readonly property bool isSelectable: (state & DatePickerModel.Selectable) !== 0
+                readonly property bool isSelected: (state & DatePickerModel.Selected) !== 0
 
-            Rectangle {
-                anchors.centerIn: parent
-                width: Kit.datePickerDaySize - Kit.datePickerSpacing
-                height: width
-                radius: width / 2
-                color: cell.isSelected ? Theme.accent : "transparent"
-                border.width: (cell.state & DatePickerModel.IsToday) !== 0 && !cell.isSelected ? 1 : 0
-                border.color: Theme.accent
-            }
+                objectName: "datePickerDay-" + year + "-" + month + "-" + day
+                implicitWidth: Kit.datePickerDaySize
+                implicitHeight: Kit.datePickerDaySize
+                opacity: (state & DatePickerModel.InShownMonth) === 0 ? 0.35 : (isSelectable ? 1 : 0.3)
+                Accessible.role: Accessible.Button
+                Accessible.name: day
 
-            Text {
-                anchors.centerIn: parent
-                text: cell.day
-                textFormat: Text.PlainText
-                color: cell.isSelected ? Theme.onAccent : Theme.textPrimary
-                font: Theme.textFont(Theme.Caption, cell.isSelected ? Font.Bold : Font.Normal)
-            }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Kit.datePickerDaySize - Kit.datePickerSpacing
+                    height: width
+                    radius: width / 2
+                    color: cell.isSelected ? Theme.accent : "transparent"
+                    border.width: (cell.state & DatePickerModel.IsToday) !== 0 && !cell.isSelected ? 1 : 0
+                    border.color: Theme.accent
+                }
 
-            TapHandler {
-                enabled: cell.isSelectable
-                onTapped: calendar.picker.choose(cell.year, cell.month + 1, cell.day)
+                Text {
+                    anchors.centerIn: parent
+                    text: cell.day
+                    textFormat: Text.PlainText
+                    color: cell.isSelected ? Theme.onAccent : Theme.textPrimary
+                    font: Theme.textFont(Theme.Caption, cell.isSelected ? Font.Bold : Font.Normal)
+                }
+
+                TapHandler {
+                    enabled: cell.isSelectable
+                    onTapped: calendar.picker.choose(cell.year, cell.month, cell.day)
+                }
             }
         }
     }
 }
+

@@ -133,6 +133,18 @@ bool DatePickerModel::choose(int year, int month, int day)
     return true;
 }
 
+QVariantList DatePickerModel::shownDays() const
+{
+    QVariantList days;
+    // Weeks start on Sunday, as in the app's US English dates (Qt counts Monday 1 … Sunday 7).
+    QDate day = m_shown.addDays(-(m_shown.dayOfWeek() % 7));
+    for (int i = 0; i < 42; ++i, day = day.addDays(1))
+        days.append(QVariantMap{{QStringLiteral("year"), day.year()},
+                                {QStringLiteral("month"), day.month()},
+                                {QStringLiteral("day"), day.day()}});
+    return days;
+}
+
 void DatePickerModel::show(QDate month)
 {
     const QDate first = firstOfMonth(month);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -23,6 +24,7 @@ class DatePickerModel : public QObject
     Q_PROPERTY(int shownYear READ shownYear NOTIFY shownMonthChanged FINAL)
     Q_PROPERTY(int shownMonth READ shownMonth NOTIFY shownMonthChanged FINAL)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY shownMonthChanged FINAL)
+    Q_PROPERTY(QVariantList shownDays READ shownDays NOTIFY shownMonthChanged FINAL)
     Q_PROPERTY(bool canShowNext READ canShowNext NOTIFY revisionChanged FINAL)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
 
@@ -47,6 +49,9 @@ public:
     int shownMonth() const { return m_shown.month(); }
     // "January 2025"
     QString monthTitle() const;
+    // The grid's 42 days, six weeks from the Sunday on or before the shown month's first day:
+    // maps of "year", "month" (1-12) and "day".
+    QVariantList shownDays() const;
     bool canShowNext() const;
     int revision() const { return m_revision; }
 

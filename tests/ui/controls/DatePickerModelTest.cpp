@@ -40,6 +40,26 @@ TEST(DatePickerModelTest, ShowsTheChosenMonthAndStepsNoFurtherThanTheLatestDay)
     EXPECT_EQ(past.monthTitle(), QStringLiteral("November 2024")) << "the latest day's month when it is past";
 }
 
+TEST(DatePickerModelTest, TheGridShowsSixWeeksFromTheSundayOnOrBeforeTheFirst)
+{
+    const auto day = [](const QVariant &cell) {
+        const QVariantMap map = cell.toMap();
+        return QDate(map.value(QStringLiteral("year")).toInt(), map.value(QStringLiteral("month")).toInt(),
+                     map.value(QStringLiteral("day")).toInt());
+    };
+    DatePickerModel picker(fixedToday());
+    picker.showChosenMonth();
+    QVariantList days = picker.shownDays();
+    ASSERT_EQ(days.size(), 42);
+    EXPECT_EQ(day(days.front()), QDate(2024, 12, 29)) << "January 2025 begins on a Wednesday";
+    EXPECT_EQ(day(days.back()), QDate(2025, 2, 8));
+
+    picker.setDateText(QStringLiteral("2026-02-14"));
+    picker.showChosenMonth();
+    days = picker.shownDays();
+    EXPECT_EQ(day(days.front()), QDate(2026, 2, 1)) << "a month that begins on a Sunday starts the grid";
+}
+
 TEST(DatePickerModelTest, DaysAfterTheLatestCannotBeChosen)
 {
     DatePickerModel picker(fixedToday());

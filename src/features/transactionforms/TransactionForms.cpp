@@ -43,7 +43,7 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
 
 AddTransactionForm *TransactionForms::newTransactionForm()
 {
-    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()));
+    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()), m_facade.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }

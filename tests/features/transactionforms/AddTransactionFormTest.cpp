@@ -3,12 +3,15 @@
 // values it accepts, and the send and close it hands on.
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/tags/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace fenlark::transactionforms {
@@ -24,13 +27,29 @@ QStringList values(const QVariantList &rows, const char *key)
     return out;
 }
 
+// A chooser's column as the view reads it through its list model.
+QStringList values(QObject *model, const char *role)
+{
+    auto *list = qobject_cast<QAbstractItemModel *>(model);
+    QStringList out;
+    const int r = list->roleNames().key(role);
+    for (int row = 0; row < list->rowCount(); ++row)
+        out.append(list->index(row, 0).data(r).toString());
+    return out;
+}
+
 struct Bench
 {
     backend::testing::StoreHarness s;
-    AddTransactionForm form{std::make_unique<AddTransactionModel>(s.h.facade.get(), QDate(2026, 3, 14))};
+    AddTransactionForm form{std::make_unique<AddTransactionModel>(s.h.facade.get(), QDate(2026, 3, 14)), s.h.facade.get()};
+
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 
     Bench()
     {
+        for (QObject *model : {form.accountsModel(), form.categoriesModel(), form.transferChoicesModel()})
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(qobject_cast<QAbstractItemModel *>(model),
+                                                                         QAbstractItemModelTester::FailureReportingMode::Fatal));
         auto market = category("food", "Expense");
         market.name = "Groceries";
         market.color = "3b82f6";
@@ -82,12 +101,15 @@ TEST(AddTransactionForm, ChipsOfEachModeAndTheModeSwitches)
 TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
 {
     Bench b;
-    EXPECT_EQ(values(b.form.accounts(), "id"), (QStringList{"chk", "sav", "card"}));
-    EXPECT_EQ(values(b.form.accounts(), "subtitle")[2], QString::fromUtf8("Credit Card · Acme #1234"));
+    EXPECT_EQ(values(b.form.accountsModel(), "choiceId"), (QStringList{"chk", "sav", "card"}));
+    EXPECT_EQ(values(b.form.accountsModel(), "subtitle")[2], QString::fromUtf8("Credit Card · Acme #1234"));
+    QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
     b.form.toggleAccountList();
     EXPECT_TRUE(b.form.isAccountListExpanded());
+    ASSERT_EQ(revealed.count(), 1);
+    EXPECT_EQ(revealed.takeFirst().at(0).toString(), QStringLiteral("txn-card-account"));
     b.form.setAccountSearch(QStringLiteral("1234"));
-    EXPECT_EQ(values(b.form.accounts(), "id"), QStringList{"card"});
+    EXPECT_EQ(values(b.form.accountsModel(), "choiceId"), QStringList{"card"});
     b.form.chooseAccount(QStringLiteral("card"));
     EXPECT_FALSE(b.form.isAccountListExpanded());
     EXPECT_EQ(b.form.accountSearch(), QString()) << "a closed chooser forgets its search";
@@ -95,11 +117,14 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
 
     // Opening one list closes the other; colours are drawn only where the stored text is one.
     b.form.toggleAccountList();
+    b.form.toggleAccountList();
     b.form.toggleCategoryList();
     EXPECT_FALSE(b.form.isAccountListExpanded());
-    EXPECT_EQ(values(b.form.categories(), "color"), (QStringList{"", "#3b82f6"}));
+    EXPECT_EQ(revealed.count(), 2) << "closing reveals nothing";
+    EXPECT_EQ(revealed.last().at(0).toString(), QStringLiteral("txn-card-category"));
+    EXPECT_EQ(values(b.form.categoriesModel(), "color"), (QStringList{"", "#3b82f6"}));
     b.form.setCategorySearch(QStringLiteral(" FU"));
-    EXPECT_EQ(values(b.form.categories(), "id"), QStringList{"fuel"});
+    EXPECT_EQ(values(b.form.categoriesModel(), "choiceId"), QStringList{"fuel"});
     b.form.chooseCategory(QStringLiteral("fuel"));
     EXPECT_EQ(b.form.categoryIcon(), QString::fromUtf8("⛽"));
     EXPECT_EQ(b.form.categoryColor(), QString());
@@ -108,14 +133,14 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
     b.form.switchToTransfer();
     EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa"));
     EXPECT_EQ(b.form.destinationName(), QStringLiteral("Savings"));
-    EXPECT_TRUE(b.form.transferChoices().isEmpty()) << "no side open";
+    EXPECT_TRUE(b.form.transferChoices().empty()) << "no side open";
     b.form.toggleTransferSide(QStringLiteral("destination"));
-    EXPECT_EQ(values(b.form.transferChoices(), "id"), (QStringList{"chk", "sav"})) << "the source is left out";
+    EXPECT_EQ(values(b.form.transferChoicesModel(), "choiceId"), (QStringList{"chk", "sav"})) << "the source is left out";
     b.form.chooseTransferAccount(QStringLiteral("chk"));
     EXPECT_EQ(b.form.openTransferSide(), QString());
     EXPECT_EQ(b.form.destinationName(), QStringLiteral("Checking"));
     b.form.toggleTransferSide(QStringLiteral("source"));
-    EXPECT_EQ(values(b.form.transferChoices(), "id"), (QStringList{"sav", "card"}));
+    EXPECT_EQ(values(b.form.transferChoicesModel(), "choiceId"), (QStringList{"sav", "card"}));
     // Taking the destination as the source moves the destination.
     b.form.chooseTransferAccount(QStringLiteral("chk"));
     EXPECT_EQ(b.form.accountName(), QStringLiteral("Checking"));
@@ -154,7 +179,10 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t2"}));
 
     // A press with nothing typed shows the messages and moves the focus; nothing is sent.
+    QSignalSpy focus(&b.form, &AddTransactionForm::focusRequested);
     b.form.submit();
+    ASSERT_EQ(focus.count(), 1);
+    EXPECT_EQ(focus.at(0).at(0).toString(), QStringLiteral("amount"));
     EXPECT_EQ(b.form.amountMessage(), QStringLiteral("Enter an amount greater than zero."));
     EXPECT_EQ(b.form.descriptionMessage(), QStringLiteral("Enter a description."));
     EXPECT_EQ(b.form.focusedField(), QStringLiteral("amount"));
@@ -182,6 +210,44 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     EXPECT_EQ(closed.count(), 1);
     b.form.cancel();
     EXPECT_EQ(closed.count(), 2);
+}
+
+TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
+{
+    Bench b;
+    b.form.setAmount(30);
+    b.form.startSplit();
+    auto &editor = b.form.splitEditor();
+    ASSERT_EQ(editor.lineDrafts().size(), 1u);
+    EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
+    EXPECT_EQ(editor.transactionAmount(), -30) << "an expense splits its signed amount";
+    EXPECT_FALSE(b.form.canResetSplit());
+
+    // Edits in the split editor land in the form: Done waits until the lines add up.
+    editor.setAmount(QString::fromStdString(editor.lineDrafts()[0].id), QStringLiteral("10.00"));
+    editor.addLine();
+    editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("15.00"));
+    EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 2u);
+    EXPECT_FALSE(b.form.isSplitValid());
+    EXPECT_FALSE(b.form.isPrimaryEnabled());
+    editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("20.00"));
+    EXPECT_TRUE(b.form.canResetSplit());
+
+    // Starting again leaves a split that is on alone; Reset puts the whole amount on one line.
+    b.form.startSplit();
+    EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 2u);
+    b.form.resetSplit();
+    ASSERT_EQ(editor.lineDrafts().size(), 1u);
+    EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
+    EXPECT_TRUE(b.form.isSplitEnabled());
+    EXPECT_TRUE(b.form.isSplitValid());
+
+    // The tag picker and the form hold the same choice both ways.
+    b.form.setTagIds({QStringLiteral("t1")});
+    EXPECT_EQ(b.form.tagPicker().selectedTagIds(), QStringList{"t1"});
+    b.form.tagPicker().setSelectedTagIds({QStringLiteral("t1"), QStringLiteral("t3")});
+    EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t3"}));
+    EXPECT_EQ(b.form.tagsTitle(), QStringLiteral("2 tags"));
 }
 
 } // namespace

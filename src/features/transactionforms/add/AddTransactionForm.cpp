@@ -1,9 +1,13 @@
 #include "features/transactionforms/add/AddTransactionForm.h"
 
+#include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactions/split/CategorySplit.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/tags/TagPickerModel.h"
 #include "ui/kit/ColorMath.h"
 
 #include <cmath>
@@ -35,16 +39,27 @@ QString fieldName(FormField field)
     return {};
 }
 
-QVariantList accountRows(const std::vector<records::BudgetAccount> &accounts, const std::string &selectedId)
+std::vector<ChoiceRow> accountRows(const std::vector<records::BudgetAccount> &accounts, const std::string &selectedId)
 {
-    QVariantList rows;
-    rows.reserve(qsizetype(accounts.size()));
+    std::vector<ChoiceRow> rows;
+    rows.reserve(accounts.size());
     for (const records::BudgetAccount &account : accounts)
-        rows.append(QVariantMap{{QStringLiteral("id"), qs(account.id)},
-                                {QStringLiteral("name"), qs(account.name)},
-                                {QStringLiteral("subtitle"), choosers::accountChoiceSubtitle(account)},
-                                {QStringLiteral("isSelected"), account.id == selectedId}});
+        rows.push_back({qs(account.id), qs(account.name), choosers::accountChoiceSubtitle(account), {}, {}, account.id == selectedId});
     return rows;
+}
+
+std::unique_ptr<backend::RecordListModel<ChoiceRow>> choiceModel()
+{
+    using Role = backend::RecordRole<ChoiceRow>;
+    return std::make_unique<backend::RecordListModel<ChoiceRow>>(
+        std::vector<Role>{{"choiceId", [](const ChoiceRow &r) { return QVariant(r.id); }},
+                          {"name", [](const ChoiceRow &r) { return QVariant(r.name); }},
+                          {"subtitle", [](const ChoiceRow &r) { return QVariant(r.subtitle); }},
+                          {"color", [](const ChoiceRow &r) { return QVariant(r.color); }},
+                          {"icon", [](const ChoiceRow &r) { return QVariant(r.icon); }},
+                          {"isSelected", [](const ChoiceRow &r) { return QVariant(r.isSelected); }}},
+        // The id's UTF-16 bytes: rows are told apart by identity only.
+        [](const ChoiceRow &r) { return std::string_view(reinterpret_cast<const char *>(r.id.utf16()), std::size_t(r.id.size()) * 2); });
 }
 
 // "#RRGGBB" for a stored colour that reads as one, else empty (the view draws its neutral dot).
@@ -66,15 +81,75 @@ const records::BudgetCategory *findCategory(const add::Household &household, con
 
 } // namespace
 
-AddTransactionForm::AddTransactionForm(std::unique_ptr<AddTransactionModel> model, QObject *parent)
+AddTransactionForm::AddTransactionForm(std::unique_ptr<AddTransactionModel> model, backend::AppDataSets *tags, QObject *parent)
     : QObject(parent)
     , m_model(std::move(model))
+    , m_accounts(choiceModel())
+    , m_categories(choiceModel())
+    , m_transferChoices(choiceModel())
+    , m_splitEditor(std::make_unique<transactions::CategorySplitEditorModel>())
+    , m_tagPicker(std::make_unique<transactions::TagPickerModel>())
 {
+    if (tags)
+        m_tagPicker->setBackend(tags);
+    // First, so that the lists and screens are current when the view hears of the change.
+    connect(this, &AddTransactionForm::changed, this, &AddTransactionForm::refreshChoices);
+    connect(this, &AddTransactionForm::changed, this, &AddTransactionForm::refreshSubforms);
+    connect(m_splitEditor.get(), &transactions::CategorySplitEditorModel::linesEdited, this, [this] {
+        auto lines = m_splitEditor->lineDrafts();
+        m_model->edit([&lines](AddTransactionState &state) { state.categorySplitLines = std::move(lines); });
+    });
+    connect(m_tagPicker.get(), &transactions::TagPickerModel::selectedTagIdsChanged, this,
+            [this] { setTagIds(m_tagPicker->selectedTagIds()); });
     connect(m_model.get(), &AddTransactionModel::stateChanged, this, &AddTransactionForm::changed);
     connect(m_model.get(), &AddTransactionModel::closeRequested, this, &AddTransactionForm::closeRequested);
+    refreshChoices();
+    refreshSubforms();
 }
 
 AddTransactionForm::~AddTransactionForm() = default;
+
+void AddTransactionForm::refreshChoices()
+{
+    m_accounts->setRows(accounts());
+    m_categories->setRows(categories());
+    m_transferChoices->setRows(transferChoices());
+}
+
+void AddTransactionForm::refreshSubforms()
+{
+    const AddTransactionState &state = m_model->state();
+    m_splitEditor->setCategories(add::availableCategories(state, m_model->household()));
+    m_splitEditor->setTransactionAmount(add::signedAmount(state));
+    m_splitEditor->setDisabled(state.isSaving);
+    if (!(m_splitEditor->lineDrafts() == state.categorySplitLines))
+        m_splitEditor->setLineDrafts(state.categorySplitLines);
+    const QStringList ids = tagIds();
+    if (m_tagPicker->selectedTagIds() != ids)
+        m_tagPicker->setSelectedTagIds(ids);
+}
+
+QObject *AddTransactionForm::splitEditorObject() const { return m_splitEditor.get(); }
+QObject *AddTransactionForm::tagPickerObject() const { return m_tagPicker.get(); }
+
+bool AddTransactionForm::canResetSplit() const { return m_model->state().categorySplitLines.size() >= 2; }
+
+bool AddTransactionForm::isSplitValid() const
+{
+    const AddTransactionState &state = m_model->state();
+    return transactions::split::validate(state.categorySplitLines, add::signedAmount(state)).has_value();
+}
+
+QString AddTransactionForm::splitValidationMessage() const
+{
+    const AddTransactionState &state = m_model->state();
+    const auto lines = transactions::split::validate(state.categorySplitLines, add::signedAmount(state));
+    return lines ? QString() : qs(lines.error());
+}
+
+QObject *AddTransactionForm::accountsModel() const { return m_accounts.get(); }
+QObject *AddTransactionForm::categoriesModel() const { return m_categories.get(); }
+QObject *AddTransactionForm::transferChoicesModel() const { return m_transferChoices.get(); }
 
 QVariantList AddTransactionForm::typeOptions() const
 {
@@ -127,7 +202,9 @@ QStringList AddTransactionForm::tagIds() const
 QString AddTransactionForm::tagsTitle() const
 {
     const auto count = m_model->state().selectedTagIds.size();
-    return count == 0 ? tr("Add Tags") : tr("%n tag(s)", nullptr, int(count));
+    if (count == 0)
+        return tr("Add Tags");
+    return count == 1 ? tr("1 tag") : tr("%1 tags").arg(count);
 }
 
 QString AddTransactionForm::accountName() const
@@ -137,7 +214,7 @@ QString AddTransactionForm::accountName() const
 
 bool AddTransactionForm::isAccountListExpanded() const { return m_model->state().isAccountListExpanded; }
 
-QVariantList AddTransactionForm::accounts() const
+std::vector<ChoiceRow> AddTransactionForm::accounts() const
 {
     return accountRows(choosers::filterAccounts(add::availableAccounts(m_model->household()), m_accountSearch),
                        m_model->state().selectedAccountId);
@@ -182,18 +259,15 @@ bool AddTransactionForm::hasCategory() const
 
 bool AddTransactionForm::isCategoryListExpanded() const { return m_model->state().isCategoryListExpanded; }
 
-QVariantList AddTransactionForm::categories() const
+std::vector<ChoiceRow> AddTransactionForm::categories() const
 {
-    QVariantList rows;
+    std::vector<ChoiceRow> rows;
     const auto offered = choosers::filterCategories(add::availableCategories(m_model->state(), m_model->household()),
                                                     m_categorySearch);
-    rows.reserve(qsizetype(offered.size()));
+    rows.reserve(offered.size());
     for (const records::BudgetCategory &category : offered)
-        rows.append(QVariantMap{{QStringLiteral("id"), qs(category.id)},
-                                {QStringLiteral("name"), qs(category.name)},
-                                {QStringLiteral("color"), colorText(category.color)},
-                                {QStringLiteral("icon"), category.icon ? qs(*category.icon) : QString()},
-                                {QStringLiteral("isSelected"), category.id == m_model->state().selectedCategoryId}});
+        rows.push_back({qs(category.id), qs(category.name), {}, colorText(category.color),
+                        category.icon ? qs(*category.icon) : QString(), category.id == m_model->state().selectedCategoryId});
     return rows;
 }
 
@@ -221,7 +295,7 @@ QString AddTransactionForm::destinationName() const
     return tr("Select account");
 }
 
-QVariantList AddTransactionForm::transferChoices() const
+std::vector<ChoiceRow> AddTransactionForm::transferChoices() const
 {
     if (m_openTransferSide.isEmpty())
         return {};
@@ -240,9 +314,9 @@ void AddTransactionForm::setTransferSearch(const QString &term)
     Q_EMIT changed();
 }
 
-int AddTransactionForm::transferChooserHeight() const
+int AddTransactionForm::transferListHeight() const
 {
-    return choosers::transferChooserHeight(int(transferChoices().size()));
+    return choosers::listHeight(int(transferChoices().size()), choosers::kAccountRowHeight, 220);
 }
 
 QString AddTransactionForm::descriptionMessage() const { return qs(add::fieldMessages(m_model->state()).description); }
@@ -344,6 +418,8 @@ void AddTransactionForm::toggleAccountList()
         if (state.isAccountListExpanded)
             state.isCategoryListExpanded = false;
     });
+    if (isAccountListExpanded())
+        Q_EMIT revealCard(QStringLiteral("txn-card-account"));
 }
 
 void AddTransactionForm::chooseAccount(const QString &accountId)
@@ -361,6 +437,8 @@ void AddTransactionForm::toggleCategoryList()
         if (state.isCategoryListExpanded)
             state.isAccountListExpanded = false;
     });
+    if (isCategoryListExpanded())
+        Q_EMIT revealCard(QStringLiteral("txn-card-category"));
 }
 
 void AddTransactionForm::chooseCategory(const QString &categoryId)
@@ -404,9 +482,23 @@ void AddTransactionForm::startSplit()
     m_model->edit([](AddTransactionState &state) { add::startSplit(state); });
 }
 
+void AddTransactionForm::resetSplit()
+{
+    if (isSaving())
+        return;
+    m_model->edit([](AddTransactionState &state) {
+        const std::int64_t cents = transactions::split::centsFromAmount(add::signedAmount(state)).value_or(0);
+        state.categorySplitLines = {{transactions::split::newLineId(), state.selectedCategoryId,
+                                     transactions::split::centsText(cents < 0 ? -cents : cents)}};
+    });
+}
+
 void AddTransactionForm::submit()
 {
     m_model->submit();
+    const QString field = focusedField();
+    if (!field.isEmpty())
+        Q_EMIT focusRequested(field);
 }
 
 void AddTransactionForm::cancel()

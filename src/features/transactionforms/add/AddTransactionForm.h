@@ -8,10 +8,34 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
+
+namespace fenlark::backend {
+class AppDataSets;
+template<class T>
+class RecordListModel;
+}
+namespace fenlark::transactions {
+class CategorySplitEditorModel;
+class TagPickerModel;
+}
 
 namespace fenlark::transactionforms {
 
 class AddTransactionModel;
+
+// One row of an inline chooser. Accounts leave colour and icon empty; a category's colour is
+// "#RRGGBB" or empty where the stored text is none.
+struct ChoiceRow
+{
+    QString id;
+    QString name;
+    QString subtitle;
+    QString color;
+    QString icon;
+    bool isSelected = false;
+    bool operator==(const ChoiceRow &) const = default;
+};
 
 // What the new-transaction view draws, read from the form's model: the type chips of the mode,
 // the fields, the inline choosers with their searches, the transfer slots, the field messages,
@@ -28,6 +52,16 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString splitButtonTitle READ splitButtonTitle NOTIFY changed FINAL)
     Q_PROPERTY(bool canSplit READ canSplit NOTIFY changed FINAL)
     Q_PROPERTY(bool isSplitEnabled READ isSplitEnabled NOTIFY changed FINAL)
+    // The split screen: the shared split editor over the form's lines, the categories of the
+    // type and the signed amount (read-only while saving); Reset with two lines or more; Done
+    // while the lines add up.
+    Q_PROPERTY(QObject *splitEditor READ splitEditorObject CONSTANT FINAL)
+    Q_PROPERTY(bool canResetSplit READ canResetSplit NOTIFY changed FINAL)
+    Q_PROPERTY(bool isSplitValid READ isSplitValid NOTIFY changed FINAL)
+    // Why the lines do not add up yet; empty once they do.
+    Q_PROPERTY(QString splitValidationMessage READ splitValidationMessage NOTIFY changed FINAL)
+    // The tag screen's picker, its choice kept equal to the form's tags.
+    Q_PROPERTY(QObject *tagPicker READ tagPickerObject CONSTANT FINAL)
     // A number, or undefined while no amount is entered.
     Q_PROPERTY(QVariant amount READ amount NOTIFY changed FINAL)
     Q_PROPERTY(QString description READ description NOTIFY changed FINAL)
@@ -39,8 +73,8 @@ class AddTransactionForm : public QObject
 
     Q_PROPERTY(QString accountName READ accountName NOTIFY changed FINAL)
     Q_PROPERTY(bool isAccountListExpanded READ isAccountListExpanded NOTIFY changed FINAL)
-    // Rows of an account chooser: [{id, name, subtitle, isSelected}].
-    Q_PROPERTY(QVariantList accounts READ accounts NOTIFY changed FINAL)
+    // The choosers' rows (roles choiceId, name, subtitle, color, icon, isSelected).
+    Q_PROPERTY(QObject *accounts READ accountsModel CONSTANT FINAL)
     Q_PROPERTY(QString accountSearch READ accountSearch WRITE setAccountSearch NOTIFY changed FINAL)
     Q_PROPERTY(int accountListHeight READ accountListHeight NOTIFY changed FINAL)
 
@@ -49,19 +83,18 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString categoryIcon READ categoryIcon NOTIFY changed FINAL)
     Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY changed FINAL)
     Q_PROPERTY(bool isCategoryListExpanded READ isCategoryListExpanded NOTIFY changed FINAL)
-    // Rows of the category chooser: [{id, name, color ("#RRGGBB" or empty), icon, isSelected}].
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed FINAL)
+    Q_PROPERTY(QObject *categories READ categoriesModel CONSTANT FINAL)
     Q_PROPERTY(QString categorySearch READ categorySearch WRITE setCategorySearch NOTIFY changed FINAL)
     Q_PROPERTY(int categoryListHeight READ categoryListHeight NOTIFY changed FINAL)
 
     // The transfer card: "From" and "To", the open chooser ("", "source" or "destination") and
-    // its rows, which leave out the account chosen on the other side.
+    // its rows, which leave out the account chosen on the other side, and the height of its list.
     Q_PROPERTY(QString sourceName READ accountName NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationName READ destinationName NOTIFY changed FINAL)
     Q_PROPERTY(QString openTransferSide READ openTransferSide NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList transferChoices READ transferChoices NOTIFY changed FINAL)
+    Q_PROPERTY(QObject *transferChoices READ transferChoicesModel CONSTANT FINAL)
     Q_PROPERTY(QString transferSearch READ transferSearch WRITE setTransferSearch NOTIFY changed FINAL)
-    Q_PROPERTY(int transferChooserHeight READ transferChooserHeight NOTIFY changed FINAL)
+    Q_PROPERTY(int transferListHeight READ transferListHeight NOTIFY changed FINAL)
 
     Q_PROPERTY(QString descriptionMessage READ descriptionMessage NOTIFY changed FINAL)
     Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed FINAL)
@@ -80,7 +113,8 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
 
 public:
-    explicit AddTransactionForm(std::unique_ptr<AddTransactionModel> model, QObject *parent = nullptr);
+    // `tags` lists the household's tags and creates new ones; none leaves the picker empty.
+    AddTransactionForm(std::unique_ptr<AddTransactionModel> model, backend::AppDataSets *tags, QObject *parent = nullptr);
     ~AddTransactionForm() override;
 
     AddTransactionModel &model() { return *m_model; }
@@ -91,6 +125,13 @@ public:
     QString splitButtonTitle() const;
     bool canSplit() const;
     bool isSplitEnabled() const;
+    transactions::CategorySplitEditorModel &splitEditor() { return *m_splitEditor; }
+    QObject *splitEditorObject() const;
+    bool canResetSplit() const;
+    bool isSplitValid() const;
+    QString splitValidationMessage() const;
+    transactions::TagPickerModel &tagPicker() { return *m_tagPicker; }
+    QObject *tagPickerObject() const;
     QVariant amount() const;
     QString description() const;
     QString date() const;
@@ -100,7 +141,8 @@ public:
 
     QString accountName() const;
     bool isAccountListExpanded() const;
-    QVariantList accounts() const;
+    std::vector<ChoiceRow> accounts() const;
+    QObject *accountsModel() const;
     QString accountSearch() const { return m_accountSearch; }
     void setAccountSearch(const QString &term);
     int accountListHeight() const;
@@ -110,17 +152,19 @@ public:
     QString categoryIcon() const;
     bool hasCategory() const;
     bool isCategoryListExpanded() const;
-    QVariantList categories() const;
+    std::vector<ChoiceRow> categories() const;
+    QObject *categoriesModel() const;
     QString categorySearch() const { return m_categorySearch; }
     void setCategorySearch(const QString &term);
     int categoryListHeight() const;
 
     QString destinationName() const;
     QString openTransferSide() const { return m_openTransferSide; }
-    QVariantList transferChoices() const;
+    std::vector<ChoiceRow> transferChoices() const;
+    QObject *transferChoicesModel() const;
     QString transferSearch() const { return m_transferSearch; }
     void setTransferSearch(const QString &term);
-    int transferChooserHeight() const;
+    int transferListHeight() const;
 
     QString descriptionMessage() const;
     QString amountMessage() const;
@@ -156,15 +200,30 @@ public:
     Q_INVOKABLE void chooseTransferAccount(const QString &accountId);
     // Starts the split with the chosen category holding the whole amount, unless it is on.
     Q_INVOKABLE void startSplit();
+    // One line of the chosen category holding the whole amount; the split stays on.
+    Q_INVOKABLE void resetSplit();
     Q_INVOKABLE void submit();
     Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
     void changed();
     void closeRequested();
+    // A press that stopped at a field: "amount" or "description" takes the keyboard focus.
+    void focusRequested(const QString &field);
+    // A chooser opened: the view scrolls its card ("txn-card-account", "txn-card-category") to
+    // the top.
+    void revealCard(const QString &cardId);
 
 private:
+    void refreshChoices();
+    void refreshSubforms();
+
     std::unique_ptr<AddTransactionModel> m_model;
+    std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_accounts;
+    std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_categories;
+    std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_transferChoices;
+    std::unique_ptr<transactions::CategorySplitEditorModel> m_splitEditor;
+    std::unique_ptr<transactions::TagPickerModel> m_tagPicker;
     QString m_accountSearch;
     QString m_categorySearch;
     QString m_openTransferSide;

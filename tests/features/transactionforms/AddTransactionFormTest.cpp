@@ -212,6 +212,24 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     EXPECT_EQ(closed.count(), 2);
 }
 
+TEST(AddTransactionForm, AFocusedFieldRevealsItsCard)
+{
+    Bench b;
+    QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
+    const std::pair<const char *, const char *> cases[] = {
+        {"amount", "txn-card-summary"},         {"description", "txn-card-summary"},
+        {"note", "txn-card-note"},              {"categorySearch", "txn-card-category"},
+        {"accountSearch", "txn-card-account"}, {"transferSearch", "txn-card-transfer"},
+    };
+    for (const auto &[field, card] : cases) {
+        b.form.fieldFocused(QString::fromLatin1(field));
+        ASSERT_EQ(revealed.count(), 1) << field;
+        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << field;
+    }
+    b.form.fieldFocused(QStringLiteral("elsewhere"));
+    EXPECT_EQ(revealed.count(), 0);
+}
+
 TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
 {
     Bench b;

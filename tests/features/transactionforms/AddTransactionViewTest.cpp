@@ -84,6 +84,7 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
         std::function<void(AddTransactionForm &)> prepare;
         const char *shows;
         const char *hides;
+        bool primaryEnabled = true;
     };
     const Case cases[] = {
         {"regular", true,
@@ -106,7 +107,7 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
              form.startSplit();
          },
          "addTransactionSplitNote", "addTransactionCategory"},
-        {"guard", false, [](AddTransactionForm &form) { form.submit(); }, "addTransactionSetupGuard", "txn-card-transfer"},
+        {"guard", false, [](AddTransactionForm &) {}, "addTransactionSetupGuard", "txn-card-transfer", false},
     };
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
@@ -118,6 +119,9 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
                 ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
                 EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;
                 EXPECT_FALSE(w.find(QString::fromLatin1(c.hides))) << c.name;
+                QQuickItem *primary = w.find(QStringLiteral("formFooterPrimary"));
+                ASSERT_TRUE(primary);
+                EXPECT_EQ(primary->isEnabled(), c.primaryEnabled) << c.name;
                 EXPECT_TRUE(w.save(QStringLiteral("add-transaction-%1-%2-%3.png")
                                        .arg(QLatin1String(c.name), QLatin1String(size), QLatin1String(scheme))));
             }

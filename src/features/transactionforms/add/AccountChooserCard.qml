@@ -15,6 +15,7 @@ Column {
 
     signal searched(string term)
     signal chosen(string accountId)
+    signal searchFocused()
 
     spacing: 8
 
@@ -25,6 +26,10 @@ Column {
         style: WebSearchFieldStyle.Field
         text: root.search
         onTextChanged: root.searched(text)
+        onIsFocusedChanged: {
+            if (isFocused)
+                root.searchFocused();
+        }
     }
 
     ListView {

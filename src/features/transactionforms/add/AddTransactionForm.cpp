@@ -9,6 +9,7 @@
 #include "features/transactions/split/CategorySplitEditorModel.h"
 #include "features/transactions/tags/TagPickerModel.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/kit/FormCardId.h"
 
 #include <cmath>
 
@@ -491,6 +492,29 @@ void AddTransactionForm::resetSplit()
         state.categorySplitLines = {{transactions::split::newLineId(), state.selectedCategoryId,
                                      transactions::split::centsText(cents < 0 ? -cents : cents)}};
     });
+}
+
+void AddTransactionForm::fieldFocused(const QString &field)
+{
+    using ui::kit::AddTransactionField;
+    static const std::pair<const char *, AddTransactionField> kFields[] = {
+        {"amount", AddTransactionField::Amount},
+        {"description", AddTransactionField::Description},
+        {"note", AddTransactionField::Note},
+        {"categorySearch", AddTransactionField::CategorySearch},
+        {"accountSearch", AddTransactionField::AccountSearch},
+        {"transferSearch", AddTransactionField::SourceAccountSearch},
+    };
+    for (const auto &[name, value] : kFields) {
+        if (field != QLatin1String(name))
+            continue;
+        // A transfer's accounts sit in the transfer card; the regular account card is hidden.
+        if (value == AddTransactionField::SourceAccountSearch)
+            Q_EMIT revealCard(QStringLiteral("txn-card-transfer"));
+        else
+            Q_EMIT revealCard(ui::kit::cardId(value));
+        return;
+    }
 }
 
 void AddTransactionForm::submit()

@@ -202,6 +202,9 @@ public:
     Q_INVOKABLE void startSplit();
     // One line of the chosen category holding the whole amount; the split stays on.
     Q_INVOKABLE void resetSplit();
+    // A field took the keyboard focus ("amount", "description", "note", "categorySearch",
+    // "accountSearch", "transferSearch"): its card is revealed.
+    Q_INVOKABLE void fieldFocused(const QString &field);
     Q_INVOKABLE void submit();
     Q_INVOKABLE void cancel();
 
@@ -210,8 +213,7 @@ Q_SIGNALS:
     void closeRequested();
     // A press that stopped at a field: "amount" or "description" takes the keyboard focus.
     void focusRequested(const QString &field);
-    // A chooser opened: the view scrolls its card ("txn-card-account", "txn-card-category") to
-    // the top.
+    // A chooser opened or a field took the focus: the view scrolls that card to the top.
     void revealCard(const QString &cardId);
 
 private:

@@ -134,6 +134,10 @@ FocusScope {
                     isDisabled: root.form.isSaving
                     accessibilityLabel: qsTr("Amount")
                     onEdited: (amount) => root.form.setAmount(amount)
+                    onIsFocusedChanged: {
+                        if (isFocused)
+                            root.form.fieldFocused("amount");
+                    }
                     onSubmit: descriptionField.forceActiveFocus()
                 }
 
@@ -156,6 +160,10 @@ FocusScope {
                     text: root.form.description
                     isDisabled: root.form.isSaving
                     onTextChanged: root.form.setDescription(text)
+                    onIsFocusedChanged: {
+                        if (isFocused)
+                            root.form.fieldFocused("description");
+                    }
                 }
 
                 FieldMessageLabel {
@@ -229,6 +237,7 @@ FocusScope {
                     search: root.form.accountSearch
                     listHeight: root.form.accountListHeight
                     onSearched: (term) => root.form.accountSearch = term
+                    onSearchFocused: root.form.fieldFocused("accountSearch")
                     onChosen: (accountId) => root.form.chooseAccount(accountId)
                 }
 
@@ -283,6 +292,10 @@ FocusScope {
                         style: WebSearchFieldStyle.Field
                         text: root.form.categorySearch
                         onTextChanged: root.form.categorySearch = text
+                        onIsFocusedChanged: {
+                            if (isFocused)
+                                root.form.fieldFocused("categorySearch");
+                        }
                     }
 
                     ListView {
@@ -372,17 +385,27 @@ FocusScope {
                     onPicked: (date) => root.form.setDate(date)
                 }
 
-                PremiumSectionLabel { text: qsTr("Note") }
-
-                WebTextField {
-                    objectName: "addTransactionNote"
+                Column {
+                    objectName: "txn-card-note"
                     width: parent.width
-                    height: 40
-                    placeholder: qsTr("Optional")
-                    accessibilityLabel: qsTr("Note")
-                    text: root.form.note
-                    isDisabled: root.form.isSaving
-                    onTextChanged: root.form.setNote(text)
+                    spacing: 6
+
+                    PremiumSectionLabel { text: qsTr("Note") }
+
+                    WebTextField {
+                        objectName: "addTransactionNote"
+                        width: parent.width
+                        height: 40
+                        placeholder: qsTr("Optional")
+                        accessibilityLabel: qsTr("Note")
+                        text: root.form.note
+                        isDisabled: root.form.isSaving
+                        onTextChanged: root.form.setNote(text)
+                        onIsFocusedChanged: {
+                            if (isFocused)
+                                root.form.fieldFocused("note");
+                        }
+                    }
                 }
 
                 PremiumSectionLabel { text: qsTr("Tags") }

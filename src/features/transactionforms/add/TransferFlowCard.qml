@@ -69,6 +69,7 @@ Column {
         search: root.form.transferSearch
         listHeight: root.form.transferListHeight
         onSearched: (term) => root.form.transferSearch = term
+        onSearchFocused: root.form.fieldFocused("transferSearch")
         onChosen: (accountId) => root.form.chooseTransferAccount(accountId)
     }
 

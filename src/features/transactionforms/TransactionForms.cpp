@@ -2,6 +2,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
+#include "features/transactionforms/add/AddTransactionForm.h"
+#include "features/transactionforms/add/AddTransactionModel.h"
 #include "features/transactionforms/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
 
@@ -36,6 +38,13 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
         connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, form,
                 [form, facade] { if (facade) form->setGroups(facade->categoryGroups()); });
     }
+    return form;
+}
+
+AddTransactionForm *TransactionForms::newTransactionForm()
+{
+    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()), m_facade.data());
+    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/category/AddCategoryForm.h"
 
 #include <QObject>
@@ -30,6 +31,9 @@ public:
     // caller (QML) owns it. An empty `lockedType` leaves the type free; "expense" or "income"
     // fixes it.
     Q_INVOKABLE fenlark::transactionforms::AddCategoryForm *newCategoryForm(const QString &name, const QString &lockedType = {});
+    // A new-transaction form dated today, following the facade's accounts and categories; the
+    // caller (QML) owns it.
+    Q_INVOKABLE fenlark::transactionforms::AddTransactionForm *newTransactionForm();
 
 private:
     QPointer<backend::FenlarkBackend> m_facade;

@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Transactions
+import Fenlark.TransactionForms
+
+// The new transaction's split screen: "Split Categories" with Reset (two lines or more) and Done
+// (while the lines add up), the shared split editor, its category chooser while a line asks
+// for one, and the split's message. Done and closing keep the lines as edited.
+Rectangle {
+    id: root
+
+    required property AddTransactionForm form
+    readonly property CategorySplitEditorModel editor: root.form.splitEditor as CategorySplitEditorModel
+
+    signal done()
+
+    objectName: "splitCategoriesSheet"
+    color: Theme.pageBackground
+
+    Rectangle {
+        id: bar
+
+        width: parent.width
+        height: 48
+        color: Theme.surface
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Split Categories")
+                textFormat: Text.PlainText
+                color: Theme.textPrimary
+                font: Theme.displayFont(Theme.Title2, Font.DemiBold)
+            }
+
+            TextAction {
+                objectName: "splitReset"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.form.canResetSplit
+                text: qsTr("Reset")
+                onClicked: root.form.resetSplit()
+            }
+        }
+
+        PanelIconButton {
+            objectName: "splitDone"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "check"
+            label: qsTr("Done")
+            enabled: root.form.isSplitValid
+            onClicked: root.done()
+        }
+
+        PanelHairline {
+            anchors.bottom: parent.bottom
+            width: parent.width
+        }
+    }
+
+    Flickable {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentWidth: width
+        contentHeight: content.implicitHeight + 36
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+
+            x: 18
+            y: 18
+            width: parent.width - 36
+            spacing: 12
+
+            CategorySplitEditorSection {
+                width: parent.width
+                editor: root.editor
+            }
+
+            Column {
+                objectName: "splitCategoryChooser"
+                width: parent.width
+                visible: root.editor.isPickerOpen
+                spacing: 4
+
+                Repeater {
+                    model: root.editor.pickerCategories
+
+                    delegate: ListRowButton {
+                        id: pickerRow
+
+                        required property string categoryId
+                        required property string name
+                        required property string badgeColor
+                        required property string icon
+                        required property bool isChosen
+
+                        objectName: "splitCategory-" + categoryId
+                        width: parent.width
+                        minHeight: 44
+                        isSelected: isChosen
+                        Accessible.name: name
+                        onClicked: root.editor.choosePickerCategory(categoryId)
+
+                        Row {
+                            width: parent.width
+                            spacing: 10
+
+                            CategoryIconBadge {
+                                anchors.verticalCenter: parent.verticalCenter
+                                icon: pickerRow.icon
+                                color: pickerRow.badgeColor !== "" ? pickerRow.badgeColor : Theme.textSecondary
+                                size: 22
+                            }
+
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 32
+                                text: pickerRow.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: Theme.textPrimary
+                                font: Theme.textFont(Theme.Subheadline)
+                            }
+                        }
+                    }
+                }
+            }
+
+            PremiumErrorLabel {
+                objectName: "splitMessage"
+                width: parent.width
+                visible: root.form.splitValidationMessage !== ""
+                message: root.form.splitValidationMessage
+            }
+        }
+    }
+}

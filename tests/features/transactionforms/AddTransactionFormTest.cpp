@@ -1,0 +1,272 @@
+// The new-transaction view model over the facade on a fake client: the chips of each mode, the
+// inline choosers and their searches, the transfer slots leaving out the other side, the field
+// values it accepts, and the send and close it hands on.
+#include "features/transactionforms/add/AddTransactionForm.h"
+#include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/tags/TagPickerModel.h"
+
+#include "../../backend/facade/StoreHarness.h"
+#include "EditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+namespace fenlark::transactionforms {
+namespace {
+
+using namespace testing;
+
+QStringList values(const QVariantList &rows, const char *key)
+{
+    QStringList out;
+    for (const QVariant &row : rows)
+        out.append(row.toMap().value(QString::fromLatin1(key)).toString());
+    return out;
+}
+
+// A chooser's column as the view reads it through its list model.
+QStringList values(QObject *model, const char *role)
+{
+    auto *list = qobject_cast<QAbstractItemModel *>(model);
+    QStringList out;
+    const int r = list->roleNames().key(role);
+    for (int row = 0; row < list->rowCount(); ++row)
+        out.append(list->index(row, 0).data(r).toString());
+    return out;
+}
+
+struct Bench
+{
+    backend::testing::StoreHarness s;
+    AddTransactionForm form{std::make_unique<AddTransactionModel>(s.h.facade.get(), QDate(2026, 3, 14)), s.h.facade.get()};
+
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+
+    Bench()
+    {
+        for (QObject *model : {form.accountsModel(), form.categoriesModel(), form.transferChoicesModel()})
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(qobject_cast<QAbstractItemModel *>(model),
+                                                                         QAbstractItemModelTester::FailureReportingMode::Fatal));
+        auto market = category("food", "Expense");
+        market.name = "Groceries";
+        market.color = "3b82f6";
+        auto fuel = category("fuel", "Expense");
+        fuel.color = "not a colour";
+        fuel.icon = "⛽";
+        auto card = account("card", "Visa", "Credit Card");
+        card.last4 = "1234";
+        card.issuer = "Acme";
+        s.h.signInAndArm();
+        s.h.send("accounts:getAccounts", std::vector{account("chk", "Checking"), account("sav", "Savings"), card,
+                                                     account("house", "House", "Asset")});
+        s.h.send("categories:getCategories", std::vector{market, fuel, category("pay", "Income")});
+        s.pump();
+    }
+};
+
+TEST(AddTransactionForm, ChipsOfEachModeAndTheModeSwitches)
+{
+    Bench b;
+    EXPECT_EQ(b.form.type(), QStringLiteral("Expense"));
+    EXPECT_EQ(values(b.form.typeOptions(), "label"), (QStringList{"Income", "Expense", "Refund/Return"}));
+    EXPECT_EQ(b.form.splitButtonTitle(), QStringLiteral("Split"));
+    EXPECT_TRUE(b.form.canSplit());
+
+    b.form.setType(QStringLiteral("Transfer"));
+    EXPECT_EQ(b.form.type(), QStringLiteral("Expense")) << "a chip only picks within its mode";
+    b.form.setType(QStringLiteral("income"));
+    EXPECT_EQ(b.form.type(), QStringLiteral("Expense")) << "raw values match exactly";
+    b.form.setType(QStringLiteral("Income"));
+    EXPECT_EQ(b.form.categoryName(), QStringLiteral("pay"));
+
+    b.form.switchToTransfer();
+    EXPECT_TRUE(b.form.isTransferMode());
+    EXPECT_EQ(values(b.form.typeOptions(), "label"), (QStringList{"Transfer", "Card Payment", "Loan Payment"}));
+    EXPECT_EQ(values(b.form.typeOptions(), "value")[1], QStringLiteral("Credit Card Payment"));
+    b.form.setType(QStringLiteral("Loan Payment"));
+    EXPECT_EQ(b.form.primaryTitle(), QStringLiteral("Add Transaction"));
+    b.form.setType(QStringLiteral("Credit Card Payment"));
+    EXPECT_EQ(b.form.primaryTitle(), QStringLiteral("Add Payment"));
+    b.form.switchToRegular();
+    EXPECT_EQ(b.form.type(), QStringLiteral("Expense"));
+
+    b.form.startSplit();
+    EXPECT_TRUE(b.form.isSplitEnabled());
+    EXPECT_EQ(b.form.splitButtonTitle(), QStringLiteral("Edit Split"));
+}
+
+TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
+{
+    Bench b;
+    EXPECT_EQ(values(b.form.accountsModel(), "choiceId"), (QStringList{"chk", "sav", "card"}));
+    EXPECT_EQ(values(b.form.accountsModel(), "subtitle")[2], QString::fromUtf8("Credit Card · Acme #1234"));
+    QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
+    b.form.toggleAccountList();
+    EXPECT_TRUE(b.form.isAccountListExpanded());
+    ASSERT_EQ(revealed.count(), 1);
+    EXPECT_EQ(revealed.takeFirst().at(0).toString(), QStringLiteral("txn-card-account"));
+    b.form.setAccountSearch(QStringLiteral("1234"));
+    EXPECT_EQ(values(b.form.accountsModel(), "choiceId"), QStringList{"card"});
+    b.form.chooseAccount(QStringLiteral("card"));
+    EXPECT_FALSE(b.form.isAccountListExpanded());
+    EXPECT_EQ(b.form.accountSearch(), QString()) << "a closed chooser forgets its search";
+    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa"));
+
+    // Opening one list closes the other; colours are drawn only where the stored text is one.
+    b.form.toggleAccountList();
+    b.form.toggleAccountList();
+    b.form.toggleCategoryList();
+    EXPECT_FALSE(b.form.isAccountListExpanded());
+    EXPECT_EQ(revealed.count(), 2) << "closing reveals nothing";
+    EXPECT_EQ(revealed.last().at(0).toString(), QStringLiteral("txn-card-category"));
+    EXPECT_EQ(values(b.form.categoriesModel(), "color"), (QStringList{"", "#3b82f6"}));
+    b.form.setCategorySearch(QStringLiteral(" FU"));
+    EXPECT_EQ(values(b.form.categoriesModel(), "choiceId"), QStringList{"fuel"});
+    b.form.chooseCategory(QStringLiteral("fuel"));
+    EXPECT_EQ(b.form.categoryIcon(), QString::fromUtf8("⛽"));
+    EXPECT_EQ(b.form.categoryColor(), QString());
+    EXPECT_FALSE(b.form.isCategoryListExpanded());
+
+    b.form.switchToTransfer();
+    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa"));
+    EXPECT_EQ(b.form.destinationName(), QStringLiteral("Savings"));
+    EXPECT_TRUE(b.form.transferChoices().empty()) << "no side open";
+    b.form.toggleTransferSide(QStringLiteral("destination"));
+    EXPECT_EQ(values(b.form.transferChoicesModel(), "choiceId"), (QStringList{"chk", "sav"})) << "the source is left out";
+    b.form.chooseTransferAccount(QStringLiteral("chk"));
+    EXPECT_EQ(b.form.openTransferSide(), QString());
+    EXPECT_EQ(b.form.destinationName(), QStringLiteral("Checking"));
+    b.form.toggleTransferSide(QStringLiteral("source"));
+    EXPECT_EQ(values(b.form.transferChoicesModel(), "choiceId"), (QStringList{"sav", "card"}));
+    // Taking the destination as the source moves the destination.
+    b.form.chooseTransferAccount(QStringLiteral("chk"));
+    EXPECT_EQ(b.form.accountName(), QStringLiteral("Checking"));
+    EXPECT_NE(b.form.destinationName(), QStringLiteral("Checking"));
+    b.form.toggleTransferSide(QStringLiteral("source"));
+    b.form.toggleTransferSide(QStringLiteral("source"));
+    EXPECT_EQ(b.form.openTransferSide(), QString()) << "the same side again closes it";
+    b.form.toggleTransferSide(QStringLiteral("nowhere"));
+    EXPECT_EQ(b.form.openTransferSide(), QString());
+}
+
+TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
+{
+    Bench b;
+    struct Case
+    {
+        QVariant given;
+        QVariant kept;
+    };
+    const Case amounts[] = {
+        {12.5, 12.5},
+        {QVariant(), QVariant()},
+        {std::numeric_limits<double>::infinity(), QVariant()},
+        {std::numeric_limits<double>::quiet_NaN(), QVariant()},
+        {QStringLiteral("abc"), QVariant()},
+    };
+    for (const auto &[given, kept] : amounts) {
+        b.form.setAmount(given);
+        EXPECT_EQ(b.form.amount(), kept) << given.toString().toStdString();
+    }
+    b.form.setDate(QStringLiteral("2026-02-30"));
+    EXPECT_EQ(b.form.date(), QStringLiteral("2026-03-14")) << "no such day";
+    b.form.setDate(QStringLiteral("2026-03-01"));
+    EXPECT_EQ(b.form.date(), QStringLiteral("2026-03-01"));
+    b.form.setTagIds({QStringLiteral("t2"), QStringLiteral("t1"), QStringLiteral("t2")});
+    EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t2"}));
+
+    // A press with nothing typed shows the messages and moves the focus; nothing is sent.
+    QSignalSpy focus(&b.form, &AddTransactionForm::focusRequested);
+    b.form.submit();
+    ASSERT_EQ(focus.count(), 1);
+    EXPECT_EQ(focus.at(0).at(0).toString(), QStringLiteral("amount"));
+    EXPECT_EQ(b.form.amountMessage(), QStringLiteral("Enter an amount greater than zero."));
+    EXPECT_EQ(b.form.descriptionMessage(), QStringLiteral("Enter a description."));
+    EXPECT_EQ(b.form.focusedField(), QStringLiteral("amount"));
+    EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), 0u);
+
+    b.form.setAmount(42.1);
+    b.form.setDescription(QStringLiteral("Corner Market"));
+    b.form.submit();
+    ASSERT_EQ(b.s.h.calls("transactions:addTransaction"), 1u);
+    const std::string args = b.s.h.call("transactions:addTransaction")->args;
+    EXPECT_NE(args.find(R"("amount":-42.1)"), std::string::npos) << args;
+    EXPECT_NE(args.find(R"("date":"2026-03-01")"), std::string::npos) << args;
+    EXPECT_TRUE(b.form.isSaving());
+    EXPECT_FALSE(b.form.canSplit());
+    QSignalSpy closed(&b.form, &AddTransactionForm::closeRequested);
+    b.form.cancel();
+    b.form.switchToTransfer();
+    EXPECT_EQ(closed.count(), 0) << "nothing leaves or changes while the send runs";
+    EXPECT_FALSE(b.form.isTransferMode());
+    b.s.refuse("transactions:addTransaction", "Uncaught Error: Account not found");
+    EXPECT_EQ(b.form.errorMessage(), QStringLiteral("Select a valid account."));
+    EXPECT_EQ(b.form.description(), QStringLiteral("Corner Market"));
+    b.form.submit();
+    b.s.reply("transactions:addTransaction", R"("new-id")");
+    EXPECT_EQ(closed.count(), 1);
+    b.form.cancel();
+    EXPECT_EQ(closed.count(), 2);
+}
+
+TEST(AddTransactionForm, AFocusedFieldRevealsItsCard)
+{
+    Bench b;
+    QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
+    const std::pair<const char *, const char *> cases[] = {
+        {"amount", "txn-card-summary"},         {"description", "txn-card-summary"},
+        {"note", "txn-card-note"},              {"categorySearch", "txn-card-category"},
+        {"accountSearch", "txn-card-account"}, {"transferSearch", "txn-card-transfer"},
+    };
+    for (const auto &[field, card] : cases) {
+        b.form.fieldFocused(QString::fromLatin1(field));
+        ASSERT_EQ(revealed.count(), 1) << field;
+        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << field;
+    }
+    b.form.fieldFocused(QStringLiteral("elsewhere"));
+    EXPECT_EQ(revealed.count(), 0);
+}
+
+TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
+{
+    Bench b;
+    b.form.setAmount(30);
+    b.form.startSplit();
+    auto &editor = b.form.splitEditor();
+    ASSERT_EQ(editor.lineDrafts().size(), 1u);
+    EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
+    EXPECT_EQ(editor.transactionAmount(), -30) << "an expense splits its signed amount";
+    EXPECT_FALSE(b.form.canResetSplit());
+
+    // Edits in the split editor land in the form: Done waits until the lines add up.
+    editor.setAmount(QString::fromStdString(editor.lineDrafts()[0].id), QStringLiteral("10.00"));
+    editor.addLine();
+    editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("15.00"));
+    EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 2u);
+    EXPECT_FALSE(b.form.isSplitValid());
+    EXPECT_FALSE(b.form.isPrimaryEnabled());
+    editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("20.00"));
+    EXPECT_TRUE(b.form.canResetSplit());
+
+    // Starting again leaves a split that is on alone; Reset puts the whole amount on one line.
+    b.form.startSplit();
+    EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 2u);
+    b.form.resetSplit();
+    ASSERT_EQ(editor.lineDrafts().size(), 1u);
+    EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
+    EXPECT_TRUE(b.form.isSplitEnabled());
+    EXPECT_TRUE(b.form.isSplitValid());
+
+    // The tag picker and the form hold the same choice both ways.
+    b.form.setTagIds({QStringLiteral("t1")});
+    EXPECT_EQ(b.form.tagPicker().selectedTagIds(), QStringList{"t1"});
+    b.form.tagPicker().setSelectedTagIds({QStringLiteral("t1"), QStringLiteral("t3")});
+    EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t3"}));
+    EXPECT_EQ(b.form.tagsTitle(), QStringLiteral("2 tags"));
+}
+
+} // namespace
+} // namespace fenlark::transactionforms

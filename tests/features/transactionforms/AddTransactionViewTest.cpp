@@ -1,0 +1,210 @@
+// The new-transaction form in a shown window over the facade on a fake client: drawn light and
+// dark in a wide and in the smallest window as a regular expense, a transfer with its chooser
+// open, a split and the setup guard; driving the mode switch, the inline choosers and the send;
+// and the panel the feature registers for the window's new-transaction route. PNGs are left in
+// the build folder to be looked at.
+#include "features/transactionforms/TransactionFormsFeature.h"
+#include "features/transactionforms/add/AddTransactionForm.h"
+#include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+
+#include "shell/FeatureRegistry.h"
+#include "support/QuickViewWindow.h"
+
+#include "../../backend/facade/StoreHarness.h"
+#include "EditorTestSupport.h"
+
+#include <QQmlComponent>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::transactionforms {
+namespace {
+
+using Environment = fenlark::testing::QuickViewEnvironment;
+using testing::account;
+using testing::category;
+
+struct Bench
+{
+    backend::testing::StoreHarness s;
+    AddTransactionForm form{std::make_unique<AddTransactionModel>(s.h.facade.get(), QDate(2026, 3, 14)), s.h.facade.get()};
+
+    explicit Bench(bool withAccounts = true)
+    {
+        auto food = category("food", "Expense");
+        food.name = "Groceries";
+        food.color = "22C55E";
+        auto fuel = category("fuel", "Expense");
+        fuel.name = "Fuel";
+        fuel.icon = "⛽";
+        auto card = account("card", "Visa Rewards", "Credit Card");
+        card.issuer = "Acme Bank";
+        card.last4 = "1234";
+        s.h.signInAndArm();
+        s.h.send("accounts:getAccounts", withAccounts ? std::vector{account("chk", "Everyday Checking"), account("sav", "Savings"), card}
+                                                      : std::vector<records::BudgetAccount>{});
+        s.h.send("categories:getCategories", std::vector{food, fuel, category("pay", "Income")});
+        s.pump();
+    }
+};
+
+class Scene : public fenlark::testing::QuickViewWindow
+{
+public:
+    Scene(AddTransactionForm &form, QSize size, const QByteArray &view = "AddTransactionView")
+        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\n" + view + " {}\n",
+                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
+                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
+    {
+        settle();
+    }
+    void settle()
+    {
+        QuickViewWindow::settle();
+        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
+    }
+    void click(const QString &objectName)
+    {
+        QQuickItem *item = find(objectName);
+        ASSERT_TRUE(item) << objectName.toStdString();
+        QuickViewWindow::click(item);
+        settle();
+    }
+};
+
+TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
+{
+    struct Case
+    {
+        const char *name;
+        bool withAccounts;
+        std::function<void(AddTransactionForm &)> prepare;
+        const char *shows;
+        const char *hides;
+        bool primaryEnabled = true;
+    };
+    const Case cases[] = {
+        {"regular", true,
+         [](AddTransactionForm &form) {
+             form.setAmount(42.1);
+             form.setDescription(QStringLiteral("Corner Market"));
+             form.toggleCategoryList();
+         },
+         "categoryChoice-fuel", "txn-card-transfer"},
+        {"transfer", true,
+         [](AddTransactionForm &form) {
+             form.switchToTransfer();
+             form.setAmount(250);
+             form.toggleTransferSide(QStringLiteral("destination"));
+         },
+         "transferChooser", "txn-card-category"},
+        {"split", true,
+         [](AddTransactionForm &form) {
+             form.setAmount(80);
+             form.startSplit();
+         },
+         "addTransactionSplitNote", "addTransactionCategory"},
+        {"guard", false, [](AddTransactionForm &) {}, "addTransactionSetupGuard", "txn-card-transfer", false},
+    };
+    for (const char *scheme : {"light", "dark"}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        for (const Case &c : cases)
+            for (const auto &[height, size] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+                Bench b(c.withAccounts);
+                c.prepare(b.form);
+                Scene w(b.form, QSize(504, height));
+                ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
+                EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;
+                EXPECT_FALSE(w.find(QString::fromLatin1(c.hides))) << c.name;
+                QQuickItem *primary = w.find(QStringLiteral("formFooterPrimary"));
+                ASSERT_TRUE(primary);
+                EXPECT_EQ(primary->isEnabled(), c.primaryEnabled) << c.name;
+                EXPECT_TRUE(w.save(QStringLiteral("add-transaction-%1-%2-%3.png")
+                                       .arg(QLatin1String(c.name), QLatin1String(size), QLatin1String(scheme))));
+            }
+    }
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
+{
+    Bench b;
+    Scene w(b.form, QSize(504, 820));
+
+    // A press with nothing typed shows the messages under the fields.
+    w.click(QStringLiteral("formFooterPrimary"));
+    EXPECT_TRUE(w.find(QStringLiteral("addTransactionAmountMessage")));
+    EXPECT_TRUE(w.find(QStringLiteral("addTransactionDescriptionMessage")));
+    EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), 0u);
+
+    w.click(QStringLiteral("addTransactionAccount"));
+    w.click(QStringLiteral("accountChoice-card"));
+    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa Rewards"));
+    EXPECT_FALSE(w.find(QStringLiteral("accountChoice-chk"))) << "the list closes on a choice";
+
+    w.click(QStringLiteral("addTransactionToTransfer"));
+    ASSERT_TRUE(w.find(QStringLiteral("txn-card-transfer")));
+    EXPECT_FALSE(w.find(QStringLiteral("txn-card-account")));
+    w.click(QStringLiteral("transferDestination"));
+    EXPECT_FALSE(w.find(QStringLiteral("accountChoice-card"))) << "the source is not offered as the destination";
+    w.click(QStringLiteral("accountChoice-sav"));
+    EXPECT_EQ(b.form.destinationName(), QStringLiteral("Savings"));
+
+    b.form.setAmount(250);
+    b.form.setDescription(QStringLiteral("Card payoff"));
+    w.settle();
+    w.click(QStringLiteral("formFooterPrimary"));
+    ASSERT_EQ(b.s.h.calls("transactions:addTransaction"), 1u);
+    const std::string args = b.s.h.call("transactions:addTransaction")->args;
+    EXPECT_NE(args.find(R"("transferAccountId":"sav")"), std::string::npos) << args;
+    b.s.refuse("transactions:addTransaction", "Uncaught Error: Account not found");
+    w.settle();
+    EXPECT_TRUE(w.find(QStringLiteral("addTransactionError")));
+    EXPECT_TRUE(w.save(QStringLiteral("add-transaction-error-light.png")));
+}
+
+TEST(AddTransactionView, TheSplitScreenOffersResetAndDoneAsTheLinesAllow)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        for (const auto &[height, size] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+            Bench b;
+            b.form.setAmount(30);
+            b.form.startSplit();
+            b.form.splitEditor().addLine();
+            Scene w(b.form, QSize(520, height), "SplitCategoriesSheet");
+            EXPECT_TRUE(w.find(QStringLiteral("splitReset")));
+            EXPECT_TRUE(w.find(QStringLiteral("splitMessage")));
+            EXPECT_TRUE(w.save(QStringLiteral("add-transaction-split-screen-%1-%2.png").arg(QLatin1String(size), QLatin1String(scheme))));
+        }
+    }
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+
+    Bench b;
+    b.form.setAmount(30);
+    b.form.startSplit();
+    b.form.splitEditor().addLine();
+    Scene w(b.form, QSize(520, 820), "SplitCategoriesSheet");
+    QQuickItem *done = w.find(QStringLiteral("splitDone"));
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(done->isEnabled()) << "the second line is still empty";
+    w.click(QStringLiteral("splitReset"));
+    EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 1u);
+    EXPECT_FALSE(w.find(QStringLiteral("splitReset"))) << "one line: nothing to reset";
+    EXPECT_FALSE(w.find(QStringLiteral("splitMessage")));
+    EXPECT_TRUE(done->isEnabled());
+}
+
+TEST(TransactionFormsFeature, RegistersANewTransactionPanelThatLoads)
+{
+    shell::FeatureRegistry registry;
+    registerTransactionForms(registry);
+    QQmlComponent panel(Environment::get().engine, registry.routePanel(shell::SlideOverRoute::Kind::AddTransaction));
+    EXPECT_TRUE(panel.isReady()) << panel.errorString().toStdString();
+}
+
+} // namespace
+} // namespace fenlark::transactionforms

@@ -233,6 +233,16 @@ TEST(TransactionsFeedTest, RowModelsMakePillsTagsAndAmounts)
     EXPECT_TRUE(inRow.isPending);
     EXPECT_EQ(inRow.title, "Row in") << "a blank display name gives way to the description";
     EXPECT_EQ(inRow.accountName, "Everyday Checking");
+
+    // A later input with equal categories in a list of its own: the split still finds its
+    // category (the builder's index must not point into the list it replaced).
+    bench.setHistory({split, inflow});
+    bench.input.categories = {category("cat_a", "Dining", "#ABC")};
+    bench.refresh();
+    bench.input.categories.assign(64, category("cat_filler", "Filler"));
+    const auto again = bench.builder.rowModel(*bench.builder.rowOf("split"));
+    ASSERT_EQ(again.pills.size(), 2u);
+    EXPECT_EQ(again.pills[0].name, "Dining");
 }
 
 TEST(TransactionsFeedTest, TodayMovesAfterMidnightAndLabelsShowOtherYears)

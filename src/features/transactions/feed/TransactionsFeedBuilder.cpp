@@ -302,11 +302,10 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
 
     const std::size_t previousCount = m_input.history.size();
     const bool appended = grewOnly && appendHistoryPage(input);
-    const bool categoriesChanged = !m_hasInput || !(m_input.categories == input.categories);
     m_input = std::move(input);
     m_hasInput = true;
-    if (categoriesChanged || appended)
-        m_categories = indexCategories(m_input.categories);
+    // The index points into the input's own list, which the assignment above replaced.
+    m_categories = indexCategories(m_input.categories);
     if (appended) {
         // Only the rows after the previous end are filtered, ordered and grouped.
         const PreparedQuery query(m_input.query, m_input.categories);

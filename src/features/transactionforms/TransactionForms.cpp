@@ -4,6 +4,7 @@
 #include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
+#include "shell/SlideOverPresenter.h"
 
 #include <QQmlEngine>
 
@@ -36,6 +37,16 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
         connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, form,
                 [form, facade] { if (facade) form->setGroups(facade->categoryGroups()); });
     }
+    return form;
+}
+
+EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPresenter *presenter)
+{
+    if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetTransaction>())
+        return nullptr;
+    auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
+                                         QDate::currentDate());
+    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/transactionforms/category/AddCategoryForm.h"
+#include "features/transactionforms/editor/EditTransactionForm.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,10 @@
 
 namespace fenlark::backend {
 class FenlarkBackend;
+}
+
+namespace fenlark::shell {
+class SlideOverPresenter;
 }
 
 namespace fenlark::transactionforms {
@@ -20,6 +25,7 @@ class TransactionForms : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered with the window shell")
+    Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
     static constexpr const char *kWindowObjectName = "transactionForms";
@@ -30,6 +36,10 @@ public:
     // caller (QML) owns it. An empty `lockedType` leaves the type free; "expense" or "income"
     // fixes it.
     Q_INVOKABLE fenlark::transactionforms::AddCategoryForm *newCategoryForm(const QString &name, const QString &lockedType = {});
+
+    // The editor of the transaction the presenter's route carries; none when the route carries
+    // no transaction. The caller (QML) owns it.
+    Q_INVOKABLE fenlark::transactionforms::EditTransactionForm *editTransactionForm(fenlark::shell::SlideOverPresenter *presenter);
 
 private:
     QPointer<backend::FenlarkBackend> m_facade;

@@ -11,6 +11,8 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
     registry.addWindowObject(QString::fromLatin1(TransactionForms::kWindowObjectName), &forms);
     registry.addRoutePanel(shell::SlideOverRoute::Kind::AddCategory,
                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/AddCategoryPanel.qml")));
+    registry.addRoutePanel(shell::SlideOverRoute::Kind::EditTransaction,
+                           QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/EditTransactionPanel.qml")));
 }
 
 } // namespace fenlark::transactionforms

@@ -85,9 +85,16 @@ Item {
             border.color: Theme.hairline
         }
 
-        contentItem: DatePickerCalendar {
-            objectName: "datePickerCalendar"
-            picker: picker
+        // Made only while open: the month grid's days set a context property that their
+        // bound contexts refuse, with a warning per day.
+        contentItem: Loader {
+            active: popup.visible
+            sourceComponent: Component {
+                DatePickerCalendar {
+                    objectName: "datePickerCalendar"
+                    picker: picker
+                }
+            }
         }
     }
 }

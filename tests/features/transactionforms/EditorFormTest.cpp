@@ -3,6 +3,7 @@
 // convert run only after their confirmation.
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
@@ -43,7 +44,7 @@ QStringList ids(const QVariantList &rows)
 {
     QStringList out;
     for (const auto &row : rows)
-        out.append(row.toMap().value(QStringLiteral("id")).toString());
+        out.append(row.toMap().value(QStringLiteral("key")).toString());
     return out;
 }
 
@@ -158,6 +159,29 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     auto call = f.s.h.call("transferMatch:linkTransferToAccount");
     ASSERT_TRUE(call);
     EXPECT_NE(call->args.find(R"("counterpartTransactionId":"c2")"), std::string::npos) << call->args;
+}
+
+TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.openSplit();
+    ASSERT_TRUE(form.isSplitOpen());
+    ASSERT_EQ(form.model().state().categorySplitLines.size(), 1u);
+    EXPECT_EQ(form.splitEditor()->lineDrafts(), form.model().state().categorySplitLines);
+
+    form.splitEditor()->addLine();
+    EXPECT_EQ(form.model().state().categorySplitLines.size(), 2u) << "an edit in the sheet reaches the form at once";
+    form.resetSplit();
+    EXPECT_EQ(form.model().state().categorySplitLines.size(), 1u);
+    EXPECT_EQ(form.splitEditor()->lineDrafts().size(), 1u);
+    form.closeSplit();
+    EXPECT_FALSE(form.isSplitOpen());
+
+    EditTransactionForm uncategorised(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    uncategorised.model().edit([](EditTransactionState &state) { state.selectedCategoryId.clear(); });
+    uncategorised.openSplit();
+    EXPECT_FALSE(uncategorised.isSplitOpen()) << "no split without a category";
 }
 
 TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)

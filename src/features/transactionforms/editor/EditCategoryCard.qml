@@ -94,17 +94,18 @@ Column {
         }
 
         Repeater {
-            model: card.form.categoryRows
+            model: card.form.categoryRows.length
 
             ListRowButton {
                 id: row
 
-                required property var modelData
+                required property int index
+                readonly property var modelData: card.form.categoryRows[row.index]
 
-                objectName: "editTransactionCategory_" + row.modelData.id
+                objectName: "editTransactionCategory_" + row.modelData.key
                 width: parent.width
                 isSelected: row.modelData.isSelected
-                onClicked: card.form.selectCategory(row.modelData.id)
+                onClicked: card.form.selectCategory(row.modelData.key)
 
                 Row {
                     spacing: 10

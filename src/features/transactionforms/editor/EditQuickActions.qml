@@ -4,7 +4,8 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.TransactionForms
 
-// The actions under the category of a regular transaction: marking it a transfer or payment.
+// The actions under the category of a regular transaction: its split, and marking it a transfer
+// or payment.
 Row {
     id: actions
 
@@ -13,8 +14,17 @@ Row {
     spacing: 8
 
     EditChipLabel {
+        objectName: "editTransactionSplitButton"
+        width: actions.form.showsTransferButton ? (actions.width - actions.spacing) / 2 : actions.width
+        symbol: "split"
+        text: actions.form.splitButtonTitle
+        enabled: actions.form.splitButtonEnabled
+        onClicked: actions.form.openSplit()
+    }
+
+    EditChipLabel {
         objectName: "editTransactionTransferButton"
-        width: actions.width
+        width: (actions.width - actions.spacing) / 2
         visible: actions.form.showsTransferButton
         symbol: "arrow-left-right"
         text: qsTr("Transfer/Payment")

@@ -5,7 +5,7 @@ import Fenlark.Ui
 import Fenlark.TransactionForms
 
 // The title and amount of a regular transaction, each with its message after a save attempt, and
-// the stored description under an edited title.
+// the stored description under an edited title; the tip of a settled expense.
 Column {
     id: card
 
@@ -62,5 +62,11 @@ Column {
         width: parent.width
         visible: card.form.amountMessage !== ""
         message: card.form.amountMessage
+    }
+
+    EditTipSection {
+        width: parent.width
+        visible: card.form.showsTip
+        form: card.form
     }
 }

@@ -4,7 +4,9 @@
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
 #include "features/transactionforms/editor/InvestmentActivityModel.h"
+#include "features/transactionforms/editor/TipDetailsModel.h"
 #include "features/transactionforms/editor/TransferPairing.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -47,6 +49,13 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
         });
     });
     attachInvestment();
+    m_showsTip = transaction.type.view() == "Expense" && !transaction.isPending.value_or(false);
+    m_tip = new TipDetailsModel(backend, transaction.id.str(), this);
+    connect(m_tip, &TipDetailsModel::changed, this, &EditTransactionForm::changed);
+    m_splitEditor = new transactions::CategorySplitEditorModel(this);
+    connect(m_splitEditor, &transactions::CategorySplitEditorModel::linesEdited, this, [this] {
+        m_model->edit([this](EditTransactionState &state) { state.categorySplitLines = m_splitEditor->lineDrafts(); });
+    });
     if (m_backend) {
         connect(m_backend, &backend::AppDataSets::accountsChanged, this, &EditTransactionForm::changed);
         connect(m_backend, &backend::AppDataSets::categoriesChanged, this, &EditTransactionForm::changed);
@@ -106,11 +115,14 @@ QVariantList EditTransactionForm::typeOptions() const
     for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund,
                                  TransactionType::Transfer, TransactionType::CreditCardPayment, TransactionType::LoanPayment}) {
         const QString raw = qs(rawValue(type));
+        // Six segments share the panel's width: the payments go by their short names.
         QString label = raw;
         if (type == TransactionType::Refund)
             label = QStringLiteral("Refund");
         else if (type == TransactionType::CreditCardPayment)
-            label = QStringLiteral("Card Payment");
+            label = QStringLiteral("Card");
+        else if (type == TransactionType::LoanPayment)
+            label = QStringLiteral("Loan");
         options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), label},
                                    {QStringLiteral("accessibilityLabel"), raw}});
     }
@@ -161,7 +173,7 @@ QVariantList EditTransactionForm::categoryRows() const
     const auto &state = m_model->state();
     const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
     for (const auto &category : choosers::filterCategories(offered, m_categorySearch)) {
-        rows.append(QVariantMap{{QStringLiteral("id"), qs(category.id.view())},
+        rows.append(QVariantMap{{QStringLiteral("key"), qs(category.id.view())},
                                 {QStringLiteral("name"), qs(category.name.view())},
                                 {QStringLiteral("color"), category.color ? qs(category.color->view()) : QString()},
                                 {QStringLiteral("icon"), category.icon ? qs(category.icon->view()) : QString()},
@@ -269,7 +281,7 @@ QVariantList EditTransactionForm::accountChoices() const
     if (!m_backend)
         return rows;
     for (const auto &account : editor::transferAccountChoices(m_model->state(), m_backend->accounts()))
-        rows.append(QVariantMap{{QStringLiteral("id"), qs(account.id.view())},
+        rows.append(QVariantMap{{QStringLiteral("key"), qs(account.id.view())},
                                 {QStringLiteral("value"), qs(account.id.view())},
                                 {QStringLiteral("name"), qs(account.name.view())},
                                 {QStringLiteral("label"), qs(account.name.view())},
@@ -323,7 +335,7 @@ QVariantList EditTransactionForm::candidateRows() const
     const auto choice = editor::effectiveLinkChoice(state);
     for (const auto &candidate : state.transferLinkOptions->candidates) {
         const bool selected = choice && *choice == TransferLinkChoice::existing(candidate.id.str());
-        rows.append(QVariantMap{{QStringLiteral("id"), qs(candidate.id.view())},
+        rows.append(QVariantMap{{QStringLiteral("key"), qs(candidate.id.view())},
                                 {QStringLiteral("title"), qs(candidate.description.view())},
                                 {QStringLiteral("subtitle"), editor::candidateSubtitle(candidate)},
                                 {QStringLiteral("isSelected"), selected}});
@@ -364,12 +376,23 @@ QString EditTransactionForm::investmentSubtitle() const { return m_investment ? 
 QString EditTransactionForm::investmentButtonTitle() const { return m_investment ? m_investment->buttonTitle() : QString(); }
 bool EditTransactionForm::isCountingInBudget() const { return m_investment && m_investment->isConverting(); }
 
+QString EditTransactionForm::tipSummary() const { return m_tip->summary(); }
+QString EditTransactionForm::tipHint() const { return m_tip->hint(); }
+bool EditTransactionForm::isTipExpanded() const { return m_tip->expanded(); }
+QString EditTransactionForm::tipAmountText() const { return m_tip->amountText(); }
+bool EditTransactionForm::hasTip() const { return m_tip->hasTip(); }
+bool EditTransactionForm::isTipBusy() const { return m_tip->busy(); }
+bool EditTransactionForm::canConfirmTip() const { return m_tip->canConfirm(); }
+QString EditTransactionForm::tipError() const { return m_tip->error(); }
+
 // Actions.
 
 void EditTransactionForm::start()
 {
     if (!m_investment)
         m_model->start();
+    if (m_showsTip)
+        m_tip->load();
 }
 
 void EditTransactionForm::setTitle(const QString &title)
@@ -454,7 +477,7 @@ namespace {
 bool isOffered(const QVariantList &choices, const QString &id)
 {
     return std::any_of(choices.begin(), choices.end(),
-                       [&id](const QVariant &row) { return row.toMap().value(QStringLiteral("id")).toString() == id; });
+                       [&id](const QVariant &row) { return row.toMap().value(QStringLiteral("key")).toString() == id; });
 }
 
 } // namespace
@@ -489,6 +512,39 @@ void EditTransactionForm::selectCandidate(const QString &candidateId)
 void EditTransactionForm::selectCreate()
 {
     m_model->selectLinkChoice(TransferLinkChoice::create());
+}
+
+void EditTransactionForm::syncSplitEditor()
+{
+    const auto &state = m_model->state();
+    m_splitEditor->setCategories(
+        editor::availableCategories(state.selectedType, m_backend ? m_backend->categories() : std::vector<records::BudgetCategory>{}));
+    m_splitEditor->setTransactionAmount(editor::signedAmount(state));
+    m_splitEditor->setLineDrafts(state.categorySplitLines);
+    m_splitEditor->setDisabled(state.isSaving || state.isDeleting);
+}
+
+void EditTransactionForm::openSplit()
+{
+    if (!splitButtonEnabled())
+        return;
+    m_model->edit([](EditTransactionState &state) { editor::openSplit(state); });
+    syncSplitEditor();
+    m_splitOpen = true;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::resetSplit()
+{
+    m_model->edit([](EditTransactionState &state) { editor::resetSplitLines(state); });
+    syncSplitEditor();
+}
+
+void EditTransactionForm::closeSplit()
+{
+    if (!std::exchange(m_splitOpen, false))
+        return;
+    Q_EMIT changed();
 }
 
 void EditTransactionForm::save()
@@ -556,6 +612,30 @@ void EditTransactionForm::confirmConvert()
     if (canConvert())
         m_model->convertToRegular();
     Q_EMIT changed();
+}
+
+void EditTransactionForm::toggleTip()
+{
+    if (m_showsTip)
+        m_tip->toggle();
+}
+
+void EditTransactionForm::setTipAmountText(const QString &text)
+{
+    if (m_showsTip && text != m_tip->amountText())
+        m_tip->setAmountText(text);
+}
+
+void EditTransactionForm::confirmTip()
+{
+    if (m_showsTip && m_tip->canConfirm())
+        m_tip->confirm();
+}
+
+void EditTransactionForm::removeTip()
+{
+    if (m_showsTip && m_tip->hasTip() && !m_tip->busy())
+        m_tip->remove();
 }
 
 void EditTransactionForm::countInBudget()

@@ -17,10 +17,15 @@ namespace fenlark::records {
 struct BudgetTransaction;
 }
 
+namespace fenlark::transactions {
+class CategorySplitEditorModel;
+}
+
 namespace fenlark::transactionforms {
 
 class EditTransactionModel;
 class InvestmentActivityModel;
+class TipDetailsModel;
 
 // What the transaction editor's views draw, read from the editor's model, and the actions they
 // offer. Texts, which form shows and what is enabled are decided here; the views only draw.
@@ -30,6 +35,7 @@ class EditTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by TransactionForms")
+    Q_MOC_INCLUDE("features/transactions/split/CategorySplitEditorModel.h")
 
     // Which of the three forms shows: "investment", "transfer" or "regular".
     Q_PROPERTY(QString formKind READ formKind NOTIFY changed FINAL)
@@ -37,14 +43,14 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QString storedDescription READ storedDescription CONSTANT FINAL)
     Q_PROPERTY(bool showsDescriptionLine READ showsDescriptionLine NOTIFY changed FINAL)
     Q_PROPERTY(QVariant amount READ amount NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT FINAL)
     Q_PROPERTY(QString selectedType READ selectedType NOTIFY changed FINAL)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed FINAL)
     Q_PROPERTY(QString categoryColor READ categoryColor NOTIFY changed FINAL)
     Q_PROPERTY(QString categoryIcon READ categoryIcon NOTIFY changed FINAL)
     Q_PROPERTY(bool isCategoryListOpen READ isCategoryListOpen NOTIFY changed FINAL)
     Q_PROPERTY(QString categorySearch READ categorySearch NOTIFY changed FINAL)
-    // The inline list: {id, name, color, icon, isSelected}.
+    // The inline list: {key, name, color, icon, isSelected}.
     Q_PROPERTY(QVariantList categoryRows READ categoryRows NOTIFY changed FINAL)
     Q_PROPERTY(QString date READ date NOTIFY changed FINAL)
     Q_PROPERTY(QString accountName READ accountName CONSTANT FINAL)
@@ -77,12 +83,16 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(bool isConfirmingDelete READ isConfirmingDelete NOTIFY changed FINAL)
     Q_PROPERTY(bool isConfirmingConvert READ isConfirmingConvert NOTIFY changed FINAL)
 
+    // The split sheet over the form's lines.
+    Q_PROPERTY(bool isSplitOpen READ isSplitOpen NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactions::CategorySplitEditorModel *splitEditor READ splitEditor CONSTANT FINAL)
+
     // The transfer form.
     Q_PROPERTY(QString sourceAccountId READ sourceAccountId NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationAccountId READ destinationAccountId NOTIFY changed FINAL)
     Q_PROPERTY(QString sourceAccountName READ sourceAccountName NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationAccountName READ destinationAccountName NOTIFY changed FINAL)
-    // The accounts either slot may take: {id, name, subtitle}, with value and label for a select.
+    // The accounts either slot may take: {key, name, subtitle}, with value and label for a select.
     Q_PROPERTY(QVariantList accountChoices READ accountChoices NOTIFY changed FINAL)
     Q_PROPERTY(bool showsPairingNotice READ showsPairingNotice NOTIFY changed FINAL)
     Q_PROPERTY(QString pairingTitle READ pairingTitle NOTIFY changed FINAL)
@@ -90,7 +100,7 @@ class EditTransactionForm : public QObject
     // "hidden", "searching", "waiting", "pick", "pickOrCreate" or "create".
     Q_PROPERTY(QString linkSection READ linkSection NOTIFY changed FINAL)
     Q_PROPERTY(QString waitingText READ waitingText NOTIFY changed FINAL)
-    // {id, title, subtitle, isSelected}.
+    // {key, title, subtitle, isSelected}.
     Q_PROPERTY(QVariantList candidateRows READ candidateRows NOTIFY changed FINAL)
     Q_PROPERTY(QString createRowTitle READ createRowTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString createRowSubtitle READ createRowSubtitle NOTIFY changed FINAL)
@@ -100,6 +110,17 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(bool canConvert READ canConvert NOTIFY changed FINAL)
     Q_PROPERTY(bool isConverting READ isConverting NOTIFY changed FINAL)
     Q_PROPERTY(QString convertMessage READ convertMessage NOTIFY changed FINAL)
+
+    // The tip section shows for a settled expense only.
+    Q_PROPERTY(bool showsTip READ showsTip CONSTANT FINAL)
+    Q_PROPERTY(QString tipSummary READ tipSummary NOTIFY changed FINAL)
+    Q_PROPERTY(QString tipHint READ tipHint NOTIFY changed FINAL)
+    Q_PROPERTY(bool isTipExpanded READ isTipExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(QString tipAmountText READ tipAmountText NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasTip READ hasTip NOTIFY changed FINAL)
+    Q_PROPERTY(bool isTipBusy READ isTipBusy NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirmTip READ canConfirmTip NOTIFY changed FINAL)
+    Q_PROPERTY(QString tipError READ tipError NOTIFY changed FINAL)
 
     // The investment sheet.
     Q_PROPERTY(QString investmentSubtitle READ investmentSubtitle NOTIFY changed FINAL)
@@ -154,6 +175,9 @@ public:
     bool isConfirmingDelete() const { return m_confirmingDelete; }
     bool isConfirmingConvert() const { return m_confirmingConvert; }
 
+    bool isSplitOpen() const { return m_splitOpen; }
+    transactions::CategorySplitEditorModel *splitEditor() const { return m_splitEditor; }
+
     QString sourceAccountId() const;
     QString destinationAccountId() const;
     QString sourceAccountName() const;
@@ -174,6 +198,16 @@ public:
     bool isConverting() const;
     QString convertMessage() const;
 
+    bool showsTip() const { return m_showsTip; }
+    TipDetailsModel &tip() const { return *m_tip; }
+    QString tipSummary() const;
+    QString tipHint() const;
+    bool isTipExpanded() const;
+    QString tipAmountText() const;
+    bool hasTip() const;
+    bool isTipBusy() const;
+    bool canConfirmTip() const;
+    QString tipError() const;
     QString investmentSubtitle() const;
     QString investmentButtonTitle() const;
     bool isCountingInBudget() const;
@@ -196,6 +230,11 @@ public:
     Q_INVOKABLE void selectCandidate(const QString &candidateId);
     Q_INVOKABLE void selectCreate();
 
+    // Opening starts the split with one line of the whole amount unless one is already on.
+    Q_INVOKABLE void openSplit();
+    Q_INVOKABLE void resetSplit();
+    Q_INVOKABLE void closeSplit();
+
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
     // "Delete" asks first; only a confirmation after a request deletes. Closing the sheet hides
@@ -208,6 +247,10 @@ public:
     Q_INVOKABLE void requestConvert();
     Q_INVOKABLE void confirmConvert();
     Q_INVOKABLE void countInBudget();
+    Q_INVOKABLE void toggleTip();
+    Q_INVOKABLE void setTipAmountText(const QString &text);
+    Q_INVOKABLE void confirmTip();
+    Q_INVOKABLE void removeTip();
 
 Q_SIGNALS:
     void changed();
@@ -215,10 +258,15 @@ Q_SIGNALS:
 
 private:
     void attachInvestment();
+    void syncSplitEditor();
 
     backend::FenlarkBackend *m_backend = nullptr;
     std::unique_ptr<EditTransactionModel> m_model;
     InvestmentActivityModel *m_investment = nullptr;
+    TipDetailsModel *m_tip = nullptr;
+    bool m_showsTip = false;
+    transactions::CategorySplitEditorModel *m_splitEditor = nullptr;
+    bool m_splitOpen = false;
     bool m_categoryListOpen = false;
     bool m_confirmingDelete = false;
     bool m_confirmingConvert = false;

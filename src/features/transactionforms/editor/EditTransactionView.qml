@@ -23,6 +23,7 @@ FocusScope {
         id: header
 
         width: parent.width
+        visible: !root.form.isSplitOpen
         title: root.form.formKind === "investment" ? qsTr("Investment Activity") : qsTr("Edit Transaction")
         isDisabled: root.form.isSaving || root.form.isDeleting
         onClose: {
@@ -57,6 +58,7 @@ FocusScope {
         id: scroller
 
         objectName: "editTransactionScroller"
+        visible: !root.form.isSplitOpen
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width
@@ -96,6 +98,7 @@ FocusScope {
                     objectName: "editTransactionType"
                     width: parent.width
                     options: root.form.typeOptions
+                    bare: true
                     selection: root.form.selectedType
                     enabled: !root.form.isFormDisabled
                     onSelected: (value) => root.form.selectType(value)
@@ -144,6 +147,7 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
+        visible: !root.form.isSplitOpen
         showsPrimary: root.form.formKind !== "investment"
         primaryTitle: root.form.footerTitle
         cancelTitle: qsTr("Cancel")
@@ -160,35 +164,56 @@ FocusScope {
         }
     }
 
-    PremiumConfirmSheet {
-        objectName: "editTransactionDeleteConfirmation"
-        parent: root.Window.window ? root.Window.window.contentItem : root
-        visible: root.form.isConfirmingDelete
-        title: qsTr("Delete this transaction?")
-        message: qsTr("It is removed from your history and your budget. This cannot be undone.")
-        actions: [
-            PremiumConfirmAction {
-                title: qsTr("Delete")
-                style: PremiumConfirmAction.Destructive
-                onTriggered: root.form.confirmDelete()
-            }
-        ]
-        onClosed: root.form.cancelConfirmation()
+    EditSplitSheet {
+        anchors.fill: parent
+        visible: root.form.isSplitOpen
+        form: root.form
     }
 
-    PremiumConfirmSheet {
-        objectName: "editTransactionConvertConfirmation"
-        parent: root.Window.window ? root.Window.window.contentItem : root
-        visible: root.form.isConfirmingConvert
-        title: qsTr("Convert to Transaction?")
-        message: root.form.convertMessage
-        actions: [
-            PremiumConfirmAction {
-                title: qsTr("Convert")
-                style: PremiumConfirmAction.Destructive
-                onTriggered: root.form.confirmConvert()
+    // The confirmations exist only while one is asked for.
+    Repeater {
+        model: root.form.isConfirmingDelete ? 1 : 0
+
+        Item {
+            objectName: "editTransactionDeleteConfirmationHost"
+
+            PremiumConfirmSheet {
+                objectName: "editTransactionDeleteConfirmation"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Delete this transaction?")
+                message: qsTr("It is removed from your history and your budget. This cannot be undone.")
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Delete")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.form.confirmDelete()
+                    }
+                ]
+                onClosed: root.form.cancelConfirmation()
             }
-        ]
-        onClosed: root.form.cancelConfirmation()
+        }
+    }
+
+    Repeater {
+        model: root.form.isConfirmingConvert ? 1 : 0
+
+        Item {
+            PremiumConfirmSheet {
+                objectName: "editTransactionConvertConfirmation"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Convert to Transaction?")
+                message: root.form.convertMessage
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Convert")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.form.confirmConvert()
+                    }
+                ]
+                onClosed: root.form.cancelConfirmation()
+            }
+        }
     }
 }

@@ -112,17 +112,18 @@ Column {
         }
 
         Repeater {
-            model: section.form.candidateRows
+            model: section.form.candidateRows.length
 
             ListRowButton {
                 id: candidate
 
-                required property var modelData
+                required property int index
+                readonly property var modelData: section.form.candidateRows[candidate.index]
 
-                objectName: "editTransferCandidate_" + candidate.modelData.id
+                objectName: "editTransferCandidate_" + candidate.modelData.key
                 width: parent.width
                 isSelected: candidate.modelData.isSelected
-                onClicked: section.form.selectCandidate(candidate.modelData.id)
+                onClicked: section.form.selectCandidate(candidate.modelData.key)
 
                 Column {
                     Text {

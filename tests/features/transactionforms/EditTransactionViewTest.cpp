@@ -1,5 +1,5 @@
 // The transaction editor in a shown window over the facade on a fake client: the regular,
-// split, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and dark; deleting asks
+// split, recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and dark; deleting asks
 // first; and the panel the feature registers for the edit route. PNGs are left in the build
 // folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
@@ -174,6 +174,20 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             ASSERT_TRUE(confirm);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionTipRemove")));
             EXPECT_TRUE(w.save(name("tip")));
+        }
+        {
+            Household f;
+            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+            form.start();
+            f.s.h.answer("recurring:listRecurringSeries",
+                         R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+                         R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+            f.s.pump();
+            form.openRecurring();
+            Scene w(form);
+            EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
+            EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
+            EXPECT_TRUE(w.save(name("recurring")));
         }
         {
             Household f;

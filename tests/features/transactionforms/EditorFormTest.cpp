@@ -3,6 +3,7 @@
 // convert run only after their confirmation.
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
+#include "features/transactionforms/editor/RecurringLinkSheet.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
@@ -182,6 +183,89 @@ TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
     uncategorised.model().edit([](EditTransactionState &state) { state.selectedCategoryId.clear(); });
     uncategorised.openSplit();
     EXPECT_FALSE(uncategorised.isSplitOpen()) << "no split without a category";
+}
+
+constexpr const char *kSeries =
+    R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+    R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed"},)"
+    R"({"_id":"pay","displayName":"Paycheck","direction":"inflow","status":"confirmed"},)"
+    R"({"_id":"old","displayName":"Old Rent","direction":"outflow","status":"ended"}])";
+
+QStringList rowKeys(const RecurringLinkSheet &sheet)
+{
+    return ids(sheet.rows());
+}
+
+TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
+{
+    Household f;
+    records::BudgetTransaction rent = transaction("Expense", -1500);
+    rent.recurringSeriesId = records::Text("gym");
+    EditTransactionForm form(f.s.h.facade.get(), rent, kToday);
+    form.openRecurring();
+    EXPECT_FALSE(form.recurringSheet()) << "not before the series are known";
+    form.start();
+    f.s.h.answer("recurring:listRecurringSeries", kSeries);
+    f.s.pump();
+    form.openRecurring();
+    RecurringLinkSheet *sheet = form.recurringSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(rowKeys(*sheet), (QStringList{QStringLiteral("gym"), QStringLiteral("rent")}))
+        << "money out, confirmed or missed, by name";
+
+    sheet->setSearchText(QStringLiteral("  rent "));
+    EXPECT_EQ(rowKeys(*sheet), QStringList{QStringLiteral("rent")});
+    sheet->setSearchText(QString());
+    sheet->choose(QStringLiteral("gym"));
+    EXPECT_FALSE(sheet->isConfirming()) << "the series it belongs to is not offered again";
+    sheet->choose(QStringLiteral("rent"));
+    ASSERT_TRUE(sheet->isConfirming());
+    EXPECT_EQ(sheet->confirmationTitle(), QStringLiteral("Link Corner Market to Monthly Rent?"));
+    sheet->cancelConfirmation(); // the sheet closes before its action runs
+    sheet->confirmLink();
+    sheet->confirmLink();
+    EXPECT_EQ(f.s.h.calls("recurring:linkTransactionToSeries"), 1u);
+    EXPECT_TRUE(sheet->isBusy());
+    f.s.refuse("recurring:linkTransactionToSeries", "Uncaught Error: Series not found");
+    EXPECT_FALSE(sheet->isBusy());
+    EXPECT_TRUE(sheet->hasError());
+    EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Link Recurring"));
+
+    sheet->choose(QStringLiteral("rent"));
+    sheet->confirmLink();
+    f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
+    EXPECT_FALSE(form.recurringSheet()) << "a link closes the sheet";
+    EXPECT_TRUE(form.recurringSelected());
+}
+
+TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.start();
+    f.s.h.answer("recurring:listRecurringSeries", "[]");
+    f.s.pump();
+    form.openRecurring();
+    RecurringLinkSheet *sheet = form.recurringSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->rows().isEmpty());
+    sheet->startCreating();
+    EXPECT_EQ(sheet->title(), QStringLiteral("New Recurring"));
+    EXPECT_EQ(sheet->kind(), QStringLiteral("bill"));
+    sheet->setKind(QStringLiteral("paycheck"));
+    EXPECT_EQ(sheet->kind(), QStringLiteral("bill")) << "a paycheck is money in";
+    sheet->setKind(QStringLiteral("subscription"));
+    sheet->setCadence(QStringLiteral("fortnightly"));
+    EXPECT_EQ(sheet->cadence(), QStringLiteral("monthly"));
+    sheet->setCadence(QStringLiteral("quarterly"));
+    sheet->create();
+    auto call = f.s.h.call("recurring:createSeriesFromTransaction");
+    ASSERT_TRUE(call);
+    EXPECT_NE(call->args.find(R"("kind":"subscription")"), std::string::npos) << call->args;
+    EXPECT_NE(call->args.find(R"("cadence":"quarterly")"), std::string::npos) << call->args;
+    f.s.refuse("recurring:createSeriesFromTransaction", "");
+    EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Create Recurring"));
+    EXPECT_EQ(sheet->errorMessage(), QStringLiteral("Please try again."));
 }
 
 TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)

@@ -4,6 +4,7 @@
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
 #include "features/transactionforms/editor/InvestmentActivityModel.h"
+#include "features/transactionforms/editor/RecurringLinkSheet.h"
 #include "features/transactionforms/editor/TipDetailsModel.h"
 #include "features/transactionforms/editor/TransferPairing.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
@@ -38,15 +39,14 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
                                          QDate today, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
+    , m_today(today)
     , m_model(std::make_unique<EditTransactionModel>(backend, transaction, today))
 {
     connect(m_model.get(), &EditTransactionModel::stateChanged, this, &EditTransactionForm::changed);
     connect(m_model.get(), &EditTransactionModel::closeRequested, this, &EditTransactionForm::closeRequested);
     // A transfer change that leaves the transaction in place shows it as the backend now holds it.
     m_model->setOnConverted([this](const records::BudgetTransaction &updated) {
-        m_model->edit([&updated, today = m_model->state().transactionDate](EditTransactionState &state) {
-            state = editor::startState(updated, today);
-        });
+        m_model->edit([this, &updated](EditTransactionState &state) { state = editor::startState(updated, m_today); });
     });
     attachInvestment();
     m_showsTip = transaction.type.view() == "Expense" && !transaction.isPending.value_or(false);
@@ -79,8 +79,7 @@ void EditTransactionForm::attachInvestment()
             QTimer::singleShot(0, self, [self, updated] {
                 if (!self)
                     return;
-                const QDate today = self->m_model->state().transactionDate;
-                self->m_model->edit([&](EditTransactionState &state) { state = editor::startState(updated, today); });
+                self->m_model->edit([&](EditTransactionState &state) { state = editor::startState(updated, self->m_today); });
                 delete self->m_investment;
                 self->m_investment = nullptr;
                 Q_EMIT self->changed();
@@ -544,6 +543,25 @@ void EditTransactionForm::closeSplit()
 {
     if (!std::exchange(m_splitOpen, false))
         return;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::openRecurring()
+{
+    if (m_recurringSheet || !recurringButtonEnabled())
+        return;
+    m_recurringSheet = new RecurringLinkSheet(*m_model, this);
+    connect(m_recurringSheet, &RecurringLinkSheet::dismissed, this, &EditTransactionForm::closeRecurring);
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::closeRecurring()
+{
+    if (!m_recurringSheet)
+        return;
+    // It may be closing from within its own call.
+    m_recurringSheet->deleteLater();
+    m_recurringSheet = nullptr;
     Q_EMIT changed();
 }
 

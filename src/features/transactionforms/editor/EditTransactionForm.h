@@ -26,6 +26,7 @@ namespace fenlark::transactionforms {
 class EditTransactionModel;
 class InvestmentActivityModel;
 class TipDetailsModel;
+class RecurringLinkSheet;
 
 // What the transaction editor's views draw, read from the editor's model, and the actions they
 // offer. Texts, which form shows and what is enabled are decided here; the views only draw.
@@ -36,6 +37,7 @@ class EditTransactionForm : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by TransactionForms")
     Q_MOC_INCLUDE("features/transactions/split/CategorySplitEditorModel.h")
+    Q_MOC_INCLUDE("features/transactionforms/editor/RecurringLinkSheet.h")
 
     // Which of the three forms shows: "investment", "transfer" or "regular".
     Q_PROPERTY(QString formKind READ formKind NOTIFY changed FINAL)
@@ -86,6 +88,9 @@ class EditTransactionForm : public QObject
     // The split sheet over the form's lines.
     Q_PROPERTY(bool isSplitOpen READ isSplitOpen NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::transactions::CategorySplitEditorModel *splitEditor READ splitEditor CONSTANT FINAL)
+
+    // The recurring link sheet, while open; none otherwise.
+    Q_PROPERTY(fenlark::transactionforms::RecurringLinkSheet *recurringSheet READ recurringSheet NOTIFY changed FINAL)
 
     // The transfer form.
     Q_PROPERTY(QString sourceAccountId READ sourceAccountId NOTIFY changed FINAL)
@@ -178,6 +183,8 @@ public:
     bool isSplitOpen() const { return m_splitOpen; }
     transactions::CategorySplitEditorModel *splitEditor() const { return m_splitEditor; }
 
+    RecurringLinkSheet *recurringSheet() const { return m_recurringSheet; }
+
     QString sourceAccountId() const;
     QString destinationAccountId() const;
     QString sourceAccountName() const;
@@ -235,6 +242,9 @@ public:
     Q_INVOKABLE void resetSplit();
     Q_INVOKABLE void closeSplit();
 
+    Q_INVOKABLE void openRecurring();
+    Q_INVOKABLE void closeRecurring();
+
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
     // "Delete" asks first; only a confirmation after a request deletes. Closing the sheet hides
@@ -261,12 +271,14 @@ private:
     void syncSplitEditor();
 
     backend::FenlarkBackend *m_backend = nullptr;
+    QDate m_today;
     std::unique_ptr<EditTransactionModel> m_model;
     InvestmentActivityModel *m_investment = nullptr;
     TipDetailsModel *m_tip = nullptr;
     bool m_showsTip = false;
     transactions::CategorySplitEditorModel *m_splitEditor = nullptr;
     bool m_splitOpen = false;
+    RecurringLinkSheet *m_recurringSheet = nullptr;
     bool m_categoryListOpen = false;
     bool m_confirmingDelete = false;
     bool m_confirmingConvert = false;

@@ -23,7 +23,7 @@ FocusScope {
         id: header
 
         width: parent.width
-        visible: !root.form.isSplitOpen
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet
         title: root.form.formKind === "investment" ? qsTr("Investment Activity") : qsTr("Edit Transaction")
         isDisabled: root.form.isSaving || root.form.isDeleting
         onClose: {
@@ -58,7 +58,7 @@ FocusScope {
         id: scroller
 
         objectName: "editTransactionScroller"
-        visible: !root.form.isSplitOpen
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width
@@ -147,7 +147,7 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !root.form.isSplitOpen
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet
         showsPrimary: root.form.formKind !== "investment"
         primaryTitle: root.form.footerTitle
         cancelTitle: qsTr("Cancel")
@@ -168,6 +168,20 @@ FocusScope {
         anchors.fill: parent
         visible: root.form.isSplitOpen
         form: root.form
+    }
+
+    Repeater {
+        model: root.form.recurringSheet ? [root.form.recurringSheet] : []
+
+        EditRecurringSheet {
+            id: recurring
+
+            required property RecurringLinkSheet modelData
+
+            width: root.width
+            height: root.height
+            sheet: recurring.modelData
+        }
     }
 
     // The confirmations exist only while one is asked for.

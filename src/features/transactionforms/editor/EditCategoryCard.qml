@@ -103,7 +103,7 @@ Column {
                 readonly property var modelData: card.form.categoryRows[row.index]
 
                 objectName: "editTransactionCategory_" + row.modelData.key
-                width: parent.width
+                width: card.width
                 isSelected: row.modelData.isSelected
                 onClicked: card.form.selectCategory(row.modelData.key)
 

@@ -63,7 +63,7 @@ Rectangle {
                     readonly property var modelData: page.sheet.rows[row.index]
 
                     objectName: "recurringRow_" + row.modelData.key
-                    width: parent.width
+                    width: body.width
                     enabled: row.modelData.isEnabled
                     onClicked: page.sheet.choose(row.modelData.key)
 

@@ -71,7 +71,7 @@ Rectangle {
                         required property bool isChosen
 
                         objectName: "editTransactionSplitChoice_" + choice.categoryId
-                        width: parent.width
+                        width: body.width
                         isSelected: choice.isChosen
                         onClicked: sheet.form.splitEditor.choosePickerCategory(choice.categoryId)
 

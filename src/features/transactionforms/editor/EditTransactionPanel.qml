@@ -14,14 +14,21 @@ Item {
 
     readonly property EditTransactionForm form: (root.shell.windowObject("transactionForms") as TransactionForms).editTransactionForm(root.presenter)
 
-    Loader {
-        anchors.fill: parent
-        active: root.form !== null
-        focus: true
-        sourceComponent: EditTransactionView {
-            form: root.form
+    // Nothing to edit when the route carries no transaction.
+    Repeater {
+        model: root.form ? [root.form] : []
+
+        EditTransactionView {
+            id: view
+
+            required property EditTransactionForm modelData
+
+            width: root.width
+            height: root.height
+            focus: true
+            form: view.modelData
+            Component.onCompleted: view.modelData.start()
         }
-        onLoaded: root.form.start()
     }
 
     Connections {

@@ -75,6 +75,14 @@ FocusScope {
             width: scroller.width - 40
             spacing: 18
 
+            // First, so a failed save is seen where the form starts.
+            PremiumErrorLabel {
+                objectName: "editTransactionError"
+                width: parent.width
+                visible: root.form.errorMessage !== ""
+                message: root.form.errorMessage
+            }
+
             EditInvestmentSection {
                 width: parent.width
                 visible: root.form.formKind === "investment"
@@ -127,13 +135,6 @@ FocusScope {
                 width: parent.width
                 visible: root.form.formKind !== "investment"
                 form: root.form
-            }
-
-            PremiumErrorLabel {
-                objectName: "editTransactionError"
-                width: parent.width
-                visible: root.form.errorMessage !== ""
-                message: root.form.errorMessage
             }
         }
     }

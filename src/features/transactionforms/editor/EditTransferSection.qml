@@ -121,7 +121,7 @@ Column {
                 readonly property var modelData: section.form.candidateRows[candidate.index]
 
                 objectName: "editTransferCandidate_" + candidate.modelData.key
-                width: parent.width
+                width: section.width
                 isSelected: candidate.modelData.isSelected
                 onClicked: section.form.selectCandidate(candidate.modelData.key)
 

@@ -85,16 +85,9 @@ Item {
             border.color: Theme.hairline
         }
 
-        // Made only while open: the month grid's days set a context property that their
-        // bound contexts refuse, with a warning per day.
-        contentItem: Loader {
-            active: popup.visible
-            sourceComponent: Component {
-                DatePickerCalendar {
-                    objectName: "datePickerCalendar"
-                    picker: picker
-                }
-            }
+        contentItem: DatePickerCalendar {
+            objectName: "datePickerCalendar"
+            picker: picker
         }
     }
 }

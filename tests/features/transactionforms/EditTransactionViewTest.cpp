@@ -155,8 +155,10 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             paired.accountId = "chk";
             paired.transferAccountId = records::Text("visa");
             paired.linkedTransactionId = records::Text("t2");
+            paired.isTransfer = true;
             EditTransactionForm form(f.s.h.facade.get(), paired, kToday);
             Scene w(form);
+            EXPECT_EQ(form.footerTitle(), QStringLiteral("Save Transfer"));
             EXPECT_FALSE(w.find(QStringLiteral("editTransactionPairingNotice")));
             EXPECT_TRUE(w.find(QStringLiteral("editTransferConvertButton")));
             EXPECT_TRUE(w.save(name("transfer")));

@@ -6,6 +6,7 @@
 #include "features/transactionforms/add/AddTransactionModel.h"
 #include "features/transactionforms/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
+#include "shell/SlideOverPresenter.h"
 
 #include <QQmlEngine>
 
@@ -44,6 +45,16 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
 AddTransactionForm *TransactionForms::newTransactionForm()
 {
     auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()), m_facade.data());
+    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
+    return form;
+}
+
+EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPresenter *presenter)
+{
+    if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetTransaction>())
+        return nullptr;
+    auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
+                                         QDate::currentDate());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }

@@ -2,6 +2,7 @@
 
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/category/AddCategoryForm.h"
+#include "features/transactionforms/editor/EditTransactionForm.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,10 @@
 
 namespace fenlark::backend {
 class FenlarkBackend;
+}
+
+namespace fenlark::shell {
+class SlideOverPresenter;
 }
 
 namespace fenlark::transactionforms {
@@ -21,6 +26,7 @@ class TransactionForms : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered with the window shell")
+    Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
     static constexpr const char *kWindowObjectName = "transactionForms";
@@ -34,6 +40,10 @@ public:
     // A new-transaction form dated today, following the facade's accounts and categories; the
     // caller (QML) owns it.
     Q_INVOKABLE fenlark::transactionforms::AddTransactionForm *newTransactionForm();
+
+    // The editor of the transaction the presenter's route carries; none when the route carries
+    // no transaction. The caller (QML) owns it.
+    Q_INVOKABLE fenlark::transactionforms::EditTransactionForm *editTransactionForm(fenlark::shell::SlideOverPresenter *presenter);
 
 private:
     QPointer<backend::FenlarkBackend> m_facade;

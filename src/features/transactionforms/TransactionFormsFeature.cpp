@@ -13,6 +13,8 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/AddCategoryPanel.qml")));
     registry.addRoutePanel(shell::SlideOverRoute::Kind::AddTransaction,
                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/AddTransactionPanel.qml")));
+    registry.addRoutePanel(shell::SlideOverRoute::Kind::EditTransaction,
+                           QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/EditTransactionPanel.qml")));
 }
 
 } // namespace fenlark::transactionforms

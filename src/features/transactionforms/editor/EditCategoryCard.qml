@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.TransactionForms
+
+// The date, the account (fixed here) and the category with its inline list: a search and the
+// categories the chosen type offers.
+Column {
+    id: card
+
+    required property EditTransactionForm form
+
+    spacing: 6
+
+    PremiumSectionLabel { text: qsTr("Date") }
+
+    DatePickerField {
+        objectName: "editTransactionDate"
+        width: parent.width
+        date: card.form.date
+        isDisabled: card.form.isFormDisabled
+        onPicked: (date) => card.form.setDate(date)
+    }
+
+    PremiumSectionLabel { text: qsTr("Account") }
+
+    PremiumFieldBox {
+        objectName: "editTransactionAccount"
+        width: parent.width
+
+        Row {
+            spacing: 8
+
+            LucideIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "lock"
+                size: 14
+                color: Theme.textSecondary
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.form.accountName
+                textFormat: Text.PlainText
+                color: Theme.textPrimary
+                font: Theme.textFont(Theme.Subheadline)
+            }
+        }
+    }
+
+    PremiumSectionLabel { text: qsTr("Category") }
+
+    PremiumFieldBox {
+        objectName: "editTransactionCategoryButton"
+        width: parent.width
+
+        Row {
+            spacing: 10
+
+            CategoryIconBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: card.form.categoryIcon
+                color: Theme.colorFromHex(card.form.categoryColor, Theme.textSecondary)
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.form.categoryName
+                textFormat: Text.PlainText
+                color: Theme.textPrimary
+                font: Theme.textFont(Theme.Subheadline)
+            }
+        }
+
+        TapHandler {
+            enabled: !card.form.isFormDisabled
+            onTapped: card.form.setCategoryListOpen(!card.form.isCategoryListOpen)
+        }
+    }
+
+    Column {
+        objectName: "editTransactionCategoryList"
+        width: parent.width
+        spacing: 4
+        visible: card.form.isCategoryListOpen
+
+        WebSearchField {
+            objectName: "editTransactionCategorySearch"
+            width: parent.width
+            prompt: qsTr("Search categories")
+            text: card.form.categorySearch
+            onTextChanged: card.form.setCategorySearch(text)
+        }
+
+        Repeater {
+            model: card.form.categoryRows.length
+
+            ListRowButton {
+                id: row
+
+                required property int index
+                readonly property var modelData: card.form.categoryRows[row.index]
+
+                objectName: "editTransactionCategory_" + row.modelData.key
+                width: card.width
+                isSelected: row.modelData.isSelected
+                onClicked: card.form.selectCategory(row.modelData.key)
+
+                Row {
+                    spacing: 10
+
+                    CategoryIconBadge {
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: row.modelData.icon
+                        color: Theme.colorFromHex(row.modelData.color, Theme.textSecondary)
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.name
+                        textFormat: Text.PlainText
+                        color: row.modelData.isSelected ? Theme.accentText : Theme.textPrimary
+                        font: Theme.textFont(Theme.Subheadline)
+                    }
+                }
+            }
+        }
+
+        Text {
+            visible: card.form.categoryRows.length === 0
+            text: qsTr("No categories found")
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            font: Theme.textFont(Theme.Caption)
+        }
+    }
+
+    PremiumErrorLabel {
+        objectName: "editTransactionCategoryMessage"
+        width: parent.width
+        visible: card.form.categoryMessage !== ""
+        message: card.form.categoryMessage
+    }
+
+    Text {
+        objectName: "editTransactionExplanation"
+        width: parent.width
+        visible: card.form.explanation !== ""
+        text: card.form.explanation
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.textSecondary
+        font: Theme.textFont(Theme.Caption)
+    }
+}

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.TransactionForms
+
+// The title and amount of a regular transaction, each with its message after a save attempt, and
+// the stored description under an edited title; the tip of a settled expense.
+Column {
+    id: card
+
+    required property EditTransactionForm form
+
+    spacing: 6
+
+    PremiumSectionLabel { text: qsTr("Title") }
+
+    WebTextField {
+        objectName: "editTransactionTitle"
+        width: parent.width
+        height: 40
+        placeholder: qsTr("Title")
+        accessibilityLabel: qsTr("Title")
+        text: card.form.title
+        isDisabled: card.form.isFormDisabled
+        onTextChanged: card.form.setTitle(text)
+        onSubmit: card.form.save()
+    }
+
+    Text {
+        objectName: "editTransactionDescriptionLine"
+        width: parent.width
+        visible: card.form.showsDescriptionLine
+        text: card.form.storedDescription
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.textSecondary
+        font: Theme.textFont(Theme.Caption)
+    }
+
+    PremiumErrorLabel {
+        objectName: "editTransactionTitleMessage"
+        width: parent.width
+        visible: card.form.titleMessage !== ""
+        message: card.form.titleMessage
+    }
+
+    PremiumSectionLabel { text: qsTr("Amount") }
+
+    AmountField {
+        objectName: "editTransactionAmount"
+        width: parent.width
+        amount: card.form.amount
+        isDisabled: card.form.isFormDisabled
+        accessibilityLabel: qsTr("Amount")
+        onEdited: (value) => card.form.setAmount(value)
+        onSubmit: card.form.save()
+    }
+
+    PremiumErrorLabel {
+        objectName: "editTransactionAmountMessage"
+        width: parent.width
+        visible: card.form.amountMessage !== ""
+        message: card.form.amountMessage
+    }
+
+    EditTipSection {
+        width: parent.width
+        visible: card.form.showsTip
+        form: card.form
+    }
+}

@@ -1,0 +1,665 @@
+#include "features/transactionforms/editor/EditTransactionForm.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/transactionforms/ChooserRules.h"
+#include "features/transactionforms/editor/EditTransactionModel.h"
+#include "features/transactionforms/editor/InvestmentActivityModel.h"
+#include "features/transactionforms/editor/RecurringLinkSheet.h"
+#include "features/transactionforms/editor/TipDetailsModel.h"
+#include "features/transactionforms/editor/TransferPairing.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace fenlark::transactionforms {
+
+namespace {
+
+constexpr std::string_view kInvestmentType = "Investment";
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const std::vector<records::BudgetAccount> &noAccounts()
+{
+    static const std::vector<records::BudgetAccount> none;
+    return none;
+}
+
+} // namespace
+
+EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction,
+                                         QDate today, QObject *parent)
+    : QObject(parent)
+    , m_backend(backend)
+    , m_today(today)
+    , m_model(std::make_unique<EditTransactionModel>(backend, transaction, today))
+{
+    connect(m_model.get(), &EditTransactionModel::stateChanged, this, &EditTransactionForm::changed);
+    connect(m_model.get(), &EditTransactionModel::closeRequested, this, &EditTransactionForm::closeRequested);
+    // A transfer change that leaves the transaction in place shows it as the backend now holds it.
+    m_model->setOnConverted([this](const records::BudgetTransaction &updated) {
+        m_model->edit([this, &updated](EditTransactionState &state) { state = editor::startState(updated, m_today); });
+    });
+    attachInvestment();
+    m_showsTip = transaction.type.view() == "Expense" && !transaction.isPending.value_or(false);
+    m_tip = new TipDetailsModel(backend, transaction.id.str(), this);
+    connect(m_tip, &TipDetailsModel::changed, this, &EditTransactionForm::changed);
+    m_splitEditor = new transactions::CategorySplitEditorModel(this);
+    connect(m_splitEditor, &transactions::CategorySplitEditorModel::linesEdited, this, [this] {
+        m_model->edit([this](EditTransactionState &state) { state.categorySplitLines = m_splitEditor->lineDrafts(); });
+    });
+    if (m_backend) {
+        connect(m_backend, &backend::AppDataSets::accountsChanged, this, &EditTransactionForm::changed);
+        connect(m_backend, &backend::AppDataSets::categoriesChanged, this, &EditTransactionForm::changed);
+    }
+}
+
+EditTransactionForm::~EditTransactionForm() = default;
+
+void EditTransactionForm::attachInvestment()
+{
+    if (m_model->state().transaction.type.view() != kInvestmentType)
+        return;
+    QPointer<EditTransactionForm> self(this);
+    m_investment = new InvestmentActivityModel(
+        m_backend, m_model->state().transaction,
+        [self](const records::BudgetTransaction &updated) {
+            if (!self)
+                return;
+            // Now counted in the budget: the regular editor takes over, once the sheet's own
+            // call has finished with it.
+            QTimer::singleShot(0, self, [self, updated] {
+                if (!self)
+                    return;
+                self->m_model->edit([&](EditTransactionState &state) { state = editor::startState(updated, self->m_today); });
+                delete self->m_investment;
+                self->m_investment = nullptr;
+                Q_EMIT self->changed();
+            });
+        },
+        this);
+    connect(m_investment, &InvestmentActivityModel::changed, this, &EditTransactionForm::changed);
+    connect(m_investment, &InvestmentActivityModel::closeRequested, this, &EditTransactionForm::closeRequested);
+}
+
+// Reading the state.
+
+QString EditTransactionForm::formKind() const
+{
+    if (m_investment)
+        return QStringLiteral("investment");
+    return isTransferOrPayment(m_model->state().selectedType) ? QStringLiteral("transfer") : QStringLiteral("regular");
+}
+
+QString EditTransactionForm::title() const { return qs(m_model->state().transactionTitle); }
+QString EditTransactionForm::storedDescription() const { return qs(m_model->state().transaction.description.view()); }
+
+QVariant EditTransactionForm::amount() const
+{
+    const auto &value = m_model->state().amountValue;
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariantList EditTransactionForm::typeOptions() const
+{
+    QVariantList options;
+    for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund,
+                                 TransactionType::Transfer, TransactionType::CreditCardPayment, TransactionType::LoanPayment}) {
+        const QString raw = qs(rawValue(type));
+        // Six segments share the panel's width: the payments go by their short names.
+        QString label = raw;
+        if (type == TransactionType::Refund)
+            label = QStringLiteral("Refund");
+        else if (type == TransactionType::CreditCardPayment)
+            label = QStringLiteral("Card");
+        else if (type == TransactionType::LoanPayment)
+            label = QStringLiteral("Loan");
+        options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), label},
+                                   {QStringLiteral("accessibilityLabel"), raw}});
+    }
+    return options;
+}
+
+QString EditTransactionForm::selectedType() const { return qs(rawValue(m_model->state().selectedType)); }
+
+namespace {
+
+const records::BudgetCategory *findCategory(backend::FenlarkBackend *backend, const EditTransactionState &state)
+{
+    if (state.selectedCategoryId.empty())
+        return nullptr;
+    if (backend) {
+        for (const auto &category : backend->categories())
+            if (category.id.view() == state.selectedCategoryId)
+                return &category;
+    }
+    return state.transaction.category.id.view() == state.selectedCategoryId ? &state.transaction.category : nullptr;
+}
+
+} // namespace
+
+QString EditTransactionForm::categoryName() const
+{
+    const auto *category = findCategory(m_backend, m_model->state());
+    return category ? qs(category->name.view()) : QStringLiteral("Choose a category");
+}
+
+QString EditTransactionForm::categoryColor() const
+{
+    const auto *category = findCategory(m_backend, m_model->state());
+    return category && category->color ? qs(category->color->view()) : QString();
+}
+
+QString EditTransactionForm::categoryIcon() const
+{
+    const auto *category = findCategory(m_backend, m_model->state());
+    return category && category->icon ? qs(category->icon->view()) : QString();
+}
+
+QVariantList EditTransactionForm::categoryRows() const
+{
+    QVariantList rows;
+    if (!m_backend)
+        return rows;
+    const auto &state = m_model->state();
+    const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
+    for (const auto &category : choosers::filterCategories(offered, m_categorySearch)) {
+        rows.append(QVariantMap{{QStringLiteral("key"), qs(category.id.view())},
+                                {QStringLiteral("name"), qs(category.name.view())},
+                                {QStringLiteral("color"), category.color ? qs(category.color->view()) : QString()},
+                                {QStringLiteral("icon"), category.icon ? qs(category.icon->view()) : QString()},
+                                {QStringLiteral("isSelected"), category.id.view() == state.selectedCategoryId}});
+    }
+    return rows;
+}
+
+QString EditTransactionForm::date() const { return m_model->state().transactionDate.toString(Qt::ISODate); }
+
+QString EditTransactionForm::accountName() const
+{
+    const auto &transaction = m_model->state().transaction;
+    if (!transaction.account.name.view().empty())
+        return qs(transaction.account.name.view());
+    return qs(editor::counterpartAccountName(transaction.accountId.str(), m_backend ? m_backend->accounts() : noAccounts()));
+}
+
+QString EditTransactionForm::note() const { return qs(m_model->state().note); }
+
+QStringList EditTransactionForm::tagNames() const
+{
+    QStringList names;
+    const auto &state = m_model->state();
+    const auto *known = m_backend ? &m_backend->tags() : nullptr;
+    for (const auto &id : state.selectedTagIds) {
+        QString name;
+        for (const auto &tag : state.transaction.tags)
+            if (tag.id.view() == id)
+                name = qs(tag.name.view());
+        if (name.isEmpty() && known)
+            for (const auto &tag : *known)
+                if (tag.id.view() == id)
+                    name = qs(tag.name.view());
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+#define FENLARK_SECTION(getter, type, expression)                                                                   \
+    type EditTransactionForm::getter() const                                                                        \
+    {                                                                                                               \
+        const auto s = editor::sections(m_model->state(), m_backend ? m_backend->accounts() : noAccounts());        \
+        return expression;                                                                                          \
+    }
+
+FENLARK_SECTION(isFormDisabled, bool, s.isFormDisabled)
+FENLARK_SECTION(showsDescriptionLine, bool, s.showsDescriptionLine)
+FENLARK_SECTION(titleMessage, QString, qs(s.titleMessage))
+FENLARK_SECTION(amountMessage, QString, qs(s.amountMessage))
+FENLARK_SECTION(categoryMessage, QString, qs(s.categoryMessage))
+FENLARK_SECTION(accountsMessage, QString, qs(s.accountsMessage))
+FENLARK_SECTION(splitMessage, QString, qs(s.splitMessage))
+FENLARK_SECTION(explanation, QString, qs(s.explanation))
+FENLARK_SECTION(splitButtonTitle, QString, qs(s.splitButtonTitle))
+FENLARK_SECTION(splitButtonEnabled, bool, s.splitButtonEnabled)
+FENLARK_SECTION(showsTransferButton, bool, s.showsTransferButton)
+FENLARK_SECTION(transferButtonEnabled, bool, s.transferButtonEnabled)
+FENLARK_SECTION(showsRecurringButton, bool, s.showsRecurringButton)
+FENLARK_SECTION(recurringButtonEnabled, bool, s.recurringButtonEnabled)
+FENLARK_SECTION(recurringSelected, bool, s.recurringSelected)
+FENLARK_SECTION(canDelete, bool, s.canDelete)
+
+#undef FENLARK_SECTION
+
+QString EditTransactionForm::errorMessage() const
+{
+    if (m_investment && !m_investment->errorMessage().isEmpty())
+        return m_investment->errorMessage();
+    const auto &message = m_model->state().errorMessage;
+    return message ? qs(*message) : QString();
+}
+
+QString EditTransactionForm::footerTitle() const { return qs(editor::footerTitle(m_model->state())); }
+bool EditTransactionForm::isPrimaryEnabled() const { return editor::isPrimaryEnabled(m_model->state()); }
+bool EditTransactionForm::isSaving() const { return m_model->state().isSaving; }
+bool EditTransactionForm::isDeleting() const { return m_model->state().isDeleting; }
+
+// The transfer form.
+
+QString EditTransactionForm::sourceAccountId() const { return qs(m_model->state().selectedSourceAccountId); }
+QString EditTransactionForm::destinationAccountId() const { return qs(m_model->state().selectedDestinationAccountId); }
+
+namespace {
+
+QString accountNamed(backend::FenlarkBackend *backend, const std::string &id)
+{
+    if (id.empty())
+        return QStringLiteral("Choose an account");
+    return qs(editor::counterpartAccountName(id, backend ? backend->accounts() : noAccounts()));
+}
+
+} // namespace
+
+QString EditTransactionForm::sourceAccountName() const { return accountNamed(m_backend, m_model->state().selectedSourceAccountId); }
+QString EditTransactionForm::destinationAccountName() const
+{
+    return accountNamed(m_backend, m_model->state().selectedDestinationAccountId);
+}
+
+QVariantList EditTransactionForm::accountChoices() const
+{
+    QVariantList rows;
+    if (!m_backend)
+        return rows;
+    for (const auto &account : editor::transferAccountChoices(m_model->state(), m_backend->accounts()))
+        rows.append(QVariantMap{{QStringLiteral("key"), qs(account.id.view())},
+                                {QStringLiteral("value"), qs(account.id.view())},
+                                {QStringLiteral("name"), qs(account.name.view())},
+                                {QStringLiteral("label"), qs(account.name.view())},
+                                {QStringLiteral("subtitle"), choosers::accountChoiceSubtitle(account)}});
+    return rows;
+}
+
+namespace {
+
+std::string counterpartName(backend::FenlarkBackend *backend, const EditTransactionState &state)
+{
+    return editor::counterpartAccountName(editor::counterpartAccountId(state), backend ? backend->accounts() : noAccounts());
+}
+
+} // namespace
+
+bool EditTransactionForm::showsPairingNotice() const { return editor::needsTransferLink(m_model->state().transaction); }
+QString EditTransactionForm::pairingTitle() const
+{
+    return editor::pairingNotice(m_model->state(), counterpartName(m_backend, m_model->state())).title;
+}
+QString EditTransactionForm::pairingMessage() const
+{
+    return editor::pairingNotice(m_model->state(), counterpartName(m_backend, m_model->state())).message;
+}
+
+QString EditTransactionForm::linkSection() const
+{
+    switch (editor::linkSectionState(m_model->state())) {
+    case editor::LinkSectionState::Hidden: return QStringLiteral("hidden");
+    case editor::LinkSectionState::Searching: return QStringLiteral("searching");
+    case editor::LinkSectionState::Waiting: return QStringLiteral("waiting");
+    case editor::LinkSectionState::Pick: return QStringLiteral("pick");
+    case editor::LinkSectionState::PickOrCreate: return QStringLiteral("pickOrCreate");
+    case editor::LinkSectionState::Create: return QStringLiteral("create");
+    }
+    return QStringLiteral("hidden");
+}
+
+QString EditTransactionForm::waitingText() const
+{
+    return editor::nothingToLinkText(qs(counterpartName(m_backend, m_model->state())));
+}
+
+QVariantList EditTransactionForm::candidateRows() const
+{
+    QVariantList rows;
+    const auto &state = m_model->state();
+    if (!state.transferLinkOptions)
+        return rows;
+    const auto choice = editor::effectiveLinkChoice(state);
+    for (const auto &candidate : state.transferLinkOptions->candidates) {
+        const bool selected = choice && *choice == TransferLinkChoice::existing(candidate.id.str());
+        rows.append(QVariantMap{{QStringLiteral("key"), qs(candidate.id.view())},
+                                {QStringLiteral("title"), qs(candidate.description.view())},
+                                {QStringLiteral("subtitle"), editor::candidateSubtitle(candidate)},
+                                {QStringLiteral("isSelected"), selected}});
+    }
+    return rows;
+}
+
+QString EditTransactionForm::createRowTitle() const
+{
+    return editor::createRowTitle(qs(counterpartName(m_backend, m_model->state())));
+}
+
+QString EditTransactionForm::createRowSubtitle() const
+{
+    const auto &options = m_model->state().transferLinkOptions;
+    return editor::createRowSubtitle(options && !options->candidates.empty());
+}
+
+bool EditTransactionForm::isCreateSelected() const
+{
+    const auto choice = editor::effectiveLinkChoice(m_model->state());
+    return choice && choice->kind == TransferLinkChoice::Kind::Create;
+}
+
+QString EditTransactionForm::linkButtonTitle() const { return editor::linkButtonTitle(m_model->state()); }
+bool EditTransactionForm::isLinking() const { return m_model->state().isLinkingTransfer; }
+
+bool EditTransactionForm::canConvert() const
+{
+    const auto &state = m_model->state();
+    return isTransferOrPayment(storedType(state.transaction)) && !state.isSaving && !state.isConvertingTransfer;
+}
+
+bool EditTransactionForm::isConverting() const { return m_model->state().isConvertingTransfer; }
+QString EditTransactionForm::convertMessage() const { return qs(editor::convertConfirmationMessage(m_model->state())); }
+
+QString EditTransactionForm::investmentSubtitle() const { return m_investment ? m_investment->subtitle() : QString(); }
+QString EditTransactionForm::investmentButtonTitle() const { return m_investment ? m_investment->buttonTitle() : QString(); }
+bool EditTransactionForm::isCountingInBudget() const { return m_investment && m_investment->isConverting(); }
+
+QString EditTransactionForm::tipSummary() const { return m_tip->summary(); }
+QString EditTransactionForm::tipHint() const { return m_tip->hint(); }
+bool EditTransactionForm::isTipExpanded() const { return m_tip->expanded(); }
+QString EditTransactionForm::tipAmountText() const { return m_tip->amountText(); }
+bool EditTransactionForm::hasTip() const { return m_tip->hasTip(); }
+bool EditTransactionForm::isTipBusy() const { return m_tip->busy(); }
+bool EditTransactionForm::canConfirmTip() const { return m_tip->canConfirm(); }
+QString EditTransactionForm::tipError() const { return m_tip->error(); }
+
+// Actions.
+
+void EditTransactionForm::start()
+{
+    if (!m_investment)
+        m_model->start();
+    if (m_showsTip)
+        m_tip->load();
+}
+
+void EditTransactionForm::setTitle(const QString &title)
+{
+    const std::string text = title.toStdString();
+    if (text == m_model->state().transactionTitle)
+        return;
+    m_model->edit([&text](EditTransactionState &state) { state.transactionTitle = text; });
+}
+
+void EditTransactionForm::setAmount(const QVariant &amount)
+{
+    std::optional<double> value;
+    if (amount.isValid() && !amount.isNull()) {
+        bool ok = false;
+        const double number = amount.toDouble(&ok);
+        if (ok && std::isfinite(number))
+            value = std::abs(number);
+    }
+    if (value == m_model->state().amountValue)
+        return;
+    m_model->edit([&value](EditTransactionState &state) { state.amountValue = value; });
+}
+
+void EditTransactionForm::selectType(const QString &rawType)
+{
+    if (const auto type = transactionTypeFromRaw(rawType.toStdString()))
+        m_model->changeType(*type);
+}
+
+void EditTransactionForm::setCategoryListOpen(bool open)
+{
+    if (open == m_categoryListOpen)
+        return;
+    m_categoryListOpen = open;
+    if (!open)
+        m_categorySearch.clear();
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::setCategorySearch(const QString &term)
+{
+    if (term == m_categorySearch)
+        return;
+    m_categorySearch = term;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::selectCategory(const QString &categoryId)
+{
+    if (!m_backend)
+        return;
+    const std::string id = categoryId.toStdString();
+    // Only a category the list offers for the chosen type.
+    const auto offered = editor::availableCategories(m_model->state().selectedType, m_backend->categories());
+    const bool known = std::any_of(offered.begin(), offered.end(), [&id](const auto &c) { return c.id.view() == id; });
+    if (!known)
+        return;
+    m_categoryListOpen = false;
+    m_categorySearch.clear();
+    m_model->edit([&id](EditTransactionState &state) { state.selectedCategoryId = id; });
+}
+
+void EditTransactionForm::setDate(const QString &date)
+{
+    const auto parsed = editor::parseTransactionDate(date.toStdString());
+    if (!parsed || *parsed == m_model->state().transactionDate)
+        return;
+    m_model->edit([&parsed](EditTransactionState &state) { state.transactionDate = *parsed; });
+}
+
+void EditTransactionForm::setNote(const QString &note)
+{
+    const std::string text = note.toStdString();
+    if (text == m_model->state().note)
+        return;
+    m_model->edit([&text](EditTransactionState &state) { state.note = text; });
+}
+
+namespace {
+
+bool isOffered(const QVariantList &choices, const QString &id)
+{
+    return std::any_of(choices.begin(), choices.end(),
+                       [&id](const QVariant &row) { return row.toMap().value(QStringLiteral("key")).toString() == id; });
+}
+
+} // namespace
+
+void EditTransactionForm::setSourceAccount(const QString &accountId)
+{
+    if (!isOffered(accountChoices(), accountId))
+        return;
+    m_model->setTransferAccounts(accountId.toStdString(), m_model->state().selectedDestinationAccountId);
+}
+
+void EditTransactionForm::setDestinationAccount(const QString &accountId)
+{
+    if (!isOffered(accountChoices(), accountId))
+        return;
+    m_model->setTransferAccounts(m_model->state().selectedSourceAccountId, accountId.toStdString());
+}
+
+void EditTransactionForm::selectCandidate(const QString &candidateId)
+{
+    const auto &options = m_model->state().transferLinkOptions;
+    if (!options)
+        return;
+    const std::string id = candidateId.toStdString();
+    for (const auto &candidate : options->candidates)
+        if (candidate.id.view() == id) {
+            m_model->selectLinkChoice(TransferLinkChoice::existing(id));
+            return;
+        }
+}
+
+void EditTransactionForm::selectCreate()
+{
+    m_model->selectLinkChoice(TransferLinkChoice::create());
+}
+
+void EditTransactionForm::syncSplitEditor()
+{
+    const auto &state = m_model->state();
+    m_splitEditor->setCategories(
+        editor::availableCategories(state.selectedType, m_backend ? m_backend->categories() : std::vector<records::BudgetCategory>{}));
+    m_splitEditor->setTransactionAmount(editor::signedAmount(state));
+    m_splitEditor->setLineDrafts(state.categorySplitLines);
+    m_splitEditor->setDisabled(state.isSaving || state.isDeleting);
+}
+
+void EditTransactionForm::openSplit()
+{
+    if (!splitButtonEnabled())
+        return;
+    m_model->edit([](EditTransactionState &state) { editor::openSplit(state); });
+    syncSplitEditor();
+    m_splitOpen = true;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::resetSplit()
+{
+    m_model->edit([](EditTransactionState &state) { editor::resetSplitLines(state); });
+    syncSplitEditor();
+}
+
+void EditTransactionForm::closeSplit()
+{
+    if (!std::exchange(m_splitOpen, false))
+        return;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::openRecurring()
+{
+    if (m_recurringSheet || !recurringButtonEnabled())
+        return;
+    m_recurringSheet = new RecurringLinkSheet(*m_model, this);
+    connect(m_recurringSheet, &RecurringLinkSheet::dismissed, this, &EditTransactionForm::closeRecurring);
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::closeRecurring()
+{
+    if (!m_recurringSheet)
+        return;
+    // It may be closing from within its own call.
+    m_recurringSheet->deleteLater();
+    m_recurringSheet = nullptr;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::save()
+{
+    m_categoryListOpen = false;
+    m_model->save();
+}
+
+void EditTransactionForm::cancel()
+{
+    Q_EMIT closeRequested();
+}
+
+void EditTransactionForm::requestDelete()
+{
+    if (!canDelete() || isDeleting() || isSaving())
+        return;
+    m_confirmingDelete = m_deleteArmed = true;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::confirmDelete()
+{
+    // The sheet closes before its action runs, so the request, not the open sheet, is checked.
+    m_confirmingDelete = false;
+    if (!std::exchange(m_deleteArmed, false))
+        return;
+    if (canDelete())
+        m_model->deleteTransaction();
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::cancelConfirmation()
+{
+    if (!m_confirmingDelete && !m_confirmingConvert)
+        return;
+    m_confirmingDelete = m_confirmingConvert = false;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::markAsTransfer()
+{
+    if (transferButtonEnabled())
+        m_model->markAsTransfer();
+}
+
+void EditTransactionForm::linkTransfer()
+{
+    m_model->linkTransfer();
+}
+
+void EditTransactionForm::requestConvert()
+{
+    if (!canConvert())
+        return;
+    m_confirmingConvert = m_convertArmed = true;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::confirmConvert()
+{
+    m_confirmingConvert = false;
+    if (!std::exchange(m_convertArmed, false))
+        return;
+    if (canConvert())
+        m_model->convertToRegular();
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::toggleTip()
+{
+    if (m_showsTip)
+        m_tip->toggle();
+}
+
+void EditTransactionForm::setTipAmountText(const QString &text)
+{
+    if (m_showsTip && text != m_tip->amountText())
+        m_tip->setAmountText(text);
+}
+
+void EditTransactionForm::confirmTip()
+{
+    if (m_showsTip && m_tip->canConfirm())
+        m_tip->confirm();
+}
+
+void EditTransactionForm::removeTip()
+{
+    if (m_showsTip && m_tip->hasTip() && !m_tip->busy())
+        m_tip->remove();
+}
+
+void EditTransactionForm::countInBudget()
+{
+    if (m_investment)
+        m_investment->countInBudget();
+}
+
+} // namespace fenlark::transactionforms

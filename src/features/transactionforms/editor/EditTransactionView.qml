@@ -1,0 +1,234 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.TransactionForms
+
+// The transaction editor: the regular form, the transfer form or the investment sheet, as the
+// form decides, over the footer. Deleting and converting ask first.
+FocusScope {
+    id: root
+
+    required property EditTransactionForm form
+
+    // Ends text editing: a field losing the focus commits what an input method still composes.
+    function endTextEditing(): void {
+        root.forceActiveFocus();
+    }
+
+    objectName: "editTransactionView"
+    activeFocusOnTab: false
+
+    PremiumFormHeader {
+        id: header
+
+        width: parent.width
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet
+        title: root.form.formKind === "investment" ? qsTr("Investment Activity") : qsTr("Edit Transaction")
+        isDisabled: root.form.isSaving || root.form.isDeleting
+        onClose: {
+            root.endTextEditing();
+            root.form.cancel();
+        }
+
+        WebMenu {
+            objectName: "editTransactionMoreOptions"
+            visible: root.form.canDelete && root.form.formKind !== "investment"
+            Accessible.name: qsTr("More options")
+            content: Component {
+                Column {
+                    MenuItemRow {
+                        objectName: "editTransactionDeleteItem"
+                        text: qsTr("Delete Transaction")
+                        icon: "trash-2"
+                        isDestructive: true
+                        onAction: root.form.requestDelete()
+                    }
+                }
+            }
+
+            PanelIconButton {
+                symbol: "ellipsis"
+                label: qsTr("More options")
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "editTransactionScroller"
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        contentWidth: width
+        contentHeight: sections.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: sections
+
+            x: 20
+            y: 20
+            width: scroller.width - 40
+            spacing: 18
+
+            // First, so a failed save is seen where the form starts.
+            PremiumErrorLabel {
+                objectName: "editTransactionError"
+                width: parent.width
+                visible: root.form.errorMessage !== ""
+                message: root.form.errorMessage
+            }
+
+            EditInvestmentSection {
+                width: parent.width
+                visible: root.form.formKind === "investment"
+                form: root.form
+            }
+
+            EditSummaryCard {
+                width: parent.width
+                visible: root.form.formKind === "regular"
+                form: root.form
+            }
+
+            Column {
+                width: parent.width
+                spacing: 6
+                visible: root.form.formKind !== "investment"
+
+                PremiumSectionLabel { text: qsTr("Type") }
+
+                SegmentedToggle {
+                    objectName: "editTransactionType"
+                    width: parent.width
+                    options: root.form.typeOptions
+                    bare: true
+                    selection: root.form.selectedType
+                    enabled: !root.form.isFormDisabled
+                    onSelected: (value) => root.form.selectType(value)
+                }
+            }
+
+            EditCategoryCard {
+                width: parent.width
+                visible: root.form.formKind === "regular"
+                form: root.form
+            }
+
+            EditQuickActions {
+                width: parent.width
+                visible: root.form.formKind === "regular"
+                form: root.form
+            }
+
+            EditTransferSection {
+                width: parent.width
+                visible: root.form.formKind === "transfer"
+                form: root.form
+            }
+
+            EditNoteSection {
+                width: parent.width
+                visible: root.form.formKind !== "investment"
+                form: root.form
+            }
+        }
+    }
+
+    FieldCardScroller {
+        flickable: scroller
+    }
+
+    PremiumFormFooter {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet
+        showsPrimary: root.form.formKind !== "investment"
+        primaryTitle: root.form.footerTitle
+        cancelTitle: qsTr("Cancel")
+        isSaving: root.form.isSaving
+        isPrimaryDisabled: !root.form.isPrimaryEnabled
+        isCancelDisabled: root.form.isSaving || root.form.isDeleting
+        onPrimary: {
+            root.endTextEditing();
+            root.form.save();
+        }
+        onCancel: {
+            root.endTextEditing();
+            root.form.cancel();
+        }
+    }
+
+    EditSplitSheet {
+        anchors.fill: parent
+        visible: root.form.isSplitOpen
+        form: root.form
+    }
+
+    Repeater {
+        model: root.form.recurringSheet ? [root.form.recurringSheet] : []
+
+        EditRecurringSheet {
+            id: recurring
+
+            required property RecurringLinkSheet modelData
+
+            width: root.width
+            height: root.height
+            sheet: recurring.modelData
+        }
+    }
+
+    // The confirmations exist only while one is asked for.
+    Repeater {
+        model: root.form.isConfirmingDelete ? 1 : 0
+
+        Item {
+            objectName: "editTransactionDeleteConfirmationHost"
+
+            PremiumConfirmSheet {
+                objectName: "editTransactionDeleteConfirmation"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Delete this transaction?")
+                message: qsTr("It is removed from your history and your budget. This cannot be undone.")
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Delete")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.form.confirmDelete()
+                    }
+                ]
+                onClosed: root.form.cancelConfirmation()
+            }
+        }
+    }
+
+    Repeater {
+        model: root.form.isConfirmingConvert ? 1 : 0
+
+        Item {
+            PremiumConfirmSheet {
+                objectName: "editTransactionConvertConfirmation"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Convert to Transaction?")
+                message: root.form.convertMessage
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Convert")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.form.confirmConvert()
+                    }
+                ]
+                onClosed: root.form.cancelConfirmation()
+            }
+        }
+    }
+}

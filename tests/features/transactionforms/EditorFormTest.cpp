@@ -1,0 +1,309 @@
+// The editor's view model over the facade on a fake client: which form shows, what the inline
+// choosers offer and refuse, that unsafe amounts never reach the state, and that delete and
+// convert run only after their confirmation.
+#include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/editor/EditTransactionModel.h"
+#include "features/transactionforms/editor/RecurringLinkSheet.h"
+#include "features/transactions/split/CategorySplitEditorModel.h"
+
+#include "../../backend/facade/StoreHarness.h"
+#include "EditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <limits>
+
+namespace fenlark::transactionforms {
+namespace {
+
+using backend::testing::StoreHarness;
+using testing::account;
+using testing::category;
+using testing::transaction;
+
+const QDate kToday(2026, 12, 17);
+
+struct Household
+{
+    StoreHarness s;
+    Household()
+    {
+        s.h.signInAndArm();
+        s.h.send("accounts:getAccounts",
+                 std::vector<records::BudgetAccount>{account("chk", "Checking"), account("visa", "Visa", "Credit Card"),
+                                                     account("brk", "Brokerage", "Asset")});
+        s.h.send("categories:getCategories",
+                 std::vector<records::BudgetCategory>{category("groceries", "Expense"), category("gifts", "Expense"),
+                                                      category("salary", "Income")});
+        s.pump();
+    }
+};
+
+QStringList ids(const QVariantList &rows)
+{
+    QStringList out;
+    for (const auto &row : rows)
+        out.append(row.toMap().value(QStringLiteral("key")).toString());
+    return out;
+}
+
+TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
+    EXPECT_EQ(ids(form.categoryRows()), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
+
+    form.setCategoryListOpen(true);
+    form.setCategorySearch(QStringLiteral("GIF"));
+    EXPECT_EQ(ids(form.categoryRows()), QStringList{QStringLiteral("gifts")});
+
+    form.selectCategory(QStringLiteral("salary"));
+    EXPECT_EQ(form.model().state().selectedCategoryId, "groceries") << "an income category is not offered for an expense";
+    EXPECT_TRUE(form.isCategoryListOpen());
+
+    form.selectCategory(QStringLiteral("gifts"));
+    EXPECT_EQ(form.categoryName(), QStringLiteral("gifts"));
+    EXPECT_FALSE(form.isCategoryListOpen());
+    EXPECT_TRUE(form.categorySearch().isEmpty()) << "the next opening starts unfiltered";
+
+    form.selectType(QStringLiteral("Income"));
+    EXPECT_EQ(ids(form.categoryRows()), QStringList{QStringLiteral("salary")});
+    form.selectType(QStringLiteral("Credit Card Payment"));
+    EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
+    form.selectType(QStringLiteral("not a type"));
+    EXPECT_EQ(form.selectedType(), QStringLiteral("Credit Card Payment"));
+}
+
+TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    const std::pair<QVariant, std::optional<double>> cases[] = {
+        {QVariant(12.5), 12.5},
+        {QVariant(-7.0), 7.0},
+        {QVariant(std::numeric_limits<double>::infinity()), std::nullopt},
+        {QVariant(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+        {QVariant(QStringLiteral("abc")), std::nullopt},
+        {QVariant(), std::nullopt},
+    };
+    for (const auto &[input, expected] : cases) {
+        form.setAmount(QVariant(1.0));
+        form.setAmount(input);
+        EXPECT_EQ(form.model().state().amountValue, expected) << input.toString().toStdString();
+    }
+}
+
+TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.setTitle(QString());
+    EXPECT_TRUE(form.titleMessage().isEmpty());
+    form.save();
+    EXPECT_FALSE(form.titleMessage().isEmpty());
+    EXPECT_EQ(f.s.h.calls("transactions:updateTransaction"), 0u);
+    EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u);
+
+    form.confirmDelete();
+    EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "nothing is deleted without the confirmation";
+    form.requestDelete();
+    EXPECT_TRUE(form.isConfirmingDelete());
+    form.cancelConfirmation();
+    EXPECT_FALSE(form.isConfirmingDelete());
+    EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u);
+    form.confirmDelete();
+    EXPECT_FALSE(form.isConfirmingDelete());
+    EXPECT_TRUE(form.isDeleting());
+    QSignalSpy closed(&form, &EditTransactionForm::closeRequested);
+    f.s.refuse("transactions:deleteTransaction", "");
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(form.errorMessage(), QStringLiteral("Try again."));
+    EXPECT_FALSE(form.isDeleting());
+}
+
+TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
+{
+    Household f;
+    records::BudgetTransaction payment = transaction("Credit Card Payment", -120);
+    payment.accountId = "chk";
+    EditTransactionForm form(f.s.h.facade.get(), payment, kToday);
+    form.start();
+    EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
+    EXPECT_TRUE(form.showsPairingNotice());
+    EXPECT_FALSE(ids(form.accountChoices()).contains(QStringLiteral("brk"))) << "asset accounts are not offered";
+
+    form.setDestinationAccount(QStringLiteral("foreign"));
+    EXPECT_TRUE(form.destinationAccountId().isEmpty()) << "only an offered account is taken";
+    form.setDestinationAccount(QStringLiteral("visa"));
+    EXPECT_EQ(form.destinationAccountName(), QStringLiteral("Visa"));
+    EXPECT_EQ(form.linkSection(), QStringLiteral("searching"));
+
+    f.s.h.answer("transferMatch:getTransferLinkOptions",
+                 R"({"accountSynced":true,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120},)"
+                 R"({"_id":"c2","date":"2026-03-15","description":"Autopay","amount":120}]})",
+                 "visa");
+    f.s.pump();
+    EXPECT_EQ(form.linkSection(), QStringLiteral("pick"));
+    const QVariantList rows = form.candidateRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].toMap().value(QStringLiteral("isSelected")).toBool()) << "the first candidate stands until one is picked";
+    form.selectCandidate(QStringLiteral("unknown"));
+    EXPECT_TRUE(form.candidateRows()[0].toMap().value(QStringLiteral("isSelected")).toBool());
+    form.selectCandidate(QStringLiteral("c2"));
+    EXPECT_TRUE(form.candidateRows()[1].toMap().value(QStringLiteral("isSelected")).toBool());
+    EXPECT_EQ(form.linkButtonTitle(), QStringLiteral("Link Transaction"));
+
+    form.linkTransfer();
+    auto call = f.s.h.call("transferMatch:linkTransferToAccount");
+    ASSERT_TRUE(call);
+    EXPECT_NE(call->args.find(R"("counterpartTransactionId":"c2")"), std::string::npos) << call->args;
+}
+
+TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.openSplit();
+    ASSERT_TRUE(form.isSplitOpen());
+    ASSERT_EQ(form.model().state().categorySplitLines.size(), 1u);
+    EXPECT_EQ(form.splitEditor()->lineDrafts(), form.model().state().categorySplitLines);
+
+    form.splitEditor()->addLine();
+    EXPECT_EQ(form.model().state().categorySplitLines.size(), 2u) << "an edit in the sheet reaches the form at once";
+    form.resetSplit();
+    EXPECT_EQ(form.model().state().categorySplitLines.size(), 1u);
+    EXPECT_EQ(form.splitEditor()->lineDrafts().size(), 1u);
+    form.closeSplit();
+    EXPECT_FALSE(form.isSplitOpen());
+
+    EditTransactionForm uncategorised(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    uncategorised.model().edit([](EditTransactionState &state) { state.selectedCategoryId.clear(); });
+    uncategorised.openSplit();
+    EXPECT_FALSE(uncategorised.isSplitOpen()) << "no split without a category";
+}
+
+constexpr const char *kSeries =
+    R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+    R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed"},)"
+    R"({"_id":"pay","displayName":"Paycheck","direction":"inflow","status":"confirmed"},)"
+    R"({"_id":"old","displayName":"Old Rent","direction":"outflow","status":"ended"}])";
+
+QStringList rowKeys(const RecurringLinkSheet &sheet)
+{
+    return ids(sheet.rows());
+}
+
+TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
+{
+    Household f;
+    records::BudgetTransaction rent = transaction("Expense", -1500);
+    rent.recurringSeriesId = records::Text("gym");
+    EditTransactionForm form(f.s.h.facade.get(), rent, kToday);
+    form.openRecurring();
+    EXPECT_FALSE(form.recurringSheet()) << "not before the series are known";
+    form.start();
+    f.s.h.answer("recurring:listRecurringSeries", kSeries);
+    f.s.pump();
+    form.openRecurring();
+    RecurringLinkSheet *sheet = form.recurringSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(rowKeys(*sheet), (QStringList{QStringLiteral("gym"), QStringLiteral("rent")}))
+        << "money out, confirmed or missed, by name";
+
+    sheet->setSearchText(QStringLiteral("  rent "));
+    EXPECT_EQ(rowKeys(*sheet), QStringList{QStringLiteral("rent")});
+    sheet->setSearchText(QString());
+    sheet->choose(QStringLiteral("gym"));
+    EXPECT_FALSE(sheet->isConfirming()) << "the series it belongs to is not offered again";
+    sheet->choose(QStringLiteral("rent"));
+    ASSERT_TRUE(sheet->isConfirming());
+    EXPECT_EQ(sheet->confirmationTitle(), QStringLiteral("Link Corner Market to Monthly Rent?"));
+    sheet->cancelConfirmation(); // the sheet closes before its action runs
+    sheet->confirmLink();
+    sheet->confirmLink();
+    EXPECT_EQ(f.s.h.calls("recurring:linkTransactionToSeries"), 1u);
+    EXPECT_TRUE(sheet->isBusy());
+    f.s.refuse("recurring:linkTransactionToSeries", "Uncaught Error: Series not found");
+    EXPECT_FALSE(sheet->isBusy());
+    EXPECT_TRUE(sheet->hasError());
+    EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Link Recurring"));
+
+    sheet->choose(QStringLiteral("rent"));
+    sheet->confirmLink();
+    f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
+    EXPECT_FALSE(form.recurringSheet()) << "a link closes the sheet";
+    EXPECT_TRUE(form.recurringSelected());
+}
+
+TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.start();
+    f.s.h.answer("recurring:listRecurringSeries", "[]");
+    f.s.pump();
+    form.openRecurring();
+    RecurringLinkSheet *sheet = form.recurringSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->rows().isEmpty());
+    sheet->startCreating();
+    EXPECT_EQ(sheet->title(), QStringLiteral("New Recurring"));
+    EXPECT_EQ(sheet->kind(), QStringLiteral("bill"));
+    sheet->setKind(QStringLiteral("paycheck"));
+    EXPECT_EQ(sheet->kind(), QStringLiteral("bill")) << "a paycheck is money in";
+    sheet->setKind(QStringLiteral("subscription"));
+    sheet->setCadence(QStringLiteral("fortnightly"));
+    EXPECT_EQ(sheet->cadence(), QStringLiteral("monthly"));
+    sheet->setCadence(QStringLiteral("quarterly"));
+    sheet->create();
+    auto call = f.s.h.call("recurring:createSeriesFromTransaction");
+    ASSERT_TRUE(call);
+    EXPECT_NE(call->args.find(R"("kind":"subscription")"), std::string::npos) << call->args;
+    EXPECT_NE(call->args.find(R"("cadence":"quarterly")"), std::string::npos) << call->args;
+    f.s.refuse("recurring:createSeriesFromTransaction", "");
+    EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Create Recurring"));
+    EXPECT_EQ(sheet->errorMessage(), QStringLiteral("Please try again."));
+}
+
+TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
+{
+    Household f;
+    records::BudgetTransaction row = transaction("Investment", -500);
+    row.accountId = "brk";
+    row.account.name = "Brokerage";
+    EditTransactionForm form(f.s.h.facade.get(), row, kToday);
+    form.start();
+    EXPECT_EQ(form.formKind(), QStringLiteral("investment"));
+    EXPECT_TRUE(form.investmentSubtitle().contains(QStringLiteral("Brokerage")));
+    EXPECT_EQ(f.s.queries("recurring:listRecurringSeries"), 0u);
+    form.countInBudget();
+    EXPECT_TRUE(form.isCountingInBudget());
+}
+
+TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
+{
+    Household f;
+    EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    regular.requestConvert();
+    EXPECT_FALSE(regular.isConfirmingConvert());
+    regular.confirmConvert();
+    EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 0u);
+
+    records::BudgetTransaction transfer = transaction("Transfer", -50);
+    transfer.transferAccountId = records::Text("visa");
+    transfer.linkedTransactionId = records::Text("t2");
+    EditTransactionForm form(f.s.h.facade.get(), transfer, kToday);
+    EXPECT_TRUE(form.canConvert());
+    EXPECT_FALSE(form.convertMessage().isEmpty());
+    form.confirmConvert();
+    EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 0u) << "not without the confirmation";
+    form.requestConvert();
+    form.confirmConvert();
+    EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 1u);
+}
+
+} // namespace
+} // namespace fenlark::transactionforms

@@ -71,10 +71,12 @@ TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 
     form.selectType(QStringLiteral("Income"));
     EXPECT_EQ(ids(form.categoryRows()), QStringList{QStringLiteral("salary")});
+    // The stored type decides the form; a payment is not among the main form's types.
     form.selectType(QStringLiteral("Credit Card Payment"));
-    EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
+    EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
+    EXPECT_EQ(form.selectedType(), QStringLiteral("Income"));
     form.selectType(QStringLiteral("not a type"));
-    EXPECT_EQ(form.selectedType(), QStringLiteral("Credit Card Payment"));
+    EXPECT_EQ(form.selectedType(), QStringLiteral("Income"));
 }
 
 TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)

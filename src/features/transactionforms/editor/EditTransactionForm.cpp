@@ -96,7 +96,9 @@ QString EditTransactionForm::formKind() const
 {
     if (m_investment)
         return QStringLiteral("investment");
-    return isTransferOrPayment(m_model->state().selectedType) ? QStringLiteral("transfer") : QStringLiteral("regular");
+    // The stored type decides which form shows; the type chosen here only changes what is sent.
+    return isTransferOrPayment(storedType(m_model->state().transaction)) ? QStringLiteral("transfer")
+                                                                          : QStringLiteral("regular");
 }
 
 QString EditTransactionForm::title() const { return qs(m_model->state().transactionTitle); }
@@ -110,19 +112,12 @@ QVariant EditTransactionForm::amount() const
 
 QVariantList EditTransactionForm::typeOptions() const
 {
+    // The main form offers the regular types; a transfer or payment has a form of its own, reached
+    // through the Transfer/Payment action.
     QVariantList options;
-    for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund,
-                                 TransactionType::Transfer, TransactionType::CreditCardPayment, TransactionType::LoanPayment}) {
+    for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund}) {
         const QString raw = qs(rawValue(type));
-        // Six segments share the panel's width: the payments go by their short names.
-        QString label = raw;
-        if (type == TransactionType::Refund)
-            label = QStringLiteral("Refund");
-        else if (type == TransactionType::CreditCardPayment)
-            label = QStringLiteral("Card");
-        else if (type == TransactionType::LoanPayment)
-            label = QStringLiteral("Loan");
-        options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), label},
+        options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), raw},
                                    {QStringLiteral("accessibilityLabel"), raw}});
     }
     return options;
@@ -418,7 +413,9 @@ void EditTransactionForm::setAmount(const QVariant &amount)
 
 void EditTransactionForm::selectType(const QString &rawType)
 {
-    if (const auto type = transactionTypeFromRaw(rawType.toStdString()))
+    // Only the segments offered: the regular types, on a transaction stored as one.
+    const auto type = transactionTypeFromRaw(rawType.toStdString());
+    if (type && !isTransferOrPayment(*type) && !isTransferOrPayment(storedType(m_model->state().transaction)))
         m_model->changeType(*type);
 }
 

@@ -105,11 +105,22 @@ FocusScope {
                 SegmentedToggle {
                     objectName: "editTransactionType"
                     width: parent.width
+                    visible: root.form.formKind === "regular"
                     options: root.form.typeOptions
                     bare: true
                     selection: root.form.selectedType
                     enabled: !root.form.isFormDisabled
                     onSelected: (value) => root.form.selectType(value)
+                }
+
+                // A transfer or payment shows its type; this form does not change it.
+                Text {
+                    objectName: "editTransactionTypeText"
+                    visible: root.form.formKind === "transfer"
+                    text: root.form.selectedType
+                    textFormat: Text.PlainText
+                    color: Theme.textPrimary
+                    font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
                 }
             }
 

@@ -58,10 +58,11 @@ Item {
                 PremiumConfirmButton {
                     required property PremiumConfirmAction modelData
 
+                    // The sheet may go while its rows are being taken down.
                     objectName: "confirmAction"
-                    width: parent.width
-                    text: modelData.title
-                    look: modelData.style
+                    width: parent ? parent.width : 0
+                    text: modelData ? modelData.title : ""
+                    look: modelData ? modelData.style : PremiumConfirmAction.Neutral
                     onClicked: content.chosen(modelData)
                 }
             }

@@ -209,6 +209,15 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
     Scene w(form);
     EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")));
+    // The header's button opens the menu that holds Delete.
+    QQuickItem *menu = w.findAny(QStringLiteral("editTransactionMoreOptions"));
+    ASSERT_TRUE(menu);
+    w.click(w.findAny(QStringLiteral("editTransactionMoreOptionsButton")));
+    w.settle();
+    EXPECT_TRUE(menu->property("isOpen").toBool());
+    w.click(w.findAny(QStringLiteral("editTransactionMoreOptionsButton")));
+    w.settle();
+    EXPECT_FALSE(menu->property("isOpen").toBool()) << "a second click closes it";
     form.requestDelete();
     w.settle();
     QQuickItem *host = w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost"));
@@ -218,6 +227,12 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
     EXPECT_TRUE(sheet->property("visible").toBool());
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u);
     EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-delete-confirmation-light.png")));
+
+    // Its Delete runs once the sheet has closed.
+    w.click(w.findAny(QStringLiteral("confirmAction")));
+    w.settle();
+    EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")); }));
 }
 
 TEST(TransactionFormsFeature, RegistersAnEditorPanelThatLoads)

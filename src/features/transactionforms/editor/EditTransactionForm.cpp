@@ -594,10 +594,16 @@ void EditTransactionForm::confirmDelete()
 
 void EditTransactionForm::cancelConfirmation()
 {
-    if (!m_confirmingDelete && !m_confirmingConvert)
-        return;
-    m_confirmingDelete = m_confirmingConvert = false;
-    Q_EMIT changed();
+    // A sheet closes before it triggers the action chosen in it: the sheet goes once that has run.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_confirmingDelete && !m_confirmingConvert)
+                return;
+            m_confirmingDelete = m_confirmingConvert = false;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void EditTransactionForm::markAsTransfer()

@@ -32,6 +32,8 @@ FocusScope {
         }
 
         WebMenu {
+            id: moreOptions
+
             objectName: "editTransactionMoreOptions"
             visible: root.form.canDelete && root.form.formKind !== "investment"
             Accessible.name: qsTr("More options")
@@ -47,9 +49,12 @@ FocusScope {
                 }
             }
 
+            // The button takes the press itself, so it opens the menu.
             PanelIconButton {
+                objectName: "editTransactionMoreOptionsButton"
                 symbol: "ellipsis"
                 label: qsTr("More options")
+                onClicked: moreOptions.toggle()
             }
         }
     }

@@ -113,10 +113,17 @@ TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "nothing is deleted without the confirmation";
     form.requestDelete();
     EXPECT_TRUE(form.isConfirmingDelete());
-    form.cancelConfirmation();
+    form.cancelConfirmation(); // the sheet closed on Cancel: it goes once events have run
+    f.s.pump();
     EXPECT_FALSE(form.isConfirmingDelete());
-    EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u);
     form.confirmDelete();
+    EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "a cancelled request is not carried out later";
+
+    // Delete in the sheet: the sheet closes, then triggers the action.
+    form.requestDelete();
+    form.cancelConfirmation();
+    form.confirmDelete();
+    f.s.pump();
     EXPECT_FALSE(form.isConfirmingDelete());
     EXPECT_TRUE(form.isDeleting());
     QSignalSpy closed(&form, &EditTransactionForm::closeRequested);

@@ -598,6 +598,8 @@ void EditTransactionForm::cancelConfirmation()
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // A request the sheet did not carry out is dropped with it.
+            m_deleteArmed = false;
             if (!m_confirmingDelete && !m_confirmingConvert)
                 return;
             m_confirmingDelete = m_confirmingConvert = false;

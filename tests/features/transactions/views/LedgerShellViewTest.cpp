@@ -5,6 +5,7 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactions/TransactionsFeature.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/SessionPageStores.h"
 #include "shell/FeatureRegistry.h"
 #include "ui/controls/DropdownPresenter.h"
 
@@ -56,6 +57,12 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
                            {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(shell.get())}}, QSize(1280, 820),
                            QStringLiteral(TRANSACTIONS_RENDER_DIR));
     ASSERT_TRUE(waitFor([&] { return window.find(QStringLiteral("transactionCategoryChip")) != nullptr; }));
+    // The rows are made anew while the household's data still arrives: the clicks below wait for
+    // the transactions' tags and flags to be in.
+    QObject *filterStore = shell->stores() ? shell->stores()->storeNamed(QStringLiteral("transactionsFilter")) : nullptr;
+    ASSERT_TRUE(filterStore);
+    ASSERT_TRUE(waitFor([&] { return !filterStore->property("metaIsLoading").toBool(); }));
+    QuickViewWindow::settle();
     ASSERT_TRUE(window.find(QStringLiteral("transactionsSearch")));
     QuickViewWindow::settle();
     EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-1280-light.png")));
@@ -63,15 +70,16 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     QQmlEngine *engine = fenlark::testing::QuickViewEnvironment::get().engine;
     auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
     ASSERT_TRUE(presenter);
-    QQuickItem *chip = window.find(QStringLiteral("transactionCategoryChip"));
-    window.click(chip);
+    // Found again before each click: the feed may make its rows anew while events run.
+    const auto chip = [&window] { return window.find(QStringLiteral("transactionCategoryChip")); };
+    window.click(chip());
     ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
     EXPECT_TRUE(fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("transactionCategoryPicker")));
-    window.click(chip); // a second click on the same chip closes its picker
+    window.click(chip()); // a second click on the same chip closes its picker
     EXPECT_TRUE(waitFor([&] { return !presenter->openAnchor(); }));
 
     // The picker's new-category entry opens the forms' new-category form beside the page.
-    window.click(chip);
+    window.click(chip());
     ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
     QQuickItem *create = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("categoryPickerCreate"),
                                                     fenlark::testing::ItemSearch::Shown);
@@ -85,10 +93,11 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
             && form->mapToScene(QPointF(0, 0)).x() <= window.window.width() - form->width() + 0.5;
     }));
     // The page gives way to the panel.
-    QQuickItem *pageItem = window.find(QStringLiteral("transactions.page"));
-    QQuickItem *form = window.find(QStringLiteral("addCategoryView"));
     ASSERT_TRUE(waitFor([&] {
-        return pageItem->mapToScene(QPointF(pageItem->width(), 0)).x() <= form->mapToScene(QPointF(0, 0)).x() + 0.5;
+        QQuickItem *pageItem = window.find(QStringLiteral("transactions.page"));
+        QQuickItem *form = window.find(QStringLiteral("addCategoryView"));
+        return pageItem && form
+            && pageItem->mapToScene(QPointF(pageItem->width(), 0)).x() <= form->mapToScene(QPointF(0, 0)).x() + 0.5;
     }));
     EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-new-category-1280-light.png")));
 

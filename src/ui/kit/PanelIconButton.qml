@@ -12,13 +12,15 @@ T.AbstractButton {
 
     required property string symbol
     required property string label
+    // Whether the tooltip may show while hovered; off while the button's own popover is open.
+    property bool showsTooltip: true
 
     hoverEnabled: true
     implicitWidth: Kit.panelIconSize
     implicitHeight: Kit.panelIconSize
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Controls.ToolTip.visible: hovered
+    Controls.ToolTip.visible: hovered && showsTooltip
     Controls.ToolTip.text: label
     Controls.ToolTip.delay: 600
 

@@ -54,6 +54,7 @@ FocusScope {
                 objectName: "editTransactionMoreOptionsButton"
                 symbol: "ellipsis"
                 label: qsTr("More options")
+                showsTooltip: !moreOptions.isOpen
                 onClicked: moreOptions.toggle()
             }
         }

@@ -54,13 +54,15 @@ Rectangle {
             }
 
             Repeater {
-                model: page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
+                // The sheet's model goes first when a link is made; its rows go with it.
+                model: !page.sheet || page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
 
                 ListRowButton {
                     id: row
 
                     required property int index
-                    readonly property var modelData: page.sheet.rows[row.index]
+                    readonly property var modelData: page.sheet ? page.sheet.rows[row.index]
+                                                                : ({ key: "", title: "", detail: "", isEnabled: false })
 
                     objectName: "recurringRow_" + row.modelData.key
                     width: body.width

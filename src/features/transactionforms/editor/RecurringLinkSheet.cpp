@@ -127,10 +127,17 @@ void RecurringLinkSheet::choose(const QString &seriesId)
 
 void RecurringLinkSheet::cancelConfirmation()
 {
-    if (!m_isConfirming)
-        return;
-    m_isConfirming = false;
-    Q_EMIT changed();
+    // The sheet closes before it triggers the action chosen in it: the host drops the sheet once
+    // that has run, or the action would go with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_isConfirming)
+                return;
+            m_isConfirming = false;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void RecurringLinkSheet::confirmLink()

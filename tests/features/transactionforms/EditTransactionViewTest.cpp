@@ -4,6 +4,7 @@
 // folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/shared/TransferAccountChooser.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
@@ -59,6 +60,8 @@ struct Household
         dining.name = "Dining Out";
         dining.color = records::Text("F97316");
         s.h.send("categories:getCategories", std::vector<records::BudgetCategory>{groceries, dining});
+        s.h.send("tags:getTags", std::vector<records::BudgetTag>{{"trip", "Weekend trip", "F97316"}, {"work", "Work", "22C55E"},
+                                                                 {"tax", "Tax 2026", "nope"}});
         s.pump();
     }
 };
@@ -69,6 +72,7 @@ records::BudgetTransaction regular()
     t.accountId = "chk";
     t.account.name = "Everyday Checking";
     t.note = records::Text("Weekly shop");
+    t.tags = {{"work", "Work", "22C55E"}, {"trip", "Weekend trip", "F97316"}};
     return t;
 }
 
@@ -102,7 +106,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             form.setCategoryListOpen(true);
             Scene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_dining")));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransferSource")));
+            EXPECT_FALSE(w.find(QStringLiteral("transferSource")));
             EXPECT_TRUE(w.save(name("regular")));
         }
         {
@@ -148,6 +152,10 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             EXPECT_TRUE(w.find(QStringLiteral("editTransferCreateRow")));
             EXPECT_TRUE(w.find(QStringLiteral("editTransferLinkButton")));
             EXPECT_TRUE(w.save(name("awaiting-link")));
+            form.transferCard()->toggle(QStringLiteral("destination"));
+            w.settle();
+            EXPECT_TRUE(w.find(QStringLiteral("accountChoice-visa")));
+            EXPECT_TRUE(w.save(name("transfer-chooser")));
         }
         {
             Household f;
@@ -201,6 +209,51 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
         }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(EditTransactionView, TagsAreAddedThroughThePickerAndSaved)
+{
+    for (const auto &[scheme, size, suffix] : {std::tuple{"light", QSize(504, 820), "panel"}, std::tuple{"dark", QSize(504, 820), "panel"},
+                                               std::tuple{"light", QSize(420, 560), "minimum"},
+                                               std::tuple{"dark", QSize(420, 560), "minimum"}}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        Household f;
+        EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+        Scene w(form, size);
+        EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-trip")));
+        QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        w.settle();
+        EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-tags-%1-%2.png").arg(QLatin1String(suffix), QLatin1String(scheme))));
+    }
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    Scene w(form);
+    QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+    w.settle();
+    QQuickItem *addTag = w.find(QStringLiteral("noteTagsAddTag"));
+    ASSERT_TRUE(addTag);
+    w.click(addTag);
+    w.settle();
+    ASSERT_TRUE(w.find(QStringLiteral("editTransactionTagSheet")));
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
+    QQuickItem *tax = w.find(QStringLiteral("tagRow-tax"));
+    ASSERT_TRUE(tax);
+    w.click(tax);
+    w.settle();
+    w.click(w.find(QStringLiteral("tagPickerDone")));
+    w.settle();
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionTagSheet")));
+    EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-tax")));
+    form.save();
+    auto call = f.s.h.call("transactions:updateTransaction");
+    ASSERT_TRUE(call);
+    EXPECT_NE(call->args.find(R"("tagIds":["tax","trip","work"])"), std::string::npos) << call->args;
 }
 
 TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Transactions
 import Fenlark.TransactionForms
 
 // The transaction editor: the regular form, the transfer form or the investment sheet, as the
@@ -23,7 +24,7 @@ FocusScope {
         id: header
 
         width: parent.width
-        visible: !root.form.isSplitOpen && !root.form.recurringSheet
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet && !root.form.isTagPickerOpen
         title: root.form.formKind === "investment" ? qsTr("Investment Activity") : qsTr("Edit Transaction")
         isDisabled: root.form.isSaving || root.form.isDeleting
         onClose: {
@@ -64,7 +65,7 @@ FocusScope {
         id: scroller
 
         objectName: "editTransactionScroller"
-        visible: !root.form.isSplitOpen && !root.form.recurringSheet
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet && !root.form.isTagPickerOpen
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width
@@ -148,10 +149,21 @@ FocusScope {
                 form: root.form
             }
 
-            EditNoteSection {
+            TransactionNoteTagsGroup {
+                objectName: "txn-card-note"
                 width: parent.width
                 visible: root.form.formKind !== "investment"
-                form: root.form
+                isExpanded: root.form.isDetailsExpanded
+                note: root.form.note
+                chips: root.form.tagChips
+                disabled: root.form.isFormDisabled
+                onToggleRequested: root.form.toggleDetails()
+                onNoteEdited: (text) => root.form.setNote(text)
+                onNoteSubmitted: root.endTextEditing()
+                onTagPickerRequested: {
+                    root.endTextEditing();
+                    root.form.openTagPicker();
+                }
             }
         }
     }
@@ -165,7 +177,7 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !root.form.isSplitOpen && !root.form.recurringSheet
+        visible: !root.form.isSplitOpen && !root.form.recurringSheet && !root.form.isTagPickerOpen
         showsPrimary: root.form.formKind !== "investment"
         primaryTitle: root.form.footerTitle
         cancelTitle: qsTr("Cancel")
@@ -186,6 +198,23 @@ FocusScope {
         anchors.fill: parent
         visible: root.form.isSplitOpen
         form: root.form
+    }
+
+    // The tag picker over the form; its choice is the form's tags.
+    Repeater {
+        model: root.form.isTagPickerOpen ? [root.form.tagPicker] : []
+
+        TransactionTagPickerSheet {
+            id: tagSheet
+
+            required property TagPickerModel modelData
+
+            objectName: "editTransactionTagSheet"
+            width: root.width
+            height: root.height
+            picker: tagSheet.modelData
+            onDismiss: root.form.closeTagPicker()
+        }
     }
 
     Repeater {

@@ -97,6 +97,13 @@ Column {
 
             date: calendarSection.form.date
             onChosen: (date) => calendarSection.form.setDate(date)
+            // Each opening starts at the chosen day's month.
+            Component.onCompleted: picker.showChosenMonth()
+        }
+
+        onVisibleChanged: {
+            if (calendarSection.visible)
+                picker.showChosenMonth();
         }
 
         Item {
@@ -167,8 +174,6 @@ Column {
             anchors.fill: parent
             radius: _metrics.cardRadius
             color: Theme.brand.card
-            border.width: Kit.hairlineWidth
-            border.color: block.form.isCardHighlighted ? Qt.alpha(Theme.accent, _metrics.openRimOpacity) : Theme.hairline
         }
 
         Column {
@@ -464,6 +469,15 @@ Column {
                     { name: "addTransactionSplitMessage", message: block.form.splitMessage }]
             }
         }
+
+        // The rim over the content, so an open row's wash does not cover it.
+        Rectangle {
+            anchors.fill: parent
+            radius: _metrics.cardRadius
+            color: "transparent"
+            border.width: Kit.hairlineWidth
+            border.color: block.form.isCardHighlighted ? Qt.alpha(Theme.accent, _metrics.openRimOpacity) : Theme.hairline
+        }
     }
 
     Item {
@@ -476,8 +490,6 @@ Column {
             anchors.fill: parent
             radius: _metrics.cardRadius
             color: Theme.brand.card
-            border.width: Kit.hairlineWidth
-            border.color: Theme.hairline
         }
 
         Column {
@@ -509,6 +521,14 @@ Column {
                 lines: [{ name: "transferSourceMessage", message: block.form.accountMessage },
                     { name: "transferAccountMessage", message: block.form.transferAccountMessage }]
             }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: _metrics.cardRadius
+            color: "transparent"
+            border.width: Kit.hairlineWidth
+            border.color: Theme.hairline
         }
     }
 }

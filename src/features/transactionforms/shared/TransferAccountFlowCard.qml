@@ -31,8 +31,6 @@ FocusScope {
         visible: !card.embedded
         radius: _metrics.cardRadius
         color: Theme.brand.card
-        border.width: Kit.hairlineWidth
-        border.color: Theme.hairline
     }
 
     // Inline components do not see this file's ids: they take the chooser and use literal metrics.
@@ -246,5 +244,15 @@ FocusScope {
             onPicking: card.forceActiveFocus()
             onSearchFocused: card.searchFocused("destination")
         }
+    }
+
+    // The rim over the content, so an open slot's wash does not cover it.
+    Rectangle {
+        anchors.fill: parent
+        visible: !card.embedded
+        radius: _metrics.cardRadius
+        color: "transparent"
+        border.width: Kit.hairlineWidth
+        border.color: Theme.hairline
     }
 }

@@ -315,18 +315,20 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
     Environment::get().theme.setPreference(QStringLiteral("light"));
 }
 
-TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestion)
+TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
 {
     Household f;
     Questions q(f);
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
     QmlWarnings warnings;
     {
-        Scene w(form, QSize(504, 820), &q.questions);
+        Scene w(form, QSize(504, 1100), &q.questions);
         ASSERT_TRUE(f.s.h.live(household::questions::testing::kForTransaction));
         f.s.send(household::questions::testing::kForTransaction, household::questions::testing::QuestionJson{}.json());
         w.settle();
-        ASSERT_TRUE(w.find(QStringLiteral("questionCard")));
+        w.click(w.find(QStringLiteral("questionAnswer")));
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel"))) << "the editor closes with a panel open";
     }
     EXPECT_FALSE(f.s.h.live(household::questions::testing::kForTransaction)) << "the subscription ends with the view";
     EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(QLatin1Char('\n')).toStdString();

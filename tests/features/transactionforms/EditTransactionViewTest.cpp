@@ -1,14 +1,18 @@
 // The transaction editor in a shown window over the facade on a fake client: the regular,
 // split, recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and dark; deleting asks
-// first; and the panel the feature registers for the edit route. PNGs are left in the build
+// first; the household's question card with its answer panel, followed only while the editor is
+// shown; and the panel the feature registers for the edit route. PNGs are left in the build
 // folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
 
 #include "../../backend/facade/StoreHarness.h"
+#include "../household/questions/QuestionHarness.h"
 #include "EditorTestSupport.h"
+#include "features/household/questions/TransactionQuestions.h"
 #include "shell/FeatureRegistry.h"
+#include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
 
 #include <QQmlComponent>
@@ -30,10 +34,11 @@ const QDate kToday(2026, 12, 17);
 class Scene : public fenlark::testing::QuickViewWindow
 {
 public:
-    Scene(EditTransactionForm &form, QSize size = QSize(504, 820))
+    Scene(EditTransactionForm &form, QSize size = QSize(504, 820), QObject *questions = nullptr)
         : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {}\n",
-                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
-                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
+                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)},
+                           {QStringLiteral("questions"), QVariant::fromValue(questions)}},
+                          size, QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
     {
         settle();
     }
@@ -286,6 +291,100 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
     w.settle();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 1u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")); }));
+}
+
+// The household's questions over the editor's facade, signed in as user_1 with one partner.
+struct Questions
+{
+    explicit Questions(Household &f)
+    {
+        store.bind(f.s.h.facade.get(), std::string("user_1"), std::string("org_1"));
+        f.s.pump();
+        f.s.send(household::questions::testing::kOverview, household::questions::testing::overviewJson(true, {{"user_2", "Jordan Lee"}}));
+    }
+
+    fenlark::testing::FakeTimers timers;
+    household::questions::TransactionQuestionsStore store{{timers}};
+    household::questions::TransactionQuestions questions{store};
+};
+
+// Warnings of QML files logged while it lives.
+class QmlWarnings
+{
+public:
+    QmlWarnings() { s_previous = qInstallMessageHandler(&QmlWarnings::listen); }
+    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
+    static QStringList &lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void listen(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && text.contains(QLatin1String(".qml")))
+            lines().append(text);
+        s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        const auto name = [scheme](const char *state) {
+            return QStringLiteral("edit-transaction-%1-%2.png").arg(QLatin1String(state), QLatin1String(scheme));
+        };
+        Household f;
+        Questions q(f);
+        records::BudgetTransaction shared = regular();
+        shared.id = "t_shared";
+        EditTransactionForm form(f.s.h.facade.get(), shared, kToday);
+        Scene w(form, QSize(504, 1100), &q.questions);
+        EXPECT_FALSE(w.find(QStringLiteral("questionCard"))) << "nothing before the transaction's question arrives";
+        EXPECT_EQ(f.s.queries(household::questions::testing::kForTransaction), 1u) << "the card follows its question";
+
+        household::questions::testing::QuestionJson question;
+        question.transactionId = "t_shared";
+        question.note = "Was this the weekly shop or the party?";
+        f.s.send(household::questions::testing::kForTransaction, question.json(), "t_shared");
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionCard")));
+        EXPECT_TRUE(w.save(name("question")));
+
+        QmlWarnings warnings;
+        w.click(w.find(QStringLiteral("questionAnswer")));
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel")));
+        EXPECT_TRUE(w.save(name("question-answer-panel")));
+        w.click(w.find(QStringLiteral("formFooterCancel"), w.find(QStringLiteral("questionAnswerPanel"))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.find(QStringLiteral("questionAnswerPanel")); }));
+        w.settle();
+        EXPECT_TRUE(w.find(QStringLiteral("questionCard"))) << "the card stays";
+        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(QLatin1Char('\n')).toStdString();
+    }
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
+{
+    Household f;
+    Questions q(f);
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    QmlWarnings warnings;
+    {
+        Scene w(form, QSize(504, 1100), &q.questions);
+        ASSERT_TRUE(f.s.h.live(household::questions::testing::kForTransaction));
+        f.s.send(household::questions::testing::kForTransaction, household::questions::testing::QuestionJson{}.json());
+        w.settle();
+        w.click(w.find(QStringLiteral("questionAnswer")));
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel"))) << "the editor closes with a panel open";
+    }
+    EXPECT_FALSE(f.s.h.live(household::questions::testing::kForTransaction)) << "the subscription ends with the view";
+    EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(TransactionFormsFeature, RegistersAnEditorPanelThatLoads)

@@ -408,6 +408,8 @@ QString EditTransactionForm::investmentSubtitle() const { return m_investment ? 
 QString EditTransactionForm::investmentButtonTitle() const { return m_investment ? m_investment->buttonTitle() : QString(); }
 bool EditTransactionForm::isCountingInBudget() const { return m_investment && m_investment->isConverting(); }
 
+QVariant EditTransactionForm::transactionRecord() const { return QVariant::fromValue(m_model->state().transaction); }
+
 QString EditTransactionForm::tipSummary() const { return m_tip->summary(); }
 QString EditTransactionForm::tipHint() const { return m_tip->hint(); }
 bool EditTransactionForm::isTipExpanded() const { return m_tip->expanded(); }

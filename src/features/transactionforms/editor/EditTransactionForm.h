@@ -143,6 +143,9 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QString investmentButtonTitle READ investmentButtonTitle NOTIFY changed FINAL)
     Q_PROPERTY(bool isCountingInBudget READ isCountingInBudget NOTIFY changed FINAL)
 
+    // The stored transaction as a record, for the household's question card.
+    Q_PROPERTY(QVariant transactionRecord READ transactionRecord CONSTANT FINAL)
+
 public:
     EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction, QDate today,
                         QObject *parent = nullptr);
@@ -235,6 +238,7 @@ public:
     QString investmentSubtitle() const;
     QString investmentButtonTitle() const;
     bool isCountingInBudget() const;
+    QVariant transactionRecord() const;
 
     EditTransactionModel &model() { return *m_model; }
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Shell
+import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
 // The window's transaction editor panel: a form over the transaction the route carries, and the
@@ -27,6 +28,7 @@ Item {
             height: root.height
             focus: true
             form: view.modelData
+            questions: root.shell.windowObject("transactionQuestions") as TransactionQuestions
             Component.onCompleted: view.modelData.start()
         }
     }

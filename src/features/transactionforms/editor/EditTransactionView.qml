@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
+import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
 // The transaction editor: the regular form, the transfer form or the investment sheet, as the
@@ -11,6 +12,8 @@ FocusScope {
     id: root
 
     required property EditTransactionForm form
+    // The household's questions, when the window has them.
+    property TransactionQuestions questions: null
 
     // Ends text editing: a field losing the focus commits what an input method still composes.
     function endTextEditing(): void {
@@ -147,6 +150,14 @@ FocusScope {
                 width: parent.width
                 visible: root.form.formKind === "transfer"
                 form: root.form
+            }
+
+            // The household's question about this transaction; its panels cover the editor.
+            TransactionQuestionSection {
+                width: parent.width
+                questions: root.questions
+                transaction: root.form.transactionRecord
+                panelHost: root
             }
 
             TransactionNoteTagsGroup {

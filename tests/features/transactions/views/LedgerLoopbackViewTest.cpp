@@ -110,9 +110,11 @@ TEST_F(LedgerLoopbackViewTest, TheOpenQuestionMarksItsRowAndItsLinkOpensItsTrans
     ASSERT_TRUE(waitFor([&] { return rowOf(marked) >= 0; })) << "the demo asks about one of the newest charges";
     FeedSelectionModel *feed = page->feed();
     EXPECT_TRUE(feed->index(rowOf(marked), 0).data(FeedSelectionModel::OpenQuestionRole).toBool());
-    for (int row = 0; row < feed->rowCount(); ++row)
-        if (row != rowOf(marked))
+    for (int row = 0; row < feed->rowCount(); ++row) {
+        if (row != rowOf(marked)) {
             EXPECT_FALSE(feed->index(row, 0).data(FeedSelectionModel::OpenQuestionRole).toBool()) << row;
+        }
+    }
     for (const char *scheme : {"light", "dark"}) {
         fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
         QuickViewWindow view("import Fenlark.Transactions\nTransactionsPage {}\n",

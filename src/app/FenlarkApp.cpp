@@ -45,6 +45,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
@@ -57,6 +58,7 @@ FenlarkApp::FenlarkApp() = default;
 FenlarkApp::~FenlarkApp()
 {
     // The window and its bindings go before the objects they read; the backend endpoint last.
+    m_signedInViews.reset();
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
@@ -95,6 +97,9 @@ bool FenlarkApp::start()
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
+    // The brand fonts are read while the rest is built; the window waits for them below.
+    m_fonts = std::make_unique<ui::BrandFontLoader>();
+    m_fonts->startLoading();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Earlier versions kept their data one level deeper; it moves up once, before anything opens it.
     if (!moveFolderContents(QDir(dataFolder).filePath(QStringLiteral("Fenlark")), dataFolder))
@@ -104,10 +109,6 @@ bool FenlarkApp::start()
     if (!ensurePrivateFolder(QFileInfo(m_settings->fileName()).absolutePath())
         || !ensurePrivateFile(m_settings->fileName()))
         qCWarning(lcApp) << "cannot make the preferences file private";
-
-    m_fonts = std::make_unique<ui::BrandFontLoader>();
-    if (!m_fonts->load())
-        qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
 
     // Start-up order: lock, diagnostics, theme, sign-in client, backend, diagnostics
     // registration, tips, lock observers, updater, then the features of the signed-in window.
@@ -134,6 +135,9 @@ bool FenlarkApp::start()
         return false;
     }
     auth::AuthClient &signInClient = m_services->auth();
+    // The remembered sign-in is read on the keychain's thread while the rest is built; its
+    // answer comes through the event loop, once everything below listens.
+    signInClient.load();
 
     m_diagnostics->registerForPayloads();
 
@@ -209,6 +213,8 @@ bool FenlarkApp::start()
         return std::make_unique<shell::AuthenticatedShell>(std::move(d));
     });
 
+    if (!m_fonts->load())
+        qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
     ui::registerUiSingletons(*m_theme);
     qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
 
@@ -225,14 +231,21 @@ bool FenlarkApp::start()
         {QStringLiteral("hostedSignIn"), QVariant::fromValue(&m_signedOut->hostedSignIn())},
         {QStringLiteral("welcomeNotices"), QVariant::fromValue(&m_signedOut->notices())},
     });
+    // The window opens under its launch splash.
+    m_root->setLaunchCovered(true);
+
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml")));
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the main window could not be created";
         return false;
     }
 
+    // While the sign-in is checked, the engine's loader thread loads the signed-in window's
+    // views, so a remembered person's window does not wait for them.
+    m_signedInViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
+
     m_root->start();
-    signInClient.load();
     return true;
 }
 

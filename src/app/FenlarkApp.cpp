@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -239,6 +240,10 @@ bool FenlarkApp::start()
         qCCritical(lcApp) << "the main window could not be created";
         return false;
     }
+    // The file selector the engine set up with its first load looks for "+variant" folders
+    // beside every file it loads after; the app has none, and each look-up is loader time.
+    for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
+        m_engine->removeUrlInterceptor(interceptor);
 
     // While the sign-in is checked, the engine's loader thread loads the signed-in window's
     // views, so a remembered person's window does not wait for them.

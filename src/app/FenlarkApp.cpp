@@ -111,8 +111,8 @@ bool FenlarkApp::start()
         || !ensurePrivateFile(m_settings->fileName()))
         qCWarning(lcApp) << "cannot make the preferences file private";
 
-    // Start-up order: lock, diagnostics, theme, sign-in client, backend, diagnostics
-    // registration, tips, lock observers, updater, then the features of the signed-in window.
+    // Start-up order: lock, diagnostics, theme, tips, the QML engine, sign-in client, backend,
+    // diagnostics registration, lock observers, updater, then the features of the signed-in window.
     m_ownerCheck = std::make_unique<devicelock::PasswordDeviceOwnerCheck>();
     m_appLock = std::make_unique<AppLockController>(*m_settings, *m_ownerCheck);
 
@@ -122,6 +122,19 @@ bool FenlarkApp::start()
     m_systemAppearance = std::make_unique<PortalSystemAppearance>(*m_appearancePortal);
     m_theme = std::make_unique<ui::Theme>(*m_systemAppearance);
     m_themePreference = std::make_unique<ui::ThemePreferenceStore>(*m_settings, *m_theme);
+    m_tipStore = std::make_unique<tips::TipStore>(*m_settings);
+    m_tips = std::make_unique<TipCenter>(*m_tipStore);
+
+    // The engine with the singletons its views name, now: the main window's views load on the
+    // engine's loader thread while the backend and the features are set up below.
+    ui::registerUiSingletons(*m_theme);
+    qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
+    // Tooltips in the kit's look; the other controls as Fusion draws them.
+    QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    ui::prepareEngine(*m_engine);
+    const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
+    const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
 
     // The sign-in client's configuration, then the one backend facade over the deployment.
     BackendServices::Options services;
@@ -141,9 +154,6 @@ bool FenlarkApp::start()
     signInClient.load();
 
     m_diagnostics->registerForPayloads();
-
-    m_tipStore = std::make_unique<tips::TipStore>(*m_settings);
-    m_tips = std::make_unique<TipCenter>(*m_tipStore);
 
     m_appLock->installObservers(*qGuiApp);
 
@@ -216,13 +226,6 @@ bool FenlarkApp::start()
 
     if (!m_fonts->load())
         qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
-    ui::registerUiSingletons(*m_theme);
-    qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
-
-    // Tooltips in the kit's look; the other controls as Fusion draws them.
-    QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    ui::prepareEngine(*m_engine);
     m_engine->setInitialProperties({
         {QStringLiteral("appLock"), QVariant::fromValue(m_appLock.get())},
         {QStringLiteral("root"), QVariant::fromValue(m_root.get())},
@@ -235,7 +238,7 @@ bool FenlarkApp::start()
     // The window opens under its launch splash.
     m_root->setLaunchCovered(true);
 
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml")));
+    m_engine->load(mainWindow);
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the main window could not be created";
         return false;

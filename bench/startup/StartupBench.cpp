@@ -2,8 +2,10 @@
 // the start of the process to the line the child prints once the frame it waits for has been
 // drawn: an empty Qt Quick window, the app's welcome screen, and the app's dashboard with data
 // for a person whose sign-in is remembered (in gnome-keyring on a private session bus). The
-// ratios of the app's launches to the empty window's are printed at the end.
+// ratios of the app's launches to the empty window's are printed at the end, with the median
+// time of each step the app's launches pass on the way, so a change can be seen where it acts.
 #include "app/AppConfig.h"
+#include "app/AppRootController.h"
 #include "app/BackendServices.h"
 #include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
@@ -13,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -22,13 +23,39 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char *kFrameLine = "first-frame";
+constexpr const char *kStepPrefix = "step ";
+
+// The monotonic clock in nanoseconds; parent and child read the same one.
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// In the child: the moment a step of the launch is first reached, for the parent to time.
+void step(const char *name)
+{
+    static std::set<std::string> seen;
+    if (!seen.insert(name).second)
+        return;
+    std::printf("%s%s %lld\n", kStepPrefix, name, static_cast<long long>(monotonicNs()));
+    std::fflush(stdout);
+}
 
 QQuickItem *find(QQuickItem *item, const QString &objectName)
 {
@@ -72,10 +99,12 @@ int runEmptyWindow(int argc, char **argv)
 
 int runApp(int argc, char **argv, const QString &mode)
 {
+    step("main");
     QGuiApplication application(argc, argv);
     fenlark::app::FenlarkApp app;
     if (!app.start())
         return 2;
+    step("started");
     auto *window = qobject_cast<QQuickWindow *>(app.engine()->rootObjects().value(0));
     if (!window)
         return 2;
@@ -113,6 +142,21 @@ int runApp(int argc, char **argv, const QString &mode)
         return QGuiApplication::exec();
     }
     QQuickItem *content = window->contentItem();
+    fenlark::auth::AuthClient &auth = app.services()->auth();
+    const auto steps = [&auth, &app, content] {
+        if (auth.isLoaded())
+            step("sign-in-known");
+        if (app.root()->isSignedIn())
+            step("signed-in");
+        if (app.root()->shell())
+            step("shell");
+        if (find(content, QStringLiteral("dashboardContent")))
+            step("dashboard-page");
+        if (!app.services()->facade().accounts().empty())
+            step("data");
+    };
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, steps);
+    QObject::connect(&auth, &fenlark::auth::AuthClient::loadedChanged, window, steps);
     if (mode == QLatin1String("welcome"))
         reportFirstFrame(window, [content] { return find(content, QStringLiteral("welcome")) != nullptr; });
     else
@@ -129,6 +173,8 @@ struct Launcher
     QString program;
     QTemporaryDir home;
     QString busAddress;
+    // The steps the last launch passed, in milliseconds from its start.
+    mutable std::map<std::string, double> steps;
 
     // Milliseconds from the child's start to its line, or a negative number on failure.
     double launch(const char *mode) const
@@ -145,19 +191,26 @@ struct Launcher
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 started = monotonicNs();
         child.start(program, {QStringLiteral("--child=") + QLatin1String(mode)});
         double elapsed = -1;
-        while (child.waitForReadyRead(60000)) {
-            bool seen = false;
-            while (child.canReadLine())
-                seen = seen || child.readLine().trimmed() == kFrameLine;
-            if (seen) {
-                elapsed = double(clock.nsecsElapsed()) / 1e6;
-                break;
+        std::map<std::string, double> reached;
+        while (elapsed < 0 && child.waitForReadyRead(60000)) {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                if (line == kFrameLine) {
+                    elapsed = double(monotonicNs() - started) / 1e6;
+                    break;
+                }
+                if (line.startsWith(kStepPrefix)) {
+                    const QList<QByteArray> parts = line.mid(qsizetype(std::strlen(kStepPrefix))).split(' ');
+                    if (parts.size() == 2)
+                        reached[parts[0].toStdString()] = double(parts[1].toLongLong() - started) / 1e6;
+                }
             }
         }
+        if (elapsed >= 0)
+            steps = std::move(reached);
         if (!child.waitForFinished(30000))
             child.kill();
         if (elapsed < 0)
@@ -170,6 +223,8 @@ struct Launcher
 Launcher *g_signedOut = nullptr;
 Launcher *g_signedIn = nullptr;
 std::map<std::string, std::vector<double>> g_times;
+// Per launch mode, the times of each step.
+std::map<std::string, std::map<std::string, std::vector<double>>> g_steps;
 
 void launchBenchmark(benchmark::State &state, const char *mode)
 {
@@ -185,6 +240,8 @@ void launchBenchmark(benchmark::State &state, const char *mode)
             return;
         }
         g_times[mode].push_back(ms);
+        for (const auto &[name, at] : launcher->steps)
+            g_steps[mode][name].push_back(at);
         state.SetIterationTime(ms / 1000.0);
     }
 }
@@ -240,6 +297,18 @@ int main(int argc, char **argv)
             if (!g_times[mode].empty())
                 std::printf("  %-9s %.0f ms = %.2fx the empty window (goal: %s)\n", mode, median(g_times[mode]),
                             median(g_times[mode]) / empty, std::string(mode) == "welcome" ? "<= 3x" : "<= 5x");
+        for (const char *mode : {"welcome", "dashboard"}) {
+            std::vector<std::pair<double, std::string>> order;
+            for (const auto &[name, times] : g_steps[mode])
+                order.emplace_back(median(times), name);
+            std::sort(order.begin(), order.end());
+            if (!order.empty())
+                std::printf("  %s, median time of each step:", mode);
+            for (const auto &[at, name] : order)
+                std::printf(" %s %.0f ms,", name.c_str(), at);
+            if (!order.empty())
+                std::printf(" frame %.0f ms\n", median(g_times[mode]));
+        }
     }
     return 0;
 }

@@ -64,6 +64,25 @@ void AppRootController::start()
     m_heartbeat.setScope({currentUserId(), m_sceneActive});
     m_storeScope = {currentUserId(), m_signIn.state().organizationId};
     bindSessionStores();
+    updateSignedOutWorld();
+}
+
+void AppRootController::setLaunchCovered(bool covered)
+{
+    if (covered == m_launchCovered)
+        return;
+    m_launchCovered = covered;
+    Q_EMIT isLaunchCoveredChanged();
+    updateSignedOutWorld();
+}
+
+void AppRootController::updateSignedOutWorld()
+{
+    const bool shows = !m_signedIn && (m_lockState.isLoaded || !m_launchCovered);
+    if (shows == m_showsSignedOutWorld)
+        return;
+    m_showsSignedOutWorld = shows;
+    Q_EMIT showsSignedOutWorldChanged();
 }
 
 void AppRootController::setSceneActive(bool active)
@@ -131,6 +150,7 @@ void AppRootController::update()
         m_storeScope = scope;
         bindSessionStores();
     }
+    updateSignedOutWorld();
 }
 
 void AppRootController::signOut()

@@ -48,6 +48,12 @@ class AppRootController : public QObject
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged FINAL)
     // The sign-in client knows whether a session exists; until then nobody can sign in.
     Q_PROPERTY(bool isAuthLoaded READ isAuthLoaded NOTIFY isAuthLoadedChanged FINAL)
+    // The window's launch splash covers everything; set by the window.
+    Q_PROPERTY(bool isLaunchCovered READ isLaunchCovered WRITE setLaunchCovered NOTIFY isLaunchCoveredChanged FINAL)
+    // The signed-out world (the welcome page) is built: nobody is signed in, and the sign-in
+    // client has said so or nothing covers the window any more. So a launch whose sign-in is
+    // remembered never builds the welcome page beneath the splash.
+    Q_PROPERTY(bool showsSignedOutWorld READ showsSignedOutWorld NOTIFY showsSignedOutWorldChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
     // The household gate of the signed-in user; null while signed out.
@@ -89,6 +95,9 @@ public:
 
     bool isSignedIn() const;
     bool isAuthLoaded() const { return m_lockState.isLoaded; }
+    bool isLaunchCovered() const { return m_launchCovered; }
+    void setLaunchCovered(bool covered);
+    bool showsSignedOutWorld() const { return m_showsSignedOutWorld; }
 
 public Q_SLOTS:
     // Sign-out from the signed-in world (the window shell's account menu and the like).
@@ -107,6 +116,8 @@ public:
 Q_SIGNALS:
     void isSignedInChanged();
     void isAuthLoadedChanged();
+    void isLaunchCoveredChanged();
+    void showsSignedOutWorldChanged();
     void shellChanged();
     void gateChanged();
     // The composition root ends the session: device unregistered, then the sign-in client.
@@ -128,6 +139,7 @@ private:
 
     std::optional<QString> currentUserId() const;
     void update();
+    void updateSignedOutWorld();
     void startSession();
     void bindSessionStores();
     void syncGate(const SignInState &state);
@@ -155,6 +167,8 @@ private:
     bool m_started = false;
     bool m_sceneActive = false;
     bool m_signedIn = false;
+    bool m_launchCovered = false;
+    bool m_showsSignedOutWorld = true;
     LockSessionState m_lockState;
     bool m_loadedWithoutUser = false;
     std::optional<QString> m_sessionUserId;

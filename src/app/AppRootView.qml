@@ -6,7 +6,8 @@ import Fenlark.Household
 import Fenlark.Ui
 
 // The window's content beneath the lock and the splash: the signed-out world (the welcome page
-// with the hosted sign-in over it) while the sign-in session has no user, else the signed-in
+// with the hosted sign-in over it) while the sign-in session has no user (and, under the launch
+// splash, once the sign-in client has said so), else the signed-in
 // world: the household gate's screens until it has opened the household, then the window. Each world is made when it is entered and destroyed when it is left; a repeater of one
 // does that here, as Qt 6.4's Loader refuses components bound to this file.
 Item {
@@ -37,7 +38,7 @@ Item {
         anchors.fill: parent
 
         Repeater {
-            model: rootView.hasController && !rootView.signedIn ? 1 : 0
+            model: rootView.hasController && !rootView.signedIn && rootView.root.showsSignedOutWorld ? 1 : 0
 
             Item {
                 width: rootView.width

@@ -44,7 +44,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
@@ -57,6 +59,7 @@ FenlarkApp::FenlarkApp() = default;
 FenlarkApp::~FenlarkApp()
 {
     // The window and its bindings go before the objects they read; the backend endpoint last.
+    m_signedInViews.reset();
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
@@ -95,6 +98,9 @@ bool FenlarkApp::start()
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
+    // The brand fonts are read while the rest is built; the window waits for them below.
+    m_fonts = std::make_unique<ui::BrandFontLoader>();
+    m_fonts->startLoading();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Earlier versions kept their data one level deeper; it moves up once, before anything opens it.
     if (!moveFolderContents(QDir(dataFolder).filePath(QStringLiteral("Fenlark")), dataFolder))
@@ -105,12 +111,8 @@ bool FenlarkApp::start()
         || !ensurePrivateFile(m_settings->fileName()))
         qCWarning(lcApp) << "cannot make the preferences file private";
 
-    m_fonts = std::make_unique<ui::BrandFontLoader>();
-    if (!m_fonts->load())
-        qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
-
-    // Start-up order: lock, diagnostics, theme, sign-in client, backend, diagnostics
-    // registration, tips, lock observers, updater, then the features of the signed-in window.
+    // Start-up order: lock, diagnostics, theme, tips, the QML engine, sign-in client, backend,
+    // diagnostics registration, lock observers, updater, then the features of the signed-in window.
     m_ownerCheck = std::make_unique<devicelock::PasswordDeviceOwnerCheck>();
     m_appLock = std::make_unique<AppLockController>(*m_settings, *m_ownerCheck);
 
@@ -120,6 +122,19 @@ bool FenlarkApp::start()
     m_systemAppearance = std::make_unique<PortalSystemAppearance>(*m_appearancePortal);
     m_theme = std::make_unique<ui::Theme>(*m_systemAppearance);
     m_themePreference = std::make_unique<ui::ThemePreferenceStore>(*m_settings, *m_theme);
+    m_tipStore = std::make_unique<tips::TipStore>(*m_settings);
+    m_tips = std::make_unique<TipCenter>(*m_tipStore);
+
+    // The engine with the singletons its views name, now: the main window's views load on the
+    // engine's loader thread while the backend and the features are set up below.
+    ui::registerUiSingletons(*m_theme);
+    qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
+    // Tooltips in the kit's look; the other controls as Fusion draws them.
+    QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    ui::prepareEngine(*m_engine);
+    const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
+    const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
 
     // The sign-in client's configuration, then the one backend facade over the deployment.
     BackendServices::Options services;
@@ -134,11 +149,11 @@ bool FenlarkApp::start()
         return false;
     }
     auth::AuthClient &signInClient = m_services->auth();
+    // The remembered sign-in is read on the keychain's thread while the rest is built; its
+    // answer comes through the event loop, once everything below listens.
+    signInClient.load();
 
     m_diagnostics->registerForPayloads();
-
-    m_tipStore = std::make_unique<tips::TipStore>(*m_settings);
-    m_tips = std::make_unique<TipCenter>(*m_tipStore);
 
     m_appLock->installObservers(*qGuiApp);
 
@@ -209,13 +224,8 @@ bool FenlarkApp::start()
         return std::make_unique<shell::AuthenticatedShell>(std::move(d));
     });
 
-    ui::registerUiSingletons(*m_theme);
-    qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
-
-    // Tooltips in the kit's look; the other controls as Fusion draws them.
-    QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    ui::prepareEngine(*m_engine);
+    if (!m_fonts->load())
+        qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
     m_engine->setInitialProperties({
         {QStringLiteral("appLock"), QVariant::fromValue(m_appLock.get())},
         {QStringLiteral("root"), QVariant::fromValue(m_root.get())},
@@ -225,14 +235,25 @@ bool FenlarkApp::start()
         {QStringLiteral("hostedSignIn"), QVariant::fromValue(&m_signedOut->hostedSignIn())},
         {QStringLiteral("welcomeNotices"), QVariant::fromValue(&m_signedOut->notices())},
     });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml")));
+    // The window opens under its launch splash.
+    m_root->setLaunchCovered(true);
+
+    m_engine->load(mainWindow);
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the main window could not be created";
         return false;
     }
+    // The file selector the engine set up with its first load looks for "+variant" folders
+    // beside every file it loads after; the app has none, and each look-up is loader time.
+    for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
+        m_engine->removeUrlInterceptor(interceptor);
+
+    // While the sign-in is checked, the engine's loader thread loads the signed-in window's
+    // views, so a remembered person's window does not wait for them.
+    m_signedInViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
 
     m_root->start();
-    signInClient.load();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QSettings;
 
 namespace fenlark::appearance {
@@ -102,6 +103,8 @@ private:
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The signed-in window's views, loaded ahead on the engine's loader thread.
+    std::unique_ptr<QQmlComponent> m_signedInViews;
 };
 
 } // namespace fenlark::app

@@ -32,6 +32,13 @@ Window {
     visible: true
     color: Theme.brand.shellBase
 
+    // Beneath the splash the root view waits for the sign-in client before building a world.
+    Binding {
+        target: window.root
+        property: "isLaunchCovered"
+        value: window.showLaunchSplash
+    }
+
     // Quits from any screen, signed in or not, as every Linux desktop app does.
     Shortcut {
         objectName: "quit-shortcut"

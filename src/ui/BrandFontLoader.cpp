@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QThread>
 
 namespace fenlark::ui {
 
@@ -11,11 +12,40 @@ namespace {
 constexpr auto kFontFolder = ":/fenlark/fonts";
 }
 
+BrandFontLoader::BrandFontLoader() = default;
+
+BrandFontLoader::~BrandFontLoader()
+{
+    if (m_loading)
+        m_loading->wait();
+}
+
+void BrandFontLoader::startLoading()
+{
+    if (m_attempted)
+        return;
+    m_attempted = true;
+    // The font database is safe to use from any thread.
+    m_loading.reset(QThread::create([this] { registerFonts(); }));
+    m_loading->start();
+}
+
 bool BrandFontLoader::load()
 {
+    if (m_loading) {
+        m_loading->wait();
+        m_loading.reset();
+        return m_ok;
+    }
     if (m_attempted)
         return m_ok;
     m_attempted = true;
+    registerFonts();
+    return m_ok;
+}
+
+void BrandFontLoader::registerFonts()
+{
     bool ok = true;
     int count = 0;
     QDirIterator it(QString::fromLatin1(kFontFolder), {QStringLiteral("*.ttf")}, QDir::Files);
@@ -37,7 +67,6 @@ bool BrandFontLoader::load()
     m_families.sort();
     m_families.removeDuplicates();
     m_ok = ok;
-    return ok;
 }
 
 } // namespace fenlark::ui

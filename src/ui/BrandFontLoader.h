@@ -3,6 +3,10 @@
 #include <QLatin1StringView>
 #include <QStringList>
 
+#include <memory>
+
+class QThread;
+
 namespace fenlark::ui {
 
 // Registers the embedded brand fonts with QFontDatabase. The prepared files carry one family per
@@ -16,6 +20,16 @@ public:
     static constexpr QLatin1StringView textTabularFamily{"Manrope Tabular"};
     static constexpr QLatin1StringView displayTabularFamily{"Space Grotesk Tabular"};
 
+    BrandFontLoader();
+    ~BrandFontLoader();
+    BrandFontLoader(const BrandFontLoader &) = delete;
+    BrandFontLoader &operator=(const BrandFontLoader &) = delete;
+
+    // Registers the fonts on a thread of its own, so that the font database is read and the files
+    // are parsed while the app builds the rest; load() waits for it. Call before any text is laid
+    // out, and call load() before the first is.
+    void startLoading();
+
     // False when no font was found or one failed to register; the rest stay registered and
     // text falls back to the system font. Later calls return the first result.
     bool load();
@@ -24,6 +38,9 @@ public:
     QStringList families() const { return m_families; }
 
 private:
+    void registerFonts();
+
+    std::unique_ptr<QThread> m_loading;
     QStringList m_families;
     bool m_attempted = false;
     bool m_ok = false;

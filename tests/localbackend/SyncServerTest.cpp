@@ -12,14 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTcpSocket>
 
 #include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -198,6 +203,119 @@ TEST(LoopbackPeer, FindsTheOwnerOfTheSocketFacingTheServer)
     // The server's own end of a connection is not mistaken for the client's.
     EXPECT_EQ(LoopbackPeer::findOwner(tcp, server, {QHostAddress(s("127.0.0.1")), 40000}), 1000u);
     EXPECT_EQ(LoopbackPeer::findOwner(tcp6, {QHostAddress(s("::1")), 40003}, {QHostAddress(s("::1")), 8080}), 1003u);
+}
+
+namespace {
+
+// One reply message of the kernel's socket diagnostics, as the kernel lays it out.
+QByteArray diagnosticsMessage(quint16 type, quint32 sequence, quint16 localPort, quint16 remotePort, uint uid)
+{
+    struct {
+        nlmsghdr header;
+        inet_diag_msg socket;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = type;
+    message.header.nlmsg_seq = sequence;
+    message.socket.idiag_family = AF_INET;
+    message.socket.id.idiag_sport = htons(localPort);
+    message.socket.id.idiag_dport = htons(remotePort);
+    message.socket.idiag_uid = uid;
+    return QByteArray(reinterpret_cast<const char *>(&message), sizeof message);
+}
+
+QByteArray errorMessage(quint32 sequence, int error)
+{
+    struct {
+        nlmsghdr header;
+        nlmsgerr body;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = NLMSG_ERROR;
+    message.header.nlmsg_seq = sequence;
+    message.body.error = -error;
+    return QByteArray(reinterpret_cast<const char *>(&message), sizeof message);
+}
+
+} // namespace
+
+TEST(LoopbackPeer, AsksTheKernelForTheOneSocketByItsEnds)
+{
+    const LoopbackPeer::Endpoint client{QHostAddress(s("127.0.0.1")), 40000};
+    const LoopbackPeer::Endpoint server{QHostAddress(s("127.0.0.1")), 8080};
+    const QByteArray v4 = LoopbackPeer::diagnosticsRequest(AF_INET, client, server, 7);
+    struct Request {
+        nlmsghdr header;
+        inet_diag_req_v2 body;
+    } request;
+    ASSERT_EQ(v4.size(), qsizetype(sizeof request));
+    std::memcpy(&request, v4.constData(), sizeof request);
+    EXPECT_EQ(request.header.nlmsg_len, sizeof request);
+    EXPECT_EQ(request.header.nlmsg_type, SOCK_DIAG_BY_FAMILY);
+    EXPECT_EQ(request.header.nlmsg_flags, NLM_F_REQUEST); // one socket, not a dump of all
+    EXPECT_EQ(request.header.nlmsg_seq, 7u);
+    EXPECT_EQ(request.body.sdiag_family, AF_INET);
+    EXPECT_EQ(request.body.sdiag_protocol, IPPROTO_TCP);
+    EXPECT_EQ(ntohs(request.body.id.idiag_sport), 40000);
+    EXPECT_EQ(ntohs(request.body.id.idiag_dport), 8080);
+    EXPECT_EQ(ntohl(request.body.id.idiag_src[0]), INADDR_LOOPBACK);
+    EXPECT_EQ(ntohl(request.body.id.idiag_dst[0]), INADDR_LOOPBACK);
+    EXPECT_EQ(request.body.id.idiag_cookie[0], INET_DIAG_NOCOOKIE);
+    EXPECT_EQ(request.body.id.idiag_cookie[1], INET_DIAG_NOCOOKIE);
+
+    const LoopbackPeer::Endpoint v6Client{QHostAddress(s("::1")), 40001};
+    const LoopbackPeer::Endpoint v6Server{QHostAddress(s("::1")), 8080};
+    const QByteArray v6 = LoopbackPeer::diagnosticsRequest(AF_INET6, v6Client, v6Server, 8);
+    ASSERT_EQ(v6.size(), qsizetype(sizeof request));
+    std::memcpy(&request, v6.constData(), sizeof request);
+    EXPECT_EQ(request.body.sdiag_family, AF_INET6);
+    const quint32 ipv6Loopback[4] = {0, 0, 0, htonl(1)};
+    EXPECT_EQ(std::memcmp(request.body.id.idiag_src, ipv6Loopback, sizeof ipv6Loopback), 0);
+    EXPECT_EQ(std::memcmp(request.body.id.idiag_dst, ipv6Loopback, sizeof ipv6Loopback), 0);
+    // An IPv6 end cannot be asked for as IPv4.
+    EXPECT_TRUE(LoopbackPeer::diagnosticsRequest(AF_INET, v6Client, server, 9).isEmpty());
+}
+
+TEST(LoopbackPeer, ReadsTheOwnerFromTheKernelsReply)
+{
+    const LoopbackPeer::Endpoint client{QHostAddress(s("127.0.0.1")), 40000};
+    const LoopbackPeer::Endpoint server{QHostAddress(s("127.0.0.1")), 8080};
+    const QByteArray answer = diagnosticsMessage(SOCK_DIAG_BY_FAMILY, 1, 40000, 8080, 1001);
+    struct Case {
+        const char *name;
+        QByteArray reply;
+        std::optional<uint> owner;
+    };
+    const std::vector<Case> cases = {
+        {"the socket", answer, 1001u},
+        {"after a message of another request", diagnosticsMessage(SOCK_DIAG_BY_FAMILY, 2, 40000, 8080, 0) + answer, 1001u},
+        {"no such socket", errorMessage(1, ENOENT), std::nullopt},
+        {"a reply to another request", diagnosticsMessage(SOCK_DIAG_BY_FAMILY, 2, 40000, 8080, 1001), std::nullopt},
+        {"a listener on the client's port", diagnosticsMessage(SOCK_DIAG_BY_FAMILY, 1, 40000, 0, 1001), std::nullopt},
+        {"the server's end", diagnosticsMessage(SOCK_DIAG_BY_FAMILY, 1, 8080, 40000, 1001), std::nullopt},
+        {"cut short", answer.left(answer.size() - 4), std::nullopt},
+        {"a header claiming less than itself", QByteArray(sizeof(nlmsghdr), '\0'), std::nullopt},
+        {"nothing", QByteArray(), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LoopbackPeer::ownerInDiagnosticsReply(c.reply, 1, client, server), c.owner) << c.name;
+}
+
+// The kernel, asked about a real loopback connection, names the same owner as its socket table.
+TEST_F(SyncServerTest, TheKernelNamesTheOwnerOfALiveConnection)
+{
+    WireClient client(backend->deploymentUrl());
+    ASSERT_TRUE(client.open());
+    const LoopbackPeer::Endpoint peer{QHostAddress(QHostAddress::LocalHost), client.localPort()};
+    const LoopbackPeer::Endpoint at{QHostAddress(QHostAddress::LocalHost), server().port()};
+    EXPECT_EQ(LoopbackPeer::askSocketDiagnostics(peer, at), ::getuid());
+    EXPECT_EQ(LoopbackPeer::ownerUid(peer, at), ::getuid());
+    QFile table(s("/proc/net/tcp"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LoopbackPeer::findOwner(table.readAll(), peer, at), ::getuid());
+    // No connection between these ends.
+    const LoopbackPeer::Endpoint nobody{QHostAddress(QHostAddress::LocalHost), quint16(client.localPort() ^ 1)};
+    EXPECT_EQ(LoopbackPeer::askSocketDiagnostics(nobody, at), std::nullopt);
 }
 
 TEST_F(SyncServerTest, CapsConnectionsAndQueries)

@@ -68,7 +68,8 @@ Column {
             onFinished: carousel.model.slideFinished()
         }
 
-        // The three slots side by side, the selected one in the middle.
+        // The three slots side by side, the selected page in the middle. Each page's card is made
+        // once and moves to the slot of its place from the selection.
         Item {
             id: slots
 
@@ -76,64 +77,83 @@ Column {
             width: 3 * strip.width
             height: strip.height
 
-            Repeater {
-                model: [-1, 0, 1]
+            Item {
+                id: moneySlot
 
-                Item {
-                    id: slot
+                readonly property int page: WelcomePreviewCarouselModel.Budget
+                // -1, 0 or +1: the slot this page is drawn in.
+                readonly property int place: carousel.model.placeOf(page, carousel.model.selection)
 
-                    required property int modelData
-                    // Reads the selection itself so the slot follows it: a call alone would not rebind.
-                    readonly property int page: carousel.model.pageAfter(carousel.model.selection, modelData)
+                objectName: "welcome-carousel-slot" + (place + 1)
+                x: (place + 1) * strip.width
+                width: strip.width
+                height: moneyCard.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
+                // Cards fade as they move away from the middle, so they leave and enter softly.
+                opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
+                // At rest only the selected page shows, so assistive technologies see it alone.
+                visible: opacity > 0
+                onHeightChanged: carousel.model.setPageHeight(page, height)
 
-                    function reportHeight(): void {
-                        carousel.model.setPageHeight(page, height);
-                    }
+                WelcomeMoneyPreview {
+                    id: moneyCard
 
-                    // All three cards stay built; the slot shows the one of its page.
-                    readonly property Item card: page === WelcomePreviewCarouselModel.Budget ? moneyCard
-                                               : page === WelcomePreviewCarouselModel.Categories ? categoryCard
-                                               : savingsCard
+                    x: WelcomeMetrics.slotPaddingH
+                    y: WelcomeMetrics.slotPaddingV
+                    width: moneySlot.width - 2 * WelcomeMetrics.slotPaddingH
+                    isAnimating: visible && carousel.model.budgetAnimating
+                    accessibilityTextSize: carousel.accessibilityTextSize
+                }
+            }
 
-                    objectName: "welcome-carousel-slot" + (modelData + 1)
-                    x: (modelData + 1) * strip.width
-                    width: strip.width
-                    height: card.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
-                    // Cards fade as they move away from the middle, so they leave and enter softly.
-                    opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
-                    // At rest only the selected page shows, so assistive technologies see it alone.
-                    visible: opacity > 0
-                    onHeightChanged: reportHeight()
-                    onPageChanged: reportHeight()
+            Item {
+                id: categorySlot
 
-                    WelcomeMoneyPreview {
-                        id: moneyCard
+                readonly property int page: WelcomePreviewCarouselModel.Categories
+                // -1, 0 or +1: the slot this page is drawn in.
+                readonly property int place: carousel.model.placeOf(page, carousel.model.selection)
 
-                        x: WelcomeMetrics.slotPaddingH
-                        y: WelcomeMetrics.slotPaddingV
-                        width: slot.width - 2 * WelcomeMetrics.slotPaddingH
-                        visible: slot.card === this
-                        isAnimating: visible && carousel.model.budgetAnimating
-                        accessibilityTextSize: carousel.accessibilityTextSize
-                    }
+                objectName: "welcome-carousel-slot" + (place + 1)
+                x: (place + 1) * strip.width
+                width: strip.width
+                height: categoryCard.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
+                // Cards fade as they move away from the middle, so they leave and enter softly.
+                opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
+                // At rest only the selected page shows, so assistive technologies see it alone.
+                visible: opacity > 0
+                onHeightChanged: carousel.model.setPageHeight(page, height)
 
-                    WelcomeCategoryPreview {
-                        id: categoryCard
+                WelcomeCategoryPreview {
+                    id: categoryCard
 
-                        x: WelcomeMetrics.slotPaddingH
-                        y: WelcomeMetrics.slotPaddingV
-                        width: slot.width - 2 * WelcomeMetrics.slotPaddingH
-                        visible: slot.card === this
-                    }
+                    x: WelcomeMetrics.slotPaddingH
+                    y: WelcomeMetrics.slotPaddingV
+                    width: categorySlot.width - 2 * WelcomeMetrics.slotPaddingH
+                }
+            }
 
-                    WelcomeSavingsPreview {
-                        id: savingsCard
+            Item {
+                id: savingsSlot
 
-                        x: WelcomeMetrics.slotPaddingH
-                        y: WelcomeMetrics.slotPaddingV
-                        width: slot.width - 2 * WelcomeMetrics.slotPaddingH
-                        visible: slot.card === this
-                    }
+                readonly property int page: WelcomePreviewCarouselModel.Savings
+                // -1, 0 or +1: the slot this page is drawn in.
+                readonly property int place: carousel.model.placeOf(page, carousel.model.selection)
+
+                objectName: "welcome-carousel-slot" + (place + 1)
+                x: (place + 1) * strip.width
+                width: strip.width
+                height: savingsCard.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
+                // Cards fade as they move away from the middle, so they leave and enter softly.
+                opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
+                // At rest only the selected page shows, so assistive technologies see it alone.
+                visible: opacity > 0
+                onHeightChanged: carousel.model.setPageHeight(page, height)
+
+                WelcomeSavingsPreview {
+                    id: savingsCard
+
+                    x: WelcomeMetrics.slotPaddingH
+                    y: WelcomeMetrics.slotPaddingV
+                    width: savingsSlot.width - 2 * WelcomeMetrics.slotPaddingH
                 }
             }
         }

@@ -115,6 +115,12 @@ WelcomePreviewCarouselModel::Page WelcomePreviewCarouselModel::pageAfter(Page pa
     return Page(((int(page) + offset) % pageCount + pageCount) % pageCount);
 }
 
+int WelcomePreviewCarouselModel::placeOf(Page page, Page selection)
+{
+    const int ahead = ((int(page) - int(selection)) % pageCount + pageCount) % pageCount;
+    return ahead > pageCount / 2 ? ahead - pageCount : ahead;
+}
+
 WelcomePreviewCarouselModel::Page WelcomePreviewCarouselModel::pageAt(int offset) const
 {
     return pageAfter(m_selection, offset);

@@ -86,6 +86,9 @@ public:
     Page pageAt(int offset) const;
     Q_INVOKABLE static fenlark::app::WelcomePreviewCarouselModel::Page
     pageAfter(fenlark::app::WelcomePreviewCarouselModel::Page page, int offset);
+    // Where `page` stands from `selection`: -1, 0 or +1, the slot it is drawn in.
+    Q_INVOKABLE static int placeOf(fenlark::app::WelcomePreviewCarouselModel::Page page,
+                                   fenlark::app::WelcomePreviewCarouselModel::Page selection);
     Q_INVOKABLE static QString pageTitle(fenlark::app::WelcomePreviewCarouselModel::Page page);
     // The accessibility label of a page's dot.
     Q_INVOKABLE static QString dotLabel(fenlark::app::WelcomePreviewCarouselModel::Page page);

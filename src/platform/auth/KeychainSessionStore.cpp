@@ -2,36 +2,98 @@
 
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+
 #include <qt6keychain/keychain.h>
 
 namespace fenlark::auth {
 
 namespace {
+
 const QString kKey = QStringLiteral("session");
+
+// The one keychain thread, while any store needs it; the last store to go ends it.
+std::shared_ptr<QThread> keychainThread()
+{
+    static QMutex mutex;
+    static std::weak_ptr<QThread> shared;
+    const QMutexLocker lock(&mutex);
+    if (auto running = shared.lock())
+        return running;
+    std::shared_ptr<QThread> thread(new QThread, [](QThread *ending) {
+        ending->quit();
+        ending->wait();
+        delete ending;
+    });
+    thread->setObjectName(QStringLiteral("keychain"));
+    thread->start();
+    shared = thread;
+    return thread;
 }
 
-KeychainSessionStore::KeychainSessionStore(QString service) : m_service(std::move(service)) {}
-
-void KeychainSessionStore::load(std::function<void(std::optional<QString>)> done)
+// Hands `job` to the keychain thread and starts it there; `finished` runs there when it ends.
+template <typename Finished>
+void runOnKeychainThread(QKeychain::Job *job, QThread *thread, Finished finished)
 {
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(kKey);
-    QObject::connect(job, &QKeychain::Job::finished, job, [this, job, done = std::move(done)] {
-        if (job->error() == QKeychain::NoError) {
-            done(job->textData());
-            return;
-        }
-        if (job->error() != QKeychain::EntryNotFound) {
-            qCInfo(lcAuth) << "no keychain service; the session is kept in memory only";
-            m_keychainWorks = false;
-            m_memory.load(done);
-            return;
-        }
-        done(std::nullopt);
-    });
-    job->start();
+    job->moveToThread(thread);
+    // A job the thread did not finish goes with the thread.
+    QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, finished] { finished(job); });
+    QMetaObject::invokeMethod(job, &QKeychain::Job::start, Qt::QueuedConnection);
+}
+
+// The answer is delivered on the main thread, through the application, which outlives every
+// store; it is dropped there when the store (whose `m_answers` it watches) has gone meanwhile.
+template <typename Answer>
+void deliver(const QPointer<QObject> &alive, Answer answer)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [alive, answer = std::move(answer)] {
+            if (alive)
+                answer();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+KeychainSessionStore::KeychainSessionStore(QString service)
+    : m_service(std::move(service))
+    , m_keychainThread(keychainThread())
+    , m_answers(std::make_unique<QObject>())
+{
+}
+
+KeychainSessionStore::~KeychainSessionStore() = default;
+
+void KeychainSessionStore::load(std::function<void(std::optional<QString>)> done)
+{
+    const QPointer<QObject> alive = m_answers.get();
+    runOnKeychainThread(new QKeychain::ReadPasswordJob(m_service), m_keychainThread.get(),
+                        [this, alive, done = std::move(done)](QKeychain::Job *job) {
+                            const QKeychain::Error error = job->error();
+                            const QString text = static_cast<QKeychain::ReadPasswordJob *>(job)->textData();
+                            deliver(alive, [this, error, text, done] {
+                                if (error == QKeychain::NoError) {
+                                    done(text);
+                                    return;
+                                }
+                                if (error != QKeychain::EntryNotFound) {
+                                    qCInfo(lcAuth) << "no keychain service; the session is kept in memory only";
+                                    m_keychainWorks = false;
+                                    m_memory.load(done);
+                                    return;
+                                }
+                                done(std::nullopt);
+                            });
+                        });
 }
 
 void KeychainSessionStore::save(const QString &session)
@@ -40,27 +102,22 @@ void KeychainSessionStore::save(const QString &session)
     if (!m_keychainWorks)
         return;
     auto *job = new QKeychain::WritePasswordJob(m_service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(kKey);
     job->setTextData(session);
-    QObject::connect(job, &QKeychain::Job::finished, job, [this, job] {
-        if (job->error() != QKeychain::NoError) {
+    const QPointer<QObject> alive = m_answers.get();
+    runOnKeychainThread(job, m_keychainThread.get(), [this, alive](QKeychain::Job *written) {
+        if (written->error() == QKeychain::NoError)
+            return;
+        deliver(alive, [this] {
             qCInfo(lcAuth) << "keychain write failed; the session is kept in memory only";
             m_keychainWorks = false;
-        }
+        });
     });
-    job->start();
 }
 
 void KeychainSessionStore::clear()
 {
     m_memory.clear();
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(kKey);
-    job->start();
+    runOnKeychainThread(new QKeychain::DeletePasswordJob(m_service), m_keychainThread.get(), [](QKeychain::Job *) {});
 }
 
 } // namespace fenlark::auth

@@ -1,5 +1,6 @@
 #include "ui/controls/DropdownPresenter.h"
 
+#include "ui/controls/DropdownShape.h"
 #include "ui/controls/MenuItemHandle.h"
 #include "ui/controls/ScreenAnchor.h"
 
@@ -147,6 +148,7 @@ QQuickWindow *DropdownPresenter::createPanel(QQmlEngine &engine, QQmlComponent *
         {QStringLiteral("maxHeight"), options.maxHeight},
         {QStringLiteral("popoverWidth"), options.popoverSize.width()},
         {QStringLiteral("popoverHeight"), options.popoverSize.height()},
+        {QStringLiteral("opaque"), !DropdownShape::windowsBlend()},
     };
     QObject *object = component.createWithInitialProperties(properties);
     auto *window = qobject_cast<QQuickWindow *>(object);
@@ -175,8 +177,12 @@ void DropdownPresenter::applyPlacement(int level, qreal width, qreal height)
     const QPointF origin = rule->second(QSizeF(width, height));
     const QRect geometry(QPoint(qRound(origin.x()), qRound(origin.y())),
                          QSize(int(std::ceil(width)), int(std::ceil(height))));
-    if (window->geometry() != geometry)
+    if (window->geometry() != geometry) {
         window->setGeometry(geometry);
+        // An opaque panel has its corners cut by the window system.
+        if (window->property("opaque").toBool())
+            window->setMask(DropdownShape::roundedRegion(geometry.size(), window->property("cornerRadius").toReal()));
+    }
     if (!window->isVisible()) {
         window->show();
         if (level == 0 && m_panelAcceptsKey)

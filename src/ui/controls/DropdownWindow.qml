@@ -18,6 +18,9 @@ Window {
     // Both above 0 for a popover of fixed size.
     required property real popoverWidth
     required property real popoverHeight
+    // No compositor blends the window with what is under it: it is drawn opaque and the
+    // presenter has its corners cut.
+    required property bool opaque
 
     // Read by the Dropdown attached properties of the items inside.
     readonly property bool isDropdownPanel: true
@@ -27,7 +30,7 @@ Window {
         body.reportSize();
     }
 
-    color: "transparent"
+    color: opaque ? Theme.surface : "transparent"
 
     DropdownContent {
         id: body

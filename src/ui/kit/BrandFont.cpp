@@ -121,11 +121,11 @@ QFont BrandFont::build(const CacheKey &key) const
 {
     const qreal pointSize = pointSizeFor(key.size * designSizeFactor, m_logicalDpi);
     QString family = key.family;
-    if (key.monospacedDigit && QFontDatabase::hasFamily(family + kTabularSuffix))
+    if (key.monospacedDigit && hasFamily(family + kTabularSuffix))
         family += kTabularSuffix;
 
     QFont font;
-    if (QFontDatabase::hasFamily(family)) {
+    if (hasFamily(family)) {
         font.setFamilies({family});
         font.setWeight(static_cast<QFont::Weight>(key.axisValue));
     } else {
@@ -136,6 +136,20 @@ QFont BrandFont::build(const CacheKey &key) const
     // The brand faces have no italics, so the font engine slants the upright face.
     font.setItalic(key.italic);
     return font;
+}
+
+bool BrandFont::hasFamily(const QString &family) const
+{
+    {
+        const QMutexLocker locker(&m_lock);
+        if (m_families.contains(family))
+            return true;
+    }
+    if (!QFontDatabase::hasFamily(family))
+        return false;
+    const QMutexLocker locker(&m_lock);
+    m_families.insert(family);
+    return true;
 }
 
 size_t qHash(const BrandFont::CacheKey &key, size_t seed) noexcept

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QSet>
 #include <QLatin1StringView>
 #include <QMutex>
 #include <QString>
@@ -86,10 +87,14 @@ public:
 private:
     QFont font(CacheKey key);
     QFont build(const CacheKey &key) const;
+    // QFontDatabase::hasFamily, whose answer costs a font-database search each time; families
+    // found are remembered (fonts are only ever added), families missing are asked again.
+    bool hasFamily(const QString &family) const;
 
     qreal m_logicalDpi;
     mutable QMutex m_lock;
     QHash<CacheKey, QFont> m_cache;
+    mutable QSet<QString> m_families;
 };
 
 size_t qHash(const BrandFont::CacheKey &key, size_t seed = 0) noexcept;

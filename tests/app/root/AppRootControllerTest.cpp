@@ -75,6 +75,44 @@ TEST_F(RootTest, LaunchBeforeTheClientLoadsShowsSignedOutWithoutReset)
     EXPECT_EQ(loadedChanged.count(), 1);
 }
 
+// Under the launch splash the welcome page waits for the sign-in client's answer, so a
+// remembered person's launch never builds it; without the splash it shows at once.
+TEST_F(RootTest, TheSignedOutWorldWaitsUnderTheSplashForTheSignInClient)
+{
+    enum Change { Cover, Start, NobodyRemembered, SomeoneRemembered, Uncover };
+    struct Case {
+        const char *name;
+        std::vector<Change> changes;
+        std::vector<bool> shows; // after each change
+    };
+    const std::vector<Case> cases = {
+        {"nobody remembered", {Cover, Start, NobodyRemembered, Uncover}, {false, false, true, true}},
+        {"a remembered person", {Cover, Start, SomeoneRemembered, Uncover}, {false, false, false, false}},
+        {"the client slower than the splash", {Cover, Start, Uncover, NobodyRemembered}, {false, false, true, true}},
+        {"no splash", {Start, NobodyRemembered}, {true, true}},
+    };
+    for (const Case &c : cases) {
+        FakeSignIn client;
+        AppRootController controller(client, backend, *lock, timers);
+        QSignalSpy changed(&controller, &AppRootController::showsSignedOutWorldChanged);
+        bool before = controller.showsSignedOutWorld();
+        int changes = 0;
+        for (size_t i = 0; i < c.changes.size(); ++i) {
+            switch (c.changes[i]) {
+            case Cover: controller.setLaunchCovered(true); break;
+            case Start: controller.start(); break;
+            case NobodyRemembered: client.set({true, std::nullopt, std::nullopt}); break;
+            case SomeoneRemembered: client.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1"))); break;
+            case Uncover: controller.setLaunchCovered(false); break;
+            }
+            EXPECT_EQ(controller.showsSignedOutWorld(), c.shows[i]) << c.name << ", change " << i;
+            changes += controller.showsSignedOutWorld() != before;
+            before = controller.showsSignedOutWorld();
+        }
+        EXPECT_EQ(changed.count(), changes) << c.name;
+    }
+}
+
 TEST_F(RootTest, ClientAlreadyLoadedWithoutUserResetsAtFirstAppearance)
 {
     signIn.set({true, std::nullopt, std::nullopt});

@@ -51,6 +51,14 @@ TEST(CarouselPages, WrapAroundInBothDirections)
         EXPECT_EQ(Model::pageAfter(c.page, c.offset), c.expected) << c.page << " " << c.offset;
 }
 
+TEST(CarouselPages, EachPageHasItsOwnPlaceAroundTheSelection)
+{
+    for (const Model::Page selection : {Model::Budget, Model::Categories, Model::Savings}) {
+        for (int place = -1; place <= 1; ++place)
+            EXPECT_EQ(Model::placeOf(Model::pageAfter(selection, place), selection), place) << selection << " " << place;
+    }
+}
+
 TEST(CarouselPages, DotsAreLabelledByTheirPageTitle)
 {
     EXPECT_EQ(Model::dotLabel(Model::Budget), QStringLiteral("Show Monthly plan example"));

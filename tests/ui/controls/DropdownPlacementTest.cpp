@@ -1,4 +1,5 @@
 #include "ui/controls/DropdownPlacement.h"
+#include "ui/controls/DropdownShape.h"
 
 #include "support/NamedCase.h"
 
@@ -104,6 +105,42 @@ TEST(SubmenuPlacement, IsKeptInsideAtTheBottom)
     const QRectF parent(400, 500, 200, 360);
     const QRectF row(404, 820, 192, 32);
     EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, QSizeF(180, 200)), QPointF(604, 667));
+}
+
+// The shape that cuts an opaque panel's corners: which pixels of the panel it keeps.
+TEST(DropdownShape, KeepsThePixelsWhoseCentreIsInsideTheRoundedRectangle)
+{
+    using fenlark::ui::DropdownShape;
+    struct Case {
+        const char *name;
+        QSize size;
+        qreal radius;
+        std::vector<QPoint> kept;
+        std::vector<QPoint> cut;
+    };
+    const std::vector<Case> cases = {
+        // Row 0 of a 4-point corner: the circle reaches 1.94 points in at the pixel centre's height.
+        {"a small corner", {20, 10}, 4, {{2, 0}, {17, 0}, {0, 3}, {19, 6}, {2, 9}, {10, 5}}, {{1, 0}, {18, 0}, {1, 9}, {18, 9}, {0, 1}}},
+        {"square corners", {20, 10}, 0, {{0, 0}, {19, 0}, {0, 9}, {19, 9}}, {{20, 0}, {0, 10}}},
+        // Half the shorter side at most: a circle, not a shape wider than the panel.
+        {"a radius past half", {10, 10}, 50, {{5, 5}, {0, 5}, {5, 0}, {9, 4}}, {{0, 0}, {9, 9}, {0, 1}}},
+        {"nothing to shape", {0, 10}, 4, {}, {{0, 0}}},
+    };
+    for (const Case &c : cases) {
+        const QRegion shape = DropdownShape::roundedRegion(c.size, c.radius);
+        for (const QPoint &p : c.kept)
+            EXPECT_TRUE(shape.contains(p)) << c.name << " keeps " << p.x() << "," << p.y();
+        for (const QPoint &p : c.cut)
+            EXPECT_FALSE(shape.contains(p)) << c.name << " cuts " << p.x() << "," << p.y();
+        if (!c.size.isEmpty()) {
+            EXPECT_EQ(shape.boundingRect(), QRect(QPoint(), c.size)) << c.name;
+            // Every corner alike: turned half a circle, the shape is itself.
+            QRegion flipped;
+            for (const QRect &r : shape)
+                flipped += QRect(c.size.width() - r.right() - 1, c.size.height() - r.bottom() - 1, r.width(), r.height());
+            EXPECT_EQ(flipped, shape) << c.name;
+        }
+    }
 }
 
 } // namespace

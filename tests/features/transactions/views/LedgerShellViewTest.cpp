@@ -32,7 +32,9 @@ protected:
         ASSERT_TRUE(start());
         ASSERT_TRUE(signIn());
         facade->subscribeToData(false);
-        features = std::make_unique<shell::FeatureRegistry>(shell::FeatureRegistry::Services{facade.get()});
+        shell::FeatureRegistry::Services services;
+        services.backend = facade.get();
+        features = std::make_unique<shell::FeatureRegistry>(services);
         transactionforms::registerTransactionForms(*features);
         registerTransactions(*features);
         shell::AuthenticatedShell::Dependencies d;

@@ -1,5 +1,5 @@
 // The new-transaction form in a shown window over the facade on a fake client: drawn light and
-// dark in a wide and in the smallest window as a regular expense, a transfer with its chooser
+// dark in its side panel in a wide and in the smallest window as a regular expense, a transfer with its chooser
 // open, a split and the setup guard; driving the mode switch, the inline choosers and the send;
 // and the panel the feature registers for the window's new-transaction route. PNGs are left in
 // the build folder to be looked at.
@@ -13,6 +13,7 @@
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
+#include "PanelWindowScene.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -85,15 +86,16 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
         const char *shows;
         const char *hides;
         bool primaryEnabled = true;
+        // The list opens once the form is on screen, which scrolls its card to the top.
+        bool opensCategoryList = false;
     };
     const Case cases[] = {
         {"regular", true,
          [](AddTransactionForm &form) {
              form.setAmount(42.1);
              form.setDescription(QStringLiteral("Corner Market"));
-             form.toggleCategoryList();
          },
-         "categoryChoice-fuel", "txn-card-transfer"},
+         "categoryChoice-fuel", "txn-card-transfer", true, true},
         {"transfer", true,
          [](AddTransactionForm &form) {
              form.switchToTransfer();
@@ -112,10 +114,15 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
         for (const Case &c : cases)
-            for (const auto &[height, size] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+            for (const auto &window : testing::kWindowSizes) {
                 Bench b(c.withAccounts);
                 c.prepare(b.form);
-                Scene w(b.form, QSize(504, height));
+                testing::PanelWindowScene w("AddTransactionView", &b.form, window.size, 504, "Add Transaction");
+                if (c.opensCategoryList) {
+                    b.form.toggleCategoryList();
+                    w.settle();
+                    EXPECT_TRUE(w.scrolledToCard(QStringLiteral("addTransactionScroller"), QStringLiteral("txn-card-category")));
+                }
                 ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
                 EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;
                 EXPECT_FALSE(w.find(QString::fromLatin1(c.hides))) << c.name;
@@ -123,7 +130,7 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
                 ASSERT_TRUE(primary);
                 EXPECT_EQ(primary->isEnabled(), c.primaryEnabled) << c.name;
                 EXPECT_TRUE(w.save(QStringLiteral("add-transaction-%1-%2-%3.png")
-                                       .arg(QLatin1String(c.name), QLatin1String(size), QLatin1String(scheme))));
+                                       .arg(QLatin1String(c.name), QLatin1String(window.name), QLatin1String(scheme))));
             }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
@@ -170,15 +177,15 @@ TEST(AddTransactionView, TheSplitScreenOffersResetAndDoneAsTheLinesAllow)
 {
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        for (const auto &[height, size] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+        for (const auto &window : testing::kWindowSizes) {
             Bench b;
             b.form.setAmount(30);
             b.form.startSplit();
             b.form.splitEditor().addLine();
-            Scene w(b.form, QSize(520, height), "SplitCategoriesSheet");
+            testing::PanelWindowScene w("SplitCategoriesSheet", &b.form, window.size, 504, "Add Transaction");
             EXPECT_TRUE(w.find(QStringLiteral("splitReset")));
             EXPECT_TRUE(w.find(QStringLiteral("splitMessage")));
-            EXPECT_TRUE(w.save(QStringLiteral("add-transaction-split-screen-%1-%2.png").arg(QLatin1String(size), QLatin1String(scheme))));
+            EXPECT_TRUE(w.save(QStringLiteral("add-transaction-split-screen-%1-%2.png").arg(QLatin1String(window.name), QLatin1String(scheme))));
         }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));

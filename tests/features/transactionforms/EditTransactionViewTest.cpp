@@ -1,12 +1,15 @@
-// The transaction editor in a shown window over the facade on a fake client: the regular,
-// split, recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and dark; deleting asks
-// first; and the panel the feature registers for the edit route. PNGs are left in the build
-// folder to be looked at.
+// The transaction editor in a shown window over the facade on a fake client: the regular, split,
+// recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and
+// dark in a wide and in the smallest window; the split and recurring screens pushed on the
+// panel's stack and popped; deleting asks first; and the panel the feature registers for the
+// edit route. PNGs are left in the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/editor/RecurringLinkSheet.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
+#include "PanelWindowScene.h"
 #include "shell/FeatureRegistry.h"
 #include "support/QuickViewWindow.h"
 
@@ -15,6 +18,9 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace fenlark::transactionforms {
 namespace {
@@ -89,118 +95,172 @@ records::BudgetTransaction investment()
     return t;
 }
 
-TEST(EditTransactionView, DrawsEachFormInBothSchemes)
+// Warnings logged while it lives; a QML warning is a fault.
+struct WarningLog
 {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    WarningLog()
+    {
+        lines.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                lines.append(text);
+        });
+    }
+    ~WarningLog() { qInstallMessageHandler(previous); }
+};
+
+// The editor's stack settled: no push or pop still running.
+bool settledStack(fenlark::testing::QuickViewWindow &w)
+{
+    QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
+    return stack && QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); });
+}
+
+TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
+{
+    using Prepare = std::function<void(Household &, EditTransactionForm &)>;
+    struct Case
+    {
+        const char *name;
+        records::BudgetTransaction (*stored)();
+        Prepare prepare;
+        std::vector<const char *> shows;
+        std::vector<const char *> hides;
+        // The list opens once the form is on screen, which scrolls its card to the top.
+        bool opensCategoryList = false;
+    };
+    const auto paired = [] {
+        records::BudgetTransaction t = transaction("Transfer", -75);
+        t.accountId = "chk";
+        t.transferAccountId = records::Text("visa");
+        t.linkedTransactionId = records::Text("t2");
+        t.isTransfer = true;
+        return t;
+    };
+    const Case cases[] = {
+        {"regular", regular, [](Household &, EditTransactionForm &) {},
+         {"editTransactionCategory_dining", "editTransactionMoreOptionsButton"}, {"editTransferSource"}, true},
+        {"split", regular, [](Household &, EditTransactionForm &form) { form.openSplit(); },
+         {"editTransactionSplitSection", "editTransactionSplitDone", "sheetHeaderTitle"}, {"editTransactionScroller"}},
+        {"messages", regular,
+         [](Household &, EditTransactionForm &form) {
+             form.setTitle(QString());
+             form.setAmount(QVariant());
+             form.save();
+         },
+         {"editTransactionTitleMessage", "editTransactionAmountMessage"}, {}},
+        {"error", regular,
+         [](Household &f, EditTransactionForm &form) {
+             form.save();
+             f.s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
+         },
+         {"editTransactionError"}, {}},
+        {"awaiting-link", unpairedPayment,
+         [](Household &f, EditTransactionForm &form) {
+             form.setDestinationAccount(QStringLiteral("visa"));
+             f.s.h.answer("transferMatch:getTransferLinkOptions",
+                          R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
+                          "visa");
+             f.s.pump();
+         },
+         {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton"}, {}},
+        {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton"},
+         {"editTransactionPairingNotice"}},
+        {"tip", regular,
+         [](Household &f, EditTransactionForm &form) {
+             f.s.h.answer("transactionTips:get", R"({"amount":4.5,"status":"estimated","total":42.5})");
+             f.s.pump();
+             form.toggleTip();
+             form.setTipAmountText(QStringLiteral("inf"));
+         },
+         {"editTransactionTipConfirm", "editTransactionTipRemove"}, {}},
+        {"recurring", regular,
+         [](Household &f, EditTransactionForm &form) {
+             f.s.h.answer("recurring:listRecurringSeries",
+                          R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+                          R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+             f.s.pump();
+             form.openRecurring();
+         },
+         {"recurringRow_rent", "recurringDone"}, {"editTransactionScroller"}},
+        {"investment", investment, [](Household &, EditTransactionForm &) {}, {"editTransactionCountInBudget"},
+         {"editTransactionType", "editTransactionMoreOptionsButton"}},
+    };
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        const auto name = [scheme](const char *state) {
-            return QStringLiteral("edit-transaction-%1-%2.png").arg(QLatin1String(state), QLatin1String(scheme));
-        };
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.setCategoryListOpen(true);
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_dining")));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransferSource")));
-            EXPECT_TRUE(w.save(name("regular")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.openSplit();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionSplitSection")));
-            EXPECT_TRUE(w.save(name("split")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.setTitle(QString());
-            form.setAmount(QVariant());
-            form.save();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionTitleMessage")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionAmountMessage")));
-            EXPECT_TRUE(w.save(name("messages")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.save();
-            f.s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionError")));
-            EXPECT_TRUE(w.save(name("error")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), unpairedPayment(), kToday);
-            form.start();
-            form.setDestinationAccount(QStringLiteral("visa"));
-            f.s.h.answer("transferMatch:getTransferLinkOptions",
-                         R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
-                         "visa");
-            f.s.pump();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionPairingNotice")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferCandidate_c1")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferCreateRow")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferLinkButton")));
-            EXPECT_TRUE(w.save(name("awaiting-link")));
-        }
-        {
-            Household f;
-            records::BudgetTransaction paired = transaction("Transfer", -75);
-            paired.accountId = "chk";
-            paired.transferAccountId = records::Text("visa");
-            paired.linkedTransactionId = records::Text("t2");
-            paired.isTransfer = true;
-            EditTransactionForm form(f.s.h.facade.get(), paired, kToday);
-            Scene w(form);
-            EXPECT_EQ(form.footerTitle(), QStringLiteral("Save Transfer"));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransactionPairingNotice")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferConvertButton")));
-            EXPECT_TRUE(w.save(name("transfer")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.start();
-            f.s.h.answer("transactionTips:get", R"({"amount":4.5,"status":"estimated","total":42.5})");
-            f.s.pump();
-            form.toggleTip();
-            form.setTipAmountText(QStringLiteral("inf"));
-            Scene w(form);
-            QQuickItem *confirm = w.find(QStringLiteral("editTransactionTipConfirm"));
-            ASSERT_TRUE(confirm);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionTipRemove")));
-            EXPECT_TRUE(w.save(name("tip")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.start();
-            f.s.h.answer("recurring:listRecurringSeries",
-                         R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
-                         R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
-            f.s.pump();
-            form.openRecurring();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
-            EXPECT_TRUE(w.save(name("recurring")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), investment(), kToday);
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionCountInBudget")));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransactionType")));
-            EXPECT_TRUE(w.save(name("investment")));
-        }
+        for (const Case &c : cases)
+            for (const auto &window : testing::kWindowSizes) {
+                Household f;
+                EditTransactionForm form(f.s.h.facade.get(), c.stored(), kToday);
+                form.start();
+                c.prepare(f, form);
+                testing::PanelWindowScene w("EditTransactionStack", &form, window.size, 504, "Edit Transaction");
+                ASSERT_TRUE(settledStack(w)) << c.name;
+                if (c.opensCategoryList) {
+                    form.setCategoryListOpen(true);
+                    w.settle();
+                    EXPECT_TRUE(w.scrolledToCard(QStringLiteral("editTransactionScroller"), QStringLiteral("txn-card-category")));
+                }
+                w.settle();
+                for (const char *name : c.shows)
+                    EXPECT_TRUE(w.find(QString::fromLatin1(name))) << c.name << " shows " << name;
+                for (const char *name : c.hides)
+                    EXPECT_FALSE(w.find(QString::fromLatin1(name))) << c.name << " hides " << name;
+                EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-%1-%2-%3.png")
+                                       .arg(QLatin1String(c.name), QLatin1String(window.name), QLatin1String(scheme))));
+            }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPoppedWhenTheyClose)
+{
+    WarningLog log;
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    f.s.h.answer("recurring:listRecurringSeries",
+                 R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500}])");
+    f.s.pump();
+    w.settle();
+    QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
+    ASSERT_TRUE(stack);
+    const auto depth = [stack] { return stack->property("depth").toInt(); };
+    EXPECT_EQ(depth(), 1);
+
+    w.clickInView(QStringLiteral("editTransactionSplitButton"));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionSplitSheet")));
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller"))) << "the form is under the screen";
+    w.click(w.find(QStringLiteral("editTransactionSplitDone")));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 1);
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionScroller")));
+    EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionSplitSheet")));
+
+    w.settle();
+    w.clickInView(QStringLiteral("editTransactionRecurringButton"));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
+    w.click(w.find(QStringLiteral("recurringDone")));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 1);
+    EXPECT_FALSE(form.recurringSheet());
+
+    // A link closes the sheet from within its own call; the screen leaves without a warning.
+    form.openRecurring();
+    ASSERT_TRUE(settledStack(w));
+    form.recurringSheet()->choose(QStringLiteral("rent"));
+    form.recurringSheet()->confirmLink();
+    f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 1);
+    w.settle();
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)

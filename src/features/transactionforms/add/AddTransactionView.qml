@@ -6,7 +6,9 @@ import Fenlark.TransactionForms
 
 // The new-transaction form: the setup guard and error banner, the summary card (type chips,
 // amount, description, mode switcher), the account and category cards of a regular transaction
-// or the transfer card, the details card (date, note, tags) and the footer. It draws the form's
+// or the transfer card, the details card (date, note, tags) and the footer; the panel's own
+// header titles it. The cards of a newly switched mode fade in, and an open category list dims
+// the cards around it. It draws the form's
 // state; the owner closes on the form's `closeRequested` and opens the split and tag screens on
 // `splitRequested` and `tagsRequested`.
 FocusScope {
@@ -40,23 +42,43 @@ FocusScope {
         }
     }
 
-    PremiumFormHeader {
-        id: header
+    QtObject {
+        id: _private
 
-        width: parent.width
-        title: qsTr("New Transaction")
-        isDisabled: root.form.isSaving
-        onClose: {
-            root.endTextEditing();
-            root.form.cancel();
+        readonly property bool isTransferMode: root.form.isTransferMode
+        // The cards around an open category list.
+        property real cardOpacity: root.form.dimsOtherCards ? TransactionFormMetrics.dimmedOpacity : 1
+        // The cards of the mode just switched to come in from clear.
+        property real modeReveal: 1
+
+        onIsTransferModeChanged: modeSwitch.restart()
+
+        Behavior on cardOpacity {
+            NumberAnimation {
+                duration: TransactionFormMetrics.dimDuration
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Kit.easeOut
+            }
         }
+    }
+
+    NumberAnimation {
+        id: modeSwitch
+
+        target: _private
+        property: "modeReveal"
+        from: 0
+        to: 1
+        duration: TransactionFormMetrics.modeSwitchDuration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Kit.easeOut
     }
 
     Flickable {
         id: scroller
 
         objectName: "addTransactionScroller"
-        anchors.top: header.bottom
+        anchors.top: parent.top
         anchors.bottom: footer.top
         width: parent.width
         contentWidth: width
@@ -111,10 +133,13 @@ FocusScope {
                 objectName: "txn-card-summary"
                 width: parent.width
                 spacing: 8
+                opacity: _private.cardOpacity
+                enabled: !root.form.dimsOtherCards
 
                 SegmentedToggle {
                     objectName: "addTransactionType"
                     width: parent.width
+                    opacity: _private.modeReveal
                     bare: true
                     enabled: !root.form.isSaving
                     options: root.form.typeOptions
@@ -175,6 +200,7 @@ FocusScope {
                 Row {
                     width: parent.width
                     spacing: 8
+                    opacity: _private.modeReveal
 
                     EditChipLabel {
                         objectName: "addTransactionSplit"
@@ -218,6 +244,8 @@ FocusScope {
                 width: parent.width
                 visible: !root.form.isTransferMode
                 spacing: 6
+                opacity: _private.modeReveal * _private.cardOpacity
+                enabled: !root.form.dimsOtherCards
 
                 PremiumSectionLabel { text: qsTr("Account") }
 
@@ -253,6 +281,7 @@ FocusScope {
                 width: parent.width
                 visible: !root.form.isTransferMode
                 spacing: 6
+                opacity: _private.modeReveal
 
                 PremiumSectionLabel { text: qsTr("Category") }
 
@@ -367,6 +396,7 @@ FocusScope {
                 objectName: "txn-card-transfer"
                 width: parent.width
                 visible: root.form.isTransferMode
+                opacity: _private.modeReveal
                 form: root.form
             }
 
@@ -374,6 +404,8 @@ FocusScope {
                 objectName: "txn-card-details"
                 width: parent.width
                 spacing: 6
+                opacity: _private.cardOpacity
+                enabled: !root.form.dimsOtherCards
 
                 PremiumSectionLabel { text: qsTr("Date") }
 

@@ -91,6 +91,10 @@ Column {
             prompt: qsTr("Search categories")
             text: card.form.categorySearch
             onTextChanged: card.form.setCategorySearch(text)
+            onIsFocusedChanged: {
+                if (isFocused)
+                    card.form.fieldFocused("categorySearch");
+            }
         }
 
         Repeater {

@@ -4,25 +4,40 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.TransactionForms
 
-// The recurring link sheet over the editor: the series the transaction may join with a search,
-// a confirmation before linking, and the new-tracker form of kind and cadence.
+// The recurring link sheet, pushed over the editor: the series the transaction may join with a
+// search, a confirmation before linking, and the new-tracker form of kind and cadence.
 Rectangle {
     id: page
 
     required property RecurringLinkSheet sheet
 
     objectName: "editTransactionRecurringSheet"
-    color: Theme.background
+    color: Theme.pageBackground
 
-    PremiumFormHeader {
+    SheetHeaderBar {
         id: header
 
         width: parent.width
         title: page.sheet.title
-        showsBack: page.sheet.isCreatingNew
-        isDisabled: page.sheet.isBusy
-        onBack: page.sheet.back()
-        onClose: page.sheet.done()
+
+        PanelIconButton {
+            objectName: "recurringBack"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: page.sheet.isCreatingNew
+            symbol: "chevron-left"
+            label: qsTr("Back")
+            enabled: !page.sheet.isBusy
+            onClicked: page.sheet.back()
+        }
+
+        trailing: PanelIconButton {
+            objectName: "recurringDone"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "check"
+            label: qsTr("Done")
+            enabled: !page.sheet.isBusy
+            onClicked: page.sheet.done()
+        }
     }
 
     Flickable {

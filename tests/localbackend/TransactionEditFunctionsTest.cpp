@@ -330,6 +330,19 @@ TEST_F(TransactionEditFunctionsTest, EditsAreCheckedBeforeAnythingIsWritten)
     EXPECT_EQ(row(id), dinner) << "nothing refused was written";
 }
 
+TEST_F(TransactionEditFunctionsTest, AGivenNameIsTheNameTheRowShowsUntilItIsCleared)
+{
+    const QString id = demoRow("Cashback Card", "Harbor Grill").value(s("_id")).toString();
+    const auto shown = [&] {
+        return query("transactions:getTransaction", {{s("transactionId"), id}}).toObject().value(s("displayName"));
+    };
+    EXPECT_TRUE(absent(shown()));
+    ASSERT_TRUE(mutate("transactions:updateTransaction", {{s("transactionId"), id}, {s("displayNameOverride"), s("Harbor Grill & Bar")}}));
+    EXPECT_EQ(shown().toString(), s("Harbor Grill & Bar"));
+    ASSERT_TRUE(mutate("transactions:updateTransaction", {{s("transactionId"), id}, {s("displayNameOverride"), QJsonValue::Null}}));
+    EXPECT_TRUE(absent(shown())) << "the row shows its description again";
+}
+
 TEST_F(TransactionEditFunctionsTest, NewCategoriesAreCheckedAndTheViewerAndNeighboursAreRefused)
 {
     QString group, incomeGroup;

@@ -95,7 +95,7 @@ records::BudgetTransaction investment()
     return t;
 }
 
-// Warnings logged while it lives; a QML warning is a fault.
+// QML warnings logged while it lives; each is a fault.
 struct WarningLog
 {
     static inline QStringList lines;
@@ -103,8 +103,11 @@ struct WarningLog
     WarningLog()
     {
         lines.clear();
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type != QtDebugMsg && type != QtInfoMsg)
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            const QLatin1String category(context.category ? context.category : "");
+            const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js")
+                || category.startsWith(QLatin1String("qt.qml")) || text.contains(QLatin1String(".qml"));
+            if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
                 lines.append(text);
         });
     }
@@ -260,6 +263,37 @@ TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPopp
     ASSERT_TRUE(settledStack(w));
     EXPECT_EQ(depth(), 1);
     w.settle();
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(EditTransactionView, SearchesNarrowTheCategoryAndRecurringListsWithoutAWarning)
+{
+    WarningLog log;
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    f.s.h.answer("recurring:listRecurringSeries",
+                 R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+                 R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+    f.s.pump();
+
+    form.setCategoryListOpen(true);
+    w.settle();
+    EXPECT_TRUE(w.scrolledToCard(QStringLiteral("editTransactionScroller"), QStringLiteral("txn-card-category")));
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_groceries")));
+    form.setCategorySearch(QStringLiteral("din"));
+    w.settle();
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_dining")));
+    EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionCategory_groceries")));
+    form.setCategoryListOpen(false);
+
+    form.openRecurring();
+    ASSERT_TRUE(settledStack(w));
+    ASSERT_TRUE(w.find(QStringLiteral("recurringRow_gym")));
+    form.recurringSheet()->setSearchText(QStringLiteral("rent"));
+    w.settle();
+    EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
+    EXPECT_FALSE(w.findAny(QStringLiteral("recurringRow_gym")));
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -39,6 +39,7 @@ Rectangle {
             symbol: "check"
             label: qsTr("Done")
             enabled: root.form.isSplitValid
+            opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: root.done()
         }
     }

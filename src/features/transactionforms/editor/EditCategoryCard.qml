@@ -104,7 +104,9 @@ Column {
                 id: row
 
                 required property int index
+                // A narrower search drops rows after this one has read its own again.
                 readonly property var modelData: card.form.categoryRows[row.index]
+                                                 ?? ({ key: "", name: "", color: "", icon: "", isSelected: false })
 
                 objectName: "editTransactionCategory_" + row.modelData.key
                 width: card.width

@@ -27,6 +27,7 @@ Rectangle {
             symbol: "chevron-left"
             label: qsTr("Back")
             enabled: !page.sheet.isBusy
+            opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: page.sheet.back()
         }
 
@@ -36,6 +37,7 @@ Rectangle {
             symbol: "check"
             label: qsTr("Done")
             enabled: !page.sheet.isBusy
+            opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: page.sheet.done()
         }
     }
@@ -69,15 +71,15 @@ Rectangle {
             }
 
             Repeater {
-                // The sheet's model goes first when a link is made; its rows go with it.
-                model: !page.sheet || page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
+                model: page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
 
                 ListRowButton {
                     id: row
 
                     required property int index
-                    readonly property var modelData: page.sheet ? page.sheet.rows[row.index]
-                                                                : ({ key: "", title: "", detail: "", isEnabled: false })
+                    // A narrower search drops rows after this one has read its own again.
+                    readonly property var modelData: page.sheet.rows[row.index]
+                                                     ?? ({ key: "", title: "", detail: "", isEnabled: false })
 
                     objectName: "recurringRow_" + row.modelData.key
                     width: body.width

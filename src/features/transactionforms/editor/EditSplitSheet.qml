@@ -36,6 +36,7 @@ Rectangle {
             symbol: "check"
             label: qsTr("Done")
             enabled: sheet.form.isSplitValid
+            opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: sheet.form.closeSplit()
         }
     }

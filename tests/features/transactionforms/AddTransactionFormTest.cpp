@@ -3,6 +3,7 @@
 // values it accepts, and the send and close it hands on.
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
 #include "features/transactions/tags/TagPickerModel.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace fenlark::transactionforms {
@@ -47,7 +49,7 @@ struct Bench
 
     Bench()
     {
-        for (QObject *model : {form.accountsModel(), form.categoriesModel(), form.transferChoicesModel()})
+        for (QObject *model : {form.accountsModel(), form.categoriesModel(), form.transferCard()->rowsModel()})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(qobject_cast<QAbstractItemModel *>(model),
                                                                          QAbstractItemModelTester::FailureReportingMode::Fatal));
         auto market = category("food", "Expense");
@@ -84,7 +86,7 @@ TEST(AddTransactionForm, ChipsOfEachModeAndTheModeSwitches)
 
     b.form.switchToTransfer();
     EXPECT_TRUE(b.form.isTransferMode());
-    EXPECT_EQ(values(b.form.typeOptions(), "label"), (QStringList{"Transfer", "Card Payment", "Loan Payment"}));
+    EXPECT_EQ(values(b.form.typeOptions(), "label"), (QStringList{"Transfer", "Card Payment"})) << "no segment offers a loan payment";
     EXPECT_EQ(values(b.form.typeOptions(), "value")[1], QStringLiteral("Credit Card Payment"));
     b.form.setType(QStringLiteral("Loan Payment"));
     EXPECT_EQ(b.form.primaryTitle(), QStringLiteral("Add Transaction"));
@@ -131,25 +133,83 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
     EXPECT_FALSE(b.form.isCategoryListExpanded());
 
     b.form.switchToTransfer();
-    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa"));
-    EXPECT_EQ(b.form.destinationName(), QStringLiteral("Savings"));
-    EXPECT_TRUE(b.form.transferChoices().empty()) << "no side open";
-    b.form.toggleTransferSide(QStringLiteral("destination"));
-    EXPECT_EQ(values(b.form.transferChoicesModel(), "choiceId"), (QStringList{"chk", "sav"})) << "the source is left out";
-    b.form.chooseTransferAccount(QStringLiteral("chk"));
-    EXPECT_EQ(b.form.openTransferSide(), QString());
-    EXPECT_EQ(b.form.destinationName(), QStringLiteral("Checking"));
-    b.form.toggleTransferSide(QStringLiteral("source"));
-    EXPECT_EQ(values(b.form.transferChoicesModel(), "choiceId"), (QStringList{"sav", "card"}));
-    // Taking the destination as the source moves the destination.
-    b.form.chooseTransferAccount(QStringLiteral("chk"));
-    EXPECT_EQ(b.form.accountName(), QStringLiteral("Checking"));
-    EXPECT_NE(b.form.destinationName(), QStringLiteral("Checking"));
-    b.form.toggleTransferSide(QStringLiteral("source"));
-    b.form.toggleTransferSide(QStringLiteral("source"));
-    EXPECT_EQ(b.form.openTransferSide(), QString()) << "the same side again closes it";
-    b.form.toggleTransferSide(QStringLiteral("nowhere"));
-    EXPECT_EQ(b.form.openTransferSide(), QString());
+    TransferAccountChooser &card = *b.form.transferCard();
+    EXPECT_EQ(card.sourceName(), QStringLiteral("Visa"));
+    EXPECT_TRUE(card.sourceIsCard());
+    EXPECT_EQ(card.destinationName(), QStringLiteral("Savings"));
+    EXPECT_TRUE(card.rows().empty()) << "no side open";
+    card.toggle(QStringLiteral("destination"));
+    EXPECT_EQ(values(card.rowsModel(), "choiceId"), (QStringList{"chk", "sav"})) << "the source is left out";
+    card.pick(QStringLiteral("chk"));
+    EXPECT_EQ(card.expandedRole(), QString());
+    EXPECT_EQ(card.destinationName(), QStringLiteral("Checking"));
+    card.toggle(QStringLiteral("source"));
+    EXPECT_EQ(values(card.rowsModel(), "choiceId"), (QStringList{"sav", "card"}));
+    card.pick(QStringLiteral("chk"));
+    EXPECT_EQ(card.sourceName(), QStringLiteral("Visa")) << "the other side's account is not offered";
+    card.pick(QStringLiteral("sav"));
+    EXPECT_EQ(b.form.accountName(), QStringLiteral("Savings"));
+    EXPECT_EQ(b.form.model().state().selectedTransferAccountId, "chk");
+    card.toggle(QStringLiteral("source"));
+    card.toggle(QStringLiteral("source"));
+    EXPECT_EQ(card.expandedRole(), QString()) << "the same side again closes it";
+    card.toggle(QStringLiteral("nowhere"));
+    EXPECT_EQ(card.expandedRole(), QString());
+}
+
+TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
+{
+    Bench b;
+    EXPECT_EQ(b.form.dateText(), QLocale().toString(QDate(2026, 3, 14), QStringLiteral("MMM d, yyyy")));
+    EXPECT_TRUE(b.form.hasAccount());
+    EXPECT_FALSE(b.form.isCardHighlighted());
+
+    struct Step
+    {
+        void (AddTransactionForm::*toggle)();
+        bool date, account, category;
+    };
+    const Step steps[] = {
+        {&AddTransactionForm::toggleDatePicker, true, false, false},
+        {&AddTransactionForm::toggleAccountList, false, true, false},
+        {&AddTransactionForm::toggleDatePicker, true, false, false},
+        {&AddTransactionForm::toggleCategoryList, false, false, true},
+        {&AddTransactionForm::toggleAccountList, false, true, false},
+        {&AddTransactionForm::toggleAccountList, false, false, false},
+    };
+    int i = 0;
+    for (const Step &step : steps) {
+        (b.form.*step.toggle)();
+        EXPECT_EQ(b.form.isDatePickerExpanded(), step.date) << i;
+        EXPECT_EQ(b.form.isAccountListExpanded(), step.account) << i;
+        EXPECT_EQ(b.form.isCategoryListExpanded(), step.category) << i;
+        EXPECT_EQ(b.form.isCardHighlighted(), step.account || step.category) << i;
+        ++i;
+    }
+
+    // An open calendar stays open in the transfer card; the lists close on a type change.
+    b.form.toggleCategoryList();
+    b.form.toggleDatePicker();
+    b.form.switchToTransfer();
+    EXPECT_TRUE(b.form.isDatePickerExpanded());
+    b.form.switchToRegular();
+    b.form.toggleCategoryList();
+    b.form.switchToTransfer();
+    EXPECT_FALSE(b.form.isCategoryListExpanded());
+
+    // While it saves, no button of the card reacts.
+    b.form.switchToRegular();
+    b.form.setAmount(12);
+    b.form.setDescription(QStringLiteral("Lunch"));
+    b.form.submit();
+    ASSERT_TRUE(b.form.isSaving());
+    const bool date = b.form.isDatePickerExpanded();
+    b.form.toggleDatePicker();
+    b.form.toggleAccountList();
+    b.form.toggleCategoryList();
+    EXPECT_EQ(b.form.isDatePickerExpanded(), date);
+    EXPECT_FALSE(b.form.isAccountListExpanded());
+    EXPECT_FALSE(b.form.isCategoryListExpanded());
 }
 
 TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
@@ -283,7 +343,7 @@ TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
     EXPECT_EQ(b.form.tagPicker().selectedTagIds(), QStringList{"t1"});
     b.form.tagPicker().setSelectedTagIds({QStringLiteral("t1"), QStringLiteral("t3")});
     EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t3"}));
-    EXPECT_EQ(b.form.tagsTitle(), QStringLiteral("2 tags"));
+    EXPECT_TRUE(b.form.tagChips().isEmpty()) << "ids the household has no tag for give no chip";
 }
 
 } // namespace

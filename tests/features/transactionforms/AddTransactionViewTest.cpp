@@ -6,7 +6,9 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/tags/TagPickerModel.h"
 
 #include "shell/FeatureRegistry.h"
 #include "support/QuickViewWindow.h"
@@ -48,6 +50,7 @@ struct Bench
         s.h.send("accounts:getAccounts", withAccounts ? std::vector{account("chk", "Everyday Checking"), account("sav", "Savings"), card}
                                                       : std::vector<records::BudgetAccount>{});
         s.h.send("categories:getCategories", std::vector{food, fuel, category("pay", "Income")});
+        s.h.send("tags:getTags", std::vector<records::BudgetTag>{{"trip", "Weekend trip", "F97316"}, {"work", "Work", "nope"}});
         s.pump();
     }
 };
@@ -100,9 +103,21 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
          [](AddTransactionForm &form) {
              form.switchToTransfer();
              form.setAmount(250);
-             form.toggleTransferSide(QStringLiteral("destination"));
+             form.transferCard()->toggle(QStringLiteral("destination"));
          },
-         "transferChooser", "txn-card-category"},
+         "transferDestinationChooser", "txn-card-category"},
+        {"details", true,
+         [](AddTransactionForm &form) {
+             form.toggleDetails();
+             form.setNote(QStringLiteral("Split with Sam"));
+             form.tagPicker().toggleTag(QStringLiteral("work"));
+             form.tagPicker().toggleTag(QStringLiteral("trip"));
+         },
+         "noteTagsChip-trip", "txn-card-transfer"},
+        {"account-list", true, [](AddTransactionForm &form) { form.toggleAccountList(); }, "accountChoice-sav",
+         "addTransactionCalendar"},
+        {"calendar", true, [](AddTransactionForm &form) { form.toggleDatePicker(); }, "addTransactionCalendar",
+         "accountChoice-sav"},
         {"split", true,
          [](AddTransactionForm &form) {
              form.setAmount(80);
@@ -158,7 +173,7 @@ TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
     w.click(QStringLiteral("transferDestination"));
     EXPECT_FALSE(w.find(QStringLiteral("accountChoice-card"))) << "the source is not offered as the destination";
     w.click(QStringLiteral("accountChoice-sav"));
-    EXPECT_EQ(b.form.destinationName(), QStringLiteral("Savings"));
+    EXPECT_EQ(b.form.transferCard()->destinationName(), QStringLiteral("Savings"));
 
     b.form.setAmount(250);
     b.form.setDescription(QStringLiteral("Card payoff"));

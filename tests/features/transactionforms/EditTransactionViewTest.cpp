@@ -1,16 +1,22 @@
 // The transaction editor in a shown window over the facade on a fake client: the regular, split,
 // recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and
 // dark in a wide and in the smallest window; the split and recurring screens pushed on the
-// panel's stack and popped; deleting asks first; and the panel the feature registers for the
-// edit route. PNGs are left in the build folder to be looked at.
+// panel's stack and popped; deleting asks first; tags added through the picker and saved; the
+// household's question card with its answer panel, followed only while the editor is shown; and
+// the panel the feature registers for the edit route. PNGs are left in the build folder to be
+// looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/editor/RecurringLinkSheet.h"
+#include "features/transactionforms/shared/TransferAccountChooser.h"
 
 #include "../../backend/facade/StoreHarness.h"
+#include "../household/questions/QuestionHarness.h"
 #include "EditorTestSupport.h"
 #include "PanelWindowScene.h"
+#include "features/household/questions/TransactionQuestions.h"
 #include "shell/FeatureRegistry.h"
+#include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
 
 #include <QQmlComponent>
@@ -35,10 +41,11 @@ const QDate kToday(2026, 12, 17);
 class Scene : public fenlark::testing::QuickViewWindow
 {
 public:
-    Scene(EditTransactionForm &form, QSize size = QSize(504, 820))
+    Scene(EditTransactionForm &form, QSize size = QSize(504, 820), QObject *questions = nullptr)
         : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {}\n",
-                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
-                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
+                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)},
+                           {QStringLiteral("questions"), QVariant::fromValue(questions)}},
+                          size, QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
     {
         settle();
     }
@@ -65,6 +72,8 @@ struct Household
         dining.name = "Dining Out";
         dining.color = records::Text("F97316");
         s.h.send("categories:getCategories", std::vector<records::BudgetCategory>{groceries, dining});
+        s.h.send("tags:getTags", std::vector<records::BudgetTag>{{"trip", "Weekend trip", "F97316"}, {"work", "Work", "22C55E"},
+                                                                 {"tax", "Tax 2026", "nope"}});
         s.pump();
     }
 };
@@ -75,6 +84,7 @@ records::BudgetTransaction regular()
     t.accountId = "chk";
     t.account.name = "Everyday Checking";
     t.note = records::Text("Weekly shop");
+    t.tags = {{"work", "Work", "22C55E"}, {"trip", "Weekend trip", "F97316"}};
     return t;
 }
 
@@ -144,7 +154,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
     };
     const Case cases[] = {
         {"regular", regular, [](Household &, EditTransactionForm &) {},
-         {"editTransactionCategory_dining", "editTransactionMoreOptionsButton"}, {"editTransferSource"}, true},
+         {"editTransactionCategory_dining", "editTransactionMoreOptionsButton"}, {"transferSource"}, true},
         {"split", regular, [](Household &, EditTransactionForm &form) { form.openSplit(); },
          {"editTransactionSplitSection", "editTransactionSplitDone", "sheetHeaderTitle"}, {"editTransactionScroller"}},
         {"messages", regular,
@@ -169,6 +179,9 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
              f.s.pump();
          },
          {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton"}, {}},
+        {"transfer-chooser", unpairedPayment,
+         [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(QStringLiteral("destination")); },
+         {"accountChoice-visa"}, {}},
         {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton"},
          {"editTransactionPairingNotice"}},
         {"tip", regular,
@@ -297,6 +310,51 @@ TEST(EditTransactionView, SearchesNarrowTheCategoryAndRecurringListsWithoutAWarn
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(EditTransactionView, TagsAreAddedThroughThePickerAndSaved)
+{
+    for (const auto &[scheme, size, suffix] : {std::tuple{"light", QSize(504, 820), "panel"}, std::tuple{"dark", QSize(504, 820), "panel"},
+                                               std::tuple{"light", QSize(420, 560), "minimum"},
+                                               std::tuple{"dark", QSize(420, 560), "minimum"}}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        Household f;
+        EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+        Scene w(form, size);
+        EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-trip")));
+        QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        w.settle();
+        EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-tags-%1-%2.png").arg(QLatin1String(suffix), QLatin1String(scheme))));
+    }
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    Scene w(form);
+    QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+    w.settle();
+    QQuickItem *addTag = w.find(QStringLiteral("noteTagsAddTag"));
+    ASSERT_TRUE(addTag);
+    w.click(addTag);
+    w.settle();
+    ASSERT_TRUE(w.find(QStringLiteral("editTransactionTagSheet")));
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
+    QQuickItem *tax = w.find(QStringLiteral("tagRow-tax"));
+    ASSERT_TRUE(tax);
+    w.click(tax);
+    w.settle();
+    w.click(w.find(QStringLiteral("tagPickerDone")));
+    w.settle();
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionTagSheet")));
+    EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-tax")));
+    form.save();
+    auto call = f.s.h.call("transactions:updateTransaction");
+    ASSERT_TRUE(call);
+    EXPECT_NE(call->args.find(R"("tagIds":["tax","trip","work"])"), std::string::npos) << call->args;
+}
+
 TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
 {
     Household f;
@@ -327,6 +385,78 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
     w.settle();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 1u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")); }));
+}
+
+// The household's questions over the editor's facade, signed in as user_1 with one partner.
+struct Questions
+{
+    explicit Questions(Household &f)
+    {
+        store.bind(f.s.h.facade.get(), std::string("user_1"), std::string("org_1"));
+        f.s.pump();
+        f.s.send(household::questions::testing::kOverview, household::questions::testing::overviewJson(true, {{"user_2", "Jordan Lee"}}));
+    }
+
+    fenlark::testing::FakeTimers timers;
+    household::questions::TransactionQuestionsStore store{{timers}};
+    household::questions::TransactionQuestions questions{store};
+};
+
+TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        Environment::get().theme.setPreference(QString::fromLatin1(scheme));
+        const auto name = [scheme](const char *state) {
+            return QStringLiteral("edit-transaction-%1-%2.png").arg(QLatin1String(state), QLatin1String(scheme));
+        };
+        Household f;
+        Questions q(f);
+        records::BudgetTransaction shared = regular();
+        shared.id = "t_shared";
+        EditTransactionForm form(f.s.h.facade.get(), shared, kToday);
+        Scene w(form, QSize(504, 1100), &q.questions);
+        EXPECT_FALSE(w.find(QStringLiteral("questionCard"))) << "nothing before the transaction's question arrives";
+        EXPECT_EQ(f.s.queries(household::questions::testing::kForTransaction), 1u) << "the card follows its question";
+
+        household::questions::testing::QuestionJson question;
+        question.transactionId = "t_shared";
+        question.note = "Was this the weekly shop or the party?";
+        f.s.send(household::questions::testing::kForTransaction, question.json(), "t_shared");
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionCard")));
+        EXPECT_TRUE(w.save(name("question")));
+
+        WarningLog warnings;
+        w.click(w.find(QStringLiteral("questionAnswer")));
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel")));
+        EXPECT_TRUE(w.save(name("question-answer-panel")));
+        w.click(w.find(QStringLiteral("formFooterCancel"), w.find(QStringLiteral("questionAnswerPanel"))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.find(QStringLiteral("questionAnswerPanel")); }));
+        w.settle();
+        EXPECT_TRUE(w.find(QStringLiteral("questionCard"))) << "the card stays";
+        EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
+    }
+    Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
+{
+    Household f;
+    Questions q(f);
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    WarningLog warnings;
+    {
+        Scene w(form, QSize(504, 1100), &q.questions);
+        ASSERT_TRUE(f.s.h.live(household::questions::testing::kForTransaction));
+        f.s.send(household::questions::testing::kForTransaction, household::questions::testing::QuestionJson{}.json());
+        w.settle();
+        w.click(w.find(QStringLiteral("questionAnswer")));
+        w.settle();
+        ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel"))) << "the editor closes with a panel open";
+    }
+    EXPECT_FALSE(f.s.h.live(household::questions::testing::kForTransaction)) << "the subscription ends with the view";
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(TransactionFormsFeature, RegistersAnEditorPanelThatLoads)

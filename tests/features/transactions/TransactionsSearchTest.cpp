@@ -1,14 +1,22 @@
 // Search, paging and links over the facade on a fake client and fake timers: the debounce,
 // paging only while nothing is typed and online, the months a date filter spans; the pending
-// link's retries, replacement and alerts; the facade's answers turned into link results.
+// link's retries, replacement and alerts; the ledger page's open-question marks and links over
+// the household's questions.
 #include "../../backend/facade/StoreHarness.h"
+#include "../household/questions/QuestionHarness.h"
 #include "LedgerRows.h"
 
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordType.h"
+#include "features/household/questions/TransactionQuestions.h"
+#include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/TransactionsPageModel.h"
+#include "features/transactions/page/TransactionsPages.h"
 #include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/search/TransactionLinkResolver.h"
 #include "features/transactions/search/TransactionsSearchPaging.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/SlideOverPresenter.h"
 #include "platform/reactive/PassthroughSubject.h"
 #include "support/FakeTimers.h"
 
@@ -227,50 +235,148 @@ TEST(PendingTransactionLinkTest, AReplacedLinkDropsTheOldResultAndResolvesTheNew
     EXPECT_EQ(bench.opened, std::vector<std::string>{"new"});
 }
 
-class FacadeLinkResolverTest : public ::testing::Test, protected backend::testing::StoreHarness
+// The ledger page as the window makes it, over the household's questions on a fake client: the
+// rows' open-question marks and the links resolved through the questions once they are ready.
+class LedgerQuestionsTest : public ::testing::Test
 {
 protected:
-    TransactionLinkResult resolve(TransactionLink link, const std::function<void()> &answer)
+    using Harness = household::questions::testing::QuestionHarness;
+
+    void SetUp() override
     {
-        std::optional<TransactionLinkResult> result;
-        auto keep = resolver.resolve(link).subscribe([&](TransactionLinkResult r) { result = std::move(r); });
-        pump();
-        answer();
-        pump();
-        EXPECT_TRUE(result);
-        return result.value_or(TransactionLinkResult{});
+        q.s.h.facade->history().setTransactionHistory({testing::row("t1", "2026-03-05", -12), testing::row("t2", "2026-03-04", -8)});
+        page = makeLedgerPage({q.s.h.facade.get(), nullptr, &slideOver, &navigator, &questions}, &owner);
+        q.s.pump();
     }
-    std::string rowJson(const std::string &id)
+
+    // Whether the feed marks the row of `id`; none when it shows no such row.
+    std::optional<bool> marked(const std::string &id) const
+    {
+        FeedSelectionModel *feed = page->feed();
+        const int idRole = feed->roleNames().key("entryId");
+        for (int row = 0; row < feed->rowCount(); ++row)
+            if (feed->index(row, 0).data(idRole).toString().toStdString() == id)
+                return feed->index(row, 0).data(FeedSelectionModel::OpenQuestionRole).toBool();
+        return std::nullopt;
+    }
+    void sendOpen(const std::vector<std::string> &transactionIds)
+    {
+        std::string list;
+        for (const std::string &id : transactionIds) {
+            household::questions::testing::QuestionJson question;
+            question.id = "q_" + id;
+            question.transactionId = id;
+            list += (list.empty() ? "" : ",") + question.json();
+        }
+        q.s.send(household::questions::testing::kListOpen, "[" + list + "]");
+    }
+    std::string rowJson(const std::string &id) const
     {
         const std::optional<records::BudgetTransaction> t = testing::row(id, "2026-03-05", -12);
         return records::recordType<std::optional<records::BudgetTransaction>>().encode(&t).value();
     }
+    std::optional<std::string> opened() const
+    {
+        if (!slideOver.route() || slideOver.route()->kind != shell::SlideOverRoute::Kind::EditTransaction)
+            return std::nullopt;
+        return slideOver.route()->recordId.value_or(QString()).toStdString();
+    }
 
-    FacadeTransactionLinkResolver resolver{h.facade.get()};
+    Harness q;
+    household::questions::TransactionQuestions questions{q.store};
+    shell::SlideOverPresenter slideOver;
+    navigation::SectionNavigator navigator;
+    QObject owner;
+    TransactionsPageModel *page = nullptr;
 };
 
-TEST_F(FacadeLinkResolverTest, AnswersAreTurnedIntoLinkResults)
+TEST_F(LedgerQuestionsTest, RowsCarryTheMarkOfTheStoresOpenQuestions)
 {
-    const TransactionLink transaction{TransactionLink::Kind::Transaction, "t1"};
-    const char *kGet = "transactions:getTransaction";
-    using Kind = TransactionLinkResult::Kind;
-    EXPECT_EQ(resolve(transaction, [&] { h.answer(kGet, rowJson("t1")); }).transaction->id, "t1");
-    EXPECT_EQ(resolve(transaction, [&] { h.answer(kGet, "null"); }).kind, Kind::Unavailable);
-    EXPECT_EQ(resolve(transaction, [&] { h.live(kGet)->fail(realtime::ClientError::serverError("ArgumentValidationError: bad id")); }).kind,
-              Kind::Unavailable);
-    EXPECT_EQ(resolve(transaction, [&] { h.live(kGet)->fail(realtime::ClientError::serverError("socket closed")); }).kind, Kind::Failed);
+    q.bind();
+    EXPECT_EQ(marked("t1"), false);
+    const std::vector<std::pair<std::vector<std::string>, std::pair<bool, bool>>> steps = {
+        {{"t1"}, {true, false}},
+        {{"t1", "t2"}, {true, true}},
+        {{"t2", "t_elsewhere"}, {false, true}},
+        {{}, {false, false}},
+    };
+    for (const auto &[open, expected] : steps) {
+        sendOpen(open);
+        EXPECT_EQ(marked("t1"), expected.first) << open.size();
+        EXPECT_EQ(marked("t2"), expected.second) << open.size();
+    }
+    sendOpen({"t1"});
+    q.bind("user_9", "org_1");
+    EXPECT_EQ(marked("t1"), false) << "another sign-in starts with no marks";
+}
 
-    const TransactionLink question{TransactionLink::Kind::Question, "q1"};
-    const char *kQuestion = "transactionQuestions:getQuestion";
-    EXPECT_EQ(resolve(question, [&] { h.answer(kQuestion, "null"); }).kind, Kind::Unavailable);
-    const auto viaQuestion = resolve(question, [&] {
-        EXPECT_NE(h.live(kQuestion)->args.find(R"("questionId":"q1")"), std::string::npos);
-        h.answer(kQuestion, R"({"_id":"q1","transactionId":"t7","status":"open"})");
-        pump();
-        h.answer(kGet, rowJson("t7"));
-    });
-    EXPECT_EQ(viaQuestion.kind, Kind::Transaction);
-    EXPECT_EQ(viaQuestion.transaction->id, "t7");
+TEST_F(LedgerQuestionsTest, ALinkWaitsUntilTheStoreIsReady)
+{
+    q.s.h.facade->setConnectionState(records::BackendConnectionState::connecting());
+    q.bind();
+    ASSERT_FALSE(questions.isReady());
+    navigator.open(QStringLiteral("/transactions?transaction=t1"));
+    q.s.pump();
+    EXPECT_EQ(q.s.queries("transactions:getTransaction"), 0u) << "nothing is asked before the store is ready";
+    EXPECT_TRUE(navigator.pendingLink()) << "the link waits with the navigator";
+
+    q.s.h.facade->setConnectionState(records::BackendConnectionState::connected());
+    q.s.pump();
+    ASSERT_TRUE(questions.isReady());
+    ASSERT_EQ(q.s.queries("transactions:getTransaction"), 1u);
+    navigator.open(QStringLiteral("/transactions?transaction=t2"));
+    q.s.pump();
+    EXPECT_EQ(q.s.queries("transactions:getTransaction"), 1u) << "a second link waits for the running one";
+
+    q.s.h.answer("transactions:getTransaction", rowJson("t1"), "\"t1\"");
+    q.s.pump();
+    EXPECT_FALSE(opened()) << "the first link's transaction is not opened once replaced";
+    ASSERT_EQ(q.s.queries("transactions:getTransaction"), 2u);
+    q.s.h.answer("transactions:getTransaction", rowJson("t2"), "\"t2\"");
+    q.s.pump();
+    EXPECT_EQ(opened(), "t2");
+    EXPECT_FALSE(navigator.pendingLink());
+}
+
+TEST_F(LedgerQuestionsTest, QuestionLinksOpenTheirTransactionOrSayItIsUnavailable)
+{
+    struct Case
+    {
+        const char *path;
+        std::optional<std::string> question; // the question lookup's reply; none: no lookup
+        std::optional<std::string> transaction; // the transaction lookup's reply; none: no lookup
+        std::optional<std::string> opens;
+        const char *alertTitle;
+    };
+    household::questions::testing::QuestionJson question;
+    question.transactionId = "t2";
+    const Case cases[] = {
+        {"/transactions?question=q1", question.json(), rowJson("t2"), "t2", ""},
+        {"/transactions?question=q_gone", "null", std::nullopt, std::nullopt, "Question unavailable"},
+        {"/transactions?question=q1", question.json(), "null", std::nullopt, "Question unavailable"},
+        {"/transactions?transaction=t_gone", std::nullopt, "null", std::nullopt, "Transaction unavailable"},
+    };
+    q.bind();
+    for (const Case &c : cases) {
+        slideOver.close();
+        navigator.open(QString::fromLatin1(c.path));
+        q.s.pump();
+        if (c.question) {
+            ASSERT_TRUE(q.s.h.live("transactionQuestions:getQuestion")) << c.path;
+            q.s.h.answer("transactionQuestions:getQuestion", *c.question);
+            q.s.pump();
+        }
+        if (c.transaction) {
+            ASSERT_TRUE(q.s.h.live("transactions:getTransaction")) << c.path;
+            q.s.h.answer("transactions:getTransaction", *c.transaction);
+            q.s.pump();
+        }
+        EXPECT_EQ(opened(), c.opens) << c.path;
+        EXPECT_EQ(page->hasAlert(), *c.alertTitle != '\0') << c.path;
+        EXPECT_EQ(page->hasAlert() ? page->alertTitle().toStdString() : std::string(), c.alertTitle) << c.path;
+        EXPECT_FALSE(navigator.pendingLink()) << c.path;
+        page->dismissAlert();
+    }
 }
 
 } // namespace

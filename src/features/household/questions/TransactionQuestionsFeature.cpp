@@ -1,5 +1,6 @@
 #include "features/household/questions/TransactionQuestionsFeature.h"
 
+#include "features/household/questions/TransactionQuestions.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 #include "shell/FeatureRegistry.h"
 
@@ -18,7 +19,8 @@ void registerTransactionQuestions(shell::FeatureRegistry &registry)
         };
         store->bind(facade, text(userId), text(organizationId));
     });
-    registry.addWindowObject(QStringLiteral("transactionQuestions"), &store);
+    auto &questions = registry.own(std::make_unique<TransactionQuestions>(store));
+    registry.addWindowObject(QString::fromLatin1(TransactionQuestions::kWindowObjectName), &questions);
 }
 
 } // namespace fenlark::household::questions

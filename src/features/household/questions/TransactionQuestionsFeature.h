@@ -7,7 +7,8 @@ class FeatureRegistry;
 namespace fenlark::household::questions {
 
 // The household's transaction questions: the one question store, bound to each signed-in user
-// and household, which the window's views find by the name "transactionQuestions".
+// and household, and what other features use of it (TransactionQuestions), which they find
+// among the window's objects.
 void registerTransactionQuestions(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::household::questions

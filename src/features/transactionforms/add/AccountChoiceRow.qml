@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// One account of an inline chooser: its name over its kind, institution and last digits.
+// One account of an inline chooser: its name over its kind, institution and last digits, and a
+// tick on the chosen one.
 ListRowButton {
     id: row
 
@@ -16,26 +17,42 @@ ListRowButton {
     minHeight: 58
     Accessible.name: name
 
-    Column {
+    Row {
         width: parent.width
-        spacing: 2
+        spacing: 8
 
-        Text {
-            width: parent.width
-            text: row.name
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.textPrimary
-            font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - tick.width - parent.spacing
+            spacing: 2
+
+            Text {
+                width: parent.width
+                text: row.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.textPrimary
+                font: Theme.textFont(Theme.Subheadline, row.isSelected ? Font.DemiBold : Font.Medium)
+            }
+
+            Text {
+                width: parent.width
+                text: row.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.textSecondary
+                font: Theme.textFont(Theme.Caption)
+            }
         }
 
-        Text {
-            width: parent.width
-            text: row.subtitle
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.textSecondary
-            font: Theme.textFont(Theme.Caption)
+        LucideIcon {
+            id: tick
+
+            anchors.verticalCenter: parent.verticalCenter
+            name: "check"
+            size: 12
+            color: Theme.accent
+            opacity: row.isSelected ? 1 : 0
         }
     }
 }

@@ -1,15 +1,20 @@
 #include "features/transactionforms/add/AddTransactionForm.h"
 
+#include "backend/facade/AppDataSets.h"
 #include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/shared/NoteTagsRules.h"
+#include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/split/CategorySplit.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
 #include "features/transactions/tags/TagPickerModel.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/FormCardId.h"
+
+#include <QLocale>
 
 #include <cmath>
 
@@ -23,8 +28,8 @@ QString qs(std::string_view text)
 }
 
 constexpr TransactionType kRegularTypes[] = {TransactionType::Income, TransactionType::Expense, TransactionType::Refund};
-constexpr TransactionType kTransferTypes[] = {TransactionType::Transfer, TransactionType::CreditCardPayment,
-                                              TransactionType::LoanPayment};
+// The transfer group offers two segments; none offers a loan payment.
+constexpr TransactionType kTransferTypes[] = {TransactionType::Transfer, TransactionType::CreditCardPayment};
 
 QString fieldName(FormField field)
 {
@@ -87,12 +92,22 @@ AddTransactionForm::AddTransactionForm(std::unique_ptr<AddTransactionModel> mode
     , m_model(std::move(model))
     , m_accounts(choiceModel())
     , m_categories(choiceModel())
-    , m_transferChoices(choiceModel())
+    , m_transferCard(std::make_unique<TransferAccountChooser>())
     , m_splitEditor(std::make_unique<transactions::CategorySplitEditorModel>())
     , m_tagPicker(std::make_unique<transactions::TagPickerModel>())
+    , m_tags(tags)
 {
-    if (tags)
+    if (tags) {
         m_tagPicker->setBackend(tags);
+        connect(tags, &backend::AppDataSets::tagsChanged, this, &AddTransactionForm::changed);
+    }
+    connect(m_transferCard.get(), &TransferAccountChooser::picked, this, [this](const QString &role, const QString &accountId) {
+        std::string id = accountId.toStdString();
+        if (role == QLatin1String("source"))
+            m_model->setAccount(id);
+        else
+            m_model->edit([&id](AddTransactionState &state) { state.selectedTransferAccountId = std::move(id); });
+    });
     // First, so that the lists and screens are current when the view hears of the change.
     connect(this, &AddTransactionForm::changed, this, &AddTransactionForm::refreshChoices);
     connect(this, &AddTransactionForm::changed, this, &AddTransactionForm::refreshSubforms);
@@ -114,7 +129,9 @@ void AddTransactionForm::refreshChoices()
 {
     m_accounts->setRows(accounts());
     m_categories->setRows(categories());
-    m_transferChoices->setRows(transferChoices());
+    const AddTransactionState &state = m_model->state();
+    m_transferCard->setInputs({add::availableAccounts(m_model->household()), state.selectedAccountId,
+                               state.selectedTransferAccountId, state.isSaving, false, false});
 }
 
 void AddTransactionForm::refreshSubforms()
@@ -150,7 +167,6 @@ QString AddTransactionForm::splitValidationMessage() const
 
 QObject *AddTransactionForm::accountsModel() const { return m_accounts.get(); }
 QObject *AddTransactionForm::categoriesModel() const { return m_categories.get(); }
-QObject *AddTransactionForm::transferChoicesModel() const { return m_transferChoices.get(); }
 
 QVariantList AddTransactionForm::typeOptions() const
 {
@@ -190,6 +206,13 @@ QVariant AddTransactionForm::amount() const
 
 QString AddTransactionForm::description() const { return qs(m_model->state().transactionDescription); }
 QString AddTransactionForm::date() const { return m_model->state().transactionDate.toString(Qt::ISODate); }
+QString AddTransactionForm::dateText() const
+{
+    return QLocale().toString(m_model->state().transactionDate, QStringLiteral("MMM d, yyyy"));
+}
+
+bool AddTransactionForm::isDatePickerExpanded() const { return m_model->state().isDatePickerExpanded; }
+
 QString AddTransactionForm::note() const { return qs(m_model->state().note); }
 
 QStringList AddTransactionForm::tagIds() const
@@ -200,17 +223,23 @@ QStringList AddTransactionForm::tagIds() const
     return ids;
 }
 
-QString AddTransactionForm::tagsTitle() const
+bool AddTransactionForm::isDetailsExpanded() const { return m_model->state().isDetailsExpanded; }
+
+QVariantList AddTransactionForm::tagChips() const
 {
-    const auto count = m_model->state().selectedTagIds.size();
-    if (count == 0)
-        return tr("Add Tags");
-    return count == 1 ? tr("1 tag") : tr("%1 tags").arg(count);
+    return notetags::chipRows(m_model->state().selectedTagIds, m_tags ? m_tags->tags() : std::vector<records::BudgetTag>{});
 }
 
 QString AddTransactionForm::accountName() const
 {
     return qs(add::selectedAccountName(m_model->state(), m_model->household()));
+}
+
+bool AddTransactionForm::hasAccount() const { return !m_model->state().selectedAccountId.empty(); }
+
+bool AddTransactionForm::isCardHighlighted() const
+{
+    return m_model->state().isAccountListExpanded || m_model->state().isCategoryListExpanded;
 }
 
 bool AddTransactionForm::isAccountListExpanded() const { return m_model->state().isAccountListExpanded; }
@@ -290,39 +319,6 @@ int AddTransactionForm::categoryListHeight() const
     const auto rows = choosers::filterCategories(add::availableCategories(m_model->state(), m_model->household()),
                                                  m_categorySearch).size();
     return choosers::listHeight(int(rows), choosers::kCategoryRowHeight, 264);
-}
-
-QString AddTransactionForm::destinationName() const
-{
-    const auto &id = m_model->state().selectedTransferAccountId;
-    for (const records::BudgetAccount &account : m_model->household().accounts)
-        if (account.id == id)
-            return qs(account.name);
-    return tr("Select account");
-}
-
-std::vector<ChoiceRow> AddTransactionForm::transferChoices() const
-{
-    if (m_openTransferSide.isEmpty())
-        return {};
-    const auto &state = m_model->state();
-    const bool source = m_openTransferSide == QLatin1String("source");
-    const auto offered = choosers::filterAccounts(add::availableAccounts(m_model->household()), m_transferSearch,
-                                                  source ? state.selectedTransferAccountId : state.selectedAccountId);
-    return accountRows(offered, source ? state.selectedAccountId : state.selectedTransferAccountId);
-}
-
-void AddTransactionForm::setTransferSearch(const QString &term)
-{
-    if (term == m_transferSearch)
-        return;
-    m_transferSearch = term;
-    Q_EMIT changed();
-}
-
-int AddTransactionForm::transferListHeight() const
-{
-    return choosers::listHeight(int(transferChoices().size()), choosers::kAccountRowHeight, 220);
 }
 
 QString AddTransactionForm::descriptionMessage() const { return qs(add::fieldMessages(m_model->state()).description); }
@@ -416,13 +412,30 @@ void AddTransactionForm::setTagIds(const QStringList &ids)
     m_model->edit([&chosen](AddTransactionState &state) { state.selectedTagIds = std::move(chosen); });
 }
 
+void AddTransactionForm::toggleDetails()
+{
+    if (!isSaving())
+        m_model->edit([](AddTransactionState &state) { state.isDetailsExpanded = !state.isDetailsExpanded; });
+}
+
+void AddTransactionForm::toggleDatePicker()
+{
+    if (isSaving())
+        return;
+    m_model->edit([](AddTransactionState &state) {
+        state.isAccountListExpanded = state.isCategoryListExpanded = false;
+        state.isDatePickerExpanded = !state.isDatePickerExpanded;
+    });
+}
+
 void AddTransactionForm::toggleAccountList()
 {
+    if (isSaving())
+        return;
     m_accountSearch.clear();
     m_model->edit([](AddTransactionState &state) {
+        state.isCategoryListExpanded = state.isDatePickerExpanded = false;
         state.isAccountListExpanded = !state.isAccountListExpanded;
-        if (state.isAccountListExpanded)
-            state.isCategoryListExpanded = false;
     });
     if (isAccountListExpanded())
         Q_EMIT revealCard(QStringLiteral("txn-card-account"));
@@ -437,11 +450,12 @@ void AddTransactionForm::chooseAccount(const QString &accountId)
 
 void AddTransactionForm::toggleCategoryList()
 {
+    if (isSaving())
+        return;
     m_categorySearch.clear();
     m_model->edit([](AddTransactionState &state) {
+        state.isAccountListExpanded = state.isDatePickerExpanded = false;
         state.isCategoryListExpanded = !state.isCategoryListExpanded;
-        if (state.isCategoryListExpanded)
-            state.isAccountListExpanded = false;
     });
     if (isCategoryListExpanded())
         Q_EMIT revealCard(QStringLiteral("txn-card-category"));
@@ -455,30 +469,6 @@ void AddTransactionForm::chooseCategory(const QString &categoryId)
         state.selectedCategoryId = std::move(id);
         state.isCategoryListExpanded = false;
     });
-}
-
-void AddTransactionForm::toggleTransferSide(const QString &side)
-{
-    if (side != QLatin1String("source") && side != QLatin1String("destination"))
-        return;
-    m_openTransferSide = m_openTransferSide == side ? QString() : side;
-    m_transferSearch.clear();
-    Q_EMIT changed();
-}
-
-void AddTransactionForm::chooseTransferAccount(const QString &accountId)
-{
-    const QString side = m_openTransferSide;
-    m_openTransferSide.clear();
-    m_transferSearch.clear();
-    if (side == QLatin1String("source")) {
-        m_model->setAccount(accountId.toStdString());
-    } else if (side == QLatin1String("destination")) {
-        std::string id = accountId.toStdString();
-        m_model->edit([&id](AddTransactionState &state) { state.selectedTransferAccountId = std::move(id); });
-    } else {
-        Q_EMIT changed();
-    }
 }
 
 void AddTransactionForm::startSplit()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/transactionforms/shared/ChoiceRow.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,19 +25,7 @@ class TagPickerModel;
 namespace fenlark::transactionforms {
 
 class AddTransactionModel;
-
-// One row of an inline chooser. Accounts leave colour and icon empty; a category's colour is
-// "#RRGGBB" or empty where the stored text is none.
-struct ChoiceRow
-{
-    QString id;
-    QString name;
-    QString subtitle;
-    QString color;
-    QString icon;
-    bool isSelected = false;
-    bool operator==(const ChoiceRow &) const = default;
-};
+class TransferAccountChooser;
 
 // What the new-transaction view draws, read from the form's model: the type chips of the mode,
 // the fields, the inline choosers with their searches, the transfer slots, the field messages,
@@ -45,6 +35,7 @@ class AddTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
+    Q_MOC_INCLUDE("features/transactionforms/shared/TransferAccountChooser.h")
     // The chips of the current mode: [{value: raw type, label: short label}].
     Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed FINAL)
     Q_PROPERTY(QString type READ type NOTIFY changed FINAL)
@@ -67,11 +58,21 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString description READ description NOTIFY changed FINAL)
     // "yyyy-MM-dd".
     Q_PROPERTY(QString date READ date NOTIFY changed FINAL)
+    // The date button: "Mar 14, 2026" in the user's locale, and its calendar under it.
+    Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
+    Q_PROPERTY(bool isDatePickerExpanded READ isDatePickerExpanded NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
     Q_PROPERTY(QStringList tagIds READ tagIds NOTIFY changed FINAL)
-    Q_PROPERTY(QString tagsTitle READ tagsTitle NOTIFY changed FINAL)
+    // The note-and-tags group: expanded or not, and one chip per chosen tag ({id, name, color}).
+    Q_PROPERTY(bool isDetailsExpanded READ isDetailsExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
 
     Q_PROPERTY(QString accountName READ accountName NOTIFY changed FINAL)
+    // An account is chosen ("Select account" otherwise, drawn muted).
+    Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY changed FINAL)
+    // The regular card's rim takes the accent while one of its lists is open; its upper rows dim
+    // while the category list is open.
+    Q_PROPERTY(bool isCardHighlighted READ isCardHighlighted NOTIFY changed FINAL)
     Q_PROPERTY(bool isAccountListExpanded READ isAccountListExpanded NOTIFY changed FINAL)
     // The choosers' rows (roles choiceId, name, subtitle, color, icon, isSelected).
     Q_PROPERTY(QObject *accounts READ accountsModel CONSTANT FINAL)
@@ -89,14 +90,8 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString categorySearch READ categorySearch WRITE setCategorySearch NOTIFY changed FINAL)
     Q_PROPERTY(int categoryListHeight READ categoryListHeight NOTIFY changed FINAL)
 
-    // The transfer card: "From" and "To", the open chooser ("", "source" or "destination") and
-    // its rows, which leave out the account chosen on the other side, and the height of its list.
-    Q_PROPERTY(QString sourceName READ accountName NOTIFY changed FINAL)
-    Q_PROPERTY(QString destinationName READ destinationName NOTIFY changed FINAL)
-    Q_PROPERTY(QString openTransferSide READ openTransferSide NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *transferChoices READ transferChoicesModel CONSTANT FINAL)
-    Q_PROPERTY(QString transferSearch READ transferSearch WRITE setTransferSearch NOTIFY changed FINAL)
-    Q_PROPERTY(int transferListHeight READ transferListHeight NOTIFY changed FINAL)
+    // The transfer card: the source is the form's account, the destination its transfer account.
+    Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
 
     Q_PROPERTY(QString descriptionMessage READ descriptionMessage NOTIFY changed FINAL)
     Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed FINAL)
@@ -115,7 +110,8 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
 
 public:
-    // `tags` lists the household's tags and creates new ones; none leaves the picker empty.
+    // `tags` lists the household's tags and creates new ones; none leaves the picker and the
+    // chips empty.
     AddTransactionForm(std::unique_ptr<AddTransactionModel> model, backend::AppDataSets *tags, QObject *parent = nullptr);
     ~AddTransactionForm() override;
 
@@ -137,11 +133,16 @@ public:
     QVariant amount() const;
     QString description() const;
     QString date() const;
+    QString dateText() const;
+    bool isDatePickerExpanded() const;
     QString note() const;
     QStringList tagIds() const;
-    QString tagsTitle() const;
+    bool isDetailsExpanded() const;
+    QVariantList tagChips() const;
 
     QString accountName() const;
+    bool hasAccount() const;
+    bool isCardHighlighted() const;
     bool isAccountListExpanded() const;
     std::vector<ChoiceRow> accounts() const;
     QObject *accountsModel() const;
@@ -161,13 +162,7 @@ public:
     void setCategorySearch(const QString &term);
     int categoryListHeight() const;
 
-    QString destinationName() const;
-    QString openTransferSide() const { return m_openTransferSide; }
-    std::vector<ChoiceRow> transferChoices() const;
-    QObject *transferChoicesModel() const;
-    QString transferSearch() const { return m_transferSearch; }
-    void setTransferSearch(const QString &term);
-    int transferListHeight() const;
+    TransferAccountChooser *transferCard() const { return m_transferCard.get(); }
 
     QString descriptionMessage() const;
     QString amountMessage() const;
@@ -194,13 +189,13 @@ public:
     Q_INVOKABLE void setDate(const QString &isoDay);
     Q_INVOKABLE void setNote(const QString &text);
     Q_INVOKABLE void setTagIds(const QStringList &ids);
+    Q_INVOKABLE void toggleDetails();
+    // Each of the date, account and category buttons closes the other two before it toggles.
+    Q_INVOKABLE void toggleDatePicker();
     Q_INVOKABLE void toggleAccountList();
     Q_INVOKABLE void chooseAccount(const QString &accountId);
     Q_INVOKABLE void toggleCategoryList();
     Q_INVOKABLE void chooseCategory(const QString &categoryId);
-    // "source" or "destination"; the same side again closes it.
-    Q_INVOKABLE void toggleTransferSide(const QString &side);
-    Q_INVOKABLE void chooseTransferAccount(const QString &accountId);
     // Starts the split with the chosen category holding the whole amount, unless it is on.
     Q_INVOKABLE void startSplit();
     // One line of the chosen category holding the whole amount; the split stays on.
@@ -226,13 +221,12 @@ private:
     std::unique_ptr<AddTransactionModel> m_model;
     std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_accounts;
     std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_categories;
-    std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_transferChoices;
+    std::unique_ptr<TransferAccountChooser> m_transferCard;
     std::unique_ptr<transactions::CategorySplitEditorModel> m_splitEditor;
     std::unique_ptr<transactions::TagPickerModel> m_tagPicker;
     QString m_accountSearch;
     QString m_categorySearch;
-    QString m_openTransferSide;
-    QString m_transferSearch;
+    backend::AppDataSets *m_tags = nullptr;
 };
 
 } // namespace fenlark::transactionforms

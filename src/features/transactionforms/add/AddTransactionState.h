@@ -36,6 +36,8 @@ struct AddTransactionState
     std::string transactionDescription;
     std::string note;
     std::set<std::string> selectedTagIds;
+    bool isDetailsExpanded = false;    // the note-and-tags group
+    bool isDatePickerExpanded = false; // survives a type change, as the calendar of either card
     bool isSaving = false;
     std::optional<std::string> errorMessage;
     bool attemptedSave = false;

@@ -4,11 +4,11 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.TransactionForms
 
-// The new-transaction form: the setup guard and error banner, the summary card (type chips,
-// amount, description, mode switcher), the account and category cards of a regular transaction
-// or the transfer card, the details card (date, note, tags) and the footer; the panel's own
-// header titles it. The cards of a newly switched mode fade in, and an open category list dims
-// the cards around it. It draws the form's
+// The new-transaction form: the setup guard and error banner, the summary card (amount,
+// description, mode switcher), the account block (type segments over the card of a regular
+// transaction or of a transfer), the note and tags group and the footer; the panel's own header
+// titles it. The cards of a newly switched mode fade in, and an open category list dims the cards
+// around it. It draws the form's
 // state; the owner closes on the form's `closeRequested` and opens the split and tag screens on
 // `splitRequested` and `tagsRequested`.
 FocusScope {
@@ -136,17 +136,6 @@ FocusScope {
                 opacity: _private.cardOpacity
                 enabled: !root.form.dimsOtherCards
 
-                SegmentedToggle {
-                    objectName: "addTransactionType"
-                    width: parent.width
-                    opacity: _private.modeReveal
-                    bare: true
-                    enabled: !root.form.isSaving
-                    options: root.form.typeOptions
-                    selection: root.form.type
-                    onSelected: (value) => root.form.setType(value)
-                }
-
                 PremiumSectionLabel { text: qsTr("Amount") }
 
                 AmountField {
@@ -239,220 +228,30 @@ FocusScope {
                 }
             }
 
-            Column {
-                objectName: "txn-card-account"
+            NewTransactionAccountBlock {
                 width: parent.width
-                visible: !root.form.isTransferMode
-                spacing: 6
-                opacity: _private.modeReveal * _private.cardOpacity
-                enabled: !root.form.dimsOtherCards
-
-                PremiumSectionLabel { text: qsTr("Account") }
-
-                ChooserFieldButton {
-                    objectName: "addTransactionAccount"
-                    width: parent.width
-                    title: root.form.accountName
-                    isOpen: root.form.isAccountListExpanded
-                    isDisabled: root.form.isSaving
-                    onClicked: root.form.toggleAccountList()
-                }
-
-                AccountChooserCard {
-                    width: parent.width
-                    visible: root.form.isAccountListExpanded
-                    rows: root.form.accounts
-                    search: root.form.accountSearch
-                    listHeight: root.form.accountListHeight
-                    onSearched: (term) => root.form.accountSearch = term
-                    onSearchFocused: root.form.fieldFocused("accountSearch")
-                    onChosen: (accountId) => root.form.chooseAccount(accountId)
-                }
-
-                FieldMessageLabel {
-                    objectName: "addTransactionAccountMessage"
-                    width: parent.width
-                    message: root.form.accountMessage
-                }
-            }
-
-            Column {
-                objectName: "txn-card-category"
-                width: parent.width
-                visible: !root.form.isTransferMode
-                spacing: 6
-                opacity: _private.modeReveal
-
-                PremiumSectionLabel { text: qsTr("Category") }
-
-                ChooserFieldButton {
-                    objectName: "addTransactionCategory"
-                    width: parent.width
-                    visible: !root.form.isSplitEnabled
-                    title: root.form.categoryName
-                    showsBadge: root.form.hasCategory
-                    badgeIcon: root.form.categoryIcon
-                    badgeColor: root.form.categoryColor !== "" ? root.form.categoryColor : Theme.textSecondary
-                    isOpen: root.form.isCategoryListExpanded
-                    isDisabled: root.form.isSaving
-                    onClicked: root.form.toggleCategoryList()
-                }
-
-                Text {
-                    objectName: "addTransactionSplitNote"
-                    width: parent.width
-                    visible: root.form.isSplitEnabled
-                    text: qsTr("Split across categories. Use Edit Split to change the lines.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.textSecondary
-                    font: Theme.textFont(Theme.Footnote)
-                }
-
-                Column {
-                    width: parent.width
-                    visible: root.form.isCategoryListExpanded && !root.form.isSplitEnabled
-                    spacing: 8
-
-                    WebSearchField {
-                        objectName: "categorySearch"
-                        width: parent.width
-                        prompt: qsTr("Search categories")
-                        style: WebSearchFieldStyle.Field
-                        text: root.form.categorySearch
-                        onTextChanged: root.form.categorySearch = text
-                        onIsFocusedChanged: {
-                            if (isFocused)
-                                root.form.fieldFocused("categorySearch");
-                        }
-                    }
-
-                    ListView {
-                        id: categoryList
-
-                        width: parent.width
-                        height: root.form.categoryListHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: root.form.categories
-
-                        delegate: ListRowButton {
-                            id: categoryRow
-
-                            required property string choiceId
-                            required property string name
-                            required property string color
-                            required property string icon
-                            required isSelected
-
-                            objectName: "categoryChoice-" + choiceId
-                            width: ListView.view.width
-                            minHeight: 50
-                            Accessible.name: name
-                            onClicked: root.form.chooseCategory(choiceId)
-
-                            Row {
-                                width: parent.width
-                                spacing: 10
-
-                                CategoryIconBadge {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    icon: categoryRow.icon
-                                    color: categoryRow.color !== "" ? categoryRow.color : Theme.textSecondary
-                                    size: 22
-                                }
-
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width - 32
-                                    text: categoryRow.name
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    color: Theme.textPrimary
-                                    font: Theme.textFont(Theme.Subheadline)
-                                }
-                            }
-                        }
-
-                        Text {
-                            anchors.centerIn: parent
-                            visible: categoryList.count === 0
-                            text: qsTr("No categories found")
-                            textFormat: Text.PlainText
-                            color: Theme.textSecondary
-                            font: Theme.textFont(Theme.Footnote)
-                        }
-                    }
-                }
-
-                FieldMessageLabel {
-                    objectName: "addTransactionCategoryMessage"
-                    width: parent.width
-                    message: root.form.isSplitEnabled ? root.form.splitMessage : root.form.categoryMessage
-                }
-            }
-
-            TransferFlowCard {
-                objectName: "txn-card-transfer"
-                width: parent.width
-                visible: root.form.isTransferMode
-                opacity: _private.modeReveal
+                modeReveal: _private.modeReveal
                 form: root.form
+                onSearchFocused: (field) => root.form.fieldFocused(field)
+                onPicking: root.endTextEditing()
             }
 
-            Column {
-                objectName: "txn-card-details"
+            TransactionNoteTagsGroup {
+                objectName: "txn-card-note"
                 width: parent.width
-                spacing: 6
+                isExpanded: root.form.isDetailsExpanded
+                note: root.form.note
+                chips: root.form.tagChips
+                disabled: root.form.isSaving
                 opacity: _private.cardOpacity
                 enabled: !root.form.dimsOtherCards
-
-                PremiumSectionLabel { text: qsTr("Date") }
-
-                DatePickerField {
-                    objectName: "addTransactionDate"
-                    width: parent.width
-                    date: root.form.date
-                    isDisabled: root.form.isSaving
-                    onPicked: (date) => root.form.setDate(date)
-                }
-
-                Column {
-                    objectName: "txn-card-note"
-                    width: parent.width
-                    spacing: 6
-
-                    PremiumSectionLabel { text: qsTr("Note") }
-
-                    WebTextField {
-                        objectName: "addTransactionNote"
-                        width: parent.width
-                        height: 40
-                        placeholder: qsTr("Optional")
-                        accessibilityLabel: qsTr("Note")
-                        text: root.form.note
-                        isDisabled: root.form.isSaving
-                        onTextChanged: root.form.setNote(text)
-                        onIsFocusedChanged: {
-                            if (isFocused)
-                                root.form.fieldFocused("note");
-                        }
-                    }
-                }
-
-                PremiumSectionLabel { text: qsTr("Tags") }
-
-                EditChipLabel {
-                    objectName: "addTransactionTags"
-                    width: parent.width
-                    symbol: "tag"
-                    text: root.form.tagsTitle
-                    active: root.form.tagIds.length > 0
-                    enabled: !root.form.isSaving
-                    onClicked: {
-                        root.endTextEditing();
-                        root.tagsRequested();
-                    }
+                onToggleRequested: root.form.toggleDetails()
+                onNoteEdited: (text) => root.form.setNote(text)
+                onNoteSubmitted: root.endTextEditing()
+                onNoteFocused: root.form.fieldFocused("note")
+                onTagPickerRequested: {
+                    root.endTextEditing();
+                    root.tagsRequested();
                 }
             }
         }

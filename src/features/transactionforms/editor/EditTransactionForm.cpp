@@ -7,8 +7,11 @@
 #include "features/transactionforms/editor/RecurringLinkSheet.h"
 #include "features/transactionforms/editor/TipDetailsModel.h"
 #include "features/transactionforms/editor/TransferPairing.h"
+#include "features/transactionforms/shared/NoteTagsRules.h"
+#include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
 #include "ui/kit/FormCardId.h"
+#include "features/transactions/tags/TagPickerModel.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -57,10 +60,31 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
     connect(m_splitEditor, &transactions::CategorySplitEditorModel::linesEdited, this, [this] {
         m_model->edit([this](EditTransactionState &state) { state.categorySplitLines = m_splitEditor->lineDrafts(); });
     });
+    m_tagPicker = new transactions::TagPickerModel(this);
+    m_tagPicker->setBackend(m_backend);
+    connect(m_tagPicker, &transactions::TagPickerModel::selectedTagIdsChanged, this, [this] {
+        std::set<std::string> chosen;
+        for (const QString &id : m_tagPicker->selectedTagIds())
+            chosen.insert(id.toStdString());
+        if (chosen == m_model->state().selectedTagIds || isFormDisabled())
+            return;
+        m_model->edit([&chosen](EditTransactionState &state) { state.selectedTagIds = std::move(chosen); });
+    });
+    m_transferCard = new TransferAccountChooser(this);
+    connect(m_transferCard, &TransferAccountChooser::picked, this, [this](const QString &role, const QString &accountId) {
+        if (role == QLatin1String("source"))
+            setSourceAccount(accountId);
+        else
+            setDestinationAccount(accountId);
+    });
+    // First, so that the picker and the card are current when the views hear of the change.
+    connect(this, &EditTransactionForm::changed, this, &EditTransactionForm::syncTagsAndTransferCard);
     if (m_backend) {
         connect(m_backend, &backend::AppDataSets::accountsChanged, this, &EditTransactionForm::changed);
         connect(m_backend, &backend::AppDataSets::categoriesChanged, this, &EditTransactionForm::changed);
+        connect(m_backend, &backend::AppDataSets::tagsChanged, this, &EditTransactionForm::changed);
     }
+    syncTagsAndTransferCard();
 }
 
 EditTransactionForm::~EditTransactionForm() = default;
@@ -194,24 +218,11 @@ QString EditTransactionForm::accountName() const
 
 QString EditTransactionForm::note() const { return qs(m_model->state().note); }
 
-QStringList EditTransactionForm::tagNames() const
+bool EditTransactionForm::isDetailsExpanded() const { return m_model->state().isDetailsExpanded; }
+
+QVariantList EditTransactionForm::tagChips() const
 {
-    QStringList names;
-    const auto &state = m_model->state();
-    const auto *known = m_backend ? &m_backend->tags() : nullptr;
-    for (const auto &id : state.selectedTagIds) {
-        QString name;
-        for (const auto &tag : state.transaction.tags)
-            if (tag.id.view() == id)
-                name = qs(tag.name.view());
-        if (name.isEmpty() && known)
-            for (const auto &tag : *known)
-                if (tag.id.view() == id)
-                    name = qs(tag.name.view());
-        if (!name.isEmpty())
-            names.append(name);
-    }
-    return names;
+    return notetags::chipRows(m_model->state().selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});
 }
 
 #define FENLARK_SECTION(getter, type, expression)                                                                   \
@@ -282,11 +293,38 @@ QVariantList EditTransactionForm::accountChoices() const
         return rows;
     for (const auto &account : editor::transferAccountChoices(m_model->state(), m_backend->accounts()))
         rows.append(QVariantMap{{QStringLiteral("key"), qs(account.id.view())},
-                                {QStringLiteral("value"), qs(account.id.view())},
                                 {QStringLiteral("name"), qs(account.name.view())},
-                                {QStringLiteral("label"), qs(account.name.view())},
                                 {QStringLiteral("subtitle"), choosers::accountChoiceSubtitle(account)}});
     return rows;
+}
+
+bool EditTransactionForm::showsTransferCard() const
+{
+    const auto &transaction = m_model->state().transaction;
+    return !m_investment && (editor::isEditableTransfer(transaction) || editor::needsTransferLink(transaction));
+}
+
+void EditTransactionForm::syncTagsAndTransferCard()
+{
+    const auto &state = m_model->state();
+    QStringList ids;
+    for (const auto &id : state.selectedTagIds)
+        ids.append(qs(id));
+    if (m_tagPicker->selectedTagIds() != ids)
+        m_tagPicker->setSelectedTagIds(ids);
+
+    const bool paired = editor::isEditableTransfer(state.transaction);
+    const bool busy = state.isSaving || state.isDeleting;
+    TransferAccountChooser::Inputs inputs;
+    if (m_backend)
+        inputs.accounts = editor::transferAccountChoices(state, m_backend->accounts());
+    inputs.sourceId = state.selectedSourceAccountId;
+    inputs.destinationId = state.selectedDestinationAccountId;
+    inputs.disabled = paired ? busy : busy || state.isLinkingTransfer;
+    // Waiting for its other side, the transaction's own account stays on its side.
+    inputs.lockSource = !paired && state.transaction.amount < 0;
+    inputs.lockDestination = !paired && !(state.transaction.amount < 0);
+    m_transferCard->setInputs(std::move(inputs));
 }
 
 namespace {
@@ -375,6 +413,8 @@ QString EditTransactionForm::convertMessage() const { return qs(editor::convertC
 QString EditTransactionForm::investmentSubtitle() const { return m_investment ? m_investment->subtitle() : QString(); }
 QString EditTransactionForm::investmentButtonTitle() const { return m_investment ? m_investment->buttonTitle() : QString(); }
 bool EditTransactionForm::isCountingInBudget() const { return m_investment && m_investment->isConverting(); }
+
+QVariant EditTransactionForm::transactionRecord() const { return QVariant::fromValue(m_model->state().transaction); }
 
 QString EditTransactionForm::tipSummary() const { return m_tip->summary(); }
 QString EditTransactionForm::tipHint() const { return m_tip->hint(); }
@@ -475,7 +515,7 @@ void EditTransactionForm::setDate(const QString &date)
 void EditTransactionForm::setNote(const QString &note)
 {
     const std::string text = note.toStdString();
-    if (text == m_model->state().note)
+    if (text == m_model->state().note || isFormDisabled())
         return;
     m_model->edit([&text](EditTransactionState &state) { state.note = text; });
 }
@@ -496,6 +536,28 @@ void EditTransactionForm::fieldFocused(const QString &field)
             return;
         }
     }
+}
+
+void EditTransactionForm::toggleDetails()
+{
+    if (isFormDisabled())
+        return;
+    m_model->edit([](EditTransactionState &state) { state.isDetailsExpanded = !state.isDetailsExpanded; });
+}
+
+void EditTransactionForm::openTagPicker()
+{
+    if (m_tagPickerOpen || isFormDisabled() || m_investment)
+        return;
+    m_tagPickerOpen = true;
+    Q_EMIT changed();
+}
+
+void EditTransactionForm::closeTagPicker()
+{
+    if (!std::exchange(m_tagPickerOpen, false))
+        return;
+    Q_EMIT changed();
 }
 
 namespace {

@@ -19,6 +19,7 @@ struct BudgetTransaction;
 
 namespace fenlark::transactions {
 class CategorySplitEditorModel;
+class TagPickerModel;
 }
 
 namespace fenlark::transactionforms {
@@ -27,6 +28,7 @@ class EditTransactionModel;
 class InvestmentActivityModel;
 class TipDetailsModel;
 class RecurringLinkSheet;
+class TransferAccountChooser;
 
 // What the transaction editor's views draw, read from the editor's model, and the actions they
 // offer. Texts, which form shows and what is enabled are decided here; the views only draw.
@@ -38,6 +40,8 @@ class EditTransactionForm : public QObject
     QML_UNCREATABLE("made by TransactionForms")
     Q_MOC_INCLUDE("features/transactions/split/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/editor/RecurringLinkSheet.h")
+    Q_MOC_INCLUDE("features/transactionforms/shared/TransferAccountChooser.h")
+    Q_MOC_INCLUDE("features/transactions/tags/TagPickerModel.h")
 
     // Which of the three forms shows: "investment", "transfer" or "regular".
     Q_PROPERTY(QString formKind READ formKind NOTIFY changed FINAL)
@@ -60,7 +64,12 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QString date READ date NOTIFY changed FINAL)
     Q_PROPERTY(QString accountName READ accountName CONSTANT FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList tagNames READ tagNames NOTIFY changed FINAL)
+    // The note-and-tags group: expanded or not, and one chip per chosen tag ({id, name, color}).
+    Q_PROPERTY(bool isDetailsExpanded READ isDetailsExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
+    // The tag picker over the form, its choice kept equal to the form's tags.
+    Q_PROPERTY(bool isTagPickerOpen READ isTagPickerOpen NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactions::TagPickerModel *tagPicker READ tagPicker CONSTANT FINAL)
 
     Q_PROPERTY(bool isFormDisabled READ isFormDisabled NOTIFY changed FINAL)
     Q_PROPERTY(QString titleMessage READ titleMessage NOTIFY changed FINAL)
@@ -107,8 +116,10 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QString destinationAccountId READ destinationAccountId NOTIFY changed FINAL)
     Q_PROPERTY(QString sourceAccountName READ sourceAccountName NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationAccountName READ destinationAccountName NOTIFY changed FINAL)
-    // The accounts either slot may take: {key, name, subtitle}, with value and label for a select.
-    Q_PROPERTY(QVariantList accountChoices READ accountChoices NOTIFY changed FINAL)
+    // The from-and-to card, shown for a paired transfer or payment and for one waiting for its
+    // other side (whose own account is then locked).
+    Q_PROPERTY(bool showsTransferCard READ showsTransferCard NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
     Q_PROPERTY(bool showsPairingNotice READ showsPairingNotice NOTIFY changed FINAL)
     Q_PROPERTY(QString pairingTitle READ pairingTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString pairingMessage READ pairingMessage NOTIFY changed FINAL)
@@ -142,6 +153,9 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QString investmentButtonTitle READ investmentButtonTitle NOTIFY changed FINAL)
     Q_PROPERTY(bool isCountingInBudget READ isCountingInBudget NOTIFY changed FINAL)
 
+    // The stored transaction as a record, for the household's question card.
+    Q_PROPERTY(QVariant transactionRecord READ transactionRecord CONSTANT FINAL)
+
 public:
     EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction, QDate today,
                         QObject *parent = nullptr);
@@ -164,7 +178,10 @@ public:
     QString date() const;
     QString accountName() const;
     QString note() const;
-    QStringList tagNames() const;
+    bool isDetailsExpanded() const;
+    QVariantList tagChips() const;
+    bool isTagPickerOpen() const { return m_tagPickerOpen; }
+    transactions::TagPickerModel *tagPicker() const { return m_tagPicker; }
 
     bool isFormDisabled() const;
     QString titleMessage() const;
@@ -204,7 +221,10 @@ public:
     QString destinationAccountId() const;
     QString sourceAccountName() const;
     QString destinationAccountName() const;
+    // The accounts either side may take: {key, name, subtitle}.
     QVariantList accountChoices() const;
+    bool showsTransferCard() const;
+    TransferAccountChooser *transferCard() const { return m_transferCard; }
     bool showsPairingNotice() const;
     QString pairingTitle() const;
     QString pairingMessage() const;
@@ -233,6 +253,7 @@ public:
     QString investmentSubtitle() const;
     QString investmentButtonTitle() const;
     bool isCountingInBudget() const;
+    QVariant transactionRecord() const;
 
     EditTransactionModel &model() { return *m_model; }
 
@@ -250,6 +271,10 @@ public:
     // A field took the keyboard focus ("title", "amount", "note", "categorySearch",
     // "accountSearch"): its card is revealed.
     Q_INVOKABLE void fieldFocused(const QString &field);
+    Q_INVOKABLE void toggleDetails();
+    // Refused while the form is locked.
+    Q_INVOKABLE void openTagPicker();
+    Q_INVOKABLE void closeTagPicker();
     Q_INVOKABLE void setSourceAccount(const QString &accountId);
     Q_INVOKABLE void setDestinationAccount(const QString &accountId);
     Q_INVOKABLE void selectCandidate(const QString &candidateId);
@@ -289,6 +314,7 @@ Q_SIGNALS:
 private:
     void attachInvestment();
     void syncSplitEditor();
+    void syncTagsAndTransferCard();
 
     backend::FenlarkBackend *m_backend = nullptr;
     QDate m_today;
@@ -302,6 +328,9 @@ private:
     // The last closed sheet stays until another opens: its screen still draws it while it leaves.
     RecurringLinkSheet *m_closedRecurringSheet = nullptr;
     bool m_started = false;
+    transactions::TagPickerModel *m_tagPicker = nullptr;
+    bool m_tagPickerOpen = false;
+    TransferAccountChooser *m_transferCard = nullptr;
     bool m_categoryListOpen = false;
     bool m_confirmingDelete = false;
     bool m_confirmingConvert = false;

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Shell
+import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
 // The window's transaction editor panel: a form over the transaction the route carries in the
@@ -27,6 +28,7 @@ Item {
             width: root.width
             height: root.height
             form: stack.modelData
+            questions: root.shell.windowObject("transactionQuestions") as TransactionQuestions
         }
     }
 

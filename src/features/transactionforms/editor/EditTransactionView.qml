@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Transactions
+import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
 // The transaction editor: the regular form, the transfer form or the investment sheet, as the
@@ -11,6 +13,8 @@ FocusScope {
     id: root
 
     required property EditTransactionForm form
+    // The household's questions, when the window has them.
+    property TransactionQuestions questions: null
 
     // Ends text editing: a field losing the focus commits what an input method still composes.
     function endTextEditing(): void {
@@ -47,6 +51,7 @@ FocusScope {
         id: scroller
 
         objectName: "editTransactionScroller"
+        visible: !root.form.isTagPickerOpen
         anchors.top: parent.top
         anchors.bottom: footer.top
         width: parent.width
@@ -142,13 +147,34 @@ FocusScope {
                 form: root.form
             }
 
-            EditNoteSection {
+            // The household's question about this transaction; its panels cover the editor.
+            TransactionQuestionSection {
+                width: parent.width
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
+                questions: root.questions
+                transaction: root.form.transactionRecord
+                panelHost: root
+            }
+
+            TransactionNoteTagsGroup {
                 objectName: "txn-card-note"
                 width: parent.width
                 visible: root.form.formKind !== "investment"
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
-                form: root.form
+                isExpanded: root.form.isDetailsExpanded
+                note: root.form.note
+                chips: root.form.tagChips
+                disabled: root.form.isFormDisabled
+                onToggleRequested: root.form.toggleDetails()
+                onNoteEdited: (text) => root.form.setNote(text)
+                onNoteSubmitted: root.endTextEditing()
+                onNoteFocused: root.form.fieldFocused("note")
+                onTagPickerRequested: {
+                    root.endTextEditing();
+                    root.form.openTagPicker();
+                }
             }
         }
 
@@ -206,6 +232,7 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
+        visible: !root.form.isTagPickerOpen
         opacity: _private.sectionOpacity
         enabled: !root.form.dimsOtherSections
         showsPrimary: root.form.formKind !== "investment"
@@ -221,6 +248,23 @@ FocusScope {
         onCancel: {
             root.endTextEditing();
             root.form.cancel();
+        }
+    }
+
+    // The tag picker over the form; its choice is the form's tags.
+    Repeater {
+        model: root.form.isTagPickerOpen ? [root.form.tagPicker] : []
+
+        TransactionTagPickerSheet {
+            id: tagSheet
+
+            required property TagPickerModel modelData
+
+            objectName: "editTransactionTagSheet"
+            width: root.width
+            height: root.height
+            picker: tagSheet.modelData
+            onDismiss: root.form.closeTagPicker()
         }
     }
 

@@ -59,30 +59,12 @@ Column {
         onPicked: (date) => section.form.setDate(date)
     }
 
-    PremiumSectionLabel { text: qsTr("From") }
-
-    WebSelect {
-        objectName: "editTransferSource"
+    TransferAccountFlowCard {
+        objectName: "editTransferAccounts"
         width: parent.width
-        height: 40
-        options: section.form.accountChoices
-        selection: section.form.sourceAccountId
-        isDisabled: section.form.isFormDisabled
-        accessibilityLabel: qsTr("From account")
-        onSelect: (value) => section.form.setSourceAccount(value)
-    }
-
-    PremiumSectionLabel { text: qsTr("To") }
-
-    WebSelect {
-        objectName: "editTransferDestination"
-        width: parent.width
-        height: 40
-        options: section.form.accountChoices
-        selection: section.form.destinationAccountId
-        isDisabled: section.form.isFormDisabled
-        accessibilityLabel: qsTr("To account")
-        onSelect: (value) => section.form.setDestinationAccount(value)
+        visible: section.form.showsTransferCard
+        chooser: section.form.transferCard
+        embedded: false
     }
 
     PremiumErrorLabel {

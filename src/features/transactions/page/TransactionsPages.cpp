@@ -4,6 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "features/household/questions/TransactionQuestions.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/export/TransactionsCsvExport.h"
 #include "features/transactions/menus/FilterMenuModel.h"
@@ -227,8 +228,10 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
 {
     if (!shell || !stores)
         return nullptr;
+    auto *questions = qobject_cast<household::questions::TransactionQuestions *>(
+        shell->windowObject(QString::fromLatin1(household::questions::TransactionQuestions::kWindowObjectName)));
     return makeLedgerPage({stores->backend(), stores->store(shell::PageStoreKey::TransactionsFilter), shell->slideOver(),
-                           shell->navigator()},
+                           shell->navigator(), questions},
                           owner);
 }
 
@@ -323,7 +326,7 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     if (!sharedStore)
         store->setParent(page);
 
-    auto *resolver = new FacadeTransactionLinkResolver(facade, wiring);
+    auto *resolver = new QuestionsTransactionLinkResolver(context.questions, wiring);
     auto *link = new PendingTransactionLink(
         {resolver, nullptr,
          [slideOver](const records::BudgetTransaction &transaction) {
@@ -376,6 +379,16 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     QObject::connect(wiring->clock, &platform::DayClock::todayChanged, page, refresh);
     QObject::connect(store, &TransactionsFilterStore::metaChanged, page, refresh);
     QObject::connect(store, &TransactionsFilterStore::tagsChanged, page, &TransactionsPageModel::tagsChanged);
+    if (context.questions) {
+        QPointer<household::questions::TransactionQuestions> questions = context.questions;
+        const auto markQuestions = [page, questions] {
+            if (questions)
+                page->setOpenQuestions(questions->openTransactionIds());
+        };
+        QObject::connect(context.questions, &household::questions::TransactionQuestions::openTransactionIdsChanged, page,
+                         markQuestions);
+        markQuestions();
+    }
     if (facade) {
         backend::TransactionHistoryModel *history = &facade->history();
         QObject::connect(history, &backend::TransactionHistoryModel::transactionSearchResultsChanged, page, refresh);

@@ -6,6 +6,9 @@
 namespace fenlark::backend {
 class FenlarkBackend;
 }
+namespace fenlark::household::questions {
+class TransactionQuestions;
+}
 namespace fenlark::navigation {
 class SectionNavigator;
 }
@@ -26,10 +29,13 @@ struct LedgerPageContext
     QObject *sessionStore = nullptr; // the household's filter store; none: the page makes one
     shell::SlideOverPresenter *slideOver = nullptr;
     navigation::SectionNavigator *navigator = nullptr;
+    // Marks the rows with an open question and resolves the links; none: no marks, links wait.
+    household::questions::TransactionQuestions *questions = nullptr;
 };
 
 // The page's model wired to the facade's history, search and categories, the filter store,
-// the links and searches the navigator holds for it, and the side panels. Owned by `owner`.
+// the household's questions, the links and searches the navigator holds for it, and the side
+// panels. Owned by `owner`.
 TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject *owner);
 
 // Makes the ledger page's model from what the window shell gives every page, wired to the

@@ -6,14 +6,13 @@
 #include <QObject>
 #include <QPointer>
 
-namespace fenlark::backend {
-class FenlarkBackend;
+namespace fenlark::household::questions {
+class TransactionQuestions;
 }
 
 namespace fenlark::transactions {
 
-// Turns a link into its transaction. The questions feature takes this over with its own store;
-// until then the facade answers. Main thread only.
+// Turns a link into its transaction. Main thread only.
 class TransactionLinkResolver : public QObject
 {
     Q_OBJECT
@@ -30,19 +29,20 @@ Q_SIGNALS:
     void readyChanged();
 };
 
-// Over the facade: a transaction by id, a question's transaction through the question.
-class FacadeTransactionLinkResolver final : public TransactionLinkResolver
+// Through the household's questions, which are ready once the backend is connected: a
+// transaction by id, a question's transaction through the question. Never ready without them.
+class QuestionsTransactionLinkResolver final : public TransactionLinkResolver
 {
     Q_OBJECT
 
 public:
-    explicit FacadeTransactionLinkResolver(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+    explicit QuestionsTransactionLinkResolver(household::questions::TransactionQuestions *questions, QObject *parent = nullptr);
 
-    bool isReady() const override { return !m_facade.isNull(); }
+    bool isReady() const override;
     rx::Publisher<TransactionLinkResult> resolve(const TransactionLink &link) override;
 
 private:
-    QPointer<QObject> m_facade;
+    QPointer<household::questions::TransactionQuestions> m_questions;
 };
 
 } // namespace fenlark::transactions

@@ -1,10 +1,14 @@
 // The ledger page over the embedded backend's demo household, as the signed-in window makes
 // it: the loaded feed drawn (PNGs left in the build folder), a search handed over by a link,
-// a row opening its edit panel, and a bulk category change reported.
+// a row opening its edit panel, a bulk category change reported, and the household's open
+// question marking its row, its link opening its transaction.
+#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/questions/store/TransactionQuestionsStore.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/TransactionsPages.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/realtime/QtTimerSource.h"
 #include "shell/SlideOverPresenter.h"
 
 #include "support/MemberLoopback.h"
@@ -26,8 +30,21 @@ protected:
         ASSERT_TRUE(start());
         ASSERT_TRUE(signIn());
         facade->subscribeToData(false);
-        page = makeLedgerPage({facade.get(), nullptr, &slideOver, &navigator}, &owner);
+        const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        store.bind(facade.get(), userId.toStdString(), household.toStdString());
+        page = makeLedgerPage({facade.get(), nullptr, &slideOver, &navigator, &questions}, &owner);
         ASSERT_TRUE(page);
+    }
+
+    // The row of the feed showing `id`; -1 when none does.
+    int rowOf(const QString &id) const
+    {
+        FeedSelectionModel *feed = page->feed();
+        const int idRole = feed->roleNames().key("entryId");
+        for (int row = 0; row < feed->rowCount(); ++row)
+            if (feed->index(row, 0).data(idRole).toString() == id)
+                return row;
+        return -1;
     }
 
     // The id of the first row the feed shows.
@@ -41,6 +58,9 @@ protected:
         return {};
     }
 
+    realtime::QtTimerSource timers;
+    household::questions::TransactionQuestionsStore store{{timers}};
+    household::questions::TransactionQuestions questions{store};
     QObject owner;
     shell::SlideOverPresenter slideOver;
     navigation::SectionNavigator navigator;
@@ -80,6 +100,42 @@ TEST_F(LedgerLoopbackViewTest, DemoHouseholdFeedLinkSearchRowAndBulkCategory)
     ASSERT_TRUE(waitFor([&] { return page->hasAlert(); }));
     EXPECT_EQ(page->alertTitle().toStdString(), "Categories Updated");
     EXPECT_TRUE(page->selectedIds().empty());
+}
+
+TEST_F(LedgerLoopbackViewTest, TheOpenQuestionMarksItsRowAndItsLinkOpensItsTransaction)
+{
+    ASSERT_TRUE(waitFor([&] { return store.isReady() && store.openCount() == 1 && page->facts().visibleCount > 0; }));
+    const household::questions::TransactionQuestion demo = store.openQuestions().front();
+    const QString marked = QString::fromUtf8(demo.transactionId.view().data(), qsizetype(demo.transactionId.size()));
+    ASSERT_TRUE(waitFor([&] { return rowOf(marked) >= 0; })) << "the demo asks about one of the newest charges";
+    FeedSelectionModel *feed = page->feed();
+    EXPECT_TRUE(feed->index(rowOf(marked), 0).data(FeedSelectionModel::OpenQuestionRole).toBool());
+    for (int row = 0; row < feed->rowCount(); ++row) {
+        if (row != rowOf(marked)) {
+            EXPECT_FALSE(feed->index(row, 0).data(FeedSelectionModel::OpenQuestionRole).toBool()) << row;
+        }
+    }
+    for (const char *scheme : {"light", "dark"}) {
+        fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        QuickViewWindow view("import Fenlark.Transactions\nTransactionsPage {}\n",
+                             {{QStringLiteral("model"), QVariant::fromValue(page)}}, QSize(1200, 820),
+                             QStringLiteral(TRANSACTIONS_RENDER_DIR));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(view.save(QStringLiteral("transactions-page-question-1200-%1.png").arg(QLatin1String(scheme))));
+    }
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+
+    navigator.open(QStringLiteral("/transactions?question=") + QString::fromUtf8(demo.id.view().data(), qsizetype(demo.id.size())));
+    ASSERT_TRUE(waitFor([&] { return slideOver.route().has_value(); }));
+    EXPECT_EQ(slideOver.route()->kind, shell::SlideOverRoute::Kind::EditTransaction);
+    EXPECT_EQ(slideOver.route()->recordId, marked);
+    EXPECT_FALSE(navigator.pendingLink());
+
+    slideOver.close();
+    navigator.open(QStringLiteral("/transactions?question=") + marked);
+    ASSERT_TRUE(waitFor([&] { return page->hasAlert(); })) << "a transaction's id is no question's";
+    EXPECT_EQ(page->alertTitle().toStdString(), "Question unavailable");
+    EXPECT_FALSE(slideOver.route());
 }
 
 } // namespace

@@ -214,20 +214,27 @@ void TransactionQuestionCardModel::dropAskPanel(QuestionPanelModel *panel)
 {
     if (!m_askPanel || (panel && m_askPanel != panel))
         return;
-    m_askPanel->close();
-    m_askPanel->deleteLater();
+    QuestionPanelModel *dropped = m_askPanel;
     m_askPanel.clear();
-    Q_EMIT panelsChanged();
+    letGo(dropped);
 }
 
 void TransactionQuestionCardModel::dropAnswerPanel(QuestionPanelModel *panel)
 {
     if (!m_answerPanel || (panel && m_answerPanel != panel))
         return;
-    m_answerPanel->close();
-    m_answerPanel->deleteLater();
+    QuestionPanelModel *dropped = m_answerPanel;
     m_answerPanel.clear();
+    letGo(dropped);
+}
+
+void TransactionQuestionCardModel::letGo(QuestionPanelModel *panel)
+{
+    panel->close();
+    // The view lets go of the panel first, so its deletion, queued after the view's, never
+    // leaves a shown panel reading a model that went away.
     Q_EMIT panelsChanged();
+    panel->deleteLater();
 }
 
 void TransactionQuestionCardModel::closeAskPanel() { dropAskPanel(nullptr); }

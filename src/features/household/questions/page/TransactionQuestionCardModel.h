@@ -119,6 +119,7 @@ private:
     // Drops the open panel of that kind, if it is `panel` (or any, when null).
     void dropAskPanel(QuestionPanelModel *panel);
     void dropAnswerPanel(QuestionPanelModel *panel);
+    void letGo(QuestionPanelModel *panel);
 
     QPointer<TransactionQuestionsStore> m_store;
     QPointer<TransactionQuestionThread> m_thread;

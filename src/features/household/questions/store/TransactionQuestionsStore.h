@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/questions/QuestionLinks.h"
 #include "features/household/records/HouseholdAccessSnapshot.h"
 #include "features/household/questions/records/TransactionQuestion.h"
 #include "platform/reactive/Cancellable.h"
@@ -40,22 +41,6 @@ struct QuestionCallError
 
     // The line to show: the not-connected sentence, else the backend's own text, else `fallback`.
     QString text(std::string_view fallback) const;
-};
-
-// A link into the transactions page: to a question, or to a transaction.
-struct TransactionLink
-{
-    enum class Kind { Question, Transaction };
-    Kind kind = Kind::Question;
-    std::string id;
-};
-
-// What a link resolved to: the transaction to open, or why there is none.
-struct QuestionLinkResult
-{
-    enum class Outcome { Transaction, Unavailable, Failed };
-    Outcome outcome = Outcome::Failed;
-    std::shared_ptr<const records::BudgetTransaction> transaction; // set for Transaction
 };
 
 // The household's transaction questions: its open questions (so lists can mark their rows), its

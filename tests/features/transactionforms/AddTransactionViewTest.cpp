@@ -137,6 +137,14 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
                     b.form.toggleCategoryList();
                     w.settle();
                     EXPECT_TRUE(w.scrolledToCard(QStringLiteral("addTransactionScroller"), QStringLiteral("txn-card-category")));
+                    // The cards around the list fade to dim: the summary, the type segments and the note group.
+                    for (const char *around : {"txn-card-summary", "addTransactionType", "txn-card-note"}) {
+                        QQuickItem *card = w.find(QString::fromLatin1(around));
+                        ASSERT_TRUE(card) << around;
+                        EXPECT_TRUE(QTest::qWaitFor([card] { return card->opacity() < 0.5 || card->parentItem()->opacity() < 0.5; }))
+                            << around;
+                    }
+                    w.settle();
                 }
                 ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
                 EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;

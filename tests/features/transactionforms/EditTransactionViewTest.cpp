@@ -192,6 +192,8 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
              form.setTipAmountText(QStringLiteral("inf"));
          },
          {"editTransactionTipConfirm", "editTransactionTipRemove"}, {}},
+        {"tag-picker", regular, [](Household &, EditTransactionForm &form) { form.openTagPicker(); },
+         {"editTransactionTagSheet", "editTransactionTagsDone", "tagRow-tax"}, {"editTransactionScroller", "tagPickerDone"}},
         {"recurring", regular,
          [](Household &f, EditTransactionForm &form) {
              f.s.h.answer("recurring:listRecurringSeries",
@@ -310,49 +312,49 @@ TEST(EditTransactionView, SearchesNarrowTheCategoryAndRecurringListsWithoutAWarn
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(EditTransactionView, TagsAreAddedThroughThePickerAndSaved)
+TEST(EditTransactionView, TagsAreAddedThroughThePickerPushedOverTheFormAndSaved)
 {
-    for (const auto &[scheme, size, suffix] : {std::tuple{"light", QSize(504, 820), "panel"}, std::tuple{"dark", QSize(504, 820), "panel"},
-                                               std::tuple{"light", QSize(420, 560), "minimum"},
-                                               std::tuple{"dark", QSize(420, 560), "minimum"}}) {
+    for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        Household f;
-        EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-        Scene w(form, size);
-        EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-trip")));
-        QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
-        ASSERT_TRUE(scroller);
-        scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
-        w.settle();
-        EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-tags-%1-%2.png").arg(QLatin1String(suffix), QLatin1String(scheme))));
+        for (const auto &window : testing::kWindowSizes) {
+            Household f;
+            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+            testing::PanelWindowScene w("EditTransactionStack", &form, window.size, 504, "Edit Transaction");
+            EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-trip")));
+            QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+            ASSERT_TRUE(scroller);
+            scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+            w.settle();
+            EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-tags-%1-%2.png").arg(QLatin1String(window.name), QLatin1String(scheme))));
+        }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
 
+    WarningLog log;
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-    Scene w(form);
-    QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
-    ASSERT_TRUE(scroller);
-    scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
-    w.settle();
-    QQuickItem *addTag = w.find(QStringLiteral("noteTagsAddTag"));
-    ASSERT_TRUE(addTag);
-    w.click(addTag);
-    w.settle();
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
+    ASSERT_TRUE(stack);
+    w.clickInView(QStringLiteral("noteTagsAddTag"));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
     ASSERT_TRUE(w.find(QStringLiteral("editTransactionTagSheet")));
-    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
-    QQuickItem *tax = w.find(QStringLiteral("tagRow-tax"));
-    ASSERT_TRUE(tax);
-    w.click(tax);
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller"))) << "the form is under the screen";
+    EXPECT_FALSE(w.find(QStringLiteral("tagPickerDone"))) << "one header: the screen's";
+    w.click(w.find(QStringLiteral("tagRow-tax")));
     w.settle();
-    w.click(w.find(QStringLiteral("tagPickerDone")));
-    w.settle();
-    EXPECT_FALSE(w.find(QStringLiteral("editTransactionTagSheet")));
+    EXPECT_TRUE(w.find(QStringLiteral("tagSelectionPill")));
+    w.click(w.find(QStringLiteral("editTransactionTagsDone")));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionTagSheet")));
     EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-tax")));
     form.save();
     auto call = f.s.h.call("transactions:updateTransaction");
     ASSERT_TRUE(call);
     EXPECT_NE(call->args.find(R"("tagIds":["tax","trip","work"])"), std::string::npos) << call->args;
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)

@@ -315,7 +315,18 @@ TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsSc
     form.openRecurring();
     EXPECT_FALSE(form.recurringSheet()) << "the split is on top";
     EXPECT_EQ(form.openSheet(), QStringLiteral("split"));
+    form.openTagPicker();
+    EXPECT_FALSE(form.isTagPickerOpen()) << "the split is on top";
     form.closeSplit();
+    EXPECT_EQ(form.openSheet(), QString());
+
+    form.openTagPicker();
+    EXPECT_EQ(form.openSheet(), QStringLiteral("tags"));
+    form.openSplit();
+    form.openRecurring();
+    EXPECT_FALSE(form.isSplitOpen()) << "the tags are on top";
+    EXPECT_FALSE(form.recurringSheet()) << "the tags are on top";
+    form.closeTagPicker();
     EXPECT_EQ(form.openSheet(), QString());
 
     form.openRecurring();
@@ -324,6 +335,8 @@ TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsSc
     EXPECT_EQ(form.openSheet(), QStringLiteral("recurring"));
     form.openSplit();
     EXPECT_FALSE(form.isSplitOpen()) << "the recurring sheet is on top";
+    form.openTagPicker();
+    EXPECT_FALSE(form.isTagPickerOpen()) << "the recurring sheet is on top";
     first->done();
     EXPECT_EQ(form.openSheet(), QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -547,7 +547,7 @@ void EditTransactionForm::toggleDetails()
 
 void EditTransactionForm::openTagPicker()
 {
-    if (m_tagPickerOpen || isFormDisabled() || m_investment)
+    if (!openSheet().isEmpty() || isFormDisabled() || m_investment)
         return;
     m_tagPickerOpen = true;
     Q_EMIT changed();
@@ -616,7 +616,9 @@ QString EditTransactionForm::openSheet() const
 {
     if (m_recurringSheet)
         return QStringLiteral("recurring");
-    return m_splitOpen ? QStringLiteral("split") : QString();
+    if (m_splitOpen)
+        return QStringLiteral("split");
+    return m_tagPickerOpen ? QStringLiteral("tags") : QString();
 }
 
 bool EditTransactionForm::canResetSplit() const { return m_model->state().categorySplitLines.size() >= 2; }
@@ -633,7 +635,7 @@ QString EditTransactionForm::splitValidationMessage() const
 void EditTransactionForm::openSplit()
 {
     // One screen over the form at a time.
-    if (!splitButtonEnabled() || m_recurringSheet)
+    if (!splitButtonEnabled() || m_recurringSheet || m_tagPickerOpen)
         return;
     m_model->edit([](EditTransactionState &state) { editor::openSplit(state); });
     syncSplitEditor();
@@ -656,7 +658,7 @@ void EditTransactionForm::closeSplit()
 
 void EditTransactionForm::openRecurring()
 {
-    if (m_recurringSheet || m_splitOpen || !recurringButtonEnabled())
+    if (m_recurringSheet || m_splitOpen || m_tagPickerOpen || !recurringButtonEnabled())
         return;
     if (m_closedRecurringSheet)
         std::exchange(m_closedRecurringSheet, nullptr)->deleteLater();

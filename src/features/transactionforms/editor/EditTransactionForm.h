@@ -97,7 +97,8 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(bool isConfirmingDelete READ isConfirmingDelete NOTIFY changed FINAL)
     Q_PROPERTY(bool isConfirmingConvert READ isConfirmingConvert NOTIFY changed FINAL)
 
-    // The screen pushed over the form on the panel's stack: "split", "recurring", or "" for none.
+    // The screen pushed over the form on the panel's stack: "split", "recurring", "tags", or ""
+    // for none. One at a time: another refuses to open over it.
     Q_PROPERTY(QString openSheet READ openSheet NOTIFY changed FINAL)
     // The split sheet over the form's lines.
     Q_PROPERTY(bool isSplitOpen READ isSplitOpen NOTIFY changed FINAL)
@@ -272,7 +273,7 @@ public:
     // "accountSearch"): its card is revealed.
     Q_INVOKABLE void fieldFocused(const QString &field);
     Q_INVOKABLE void toggleDetails();
-    // Refused while the form is locked.
+    // Refused while the form is locked or another screen is open.
     Q_INVOKABLE void openTagPicker();
     Q_INVOKABLE void closeTagPicker();
     Q_INVOKABLE void setSourceAccount(const QString &accountId);

@@ -6,7 +6,7 @@ import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
 // The window's transaction editor panel: a form over the transaction the route carries in the
-// panel's navigation stack, the screen the form opens (its split or its recurring link) pushed
+// panel's navigation stack, the screen the form opens (its split, tags or recurring link) pushed
 // over it and popped when the form closes that screen, and the panel closed when the form asks.
 Item {
     id: root

@@ -23,6 +23,8 @@ PanelNavigationStack {
             stack.pop(null);
         if (stack.shownSheet === "split" && stack.depth === 1)
             stack.push(splitScreen);
+        else if (stack.shownSheet === "tags" && stack.depth === 1)
+            stack.push(tagsScreen);
         else if (stack.shownSheet === "recurring" && stack.depth === 1) {
             stack.pushedSheet = stack.form.recurringSheet;
             stack.push(recurringScreen);
@@ -31,6 +33,7 @@ PanelNavigationStack {
 
     function screenName(sheet: string): string {
         return sheet === "split" ? "editTransactionSplitSheet"
+             : sheet === "tags" ? "editTransactionTagSheet"
              : sheet === "recurring" ? "editTransactionRecurringSheet" : "";
     }
 
@@ -57,6 +60,14 @@ PanelNavigationStack {
         id: splitScreen
 
         EditSplitSheet {
+            form: stack.form
+        }
+    }
+
+    Component {
+        id: tagsScreen
+
+        EditTagsSheet {
             form: stack.form
         }
     }

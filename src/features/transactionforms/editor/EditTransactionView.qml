@@ -51,7 +51,6 @@ FocusScope {
         id: scroller
 
         objectName: "editTransactionScroller"
-        visible: !root.form.isTagPickerOpen
         anchors.top: parent.top
         anchors.bottom: footer.top
         width: parent.width
@@ -232,7 +231,6 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !root.form.isTagPickerOpen
         opacity: _private.sectionOpacity
         enabled: !root.form.dimsOtherSections
         showsPrimary: root.form.formKind !== "investment"
@@ -248,23 +246,6 @@ FocusScope {
         onCancel: {
             root.endTextEditing();
             root.form.cancel();
-        }
-    }
-
-    // The tag picker over the form; its choice is the form's tags.
-    Repeater {
-        model: root.form.isTagPickerOpen ? [root.form.tagPicker] : []
-
-        TransactionTagPickerSheet {
-            id: tagSheet
-
-            required property TagPickerModel modelData
-
-            objectName: "editTransactionTagSheet"
-            width: root.width
-            height: root.height
-            picker: tagSheet.modelData
-            onDismiss: root.form.closeTagPicker()
         }
     }
 

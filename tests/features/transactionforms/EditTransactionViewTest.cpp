@@ -416,7 +416,7 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         records::BudgetTransaction shared = regular();
         shared.id = "t_shared";
         EditTransactionForm form(f.s.h.facade.get(), shared, kToday);
-        Scene w(form, QSize(504, 1100), &q.questions);
+        testing::PanelWindowScene w("EditTransactionStack", &form, QSize(1440, 900), 504, "Edit Transaction", &q.questions);
         EXPECT_FALSE(w.find(QStringLiteral("questionCard"))) << "nothing before the transaction's question arrives";
         EXPECT_EQ(f.s.queries(household::questions::testing::kForTransaction), 1u) << "the card follows its question";
 
@@ -426,7 +426,20 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         f.s.send(household::questions::testing::kForTransaction, question.json(), "t_shared");
         w.settle();
         ASSERT_TRUE(w.find(QStringLiteral("questionCard")));
+        QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        w.settle();
         EXPECT_TRUE(w.save(name("question")));
+
+        // It dims with the other sections while the category list is open.
+        QQuickItem *section = w.find(QStringLiteral("transactionQuestionSection"));
+        ASSERT_TRUE(section);
+        form.setCategoryListOpen(true);
+        EXPECT_TRUE(QTest::qWaitFor([section] { return section->opacity() < 0.5; }));
+        EXPECT_FALSE(section->isEnabled());
+        form.setCategoryListOpen(false);
+        EXPECT_TRUE(QTest::qWaitFor([section] { return section->opacity() == 1.0; }));
 
         WarningLog warnings;
         w.click(w.find(QStringLiteral("questionAnswer")));
@@ -440,6 +453,33 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(EditTransactionView, AnInvestmentsQuestionCardSitsBetweenItsInfoAndItsAction)
+{
+    Household f;
+    f.s.h.send("accounts:getAccounts", std::vector<records::BudgetAccount>{account("chk", "Everyday Checking"),
+                                                                           account("brk", "Brokerage", "Investment")});
+    f.s.pump();
+    Questions q(f);
+    records::BudgetTransaction held = investment();
+    held.id = "t_held";
+    EditTransactionForm form(f.s.h.facade.get(), held, kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(1440, 900), 504, "Edit Transaction", &q.questions);
+    household::questions::testing::QuestionJson question;
+    question.transactionId = "t_held";
+    f.s.send(household::questions::testing::kForTransaction, question.json(), "t_held");
+    w.settle();
+    QQuickItem *info = w.find(QStringLiteral("editTransactionInvestmentSubtitle"));
+    QQuickItem *card = w.find(QStringLiteral("questionCard"));
+    QQuickItem *action = w.find(QStringLiteral("editTransactionCountInBudget"));
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(action);
+    const auto top = [&w](QQuickItem *item) { return item->mapToItem(w.window.contentItem(), QPointF()).y(); };
+    EXPECT_LT(top(info), top(card));
+    EXPECT_LT(top(card), top(action));
+    EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-investment-question-light.png")));
 }
 
 TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)

@@ -19,13 +19,17 @@ inline constexpr WindowSize kWindowSizes[] = {{"wide", {1440, 900}}, {"minimum",
 
 // A form view in a window of the given size as the window shows it: in the side panel column at
 // the right, under the window's header band, with the column's own title bar when `title` is
-// given (the transaction slots have one). The view gets `form`.
+// given (the transaction slots have one). The view gets `form`, and the household's `questions`
+// when they are given.
 class PanelWindowScene : public fenlark::testing::QuickViewWindow
 {
 public:
-    PanelWindowScene(const QByteArray &view, QObject *form, QSize window, int panelWidth, const QByteArray &title = {})
-        : QuickViewWindow(qml(view, panelWidth, title), {{QStringLiteral("form"), QVariant::fromValue(form)}}, window,
-                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
+    PanelWindowScene(const QByteArray &view, QObject *form, QSize window, int panelWidth, const QByteArray &title = {},
+                     QObject *questions = nullptr)
+        : QuickViewWindow(qml(view, panelWidth, title, questions != nullptr),
+                          {{QStringLiteral("form"), QVariant::fromValue(form)},
+                           {QStringLiteral("questions"), QVariant::fromValue(questions)}},
+                          window, QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
     {
         settle();
     }
@@ -71,7 +75,7 @@ public:
     }
 
 private:
-    static QByteArray qml(const QByteArray &view, int panelWidth, const QByteArray &title)
+    static QByteArray qml(const QByteArray &view, int panelWidth, const QByteArray &title, bool withQuestions)
     {
         const QByteArray header = title.isEmpty()
             ? QByteArray("Item { id: header; width: parent.width; height: 0 }\n")
@@ -80,11 +84,13 @@ private:
                "Item {\n"
                "  id: scene\n"
                "  required property QtObject form\n"
+               "  property QtObject questions\n"
                "  Rectangle {\n"
                "    x: parent.width - width; y: 80; width: " + QByteArray::number(panelWidth) + "; height: parent.height - 80\n"
                "    color: Theme.panelBackground\n"
                "    " + header +
-               "    " + view + " { anchors.top: header.bottom; anchors.bottom: parent.bottom; width: parent.width; form: scene.form }\n"
+               "    " + view + " { anchors.top: header.bottom; anchors.bottom: parent.bottom; width: parent.width; form: scene.form"
+               + QByteArray(withQuestions ? "; questions: scene.questions" : "") + " }\n"
                "    Rectangle { width: 1; height: parent.height; color: Theme.hairline }\n"
                "  }\n"
                "}\n";

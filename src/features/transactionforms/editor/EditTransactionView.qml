@@ -175,6 +175,17 @@ FocusScope {
                     root.form.openTagPicker();
                 }
             }
+
+            // An investment's one action, under its question card.
+            WebButton {
+                objectName: "editTransactionCountInBudget"
+                visible: root.form.formKind === "investment"
+                title: root.form.investmentButtonTitle
+                icon: "circle-plus"
+                isBusy: root.form.isCountingInBudget
+                isDisabled: root.form.isCountingInBudget
+                onAction: root.form.countInBudget()
+            }
         }
 
         // At the top trailing corner of the form's first card, level with its first label.

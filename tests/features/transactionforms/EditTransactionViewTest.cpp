@@ -281,7 +281,7 @@ TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPopp
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(EditTransactionView, SearchesNarrowTheCategoryAndRecurringListsWithoutAWarning)
+TEST(EditTransactionView, NarrowedCategoryRecurringAndCandidateListsLogNoWarning)
 {
     WarningLog log;
     Household f;
@@ -309,6 +309,29 @@ TEST(EditTransactionView, SearchesNarrowTheCategoryAndRecurringListsWithoutAWarn
     w.settle();
     EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
     EXPECT_FALSE(w.findAny(QStringLiteral("recurringRow_gym")));
+
+    // Another account's candidates replace the first one's, fewer.
+    f.s.h.send("accounts:getAccounts", std::vector<records::BudgetAccount>{account("chk", "Everyday Checking"),
+                                                                           account("visa", "Visa Rewards", "Credit Card"),
+                                                                           account("amex", "Amex Gold", "Credit Card")});
+    f.s.pump();
+    EditTransactionForm payment(f.s.h.facade.get(), unpairedPayment(), kToday);
+    testing::PanelWindowScene pairing("EditTransactionStack", &payment, QSize(960, 640), 504, "Edit Transaction");
+    payment.setDestinationAccount(QStringLiteral("visa"));
+    f.s.h.answer("transferMatch:getTransferLinkOptions", R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120},)"
+                 R"({"_id":"c2","date":"2026-03-12","description":"Autopay","amount":120}]})", "visa");
+    f.s.pump();
+    pairing.settle();
+    ASSERT_TRUE(pairing.find(QStringLiteral("editTransferCandidate_c2")));
+    payment.setDestinationAccount(QStringLiteral("amex"));
+    f.s.h.answer("transferMatch:getTransferLinkOptions",
+                 R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
+                 "amex");
+    f.s.pump();
+    pairing.settle();
+    EXPECT_TRUE(pairing.find(QStringLiteral("editTransferCandidate_c1")));
+    EXPECT_EQ(payment.candidateRows().size(), 1);
+    EXPECT_FALSE(pairing.findAny(QStringLiteral("editTransferCandidate_c2")));
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -281,6 +281,19 @@ TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPopp
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(EditTransactionView, OpeningTheCalendarClosesTheCategoryList)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    form.setCategoryListOpen(true);
+    w.settle();
+    ASSERT_TRUE(w.find(QStringLiteral("editTransactionCategorySearch")));
+    w.clickInView(QStringLiteral("editTransactionDate"));
+    EXPECT_FALSE(form.isCategoryListOpen());
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionCategorySearch")));
+}
+
 TEST(EditTransactionView, NarrowedCategoryRecurringAndCandidateListsLogNoWarning)
 {
     WarningLog log;

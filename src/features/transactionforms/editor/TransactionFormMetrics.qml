@@ -11,6 +11,11 @@ QtObject {
     readonly property real sheetHeaderSpacing: 12
     readonly property real sheetHeaderTitleSize: 17
 
+    // a form card: its corners, inner space, and the rim's accent while its list is open
+    readonly property real cardRadius: 16
+    readonly property real cardPadding: 14
+    readonly property real openRimOpacity: 0.38
+
     // The sections around an open category list: dimmed to this opacity, eased out.
     readonly property real dimmedOpacity: 0.45
     readonly property int dimDuration: 250

@@ -75,6 +75,10 @@ public:
             out.insert(u"categoryLines"_s, QJsonArray());
         if (!out.contains(u"isCategorySplit"_s))
             out.insert(u"isCategorySplit"_s, false);
+        // The name a person gave the row is the name it shows.
+        const QString given = t.value(u"displayNameOverride"_s).toString().trimmed();
+        if (!given.isEmpty())
+            out.insert(u"displayName"_s, given);
         return out;
     }
 

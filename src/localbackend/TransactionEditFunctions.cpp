@@ -34,6 +34,9 @@ const QStringList kTransferTypes{u"Transfer"_s, u"Credit Card Payment"_s, u"Loan
 const QStringList kSeriesKinds{u"subscription"_s, u"bill"_s, u"paycheck"_s, u"other"_s};
 const QStringList kCadences{u"weekly"_s,    u"biweekly"_s,  u"semimonthly"_s, u"fourweekly"_s, u"monthly"_s,
                             u"quarterly"_s, u"semiannual"_s, u"annual"_s,     u"irregular"_s};
+// What a series' cadence reads as, in the order of kCadences; anything else is irregular.
+const QStringList kCadenceLabels{u"Weekly"_s,    u"Every 2 weeks"_s,  u"Twice a month"_s, u"Every 4 weeks"_s, u"Monthly"_s,
+                                 u"Quarterly"_s, u"Every 6 months"_s, u"Yearly"_s,        u"Irregular"_s};
 
 using Failure = std::optional<FunctionFailure>;
 
@@ -481,8 +484,10 @@ FunctionResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
                          {u"displayName"_s, s.value(u"name"_s)},
                          {u"direction"_s, seriesDirection(ctx, s)},
                          {u"status"_s, s.value(u"status"_s)},
-                         {u"cadence"_s, s.value(u"cadence"_s)},
-                         {u"amount"_s, s.value(u"amount"_s)}};
+                         {u"cadenceLabel"_s, kCadenceLabels.value(kCadences.indexOf(s.value(u"cadence"_s).toString()),
+                                                                 kCadenceLabels.last())}};
+        if (s.value(u"amount"_s).isDouble())
+            item.insert(u"expectedAmount"_s, s.value(u"amount"_s));
         for (const auto &key : {u"categoryId"_s, u"accountId"_s, u"kind"_s})
             if (s.contains(key))
                 item.insert(key, s.value(key));

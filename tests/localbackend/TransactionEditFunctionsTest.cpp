@@ -266,9 +266,17 @@ TEST_F(TransactionEditFunctionsTest, RecurringLinksAndNewTrackersFollowTheRow)
     const QJsonArray series = query("recurring:listRecurringSeries", {}).toArray();
     ASSERT_FALSE(series.isEmpty());
     QString streamly;
-    for (const auto &item : series)
-        if (item.toObject().value(s("displayName")).toString() == s("Streamly"))
-            streamly = item.toObject().value(s("_id")).toString();
+    for (const auto &item : series) {
+        const QJsonObject one = item.toObject();
+        if (one.value(s("displayName")).toString() == s("Streamly")) {
+            streamly = one.value(s("_id")).toString();
+            // The link sheet's detail line: the cadence as it reads and the amount.
+            EXPECT_EQ(one.value(s("cadenceLabel")).toString(), s("Monthly"));
+            EXPECT_EQ(one.value(s("expectedAmount")).toDouble(), 15.49);
+        }
+        if (one.value(s("displayName")).toString() == s("SafeDrive Insurance"))
+            EXPECT_EQ(one.value(s("cadenceLabel")).toString(), s("Yearly"));
+    }
     ASSERT_FALSE(streamly.isEmpty());
     const FunctionResult linked = mutate("recurring:linkTransactionToSeries", {{s("transactionId"), dinner}, {s("seriesId"), streamly}});
     ASSERT_TRUE(linked);
@@ -281,6 +289,14 @@ TEST_F(TransactionEditFunctionsTest, RecurringLinksAndNewTrackersFollowTheRow)
                                           {{s("transactionId"), fuel}, {s("kind"), s("bill")}, {s("cadence"), s("weekly")}});
     ASSERT_TRUE(created);
     EXPECT_TRUE(created->toObject().value(s("created")).toBool());
+    bool listed = false;
+    for (const auto &item : query("recurring:listRecurringSeries", {}).toArray())
+        if (item.toObject().value(s("_id")) == created->toObject().value(s("seriesId"))) {
+            listed = true;
+            EXPECT_EQ(item.toObject().value(s("cadenceLabel")).toString(), s("Weekly"));
+            EXPECT_GT(item.toObject().value(s("expectedAmount")).toDouble(), 0);
+        }
+    EXPECT_TRUE(listed);
     EXPECT_EQ(row(fuel).value(s("recurringSeriesId")).toString(), created->toObject().value(s("seriesId")).toString());
     const FunctionResult again = mutate("recurring:createSeriesFromTransaction",
                                         {{s("transactionId"), fuel}, {s("kind"), s("bill")}, {s("cadence"), s("weekly")}});
@@ -328,6 +344,19 @@ TEST_F(TransactionEditFunctionsTest, EditsAreCheckedBeforeAnythingIsWritten)
         EXPECT_TRUE(message(result).contains(s(r.message))) << r.what << ": " << message(result).toStdString();
     }
     EXPECT_EQ(row(id), dinner) << "nothing refused was written";
+}
+
+TEST_F(TransactionEditFunctionsTest, AGivenNameIsTheNameTheRowShowsUntilItIsCleared)
+{
+    const QString id = demoRow("Cashback Card", "Harbor Grill").value(s("_id")).toString();
+    const auto shown = [&] {
+        return query("transactions:getTransaction", {{s("transactionId"), id}}).toObject().value(s("displayName"));
+    };
+    EXPECT_TRUE(absent(shown()));
+    ASSERT_TRUE(mutate("transactions:updateTransaction", {{s("transactionId"), id}, {s("displayNameOverride"), s("Harbor Grill & Bar")}}));
+    EXPECT_EQ(shown().toString(), s("Harbor Grill & Bar"));
+    ASSERT_TRUE(mutate("transactions:updateTransaction", {{s("transactionId"), id}, {s("displayNameOverride"), QJsonValue::Null}}));
+    EXPECT_TRUE(absent(shown())) << "the row shows its description again";
 }
 
 TEST_F(TransactionEditFunctionsTest, NewCategoriesAreCheckedAndTheViewerAndNeighboursAreRefused)

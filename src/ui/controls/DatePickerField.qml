@@ -6,7 +6,8 @@ import Fenlark.Ui
 
 // A day field: the chosen day as text, and a month calendar below it on a click. It shows
 // `date` and announces the day the user picks with `picked`; the owner writes it where it
-// belongs. Days are "yyyy-MM-dd"; no day after `maximumDate` may be picked when it is set.
+// belongs, and `opened` when its calendar shows, for an owner that closes what the calendar
+// replaces. Days are "yyyy-MM-dd"; no day after `maximumDate` may be picked when it is set.
 Item {
     id: field
 
@@ -16,6 +17,7 @@ Item {
     property bool isDisabled: false
 
     signal picked(string date)
+    signal opened()
 
     implicitWidth: label.implicitWidth + 2 * Kit.datePickerFieldPadding
     implicitHeight: Kit.datePickerFieldHeight
@@ -61,6 +63,7 @@ Item {
         onTapped: {
             picker.showChosenMonth();
             popup.open();
+            field.opened();
         }
     }
 

@@ -1,5 +1,5 @@
-// The new-category form in a shown window: drawn light and dark at the panel's height in a wide
-// and in the smallest window, with the emoji grid open; typing, picking a colour and an emoji
+// The new-category form in a shown window: drawn light and dark in its side panel in a wide and
+// in the smallest window, also with the emoji grid open; typing, picking a colour and an emoji
 // (from the grid and typed into the capture field), a failed save, and the panel the feature
 // registers. PNGs are left in the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
@@ -9,6 +9,8 @@
 #include "platform/realtime/ClientError.h"
 #include "shell/FeatureRegistry.h"
 #include "support/QuickViewWindow.h"
+
+#include "PanelWindowScene.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -75,29 +77,32 @@ TEST(AddCategoryView, DrawsTheFormInBothSchemesAtBothHeights)
 {
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        for (const auto &[height, name] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+        for (const auto &window : testing::kWindowSizes) {
+            const char *name = window.name;
             Fixture f;
             f.form.setName(QStringLiteral("Pets"));
             f.form.setSelectedIcon(QString::fromUtf8("🐶"));
-            Scene w(f.form, QSize(550, height));
+            testing::PanelWindowScene w("AddCategoryView", &f.form, window.size, 550);
             ASSERT_TRUE(w.find(QStringLiteral("addCategoryView")));
             EXPECT_TRUE(w.find(QStringLiteral("categoryIconSelected")));
             EXPECT_FALSE(w.find(QStringLiteral("addCategoryNoGroups")));
             EXPECT_TRUE(w.save(QStringLiteral("add-category-%1-%2.png").arg(QLatin1String(name), QLatin1String(scheme))));
         }
-        Fixture f;
-        Scene w(f.form, QSize(550, 820));
-        w.click("categoryIconCustom");
-        ASSERT_TRUE(w.find(QStringLiteral("emojiGrid")));
-        // The form scrolls the icon card to the top, as far as its content goes.
-        QQuickItem *scroller = w.find(QStringLiteral("addCategoryScroller"));
-        QQuickItem *card = w.find(QStringLiteral("addCategoryIconCard"));
-        ASSERT_TRUE(scroller && card);
-        const auto *content = scroller->property("contentItem").value<QQuickItem *>();
-        const double target = std::min(card->mapToItem(content, QPointF()).y(),
-                                       scroller->property("contentHeight").toDouble() - scroller->height());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(scroller->property("contentY").toDouble() - target) < 0.5; }));
-        EXPECT_TRUE(w.save(QStringLiteral("add-category-emoji-grid-%1.png").arg(QLatin1String(scheme))));
+        for (const auto &window : testing::kWindowSizes) {
+            Fixture f;
+            testing::PanelWindowScene w("AddCategoryView", &f.form, window.size, 550);
+            w.clickInView(QStringLiteral("categoryIconCustom"));
+            ASSERT_TRUE(w.find(QStringLiteral("emojiGrid")));
+            // The form scrolls the icon card to the top, as far as its content goes.
+            QQuickItem *scroller = w.find(QStringLiteral("addCategoryScroller"));
+            QQuickItem *card = w.find(QStringLiteral("addCategoryIconCard"));
+            ASSERT_TRUE(scroller && card);
+            const auto *content = scroller->property("contentItem").value<QQuickItem *>();
+            const double target = std::min(card->mapToItem(content, QPointF()).y(),
+                                           scroller->property("contentHeight").toDouble() - scroller->height());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(scroller->property("contentY").toDouble() - target) < 0.5; }));
+            EXPECT_TRUE(w.save(QStringLiteral("add-category-emoji-grid-%1-%2.png").arg(QLatin1String(window.name), QLatin1String(scheme))));
+        }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
 }

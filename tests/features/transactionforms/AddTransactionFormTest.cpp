@@ -290,6 +290,24 @@ TEST(AddTransactionForm, AFocusedFieldRevealsItsCard)
     EXPECT_EQ(revealed.count(), 0);
 }
 
+TEST(AddTransactionForm, AnOpenCategoryListDimsTheCardsAroundItWhileItShows)
+{
+    Bench b;
+    EXPECT_FALSE(b.form.dimsOtherCards());
+    b.form.toggleCategoryList();
+    EXPECT_TRUE(b.form.dimsOtherCards());
+    b.form.switchToTransfer();
+    EXPECT_FALSE(b.form.dimsOtherCards()) << "a transfer has no category list to show";
+    b.form.switchToRegular();
+    if (!b.form.isCategoryListExpanded())
+        b.form.toggleCategoryList();
+    b.form.chooseCategory(QStringLiteral("fuel"));
+    EXPECT_FALSE(b.form.dimsOtherCards()) << "a choice closes the list";
+    b.form.toggleCategoryList();
+    b.form.startSplit();
+    EXPECT_FALSE(b.form.dimsOtherCards()) << "a split hides the list";
+}
+
 TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
 {
     Bench b;

@@ -1,5 +1,5 @@
 // The new-transaction form in a shown window over the facade on a fake client: drawn light and
-// dark in a wide and in the smallest window as a regular expense, a transfer with its chooser
+// dark in its side panel in a wide and in the smallest window as a regular expense, a transfer with its chooser
 // open, a split and the setup guard; driving the mode switch, the inline choosers and the send;
 // and the panel the feature registers for the window's new-transaction route. PNGs are left in
 // the build folder to be looked at.
@@ -15,6 +15,7 @@
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
+#include "PanelWindowScene.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -88,15 +89,16 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
         const char *shows;
         const char *hides;
         bool primaryEnabled = true;
+        // The list opens once the form is on screen, which scrolls its card to the top.
+        bool opensCategoryList = false;
     };
     const Case cases[] = {
         {"regular", true,
          [](AddTransactionForm &form) {
              form.setAmount(42.1);
              form.setDescription(QStringLiteral("Corner Market"));
-             form.toggleCategoryList();
          },
-         "categoryChoice-fuel", "txn-card-transfer"},
+         "categoryChoice-fuel", "txn-card-transfer", true, true},
         {"transfer", true,
          [](AddTransactionForm &form) {
              form.switchToTransfer();
@@ -127,18 +129,35 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
         for (const Case &c : cases)
-            for (const auto &[height, size] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+            for (const auto &window : testing::kWindowSizes) {
                 Bench b(c.withAccounts);
                 c.prepare(b.form);
-                Scene w(b.form, QSize(504, height));
+                testing::PanelWindowScene w("AddTransactionView", &b.form, window.size, 504, "Add Transaction");
+                if (c.opensCategoryList) {
+                    b.form.toggleCategoryList();
+                    w.settle();
+                    EXPECT_TRUE(w.scrolledToCard(QStringLiteral("addTransactionScroller"), QStringLiteral("txn-card-category")));
+                    // The cards around the list fade to dim: the summary, the type segments and the note group.
+                    for (const char *around : {"txn-card-summary", "addTransactionType", "txn-card-note"}) {
+                        QQuickItem *card = w.find(QString::fromLatin1(around));
+                        ASSERT_TRUE(card) << around;
+                        EXPECT_TRUE(QTest::qWaitFor([card] { return card->opacity() < 0.5 || card->parentItem()->opacity() < 0.5; }))
+                            << around;
+                    }
+                    w.settle();
+                }
                 ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
+                // The cards of the mode the form opened in have faded in.
+                if (QQuickItem *segments = w.find(QStringLiteral("addTransactionType")))
+                    EXPECT_TRUE(QTest::qWaitFor([segments] { return segments->opacity() == 1.0; })) << c.name;
+                w.settle();
                 EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;
                 EXPECT_FALSE(w.find(QString::fromLatin1(c.hides))) << c.name;
                 QQuickItem *primary = w.find(QStringLiteral("formFooterPrimary"));
                 ASSERT_TRUE(primary);
                 EXPECT_EQ(primary->isEnabled(), c.primaryEnabled) << c.name;
                 EXPECT_TRUE(w.save(QStringLiteral("add-transaction-%1-%2-%3.png")
-                                       .arg(QLatin1String(c.name), QLatin1String(size), QLatin1String(scheme))));
+                                       .arg(QLatin1String(c.name), QLatin1String(window.name), QLatin1String(scheme))));
             }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
@@ -185,15 +204,15 @@ TEST(AddTransactionView, TheSplitScreenOffersResetAndDoneAsTheLinesAllow)
 {
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        for (const auto &[height, size] : {std::pair{820, "wide"}, std::pair{560, "minimum"}}) {
+        for (const auto &window : testing::kWindowSizes) {
             Bench b;
             b.form.setAmount(30);
             b.form.startSplit();
             b.form.splitEditor().addLine();
-            Scene w(b.form, QSize(520, height), "SplitCategoriesSheet");
+            testing::PanelWindowScene w("SplitCategoriesSheet", &b.form, window.size, 504, "Add Transaction");
             EXPECT_TRUE(w.find(QStringLiteral("splitReset")));
             EXPECT_TRUE(w.find(QStringLiteral("splitMessage")));
-            EXPECT_TRUE(w.save(QStringLiteral("add-transaction-split-screen-%1-%2.png").arg(QLatin1String(size), QLatin1String(scheme))));
+            EXPECT_TRUE(w.save(QStringLiteral("add-transaction-split-screen-%1-%2.png").arg(QLatin1String(window.name), QLatin1String(scheme))));
         }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));

@@ -1,15 +1,19 @@
-// The transaction editor in a shown window over the facade on a fake client: the regular,
-// split, recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and dark; deleting asks
-// first; the household's question card with its answer panel, followed only while the editor is
-// shown; and the panel the feature registers for the edit route. PNGs are left in the build
-// folder to be looked at.
+// The transaction editor in a shown window over the facade on a fake client: the regular, split,
+// recurring, transfer, awaiting-a-link, tip, investment and failed-save states drawn light and
+// dark in a wide and in the smallest window; the split and recurring screens pushed on the
+// panel's stack and popped; deleting asks first; tags added through the picker and saved; the
+// household's question card with its answer panel, followed only while the editor is shown; and
+// the panel the feature registers for the edit route. PNGs are left in the build folder to be
+// looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/editor/RecurringLinkSheet.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "../household/questions/QuestionHarness.h"
 #include "EditorTestSupport.h"
+#include "PanelWindowScene.h"
 #include "features/household/questions/TransactionQuestions.h"
 #include "shell/FeatureRegistry.h"
 #include "support/FakeTimers.h"
@@ -20,6 +24,9 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace fenlark::transactionforms {
 namespace {
@@ -98,167 +105,292 @@ records::BudgetTransaction investment()
     return t;
 }
 
-TEST(EditTransactionView, DrawsEachFormInBothSchemes)
+// QML warnings logged while it lives; each is a fault.
+struct WarningLog
 {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    WarningLog()
+    {
+        lines.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            const QLatin1String category(context.category ? context.category : "");
+            const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js")
+                || category.startsWith(QLatin1String("qt.qml")) || text.contains(QLatin1String(".qml"));
+            if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+                lines.append(text);
+        });
+    }
+    ~WarningLog() { qInstallMessageHandler(previous); }
+};
+
+// The editor's stack settled: no push or pop still running.
+bool settledStack(fenlark::testing::QuickViewWindow &w)
+{
+    QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
+    return stack && QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); });
+}
+
+TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
+{
+    using Prepare = std::function<void(Household &, EditTransactionForm &)>;
+    struct Case
+    {
+        const char *name;
+        records::BudgetTransaction (*stored)();
+        Prepare prepare;
+        std::vector<const char *> shows;
+        std::vector<const char *> hides;
+        // The list opens once the form is on screen, which scrolls its card to the top.
+        bool opensCategoryList = false;
+    };
+    const auto paired = [] {
+        records::BudgetTransaction t = transaction("Transfer", -75);
+        t.accountId = "chk";
+        t.transferAccountId = records::Text("visa");
+        t.linkedTransactionId = records::Text("t2");
+        t.isTransfer = true;
+        return t;
+    };
+    const Case cases[] = {
+        {"regular", regular, [](Household &, EditTransactionForm &) {},
+         {"editTransactionCategory_dining", "editTransactionMoreOptionsButton"}, {"transferSource"}, true},
+        {"split", regular, [](Household &, EditTransactionForm &form) { form.openSplit(); },
+         {"editTransactionSplitSection", "editTransactionSplitDone", "sheetHeaderTitle"}, {"editTransactionScroller"}},
+        {"messages", regular,
+         [](Household &, EditTransactionForm &form) {
+             form.setTitle(QString());
+             form.setAmount(QVariant());
+             form.save();
+         },
+         {"editTransactionTitleMessage", "editTransactionAmountMessage"}, {}},
+        {"error", regular,
+         [](Household &f, EditTransactionForm &form) {
+             form.save();
+             f.s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
+         },
+         {"editTransactionError"}, {}},
+        {"awaiting-link", unpairedPayment,
+         [](Household &f, EditTransactionForm &form) {
+             form.setDestinationAccount(QStringLiteral("visa"));
+             f.s.h.answer("transferMatch:getTransferLinkOptions",
+                          R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
+                          "visa");
+             f.s.pump();
+         },
+         {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton"}, {}},
+        {"transfer-chooser", unpairedPayment,
+         [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(QStringLiteral("destination")); },
+         {"accountChoice-visa"}, {}},
+        {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton"},
+         {"editTransactionPairingNotice"}},
+        {"tip", regular,
+         [](Household &f, EditTransactionForm &form) {
+             f.s.h.answer("transactionTips:get", R"({"amount":4.5,"status":"estimated","total":42.5})");
+             f.s.pump();
+             form.toggleTip();
+             form.setTipAmountText(QStringLiteral("inf"));
+         },
+         {"editTransactionTipConfirm", "editTransactionTipRemove"}, {}},
+        {"tag-picker", regular, [](Household &, EditTransactionForm &form) { form.openTagPicker(); },
+         {"editTransactionTagSheet", "editTransactionTagsDone", "tagRow-tax"}, {"editTransactionScroller", "tagPickerDone"}},
+        {"recurring", regular,
+         [](Household &f, EditTransactionForm &form) {
+             f.s.h.answer("recurring:listRecurringSeries",
+                          R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+                          R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+             f.s.pump();
+             form.openRecurring();
+         },
+         {"recurringRow_rent", "recurringDone"}, {"editTransactionScroller"}},
+        {"investment", investment, [](Household &, EditTransactionForm &) {}, {"editTransactionCountInBudget"},
+         {"editTransactionType", "editTransactionMoreOptionsButton"}},
+    };
     for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        const auto name = [scheme](const char *state) {
-            return QStringLiteral("edit-transaction-%1-%2.png").arg(QLatin1String(state), QLatin1String(scheme));
-        };
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.setCategoryListOpen(true);
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_dining")));
-            EXPECT_FALSE(w.find(QStringLiteral("transferSource")));
-            EXPECT_TRUE(w.save(name("regular")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.openSplit();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionSplitSection")));
-            EXPECT_TRUE(w.save(name("split")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.setTitle(QString());
-            form.setAmount(QVariant());
-            form.save();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionTitleMessage")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionAmountMessage")));
-            EXPECT_TRUE(w.save(name("messages")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.save();
-            f.s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionError")));
-            EXPECT_TRUE(w.save(name("error")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), unpairedPayment(), kToday);
-            form.start();
-            form.setDestinationAccount(QStringLiteral("visa"));
-            f.s.h.answer("transferMatch:getTransferLinkOptions",
-                         R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
-                         "visa");
-            f.s.pump();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionPairingNotice")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferCandidate_c1")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferCreateRow")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferLinkButton")));
-            EXPECT_TRUE(w.save(name("awaiting-link")));
-            form.transferCard()->toggle(QStringLiteral("destination"));
-            w.settle();
-            EXPECT_TRUE(w.find(QStringLiteral("accountChoice-visa")));
-            EXPECT_TRUE(w.save(name("transfer-chooser")));
-        }
-        {
-            Household f;
-            records::BudgetTransaction paired = transaction("Transfer", -75);
-            paired.accountId = "chk";
-            paired.transferAccountId = records::Text("visa");
-            paired.linkedTransactionId = records::Text("t2");
-            paired.isTransfer = true;
-            EditTransactionForm form(f.s.h.facade.get(), paired, kToday);
-            Scene w(form);
-            EXPECT_EQ(form.footerTitle(), QStringLiteral("Save Transfer"));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransactionPairingNotice")));
-            EXPECT_TRUE(w.find(QStringLiteral("editTransferConvertButton")));
-            EXPECT_TRUE(w.save(name("transfer")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.start();
-            f.s.h.answer("transactionTips:get", R"({"amount":4.5,"status":"estimated","total":42.5})");
-            f.s.pump();
-            form.toggleTip();
-            form.setTipAmountText(QStringLiteral("inf"));
-            Scene w(form);
-            QQuickItem *confirm = w.find(QStringLiteral("editTransactionTipConfirm"));
-            ASSERT_TRUE(confirm);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionTipRemove")));
-            EXPECT_TRUE(w.save(name("tip")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-            form.start();
-            f.s.h.answer("recurring:listRecurringSeries",
-                         R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
-                         R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
-            f.s.pump();
-            form.openRecurring();
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
-            EXPECT_TRUE(w.save(name("recurring")));
-        }
-        {
-            Household f;
-            EditTransactionForm form(f.s.h.facade.get(), investment(), kToday);
-            Scene w(form);
-            EXPECT_TRUE(w.find(QStringLiteral("editTransactionCountInBudget")));
-            EXPECT_FALSE(w.find(QStringLiteral("editTransactionType")));
-            EXPECT_TRUE(w.save(name("investment")));
-        }
+        for (const Case &c : cases)
+            for (const auto &window : testing::kWindowSizes) {
+                Household f;
+                EditTransactionForm form(f.s.h.facade.get(), c.stored(), kToday);
+                form.start();
+                c.prepare(f, form);
+                testing::PanelWindowScene w("EditTransactionStack", &form, window.size, 504, "Edit Transaction");
+                ASSERT_TRUE(settledStack(w)) << c.name;
+                if (c.opensCategoryList) {
+                    form.setCategoryListOpen(true);
+                    w.settle();
+                    EXPECT_TRUE(w.scrolledToCard(QStringLiteral("editTransactionScroller"), QStringLiteral("txn-card-category")));
+                }
+                w.settle();
+                for (const char *name : c.shows)
+                    EXPECT_TRUE(w.find(QString::fromLatin1(name))) << c.name << " shows " << name;
+                for (const char *name : c.hides)
+                    EXPECT_FALSE(w.find(QString::fromLatin1(name))) << c.name << " hides " << name;
+                EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-%1-%2-%3.png")
+                                       .arg(QLatin1String(c.name), QLatin1String(window.name), QLatin1String(scheme))));
+            }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
 }
 
-TEST(EditTransactionView, TagsAreAddedThroughThePickerAndSaved)
+TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPoppedWhenTheyClose)
 {
-    for (const auto &[scheme, size, suffix] : {std::tuple{"light", QSize(504, 820), "panel"}, std::tuple{"dark", QSize(504, 820), "panel"},
-                                               std::tuple{"light", QSize(420, 560), "minimum"},
-                                               std::tuple{"dark", QSize(420, 560), "minimum"}}) {
+    WarningLog log;
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    f.s.h.answer("recurring:listRecurringSeries",
+                 R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500}])");
+    f.s.pump();
+    w.settle();
+    QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
+    ASSERT_TRUE(stack);
+    const auto depth = [stack] { return stack->property("depth").toInt(); };
+    EXPECT_EQ(depth(), 1);
+
+    w.clickInView(QStringLiteral("editTransactionSplitButton"));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionSplitSheet")));
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller"))) << "the form is under the screen";
+    w.click(w.find(QStringLiteral("editTransactionSplitDone")));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 1);
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionScroller")));
+    EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionSplitSheet")));
+
+    w.settle();
+    w.clickInView(QStringLiteral("editTransactionRecurringButton"));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
+    w.click(w.find(QStringLiteral("recurringDone")));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 1);
+    EXPECT_FALSE(form.recurringSheet());
+
+    // A link closes the sheet from within its own call; the screen leaves without a warning.
+    form.openRecurring();
+    ASSERT_TRUE(settledStack(w));
+    form.recurringSheet()->choose(QStringLiteral("rent"));
+    form.recurringSheet()->confirmLink();
+    f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(depth(), 1);
+    w.settle();
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(EditTransactionView, OpeningTheCalendarClosesTheCategoryList)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    form.setCategoryListOpen(true);
+    w.settle();
+    ASSERT_TRUE(w.find(QStringLiteral("editTransactionCategorySearch")));
+    w.clickInView(QStringLiteral("editTransactionDate"));
+    EXPECT_FALSE(form.isCategoryListOpen());
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionCategorySearch")));
+}
+
+TEST(EditTransactionView, NarrowedCategoryRecurringAndCandidateListsLogNoWarning)
+{
+    WarningLog log;
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    f.s.h.answer("recurring:listRecurringSeries",
+                 R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
+                 R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+    f.s.pump();
+
+    form.setCategoryListOpen(true);
+    w.settle();
+    EXPECT_TRUE(w.scrolledToCard(QStringLiteral("editTransactionScroller"), QStringLiteral("txn-card-category")));
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_groceries")));
+    form.setCategorySearch(QStringLiteral("din"));
+    w.settle();
+    EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_dining")));
+    EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionCategory_groceries")));
+    form.setCategoryListOpen(false);
+
+    form.openRecurring();
+    ASSERT_TRUE(settledStack(w));
+    ASSERT_TRUE(w.find(QStringLiteral("recurringRow_gym")));
+    form.recurringSheet()->setSearchText(QStringLiteral("rent"));
+    w.settle();
+    EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
+    EXPECT_FALSE(w.findAny(QStringLiteral("recurringRow_gym")));
+
+    // Another account's candidates replace the first one's, fewer.
+    f.s.h.send("accounts:getAccounts", std::vector<records::BudgetAccount>{account("chk", "Everyday Checking"),
+                                                                           account("visa", "Visa Rewards", "Credit Card"),
+                                                                           account("amex", "Amex Gold", "Credit Card")});
+    f.s.pump();
+    EditTransactionForm payment(f.s.h.facade.get(), unpairedPayment(), kToday);
+    testing::PanelWindowScene pairing("EditTransactionStack", &payment, QSize(960, 640), 504, "Edit Transaction");
+    payment.setDestinationAccount(QStringLiteral("visa"));
+    f.s.h.answer("transferMatch:getTransferLinkOptions", R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120},)"
+                 R"({"_id":"c2","date":"2026-03-12","description":"Autopay","amount":120}]})", "visa");
+    f.s.pump();
+    pairing.settle();
+    ASSERT_TRUE(pairing.find(QStringLiteral("editTransferCandidate_c2")));
+    payment.setDestinationAccount(QStringLiteral("amex"));
+    f.s.h.answer("transferMatch:getTransferLinkOptions",
+                 R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
+                 "amex");
+    f.s.pump();
+    pairing.settle();
+    EXPECT_TRUE(pairing.find(QStringLiteral("editTransferCandidate_c1")));
+    EXPECT_EQ(payment.candidateRows().size(), 1);
+    EXPECT_FALSE(pairing.findAny(QStringLiteral("editTransferCandidate_c2")));
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(EditTransactionView, TagsAreAddedThroughThePickerPushedOverTheFormAndSaved)
+{
+    for (const char *scheme : {"light", "dark"}) {
         Environment::get().theme.setPreference(QString::fromLatin1(scheme));
-        Household f;
-        EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-        Scene w(form, size);
-        EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-trip")));
-        QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
-        ASSERT_TRUE(scroller);
-        scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
-        w.settle();
-        EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-tags-%1-%2.png").arg(QLatin1String(suffix), QLatin1String(scheme))));
+        for (const auto &window : testing::kWindowSizes) {
+            Household f;
+            EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
+            testing::PanelWindowScene w("EditTransactionStack", &form, window.size, 504, "Edit Transaction");
+            EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-trip")));
+            QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+            ASSERT_TRUE(scroller);
+            scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+            w.settle();
+            EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-tags-%1-%2.png").arg(QLatin1String(window.name), QLatin1String(scheme))));
+        }
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
 
+    WarningLog log;
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-    Scene w(form);
-    QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
-    ASSERT_TRUE(scroller);
-    scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
-    w.settle();
-    QQuickItem *addTag = w.find(QStringLiteral("noteTagsAddTag"));
-    ASSERT_TRUE(addTag);
-    w.click(addTag);
-    w.settle();
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
+    QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
+    ASSERT_TRUE(stack);
+    w.clickInView(QStringLiteral("noteTagsAddTag"));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
     ASSERT_TRUE(w.find(QStringLiteral("editTransactionTagSheet")));
-    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
-    QQuickItem *tax = w.find(QStringLiteral("tagRow-tax"));
-    ASSERT_TRUE(tax);
-    w.click(tax);
+    EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller"))) << "the form is under the screen";
+    EXPECT_FALSE(w.find(QStringLiteral("tagPickerDone"))) << "one header: the screen's";
+    w.click(w.find(QStringLiteral("tagRow-tax")));
     w.settle();
-    w.click(w.find(QStringLiteral("tagPickerDone")));
-    w.settle();
-    EXPECT_FALSE(w.find(QStringLiteral("editTransactionTagSheet")));
+    EXPECT_TRUE(w.find(QStringLiteral("tagSelectionPill")));
+    w.click(w.find(QStringLiteral("editTransactionTagsDone")));
+    ASSERT_TRUE(settledStack(w));
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionTagSheet")));
     EXPECT_TRUE(w.find(QStringLiteral("noteTagsChip-tax")));
     form.save();
     auto call = f.s.h.call("transactions:updateTransaction");
     ASSERT_TRUE(call);
     EXPECT_NE(call->args.find(R"("tagIds":["tax","trip","work"])"), std::string::npos) << call->args;
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
@@ -308,28 +440,6 @@ struct Questions
     household::questions::TransactionQuestions questions{store};
 };
 
-// Warnings of QML files logged while it lives.
-class QmlWarnings
-{
-public:
-    QmlWarnings() { s_previous = qInstallMessageHandler(&QmlWarnings::listen); }
-    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
-    static QStringList &lines()
-    {
-        static QStringList all;
-        return all;
-    }
-
-private:
-    static void listen(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type == QtWarningMsg && text.contains(QLatin1String(".qml")))
-            lines().append(text);
-        s_previous(type, context, text);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
 TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
 {
     for (const char *scheme : {"light", "dark"}) {
@@ -342,7 +452,7 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         records::BudgetTransaction shared = regular();
         shared.id = "t_shared";
         EditTransactionForm form(f.s.h.facade.get(), shared, kToday);
-        Scene w(form, QSize(504, 1100), &q.questions);
+        testing::PanelWindowScene w("EditTransactionStack", &form, QSize(1440, 900), 504, "Edit Transaction", &q.questions);
         EXPECT_FALSE(w.find(QStringLiteral("questionCard"))) << "nothing before the transaction's question arrives";
         EXPECT_EQ(f.s.queries(household::questions::testing::kForTransaction), 1u) << "the card follows its question";
 
@@ -352,9 +462,22 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         f.s.send(household::questions::testing::kForTransaction, question.json(), "t_shared");
         w.settle();
         ASSERT_TRUE(w.find(QStringLiteral("questionCard")));
+        QQuickItem *scroller = w.find(QStringLiteral("editTransactionScroller"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+        w.settle();
         EXPECT_TRUE(w.save(name("question")));
 
-        QmlWarnings warnings;
+        // It dims with the other sections while the category list is open.
+        QQuickItem *section = w.find(QStringLiteral("transactionQuestionSection"));
+        ASSERT_TRUE(section);
+        form.setCategoryListOpen(true);
+        EXPECT_TRUE(QTest::qWaitFor([section] { return section->opacity() < 0.5; }));
+        EXPECT_FALSE(section->isEnabled());
+        form.setCategoryListOpen(false);
+        EXPECT_TRUE(QTest::qWaitFor([section] { return section->opacity() == 1.0; }));
+
+        WarningLog warnings;
         w.click(w.find(QStringLiteral("questionAnswer")));
         w.settle();
         ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel")));
@@ -363,9 +486,36 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.find(QStringLiteral("questionAnswerPanel")); }));
         w.settle();
         EXPECT_TRUE(w.find(QStringLiteral("questionCard"))) << "the card stays";
-        EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
     }
     Environment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(EditTransactionView, AnInvestmentsQuestionCardSitsBetweenItsInfoAndItsAction)
+{
+    Household f;
+    f.s.h.send("accounts:getAccounts", std::vector<records::BudgetAccount>{account("chk", "Everyday Checking"),
+                                                                           account("brk", "Brokerage", "Investment")});
+    f.s.pump();
+    Questions q(f);
+    records::BudgetTransaction held = investment();
+    held.id = "t_held";
+    EditTransactionForm form(f.s.h.facade.get(), held, kToday);
+    testing::PanelWindowScene w("EditTransactionStack", &form, QSize(1440, 900), 504, "Edit Transaction", &q.questions);
+    household::questions::testing::QuestionJson question;
+    question.transactionId = "t_held";
+    f.s.send(household::questions::testing::kForTransaction, question.json(), "t_held");
+    w.settle();
+    QQuickItem *info = w.find(QStringLiteral("editTransactionInvestmentSubtitle"));
+    QQuickItem *card = w.find(QStringLiteral("questionCard"));
+    QQuickItem *action = w.find(QStringLiteral("editTransactionCountInBudget"));
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(action);
+    const auto top = [&w](QQuickItem *item) { return item->mapToItem(w.window.contentItem(), QPointF()).y(); };
+    EXPECT_LT(top(info), top(card));
+    EXPECT_LT(top(card), top(action));
+    EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-investment-question-light.png")));
 }
 
 TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
@@ -373,7 +523,7 @@ TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
     Household f;
     Questions q(f);
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-    QmlWarnings warnings;
+    WarningLog warnings;
     {
         Scene w(form, QSize(504, 1100), &q.questions);
         ASSERT_TRUE(f.s.h.live(household::questions::testing::kForTransaction));
@@ -384,7 +534,7 @@ TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
         ASSERT_TRUE(w.find(QStringLiteral("questionAnswerPanel"))) << "the editor closes with a panel open";
     }
     EXPECT_FALSE(f.s.h.live(household::questions::testing::kForTransaction)) << "the subscription ends with the view";
-    EXPECT_TRUE(QmlWarnings::lines().isEmpty()) << QmlWarnings::lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(TransactionFormsFeature, RegistersAnEditorPanelThatLoads)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <limits>
@@ -194,6 +195,59 @@ TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
     EXPECT_FALSE(uncategorised.isSplitOpen()) << "no split without a category";
 }
 
+TEST(EditorForm, TheSplitSheetsDoneAndResetFollowTheLinesBeforeAnySave)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.openSplit();
+    EXPECT_TRUE(form.isSplitValid());
+    EXPECT_FALSE(form.canResetSplit()) << "one line: nothing to reset";
+    form.splitEditor()->addLine();
+    EXPECT_TRUE(form.canResetSplit());
+    EXPECT_FALSE(form.isSplitValid()) << "the second line has no category yet";
+    EXPECT_FALSE(form.splitValidationMessage().isEmpty()) << "shown without a save attempt";
+    EXPECT_TRUE(form.splitMessage().isEmpty()) << "the form's own message waits for a save";
+    form.resetSplit();
+    EXPECT_TRUE(form.isSplitValid());
+    EXPECT_TRUE(form.splitValidationMessage().isEmpty());
+}
+
+TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    QSignalSpy revealed(&form, &EditTransactionForm::revealCard);
+    EXPECT_FALSE(form.dimsOtherSections());
+    form.setCategoryListOpen(true);
+    ASSERT_EQ(revealed.count(), 1);
+    EXPECT_EQ(revealed.takeFirst().at(0).toString(), QStringLiteral("txn-card-category"));
+    EXPECT_TRUE(form.dimsOtherSections());
+    form.setCategoryListOpen(false);
+    EXPECT_EQ(revealed.count(), 0) << "closing scrolls nowhere";
+    EXPECT_FALSE(form.dimsOtherSections());
+    form.setCategoryListOpen(true);
+    EXPECT_EQ(revealed.count(), 1) << "each opening scrolls of its own";
+    form.selectCategory(QStringLiteral("gifts"));
+    EXPECT_FALSE(form.dimsOtherSections()) << "a choice closes the list";
+    revealed.clear();
+
+    const std::pair<const char *, const char *> fields[] = {
+        {"title", "txn-card-summary"},  {"amount", "txn-card-summary"},         {"note", "txn-card-note"},
+        {"categorySearch", "txn-card-category"}, {"accountSearch", "txn-card-account"},
+    };
+    for (const auto &[field, card] : fields) {
+        form.fieldFocused(QString::fromLatin1(field));
+        ASSERT_EQ(revealed.count(), 1) << field;
+        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << field;
+    }
+    form.fieldFocused(QString());
+    EXPECT_EQ(revealed.count(), 0) << "losing the focus scrolls nowhere";
+
+    EditTransactionForm transfer(f.s.h.facade.get(), transaction("Transfer", -20), kToday);
+    transfer.setCategoryListOpen(true);
+    EXPECT_FALSE(transfer.dimsOtherSections()) << "the transfer form has no category list";
+}
+
 constexpr const char *kSeries =
     R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
     R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed"},)"
@@ -245,6 +299,54 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
     EXPECT_FALSE(form.recurringSheet()) << "a link closes the sheet";
     EXPECT_TRUE(form.recurringSelected());
+}
+
+TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsScreen)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    form.start();
+    f.s.h.answer("recurring:listRecurringSeries", kSeries);
+    f.s.pump();
+    EXPECT_EQ(form.openSheet(), QString());
+
+    form.openSplit();
+    EXPECT_EQ(form.openSheet(), QStringLiteral("split"));
+    form.openRecurring();
+    EXPECT_FALSE(form.recurringSheet()) << "the split is on top";
+    EXPECT_EQ(form.openSheet(), QStringLiteral("split"));
+    form.openTagPicker();
+    EXPECT_FALSE(form.isTagPickerOpen()) << "the split is on top";
+    form.closeSplit();
+    EXPECT_EQ(form.openSheet(), QString());
+
+    form.openTagPicker();
+    EXPECT_EQ(form.openSheet(), QStringLiteral("tags"));
+    form.openSplit();
+    form.openRecurring();
+    EXPECT_FALSE(form.isSplitOpen()) << "the tags are on top";
+    EXPECT_FALSE(form.recurringSheet()) << "the tags are on top";
+    form.closeTagPicker();
+    EXPECT_EQ(form.openSheet(), QString());
+
+    form.openRecurring();
+    QPointer<RecurringLinkSheet> first = form.recurringSheet();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(form.openSheet(), QStringLiteral("recurring"));
+    form.openSplit();
+    EXPECT_FALSE(form.isSplitOpen()) << "the recurring sheet is on top";
+    form.openTagPicker();
+    EXPECT_FALSE(form.isTagPickerOpen()) << "the recurring sheet is on top";
+    first->done();
+    EXPECT_EQ(form.openSheet(), QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first) << "its screen still draws it while it leaves";
+
+    form.openRecurring();
+    ASSERT_TRUE(form.recurringSheet());
+    EXPECT_NE(form.recurringSheet(), first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the next sheet replaces it";
 }
 
 TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)

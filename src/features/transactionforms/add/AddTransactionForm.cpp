@@ -301,6 +301,11 @@ std::vector<ChoiceRow> AddTransactionForm::categories() const
     return rows;
 }
 
+bool AddTransactionForm::dimsOtherCards() const
+{
+    return isCategoryListExpanded() && !isTransferMode() && !isSplitEnabled();
+}
+
 void AddTransactionForm::setCategorySearch(const QString &term)
 {
     if (term == m_categorySearch)

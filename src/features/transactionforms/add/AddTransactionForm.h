@@ -84,6 +84,8 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString categoryIcon READ categoryIcon NOTIFY changed FINAL)
     Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY changed FINAL)
     Q_PROPERTY(bool isCategoryListExpanded READ isCategoryListExpanded NOTIFY changed FINAL)
+    // While the category list shows, the cards around it are dimmed and take no clicks.
+    Q_PROPERTY(bool dimsOtherCards READ dimsOtherCards NOTIFY changed FINAL)
     Q_PROPERTY(QObject *categories READ categoriesModel CONSTANT FINAL)
     Q_PROPERTY(QString categorySearch READ categorySearch WRITE setCategorySearch NOTIFY changed FINAL)
     Q_PROPERTY(int categoryListHeight READ categoryListHeight NOTIFY changed FINAL)
@@ -153,6 +155,7 @@ public:
     QString categoryIcon() const;
     bool hasCategory() const;
     bool isCategoryListExpanded() const;
+    bool dimsOtherCards() const;
     std::vector<ChoiceRow> categories() const;
     QObject *categoriesModel() const;
     QString categorySearch() const { return m_categorySearch; }

@@ -6,7 +6,9 @@ import Fenlark.TransactionForms
 
 // The new-transaction form: the setup guard and error banner, the summary card (amount,
 // description, mode switcher), the account block (type segments over the card of a regular
-// transaction or of a transfer), the note and tags group and the footer. It draws the form's
+// transaction or of a transfer), the note and tags group and the footer; the panel's own header
+// titles it. The cards of a newly switched mode fade in, and an open category list dims the cards
+// around it. It draws the form's
 // state; the owner closes on the form's `closeRequested` and opens the split and tag screens on
 // `splitRequested` and `tagsRequested`.
 FocusScope {
@@ -40,23 +42,43 @@ FocusScope {
         }
     }
 
-    PremiumFormHeader {
-        id: header
+    QtObject {
+        id: _private
 
-        width: parent.width
-        title: qsTr("New Transaction")
-        isDisabled: root.form.isSaving
-        onClose: {
-            root.endTextEditing();
-            root.form.cancel();
+        readonly property bool isTransferMode: root.form.isTransferMode
+        // The cards around an open category list.
+        property real cardOpacity: root.form.dimsOtherCards ? TransactionFormMetrics.dimmedOpacity : 1
+        // The cards of the mode just switched to come in from clear.
+        property real modeReveal: 1
+
+        onIsTransferModeChanged: modeSwitch.restart()
+
+        Behavior on cardOpacity {
+            NumberAnimation {
+                duration: TransactionFormMetrics.dimDuration
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Kit.easeOut
+            }
         }
+    }
+
+    NumberAnimation {
+        id: modeSwitch
+
+        target: _private
+        property: "modeReveal"
+        from: 0
+        to: 1
+        duration: TransactionFormMetrics.modeSwitchDuration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Kit.easeOut
     }
 
     Flickable {
         id: scroller
 
         objectName: "addTransactionScroller"
-        anchors.top: header.bottom
+        anchors.top: parent.top
         anchors.bottom: footer.top
         width: parent.width
         contentWidth: width
@@ -111,6 +133,8 @@ FocusScope {
                 objectName: "txn-card-summary"
                 width: parent.width
                 spacing: 8
+                opacity: _private.cardOpacity
+                enabled: !root.form.dimsOtherCards
 
                 PremiumSectionLabel { text: qsTr("Amount") }
 
@@ -165,6 +189,7 @@ FocusScope {
                 Row {
                     width: parent.width
                     spacing: 8
+                    opacity: _private.modeReveal
 
                     EditChipLabel {
                         objectName: "addTransactionSplit"
@@ -205,6 +230,7 @@ FocusScope {
 
             NewTransactionAccountBlock {
                 width: parent.width
+                modeReveal: _private.modeReveal
                 form: root.form
                 onSearchFocused: (field) => root.form.fieldFocused(field)
                 onPicking: root.endTextEditing()
@@ -217,9 +243,8 @@ FocusScope {
                 note: root.form.note
                 chips: root.form.tagChips
                 disabled: root.form.isSaving
-                // Dimmed and inert while the category list is open.
-                opacity: root.form.isCategoryListExpanded ? 0.45 : 1
-                enabled: !root.form.isCategoryListExpanded
+                opacity: _private.cardOpacity
+                enabled: !root.form.dimsOtherCards
                 onToggleRequested: root.form.toggleDetails()
                 onNoteEdited: (text) => root.form.setNote(text)
                 onNoteSubmitted: root.endTextEditing()

@@ -13,6 +13,8 @@ Column {
     id: block
 
     required property AddTransactionForm form
+    // The segments and cards of a newly switched mode fade in from clear (0 to 1).
+    property real modeReveal: 1
 
     signal searchFocused(string field)
     signal picking()
@@ -34,13 +36,17 @@ Column {
     // Inline components do not see this file's ids: they take the form and use literal metrics.
     component Dimmed: Item {
         required property AddTransactionForm form
-        readonly property bool isDimmed: form.isCategoryListExpanded
+        readonly property bool isDimmed: form.dimsOtherCards
 
-        opacity: isDimmed ? 0.45 : 1
+        opacity: isDimmed ? TransactionFormMetrics.dimmedOpacity : 1
         enabled: !isDimmed
 
         Behavior on opacity {
-            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation {
+                duration: TransactionFormMetrics.dimDuration
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Kit.easeOut
+            }
         }
     }
 
@@ -156,6 +162,7 @@ Column {
 
             objectName: "addTransactionType"
             width: parent.width
+            opacity: block.modeReveal
             bare: true
             enabled: !block.form.isSaving
             options: block.form.typeOptions
@@ -169,6 +176,7 @@ Column {
         width: parent.width
         height: regular.implicitHeight
         visible: !block.form.isTransferMode
+        opacity: block.modeReveal
 
         Rectangle {
             anchors.fill: parent
@@ -485,6 +493,7 @@ Column {
         width: parent.width
         height: transfer.implicitHeight
         visible: block.form.isTransferMode
+        opacity: block.modeReveal
 
         Rectangle {
             anchors.fill: parent

@@ -19,50 +19,28 @@ Rectangle {
     objectName: "splitCategoriesSheet"
     color: Theme.pageBackground
 
-    Rectangle {
+    SheetHeaderBar {
         id: bar
 
         width: parent.width
-        height: 48
-        color: Theme.surface
+        title: qsTr("Split Categories")
 
-        Row {
-            anchors.left: parent.left
-            anchors.leftMargin: 20
+        TextAction {
+            objectName: "splitReset"
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
-
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Split Categories")
-                textFormat: Text.PlainText
-                color: Theme.textPrimary
-                font: Theme.displayFont(Theme.Title2, Font.DemiBold)
-            }
-
-            TextAction {
-                objectName: "splitReset"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.form.canResetSplit
-                text: qsTr("Reset")
-                onClicked: root.form.resetSplit()
-            }
+            visible: root.form.canResetSplit
+            text: qsTr("Reset")
+            onClicked: root.form.resetSplit()
         }
 
-        PanelIconButton {
+        trailing: PanelIconButton {
             objectName: "splitDone"
-            anchors.right: parent.right
-            anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             symbol: "check"
             label: qsTr("Done")
             enabled: root.form.isSplitValid
+            opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: root.done()
-        }
-
-        PanelHairline {
-            anchors.bottom: parent.bottom
-            width: parent.width
         }
     }
 

@@ -4,7 +4,8 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.TransactionForms
 
-// A transaction inside an investment account: kept out of the budget unless counted in.
+// A transaction inside an investment account: its title and why it stays out of the budget. The
+// editor shows the question card under it and then the action that counts it in.
 Column {
     id: section
 
@@ -38,14 +39,5 @@ Column {
         wrapMode: Text.Wrap
         color: Theme.textSecondary
         font: Theme.textFont(Theme.Caption)
-    }
-
-    WebButton {
-        objectName: "editTransactionCountInBudget"
-        title: section.form.investmentButtonTitle
-        icon: "circle-plus"
-        isBusy: section.form.isCountingInBudget
-        isDisabled: section.form.isCountingInBudget
-        onAction: section.form.countInBudget()
     }
 }

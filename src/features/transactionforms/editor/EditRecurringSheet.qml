@@ -4,25 +4,42 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.TransactionForms
 
-// The recurring link sheet over the editor: the series the transaction may join with a search,
-// a confirmation before linking, and the new-tracker form of kind and cadence.
+// The recurring link sheet, pushed over the editor: the series the transaction may join with a
+// search, a confirmation before linking, and the new-tracker form of kind and cadence.
 Rectangle {
     id: page
 
     required property RecurringLinkSheet sheet
 
     objectName: "editTransactionRecurringSheet"
-    color: Theme.background
+    color: Theme.pageBackground
 
-    PremiumFormHeader {
+    SheetHeaderBar {
         id: header
 
         width: parent.width
         title: page.sheet.title
-        showsBack: page.sheet.isCreatingNew
-        isDisabled: page.sheet.isBusy
-        onBack: page.sheet.back()
-        onClose: page.sheet.done()
+
+        PanelIconButton {
+            objectName: "recurringBack"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: page.sheet.isCreatingNew
+            symbol: "chevron-left"
+            label: qsTr("Back")
+            enabled: !page.sheet.isBusy
+            opacity: enabled ? 1 : Kit.disabledOpacity
+            onClicked: page.sheet.back()
+        }
+
+        trailing: PanelIconButton {
+            objectName: "recurringDone"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "check"
+            label: qsTr("Done")
+            enabled: !page.sheet.isBusy
+            opacity: enabled ? 1 : Kit.disabledOpacity
+            onClicked: page.sheet.done()
+        }
     }
 
     Flickable {
@@ -54,15 +71,15 @@ Rectangle {
             }
 
             Repeater {
-                // The sheet's model goes first when a link is made; its rows go with it.
-                model: !page.sheet || page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
+                model: page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
 
                 ListRowButton {
                     id: row
 
                     required property int index
-                    readonly property var modelData: page.sheet ? page.sheet.rows[row.index]
-                                                                : ({ key: "", title: "", detail: "", isEnabled: false })
+                    // A narrower search drops rows after this one has read its own again.
+                    readonly property var modelData: page.sheet.rows[row.index]
+                                                     ?? ({ key: "", title: "", detail: "", isEnabled: false })
 
                     objectName: "recurringRow_" + row.modelData.key
                     width: body.width

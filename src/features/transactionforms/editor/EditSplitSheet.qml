@@ -5,43 +5,59 @@ import Fenlark.Ui
 import Fenlark.Transactions
 import Fenlark.TransactionForms
 
-// The split of a regular transaction over the editor: its lines, the category chooser of one
-// line, the split's message, "Reset" and "Done". The lines reach the backend with the next save.
+// The split of a regular transaction, pushed over the editor: "Split Categories" with Reset (two
+// lines or more) and Done (while the lines add up), the shared split editor, the category chooser
+// of one line and why the lines do not add up yet. The lines reach the backend with the next save.
 Rectangle {
     id: sheet
 
     required property EditTransactionForm form
 
     objectName: "editTransactionSplitSheet"
-    color: Theme.background
+    color: Theme.pageBackground
 
-    PremiumFormHeader {
-        id: header
+    SheetHeaderBar {
+        id: bar
 
         width: parent.width
-        title: qsTr("Split Transaction")
-        showsBack: true
-        onBack: sheet.form.closeSplit()
-        onClose: sheet.form.closeSplit()
+        title: qsTr("Split Categories")
+
+        TextAction {
+            objectName: "editTransactionSplitReset"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: sheet.form.canResetSplit
+            text: qsTr("Reset")
+            onClicked: sheet.form.resetSplit()
+        }
+
+        trailing: PanelIconButton {
+            objectName: "editTransactionSplitDone"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "check"
+            label: qsTr("Done")
+            enabled: sheet.form.isSplitValid
+            opacity: enabled ? 1 : Kit.disabledOpacity
+            onClicked: sheet.form.closeSplit()
+        }
     }
 
     Flickable {
         id: scroller
 
-        anchors.top: header.bottom
-        anchors.bottom: footer.top
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
         width: parent.width
         contentWidth: width
-        contentHeight: body.implicitHeight + 40
+        contentHeight: body.implicitHeight + 36
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: body
 
-            x: 20
-            y: 20
-            width: scroller.width - 40
+            x: 18
+            y: 18
+            width: scroller.width - 36
             spacing: 12
 
             CategorySplitEditorSection {
@@ -73,9 +89,11 @@ Rectangle {
                         objectName: "editTransactionSplitChoice_" + choice.categoryId
                         width: body.width
                         isSelected: choice.isChosen
+                        Accessible.name: choice.name
                         onClicked: sheet.form.splitEditor.choosePickerCategory(choice.categoryId)
 
                         Row {
+                            width: parent.width
                             spacing: 10
 
                             CategoryIconBadge {
@@ -86,8 +104,10 @@ Rectangle {
 
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 40
                                 text: choice.name
                                 textFormat: Text.PlainText
+                                elide: Text.ElideRight
                                 color: Theme.textPrimary
                                 font: Theme.textFont(Theme.Subheadline)
                             }
@@ -99,20 +119,9 @@ Rectangle {
             PremiumErrorLabel {
                 objectName: "editTransactionSplitMessage"
                 width: parent.width
-                visible: sheet.form.splitMessage !== ""
-                message: sheet.form.splitMessage
+                visible: sheet.form.splitValidationMessage !== ""
+                message: sheet.form.splitValidationMessage
             }
         }
-    }
-
-    PremiumFormFooter {
-        id: footer
-
-        anchors.bottom: parent.bottom
-        width: parent.width
-        primaryTitle: qsTr("Done")
-        cancelTitle: qsTr("Reset")
-        onPrimary: sheet.form.closeSplit()
-        onCancel: sheet.form.resetSplit()
     }
 }

@@ -24,6 +24,10 @@ Column {
         text: card.form.title
         isDisabled: card.form.isFormDisabled
         onTextChanged: card.form.setTitle(text)
+        onIsFocusedChanged: {
+            if (isFocused)
+                card.form.fieldFocused("title");
+        }
         onSubmit: card.form.save()
     }
 
@@ -54,6 +58,10 @@ Column {
         isDisabled: card.form.isFormDisabled
         accessibilityLabel: qsTr("Amount")
         onEdited: (value) => card.form.setAmount(value)
+        onIsFocusedChanged: {
+            if (isFocused)
+                card.form.fieldFocused("amount");
+        }
         onSubmit: card.form.save()
     }
 

@@ -10,6 +10,7 @@
 #include "features/transactionforms/shared/NoteTagsRules.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/split/CategorySplitEditorModel.h"
+#include "ui/kit/FormCardId.h"
 #include "features/transactions/tags/TagPickerModel.h"
 
 #include <QPointer>
@@ -181,6 +182,11 @@ QString EditTransactionForm::categoryIcon() const
 {
     const auto *category = findCategory(m_backend, m_model->state());
     return category && category->icon ? qs(category->icon->view()) : QString();
+}
+
+bool EditTransactionForm::dimsOtherSections() const
+{
+    return m_categoryListOpen && formKind() == QLatin1String("regular");
 }
 
 QVariantList EditTransactionForm::categoryRows() const
@@ -423,6 +429,9 @@ QString EditTransactionForm::tipError() const { return m_tip->error(); }
 
 void EditTransactionForm::start()
 {
+    // The lookups run once, however often a screen of the form comes up.
+    if (std::exchange(m_started, true))
+        return;
     if (!m_investment)
         m_model->start();
     if (m_showsTip)
@@ -467,6 +476,9 @@ void EditTransactionForm::setCategoryListOpen(bool open)
     if (!open)
         m_categorySearch.clear();
     Q_EMIT changed();
+    // Each opening brings the card up; closing scrolls nowhere.
+    if (open)
+        Q_EMIT revealCard(QStringLiteral("txn-card-category"));
 }
 
 void EditTransactionForm::setCategorySearch(const QString &term)
@@ -508,6 +520,24 @@ void EditTransactionForm::setNote(const QString &note)
     m_model->edit([&text](EditTransactionState &state) { state.note = text; });
 }
 
+void EditTransactionForm::fieldFocused(const QString &field)
+{
+    using ui::kit::AddTransactionField;
+    static const std::pair<const char *, AddTransactionField> kFields[] = {
+        {"title", AddTransactionField::Description},
+        {"amount", AddTransactionField::Amount},
+        {"note", AddTransactionField::Note},
+        {"categorySearch", AddTransactionField::CategorySearch},
+        {"accountSearch", AddTransactionField::AccountSearch},
+    };
+    for (const auto &[name, value] : kFields) {
+        if (field == QLatin1String(name)) {
+            Q_EMIT revealCard(ui::kit::cardId(value));
+            return;
+        }
+    }
+}
+
 void EditTransactionForm::toggleDetails()
 {
     if (isFormDisabled())
@@ -517,7 +547,7 @@ void EditTransactionForm::toggleDetails()
 
 void EditTransactionForm::openTagPicker()
 {
-    if (m_tagPickerOpen || isFormDisabled() || m_investment)
+    if (!openSheet().isEmpty() || isFormDisabled() || m_investment)
         return;
     m_tagPickerOpen = true;
     Q_EMIT changed();
@@ -582,9 +612,30 @@ void EditTransactionForm::syncSplitEditor()
     m_splitEditor->setDisabled(state.isSaving || state.isDeleting);
 }
 
+QString EditTransactionForm::openSheet() const
+{
+    if (m_recurringSheet)
+        return QStringLiteral("recurring");
+    if (m_splitOpen)
+        return QStringLiteral("split");
+    return m_tagPickerOpen ? QStringLiteral("tags") : QString();
+}
+
+bool EditTransactionForm::canResetSplit() const { return m_model->state().categorySplitLines.size() >= 2; }
+
+bool EditTransactionForm::isSplitValid() const { return splitValidationMessage().isEmpty(); }
+
+QString EditTransactionForm::splitValidationMessage() const
+{
+    const auto &state = m_model->state();
+    const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
+    return lines ? QString() : qs(lines.error());
+}
+
 void EditTransactionForm::openSplit()
 {
-    if (!splitButtonEnabled())
+    // One screen over the form at a time.
+    if (!splitButtonEnabled() || m_recurringSheet || m_tagPickerOpen)
         return;
     m_model->edit([](EditTransactionState &state) { editor::openSplit(state); });
     syncSplitEditor();
@@ -607,8 +658,10 @@ void EditTransactionForm::closeSplit()
 
 void EditTransactionForm::openRecurring()
 {
-    if (m_recurringSheet || !recurringButtonEnabled())
+    if (m_recurringSheet || m_splitOpen || m_tagPickerOpen || !recurringButtonEnabled())
         return;
+    if (m_closedRecurringSheet)
+        std::exchange(m_closedRecurringSheet, nullptr)->deleteLater();
     m_recurringSheet = new RecurringLinkSheet(*m_model, this);
     connect(m_recurringSheet, &RecurringLinkSheet::dismissed, this, &EditTransactionForm::closeRecurring);
     Q_EMIT changed();
@@ -618,9 +671,8 @@ void EditTransactionForm::closeRecurring()
 {
     if (!m_recurringSheet)
         return;
-    // It may be closing from within its own call.
-    m_recurringSheet->deleteLater();
-    m_recurringSheet = nullptr;
+    // It may be closing from within its own call, and its screen draws it until it has left.
+    m_closedRecurringSheet = std::exchange(m_recurringSheet, nullptr);
     Q_EMIT changed();
 }
 

@@ -55,6 +55,9 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QString categoryColor READ categoryColor NOTIFY changed FINAL)
     Q_PROPERTY(QString categoryIcon READ categoryIcon NOTIFY changed FINAL)
     Q_PROPERTY(bool isCategoryListOpen READ isCategoryListOpen NOTIFY changed FINAL)
+    // While the main form's category list is open, every other section and the footer are dimmed
+    // and take no clicks.
+    Q_PROPERTY(bool dimsOtherSections READ dimsOtherSections NOTIFY changed FINAL)
     Q_PROPERTY(QString categorySearch READ categorySearch NOTIFY changed FINAL)
     // The inline list: {key, name, color, icon, isSelected}.
     Q_PROPERTY(QVariantList categoryRows READ categoryRows NOTIFY changed FINAL)
@@ -94,8 +97,16 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(bool isConfirmingDelete READ isConfirmingDelete NOTIFY changed FINAL)
     Q_PROPERTY(bool isConfirmingConvert READ isConfirmingConvert NOTIFY changed FINAL)
 
+    // The screen pushed over the form on the panel's stack: "split", "recurring", "tags", or ""
+    // for none. One at a time: another refuses to open over it.
+    Q_PROPERTY(QString openSheet READ openSheet NOTIFY changed FINAL)
     // The split sheet over the form's lines.
     Q_PROPERTY(bool isSplitOpen READ isSplitOpen NOTIFY changed FINAL)
+    // The split sheet's Reset (two lines or more), its Done (while the lines add up to the amount)
+    // and why they do not yet, shown before any save attempt.
+    Q_PROPERTY(bool canResetSplit READ canResetSplit NOTIFY changed FINAL)
+    Q_PROPERTY(bool isSplitValid READ isSplitValid NOTIFY changed FINAL)
+    Q_PROPERTY(QString splitValidationMessage READ splitValidationMessage NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::transactions::CategorySplitEditorModel *splitEditor READ splitEditor CONSTANT FINAL)
 
     // The recurring link sheet, while open; none otherwise.
@@ -162,6 +173,7 @@ public:
     QString categoryColor() const;
     QString categoryIcon() const;
     bool isCategoryListOpen() const { return m_categoryListOpen; }
+    bool dimsOtherSections() const;
     QString categorySearch() const { return m_categorySearch; }
     QVariantList categoryRows() const;
     QString date() const;
@@ -197,7 +209,11 @@ public:
     bool isConfirmingDelete() const { return m_confirmingDelete; }
     bool isConfirmingConvert() const { return m_confirmingConvert; }
 
+    QString openSheet() const;
     bool isSplitOpen() const { return m_splitOpen; }
+    bool canResetSplit() const;
+    bool isSplitValid() const;
+    QString splitValidationMessage() const;
     transactions::CategorySplitEditorModel *splitEditor() const { return m_splitEditor; }
 
     RecurringLinkSheet *recurringSheet() const { return m_recurringSheet; }
@@ -242,7 +258,7 @@ public:
 
     EditTransactionModel &model() { return *m_model; }
 
-    // The panel came on screen: pairing options and series are looked up.
+    // The panel came on screen: pairing options and series are looked up, once.
     Q_INVOKABLE void start();
     Q_INVOKABLE void setTitle(const QString &title);
     // A number, or undefined for an empty field.
@@ -253,8 +269,11 @@ public:
     Q_INVOKABLE void selectCategory(const QString &categoryId);
     Q_INVOKABLE void setDate(const QString &date);
     Q_INVOKABLE void setNote(const QString &note);
+    // A field took the keyboard focus ("title", "amount", "note", "categorySearch",
+    // "accountSearch"): its card is revealed.
+    Q_INVOKABLE void fieldFocused(const QString &field);
     Q_INVOKABLE void toggleDetails();
-    // Refused while the form is locked.
+    // Refused while the form is locked or another screen is open.
     Q_INVOKABLE void openTagPicker();
     Q_INVOKABLE void closeTagPicker();
     Q_INVOKABLE void setSourceAccount(const QString &accountId);
@@ -290,6 +309,8 @@ public:
 Q_SIGNALS:
     void changed();
     void closeRequested();
+    // The category list opened or a field took the focus: the view scrolls that card to the top.
+    void revealCard(const QString &cardId);
 
 private:
     void attachInvestment();
@@ -305,6 +326,9 @@ private:
     transactions::CategorySplitEditorModel *m_splitEditor = nullptr;
     bool m_splitOpen = false;
     RecurringLinkSheet *m_recurringSheet = nullptr;
+    // The last closed sheet stays until another opens: its screen still draws it while it leaves.
+    RecurringLinkSheet *m_closedRecurringSheet = nullptr;
+    bool m_started = false;
     transactions::TagPickerModel *m_tagPicker = nullptr;
     bool m_tagPickerOpen = false;
     TransferAccountChooser *m_transferCard = nullptr;

@@ -5,8 +5,9 @@ import Fenlark.Shell
 import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
-// The window's transaction editor panel: a form over the transaction the route carries, and the
-// panel closed when the form asks.
+// The window's transaction editor panel: a form over the transaction the route carries in the
+// panel's navigation stack, the screen the form opens (its split, tags or recurring link) pushed
+// over it and popped when the form closes that screen, and the panel closed when the form asks.
 Item {
     id: root
 
@@ -15,21 +16,19 @@ Item {
 
     readonly property EditTransactionForm form: (root.shell.windowObject("transactionForms") as TransactionForms).editTransactionForm(root.presenter)
 
-    // Nothing to edit when the route carries no transaction.
+    // Nothing to edit when the route carries no transaction; each form has a stack of its own.
     Repeater {
         model: root.form ? [root.form] : []
 
-        EditTransactionView {
-            id: view
+        EditTransactionStack {
+            id: stack
 
             required property EditTransactionForm modelData
 
             width: root.width
             height: root.height
-            focus: true
-            form: view.modelData
+            form: stack.modelData
             questions: root.shell.windowObject("transactionQuestions") as TransactionQuestions
-            Component.onCompleted: view.modelData.start()
         }
     }
 

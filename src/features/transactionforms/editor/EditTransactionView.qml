@@ -7,7 +7,8 @@ import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 
 // The transaction editor: the regular form, the transfer form or the investment sheet, as the
-// form decides, over the footer. Deleting and converting ask first.
+// form decides, over the footer; the panel's own header titles it, and its More options menu
+// sits at the first card's top trailing corner. Deleting and converting ask first.
 FocusScope {
     id: root
 
@@ -23,44 +24,26 @@ FocusScope {
     objectName: "editTransactionView"
     activeFocusOnTab: false
 
-    PremiumFormHeader {
-        id: header
+    QtObject {
+        id: _private
 
-        width: parent.width
-        visible: !root.form.isSplitOpen && !root.form.recurringSheet && !root.form.isTagPickerOpen
-        title: root.form.formKind === "investment" ? qsTr("Investment Activity") : qsTr("Edit Transaction")
-        isDisabled: root.form.isSaving || root.form.isDeleting
-        onClose: {
-            root.endTextEditing();
-            root.form.cancel();
+        // Every section but the category card, and the footer, while the category list is open.
+        property real sectionOpacity: root.form.dimsOtherSections ? TransactionFormMetrics.dimmedOpacity : 1
+
+        Behavior on sectionOpacity {
+            NumberAnimation {
+                duration: TransactionFormMetrics.dimDuration
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Kit.easeOut
+            }
         }
+    }
 
-        WebMenu {
-            id: moreOptions
+    Connections {
+        target: root.form
 
-            objectName: "editTransactionMoreOptions"
-            visible: root.form.canDelete && root.form.formKind !== "investment"
-            Accessible.name: qsTr("More options")
-            content: Component {
-                Column {
-                    MenuItemRow {
-                        objectName: "editTransactionDeleteItem"
-                        text: qsTr("Delete Transaction")
-                        icon: "trash-2"
-                        isDestructive: true
-                        onAction: root.form.requestDelete()
-                    }
-                }
-            }
-
-            // The button takes the press itself, so it opens the menu.
-            PanelIconButton {
-                objectName: "editTransactionMoreOptionsButton"
-                symbol: "ellipsis"
-                label: qsTr("More options")
-                showsTooltip: !moreOptions.isOpen
-                onClicked: moreOptions.toggle()
-            }
+        function onRevealCard(cardId: string): void {
+            cardScroller.scrollToCard(cardId);
         }
     }
 
@@ -68,8 +51,7 @@ FocusScope {
         id: scroller
 
         objectName: "editTransactionScroller"
-        visible: !root.form.isSplitOpen && !root.form.recurringSheet && !root.form.isTagPickerOpen
-        anchors.top: header.bottom
+        anchors.top: parent.top
         anchors.bottom: footer.top
         width: parent.width
         contentWidth: width
@@ -100,15 +82,24 @@ FocusScope {
             }
 
             EditSummaryCard {
+                id: summaryCard
+
+                objectName: "txn-card-summary"
                 width: parent.width
                 visible: root.form.formKind === "regular"
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
                 form: root.form
             }
 
             Column {
+                id: typeSection
+
                 width: parent.width
                 spacing: 6
                 visible: root.form.formKind !== "investment"
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
 
                 PremiumSectionLabel { text: qsTr("Type") }
 
@@ -135,6 +126,7 @@ FocusScope {
             }
 
             EditCategoryCard {
+                objectName: "txn-card-category"
                 width: parent.width
                 visible: root.form.formKind === "regular"
                 form: root.form
@@ -143,6 +135,8 @@ FocusScope {
             EditQuickActions {
                 width: parent.width
                 visible: root.form.formKind === "regular"
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
                 form: root.form
             }
 
@@ -155,6 +149,8 @@ FocusScope {
             // The household's question about this transaction; its panels cover the editor.
             TransactionQuestionSection {
                 width: parent.width
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
                 questions: root.questions
                 transaction: root.form.transactionRecord
                 panelHost: root
@@ -164,6 +160,8 @@ FocusScope {
                 objectName: "txn-card-note"
                 width: parent.width
                 visible: root.form.formKind !== "investment"
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
                 isExpanded: root.form.isDetailsExpanded
                 note: root.form.note
                 chips: root.form.tagChips
@@ -171,15 +169,71 @@ FocusScope {
                 onToggleRequested: root.form.toggleDetails()
                 onNoteEdited: (text) => root.form.setNote(text)
                 onNoteSubmitted: root.endTextEditing()
+                onNoteFocused: root.form.fieldFocused("note")
                 onTagPickerRequested: {
                     root.endTextEditing();
                     root.form.openTagPicker();
                 }
             }
+
+            // An investment's one action, under its question card.
+            WebButton {
+                objectName: "editTransactionCountInBudget"
+                visible: root.form.formKind === "investment"
+                title: root.form.investmentButtonTitle
+                icon: "circle-plus"
+                isBusy: root.form.isCountingInBudget
+                isDisabled: root.form.isCountingInBudget
+                onAction: root.form.countInBudget()
+            }
+        }
+
+        // At the top trailing corner of the form's first card, level with its first label.
+        PremiumSectionLabel {
+            id: labelProbe
+
+            visible: false
+            text: " "
+        }
+
+        WebMenu {
+            id: moreOptions
+
+            readonly property Item firstCard: root.form.formKind === "regular" ? summaryCard : typeSection
+
+            objectName: "editTransactionMoreOptions"
+            x: sections.x + sections.width - width
+            y: sections.y + moreOptions.firstCard.y + (labelProbe.implicitHeight - height) / 2
+            visible: root.form.canDelete && root.form.formKind !== "investment"
+            enabled: !root.form.isSaving && !root.form.isDeleting && !root.form.dimsOtherSections
+            opacity: _private.sectionOpacity
+            Accessible.name: qsTr("More options")
+            content: Component {
+                Column {
+                    MenuItemRow {
+                        objectName: "editTransactionDeleteItem"
+                        text: qsTr("Delete Transaction")
+                        icon: "trash-2"
+                        isDestructive: true
+                        onAction: root.form.requestDelete()
+                    }
+                }
+            }
+
+            // The button takes the press itself, so it opens the menu.
+            PanelIconButton {
+                objectName: "editTransactionMoreOptionsButton"
+                symbol: "ellipsis"
+                label: qsTr("More options")
+                showsTooltip: !moreOptions.isOpen
+                onClicked: moreOptions.toggle()
+            }
         }
     }
 
     FieldCardScroller {
+        id: cardScroller
+
         flickable: scroller
     }
 
@@ -188,7 +242,8 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !root.form.isSplitOpen && !root.form.recurringSheet && !root.form.isTagPickerOpen
+        opacity: _private.sectionOpacity
+        enabled: !root.form.dimsOtherSections
         showsPrimary: root.form.formKind !== "investment"
         primaryTitle: root.form.footerTitle
         cancelTitle: qsTr("Cancel")
@@ -202,43 +257,6 @@ FocusScope {
         onCancel: {
             root.endTextEditing();
             root.form.cancel();
-        }
-    }
-
-    EditSplitSheet {
-        anchors.fill: parent
-        visible: root.form.isSplitOpen
-        form: root.form
-    }
-
-    // The tag picker over the form; its choice is the form's tags.
-    Repeater {
-        model: root.form.isTagPickerOpen ? [root.form.tagPicker] : []
-
-        TransactionTagPickerSheet {
-            id: tagSheet
-
-            required property TagPickerModel modelData
-
-            objectName: "editTransactionTagSheet"
-            width: root.width
-            height: root.height
-            picker: tagSheet.modelData
-            onDismiss: root.form.closeTagPicker()
-        }
-    }
-
-    Repeater {
-        model: root.form.recurringSheet ? [root.form.recurringSheet] : []
-
-        EditRecurringSheet {
-            id: recurring
-
-            required property RecurringLinkSheet modelData
-
-            width: root.width
-            height: root.height
-            sheet: recurring.modelData
         }
     }
 

@@ -100,7 +100,9 @@ Column {
                 id: candidate
 
                 required property int index
+                // Fewer candidates drop rows after this one has read its own again.
                 readonly property var modelData: section.form.candidateRows[candidate.index]
+                                                 ?? ({ key: "", title: "", subtitle: "", isSelected: false })
 
                 objectName: "editTransferCandidate_" + candidate.modelData.key
                 width: section.width

@@ -10,6 +10,8 @@ Rectangle {
     id: sheet
 
     required property TagPickerModel picker
+    // Off where the sheet sits under a header of its own host, which then offers the closing.
+    property bool showsTitleRow: true
 
     signal dismiss()
 
@@ -26,6 +28,7 @@ Rectangle {
         Item {
             width: parent.width
             height: Math.max(title.implicitHeight, done.implicitHeight)
+            visible: sheet.showsTitleRow
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter

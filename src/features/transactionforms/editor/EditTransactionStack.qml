@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Household.Questions
+import Fenlark.TransactionForms
+
+// The editor's navigation stack: the form at its root and, over it, the screen the form has open
+// (`openSheet`), pushed when it opens and popped when it closes.
+PanelNavigationStack {
+    id: stack
+
+    required property EditTransactionForm form
+    // The household's questions, for the form's question card; none where the feature is absent.
+    property TransactionQuestions questions: null
+    readonly property string shownSheet: stack.form.openSheet
+    // The recurring sheet last pushed; kept after it closes, as its screen draws it while leaving.
+    property RecurringLinkSheet pushedSheet: null
+
+    // The stack follows the form: at most one screen over the root, the one the form has open.
+    function follow(): void {
+        if (stack.depth > 1 && stack.currentItem.objectName !== stack.screenName(stack.shownSheet))
+            stack.pop(null);
+        if (stack.shownSheet === "split" && stack.depth === 1)
+            stack.push(splitScreen);
+        else if (stack.shownSheet === "tags" && stack.depth === 1)
+            stack.push(tagsScreen);
+        else if (stack.shownSheet === "recurring" && stack.depth === 1) {
+            stack.pushedSheet = stack.form.recurringSheet;
+            stack.push(recurringScreen);
+        }
+    }
+
+    function screenName(sheet: string): string {
+        return sheet === "split" ? "editTransactionSplitSheet"
+             : sheet === "tags" ? "editTransactionTagSheet"
+             : sheet === "recurring" ? "editTransactionRecurringSheet" : "";
+    }
+
+    objectName: "editTransactionStack"
+    focus: true
+    initialItem: formScreen
+    onShownSheetChanged: stack.follow()
+    Component.onCompleted: {
+        stack.form.start();
+        stack.follow();
+    }
+
+    Component {
+        id: formScreen
+
+        EditTransactionView {
+            form: stack.form
+            questions: stack.questions
+            focus: true
+        }
+    }
+
+    Component {
+        id: splitScreen
+
+        EditSplitSheet {
+            form: stack.form
+        }
+    }
+
+    Component {
+        id: tagsScreen
+
+        EditTagsSheet {
+            form: stack.form
+        }
+    }
+
+    Component {
+        id: recurringScreen
+
+        EditRecurringSheet {
+            sheet: stack.pushedSheet
+        }
+    }
+}

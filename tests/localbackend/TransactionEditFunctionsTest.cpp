@@ -274,8 +274,9 @@ TEST_F(TransactionEditFunctionsTest, RecurringLinksAndNewTrackersFollowTheRow)
             EXPECT_EQ(one.value(s("cadenceLabel")).toString(), s("Monthly"));
             EXPECT_EQ(one.value(s("expectedAmount")).toDouble(), 15.49);
         }
-        if (one.value(s("displayName")).toString() == s("SafeDrive Insurance"))
+        if (one.value(s("displayName")).toString() == s("SafeDrive Insurance")) {
             EXPECT_EQ(one.value(s("cadenceLabel")).toString(), s("Yearly"));
+        }
     }
     ASSERT_FALSE(streamly.isEmpty());
     const FunctionResult linked = mutate("recurring:linkTransactionToSeries", {{s("transactionId"), dinner}, {s("seriesId"), streamly}});
@@ -339,8 +340,9 @@ TEST_F(TransactionEditFunctionsTest, EditsAreCheckedBeforeAnythingIsWritten)
     for (const auto &r : refusals) {
         const FunctionResult result = mutate("transactions:updateTransaction", r.args);
         EXPECT_FALSE(result) << r.what;
-        if (*r.code)
+        if (*r.code) {
             EXPECT_EQ(code(result), s(r.code)) << r.what;
+        }
         EXPECT_TRUE(message(result).contains(s(r.message))) << r.what << ": " << message(result).toStdString();
     }
     EXPECT_EQ(row(id), dinner) << "nothing refused was written";

@@ -148,8 +148,9 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
                 }
                 ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
                 // The cards of the mode the form opened in have faded in.
-                if (QQuickItem *segments = w.find(QStringLiteral("addTransactionType")))
+                if (QQuickItem *segments = w.find(QStringLiteral("addTransactionType"))) {
                     EXPECT_TRUE(QTest::qWaitFor([segments] { return segments->opacity() == 1.0; })) << c.name;
+                }
                 w.settle();
                 EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;
                 EXPECT_FALSE(w.find(QString::fromLatin1(c.hides))) << c.name;

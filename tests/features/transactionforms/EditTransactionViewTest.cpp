@@ -67,7 +67,7 @@ records::BudgetTransaction regular()
 {
     records::BudgetTransaction t = transaction("Expense", -42.5);
     t.accountId = "chk";
-    t.account.name = "Everyday Checking";
+    t.account.edit().name = "Everyday Checking";
     t.note = records::Text("Weekly shop");
     return t;
 }
@@ -84,7 +84,7 @@ records::BudgetTransaction investment()
 {
     records::BudgetTransaction t = transaction("Investment", -500);
     t.accountId = "brk";
-    t.account.name = "Brokerage";
+    t.account.edit().name = "Brokerage";
     t.description = "Buy VTI";
     return t;
 }

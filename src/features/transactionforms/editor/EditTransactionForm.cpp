@@ -136,7 +136,7 @@ const records::BudgetCategory *findCategory(backend::FenlarkBackend *backend, co
             if (category.id.view() == state.selectedCategoryId)
                 return &category;
     }
-    return state.transaction.category.id.view() == state.selectedCategoryId ? &state.transaction.category : nullptr;
+    return state.transaction.category->id.view() == state.selectedCategoryId ? &state.transaction.category.get() : nullptr;
 }
 
 } // namespace
@@ -181,8 +181,8 @@ QString EditTransactionForm::date() const { return m_model->state().transactionD
 QString EditTransactionForm::accountName() const
 {
     const auto &transaction = m_model->state().transaction;
-    if (!transaction.account.name.view().empty())
-        return qs(transaction.account.name.view());
+    if (!transaction.account->name.view().empty())
+        return qs(transaction.account->name.view());
     return qs(editor::counterpartAccountName(transaction.accountId.str(), m_backend ? m_backend->accounts() : noAccounts()));
 }
 
@@ -196,8 +196,8 @@ QStringList EditTransactionForm::tagNames() const
     for (const auto &id : state.selectedTagIds) {
         QString name;
         for (const auto &tag : state.transaction.tags)
-            if (tag.id.view() == id)
-                name = qs(tag.name.view());
+            if (tag->id.view() == id)
+                name = qs(tag->name.view());
         if (name.isEmpty() && known)
             for (const auto &tag : *known)
                 if (tag.id.view() == id)

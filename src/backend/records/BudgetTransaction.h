@@ -33,9 +33,9 @@ struct BudgetTransaction
     std::optional<bool> isTransfer;
     bool isCategorySplit = false;
     std::optional<bool> isPending;
+    std::optional<SharedText> linkedTransactionId;
     std::vector<Shared<BudgetTag>> tags;
     std::vector<TransactionCategoryLine> categoryLines;
-    std::optional<SharedText> linkedTransactionId;
     SharedText accountId;
     Shared<TransactionAccount> account;
     SharedText month; // "yyyy-MM"

@@ -92,6 +92,30 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
         || type == kLoanPayment;
 }
 
+// Letters and digits each have a bit of their own; every other byte shares one of the rest.
+constexpr bool hasOwnCharBit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+constexpr unsigned charBit(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return unsigned(c - 'a');
+    if (c >= '0' && c <= '9')
+        return 26 + unsigned(c - '0');
+    return 36 + unsigned(static_cast<unsigned char>(c)) % 28;
+}
+
+// The characters a text holds, as bits.
+std::uint64_t charMask(std::string_view text)
+{
+    std::uint64_t mask = 0;
+    for (const char c : text)
+        mask |= std::uint64_t(1) << charBit(c);
+    return mask;
+}
+
 std::string_view monthKeyOf(std::string_view date)
 {
     return date.substr(0, std::min<std::size_t>(7, date.size()));
@@ -285,9 +309,12 @@ void TransactionsFeedBuilder::prepareSearch() const
         return;
     m_haystackEnds.reserve(history.size());
     m_haystackText.reserve(m_haystackText.size() + (history.size() - m_haystackEnds.size()) * 64);
+    m_haystackChars.reserve(history.size());
     for (std::size_t i = m_haystackEnds.size(); i < history.size(); ++i) {
+        const std::size_t start = m_haystackText.size();
         appendSearchHaystack(m_haystackText, history[i]);
         m_haystackEnds.push_back(std::uint32_t(m_haystackText.size()));
+        m_haystackChars.push_back(charMask(std::string_view(m_haystackText).substr(start)));
         m_haystackText.push_back('\0'); // no search text holds one, so no hit spans two rows
     }
 }
@@ -302,7 +329,14 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
     if (!grewOnly || m_facts.size() < input.history.size())
         m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
+    // A pass over many records: the ones a few rows ahead are fetched while this one is read.
+    constexpr std::size_t ahead = 4;
     for (std::size_t i = m_facts.size(); i < input.history.size(); ++i) {
+        if (i + ahead < input.history.size()) {
+            const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
+            for (std::size_t line = 0; line < 192 && line < sizeof(BudgetTransaction); line += 64)
+                __builtin_prefetch(next + line);
+        }
         m_facts.push_back(factsOf(input.history[i], true));
         m_historyTypes |= 1u << m_facts.back().type;
     }
@@ -350,6 +384,8 @@ bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
     if (m_haystackEnds.size() > firstEdited) {
         m_haystackText.resize(firstEdited == 0 ? 0 : m_haystackEnds[firstEdited - 1] + 1);
         m_haystackEnds.resize(firstEdited);
+        m_haystackChars.resize(firstEdited);
+        m_lastTextSearch.clear();
     }
     return true;
 }
@@ -403,6 +439,8 @@ void TransactionsFeedBuilder::keepHistoryCaches(const TransactionsFeedInput &inp
     if (!grewOnly) {
         m_haystackText.clear();
         m_haystackEnds.clear();
+        m_haystackChars.clear();
+        m_lastTextSearch.clear();
         m_historyIndex.clear();
         m_historyIndexed = 0;
     }
@@ -557,7 +595,8 @@ void TransactionsFeedBuilder::rebuild()
         const auto matchesSearch = [&] {
             if (textHit || query.matchesAmount(facts.amount))
                 return true;
-            if (facts.hasSplitLines ? query.matchesNames(record()) : categoryHits[facts.category])
+            if (facts.hasSplitLines ? query.mayMatchNames(fromSearch || facts.tagCount > 0) && query.matchesNames(record())
+                                    : categoryHits[facts.category])
                 return true;
             if (!fromSearch) {
                 for (std::uint32_t k = 0; k < facts.tagCount; ++k)
@@ -575,23 +614,33 @@ void TransactionsFeedBuilder::rebuild()
             return;
         into.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
     };
-    // The search text is looked for in all rows' texts at once; a row holds a hit when one
-    // starts within its part of the buffer.
+    // The search text is looked for in each row's part of the buffer of lower-cased texts.
     std::vector<bool> textHits;
     if (searching && !input.history.empty()) {
         prepareSearch();
         textHits.assign(input.history.size(), false);
+        // A row can hold the text only when it holds each of its characters; a one-character
+        // text of a letter or digit is decided by that alone.
         const std::string_view all(m_haystackText);
-        std::size_t row = 0;
-        for (std::size_t at = all.find(input.query.search); at != std::string_view::npos;) {
-            while (row < m_haystackEnds.size() && m_haystackEnds[row] < at + 1)
-                ++row;
-            if (row >= textHits.size())
-                break;
-            textHits[row] = true;
-            // One hit decides the row: go on from its end.
-            at = all.find(input.query.search, m_haystackEnds[row]);
+        const std::string_view search = input.query.search;
+        const std::uint64_t wanted = charMask(search);
+        const bool decidedByMask = search.size() == 1 && hasOwnCharBit(search[0]);
+        // Typing on narrows the last search: a row without the shorter text cannot hold the longer.
+        const bool narrows = !m_lastTextSearch.empty() && search.starts_with(m_lastTextSearch);
+        for (std::size_t i = 0; i < m_haystackEnds.size() && i < textHits.size(); ++i) {
+            if (narrows && i < m_lastTextHits.size() && !m_lastTextHits[i])
+                continue;
+            if ((m_haystackChars[i] & wanted) != wanted)
+                continue;
+            if (decidedByMask) {
+                textHits[i] = true;
+                continue;
+            }
+            const std::size_t start = i == 0 ? 0 : m_haystackEnds[i - 1] + 1;
+            textHits[i] = memmem(all.data() + start, m_haystackEnds[i] - start, search.data(), search.size()) != nullptr;
         }
+        m_lastTextSearch.assign(search);
+        m_lastTextHits = textHits;
     }
     // The history is visited in feed order, so the rows it keeps need no sort; search results
     // are sorted apart and merged in after history rows of the same place, as a stable sort of

@@ -150,6 +150,11 @@ private:
     // while the history only grows.
     mutable std::string m_haystackText;
     mutable std::vector<std::uint32_t> m_haystackEnds;
+    // The characters in each row's part, as bits: most rows are ruled out without reading it.
+    mutable std::vector<std::uint64_t> m_haystackChars;
+    // The last search text and the history rows whose texts held it, while those texts stand.
+    std::string m_lastTextSearch;
+    std::vector<bool> m_lastTextHits;
     // Where each history id sits, made when search results need it.
     std::unordered_map<std::string, std::uint32_t> m_historyIndex;
     std::size_t m_historyIndexed = 0;

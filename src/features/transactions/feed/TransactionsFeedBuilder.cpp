@@ -250,20 +250,29 @@ void TransactionsFeedBuilder::takeHistoryOrder()
     // Most histories arrive in feed order, or with each day's rows oldest first: runs in
     // strictly the opposite order are turned round (with no equal neighbours in them, that
     // keeps the order stable), and one look at neighbours tells whether that is all it takes.
+    // Within a turned run the order holds by its making; between runs, the first row of each
+    // must not belong before the last of the one before it.
     m_historyOrder.resize(count);
     bool reversed = false;
+    bool sorted = true;
+    std::uint32_t previousStart = 0;
     for (std::uint32_t start = 0; start < count;) {
+        OrderKey first = historyKey(start); // in feed order, the run's last row
         std::uint32_t end = start + 1;
-        while (end < count && before(historyKey(end), historyKey(end - 1)))
-            ++end;
+        for (; end < count; ++end) {
+            const OrderKey key = historyKey(end);
+            if (!before(key, first))
+                break;
+            first = key;
+        }
+        if (start > 0 && sorted)
+            sorted = !before(first, historyKey(previousStart));
         reversed = reversed || end - start > 1;
         for (std::uint32_t k = start; k < end; ++k)
             m_historyOrder[k] = end - 1 - (k - start);
+        previousStart = start;
         start = end;
     }
-    bool sorted = true;
-    for (std::uint32_t k = 1; k < count && sorted; ++k)
-        sorted = !before(historyKey(m_historyOrder[k]), historyKey(m_historyOrder[k - 1]));
     if (sorted) {
         m_orderState = reversed ? OrderState::Permuted : OrderState::InOrder;
         if (!reversed)
@@ -582,6 +591,7 @@ void TransactionsFeedBuilder::rebuild()
             tagHits.push_back(query.tagNameMatches(name));
     }
     const bool checksIds = !exact.empty() || !searchIds.empty();
+    const bool readsRecord = query.readsRecord();
     const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
                               const RowFacts &facts, bool textHit) {
         if (typed && facts.type != wanted)
@@ -589,7 +599,7 @@ void TransactionsFeedBuilder::rebuild()
         if (transfersOnly && !facts.isTransfer)
             return;
         const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
-        if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
+        if (readsRecord && !query.matchesFilters(record(), meta, true))
             return;
         // Any one stage that matches keeps the row; the cheap ones are asked first.
         const auto matchesSearch = [&] {
@@ -699,7 +709,8 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
     std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
         const FeedRow &row = feed.rows[position];
-        const RowFacts facts = factsOf(row);
+        RowFacts resultFacts;
+        const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
         const bool newMonth = feed.months.empty() || (facts.dateHigh & kMonthMask) != monthHigh;
         const bool newDay = newMonth || facts.dateHigh != dayHigh || facts.dateLow != dayLow
                          || (facts.hasLongDate && feed.days.back().id != transaction(row).date.view());

@@ -107,6 +107,23 @@ constexpr unsigned charBit(char c)
     return 36 + unsigned(static_cast<unsigned char>(c)) % 28;
 }
 
+// Whether `text` holds `part` (not empty). The texts are a row's few words, where a plain loop
+// beats a library search's setting up.
+bool holds(std::string_view text, std::string_view part)
+{
+    if (part.size() > text.size())
+        return false;
+    if (part.size() == 1)
+        return text.find(part[0]) != std::string_view::npos;
+    const char first = part[0];
+    const char second = part[1];
+    const std::size_t rest = part.size() - 2;
+    for (std::size_t i = 0, last = text.size() - part.size(); i <= last; ++i)
+        if (text[i] == first && text[i + 1] == second && (rest == 0 || std::memcmp(text.data() + i + 2, part.data() + 2, rest) == 0))
+            return true;
+    return false;
+}
+
 // The characters a text holds, as bits.
 std::uint64_t charMask(std::string_view text)
 {
@@ -592,6 +609,7 @@ void TransactionsFeedBuilder::rebuild()
     }
     const bool checksIds = !exact.empty() || !searchIds.empty();
     const bool readsRecord = query.readsRecord();
+    const bool anyCategoryHit = std::any_of(categoryHits.begin(), categoryHits.end(), [](bool hit) { return hit; });
     const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
                               const RowFacts &facts, bool textHit) {
         if (typed && facts.type != wanted)
@@ -605,9 +623,20 @@ void TransactionsFeedBuilder::rebuild()
         const auto matchesSearch = [&] {
             if (textHit || query.matchesAmount(facts.amount))
                 return true;
-            if (facts.hasSplitLines ? query.mayMatchNames(fromSearch || facts.tagCount > 0) && query.matchesNames(record())
-                                    : categoryHits[facts.category])
-                return true;
+            if (!facts.hasSplitLines) {
+                if (categoryHits[facts.category])
+                    return true;
+            } else if (fromSearch) {
+                if (query.mayMatchNames(true) && query.matchesNames(record()))
+                    return true;
+            } else if (anyCategoryHit) {
+                // A split row is named by its lines' categories (its tags follow below).
+                for (const auto &line : record().categoryLines) {
+                    const std::uint32_t key = categoryKey(line.categoryId.view());
+                    if (key < categoryHits.size() && categoryHits[key])
+                        return true;
+                }
+            }
             if (!fromSearch) {
                 for (std::uint32_t k = 0; k < facts.tagCount; ++k)
                     if (tagHits[m_rowTagNames[facts.firstTag + k]])
@@ -647,7 +676,7 @@ void TransactionsFeedBuilder::rebuild()
                 continue;
             }
             const std::size_t start = i == 0 ? 0 : m_haystackEnds[i - 1] + 1;
-            textHits[i] = memmem(all.data() + start, m_haystackEnds[i] - start, search.data(), search.size()) != nullptr;
+            textHits[i] = holds(all.substr(start, m_haystackEnds[i] - start), search);
         }
         m_lastTextSearch.assign(search);
         m_lastTextHits = textHits;
@@ -655,13 +684,27 @@ void TransactionsFeedBuilder::rebuild()
     // The history is visited in feed order, so the rows it keeps need no sort; search results
     // are sorted apart and merged in after history rows of the same place, as a stable sort of
     // both would put them.
+    // When no name or amount can match and nothing else filters, a history row shows exactly
+    // when its texts hold the search: the others need no look.
+    const bool onlyTextHits = searching && !checksIds && !readsRecord && !typed && !transfersOnly
+                           && !anyCategoryHit
+                           && std::none_of(tagHits.begin(), tagHits.end(), [](bool hit) { return hit; })
+                           && !TransactionsQuery::parseAmountSearch(input.query.search);
+    const auto visit = [&](std::uint32_t i) {
+        if (onlyTextHits) {
+            if (textHits[i])
+                kept.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
+            return;
+        }
+        consider(kept, nullptr, i, false, m_facts[i], searching && textHits[i]);
+    };
     takeHistoryOrder();
     if (m_orderState == OrderState::InOrder)
         for (std::uint32_t i = 0; i < m_facts.size(); ++i)
-            consider(kept, nullptr, i, false, m_facts[i], searching && textHits[i]);
+            visit(i);
     else
         for (const std::uint32_t i : m_historyOrder)
-            consider(kept, nullptr, i, false, m_facts[i], searching && textHits[i]);
+            visit(i);
     if (searching)
         for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
             if (!m_historyIndex.contains(input.searchResults[i].id.str())) {

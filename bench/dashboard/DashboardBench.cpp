@@ -54,7 +54,7 @@ struct Year
             txn.category = categories[std::size_t(4 + t % 36)];
             if (t % 11 == 0) {
                 txn.isCategorySplit = true;
-                txn.categoryLines = {{txn.category.id, txn.amount / 2}, {categories[std::size_t(4 + (t + 5) % 36)].id, txn.amount / 2}};
+                txn.categoryLines = {{txn.category->id, txn.amount / 2}, {categories[std::size_t(4 + (t + 5) % 36)].id, txn.amount / 2}};
             }
             transactions.push_back(std::move(txn));
         }
@@ -82,8 +82,8 @@ void BM_DashboardDerivedFigures(benchmark::State &state)
         // The month's spending per category, as the summary carries it.
         std::unordered_map<std::string, double> spent;
         for (const auto &t : year.transactions)
-            if (t.date.compare(0, 7, "2025-03") == 0)
-                spent[t.category.id] += t.amount;
+            if (t.date.view().compare(0, 7, "2025-03") == 0)
+                spent[t.category->id] += t.amount;
         DashboardSummary summary;
         for (const auto &c : year.categories)
             if (const auto it = spent.find(c.id); it != spent.end())

@@ -6,6 +6,8 @@
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/RecordFields.h"
 #include "backend/records/RecordType.h"
+#include "backend/records/Shared.h"
+#include "backend/records/SharedText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +29,7 @@ public:
     template<class T>
     void fill(T &value, std::string_view key)
     {
-        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, records::Text>) {
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, records::Text> || std::is_same_v<T, records::SharedText>) {
             value = text(key);
         } else if constexpr (std::is_same_v<T, double>) {
             value = std::uniform_int_distribution<int>(-250000, 250000)(m_random) / 100.0;
@@ -37,6 +39,8 @@ public:
             value = (m_random() & 1) != 0;
         } else if constexpr (records::isStdOptional<T>) {
             fill(value.emplace(), key);
+        } else if constexpr (requires { value.edit(); value.sharesWith(value); }) {
+            fill(value.edit(), key);
         } else if constexpr (requires { typename T::value_type; value.push_back(typename T::value_type{}); }) {
             value.resize(3);
             for (auto &item : value)

@@ -1,13 +1,19 @@
 // The transactions feed over 100,000 loaded rows, on one core: a full build, a regroup (the
-// type scope changed), a search keystroke (local matching, p95 over 20 prefixes), and the
-// memory of the rows against their JSON.
+// type scope changed), a search keystroke (local matching, p95 over 20 prefixes), a save's
+// local patch of one row with the feed update that shows it, and the memory of the rows against
+// their JSON.
 #include "BenchDocuments.h"
 
+#include "backend/facade/LedgerEdits.h"
+#include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordCodec.h"
 #include "backend/records/TransactionPage.h"
+#include "features/transactions/feed/HistoryChangeTracker.h"
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/TransactionsFeedModel.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <simdjson.h>
 
 #include <algorithm>
@@ -20,9 +26,17 @@ namespace {
 
 constexpr int kRows = 100000;
 
+// What the allocator hands out, small blocks and mapped ones alike, with its own overhead.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 struct Ledger
 {
     std::size_t jsonBytes = 0;
+    std::size_t rowBytes = 0; // the decoded rows: their list, texts, lists and shared values
     std::vector<records::BudgetTransaction> history;
     std::vector<records::BudgetCategory> categories;
     std::shared_ptr<TransactionMetaMap> meta = std::make_shared<TransactionMetaMap>();
@@ -32,11 +46,15 @@ struct Ledger
         const std::string json = bench::transactionPageJson(kRows);
         jsonBytes = json.size();
         const simdjson::padded_string bytes(json);
-        auto page = records::decode<records::TransactionPage>(simdjson::padded_string_view(bytes));
-        history = std::move(page.value().page);
+        const std::size_t before = heapInUse();
+        {
+            auto page = records::decode<records::TransactionPage>(simdjson::padded_string_view(bytes));
+            history = std::move(page.value().page);
+        }
+        rowBytes = heapInUse() - before;
         for (const auto &row : history) {
-            if (std::none_of(categories.begin(), categories.end(), [&](const auto &c) { return c.id == row.category.id; }))
-                categories.push_back(row.category);
+            if (std::none_of(categories.begin(), categories.end(), [&](const auto &c) { return c.id == row.category->id; }))
+                categories.push_back(*row.category);
         }
         // The filter store's meta reaches at most 5,000 rows.
         for (std::size_t i = 0; i < 5000; ++i) {
@@ -64,24 +82,6 @@ const Ledger &ledger()
 {
     static const Ledger instance;
     return instance;
-}
-
-std::size_t textHeap(const records::Text &text)
-{
-    return text.size() > records::Text::inlineCapacity ? text.size() + 1 : 0;
-}
-
-std::size_t heapOf(const records::BudgetTransaction &t)
-{
-    std::size_t bytes = textHeap(t.id) + textHeap(t.accountId) + textHeap(t.type) + textHeap(t.description) + textHeap(t.date)
-                      + textHeap(t.month) + textHeap(t.account.name) + textHeap(t.account.issuer) + textHeap(t.category.name);
-    for (const auto *text : {&t.displayName, &t.displayNameOverride, &t.note, &t.transferAccountId, &t.linkedTransactionId,
-                             &t.recurringSeriesId, &t.category.color, &t.category.icon, &t.category.categoryGroupId})
-        bytes += *text ? textHeap(**text) : 0;
-    bytes += t.tags.capacity() * sizeof(records::BudgetTag) + t.categoryLines.capacity() * sizeof(records::TransactionCategoryLine);
-    for (const auto &tag : t.tags)
-        bytes += textHeap(tag.name);
-    return bytes;
 }
 
 void BM_FeedBuild(benchmark::State &state)
@@ -141,29 +141,60 @@ void BM_SearchKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Bytes held per loaded row (the record and its heap texts and lists) and per row of the feed,
-// against the row's JSON.
+// A save changes one row in the middle of the loaded history: the local patch the facade makes
+// and the feed update that shows it (builder and list model) must fit one frame.
+void BM_PatchOneRow(benchmark::State &state)
+{
+    backend::TransactionHistoryModel history;
+    history.setTransactionHistory(ledger().history);
+    HistoryChangeTracker tracker(history.rowsModel());
+    TransactionsFeedBuilder builder;
+    TransactionsFeedModel model(&builder);
+    const auto input = [&] {
+        auto in = ledger().input();
+        in.history = history.transactionHistory();
+        in.historyRevision = tracker.revision();
+        in.historyRewriteRevision = tracker.rewriteRevision();
+        in.historyEdits = tracker.edits();
+        return in;
+    };
+    model.apply(builder.refresh(input()));
+    const std::size_t target = kRows / 2;
+    backend::TransactionPatch patch;
+    patch.transactionId = history.transactionHistory()[target].id.str();
+    double amount = 0;
+    for (auto _ : state) {
+        amount += 1;
+        patch.amount = amount;
+        // As the facade patches an accepted edit: every row is tried, the one it names changes.
+        history.patchTransactionHistory([&](records::BudgetTransaction &row) { return backend::applyTransactionPatch(row, patch); });
+        model.apply(builder.refresh(input()));
+    }
+    if (history.transactionHistory()[target].amount != amount)
+        state.SkipWithError("the patch did not reach the row");
+}
+BENCHMARK(BM_PatchOneRow)->Unit(benchmark::kMillisecond);
+
+// Bytes the allocator holds per loaded row, as measured while the rows were decoded (the list,
+// the texts and lists of each record, the values rows share), and per row of the feed, against
+// the row's JSON.
 void BM_RowMemory(benchmark::State &state)
 {
     const Ledger &l = ledger();
-    std::size_t heap = 0;
-    for (auto _ : state) {
-        heap = 0;
-        for (const auto &row : l.history)
-            heap += heapOf(row);
-        benchmark::DoNotOptimize(heap);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(l.rowBytes);
     TransactionsFeedBuilder builder;
     builder.refresh(l.input());
     const double rows = double(l.history.size());
     const double jsonPerRow = double(l.jsonBytes) / rows;
-    const double recordPerRow = double(sizeof(records::BudgetTransaction)) + double(heap) / rows;
+    const double recordPerRow = double(l.rowBytes) / rows;
     const auto &feed = builder.feed();
     const double feedPerRow = double(feed.rows.capacity() * sizeof(FeedRow) + feed.days.capacity() * sizeof(FeedDay)
                                      + feed.months.capacity() * sizeof(FeedMonth))
                             / rows;
     state.counters["json_bytes_per_row"] = jsonPerRow;
     state.counters["record_bytes_per_row"] = recordPerRow;
+    state.counters["record_sizeof"] = double(sizeof(records::BudgetTransaction));
     state.counters["feed_bytes_per_row"] = feedPerRow;
     state.counters["record_over_json"] = recordPerRow / jsonPerRow;
     state.counters["feed_over_json"] = feedPerRow / jsonPerRow;

@@ -3,6 +3,7 @@
 #include "backend/facade/AppDataSets.h"
 #include "backend/facade/AuthSessionSource.h"
 #include "backend/facade/BackendClient.h"
+#include "backend/facade/RowPatch.h"
 #include "backend/records/BackendConnectionState.h"
 #include "backend/records/TransactionPage.h"
 #include "platform/reactive/Reactive.h"
@@ -302,8 +303,9 @@ private:
     AccountDetailModel &accountDetailModelFor(const std::string &accountId);
     void loadAccountFirstPage(AccountDetailModel &model);
     void loadAccountTrend(AccountDetailModel &model);
-    // Rewrites every loaded list of transactions with `change`, then saves the history snapshot.
-    void patchLoadedTransactions(const std::function<void(std::vector<records::BudgetTransaction> &)> &change);
+    // Patches every loaded list of transactions in place with `patch`, then saves the history
+    // snapshot when the history changed.
+    void patchLoadedTransactions(const RowPatchFunction<records::BudgetTransaction> &patch);
     // Runs `onSuccess` on the main thread once the call succeeded, before its caller hears.
     template<class T>
     static rx::Publisher<T, ClientError> afterSuccess(rx::Publisher<T, ClientError> call, std::function<void(const T &)> onSuccess);

@@ -44,7 +44,15 @@ FenlarkBackend::TextEdit textEdit(const std::optional<std::string> &given)
     return std::optional<std::string>(std::move(text));
 }
 
-BudgetTransaction patched(BudgetTransaction row, const FenlarkBackend::TransactionPatch &patch)
+bool isPairedOrTransfer(const BudgetTransaction &row)
+{
+    return row.type == "Transfer" || row.type == "Credit Card Payment" || row.isTransfer.value_or(false)
+        || row.transferAccountId || row.linkedTransactionId;
+}
+
+} // namespace
+
+BudgetTransaction patchedTransaction(BudgetTransaction row, const TransactionPatch &patch)
 {
     const std::string previousDescription = row.description;
     row.categorizationDecision.reset();
@@ -69,7 +77,7 @@ BudgetTransaction patched(BudgetTransaction row, const FenlarkBackend::Transacti
     if (patch.category)
         row.category = *patch.category;
     if (patch.tags)
-        row.tags = *patch.tags;
+        row.tags.assign(patch.tags->begin(), patch.tags->end());
     if (patch.categoryLines)
         row.categoryLines = *patch.categoryLines;
     else if (patch.category)
@@ -80,13 +88,18 @@ BudgetTransaction patched(BudgetTransaction row, const FenlarkBackend::Transacti
     return row;
 }
 
-bool isPairedOrTransfer(const BudgetTransaction &row)
+RowPatch applyTransactionPatch(BudgetTransaction &row, const TransactionPatch &patch)
 {
-    return row.type == "Transfer" || row.type == "Credit Card Payment" || row.isTransfer.value_or(false)
-        || row.transferAccountId || row.linkedTransactionId;
+    // Every loaded row is asked: most differ in their first character already.
+    const std::string_view id = patch.transactionId;
+    if (row.id.size() != id.size() || (!id.empty() && row.id[0] != id[0]) || row.id != id)
+        return RowPatch::Kept;
+    BudgetTransaction next = patchedTransaction(row, patch);
+    if (next == row)
+        return RowPatch::Kept;
+    row = std::move(next);
+    return RowPatch::Changed;
 }
-
-} // namespace
 
 double FenlarkBackend::signedAmount(const std::optional<std::string> &type, double amount)
 {
@@ -100,37 +113,26 @@ double FenlarkBackend::signedAmount(const std::optional<std::string> &type, doub
     return amount;
 }
 
-void FenlarkBackend::patchLoadedTransactions(const std::function<void(std::vector<BudgetTransaction> &)> &change)
+void FenlarkBackend::patchLoadedTransactions(const RowPatchFunction<BudgetTransaction> &patch)
 {
-    auto history = m_history->transactionHistory();
-    change(history);
-    m_history->setTransactionHistory(history);
-    auto recent = m_recentTransactions;
-    change(recent);
-    if (recent != m_recentTransactions) {
-        m_recentTransactions = std::move(recent);
+    const bool historyChanged = m_history->patchTransactionHistory(patch);
+    if (patchList(m_recentTransactions, patch))
         Q_EMIT recentTransactionsChanged();
-    }
-    auto results = m_history->transactionSearchResults();
-    change(results);
-    m_history->setTransactionSearchResults(std::move(results));
+    m_history->patchTransactionSearchResults(patch);
     for (auto &[id, model] : m_accountDetailModels) {
-        change(model->firstPage);
-        change(model->olderPages);
+        patchList(model->firstPage, patch);
+        patchList(model->olderPages, patch);
         auto rows = model->transactions();
-        change(rows);
-        model->setTransactions(std::move(rows));
+        if (patchList(rows, patch))
+            model->setTransactions(std::move(rows));
     }
-    writeHistorySnapshot(m_history->transactionHistory());
+    if (historyChanged)
+        writeHistorySnapshot(m_history->transactionHistory());
 }
 
 void FenlarkBackend::applyTransactionLocally(const TransactionPatch &patch)
 {
-    patchLoadedTransactions([&patch](std::vector<BudgetTransaction> &rows) {
-        for (auto &row : rows)
-            if (row.id == patch.transactionId)
-                row = patched(std::move(row), patch);
-    });
+    patchLoadedTransactions([&patch](BudgetTransaction &row) { return applyTransactionPatch(row, patch); });
 }
 
 rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransaction(TransactionEdit edit)
@@ -192,13 +194,12 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::updateTransact
 void FenlarkBackend::applySeriesLinkLocally(const std::vector<records::Text> &transactionIds, const std::string &seriesId)
 {
     const std::set<records::Text> ids(transactionIds.begin(), transactionIds.end());
-    patchLoadedTransactions([&](std::vector<BudgetTransaction> &rows) {
-        for (auto &row : rows) {
-            if (!ids.contains(row.id))
-                continue;
-            row.recurringSeriesId = seriesId;
-            row.categorizationDecision.reset();
-        }
+    patchLoadedTransactions([&](BudgetTransaction &row) {
+        if (!ids.contains(row.id) || (row.recurringSeriesId == seriesId && !row.categorizationDecision))
+            return RowPatch::Kept;
+        row.recurringSeriesId = seriesId;
+        row.categorizationDecision.reset();
+        return RowPatch::Changed;
     });
 }
 
@@ -261,17 +262,15 @@ rx::Publisher<std::string, realtime::ClientError> FenlarkBackend::deleteTransact
         [self, row, transactionId](const std::string &) {
             if (!self)
                 return;
-            const auto without = [&transactionId](std::vector<BudgetTransaction> &rows) {
-                std::erase_if(rows, [&](const BudgetTransaction &t) { return t.id == transactionId; });
+            const auto without = [&transactionId](BudgetTransaction &t) {
+                return t.id == transactionId ? RowPatch::Removed : RowPatch::Kept;
             };
             if (row && !isPairedOrTransfer(*row)) {
                 self->patchLoadedTransactions(without);
                 return;
             }
             // The other side of a pair changes too: reload instead of guessing.
-            auto results = self->m_history->transactionSearchResults();
-            without(results);
-            self->m_history->setTransactionSearchResults(std::move(results));
+            self->m_history->patchTransactionSearchResults(without);
             self->refreshTransactionHistory();
         });
 }
@@ -280,15 +279,20 @@ void FenlarkBackend::applyCategoryLocally(const std::set<std::string> &transacti
 {
     if (transactionIds.empty())
         return;
-    patchLoadedTransactions([&](std::vector<BudgetTransaction> &rows) {
-        for (auto &row : rows) {
-            if (!transactionIds.contains(row.id))
-                continue;
-            row.categorizationDecision.reset();
-            row.category = category;
-            row.categoryLines = {TransactionCategoryLine{category.id, row.amount}};
-            row.isCategorySplit = false;
-        }
+    // One shared copy of the category for every row it reaches.
+    const records::Shared<BudgetCategory> shared(category);
+    patchLoadedTransactions([&](BudgetTransaction &row) {
+        if (!transactionIds.contains(row.id))
+            return RowPatch::Kept;
+        BudgetTransaction next = row;
+        next.categorizationDecision.reset();
+        next.category = shared;
+        next.categoryLines = {TransactionCategoryLine{category.id, row.amount}};
+        next.isCategorySplit = false;
+        if (next == row)
+            return RowPatch::Kept;
+        row = std::move(next);
+        return RowPatch::Changed;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/RowPatch.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTag.h"
 #include "backend/records/TransactionCategoryLine.h"
@@ -9,6 +10,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace fenlark::records {
+struct BudgetTransaction;
+} // namespace fenlark::records
 
 namespace fenlark::backend {
 
@@ -47,5 +52,11 @@ struct TransactionPatch
     std::optional<std::string> date = {};  // "yyyy-MM-dd"
     std::optional<std::string> month = {}; // "yyyy-MM"
 };
+
+// A loaded row as the backend will hold it once it accepted `patch`.
+records::BudgetTransaction patchedTransaction(records::BudgetTransaction row, const TransactionPatch &patch);
+// The local patch of an accepted edit on one loaded row: the row it names changes, unless the
+// edit leaves it as it is.
+RowPatch applyTransactionPatch(records::BudgetTransaction &row, const TransactionPatch &patch);
 
 } // namespace fenlark::backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/facade/RowPatch.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
@@ -107,6 +109,46 @@ public:
             Q_EMIT dataChanged(index(changed[i]), index(changed[j]));
             i = j + 1;
         }
+    }
+
+    // Patches the rows in place: the rows it changed are announced with dataChanged, those it
+    // removed with their removal; nothing else is compared or copied. Whether anything changed.
+    bool patchRows(const RowPatchFunction<T> &patch)
+    {
+        std::vector<int> changed;
+        std::vector<int> removed;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const RowPatch result = patch(m_rows[i]);
+            if (result == RowPatch::Changed)
+                changed.push_back(int(i));
+            else if (result == RowPatch::Removed)
+                removed.push_back(int(i));
+        }
+        // Runs of removed rows from the end, so that the positions before them hold.
+        for (std::size_t end = removed.size(); end > 0;) {
+            std::size_t start = end - 1;
+            while (start > 0 && removed[start - 1] + 1 == removed[start])
+                --start;
+            beginRemoveRows({}, removed[start], removed[end - 1]);
+            m_rows.erase(m_rows.begin() + removed[start], m_rows.begin() + removed[end - 1] + 1);
+            endRemoveRows();
+            end = start;
+        }
+        // A changed row moved up by the removed rows before it.
+        std::size_t passed = 0;
+        for (int &row : changed) {
+            while (passed < removed.size() && removed[passed] < row)
+                ++passed;
+            row -= int(passed);
+        }
+        for (std::size_t i = 0; i < changed.size();) {
+            std::size_t j = i;
+            while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1)
+                ++j;
+            Q_EMIT dataChanged(index(changed[i]), index(changed[j]));
+            i = j + 1;
+        }
+        return !changed.empty() || !removed.empty();
     }
 
 private:

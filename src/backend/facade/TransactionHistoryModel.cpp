@@ -19,6 +19,14 @@ void TransactionHistoryModel::setTransactionHistory(std::vector<records::BudgetT
     Q_EMIT transactionHistoryChanged();
 }
 
+bool TransactionHistoryModel::patchTransactionHistory(const RowPatchFunction<records::BudgetTransaction> &patch)
+{
+    if (!m_rows.patchRows(patch))
+        return false;
+    Q_EMIT transactionHistoryChanged();
+    return true;
+}
+
 void TransactionHistoryModel::setTransactionHistoryIsLoading(bool value)
 {
     if (assignIfChanged(m_isLoading, value))
@@ -43,6 +51,12 @@ void TransactionHistoryModel::setTransactionSearchResults(std::vector<records::B
         return;
     m_searchResults.setRows(std::move(rows));
     Q_EMIT transactionSearchResultsChanged();
+}
+
+void TransactionHistoryModel::patchTransactionSearchResults(const RowPatchFunction<records::BudgetTransaction> &patch)
+{
+    if (m_searchResults.patchRows(patch))
+        Q_EMIT transactionSearchResultsChanged();
 }
 
 void TransactionHistoryModel::setTransactionSearchResultsTerm(std::string term)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/RowPatch.h"
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/TransactionSearchMatchedCategory.h"
@@ -32,6 +33,8 @@ public:
 
     const std::vector<records::BudgetTransaction> &transactionHistory() const { return m_rows.rows(); }
     void setTransactionHistory(std::vector<records::BudgetTransaction> rows);
+    // Patches the loaded rows in place; whether any changed.
+    bool patchTransactionHistory(const RowPatchFunction<records::BudgetTransaction> &patch);
     bool transactionHistoryIsLoading() const { return m_isLoading; }
     void setTransactionHistoryIsLoading(bool value);
     bool transactionHistoryCanLoadMore() const { return m_canLoadMore; }
@@ -41,6 +44,7 @@ public:
 
     const std::vector<records::BudgetTransaction> &transactionSearchResults() const { return m_searchResults.rows(); }
     void setTransactionSearchResults(std::vector<records::BudgetTransaction> rows);
+    void patchTransactionSearchResults(const RowPatchFunction<records::BudgetTransaction> &patch);
     const std::string &transactionSearchResultsTerm() const { return m_searchResultsTerm; }
     void setTransactionSearchResultsTerm(std::string term);
     const std::set<std::string> &transactionSearchExactMatchIds() const { return m_exactMatchIds; }

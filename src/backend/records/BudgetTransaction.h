@@ -3,6 +3,8 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTag.h"
 #include "backend/records/RecordFields.h"
+#include "backend/records/Shared.h"
+#include "backend/records/SharedText.h"
 #include "backend/records/TransactionAccount.h"
 #include "backend/records/TransactionCategorizationDecision.h"
 #include "backend/records/TransactionCategoryLine.h"
@@ -13,31 +15,37 @@
 
 namespace fenlark::records {
 
-// One ledger transaction as every transaction list holds it; identity `id`.
+// One ledger transaction as every transaction list holds it; identity `id`. A history holds
+// a hundred thousand of them, so what rows repeat is shared rather than copied: the account,
+// category, tags and categorisation decision are shared values, and the texts that come from
+// a small set (type, date, month, account and series ids) and the rarely given ones are shared
+// texts. Only the texts of the row itself (its id, description and title) are its own. The
+// members the feed reads of every row come first, so that a pass over a history touches few
+// cache lines of each; the JSON keys keep their own order below.
 struct BudgetTransaction
 {
     Text id;
-    std::optional<double> creationTime; // ms since 1970-01-01 UTC
-    Text accountId;
-    std::optional<TransactionCategorizationDecision> categorizationDecision;
-    Text type; // a TransactionType raw value, or whatever the backend sent
+    SharedText date; // "yyyy-MM-dd"
+    SharedText type; // a TransactionType raw value, or whatever the backend sent
     double amount = 0;
-    Text description;
-    std::optional<Text> displayNameOverride;
-    std::optional<Text> displayName;
-    std::optional<bool> isPending;
-    std::optional<Text> note;
-    Text date;  // "yyyy-MM-dd"
-    Text month; // "yyyy-MM"
-    TransactionAccount account;
-    BudgetCategory category;
-    std::vector<BudgetTag> tags;
-    std::vector<TransactionCategoryLine> categoryLines;
-    bool isCategorySplit = false;
+    std::optional<double> creationTime; // ms since 1970-01-01 UTC
+    Shared<BudgetCategory> category;
     std::optional<bool> isTransfer;
-    std::optional<Text> transferAccountId;
-    std::optional<Text> linkedTransactionId;
-    std::optional<Text> recurringSeriesId;
+    bool isCategorySplit = false;
+    std::optional<bool> isPending;
+    std::optional<SharedText> linkedTransactionId;
+    std::vector<Shared<BudgetTag>> tags;
+    std::vector<TransactionCategoryLine> categoryLines;
+    SharedText accountId;
+    Shared<TransactionAccount> account;
+    SharedText month; // "yyyy-MM"
+    Text description;
+    std::optional<Text> displayName;
+    std::optional<SharedText> displayNameOverride;
+    std::optional<SharedText> note;
+    std::optional<Shared<TransactionCategorizationDecision>> categorizationDecision;
+    std::optional<SharedText> transferAccountId;
+    std::optional<SharedText> recurringSeriesId;
 
     // The title shown everywhere: a non-blank displayName as stored, else the description.
     const Text &resolvedTitle() const;

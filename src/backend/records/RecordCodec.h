@@ -1,8 +1,11 @@
 #pragma once
 
 #include "backend/records/DecodeError.h"
+#include "backend/records/InternPool.h"
 #include "backend/records/KeyIndex.h"
 #include "backend/records/RecordFields.h"
+#include "backend/records/Shared.h"
+#include "backend/records/SharedText.h"
 #include "backend/records/Text.h"
 #include "platform/core/Expected.h"
 #include "platform/json/JsonWriter.h"
@@ -178,6 +181,40 @@ struct ValueCodec<std::vector<T>>
         for (const T &value : values)
             ValueCodec<T>::encode(writer, value);
         writer.endArray();
+    }
+};
+
+// A text many rows repeat: every row that decodes the same text holds the one copy.
+template<>
+struct ValueCodec<SharedText>
+{
+    static bool decode(simdjson::dom::element element, SharedText &out, DecodeContext &context)
+    {
+        std::string_view text;
+        if (element.get_string().get(text) != simdjson::SUCCESS)
+            return context.kindMismatch("text", element);
+        out = internedText(text);
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const SharedText &value) { writer.string(value.view()); }
+};
+
+// A value many rows repeat, decoded as strictly as any other and then shared.
+template<class T>
+struct ValueCodec<Shared<T>>
+{
+    static bool decode(simdjson::dom::element element, Shared<T> &out, DecodeContext &context)
+    {
+        T value{};
+        if (!ValueCodec<T>::decode(element, value, context))
+            return false;
+        out = internedValue(std::move(value));
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const Shared<T> &value)
+        requires Encodable<T>
+    {
+        ValueCodec<T>::encode(writer, *value);
     }
 };
 

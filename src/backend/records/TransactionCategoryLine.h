@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "backend/records/SharedText.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace fenlark::records {
 // One category split line of a transaction; `amount` carries the transaction's sign.
 struct TransactionCategoryLine
 {
-    Text categoryId;
+    SharedText categoryId;
     double amount = 0;
 
     bool operator==(const TransactionCategoryLine &) const = default;

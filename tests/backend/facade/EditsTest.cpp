@@ -14,6 +14,8 @@
 #include "backend/records/TransactionPage.h"
 #include "backend/records/RecordCodec.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 namespace fenlark::backend::testing {
@@ -125,7 +127,7 @@ TEST_F(EditsTest, AnAcceptedEditPatchesEveryLoadedCopy)
         const auto found = std::find_if(rows->begin(), rows->end(), [](const auto &r) { return r.id == "t1"; });
         ASSERT_NE(found, rows->end());
         EXPECT_EQ(found->amount, -31);
-        EXPECT_EQ(found->category.id, "cat_new");
+        EXPECT_EQ(found->category->id, "cat_new");
         EXPECT_EQ(found->categoryLines, (std::vector{TransactionCategoryLine{"cat_new", -31}}));
     }
     h.settle();
@@ -136,7 +138,7 @@ TEST_F(EditsTest, ACategoryOnlyEditLeavesOneLineOfTheNewCategory)
 {
     edit({.transactionId = "t1", .categoryId = "cat_new"});
     const auto &row = historyRow("t1");
-    EXPECT_EQ(row.category.id, "cat_new");
+    EXPECT_EQ(row.category->id, "cat_new");
     EXPECT_EQ(row.categoryLines, (std::vector{TransactionCategoryLine{"cat_new", -20}})) << "no line of the old category";
     EXPECT_FALSE(row.isCategorySplit);
 
@@ -191,6 +193,39 @@ TEST_F(EditsTest, DeletingRemovesOrdinaryRowsAndReloadsForPairedOnes)
     EXPECT_TRUE(h.facade->history().transactionHistoryIsLoading());
 }
 
+// A local patch works on the loaded history in place: the row it changes is announced alone,
+// an edit that changes nothing announces nothing, a deleted row is removed; nothing is reset.
+TEST_F(EditsTest, APatchAnnouncesOnlyTheRowsItTouches)
+{
+    QAbstractItemModel *rows = h.facade->history().rowsModel();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<std::pair<int, int>> changed;
+    int removed = 0;
+    int other = 0;
+    QObject::connect(rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &first, const QModelIndex &last) { changed.emplace_back(first.row(), last.row()); });
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &, int first, int last) { removed += last - first + 1; });
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, [&] { ++other; });
+    QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { ++other; });
+    QObject::connect(rows, &QAbstractItemModel::layoutChanged, [&] { ++other; });
+    const BudgetTransaction first = historyRow("t1");
+
+    edit({.transactionId = "t2", .amount = -9.0});
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(historyRow("t2").amount, -9);
+    EXPECT_EQ(historyRow("t1"), first);
+    edit({.transactionId = "t2", .amount = -9.0});
+    EXPECT_EQ(changed.size(), 1u) << "the same edit again changes nothing";
+
+    auto token = h.facade->deleteTransaction("t1").subscribe([](std::string) {});
+    h.call("transactions:deleteTransaction")->answer("null");
+    h.drain();
+    EXPECT_EQ(removed, 1);
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(h.facade->history().transactionHistory()[0].id, "t2");
+    EXPECT_EQ(other, 0);
+}
+
 TEST_F(EditsTest, SeriesLinksAndBulkCategoriesPatchTheRowsTheyName)
 {
     std::optional<RecurringLinkTransactionResult> reply;
@@ -204,7 +239,7 @@ TEST_F(EditsTest, SeriesLinksAndBulkCategoriesPatchTheRowsTheyName)
 
     h.facade->applyCategoryLocally({"t2"}, category("cat_new", "Dining"));
     EXPECT_EQ(historyRow("t2").categoryLines, (std::vector{TransactionCategoryLine{"cat_new", -7}}));
-    EXPECT_EQ(historyRow("t1").category.id, "cat_1");
+    EXPECT_EQ(historyRow("t1").category->id, "cat_1");
 }
 
 TEST_F(EditsTest, WriteCallsSendTheirFixedArguments)

@@ -75,6 +75,43 @@ TEST(TransactionListModel, AppliesEachNewListWithTheFewestChanges)
     EXPECT_EQ(resets.count(), 0) << "no resets, only fine-grained changes";
 }
 
+// A patch works on the rows in place: removed rows go in runs from the end, changed rows are
+// announced at their places after the removals, in runs of neighbours.
+TEST(TransactionListModel, APatchAnnouncesItsRowsAtTheirNewPlaces)
+{
+    TransactionHistoryModel history;
+    QAbstractItemModel &model = *history.rowsModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    history.setTransactionHistory(rows({"a", "b", "c", "d", "e", "f"}));
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy historyChanged(&history, &TransactionHistoryModel::transactionHistoryChanged);
+
+    const auto patch = [](BudgetTransaction &row) {
+        if (row.id == "b" || row.id == "c" || row.id == "e")
+            return RowPatch::Removed;
+        if (row.id == "a" || row.id == "d" || row.id == "f") {
+            row.amount = -1;
+            return RowPatch::Changed;
+        }
+        return RowPatch::Kept;
+    };
+    EXPECT_TRUE(history.patchTransactionHistory(patch));
+    EXPECT_EQ(idsIn(model), (std::vector<std::string>{"a", "d", "f"}));
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 4) << "the later run first";
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 4);
+    EXPECT_EQ(removed.at(1).at(1).toInt(), 1);
+    EXPECT_EQ(removed.at(1).at(2).toInt(), 2);
+    ASSERT_EQ(changed.count(), 1) << "a, d and f are neighbours now";
+    EXPECT_EQ(changed.last().at(0).value<QModelIndex>().row(), 0);
+    EXPECT_EQ(changed.last().at(1).value<QModelIndex>().row(), 2);
+    EXPECT_EQ(historyChanged.count(), 1);
+
+    EXPECT_FALSE(history.patchTransactionHistory([](BudgetTransaction &) { return RowPatch::Kept; }));
+    EXPECT_EQ(historyChanged.count(), 1) << "a patch that touches nothing says nothing";
+}
+
 TEST(TransactionListModel, OneRoleTableGivesNamesAndValues)
 {
     TransactionHistoryModel history;

@@ -99,9 +99,9 @@ TEST(RecordCodecTest, DecodesEveryFieldWhateverTheKeyOrder)
     EXPECT_EQ(t.displayName, "Corner Market");
     EXPECT_EQ(t.isPending, false);
     EXPECT_EQ(t.account, (TransactionAccount{"acc_1", "Everyday", "Checking", "First Bank", "1234"}));
-    EXPECT_EQ(t.category.icon, "🛒");
-    EXPECT_EQ(t.category.isSystem, true);
-    EXPECT_EQ(t.tags, (std::vector<BudgetTag>{{"t1", "Trip", "#FF0000"}}));
+    EXPECT_EQ(t.category->icon, "🛒");
+    EXPECT_EQ(t.category->isSystem, true);
+    EXPECT_EQ(t.tags, (std::vector<Shared<BudgetTag>>{BudgetTag{"t1", "Trip", "#FF0000"}}));
     EXPECT_EQ(t.categoryLines.size(), 2u);
     EXPECT_EQ(t.categoryLines[1], (TransactionCategoryLine{"c2", -22.5}));
     EXPECT_TRUE(t.isCategorySplit);
@@ -156,9 +156,9 @@ BudgetTransaction fullTransaction()
     t.note = "n";
     t.date = "2024-12-31";
     t.month = "2024-12";
-    t.account = {"acc_2", "Card", "Credit Card", "Issuer", "0001"};
-    t.category = {"c", "Refunds", "Income", false, false, true, "g", "p", "#123456", "↩️"};
-    t.tags = {{"t1", "A", "#000000"}, {"t2", "B", "#FFFFFF"}};
+    t.account = TransactionAccount{"acc_2", "Card", "Credit Card", "Issuer", "0001"};
+    t.category = BudgetCategory{"c", "Refunds", "Income", false, false, true, "g", "p", "#123456", "↩️"};
+    t.tags = {BudgetTag{"t1", "A", "#000000"}, BudgetTag{"t2", "B", "#FFFFFF"}};
     t.categoryLines = {{"c", 0.1}, {"d", 0.2}};
     t.isCategorySplit = true;
     t.isTransfer = false;

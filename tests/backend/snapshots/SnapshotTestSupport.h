@@ -48,12 +48,12 @@ inline records::TransactionSummary summary(double income, std::int64_t count = 1
 inline records::BudgetTransaction transaction(std::string id, std::string date, double amount = -12.5)
 {
     records::BudgetTransaction row = fenlark::testing::expenseRow(std::move(id), std::move(date), amount, "CORNER MARKET");
-    row.account.id = "acc_1";
-    row.account.name = "Everyday";
-    row.category.id = "cat_1";
-    row.category.name = "Groceries";
-    row.category.type = "Expense";
-    row.category.isActive = true;
+    row.account.edit().id = "acc_1";
+    row.account.edit().name = "Everyday";
+    row.category.edit().id = "cat_1";
+    row.category.edit().name = "Groceries";
+    row.category.edit().type = "Expense";
+    row.category.edit().isActive = true;
     return row;
 }
 

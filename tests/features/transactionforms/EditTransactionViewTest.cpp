@@ -82,7 +82,7 @@ records::BudgetTransaction regular()
 {
     records::BudgetTransaction t = transaction("Expense", -42.5);
     t.accountId = "chk";
-    t.account.name = "Everyday Checking";
+    t.account.edit().name = "Everyday Checking";
     t.note = records::Text("Weekly shop");
     t.tags = {{"work", "Work", "22C55E"}, {"trip", "Weekend trip", "F97316"}};
     return t;
@@ -100,7 +100,7 @@ records::BudgetTransaction investment()
 {
     records::BudgetTransaction t = transaction("Investment", -500);
     t.accountId = "brk";
-    t.account.name = "Brokerage";
+    t.account.edit().name = "Brokerage";
     t.description = "Buy VTI";
     return t;
 }

@@ -384,7 +384,7 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
     Household f;
     records::BudgetTransaction row = transaction("Investment", -500);
     row.accountId = "brk";
-    row.account.name = "Brokerage";
+    row.account.edit().name = "Brokerage";
     EditTransactionForm form(f.s.h.facade.get(), row, kToday);
     form.start();
     EXPECT_EQ(form.formKind(), QStringLiteral("investment"));

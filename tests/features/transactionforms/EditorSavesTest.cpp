@@ -52,7 +52,7 @@ TEST(EditorSaves, RegularSaveSendsTheEdit)
 {
     records::BudgetTransaction stored = transaction("Expense", -20);
     stored.tags = {records::BudgetTag{}};
-    stored.tags[0].id = "tag-1";
+    stored.tags[0].edit().id = "tag-1";
     EditTransactionState state = editorFor(stored);
     state.transactionTitle = "  Corner Market ";
     state.note = "  ";

@@ -187,8 +187,8 @@ TEST(EditorState, TransferAccountChoicesLeaveOutAssetsNotChosen)
 TEST(EditorState, SectionsFollowTheStoredTypeAndTheAttempt)
 {
     records::BudgetTransaction stored = transaction("Expense", -20);
-    stored.account.id = "chk";
-    stored.account.type = "Loan";
+    stored.account.edit().id = "chk";
+    stored.account.edit().type = "Loan";
     EditTransactionState state = startState(stored, kToday);
     EditorSections sections = editor::sections(state, {});
     EXPECT_EQ(sections.titleMessage, "");

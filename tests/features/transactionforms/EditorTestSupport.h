@@ -21,9 +21,9 @@ inline records::BudgetTransaction transaction(const char *type, double amount)
     t.description = "Corner Market";
     t.date = "2026-03-14";
     t.month = "2026-03";
-    t.category.id = "groceries";
-    t.category.name = "Groceries";
-    t.category.type = "Expense";
+    t.category.edit().id = "groceries";
+    t.category.edit().name = "Groceries";
+    t.category.edit().type = "Expense";
     return t;
 }
 

@@ -27,7 +27,7 @@ TEST(InvestmentActivity, CountingInTheBudgetHandsOnTheMovedTransactionOrSaysWhy)
 {
     StoreHarness s;
     records::BudgetTransaction stored = testing::transaction("Investment", -500);
-    stored.account.name = "Brokerage";
+    stored.account.edit().name = "Brokerage";
     std::optional<records::BudgetTransaction> converted;
     InvestmentActivityModel sheet(s.h.facade.get(), stored, [&](const records::BudgetTransaction &t) { converted = t; });
     EXPECT_EQ(sheet.subtitle(), QStringLiteral("Mar 14, 2026 · Brokerage"));

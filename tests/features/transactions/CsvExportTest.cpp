@@ -24,8 +24,8 @@ records::BudgetTransaction transaction(const char *id, const char *description, 
     t.description = description;
     t.amount = amount;
     t.type = "Expense";
-    t.account.name = "Checking";
-    t.category.name = "Food";
+    t.account.edit().name = "Checking";
+    t.category.edit().name = "Food";
     return t;
 }
 
@@ -64,7 +64,7 @@ TEST(CsvExportTest, CellsAreQuotedGuardedAndAmountsStayNumbers)
 TEST(CsvExportTest, TheDocumentAndItsTagsCell)
 {
     auto tagged = transaction("t1", "Rent", -1200);
-    tagged.tags = {{"g1", "Home", "#000000"}, {"g2", "Work", "#111111"}};
+    tagged.tags = {records::BudgetTag{"g1", "Home", "#000000"}, records::BudgetTag{"g2", "Work", "#111111"}};
     const auto untagged = transaction("t2", "Coffee", -4.5);
     auto split = transaction("t3", "Market", -30);
     split.isCategorySplit = true;

@@ -28,8 +28,8 @@ inline records::BudgetTransaction row(std::string id, std::string date, double a
     records::BudgetTransaction t;
     t.id = std::move(id);
     t.accountId = "acc_1";
-    t.account.id = "acc_1";
-    t.account.name = "Everyday Checking";
+    t.account.edit().id = "acc_1";
+    t.account.edit().name = "Everyday Checking";
     t.type = std::move(type);
     t.amount = amount;
     t.description = "Row " + t.id.str();

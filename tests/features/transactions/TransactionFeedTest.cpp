@@ -23,8 +23,8 @@ records::BudgetTransaction txn(const char *id, const char *date, double amount)
     t.amount = amount;
     t.description = std::string("Shop ") + id;
     t.type = "Expense";
-    t.category.id = "food";
-    t.category.name = "Food";
+    t.category.edit().id = "food";
+    t.category.edit().name = "Food";
     return t;
 }
 
@@ -97,7 +97,7 @@ TEST(TransactionFeedTest, TheListModelDrawsRowsAndAnswersTaps)
     pending.isPending = true;
     pending.type = "Income";
     pending.note = std::string("  \n ");
-    pending.tags = {{"t1", "Home", "#16A34A"}, {"t2", "Work", "#12345"}, {"t3", "Trip", ""}};
+    pending.tags = {records::BudgetTag{"t1", "Home", "#16A34A"}, records::BudgetTag{"t2", "Work", "#12345"}, records::BudgetTag{"t3", "Trip", ""}};
     model.setTransactions({pending, txn("b", "2025-03-01", -20)}, {});
 
     const QAbstractItemModel &items = *model.itemsModel();

@@ -32,6 +32,7 @@ struct FeedBench
     std::vector<BudgetTransaction> history;
     std::uint64_t revision = 0;
     std::uint64_t rewrite = 0;
+    std::vector<HistoryEdit> edits;
     TransactionsFeedInput input;
     TransactionsFeedBuilder builder;
 
@@ -41,6 +42,14 @@ struct FeedBench
     {
         history = std::move(rows);
         rewrite = ++revision;
+        edits.clear();
+    }
+    // Changes one row in place, as a local patch does.
+    template<class Change>
+    void editRow(std::size_t index, Change change)
+    {
+        change(history.at(index));
+        edits.push_back({++revision, std::uint32_t(index), std::uint32_t(index)});
     }
     void appendHistory(std::vector<BudgetTransaction> rows)
     {
@@ -52,6 +61,7 @@ struct FeedBench
         input.history = history;
         input.historyRevision = revision;
         input.historyRewriteRevision = rewrite;
+        input.historyEdits = edits;
         return builder.refresh(input);
     }
     const TransactionsFeed &feed() const { return builder.feed(); }
@@ -154,7 +164,7 @@ TEST(TransactionsFeedTest, MonthTotalsLeaveTransfersOutButTheVisibleTotalCountsT
     auto marked = row("marked", "2026-03-05", -100);
     auto loan = row("loan", "2026-03-05", -200, "Loan Payment");
     auto system = row("system", "2026-03-05", -300);
-    system.category.isSystem = true;
+    system.category.edit().isSystem = true;
     bench.setHistory({row("pay", "2026-03-05", 1000, "Income"), row("food", "2026-03-05", -50), row("refund", "2026-03-05", 20, "Refund/Return"),
                       marked, loan, system, row("card", "2026-03-05", -400, "Credit Card Payment")});
     auto meta = std::make_shared<TransactionMetaMap>();
@@ -319,6 +329,46 @@ TEST(TransactionsFeedTest, ActiveTypesFollowTheHistory)
     EXPECT_EQ(bench.visibleIds(), std::vector<std::string>{"d"});
 }
 
+// A row changed in place has only its own facts made again, and the feed shows the change
+// exactly as a build of the changed history from nothing does.
+TEST(TransactionsFeedTest, ARowChangedInPlaceShowsAsAFreshBuildWould)
+{
+    FeedBench bench;
+    bench.setHistory(daysOfMarch(1, 5));
+    bench.input.query.search = "row";
+    bench.refresh();
+    const auto sameAsFresh = [&](const char *step) {
+        EXPECT_EQ(bench.refresh(), Outcome::Rebuilt) << step;
+        FeedBench fresh;
+        fresh.input = bench.input;
+        fresh.setHistory(bench.history);
+        fresh.refresh();
+        EXPECT_EQ(bench.visibleIds(), fresh.visibleIds()) << step;
+        EXPECT_EQ(bench.dayLabels(), fresh.dayLabels()) << step;
+        EXPECT_EQ(bench.builder.activeTypes(), fresh.builder.activeTypes()) << step;
+        ASSERT_EQ(bench.feed().months.size(), fresh.feed().months.size()) << step;
+        for (std::size_t i = 0; i < fresh.feed().months.size(); ++i) {
+            EXPECT_EQ(bench.feed().months[i].incomeTotal, fresh.feed().months[i].incomeTotal) << step;
+            EXPECT_EQ(bench.feed().months[i].outflowTotal, fresh.feed().months[i].outflowTotal) << step;
+        }
+    };
+    // The history holds d5 .. d1, newest first.
+    bench.editRow(2, [](BudgetTransaction &t) { t.amount = -30; });
+    sameAsFresh("amount");
+    bench.editRow(1, [](BudgetTransaction &t) { t.date = "2026-02-27"; t.month = "2026-02"; });
+    sameAsFresh("date");
+    bench.editRow(3, [](BudgetTransaction &t) { t.type = "Income"; t.amount = 2; });
+    sameAsFresh("type");
+    bench.input.query.search = "corner";
+    bench.editRow(4, [](BudgetTransaction &t) { t.description = "Corner Cafe"; });
+    sameAsFresh("description");
+    EXPECT_EQ(bench.visibleIds(), std::vector<std::string>{"d1"});
+    bench.appendHistory({row("corner", "2026-02-01", -1)});
+    bench.editRow(0, [](BudgetTransaction &t) { t.description = "Corner Shop"; });
+    sameAsFresh("an edit and a page at once");
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"d5", "d1", "corner"}));
+}
+
 TEST(PillColorsTest, MixesByLuminanceAndFallsBackToNeutral)
 {
     struct Case
@@ -418,13 +468,19 @@ TEST(HistoryChangeTrackerTest, TellsRowsAddedAtTheEndFromOtherChanges)
     const auto afterFirst = tracker.rewriteRevision();
     rows.setRows({row("a", "2026-03-05", -1), row("b", "2026-03-04", -1)});
     EXPECT_EQ(tracker.rewriteRevision(), afterFirst) << "rows added at the end";
-    // A build at revision r may extend its feed only while the rewrite revision is not past r.
+    // A build at revision r may extend its feed only while the rewrite revision is not past r;
+    // rows changed in place since r are listed with their revisions.
     auto built = tracker.revision();
     rows.setRows({row("a", "2026-03-05", -2), row("b", "2026-03-04", -1), row("c", "2026-03-03", -1)});
-    EXPECT_GT(tracker.rewriteRevision(), built) << "a row changed as well";
+    EXPECT_EQ(tracker.rewriteRevision(), afterFirst) << "a row changed in place and rows were added";
+    ASSERT_EQ(tracker.edits().size(), 1u);
+    EXPECT_GT(tracker.edits()[0].revision, built);
+    EXPECT_EQ(tracker.edits()[0].first, 0u);
+    EXPECT_EQ(tracker.edits()[0].last, 0u);
     built = tracker.revision();
     rows.setRows({row("z", "2026-03-06", -1), row("a", "2026-03-05", -2)});
     EXPECT_GT(tracker.rewriteRevision(), built) << "rows removed, then added";
+    EXPECT_TRUE(tracker.edits().empty()) << "a rewrite redoes every row";
 }
 
 } // namespace

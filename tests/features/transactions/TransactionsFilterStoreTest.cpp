@@ -209,10 +209,10 @@ TEST_F(TransactionsFilterStoreTest, BulkCategoryPatchesEveryEligibleLoadedCopy)
     EXPECT_FALSE(result.values[0].skippedSealed);
 
     const auto &history = h.facade->history().transactionHistory();
-    EXPECT_EQ(history[0].category.id, "cat_travel");
-    EXPECT_EQ(history[1].category.id, "cat_food") << "a card payment keeps its category";
-    EXPECT_EQ(history[2].category.id, "cat_food") << "a row the meta marks keeps its category";
-    EXPECT_EQ(h.facade->history().transactionSearchResults()[0].category.id, "cat_travel");
+    EXPECT_EQ(history[0].category->id, "cat_travel");
+    EXPECT_EQ(history[1].category->id, "cat_food") << "a card payment keeps its category";
+    EXPECT_EQ(history[2].category->id, "cat_food") << "a row the meta marks keeps its category";
+    EXPECT_EQ(h.facade->history().transactionSearchResults()[0].category->id, "cat_travel");
 
     const std::size_t historyLoads = queries(kHistory);
     Recorder<BulkCategoryUpdateResult> sealed;
@@ -221,7 +221,7 @@ TEST_F(TransactionsFilterStoreTest, BulkCategoryPatchesEveryEligibleLoadedCopy)
     reply("transactions:bulkUpdateTransactionCategory", R"({"updatedCount":0,"skippedSealed":1})");
     EXPECT_EQ(sealed.values.at(0).skippedSealed, 1);
     EXPECT_GT(queries(kHistory), historyLoads) << "a sealed month reloads the history";
-    EXPECT_EQ(h.facade->history().transactionHistory()[0].category.id, "cat_travel") << "nothing patched in place";
+    EXPECT_EQ(h.facade->history().transactionHistory()[0].category->id, "cat_travel") << "nothing patched in place";
 }
 
 TEST_F(TransactionsFilterStoreTest, TransferMarkingAndUndoReloadHistoryAndMeta)

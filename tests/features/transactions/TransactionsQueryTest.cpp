@@ -104,7 +104,7 @@ TEST(TransactionsQueryTest, RowFlagsReadTheRecordAndItsMeta)
         EXPECT_EQ(TransactionsQuery::isExcludedFromInOut(t, meta), c.excluded) << c.name;
     }
     auto system = row("t1", "2026-03-05", -10);
-    system.category.isSystem = true;
+    system.category.edit().isSystem = true;
     EXPECT_TRUE(TransactionsQuery::isExcludedFromInOut(system, TransactionMetaMap{})) << "a system category stays out";
 }
 

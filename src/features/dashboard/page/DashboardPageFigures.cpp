@@ -172,8 +172,8 @@ std::string transactionCategoryText(const records::BudgetTransaction &transactio
     if (transaction.isCategorySplit && !transaction.categoryLines.empty()) {
         for (const auto &line : transaction.categoryLines) {
             const records::Text *name = nullptr;
-            if (line.categoryId == transaction.category.id) {
-                name = &transaction.category.name;
+            if (line.categoryId == transaction.category->id) {
+                name = &transaction.category->name;
             } else {
                 const auto it = std::find_if(categories.begin(), categories.end(),
                                              [&](const records::BudgetCategory &c) { return c.id == line.categoryId; });
@@ -187,9 +187,9 @@ std::string transactionCategoryText(const records::BudgetTransaction &transactio
             joined += name->view();
         }
     } else {
-        joined = transaction.category.name;
+        joined = transaction.category->name;
     }
-    return joined.empty() ? transaction.category.name.str() : joined;
+    return joined.empty() ? transaction.category->name.str() : joined;
 }
 
 std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> &transactions,

@@ -161,7 +161,7 @@ const records::BudgetCategory *findCategory(backend::FenlarkBackend *backend, co
             if (category.id.view() == state.selectedCategoryId)
                 return &category;
     }
-    return state.transaction.category.id.view() == state.selectedCategoryId ? &state.transaction.category : nullptr;
+    return state.transaction.category->id.view() == state.selectedCategoryId ? &state.transaction.category.get() : nullptr;
 }
 
 } // namespace
@@ -211,8 +211,8 @@ QString EditTransactionForm::date() const { return m_model->state().transactionD
 QString EditTransactionForm::accountName() const
 {
     const auto &transaction = m_model->state().transaction;
-    if (!transaction.account.name.view().empty())
-        return qs(transaction.account.name.view());
+    if (!transaction.account->name.view().empty())
+        return qs(transaction.account->name.view());
     return qs(editor::counterpartAccountName(transaction.accountId.str(), m_backend ? m_backend->accounts() : noAccounts()));
 }
 

@@ -123,7 +123,7 @@ void EditTransactionModel::applySeriesCategory(const records::RecurringLinkTrans
         refiled = refiled || id == m_state.transaction.id;
     const bool splitOff = !m_state.isSplitEnabled || isTransferOrPayment(storedType(m_state.transaction));
     // A category the person already changed here is theirs.
-    if (refiled && splitOff && m_state.selectedCategoryId == m_state.transaction.category.id.view())
+    if (refiled && splitOff && m_state.selectedCategoryId == m_state.transaction.category->id.view())
         m_state.selectedCategoryId = result.categoryId->str();
 }
 

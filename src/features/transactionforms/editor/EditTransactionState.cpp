@@ -20,7 +20,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
         == 0;
 }
 
-bool isPresent(const std::optional<records::Text> &text)
+bool isPresent(const std::optional<records::SharedText> &text)
 {
     return text && !text->empty();
 }
@@ -62,7 +62,7 @@ EditTransactionState startState(const records::BudgetTransaction &transaction, Q
     EditTransactionState state;
     state.transaction = transaction;
     const TransactionType type = storedType(transaction);
-    state.selectedCategoryId = transaction.category.id.str();
+    state.selectedCategoryId = transaction.category->id.str();
     state.selectedType = type;
     state.amountValue = std::fabs(transaction.amount);
     state.transactionDate = parseTransactionDate(transaction.date.view()).value_or(today);
@@ -79,10 +79,10 @@ EditTransactionState startState(const records::BudgetTransaction &transaction, Q
     }
     state.note = transaction.note ? transaction.note->str() : std::string();
     for (const auto &tag : transaction.tags)
-        state.selectedTagIds.insert(tag.id.str());
+        state.selectedTagIds.insert(tag->id.str());
     state.isSplitEnabled = transaction.isCategorySplit;
     if (transaction.categoryLines.empty()) {
-        state.categorySplitLines = {{transactions::split::newLineId(), transaction.category.id.str(),
+        state.categorySplitLines = {{transactions::split::newLineId(), transaction.category->id.str(),
                                      unsignedAmountText(transaction.amount)}};
     } else {
         for (const auto &line : transaction.categoryLines)
@@ -285,9 +285,9 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
         if (!validated)
             out.splitMessage = validated.error();
     }
-    if (state.selectedCategoryId == state.transaction.category.id.view() && rawValue(state.selectedType) == state.transaction.type.view()
+    if (state.selectedCategoryId == state.transaction.category->id.view() && rawValue(state.selectedType) == state.transaction.type.view()
         && !state.isSplitEnabled && state.transaction.categorizationDecision) {
-        if (const auto text = state.transaction.categorizationDecision->explanationText())
+        if (const auto text = (*state.transaction.categorizationDecision)->explanationText())
             out.explanation = *text + ". You can change the category above.";
     }
     out.showsDescriptionLine = QString::fromStdString(state.transactionTitle)
@@ -298,12 +298,12 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
     out.splitButtonEnabled = !busy && !state.selectedCategoryId.empty();
     out.showsTransferButton = !transferLike;
     out.transferButtonEnabled = !busy && !state.isMarkingTransfer;
-    const QString accountType = QString::fromUtf8(state.transaction.account.type.c_str()).toLower();
+    const QString accountType = QString::fromUtf8(state.transaction.account->type.c_str()).toLower();
     out.showsRecurringButton = !transferLike && accountType != QLatin1String("loan") && accountType != QLatin1String("mortgage");
     out.recurringButtonEnabled = !busy && state.recurringSeries.has_value();
     out.recurringSelected = state.linkedRecurringSeriesId.has_value();
     for (const auto &account : accounts) {
-        if (account.id == state.transaction.account.id) {
+        if (account.id == state.transaction.account->id) {
             out.canDelete = !account.isProviderSynced();
             break;
         }

@@ -38,7 +38,7 @@ QString InvestmentActivityModel::buttonTitle() const
 QString InvestmentActivityModel::subtitle() const
 {
     return formatActivityDate(QString::fromUtf8(m_transaction.date.c_str())) + QStringLiteral(" · ")
-        + QString::fromUtf8(m_transaction.account.name.c_str());
+        + QString::fromUtf8(m_transaction.account->name.c_str());
 }
 
 void InvestmentActivityModel::countInBudget()

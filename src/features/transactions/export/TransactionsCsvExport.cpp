@@ -36,8 +36,8 @@ QString tagsCell(const records::BudgetTransaction &transaction, const Transactio
 {
     QStringList names;
     if (!transaction.tags.empty()) {
-        for (const records::BudgetTag &tag : transaction.tags)
-            names.append(text(tag.name));
+        for (const auto &tag : transaction.tags)
+            names.append(text(tag->name));
     } else if (storeTags) {
         for (const std::string &name : storeTags(transaction.id))
             names.append(text(name));
@@ -53,8 +53,8 @@ TransactionsCsvExport::TransactionsCsvExport(const std::vector<const records::Bu
 {
     m_rows.reserve(transactions.size());
     for (const records::BudgetTransaction *transaction : transactions) {
-        m_rows.push_back({text(transaction->date), text(transaction->description), text(transaction->account.name),
-                          text(transaction->category.name), tagsCell(*transaction, storeTags), amountText(transaction->amount),
+        m_rows.push_back({text(transaction->date), text(transaction->description), text(transaction->account->name),
+                          text(transaction->category->name), tagsCell(*transaction, storeTags), amountText(transaction->amount),
                           text(transaction->type)});
     }
 }

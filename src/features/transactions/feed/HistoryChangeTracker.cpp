@@ -4,6 +4,13 @@
 
 namespace fenlark::transactions {
 
+namespace {
+
+// Beyond this many edits between rewrites, redoing everything costs no more than following them.
+constexpr std::size_t kEditLimit = 256;
+
+} // namespace
+
 HistoryChangeTracker::HistoryChangeTracker(QAbstractItemModel *model, QObject *parent)
     : QObject(parent)
 {
@@ -27,7 +34,13 @@ void HistoryChangeTracker::track(QAbstractItemModel *model)
                                        rewrote();
                                });
     m_connections[1] = connect(model, &QAbstractItemModel::rowsRemoved, this, &HistoryChangeTracker::rewrote);
-    m_connections[2] = connect(model, &QAbstractItemModel::dataChanged, this, &HistoryChangeTracker::rewrote);
+    m_connections[2] = connect(model, &QAbstractItemModel::dataChanged, this,
+                               [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                                   if (topLeft.isValid() && !topLeft.parent().isValid() && bottomRight.row() >= topLeft.row())
+                                       edited(topLeft.row(), bottomRight.row());
+                                   else
+                                       rewrote();
+                               });
     m_connections[3] = connect(model, &QAbstractItemModel::modelReset, this, &HistoryChangeTracker::rewrote);
     m_connections[4] = connect(model, &QAbstractItemModel::rowsMoved, this, &HistoryChangeTracker::rewrote);
     m_connections[5] = connect(model, &QAbstractItemModel::layoutChanged, this, &HistoryChangeTracker::rewrote);
@@ -39,8 +52,20 @@ void HistoryChangeTracker::grew()
     Q_EMIT changed();
 }
 
+void HistoryChangeTracker::edited(int first, int last)
+{
+    if (m_edits.size() >= kEditLimit) {
+        rewrote();
+        return;
+    }
+    ++m_revision;
+    m_edits.push_back({m_revision, std::uint32_t(first), std::uint32_t(last)});
+    Q_EMIT changed();
+}
+
 void HistoryChangeTracker::rewrote()
 {
+    m_edits.clear();
     m_rewriteRevision = ++m_revision;
     Q_EMIT changed();
 }

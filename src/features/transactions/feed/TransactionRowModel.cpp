@@ -9,7 +9,7 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString qText(const records::Text &text)
+QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -32,17 +32,19 @@ TransactionRowModel makeRowModel(const records::BudgetTransaction &transaction, 
     row.id = qText(transaction.id);
     row.title = qText(transaction.resolvedTitle());
     row.isPending = transaction.isPending.value_or(false);
-    row.accountName = qText(transaction.account.name);
+    row.accountName = qText(transaction.account->name);
     const std::size_t shownTags = std::min<std::size_t>(transaction.tags.size(), 2);
-    row.tags.assign(transaction.tags.begin(), transaction.tags.begin() + std::ptrdiff_t(shownTags));
+    row.tags.reserve(shownTags);
+    for (std::size_t i = 0; i < shownTags; ++i)
+        row.tags.push_back(*transaction.tags[i]);
     row.extraTagCount = std::max(0, int(transaction.tags.size()) - 2);
     if (transaction.isCategorySplit && !transaction.categoryLines.empty()) {
         row.isSplit = true;
         for (std::size_t i = 0; i < transaction.categoryLines.size(); ++i) {
-            const records::Text &categoryId = transaction.categoryLines[i].categoryId;
+            const records::SharedText &categoryId = transaction.categoryLines[i].categoryId;
             std::string pillId = std::to_string(i) + "-" + categoryId.str();
-            if (categoryId == transaction.category.id) {
-                row.pills.push_back(makePillModel(transaction.category, std::move(pillId)));
+            if (categoryId == transaction.category->id) {
+                row.pills.push_back(makePillModel(*transaction.category, std::move(pillId)));
             } else if (const auto found = categories.find(categoryId.view()); found != categories.end()) {
                 row.pills.push_back(makePillModel(*found->second, std::move(pillId)));
             } else {
@@ -50,7 +52,7 @@ TransactionRowModel makeRowModel(const records::BudgetTransaction &transaction, 
             }
         }
     } else {
-        row.pills.push_back(makePillModel(transaction.category, transaction.category.id.str()));
+        row.pills.push_back(makePillModel(*transaction.category, transaction.category->id.str()));
     }
     row.isTransfer = isTransfer;
     row.isLinked = isLinked;

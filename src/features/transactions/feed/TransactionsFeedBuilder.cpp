@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <unordered_set>
 
@@ -22,6 +24,13 @@ constexpr std::uint64_t kMonthMask = ~std::uint64_t(0xFF);
 // Up to eight bytes of a text from `from` as a big-endian number: numbers order as the texts do.
 std::uint64_t packed(std::string_view text, std::size_t from)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (from + 8 <= text.size()) {
+            std::uint64_t value;
+            std::memcpy(&value, text.data() + from, 8);
+            return __builtin_bswap64(value);
+        }
+    }
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < 8; ++i) {
         const std::uint64_t byte = from + i < text.size() ? static_cast<unsigned char>(text[from + i]) : 0;
@@ -30,16 +39,7 @@ std::uint64_t packed(std::string_view text, std::size_t from)
     return value;
 }
 
-// A row's place in feed order: date descending (as text), creation time descending with a
-// missing one last, then its position.
-struct OrderKey
-{
-    std::uint64_t dateHigh;
-    std::uint64_t dateLow;
-    std::string_view date; // the whole text only when it is longer than sixteen bytes
-    double creation;
-    std::uint32_t position;
-};
+using OrderKey = TransactionsFeedBuilder::OrderKey;
 
 bool before(const OrderKey &a, const OrderKey &b)
 {
@@ -85,6 +85,54 @@ constexpr std::uint8_t code(TransactionTypeScope scope)
     return 0;
 }
 
+// Transfers, card payments and loan payments: the types that make a row a transfer.
+constexpr bool isTransferTypeCode(std::uint8_t type)
+{
+    return type == code(TransactionTypeScope::Transfer) || type == code(TransactionTypeScope::CreditCardPayment)
+        || type == kLoanPayment;
+}
+
+// Letters and digits each have a bit of their own; every other byte shares one of the rest.
+constexpr bool hasOwnCharBit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+constexpr unsigned charBit(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return unsigned(c - 'a');
+    if (c >= '0' && c <= '9')
+        return 26 + unsigned(c - '0');
+    return 36 + unsigned(static_cast<unsigned char>(c)) % 28;
+}
+
+// Whether `text` holds `part` (not empty). The texts are a row's few words, where a plain loop
+// beats a library search's setting up.
+bool holds(std::string_view text, std::string_view part)
+{
+    if (part.size() > text.size())
+        return false;
+    if (part.size() == 1)
+        return text.find(part[0]) != std::string_view::npos;
+    const char first = part[0];
+    const char second = part[1];
+    const std::size_t rest = part.size() - 2;
+    for (std::size_t i = 0, last = text.size() - part.size(); i <= last; ++i)
+        if (text[i] == first && text[i + 1] == second && (rest == 0 || std::memcmp(text.data() + i + 2, part.data() + 2, rest) == 0))
+            return true;
+    return false;
+}
+
+// The characters a text holds, as bits.
+std::uint64_t charMask(std::string_view text)
+{
+    std::uint64_t mask = 0;
+    for (const char c : text)
+        mask |= std::uint64_t(1) << charBit(c);
+    return mask;
+}
+
 std::string_view monthKeyOf(std::string_view date)
 {
     return date.substr(0, std::min<std::size_t>(7, date.size()));
@@ -95,19 +143,22 @@ std::string_view monthKeyOf(std::string_view date)
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction, bool historyRow) const
 {
     const std::string_view date = transaction.date.view();
-    const auto flags = TransactionsQuery::rowFlags(transaction, flaggingMeta(transaction));
     RowFacts facts;
+    facts.type = typeCodeOf(transaction.type);
+    const TransactionRowMeta *meta = flaggingMeta(transaction);
+    const auto flags = TransactionsQuery::rowFlags(
+        transaction.isTransfer.value_or(false), transaction.linkedTransactionId.has_value(), isTransferTypeCode(facts.type),
+        meta && meta->isTransfer.value_or(false), meta && meta->linkedTransactionId.has_value());
     facts.dateHigh = packed(date, 0);
     facts.dateLow = packed(date, 8);
     facts.amount = transaction.amount;
     facts.creation = creationOf(transaction);
-    facts.type = typeCode(transaction.type);
-    facts.isSystemCategory = transaction.category.isSystem.value_or(false);
+    facts.isSystemCategory = transaction.category->isSystem.value_or(false);
     // Only history rows keep their tags here; a search result's are read from its record.
     facts.tagCount = historyRow ? std::uint16_t(std::min<std::size_t>(transaction.tags.size(), 0xFFFF)) : 0;
     facts.firstTag = std::uint32_t(m_rowTagNames.size());
     for (std::size_t i = 0; i < facts.tagCount; ++i) {
-        const std::string_view name = transaction.tags[i].name.view();
+        const std::string_view name = transaction.tags[i]->name.view();
         auto found = m_tagNameKeys.find(name);
         if (found == m_tagNameKeys.end()) {
             found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
@@ -116,7 +167,7 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
         m_rowTagNames.push_back(found->second);
     }
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
-    facts.category = categoryKey(transaction.category.id.view());
+    facts.category = categoryKeyOf(transaction.category);
     facts.hasLongDate = date.size() > 16;
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
@@ -138,6 +189,38 @@ std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) 
     return key;
 }
 
+std::uint8_t TransactionsFeedBuilder::typeCodeOf(const records::SharedText &type) const
+{
+    // Rows share a few copies of their type texts: most are found by the copy.
+    for (const auto &[copy, code] : m_typeCopies)
+        if (copy.sharesWith(type))
+            return code;
+    const std::uint8_t code = typeCode(type);
+    if (!type.identity())
+        return code;
+    if (m_typeCopies.size() < kTypeCopyLimit)
+        m_typeCopies.emplace_back(type, code);
+    else
+        m_typeCopies[m_typeCopyReplaced++ % kTypeCopyLimit] = {type, code};
+    return code;
+}
+
+std::uint32_t TransactionsFeedBuilder::categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const
+{
+    // Rows share a few copies of their categories: most are found by the copy, not the id.
+    for (const auto &[copy, key] : m_categoryCopies)
+        if (copy.sharesWith(category))
+            return key;
+    const std::uint32_t key = categoryKey(category->id.view());
+    if (!category.identity())
+        return key;
+    if (m_categoryCopies.size() < kCategoryCopyLimit)
+        m_categoryCopies.emplace_back(category, key);
+    else
+        m_categoryCopies[m_categoryCopyReplaced++ % kCategoryCopyLimit] = {category, key};
+    return key;
+}
+
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const
 {
     if (!row.fromSearch && row.index < m_facts.size())
@@ -145,15 +228,15 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow
     return factsOf(transaction(row));
 }
 
-std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows) const
+TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::orderKey(const FeedRow &row, std::uint32_t position) const
 {
-    std::vector<OrderKey> keys;
-    keys.reserve(rows.size());
-    for (std::uint32_t i = 0; i < rows.size(); ++i) {
-        const RowFacts facts = factsOf(rows[i]);
-        const std::string_view date = facts.hasLongDate ? transaction(rows[i]).date.view() : std::string_view();
-        keys.push_back({facts.dateHigh, facts.dateLow, date, facts.creation, i});
-    }
+    const RowFacts facts = factsOf(row);
+    const std::string_view date = facts.hasLongDate ? transaction(row).date.view() : std::string_view();
+    return {facts.dateHigh, facts.dateLow, date, facts.creation, position};
+}
+
+void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
+{
     // The history arrives newest first, so most builds find the order already right. Runs in
     // strictly the opposite order (a day's rows oldest first) are turned round first: with no
     // equal neighbours in them, that keeps the sort stable.
@@ -167,6 +250,69 @@ std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows)
     }
     if (!std::is_sorted(keys.begin(), keys.end(), before))
         std::stable_sort(keys.begin(), keys.end(), before);
+}
+
+TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint32_t index) const
+{
+    const RowFacts &facts = m_facts[index];
+    const std::string_view date = facts.hasLongDate ? m_input.history[index].date.view() : std::string_view();
+    return {facts.dateHigh, facts.dateLow, date, facts.creation, index};
+}
+
+void TransactionsFeedBuilder::takeHistoryOrder()
+{
+    if (m_orderState != OrderState::Unknown)
+        return;
+    const auto count = std::uint32_t(m_facts.size());
+    // Most histories arrive in feed order, or with each day's rows oldest first: runs in
+    // strictly the opposite order are turned round (with no equal neighbours in them, that
+    // keeps the order stable), and one look at neighbours tells whether that is all it takes.
+    // Within a turned run the order holds by its making; between runs, the first row of each
+    // must not belong before the last of the one before it.
+    m_historyOrder.resize(count);
+    bool reversed = false;
+    bool sorted = true;
+    std::uint32_t previousStart = 0;
+    for (std::uint32_t start = 0; start < count;) {
+        OrderKey first = historyKey(start); // in feed order, the run's last row
+        std::uint32_t end = start + 1;
+        for (; end < count; ++end) {
+            const OrderKey key = historyKey(end);
+            if (!before(key, first))
+                break;
+            first = key;
+        }
+        if (start > 0 && sorted)
+            sorted = !before(first, historyKey(previousStart));
+        reversed = reversed || end - start > 1;
+        for (std::uint32_t k = start; k < end; ++k)
+            m_historyOrder[k] = end - 1 - (k - start);
+        previousStart = start;
+        start = end;
+    }
+    if (sorted) {
+        m_orderState = reversed ? OrderState::Permuted : OrderState::InOrder;
+        if (!reversed)
+            m_historyOrder.clear();
+        return;
+    }
+    std::vector<OrderKey> keys;
+    keys.reserve(count);
+    for (const std::uint32_t i : m_historyOrder)
+        keys.push_back(historyKey(i));
+    std::stable_sort(keys.begin(), keys.end(), before);
+    for (std::uint32_t k = 0; k < count; ++k)
+        m_historyOrder[k] = keys[k].position;
+    m_orderState = OrderState::Permuted;
+}
+
+std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows) const
+{
+    std::vector<OrderKey> keys;
+    keys.reserve(rows.size());
+    for (std::uint32_t i = 0; i < rows.size(); ++i)
+        keys.push_back(orderKey(rows[i], i));
+    sortKeys(keys);
     std::vector<FeedRow> out;
     out.reserve(rows.size());
     for (const OrderKey &key : keys)
@@ -189,9 +335,12 @@ void TransactionsFeedBuilder::prepareSearch() const
         return;
     m_haystackEnds.reserve(history.size());
     m_haystackText.reserve(m_haystackText.size() + (history.size() - m_haystackEnds.size()) * 64);
+    m_haystackChars.reserve(history.size());
     for (std::size_t i = m_haystackEnds.size(); i < history.size(); ++i) {
+        const std::size_t start = m_haystackText.size();
         appendSearchHaystack(m_haystackText, history[i]);
         m_haystackEnds.push_back(std::uint32_t(m_haystackText.size()));
+        m_haystackChars.push_back(charMask(std::string_view(m_haystackText).substr(start)));
         m_haystackText.push_back('\0'); // no search text holds one, so no hit spans two rows
     }
 }
@@ -203,17 +352,68 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
         m_rowTagNames.clear();
         m_historyTypes = 0;
     }
+    if (!grewOnly || m_facts.size() < input.history.size())
+        m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
+    // A pass over many records: the ones a few rows ahead are fetched while this one is read.
+    constexpr std::size_t ahead = 4;
     for (std::size_t i = m_facts.size(); i < input.history.size(); ++i) {
+        if (i + ahead < input.history.size()) {
+            const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
+            for (std::size_t line = 0; line < 192 && line < sizeof(BudgetTransaction); line += 64)
+                __builtin_prefetch(next + line);
+        }
         m_facts.push_back(factsOf(input.history[i], true));
         m_historyTypes |= 1u << m_facts.back().type;
     }
+    takeHistoryTypes();
+}
+
+void TransactionsFeedBuilder::takeHistoryTypes()
+{
     std::vector<TransactionTypeScope> types{TransactionTypeScope::All};
     for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
         if (m_historyTypes & (1u << i))
             types.push_back(allTypeScopes[i]);
     if (types != m_activeTypes)
         m_activeTypes = std::move(types);
+}
+
+bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
+{
+    std::size_t firstEdited = input.history.size();
+    bool typeChanged = false;
+    for (const HistoryEdit &edit : input.historyEdits) {
+        if (edit.revision <= m_input.historyRevision)
+            continue;
+        for (std::size_t i = edit.first; i <= edit.last && i < m_facts.size() && i < input.history.size(); ++i) {
+            const RowFacts previous = m_facts[i];
+            m_facts[i] = factsOf(input.history[i], true);
+            firstEdited = std::min(firstEdited, i);
+            // The order holds while the row keeps its place in it.
+            const RowFacts &now = m_facts[i];
+            typeChanged = typeChanged || now.type != previous.type;
+            if (now.dateHigh != previous.dateHigh || now.dateLow != previous.dateLow || now.hasLongDate || previous.hasLongDate
+                || now.creation != previous.creation)
+                m_orderState = OrderState::Unknown;
+        }
+    }
+    if (firstEdited == input.history.size())
+        return false;
+    if (typeChanged) {
+        m_historyTypes = 0;
+        for (const RowFacts &facts : m_facts)
+            m_historyTypes |= 1u << facts.type;
+        takeHistoryTypes();
+    }
+    // The search texts are made again from the first edited row on.
+    if (m_haystackEnds.size() > firstEdited) {
+        m_haystackText.resize(firstEdited == 0 ? 0 : m_haystackEnds[firstEdited - 1] + 1);
+        m_haystackEnds.resize(firstEdited);
+        m_haystackChars.resize(firstEdited);
+        m_lastTextSearch.clear();
+    }
+    return true;
 }
 
 void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const TransactionMetaMap> &meta)
@@ -265,6 +465,8 @@ void TransactionsFeedBuilder::keepHistoryCaches(const TransactionsFeedInput &inp
     if (!grewOnly) {
         m_haystackText.clear();
         m_haystackEnds.clear();
+        m_haystackChars.clear();
+        m_lastTextSearch.clear();
         m_historyIndex.clear();
         m_historyIndexed = 0;
     }
@@ -293,6 +495,8 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
     }
     if (!m_hasInput || input.historyRevision != m_input.historyRevision || m_facts.size() != input.history.size())
         updateHistoryFacts(input, grewOnly);
+    // Rows changed in place since the last build: only their facts are made again.
+    const bool edited = grewOnly && input.historyRevision != m_input.historyRevision && redoEditedRows(input);
     if (m_hasInput && m_input.sameAs(input)) {
         m_input.history = input.history;
         return Outcome::Unchanged;
@@ -301,7 +505,7 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
     m_rowIndex.reset();
 
     const std::size_t previousCount = m_input.history.size();
-    const bool appended = grewOnly && appendHistoryPage(input);
+    const bool appended = grewOnly && !edited && appendHistoryPage(input);
     m_input = std::move(input);
     m_hasInput = true;
     // The index points into the input's own list, which the assignment above replaced.
@@ -321,6 +525,7 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
         appendRows(ordered(std::move(rows)));
         return Outcome::Appended;
     }
+    m_spareRows = std::move(m_feed.rows);
     m_feed = TransactionsFeed();
     m_feed.today = m_input.today;
     m_feed.tailIds = std::move(tail);
@@ -380,8 +585,11 @@ void TransactionsFeedBuilder::rebuild()
         for (const auto &result : input.searchResults)
             searchIds.insert(result.id.view());
 
-    std::vector<FeedRow> kept;
+    // The last feed's list lends its room: no fresh pages for every keystroke.
+    std::vector<FeedRow> kept = std::move(m_spareRows);
+    kept.clear();
     kept.reserve(input.history.size());
+    std::vector<FeedRow> keptResults;
     const bool transfersOnly = input.query.filters.transfersOnly;
     // The search tries the row's texts, then its names, then its amount; most rows are decided
     // without reading their record. Which categories' names match is found once.
@@ -400,72 +608,152 @@ void TransactionsFeedBuilder::rebuild()
             tagHits.push_back(query.tagNameMatches(name));
     }
     const bool checksIds = !exact.empty() || !searchIds.empty();
-    const auto consider = [&](const BudgetTransaction *t, std::uint32_t index, bool fromSearch, const RowFacts &facts,
-                              bool textHit) {
+    const bool readsRecord = query.readsRecord();
+    const bool anyCategoryHit = std::any_of(categoryHits.begin(), categoryHits.end(), [](bool hit) { return hit; });
+    const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
+                              const RowFacts &facts, bool textHit) {
         if (typed && facts.type != wanted)
             return;
         if (transfersOnly && !facts.isTransfer)
             return;
         const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
-        if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
+        if (readsRecord && !query.matchesFilters(record(), meta, true))
             return;
-        if (searching) {
-            const bool byServer = checksIds
-                               && (exact.contains(record().id.view())
-                                   || (searchIds.contains(record().id.view())
-                                       && TransactionsQuery::tokensMatch(query.searchTokens(), record().description)));
-            bool byNames = facts.hasSplitLines ? query.matchesNames(record()) : categoryHits[facts.category];
-            if (!fromSearch)
-                for (std::uint32_t k = 0; !byNames && k < facts.tagCount; ++k)
-                    byNames = tagHits[m_rowTagNames[facts.firstTag + k]];
-            else
-                byNames = byNames || query.matchesTagNames(record());
-            if (!byServer && !textHit && !byNames && !query.matchesAmount(facts.amount))
-                return;
-        }
-        kept.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
+        // Any one stage that matches keeps the row; the cheap ones are asked first.
+        const auto matchesSearch = [&] {
+            if (textHit || query.matchesAmount(facts.amount))
+                return true;
+            if (!facts.hasSplitLines) {
+                if (categoryHits[facts.category])
+                    return true;
+            } else if (fromSearch) {
+                if (query.mayMatchNames(true) && query.matchesNames(record()))
+                    return true;
+            } else if (anyCategoryHit) {
+                // A split row is named by its lines' categories (its tags follow below).
+                for (const auto &line : record().categoryLines) {
+                    const std::uint32_t key = categoryKey(line.categoryId.view());
+                    if (key < categoryHits.size() && categoryHits[key])
+                        return true;
+                }
+            }
+            if (!fromSearch) {
+                for (std::uint32_t k = 0; k < facts.tagCount; ++k)
+                    if (tagHits[m_rowTagNames[facts.firstTag + k]])
+                        return true;
+            } else if (query.matchesTagNames(record())) {
+                return true;
+            }
+            return checksIds
+                && (exact.contains(record().id.view())
+                    || (searchIds.contains(record().id.view())
+                        && TransactionsQuery::tokensMatch(query.searchTokens(), record().description)));
+        };
+        if (searching && !matchesSearch())
+            return;
+        into.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
     };
-    // The search text is looked for in all rows' texts at once; a row holds a hit when one
-    // starts within its part of the buffer.
+    // The search text is looked for in each row's part of the buffer of lower-cased texts.
     std::vector<bool> textHits;
     if (searching && !input.history.empty()) {
         prepareSearch();
         textHits.assign(input.history.size(), false);
+        // A row can hold the text only when it holds each of its characters; a one-character
+        // text of a letter or digit is decided by that alone.
         const std::string_view all(m_haystackText);
-        std::size_t row = 0;
-        for (std::size_t at = all.find(input.query.search); at != std::string_view::npos;) {
-            while (row < m_haystackEnds.size() && m_haystackEnds[row] < at + 1)
-                ++row;
-            if (row >= textHits.size())
-                break;
-            textHits[row] = true;
-            // One hit decides the row: go on from its end.
-            at = all.find(input.query.search, m_haystackEnds[row]);
+        const std::string_view search = input.query.search;
+        const std::uint64_t wanted = charMask(search);
+        const bool decidedByMask = search.size() == 1 && hasOwnCharBit(search[0]);
+        // Typing on narrows the last search: a row without the shorter text cannot hold the longer.
+        const bool narrows = !m_lastTextSearch.empty() && search.starts_with(m_lastTextSearch);
+        for (std::size_t i = 0; i < m_haystackEnds.size() && i < textHits.size(); ++i) {
+            if (narrows && i < m_lastTextHits.size() && !m_lastTextHits[i])
+                continue;
+            if ((m_haystackChars[i] & wanted) != wanted)
+                continue;
+            if (decidedByMask) {
+                textHits[i] = true;
+                continue;
+            }
+            const std::size_t start = i == 0 ? 0 : m_haystackEnds[i - 1] + 1;
+            textHits[i] = holds(all.substr(start, m_haystackEnds[i] - start), search);
         }
+        m_lastTextSearch.assign(search);
+        m_lastTextHits = textHits;
     }
-    for (std::uint32_t i = 0; i < input.history.size(); ++i)
-        consider(nullptr, i, false, m_facts[i], searching && textHits[i]);
+    // The history is visited in feed order, so the rows it keeps need no sort; search results
+    // are sorted apart and merged in after history rows of the same place, as a stable sort of
+    // both would put them.
+    // When no name or amount can match and nothing else filters, a history row shows exactly
+    // when its texts hold the search: the others need no look.
+    const bool onlyTextHits = searching && !checksIds && !readsRecord && !typed && !transfersOnly
+                           && !anyCategoryHit
+                           && std::none_of(tagHits.begin(), tagHits.end(), [](bool hit) { return hit; })
+                           && !TransactionsQuery::parseAmountSearch(input.query.search);
+    const auto visit = [&](std::uint32_t i) {
+        if (onlyTextHits) {
+            if (textHits[i])
+                kept.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
+            return;
+        }
+        consider(kept, nullptr, i, false, m_facts[i], searching && textHits[i]);
+    };
+    takeHistoryOrder();
+    if (m_orderState == OrderState::InOrder)
+        for (std::uint32_t i = 0; i < m_facts.size(); ++i)
+            visit(i);
+    else
+        for (const std::uint32_t i : m_historyOrder)
+            visit(i);
     if (searching)
         for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
             if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
                 const BudgetTransaction &t = input.searchResults[i];
-                consider(&t, i, true, factsOf(t), query.matchesText(searchHaystack(t)));
+                consider(keptResults, &t, i, true, factsOf(t), query.matchesText(searchHaystack(t)));
             }
-    appendRows(ordered(std::move(kept)));
+    if (keptResults.empty()) {
+        appendRows(std::move(kept));
+        return;
+    }
+    keptResults = ordered(std::move(keptResults));
+    std::vector<OrderKey> resultKeys;
+    resultKeys.reserve(keptResults.size());
+    for (const FeedRow &row : keptResults)
+        resultKeys.push_back(orderKey(row, 0));
+    std::vector<FeedRow> merged;
+    merged.reserve(kept.size() + keptResults.size());
+    std::size_t next = 0;
+    for (const FeedRow &row : kept) {
+        if (next < keptResults.size()) {
+            const OrderKey key = orderKey(row, 0);
+            while (next < keptResults.size() && before(resultKeys[next], key))
+                merged.push_back(keptResults[next++]);
+        }
+        merged.push_back(row);
+    }
+    merged.insert(merged.end(), keptResults.begin() + std::ptrdiff_t(next), keptResults.end());
+    appendRows(std::move(merged));
 }
 
-void TransactionsFeedBuilder::appendRows(const std::vector<FeedRow> &rows)
+void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
 {
     TransactionsFeed &feed = m_feed;
     const std::string_view today = feed.today;
     const std::string_view year = today.substr(0, std::min<std::size_t>(4, today.size()));
-    feed.rows.reserve(feed.rows.size() + rows.size());
+    // A new feed takes the list as it is; its groups are made over it in place.
+    const std::size_t first = feed.rows.size();
+    if (feed.rows.empty())
+        feed.rows = std::move(rows);
+    else
+        feed.rows.insert(feed.rows.end(), rows.begin(), rows.end());
     // The open month and day as numbers, so that a row continuing them costs no text compare.
     std::uint64_t monthHigh = feed.months.empty() ? 0 : packed(feed.months.back().id, 0);
     std::uint64_t dayHigh = feed.days.empty() ? 0 : packed(feed.days.back().id, 0);
     std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
-    for (const FeedRow &row : rows) {
-        const RowFacts facts = factsOf(row);
+    for (std::size_t position = first; position < feed.rows.size(); ++position) {
+        const FeedRow &row = feed.rows[position];
+        RowFacts resultFacts;
+        const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
         const bool newMonth = feed.months.empty() || (facts.dateHigh & kMonthMask) != monthHigh;
         const bool newDay = newMonth || facts.dateHigh != dayHigh || facts.dateLow != dayLow
                          || (facts.hasLongDate && feed.days.back().id != transaction(row).date.view());
@@ -485,13 +773,12 @@ void TransactionsFeedBuilder::appendRows(const std::vector<FeedRow> &rows)
             day.id = std::string(date);
             day.label = feedDayLabel(date, today, year);
             day.isFirstInMonth = month.dayCount == 0;
-            day.firstRow = std::uint32_t(feed.rows.size());
+            day.firstRow = std::uint32_t(position);
             feed.days.push_back(std::move(day));
             ++month.dayCount;
             dayHigh = facts.dateHigh;
             dayLow = facts.dateLow;
         }
-        feed.rows.push_back(row);
         ++feed.days.back().rowCount;
         if (!row.isLinked)
             ++feed.selectableCount;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fenlark::transactions {
@@ -22,6 +23,17 @@ class TransactionsFeedBuilder
 {
 public:
     enum class Outcome { Unchanged, Appended, Rebuilt };
+
+    // A row's place in feed order: date descending (as text), creation time descending with a
+    // missing one last, then its position.
+    struct OrderKey
+    {
+        std::uint64_t dateHigh;
+        std::uint64_t dateLow;
+        std::string_view date; // the whole text only when it is longer than sixteen bytes
+        double creation;
+        std::uint32_t position;
+    };
 
     Outcome refresh(TransactionsFeedInput input);
 
@@ -68,27 +80,42 @@ private:
     static_assert(sizeof(RowFacts) == 48);
     RowFacts factsOf(const records::BudgetTransaction &transaction, bool historyRow = false) const;
     std::uint32_t categoryKey(std::string_view categoryId) const;
+    std::uint32_t categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const;
+    std::uint8_t typeCodeOf(const records::SharedText &type) const;
     RowFacts factsOf(const FeedRow &row) const;
     // The rows' meta entries that make a row a transfer or linked, by the first eight bytes of
     // the id; looked up per row instead of the whole meta.
     const TransactionRowMeta *flaggingMeta(const records::BudgetTransaction &transaction) const;
     void indexFlaggingMeta(const std::shared_ptr<const TransactionMetaMap> &meta);
     void refreshFlags(std::span<const records::BudgetTransaction> history);
+    OrderKey orderKey(const FeedRow &row, std::uint32_t position) const;
+    OrderKey historyKey(std::uint32_t index) const;
+    static void sortKeys(std::vector<OrderKey> &keys);
     std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
+    // Finds whether the history rows are in feed order, and their positions in it when they
+    // are not; made when a build needs it and kept while no row's place changes.
+    void takeHistoryOrder();
 
     bool appendHistoryPage(const TransactionsFeedInput &input);
     void rebuild();
-    void appendRows(const std::vector<FeedRow> &rows);
+    void appendRows(std::vector<FeedRow> rows);
     void updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly);
+    void takeHistoryTypes();
+    // Whether rows changed in place since the last build; their facts are made again.
+    bool redoEditedRows(const TransactionsFeedInput &input);
     void keepHistoryCaches(const TransactionsFeedInput &input, bool grewOnly);
 
     TransactionsFeedInput m_input;
     bool m_hasInput = false;
     TransactionsFeed m_feed;
+    std::vector<FeedRow> m_spareRows;
     CategoryIndex m_categories;
     std::vector<TransactionTypeScope> m_activeTypes{TransactionTypeScope::All};
     unsigned m_historyTypes = 0;
     std::vector<RowFacts> m_facts;
+    enum class OrderState : std::uint8_t { Unknown, InOrder, Permuted };
+    OrderState m_orderState = OrderState::Unknown;
+    std::vector<std::uint32_t> m_historyOrder; // while Permuted
     // Looked up by views, without making a text per row.
     struct TextHash
     {
@@ -102,6 +129,15 @@ private:
     // whole id per row.
     mutable std::unordered_map<std::uint64_t, std::uint32_t> m_categoryPrefixKeys;
     mutable std::vector<std::string> m_categoryKeyIds;
+    // The keys of the category copies rows held lately; holding a copy keeps it from being
+    // mistaken for a later one made at the same place.
+    static constexpr std::size_t kCategoryCopyLimit = 16;
+    mutable std::vector<std::pair<records::Shared<records::BudgetCategory>, std::uint32_t>> m_categoryCopies;
+    mutable std::size_t m_categoryCopyReplaced = 0;
+    // The same for the type texts.
+    static constexpr std::size_t kTypeCopyLimit = 16;
+    mutable std::vector<std::pair<records::SharedText, std::uint8_t>> m_typeCopies;
+    mutable std::size_t m_typeCopyReplaced = 0;
     // The rows' tag names, each name once, and each row's tags as indexes into them.
     mutable TextKeys m_tagNameKeys;
     mutable std::vector<std::string> m_tagNames;
@@ -114,6 +150,11 @@ private:
     // while the history only grows.
     mutable std::string m_haystackText;
     mutable std::vector<std::uint32_t> m_haystackEnds;
+    // The characters in each row's part, as bits: most rows are ruled out without reading it.
+    mutable std::vector<std::uint64_t> m_haystackChars;
+    // The last search text and the history rows whose texts held it, while those texts stand.
+    std::string m_lastTextSearch;
+    std::vector<bool> m_lastTextHits;
     // Where each history id sits, made when search results need it.
     std::unordered_map<std::string, std::uint32_t> m_historyIndex;
     std::size_t m_historyIndexed = 0;

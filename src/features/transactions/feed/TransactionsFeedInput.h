@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
+#include "features/transactions/feed/HistoryEdit.h"
 #include "features/transactions/filter/TransactionRowMeta.h"
 #include "features/transactions/filter/TransactionsQuery.h"
 
@@ -23,6 +24,9 @@ struct TransactionsFeedInput
     // The last revision that changed more than the end of the history; a history whose
     // changes since a build are all later than this only grew at its end.
     std::uint64_t historyRewriteRevision = 0;
+    // The rows changed in place since that revision: a build after some of them redoes only
+    // those rows' facts.
+    std::vector<HistoryEdit> historyEdits;
     std::vector<records::BudgetTransaction> searchResults; // only while a search is typed
     std::set<std::string> exactMatchIds;                   // only while they answer this very text
     std::vector<records::BudgetCategory> categories;

@@ -27,11 +27,6 @@ bool isTransferType(std::string_view type)
     return type == "Transfer" || type == "Credit Card Payment" || type == "Loan Payment";
 }
 
-bool flaggedTransfer(const BudgetTransaction &transaction, const TransactionRowMeta *meta)
-{
-    return transaction.isTransfer.value_or(false) || (meta && meta->isTransfer.value_or(false));
-}
-
 std::string dayText(const std::optional<QDate> &date)
 {
     return date ? date->toString(Qt::ISODate).toStdString() : std::string();
@@ -97,7 +92,7 @@ bool filtersPass(const BudgetTransaction &t, TransactionTypeScope type, const Tr
 {
     if (type != TransactionTypeScope::All && t.type.view() != rawValue(type))
         return false;
-    if (!accounts.empty() && !accounts.contains(t.account.id.view()))
+    if (!accounts.empty() && !accounts.contains(t.account->id.view()))
         return false;
     if (!categories.empty()) {
         bool any = false;
@@ -108,7 +103,7 @@ bool filtersPass(const BudgetTransaction &t, TransactionTypeScope type, const Tr
                     break;
                 }
         } else {
-            any = categories.contains(t.category.id.view());
+            any = categories.contains(t.category->id.view());
         }
         if (!any)
             return false;
@@ -116,7 +111,7 @@ bool filtersPass(const BudgetTransaction &t, TransactionTypeScope type, const Tr
     if (!tags.empty()) {
         bool any = false;
         for (const auto &tag : t.tags)
-            if (tags.contains(tag.id.view())) {
+            if (tags.contains(tag->id.view())) {
                 any = true;
                 break;
             }
@@ -142,7 +137,7 @@ std::vector<std::string_view> TransactionsQuery::categoryIds(const BudgetTransac
         for (const auto &line : transaction.categoryLines)
             ids.push_back(line.categoryId.view());
     } else {
-        ids.push_back(transaction.category.id.view());
+        ids.push_back(transaction.category->id.view());
     }
     return ids;
 }
@@ -154,9 +149,9 @@ TransactionsQuery::RowFlags TransactionsQuery::rowFlags(const BudgetTransaction 
 
 TransactionsQuery::RowFlags TransactionsQuery::rowFlags(const BudgetTransaction &transaction, const TransactionRowMeta *entry)
 {
-    const bool flagged = flaggedTransfer(transaction, entry);
-    return {flagged || isTransferType(transaction.type),
-            flagged || transaction.linkedTransactionId.has_value() || (entry && entry->linkedTransactionId)};
+    return rowFlags(transaction.isTransfer.value_or(false), transaction.linkedTransactionId.has_value(),
+                    isTransferType(transaction.type), entry && entry->isTransfer.value_or(false),
+                    entry && entry->linkedTransactionId.has_value());
 }
 
 bool TransactionsQuery::countsAsTransfer(const BudgetTransaction &transaction, const TransactionMetaMap &meta)
@@ -177,7 +172,7 @@ bool TransactionsQuery::isExcludedFromInOut(const BudgetTransaction &transaction
 bool TransactionsQuery::isExcludedFromInOut(const BudgetTransaction &transaction, bool isLinked)
 {
     return isExcludedFromInOut(isLinked, transaction.type == "Transfer", transaction.type == "Credit Card Payment",
-                               transaction.category.isSystem.value_or(false));
+                               transaction.category->isSystem.value_or(false));
 }
 
 bool TransactionsQuery::matchesFilters(const BudgetTransaction &transaction, TransactionTypeScope type,
@@ -268,7 +263,7 @@ bool TransactionsQuery::matchesSearch(std::string_view search, const BudgetTrans
         if (nameStageMatches(tokens, name))
             return true;
     for (const auto &tag : transaction.tags)
-        if (nameStageMatches(tokens, tag.name))
+        if (nameStageMatches(tokens, tag->name))
             return true;
     return amountMatches(search, transaction.amount);
 }
@@ -343,7 +338,7 @@ bool PreparedQuery::categoryNameMatches(std::string_view categoryId) const
 bool PreparedQuery::matchesTagNames(const BudgetTransaction &transaction) const
 {
     for (const auto &tag : transaction.tags)
-        if (nameMatches(tag.name))
+        if (nameMatches(tag->name))
             return true;
     return false;
 }

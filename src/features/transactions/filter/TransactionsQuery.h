@@ -55,6 +55,13 @@ struct TransactionsQuery
     static RowFlags rowFlags(const records::BudgetTransaction &transaction, const TransactionMetaMap &meta);
     // The same with the transaction's meta entry already found (none when it has none).
     static RowFlags rowFlags(const records::BudgetTransaction &transaction, const TransactionRowMeta *entry);
+    // The same from what decides it: the row's own transfer flag and link, whether its type is
+    // a transfer type (transfer, card or loan payment), and its meta entry's flag and link.
+    static constexpr RowFlags rowFlags(bool ownTransfer, bool ownLink, bool transferType, bool metaTransfer, bool metaLink)
+    {
+        const bool flagged = ownTransfer || metaTransfer;
+        return {flagged || transferType, flagged || ownLink || metaLink};
+    }
     // Rows that stay out of a month's income and outflow: linked rows, transfers and card
     // payments, and rows of a system category.
     static bool isExcludedFromInOut(const records::BudgetTransaction &transaction, const TransactionMetaMap &meta);

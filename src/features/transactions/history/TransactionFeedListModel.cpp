@@ -221,9 +221,9 @@ void TransactionFeedListModel::rebuild()
         entry.note = text(t.note.value_or(std::string())).trimmed();
         entry.hasSplit = item.splitBreakdown.has_value();
         entry.splitBreakdown = item.splitBreakdown.value_or(QString());
-        entry.categoryName = text(t.category.name);
-        entry.categoryColor = hexOrEmpty(t.category.color.value_or(std::string()));
-        entry.categoryIcon = text(t.category.icon.value_or(std::string()));
+        entry.categoryName = text(t.category->name);
+        entry.categoryColor = hexOrEmpty(t.category->color.value_or(std::string()));
+        entry.categoryIcon = text(t.category->icon.value_or(std::string()));
         entry.tint = tintForType(text(t.type));
         entry.amountText = ui::MoneyText::full(t.amount);
         entry.amountIsPositive = t.amount >= 0.005;
@@ -234,10 +234,10 @@ void TransactionFeedListModel::rebuild()
         entry.hasOpenQuestion = questions.contains(id);
         QStringList tagNames;
         for (std::size_t i = 0; i < t.tags.size(); ++i) {
-            tagNames << text(t.tags[i].name);
+            tagNames << text(t.tags[i]->name);
             if (i < 2)
-                entry.tagChips.append(QVariantMap{{QStringLiteral("name"), text(t.tags[i].name)},
-                                                  {QStringLiteral("dotColor"), hexOrEmpty(t.tags[i].color)}});
+                entry.tagChips.append(QVariantMap{{QStringLiteral("name"), text(t.tags[i]->name)},
+                                                  {QStringLiteral("dotColor"), hexOrEmpty(t.tags[i]->color)}});
         }
         entry.moreTagCount = t.tags.size() > 2 ? int(t.tags.size() - 2) : 0;
 

@@ -158,6 +158,7 @@ public:
         }
         input.historyRevision = tracker->revision();
         input.historyRewriteRevision = tracker->rewriteRevision();
+        input.historyEdits = tracker->edits();
         if (m_store)
             input.meta = m_store->metaByTransactionId();
         input.query.type = page.type();
@@ -185,7 +186,7 @@ public:
             return std::nullopt;
         const FeedRow &row = builder.feed().rows[*index];
         const records::BudgetTransaction &transaction = builder.transaction(row);
-        return RowFacts{transaction.type.str(), transaction.category.id.str(), row.isTransfer, row.isLinked,
+        return RowFacts{transaction.type.str(), transaction.category->id.str(), row.isTransfer, row.isLinked,
                         transaction.isCategorySplit && !transaction.categoryLines.empty(), true};
     }
 

@@ -113,8 +113,8 @@ TEST_F(TransactionsViewTest, TheFeedListOpensATappedRow)
     coffee.description = "Coffee";
     coffee.amount = -4.5;
     coffee.type = "Expense";
-    coffee.category.name = "Food";
-    coffee.tags = {{"g1", "Work", "#16A34A"}, {"g2", "Travel", "#0477D9"}, {"g3", "Kids", "#F59E0B"}};
+    coffee.category.edit().name = "Food";
+    coffee.tags = {records::BudgetTag{"g1", "Work", "#16A34A"}, records::BudgetTag{"g2", "Travel", "#0477D9"}, records::BudgetTag{"g3", "Kids", "#F59E0B"}};
     records::BudgetTransaction pay = coffee;
     pay.id = "t2";
     pay.date = "2025-02-28";
@@ -124,7 +124,7 @@ TEST_F(TransactionsViewTest, TheFeedListOpensATappedRow)
     pay.isPending = true;
     pay.note = std::string("February salary");
     pay.tags = {};
-    pay.category.name = "Salary";
+    pay.category.edit().name = "Salary";
     records::BudgetTransaction market = coffee;
     market.id = "t3";
     market.date = "2025-02-28";

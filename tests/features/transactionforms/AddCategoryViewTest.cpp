@@ -32,10 +32,10 @@ records::BudgetCategoryGroup group(const char *id, const char *name, const char 
     return g;
 }
 
-class Scene : public fenlark::testing::QuickViewWindow
+class CategoryScene : public fenlark::testing::QuickViewWindow
 {
 public:
-    Scene(AddCategoryForm &form, QSize size)
+    CategoryScene(AddCategoryForm &form, QSize size)
         : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nAddCategoryView {}\n",
                           {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
                           QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
@@ -79,14 +79,14 @@ TEST(AddCategoryView, DrawsTheFormInBothSchemesAtBothHeights)
             Fixture f;
             f.form.setName(QStringLiteral("Pets"));
             f.form.setSelectedIcon(QString::fromUtf8("🐶"));
-            Scene w(f.form, QSize(550, height));
+            CategoryScene w(f.form, QSize(550, height));
             ASSERT_TRUE(w.find(QStringLiteral("addCategoryView")));
             EXPECT_TRUE(w.find(QStringLiteral("categoryIconSelected")));
             EXPECT_FALSE(w.find(QStringLiteral("addCategoryNoGroups")));
             EXPECT_TRUE(w.save(QStringLiteral("add-category-%1-%2.png").arg(QLatin1String(name), QLatin1String(scheme))));
         }
         Fixture f;
-        Scene w(f.form, QSize(550, 820));
+        CategoryScene w(f.form, QSize(550, 820));
         w.click("categoryIconCustom");
         ASSERT_TRUE(w.find(QStringLiteral("emojiGrid")));
         // The form scrolls the icon card to the top, as far as its content goes.
@@ -105,7 +105,7 @@ TEST(AddCategoryView, DrawsTheFormInBothSchemesAtBothHeights)
 TEST(AddCategoryView, PicksColourAndEmojiAndShowsAFailedSave)
 {
     Fixture f;
-    Scene w(f.form, QSize(550, 820));
+    CategoryScene w(f.form, QSize(550, 820));
     EXPECT_EQ(f.form.selectedGroupId(), QStringLiteral("g2"));
 
     w.click("categoryColor-3B82F6");

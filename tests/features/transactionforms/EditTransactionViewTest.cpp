@@ -26,10 +26,10 @@ using testing::transaction;
 
 const QDate kToday(2026, 12, 17);
 
-class Scene : public fenlark::testing::QuickViewWindow
+class EditScene : public fenlark::testing::QuickViewWindow
 {
 public:
-    Scene(EditTransactionForm &form, QSize size = QSize(504, 820))
+    EditScene(EditTransactionForm &form, QSize size = QSize(504, 820))
         : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {}\n",
                           {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
                           QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
@@ -100,7 +100,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             Household f;
             EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
             form.setCategoryListOpen(true);
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionCategory_dining")));
             EXPECT_FALSE(w.find(QStringLiteral("editTransferSource")));
             EXPECT_TRUE(w.save(name("regular")));
@@ -109,7 +109,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             Household f;
             EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
             form.openSplit();
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionSplitSection")));
             EXPECT_TRUE(w.save(name("split")));
         }
@@ -119,7 +119,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             form.setTitle(QString());
             form.setAmount(QVariant());
             form.save();
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionTitleMessage")));
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionAmountMessage")));
             EXPECT_TRUE(w.save(name("messages")));
@@ -129,7 +129,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
             form.save();
             f.s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionError")));
             EXPECT_TRUE(w.save(name("error")));
         }
@@ -142,7 +142,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
                          R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
                          "visa");
             f.s.pump();
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionPairingNotice")));
             EXPECT_TRUE(w.find(QStringLiteral("editTransferCandidate_c1")));
             EXPECT_TRUE(w.find(QStringLiteral("editTransferCreateRow")));
@@ -157,7 +157,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             paired.linkedTransactionId = records::Text("t2");
             paired.isTransfer = true;
             EditTransactionForm form(f.s.h.facade.get(), paired, kToday);
-            Scene w(form);
+            EditScene w(form);
             EXPECT_EQ(form.footerTitle(), QStringLiteral("Save Transfer"));
             EXPECT_FALSE(w.find(QStringLiteral("editTransactionPairingNotice")));
             EXPECT_TRUE(w.find(QStringLiteral("editTransferConvertButton")));
@@ -171,7 +171,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
             f.s.pump();
             form.toggleTip();
             form.setTipAmountText(QStringLiteral("inf"));
-            Scene w(form);
+            EditScene w(form);
             QQuickItem *confirm = w.find(QStringLiteral("editTransactionTipConfirm"));
             ASSERT_TRUE(confirm);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionTipRemove")));
@@ -186,7 +186,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
                          R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
             f.s.pump();
             form.openRecurring();
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("recurringRow_rent")));
             EXPECT_FALSE(w.find(QStringLiteral("editTransactionScroller")));
             EXPECT_TRUE(w.save(name("recurring")));
@@ -194,7 +194,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemes)
         {
             Household f;
             EditTransactionForm form(f.s.h.facade.get(), investment(), kToday);
-            Scene w(form);
+            EditScene w(form);
             EXPECT_TRUE(w.find(QStringLiteral("editTransactionCountInBudget")));
             EXPECT_FALSE(w.find(QStringLiteral("editTransactionType")));
             EXPECT_TRUE(w.save(name("investment")));
@@ -207,7 +207,7 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
 {
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-    Scene w(form);
+    EditScene w(form);
     EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")));
     // The header's button opens the menu that holds Delete.
     QQuickItem *menu = w.findAny(QStringLiteral("editTransactionMoreOptions"));

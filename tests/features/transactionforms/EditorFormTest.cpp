@@ -23,7 +23,7 @@ using testing::account;
 using testing::category;
 using testing::transaction;
 
-const QDate kToday(2026, 12, 17);
+const QDate kFormToday(2026, 12, 17);
 
 struct Household
 {
@@ -52,7 +52,7 @@ QStringList ids(const QVariantList &rows)
 TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
     EXPECT_EQ(ids(form.categoryRows()), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
 
@@ -82,7 +82,7 @@ TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     const std::pair<QVariant, std::optional<double>> cases[] = {
         {QVariant(12.5), 12.5},
         {QVariant(-7.0), 7.0},
@@ -101,7 +101,7 @@ TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
 TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.setTitle(QString());
     EXPECT_TRUE(form.titleMessage().isEmpty());
     form.save();
@@ -138,7 +138,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     Household f;
     records::BudgetTransaction payment = transaction("Credit Card Payment", -120);
     payment.accountId = "chk";
-    EditTransactionForm form(f.s.h.facade.get(), payment, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), payment, kFormToday);
     form.start();
     EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
     EXPECT_TRUE(form.showsPairingNotice());
@@ -174,7 +174,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
 TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.openSplit();
     ASSERT_TRUE(form.isSplitOpen());
     ASSERT_EQ(form.model().state().categorySplitLines.size(), 1u);
@@ -188,7 +188,7 @@ TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
     form.closeSplit();
     EXPECT_FALSE(form.isSplitOpen());
 
-    EditTransactionForm uncategorised(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm uncategorised(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     uncategorised.model().edit([](EditTransactionState &state) { state.selectedCategoryId.clear(); });
     uncategorised.openSplit();
     EXPECT_FALSE(uncategorised.isSplitOpen()) << "no split without a category";
@@ -210,7 +210,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     Household f;
     records::BudgetTransaction rent = transaction("Expense", -1500);
     rent.recurringSeriesId = records::Text("gym");
-    EditTransactionForm form(f.s.h.facade.get(), rent, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), rent, kFormToday);
     form.openRecurring();
     EXPECT_FALSE(form.recurringSheet()) << "not before the series are known";
     form.start();
@@ -250,7 +250,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
 TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.start();
     f.s.h.answer("recurring:listRecurringSeries", "[]");
     f.s.pump();
@@ -283,7 +283,7 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
     records::BudgetTransaction row = transaction("Investment", -500);
     row.accountId = "brk";
     row.account.name = "Brokerage";
-    EditTransactionForm form(f.s.h.facade.get(), row, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), row, kFormToday);
     form.start();
     EXPECT_EQ(form.formKind(), QStringLiteral("investment"));
     EXPECT_TRUE(form.investmentSubtitle().contains(QStringLiteral("Brokerage")));
@@ -295,7 +295,7 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
 TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
 {
     Household f;
-    EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     regular.requestConvert();
     EXPECT_FALSE(regular.isConfirmingConvert());
     regular.confirmConvert();
@@ -304,7 +304,7 @@ TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
     records::BudgetTransaction transfer = transaction("Transfer", -50);
     transfer.transferAccountId = records::Text("visa");
     transfer.linkedTransactionId = records::Text("t2");
-    EditTransactionForm form(f.s.h.facade.get(), transfer, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transfer, kFormToday);
     EXPECT_TRUE(form.canConvert());
     EXPECT_FALSE(form.convertMessage().isEmpty());
     form.confirmConvert();

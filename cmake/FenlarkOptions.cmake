@@ -30,6 +30,8 @@ elseif(NOT FENLARK_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "FENLARK_DEBUG_INFO is full, lines or none, not ${FENLARK_DEBUG_INFO}")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/FenlarkUnity.cmake)
+
 # lld links the test programs about four times faster than the default linker, which matters
 # with dozens of them; scripts/setup installs it, and any other linker still works.
 include(CheckLinkerFlag)

@@ -21,7 +21,7 @@ Unexpected<FunctionFailure> notAvailable()
     return Unexpected(FunctionFailure::code(u"NOT_AVAILABLE"_s, u"Bank linking is not available in the local backend."_s));
 }
 
-Unexpected<FunctionFailure> notFound()
+Unexpected<FunctionFailure> connectionNotFound()
 {
     return Unexpected(FunctionFailure::code(u"NOT_FOUND"_s, u"That bank connection does not exist."_s));
 }
@@ -80,7 +80,7 @@ FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::forbidden());
     const QString id = args.value(u"itemId"_s).toString();
     if (!ctx.owned(kItems, id))
-        return notFound();
+        return connectionNotFound();
     ctx.db.patch(kItems, id, {{u"status"_s, u"disconnected"_s}});
     return QJsonValue(QJsonValue::Null);
 }
@@ -90,7 +90,7 @@ FunctionResult requestSync(CallContext &ctx, const QJsonObject &args)
 {
     const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
     if (!item)
-        return notFound();
+        return connectionNotFound();
     return QJsonValue(QJsonObject{{u"scheduled"_s, false}, {u"retryAfterMs"_s, 60000}});
 }
 

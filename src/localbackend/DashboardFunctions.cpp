@@ -22,12 +22,12 @@ namespace {
 constexpr int draftHistoryMonths = 3;
 constexpr int upcomingWindowDays = 30;
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
+double dashboardRound2(double v) { return std::round(v * 100.0) / 100.0; }
+QString dashboardDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+QString dashboardMonthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 QDate monthStart(const QString &key) { return QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s); }
 
-QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
+QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
 {
     QHash<QString, QJsonObject> out;
     for (const auto &d : docs)
@@ -48,7 +48,7 @@ QDate referenceDay(const CallContext &ctx)
 // The household's transactions of the months from `first` to `last`.
 QList<QJsonObject> transactionsOfMonths(const CallContext &ctx, const QDate &first, const QDate &last)
 {
-    return ctx.db.select(ctx.inHousehold(u"transactions"_s).days(monthKey(first), monthKey(last) + u"-99"_s));
+    return ctx.db.select(ctx.inHousehold(u"transactions"_s).days(dashboardMonthKey(first), dashboardMonthKey(last) + u"-99"_s));
 }
 
 // Spending of an expense line, negative amounts being money out; refunds reduce it.
@@ -96,8 +96,8 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
 {
     const QDate today = referenceDay(ctx);
     const auto txns = transactionsOfMonths(ctx, today.addMonths(-draftHistoryMonths), today);
-    const auto categories = byId(ctx.householdDocs(u"categories"_s));
-    const QString month = monthKey(today);
+    const auto categories = dashboardById(ctx.householdDocs(u"categories"_s));
+    const QString month = dashboardMonthKey(today);
     QJsonArray out;
 
     // A category far ahead of its usual month.
@@ -108,7 +108,7 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
         for (auto it = current->second.constBegin(); it != current->second.constEnd(); ++it) {
             std::vector<double> history;
             for (int back = 1; back <= draftHistoryMonths; ++back)
-                if (const auto m = spending.find(monthKey(today.addMonths(-back))); m != spending.end())
+                if (const auto m = spending.find(dashboardMonthKey(today.addMonths(-back))); m != spending.end())
                     history.push_back(m->second.value(it.key()));
             const double usual = median(history);
             if (usual < 50 || it.value() < 100)
@@ -153,11 +153,11 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
 {
     const QDate today = referenceDay(ctx);
     const auto txns = transactionsOfMonths(ctx, today, today);
-    const auto accounts = byId(ctx.householdDocs(u"accounts"_s));
+    const auto accounts = dashboardById(ctx.householdDocs(u"accounts"_s));
     const QDate horizon = today.addDays(upcomingWindowDays);
     QSet<QString> postedThisMonth;
     for (const auto &t : txns)
-        if (t.value(u"month"_s).toString() == monthKey(today) && t.contains(u"recurringSeriesId"_s))
+        if (t.value(u"month"_s).toString() == dashboardMonthKey(today) && t.contains(u"recurringSeriesId"_s))
             postedThisMonth.insert(t.value(u"recurringSeriesId"_s).toString());
 
     struct Item
@@ -193,7 +193,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
                          {u"kind"_s, u"bill"_s},
                          {u"direction"_s, u"outflow"_s},
                          {u"amount"_s, amount},
-                         {u"dueDate"_s, dayKey(due)},
+                         {u"dueDate"_s, dashboardDayKey(due)},
                          {u"cadenceLabel"_s, annual ? u"Yearly"_s : u"Monthly"_s},
                          {u"overdue"_s, overdue}};
         const QString account = accounts.value(s.value(u"accountId"_s).toString()).value(u"name"_s).toString();
@@ -205,7 +205,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
     QJsonArray list;
     for (const auto &i : items)
         list.append(i.json);
-    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, round2(outflow)}, {u"totalInflow"_s, 0.0}});
+    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, dashboardRound2(outflow)}, {u"totalInflow"_s, 0.0}});
 }
 
 FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args)
@@ -230,11 +230,11 @@ FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args
     QJsonArray out;
     double cumulative = 0, net = 0;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
-        const double day = spent.value(dayKey(d));
+        const double day = spent.value(dashboardDayKey(d));
         cumulative += day;
-        net += day - refunded.value(dayKey(d));
-        out.append(QJsonObject{{u"date"_s, dayKey(d)}, {u"spent"_s, round2(day)}, {u"cumulative"_s, round2(cumulative)},
-                               {u"netCumulative"_s, round2(net)}});
+        net += day - refunded.value(dashboardDayKey(d));
+        out.append(QJsonObject{{u"date"_s, dashboardDayKey(d)}, {u"spent"_s, dashboardRound2(day)}, {u"cumulative"_s, dashboardRound2(cumulative)},
+                               {u"netCumulative"_s, dashboardRound2(net)}});
     }
     return QJsonValue(out);
 }
@@ -257,7 +257,7 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
 {
     const QDate today = referenceDay(ctx);
     const auto txns = transactionsOfMonths(ctx, today.addMonths(-draftHistoryMonths), today.addMonths(-1));
-    const QString target = monthKey(today.addMonths(1));
+    const QString target = dashboardMonthKey(today.addMonths(1));
     const QString id = draftIdOf(target);
     const auto state = draftState(ctx, id);
     if (state && state->value(u"status"_s).toString() != u"open"_s)
@@ -269,7 +269,7 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
     for (int back = 1; back <= draftHistoryMonths; ++back) {
         double income = 0;
         for (const auto &t : txns)
-            if (t.value(u"month"_s).toString() == monthKey(today.addMonths(-back)) && t.value(u"type"_s).toString() == u"Income"_s)
+            if (t.value(u"month"_s).toString() == dashboardMonthKey(today.addMonths(-back)) && t.value(u"type"_s).toString() == u"Income"_s)
                 income += t.value(u"amount"_s).toDouble();
         incomes.push_back(income);
     }
@@ -284,7 +284,7 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
         std::vector<double> months;
         int observed = 0;
         for (int back = 1; back <= draftHistoryMonths; ++back) {
-            const auto m = spending.find(monthKey(today.addMonths(-back)));
+            const auto m = spending.find(dashboardMonthKey(today.addMonths(-back)));
             const double value = m == spending.end() ? 0 : std::max(0.0, m->second.value(categoryId));
             observed += value > 0 ? 1 : 0;
             months.push_back(value);
@@ -306,12 +306,12 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
                          {u"reason"_s, lumpy ? u"Irregular expense (seen once in 3 months)"_s
                                              : u"Median of your last 3 months (rounded up to $5)"_s},
                          {u"lineStatus"_s, status},
-                         {u"medianSpend"_s, round2(typical)},
+                         {u"medianSpend"_s, dashboardRound2(typical)},
                          {u"monthsObserved"_s, double(observed)}};
         if (c.contains(u"icon"_s))
             line.insert(u"categoryIcon"_s, c.value(u"icon"_s));
         if (lumpy)
-            line.insert(u"derivedAmount"_s, round2(largest));
+            line.insert(u"derivedAmount"_s, dashboardRound2(largest));
         if (!lumpy && status != u"skipped"_s)
             total += proposed;
         lines.append(line);
@@ -321,8 +321,8 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
         return std::nullopt;
     return QJsonObject{{u"_id"_s, id},
                        {u"targetMonth"_s, target},
-                       {u"proposedTotal"_s, round2(total)},
-                       {u"conservativeMonthlyIncome"_s, round2(incomes.empty() ? 0 : *std::min_element(incomes.begin(), incomes.end()))},
+                       {u"proposedTotal"_s, dashboardRound2(total)},
+                       {u"conservativeMonthlyIncome"_s, dashboardRound2(incomes.empty() ? 0 : *std::min_element(incomes.begin(), incomes.end()))},
                        {u"isProposer"_s, true},
                        {u"lines"_s, lines}};
 }
@@ -423,7 +423,7 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
     }
     writeDraftState(ctx, draft->value(u"_id"_s).toString(), {{u"status"_s, u"applied"_s}});
     return QJsonValue(QJsonObject{{u"targetMonth"_s, month}, {u"appliedCount"_s, applied}, {u"skippedCount"_s, skipped},
-                                  {u"lumpyCount"_s, lumpy}, {u"appliedTotal"_s, round2(total)}});
+                                  {u"lumpyCount"_s, lumpy}, {u"appliedTotal"_s, dashboardRound2(total)}});
 }
 
 // ---- budgets ----
@@ -433,7 +433,7 @@ FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
     if (!ctx.canWrite())
         return Unexpected(FunctionFailure::forbidden());
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
-    const QString month = monthKey(today), previous = monthKey(today.addMonths(-1));
+    const QString month = dashboardMonthKey(today), previous = dashboardMonthKey(today.addMonths(-1));
     const auto budgets = ctx.db.select(ctx.inHousehold(u"budgets"_s).days(previous, month + u"-99"_s));
     if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; }))
         return QJsonValue(QJsonValue::Null);
@@ -447,7 +447,7 @@ FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
 FunctionResult getBudgetsForMonth(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = args.value(u"month"_s).toString();
-    const auto categories = byId(ctx.householdDocs(u"categories"_s));
+    const auto categories = dashboardById(ctx.householdDocs(u"categories"_s));
     QJsonArray out;
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month))) {
         if (b.value(u"month"_s).toString() != month)

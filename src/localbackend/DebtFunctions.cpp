@@ -23,12 +23,12 @@ constexpr double assumedCardRate = 22.0;
 // Rate assumed for any other debt whose rate is missing.
 constexpr double assumedLoanRate = 8.0;
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+double debtRound2(double v) { return std::round(v * 100.0) / 100.0; }
+QString debtDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date(); }
 
-FunctionFailure notFound() { return FunctionFailure::code(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
+FunctionFailure debtNotFound() { return FunctionFailure::code(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
 
 QList<QJsonObject> activeDebts(const CallContext &ctx)
 {
@@ -139,7 +139,7 @@ SimResult simulate(std::vector<SimDebt> debts, const QString &strategy, double e
     return r;
 }
 
-QString monthAfter(const CallContext &ctx, int months) { return dayKey(QDate(today(ctx).year(), today(ctx).month(), 1).addMonths(months)); }
+QString monthAfter(const CallContext &ctx, int months) { return debtDayKey(QDate(today(ctx).year(), today(ctx).month(), 1).addMonths(months)); }
 
 double savedExtra(const CallContext &ctx)
 {
@@ -159,9 +159,9 @@ QJsonObject debtJson(const CallContext &ctx, const QJsonObject &d)
             paid += p.value(u"amount"_s).toDouble();
     const double original = d.value(u"originalBalance"_s).toDouble();
     const double current = d.value(u"currentBalance"_s).toDouble();
-    out.insert(u"totalPaid"_s, round2(paid));
-    out.insert(u"remainingPrincipal"_s, round2(current));
-    out.insert(u"progressPercent"_s, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0);
+    out.insert(u"totalPaid"_s, debtRound2(paid));
+    out.insert(u"remainingPrincipal"_s, debtRound2(current));
+    out.insert(u"progressPercent"_s, original > 0 ? std::clamp(debtRound2((original - current) / original * 100), 0.0, 100.0) : 0.0);
     const auto alone = simulate(simDebts({d}), u"avalanche"_s, 0);
     out.insert(u"estimatedPayoffMonths"_s, alone.months);
     return out;
@@ -188,10 +188,10 @@ FunctionResult getDebtSummary(CallContext &ctx, const QJsonObject &)
         weighted += balance * workingRate(d);
     }
     const auto atMinimums = simulate(simDebts(debts), u"avalanche"_s, 0);
-    return QJsonValue(QJsonObject{{u"totalDebt"_s, round2(total)},
-                                  {u"totalMinimumPayments"_s, round2(minimums)},
-                                  {u"weightedAverageAPR"_s, total > 0 ? round2(weighted / total) : 0.0},
-                                  {u"totalInterestIfMinimums"_s, round2(atMinimums.totalInterest)},
+    return QJsonValue(QJsonObject{{u"totalDebt"_s, debtRound2(total)},
+                                  {u"totalMinimumPayments"_s, debtRound2(minimums)},
+                                  {u"weightedAverageAPR"_s, total > 0 ? debtRound2(weighted / total) : 0.0},
+                                  {u"totalInterestIfMinimums"_s, debtRound2(atMinimums.totalInterest)},
                                   {u"activeDebtCount"_s, int(debts.size())},
                                   {u"estimatedPayoffMonths"_s, debts.isEmpty() ? 0 : atMinimums.months}});
 }
@@ -212,9 +212,9 @@ FunctionResult getPayoffStrategy(CallContext &ctx, const QJsonObject &)
 QJsonObject methodRun(const CallContext &ctx, const QString &strategy, const SimResult &r)
 {
     QJsonObject out{{u"strategy"_s, strategy},
-                    {u"totalInterestPaid"_s, round2(r.totalInterest)},
+                    {u"totalInterestPaid"_s, debtRound2(r.totalInterest)},
                     {u"totalMonthsToPay"_s, r.months},
-                    {u"totalPaid"_s, round2(r.totalPaid)},
+                    {u"totalPaid"_s, debtRound2(r.totalPaid)},
                     {u"allPaidOff"_s, r.allPaidOff}};
     if (r.allPaidOff && r.months > 0)
         out.insert(u"debtFreeDate"_s, monthAfter(ctx, r.months));
@@ -227,7 +227,7 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &)
     const double extra = savedExtra(ctx);
     const auto avalanche = simulate(debts, u"avalanche"_s, extra);
     const auto snowball = simulate(debts, u"snowball"_s, extra);
-    const bool avalancheWins = round2(avalanche.totalInterest) <= round2(snowball.totalInterest);
+    const bool avalancheWins = debtRound2(avalanche.totalInterest) <= debtRound2(snowball.totalInterest);
     const auto &best = avalancheWins ? avalanche : snowball;
     const auto &other = avalancheWins ? snowball : avalanche;
     const QString reason = avalancheWins
@@ -239,7 +239,7 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &)
         {u"avalanche"_s, methodRun(ctx, u"avalanche"_s, avalanche)},
         {u"snowball"_s, methodRun(ctx, u"snowball"_s, snowball)},
         {u"verdict"_s, QJsonObject{{u"recommended"_s, avalancheWins ? u"avalanche"_s : u"snowball"_s},
-                                   {u"interestSaved"_s, round2(std::max(0.0, other.totalInterest - best.totalInterest))},
+                                   {u"interestSaved"_s, debtRound2(std::max(0.0, other.totalInterest - best.totalInterest))},
                                    {u"monthsSaved"_s, std::max(0, other.months - best.months)},
                                    {u"reason"_s, reason}}}});
 }
@@ -259,21 +259,21 @@ FunctionResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args
             interest += md.interest;
             rows.append(QJsonObject{{u"debtId"_s, debts[i].id},
                                     {u"debtName"_s, debts[i].name},
-                                    {u"balance"_s, round2(md.balance)},
-                                    {u"payment"_s, round2(md.payment)},
-                                    {u"interestCharge"_s, round2(md.interest)},
-                                    {u"principalPaid"_s, round2(md.principal)},
+                                    {u"balance"_s, debtRound2(md.balance)},
+                                    {u"payment"_s, debtRound2(md.payment)},
+                                    {u"interestCharge"_s, debtRound2(md.interest)},
+                                    {u"principalPaid"_s, debtRound2(md.principal)},
                                     {u"isPaidOff"_s, md.paidOff}});
         }
         months.append(QJsonObject{{u"month"_s, int(m + 1)},
                                   {u"debts"_s, rows},
-                                  {u"totalPayment"_s, round2(paid)},
-                                  {u"totalInterestThisMonth"_s, round2(interest)}});
+                                  {u"totalPayment"_s, debtRound2(paid)},
+                                  {u"totalInterestThisMonth"_s, debtRound2(interest)}});
     }
     return QJsonValue(QJsonObject{{u"strategy"_s, strategy},
-                                  {u"totalInterestPaid"_s, round2(r.totalInterest)},
+                                  {u"totalInterestPaid"_s, debtRound2(r.totalInterest)},
                                   {u"totalMonthsToPay"_s, r.months},
-                                  {u"totalPaid"_s, round2(r.totalPaid)},
+                                  {u"totalPaid"_s, debtRound2(r.totalPaid)},
                                   {u"monthlyBreakdown"_s, months}});
 }
 
@@ -334,7 +334,7 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     const double extra = std::max(0.0, args.value(u"monthlyExtraPayment"_s).toDouble());
     const auto debts = simDebts(activeDebts(ctx));
     const QString label = QDate(when.year(), when.month(), 1).toString(u"MMMM yyyy"_s);
-    QJsonObject priced{{u"targetPayoffDate"_s, dayKey(QDate(when.year(), when.month(), 1))}};
+    QJsonObject priced{{u"targetPayoffDate"_s, debtDayKey(QDate(when.year(), when.month(), 1))}};
     if (monthsLeft < 1) {
         priced.insert(u"achievable"_s, false);
         priced.insert(u"note"_s, u"Pick a month after this one."_s);
@@ -395,8 +395,8 @@ FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
     }
     return QJsonValue(QJsonObject{{u"debt"_s, core},
                                   {u"payments"_s, payments},
-                                  {u"totalPaid"_s, round2(paid)},
-                                  {u"totalInterestPaid"_s, round2(interest)}});
+                                  {u"totalPaid"_s, debtRound2(paid)},
+                                  {u"totalInterestPaid"_s, debtRound2(interest)}});
 }
 
 FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
@@ -425,7 +425,7 @@ FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::forbidden());
     const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
     if (!debt)
-        return Unexpected(notFound());
+        return Unexpected(debtNotFound());
     ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"isActive"_s, false}});
     return QJsonValue(QJsonValue::Null);
 }
@@ -436,7 +436,7 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::forbidden());
     const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
     if (!debt)
-        return Unexpected(notFound());
+        return Unexpected(debtNotFound());
     const double amount = args.value(u"amount"_s).toDouble();
     const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!(amount > 0) || !date.isValid())
@@ -444,21 +444,21 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     const double balance = debt->value(u"currentBalance"_s).toDouble();
     // Without a statement split, a month's interest comes off first.
     const double interest = args.contains(u"interestPaid"_s) ? args.value(u"interestPaid"_s).toDouble()
-                                                              : std::min(amount, round2(balance * workingRate(*debt) / 1200.0));
+                                                              : std::min(amount, debtRound2(balance * workingRate(*debt) / 1200.0));
     const double principal = args.contains(u"principalPaid"_s) ? args.value(u"principalPaid"_s).toDouble() : amount - interest;
     QJsonObject payment{{u"householdId"_s, ctx.householdId},
                         {u"debtId"_s, debt->value(u"_id"_s)},
                         {u"amount"_s, amount},
-                        {u"principalPaid"_s, round2(principal)},
-                        {u"interestPaid"_s, round2(interest)},
-                        {u"date"_s, dayKey(date)}};
+                        {u"principalPaid"_s, debtRound2(principal)},
+                        {u"interestPaid"_s, debtRound2(interest)},
+                        {u"date"_s, debtDayKey(date)}};
     for (const char *part : {"escrowPaid", "feesPaid"})
         if (args.contains(QLatin1String(part)))
             payment.insert(QLatin1String(part), args.value(QLatin1String(part)).toDouble());
     if (args.contains(u"principalPaid"_s))
         payment.insert(u"allocationSource"_s, u"statement"_s);
     const QString id = ctx.db.insert(u"debtPayments"_s, payment);
-    ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"currentBalance"_s, round2(std::max(0.0, balance - principal))}});
+    ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"currentBalance"_s, debtRound2(std::max(0.0, balance - principal))}});
     return QJsonValue(id);
 }
 
@@ -473,7 +473,7 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
         if (account.value(u"type"_s).toString() != u"Credit Card"_s || !account.value(u"isActive"_s).toBool(true))
             continue;
         const QString accountId = account.value(u"_id"_s).toString();
-        const double owed = round2(std::abs(account.value(u"balance"_s).toDouble(account.value(u"openingBalance"_s).toDouble())));
+        const double owed = debtRound2(std::abs(account.value(u"balance"_s).toDouble(account.value(u"openingBalance"_s).toDouble())));
         const auto linked = std::find_if(debts.begin(), debts.end(),
                                          [&](const QJsonObject &d) { return d.value(u"accountId"_s).toString() == accountId; });
         if (linked != debts.end()) {
@@ -491,9 +491,9 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
                                    {u"originalBalance"_s, owed},
                                    {u"currentBalance"_s, owed},
                                    {u"interestRate"_s, 0.0},
-                                   {u"minimumPayment"_s, round2(std::max(25.0, owed * 0.02))},
+                                   {u"minimumPayment"_s, debtRound2(std::max(25.0, owed * 0.02))},
                                    {u"isActive"_s, true},
-                                   {u"startDate"_s, dayKey(today(ctx))},
+                                   {u"startDate"_s, debtDayKey(today(ctx))},
                                    {u"sourceType"_s, u"account_sync"_s},
                                    {u"missingFields"_s, QJsonArray{u"interestRate"_s}},
                                    {u"estimatedFields"_s, QJsonArray{u"minimumPayment"_s}}});
@@ -545,7 +545,7 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
                            {u"minimumPayment"_s, minimum},
                            {u"paymentDueDay"_s, dueDay},
                            {u"isActive"_s, true},
-                           {u"startDate"_s, dayKey(today.addMonths(-startedMonthsAgo))},
+                           {u"startDate"_s, debtDayKey(today.addMonths(-startedMonthsAgo))},
                            {u"sourceType"_s, u"manual"_s}};
     };
     // The card's statement gave no rate: the payoff engine works around it.

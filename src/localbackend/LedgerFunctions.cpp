@@ -37,14 +37,14 @@ const QString kDefaultTagColor = u"#0477D9"_s;
 
 qsizetype characters(const QString &text) { return text.toUcs4().size(); }
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+QString ledgerDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 
 double nowMs(const CallContext &ctx)
 {
     return ctx.nowMs > 0 ? double(ctx.nowMs) : double(QDateTime::currentMSecsSinceEpoch());
 }
 
-qint64 cents(double amount) { return std::llround(amount * 100.0); }
+qint64 ledgerCents(double amount) { return std::llround(amount * 100.0); }
 
 // Rows that move money between the household's own accounts keep their category in a bulk change.
 bool isTransferRow(const QJsonObject &t)
@@ -103,7 +103,7 @@ std::optional<qint64> amountCents(const QString &term)
     const double value = QLocale::c().toDouble(number, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    return cents(value);
+    return ledgerCents(value);
 }
 
 // What a search matched by name: when it changes while the client pages (a rename), the client
@@ -230,18 +230,18 @@ std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObje
                                          const QSet<QString> &taken, const QSet<QString> &sealed)
 {
     const QDate date = QDate::fromString(t.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
-    const qint64 amount = cents(t.value(u"amount"_s).toDouble());
+    const qint64 amount = ledgerCents(t.value(u"amount"_s).toDouble());
     if (!date.isValid() || amount == 0)
         return std::nullopt;
     std::optional<QJsonObject> best;
     std::pair<int, qint64> bestRank{0, 0};
     bool tied = false;
     const auto candidates = ctx.db.select(ctx.inHousehold(kTransactions)
-                                              .days(dayKey(date.addDays(-kTransferMatchDays)), dayKey(date.addDays(kTransferMatchDays))));
+                                              .days(ledgerDayKey(date.addDays(-kTransferMatchDays)), ledgerDayKey(date.addDays(kTransferMatchDays))));
     for (const auto &c : candidates) {
         const QString id = c.value(u"_id"_s).toString();
         if (id == t.value(u"_id"_s).toString() || taken.contains(id) || c.value(u"accountId"_s) == t.value(u"accountId"_s)
-            || cents(c.value(u"amount"_s).toDouble()) != -amount || isTransferRow(c)
+            || ledgerCents(c.value(u"amount"_s).toDouble()) != -amount || isTransferRow(c)
             || !c.value(u"linkedTransactionId"_s).toString().isEmpty() || sealed.contains(c.value(u"month"_s).toString()))
             continue;
         const QDate day = QDate::fromString(c.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);

@@ -29,14 +29,14 @@ const QStringList kPreferenceFlags{u"inAppEnabled"_s,  u"deviceNotificationsEnab
                                    u"upcomingBills"_s, u"budgetRisk"_s,                 u"syncIssues"_s,
                                    u"priceChanges"_s,  u"householdClose"_s,             u"incomeAlerts"_s};
 
-FunctionFailure invalid(const QString &text) { return FunctionFailure::code(u"INVALID_ARGUMENT"_s, text); }
+FunctionFailure invalidNotification(const QString &text) { return FunctionFailure::code(u"INVALID_ARGUMENT"_s, text); }
 
-double nowOf(const CallContext &ctx)
+double notificationNow(const CallContext &ctx)
 {
     return ctx.nowMs > 0 ? double(ctx.nowMs) : double(QDateTime::currentMSecsSinceEpoch());
 }
 
-QString userOf(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
+QString notificationUser(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
 
 // Visible to the caller: in the caller's household and meant for all members or the caller.
 bool isForCaller(const CallContext &ctx, const QJsonObject &n)
@@ -44,12 +44,12 @@ bool isForCaller(const CallContext &ctx, const QJsonObject &n)
     if (ctx.householdId.isEmpty() || n.value(u"householdId"_s).toString() != ctx.householdId)
         return false;
     const QString recipient = n.value(u"userId"_s).toString();
-    return recipient.isEmpty() || recipient == userOf(ctx);
+    return recipient.isEmpty() || recipient == notificationUser(ctx);
 }
 
 std::optional<QJsonObject> receiptOf(const CallContext &ctx, const QString &notificationId)
 {
-    for (const QJsonObject &r : ctx.db.select(DocumentQuery::from(kReceipts).where(DocumentKey::Person, userOf(ctx))))
+    for (const QJsonObject &r : ctx.db.select(DocumentQuery::from(kReceipts).where(DocumentKey::Person, notificationUser(ctx))))
         if (r.value(u"notificationId"_s).toString() == notificationId)
             return r;
     return std::nullopt;
@@ -59,10 +59,10 @@ void markReceipt(CallContext &ctx, const QString &notificationId, const QString 
 {
     if (auto receipt = receiptOf(ctx, notificationId)) {
         if (!receipt->contains(field))
-            ctx.db.patch(kReceipts, receipt->value(u"_id"_s).toString(), {{field, nowOf(ctx)}});
+            ctx.db.patch(kReceipts, receipt->value(u"_id"_s).toString(), {{field, notificationNow(ctx)}});
         return;
     }
-    ctx.db.insert(kReceipts, {{u"notificationId"_s, notificationId}, {u"userId"_s, userOf(ctx)}, {field, nowOf(ctx)}});
+    ctx.db.insert(kReceipts, {{u"notificationId"_s, notificationId}, {u"userId"_s, notificationUser(ctx)}, {field, notificationNow(ctx)}});
 }
 
 struct InboxEntry
@@ -124,7 +124,7 @@ FunctionResult listInbox(CallContext &ctx, const QJsonObject &args)
 
 std::optional<QJsonObject> storedPreferences(const CallContext &ctx)
 {
-    const auto found = ctx.db.select(ctx.inHousehold(kPreferences).where(DocumentKey::Person, userOf(ctx)));
+    const auto found = ctx.db.select(ctx.inHousehold(kPreferences).where(DocumentKey::Person, notificationUser(ctx)));
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -148,9 +148,9 @@ FunctionResult getPreferences(CallContext &ctx, const QJsonObject &)
 
 FunctionResult getDeliveryCapabilities(CallContext &ctx, const QJsonObject &)
 {
-    const auto user = ctx.db.get(u"users"_s, userOf(ctx));
+    const auto user = ctx.db.get(u"users"_s, notificationUser(ctx));
     const bool hasEmail = user && !user->value(u"email"_s).toString().isEmpty();
-    const bool hasDevice = ctx.db.count(DocumentQuery::from(kDevices).where(DocumentKey::Person, userOf(ctx))) > 0;
+    const bool hasDevice = ctx.db.count(DocumentQuery::from(kDevices).where(DocumentKey::Person, notificationUser(ctx))) > 0;
     return QJsonValue(QJsonObject{{u"email"_s, hasEmail}, {u"browser"_s, false}, {u"push"_s, hasDevice}});
 }
 
@@ -182,7 +182,7 @@ FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
 {
     if (ctx.householdId.isEmpty())
         return Unexpected(FunctionFailure::notFound());
-    QJsonObject doc{{u"userId"_s, userOf(ctx)}, {u"householdId"_s, ctx.householdId}};
+    QJsonObject doc{{u"userId"_s, notificationUser(ctx)}, {u"householdId"_s, ctx.householdId}};
     for (const QString &flag : kPreferenceFlags)
         doc.insert(flag, args.value(flag).toBool());
     for (const QString &key : {u"quietHoursStart"_s, u"quietHoursEnd"_s}) {
@@ -190,12 +190,12 @@ FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
             continue;
         const double hour = args.value(key).toDouble();
         if (hour < 0 || hour > 23 || hour != double(int(hour)))
-            return Unexpected(invalid(u"Quiet hours are whole hours of the day."_s));
+            return Unexpected(invalidNotification(u"Quiet hours are whole hours of the day."_s));
         doc.insert(key, int(hour));
     }
     // Quiet hours need both ends.
     if (doc.contains(u"quietHoursStart"_s) != doc.contains(u"quietHoursEnd"_s))
-        return Unexpected(invalid(u"Quiet hours need a start and an end."_s));
+        return Unexpected(invalidNotification(u"Quiet hours need a start and an end."_s));
     doc.insert(u"timeZone"_s, args.value(u"timeZone"_s));
     if (const auto stored = storedPreferences(ctx))
         ctx.db.replace(kPreferences, stored->value(u"_id"_s).toString(), doc);
@@ -206,7 +206,7 @@ FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
 
 QList<QJsonObject> devicesOf(const CallContext &ctx, const QString &deviceId)
 {
-    auto devices = ctx.db.select(DocumentQuery::from(kDevices).where(DocumentKey::Person, userOf(ctx)));
+    auto devices = ctx.db.select(DocumentQuery::from(kDevices).where(DocumentKey::Person, notificationUser(ctx)));
     devices.removeIf([&](const QJsonObject &d) { return d.value(u"deviceId"_s).toString() != deviceId; });
     return devices;
 }
@@ -218,17 +218,17 @@ FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)
     const QString deviceId = args.value(u"deviceId"_s).toString();
     const QString token = args.value(u"token"_s).toString();
     if (deviceId.isEmpty() || deviceId.size() > 64 || token.isEmpty() || token.size() > 512)
-        return Unexpected(invalid(u"Not a device registration."_s));
+        return Unexpected(invalidNotification(u"Not a device registration."_s));
     // One registration per installation and user: the newest token, household and app win.
     for (const QJsonObject &old : devicesOf(ctx, deviceId))
         ctx.db.remove(kDevices, old.value(u"_id"_s).toString());
-    ctx.db.insert(kDevices, {{u"userId"_s, userOf(ctx)},
+    ctx.db.insert(kDevices, {{u"userId"_s, notificationUser(ctx)},
                              {u"householdId"_s, ctx.householdId},
                              {u"deviceId"_s, deviceId},
                              {u"token"_s, token},
                              {u"environment"_s, args.value(u"environment"_s)},
                              {u"bundleId"_s, args.value(u"bundleId"_s)},
-                             {u"registeredAt"_s, nowOf(ctx)}});
+                             {u"registeredAt"_s, notificationNow(ctx)}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -272,12 +272,12 @@ QString money(double amount)
     return u"$"_s + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2);
 }
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+double notificationRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
+QString notificationDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+QString notificationMonthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 
-QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
+QHash<QString, QJsonObject> notificationsById(const QList<QJsonObject> &docs)
 {
     QHash<QString, QJsonObject> out;
     for (const auto &d : docs)
@@ -307,7 +307,7 @@ struct DemoStory
         for (const auto &s : docs(u"recurringSeries"_s))
             if (s.value(u"status"_s).toString() == u"confirmed"_s)
                 bills.insert(s.value(u"categoryId"_s).toString());
-        const QString month = monthKey(today);
+        const QString month = notificationMonthKey(today);
         QHash<QString, double> budgeted;
         for (const auto &b : db.select(DocumentQuery::from(u"budgets"_s).inHousehold(household).inMonth(month)))
             if (b.value(u"month"_s).toString() == month)
@@ -328,10 +328,10 @@ struct DemoStory
         double worstShare = 0.8;
         for (const auto &c : docs(u"categories"_s)) {
             const QString id = c.value(u"_id"_s).toString();
-            const double budget = round2(budgeted.value(id));
+            const double budget = notificationRound2(budgeted.value(id));
             if (c.value(u"type"_s).toString() != u"Expense"_s || budget <= 0 || bills.contains(id))
                 continue;
-            const double actual = round2(spent.value(id));
+            const double actual = notificationRound2(spent.value(id));
             if (actual / budget >= worstShare) {
                 worstShare = actual / budget;
                 worst = QJsonObject{{u"name"_s, c.value(u"name"_s)}, {u"actual"_s, actual}, {u"budgeted"_s, budget}};
@@ -355,10 +355,10 @@ struct DemoStory
     {
         const QDate from = billsDay();
         QSet<QString> posted;
-        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(household).inMonth(monthKey(from))))
+        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(household).inMonth(notificationMonthKey(from))))
             if (t.contains(u"recurringSeriesId"_s))
                 posted.insert(t.value(u"recurringSeriesId"_s).toString());
-        const auto accounts = byId(docs(u"accounts"_s));
+        const auto accounts = notificationsById(docs(u"accounts"_s));
         std::optional<QJsonObject> next;
         QDate soonest = from.addDays(7);
         for (const auto &s : docs(u"recurringSeries"_s)) {
@@ -384,7 +384,7 @@ struct DemoStory
             soonest = due;
             next = QJsonObject{{u"name"_s, s.value(u"name"_s)},
                                {u"amount"_s, s.value(u"amount"_s)},
-                               {u"dueDate"_s, dayKey(due)},
+                               {u"dueDate"_s, notificationDayKey(due)},
                                {u"days"_s, today.daysTo(due)},
                                {u"accountName"_s, accounts.value(s.value(u"accountId"_s).toString()).value(u"name"_s)}};
         }
@@ -401,14 +401,14 @@ struct DemoStory
         std::optional<QJsonObject> newest;
         for (const auto &t : docs(u"transactions"_s)) {
             if (t.value(u"categoryId"_s).toString() != salary || t.value(u"type"_s).toString() != u"Income"_s
-                || t.value(u"date"_s).toString() > dayKey(today))
+                || t.value(u"date"_s).toString() > notificationDayKey(today))
                 continue;
             if (!newest || t.value(u"date"_s).toString() > newest->value(u"date"_s).toString())
                 newest = t;
         }
         if (newest)
             newest->insert(u"accountName"_s,
-                           byId(docs(u"accounts"_s)).value(newest->value(u"accountId"_s).toString()).value(u"name"_s));
+                           notificationsById(docs(u"accounts"_s)).value(newest->value(u"accountId"_s).toString()).value(u"name"_s));
         return newest;
     }
 };

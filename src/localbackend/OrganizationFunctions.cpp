@@ -17,7 +17,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-FunctionFailure invalidSession()
+FunctionFailure organizationSessionInvalid()
 {
     return FunctionFailure::code(u"SESSION_INVALID"_s, u"This session has ended. Sign in again."_s);
 }
@@ -29,7 +29,7 @@ FunctionFailure invalidPage(int largest)
 }
 
 // offset and pageSize, whole numbers within bounds.
-std::optional<std::pair<int, int>> pageOf(const QJsonObject &args, int largest)
+std::optional<std::pair<int, int>> organizationPageOf(const QJsonObject &args, int largest)
 {
     const double offset = args.value(u"offset"_s).toDouble(-1);
     const double size = args.value(u"pageSize"_s).toDouble(-1);
@@ -54,7 +54,7 @@ QJsonObject organizationOf(const LocalDocumentStore &db, const QString &househol
 }
 
 // The role keys of the hosted service, as the team overview names them.
-QString roleKey(const QString &role)
+QString organizationRoleKey(const QString &role)
 {
     if (role == u"owner"_s || role == u"admin"_s)
         return u"org:admin"_s;
@@ -75,14 +75,14 @@ FunctionResult listMemberships(CallContext &ctx, const QJsonObject &args)
 {
     const auto open = openSession(ctx.db, args);
     if (!open)
-        return Unexpected(invalidSession());
-    const auto page = pageOf(args, 100);
+        return Unexpected(organizationSessionInvalid());
+    const auto page = organizationPageOf(args, 100);
     if (!page)
         return Unexpected(invalidPage(100));
     QJsonArray all;
     for (const QJsonObject &m : membershipsOf(ctx.db, open->second.value(u"_id"_s).toString()))
         all.append(QJsonObject{{u"id"_s, m.value(u"_id"_s)},
-                               {u"role"_s, roleKey(m.value(u"role"_s).toString())},
+                               {u"role"_s, organizationRoleKey(m.value(u"role"_s).toString())},
                                {u"organization"_s, organizationOf(ctx.db, m.value(u"householdId"_s).toString())}});
     return QJsonValue(paged(all, page->first, page->second));
 }
@@ -96,8 +96,8 @@ FunctionResult listInvitations(CallContext &ctx, const QJsonObject &args)
 {
     const auto open = openSession(ctx.db, args);
     if (!open)
-        return Unexpected(invalidSession());
-    const auto page = pageOf(args, 20);
+        return Unexpected(organizationSessionInvalid());
+    const auto page = organizationPageOf(args, 20);
     if (!page)
         return Unexpected(invalidPage(20));
     const QString status = args.value(u"status"_s).toString();
@@ -136,7 +136,7 @@ FunctionResult acceptInvitation(CallContext &ctx, const QJsonObject &args)
 {
     const auto open = openSession(ctx.db, args);
     if (!open)
-        return Unexpected(invalidSession());
+        return Unexpected(organizationSessionInvalid());
     const QString userId = open->second.value(u"_id"_s).toString();
     const QString invitationId = args.value(u"invitationId"_s).toString();
     const auto invitation = invitationId.size() > 64 ? std::nullopt : ctx.db.get(u"invitations"_s, invitationId);
@@ -179,7 +179,7 @@ FunctionResult setActiveOrganization(CallContext &ctx, const QJsonObject &args)
 {
     const auto open = openSession(ctx.db, args);
     if (!open)
-        return Unexpected(invalidSession());
+        return Unexpected(organizationSessionInvalid());
     const QString userId = open->second.value(u"_id"_s).toString();
     const QString organizationId = args.value(u"organizationId"_s).toString();
     const auto memberships = membershipsOf(ctx.db, userId);

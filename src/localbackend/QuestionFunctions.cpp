@@ -27,24 +27,24 @@ constexpr int kListLimit = 500;
 
 // The sentence travels as the error's data, so the app shows it as it is; the code stays in
 // the message for callers that match on it.
-FunctionFailure refusal(const QString &code, const QString &sentence)
+FunctionFailure questionRefusal(const QString &code, const QString &sentence)
 {
     return {u"Uncaught Error: %1: %2"_s.arg(code, sentence), QJsonValue(sentence)};
 }
 
-FunctionFailure forbidden() { return refusal(u"FORBIDDEN"_s, u"Your role can't change this household."_s); }
-FunctionFailure notFound() { return refusal(u"NOT_FOUND"_s, u"This question or transaction no longer exists."_s); }
+FunctionFailure forbidden() { return questionRefusal(u"FORBIDDEN"_s, u"Your role can't change this household."_s); }
+FunctionFailure questionNotFound() { return questionRefusal(u"NOT_FOUND"_s, u"This question or transaction no longer exists."_s); }
 
-double nowOf(const CallContext &ctx)
+double questionNow(const CallContext &ctx)
 {
     return ctx.nowMs > 0 ? double(ctx.nowMs) : double(QDateTime::currentMSecsSinceEpoch());
 }
 
-QString userOf(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
+QString questionUser(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
 
 // How a member is named to the others: first and last name, else the address, as the app names
 // its signed-in user.
-QString displayName(const LocalDocumentStore &db, const QString &userId)
+QString questionDisplayName(const LocalDocumentStore &db, const QString &userId)
 {
     const auto user = db.get(u"users"_s, userId);
     if (!user)
@@ -109,7 +109,7 @@ QStringList otherMembers(const CallContext &ctx)
     QStringList out;
     for (const QJsonObject &m : ctx.householdDocs(u"members"_s)) {
         const QString userId = m.value(u"userId"_s).toString();
-        if (userId != userOf(ctx) && !out.contains(userId))
+        if (userId != questionUser(ctx) && !out.contains(userId))
             out.append(userId);
     }
     return out;
@@ -120,7 +120,7 @@ Expected<QString, FunctionFailure> limited(const QJsonValue &value, const QStrin
 {
     const QString text = value.toString().trimmed();
     if (text.size() > kTextLimit)
-        return Unexpected(refusal(code, sentence));
+        return Unexpected(questionRefusal(code, sentence));
     return text;
 }
 
@@ -163,16 +163,16 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
 {
     const auto transaction = ctx.owned(u"transactions"_s, args.value(u"transactionId"_s).toString());
     if (!transaction)
-        return Unexpected(notFound());
+        return Unexpected(questionNotFound());
     if (!ctx.canWrite())
         return Unexpected(forbidden());
     const QString accountId = transaction->value(u"accountId"_s).toString();
     const auto account = ctx.owned(u"accounts"_s, accountId);
     if (!account || account->value(u"visibility"_s).toString() == u"private"_s)
-        return Unexpected(refusal(u"PRIVATE_ACCOUNT"_s, u"Questions can't be asked about a private account's transactions."_s));
+        return Unexpected(questionRefusal(u"PRIVATE_ACCOUNT"_s, u"Questions can't be asked about a private account's transactions."_s));
     const QStringList others = otherMembers(ctx);
     if (others.isEmpty())
-        return Unexpected(refusal(u"NO_OTHER_MEMBER"_s, u"There's no one else in your household to ask."_s));
+        return Unexpected(questionRefusal(u"NO_OTHER_MEMBER"_s, u"There's no one else in your household to ask."_s));
     const auto note = limited(args.value(u"note"_s), u"NOTE_TOO_LONG"_s, u"Keep the note to 280 characters."_s);
     if (!note)
         return Unexpected(note.error());
@@ -181,8 +181,8 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
         if (q.value(u"status"_s).toString() != kOpen)
             continue;
         const QString id = q.value(u"_id"_s).toString();
-        if (q.value(u"askedByUserId"_s).toString() != userOf(ctx))
-            return Unexpected(refusal(u"QUESTION_ALREADY_OPEN"_s,
+        if (q.value(u"askedByUserId"_s).toString() != questionUser(ctx))
+            return Unexpected(questionRefusal(u"QUESTION_ALREADY_OPEN"_s,
                                       u"%1 already asked about this transaction. Answer their question instead."_s.arg(
                                           q.value(u"askedByName"_s).toString())));
         // Asking again changes the note of the open question.
@@ -190,10 +190,10 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
         return QJsonValue(id);
     }
 
-    const QString askedByName = displayName(ctx.db, userOf(ctx));
-    const double now = nowOf(ctx);
+    const QString askedByName = questionDisplayName(ctx.db, questionUser(ctx));
+    const double now = questionNow(ctx);
     QJsonObject doc{{u"householdId"_s, ctx.householdId},    {u"transactionId"_s, transaction->value(u"_id"_s)},
-                    {u"accountId"_s, accountId},            {u"askedByUserId"_s, userOf(ctx)},
+                    {u"accountId"_s, accountId},            {u"askedByUserId"_s, questionUser(ctx)},
                     {u"askedByName"_s, askedByName},        {u"status"_s, kOpen},
                     {u"createdAt"_s, now}};
     if (!note->isEmpty())
@@ -223,11 +223,11 @@ Expected<QJsonObject, FunctionFailure> openQuestionForWrite(CallContext &ctx, co
         return Unexpected(*refused);
     const auto q = ctx.owned(kQuestions, id);
     if (!q)
-        return Unexpected(notFound());
+        return Unexpected(questionNotFound());
     if (!ctx.canWrite())
         return Unexpected(forbidden());
     if (q->value(u"status"_s).toString() != kOpen)
-        return Unexpected(refusal(u"QUESTION_CLOSED"_s, u"This question was already answered or withdrawn."_s));
+        return Unexpected(questionRefusal(u"QUESTION_CLOSED"_s, u"This question was already answered or withdrawn."_s));
     return *q;
 }
 
@@ -236,19 +236,19 @@ FunctionResult answerTransactionQuestion(CallContext &ctx, const QJsonObject &ar
     const auto q = openQuestionForWrite(ctx, args);
     if (!q)
         return Unexpected(q.error());
-    if (q->value(u"askedByUserId"_s).toString() == userOf(ctx))
-        return Unexpected(refusal(u"OWN_QUESTION"_s, u"You can't answer your own question."_s));
+    if (q->value(u"askedByUserId"_s).toString() == questionUser(ctx))
+        return Unexpected(questionRefusal(u"OWN_QUESTION"_s, u"You can't answer your own question."_s));
     const auto answer = limited(args.value(u"answer"_s), u"ANSWER_TOO_LONG"_s, u"Keep the answer to 280 characters."_s);
     if (!answer)
         return Unexpected(answer.error());
     if (answer->isEmpty())
-        return Unexpected(refusal(u"ANSWER_EMPTY"_s, u"Write an answer."_s));
+        return Unexpected(questionRefusal(u"ANSWER_EMPTY"_s, u"Write an answer."_s));
     ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(),
                  {{u"status"_s, kAnswered},
                   {u"answer"_s, *answer},
-                  {u"answeredByUserId"_s, userOf(ctx)},
-                  {u"answeredByName"_s, displayName(ctx.db, userOf(ctx))},
-                  {u"resolvedAt"_s, nowOf(ctx)}});
+                  {u"answeredByUserId"_s, questionUser(ctx)},
+                  {u"answeredByName"_s, questionDisplayName(ctx.db, questionUser(ctx))},
+                  {u"resolvedAt"_s, questionNow(ctx)}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -257,9 +257,9 @@ FunctionResult withdrawTransactionQuestion(CallContext &ctx, const QJsonObject &
     const auto q = openQuestionForWrite(ctx, args);
     if (!q)
         return Unexpected(q.error());
-    if (q->value(u"askedByUserId"_s).toString() != userOf(ctx))
-        return Unexpected(refusal(u"NOT_ASKER"_s, u"Only the person who asked can withdraw this question."_s));
-    ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(), {{u"status"_s, kWithdrawn}, {u"resolvedAt"_s, nowOf(ctx)}});
+    if (q->value(u"askedByUserId"_s).toString() != questionUser(ctx))
+        return Unexpected(questionRefusal(u"NOT_ASKER"_s, u"Only the person who asked can withdraw this question."_s));
+    ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(), {{u"status"_s, kWithdrawn}, {u"resolvedAt"_s, questionNow(ctx)}});
     return QJsonValue(QJsonValue::Null);
 }
 

@@ -18,7 +18,7 @@ namespace {
 const QString kGoals = u"savingsGoals"_s;
 const QString kContributions = u"savingsContributions"_s;
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+double savingsRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
 
 QList<QJsonObject> contributionsOf(const CallContext &ctx, const QString &goalId)
@@ -54,7 +54,7 @@ Progress progressOf(const CallContext &ctx, const QJsonObject &goal)
         current += c.value(u"amount"_s).toDouble();
     const double target = goal.value(u"targetAmount"_s).toDouble();
     const double percent = target > 0 ? std::clamp(current / target * 100, 0.0, 100.0) : 0.0;
-    return {round2(current), round2(percent), int(contributions.size())};
+    return {savingsRound2(current), savingsRound2(percent), int(contributions.size())};
 }
 
 // The goal as the client reads it: the organization instead of the household, with its progress.
@@ -107,8 +107,8 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
         target += goalTarget;
         reached += goalTarget > 0 && p.current >= goalTarget ? 1 : 0;
     }
-    return QJsonValue(QJsonObject{{u"totalGoals"_s, active}, {u"activeGoals"_s, active}, {u"totalSaved"_s, round2(saved)},
-                                  {u"totalTarget"_s, round2(target)}, {u"goalsReached"_s, reached}});
+    return QJsonValue(QJsonObject{{u"totalGoals"_s, active}, {u"activeGoals"_s, active}, {u"totalSaved"_s, savingsRound2(saved)},
+                                  {u"totalTarget"_s, savingsRound2(target)}, {u"goalsReached"_s, reached}});
 }
 
 FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
@@ -187,12 +187,12 @@ FunctionResult permanentlyDeleteSavingsGoal(CallContext &ctx, const QJsonObject 
 Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &args)
 {
     const double amount = args.value(u"amount"_s).toDouble();
-    if (!std::isfinite(amount) || round2(amount) == 0)
+    if (!std::isfinite(amount) || savingsRound2(amount) == 0)
         return Unexpected(FunctionFailure::code(u"INVALID_AMOUNT"_s, u"amount must be a non-zero amount"_s));
     const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!date.isValid())
         return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
-    QJsonObject fields{{u"amount"_s, round2(amount)}, {u"date"_s, date.toString(u"yyyy-MM-dd"_s)}};
+    QJsonObject fields{{u"amount"_s, savingsRound2(amount)}, {u"date"_s, date.toString(u"yyyy-MM-dd"_s)}};
     const QString note = args.value(u"note"_s).toString().trimmed();
     fields.insert(u"note"_s, note.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(note));
     return fields;

@@ -15,7 +15,7 @@ namespace {
 
 const QString kMembers = u"members"_s;
 const QString kInvitations = u"invitations"_s;
-const QString kUsers = u"users"_s;
+const QString kTeamUsers = u"users"_s;
 const QString kPending = u"pending"_s;
 const QString kAdminKey = u"org:admin"_s;
 const QString kMemberKey = u"org:member"_s;
@@ -106,7 +106,7 @@ void expireOldInvitations(CallContext &ctx)
 }
 
 // The caller's household's membership of `userId`.
-std::optional<QJsonObject> membershipOf(const CallContext &ctx, const QString &userId)
+std::optional<QJsonObject> teamMembershipOf(const CallContext &ctx, const QString &userId)
 {
     if (ctx.householdId.isEmpty() || userId.isEmpty() || userId.size() > kLongestId)
         return std::nullopt;
@@ -152,7 +152,7 @@ QJsonObject memberJson(const CallContext &ctx, const QJsonObject &membership)
     const QString userId = membership.value(u"userId"_s).toString();
     const QString role = membership.value(u"role"_s).toString();
     QJsonObject out{{u"clerkUserId"_s, userId}, {u"role"_s, roleKey(role)}, {u"isOwner"_s, role == u"owner"_s}};
-    if (const auto user = ctx.db.get(kUsers, userId)) {
+    if (const auto user = ctx.db.get(kTeamUsers, userId)) {
         if (const QString name = displayName(*user); !name.isEmpty())
             out.insert(u"name"_s, name);
         for (const QString &key : {u"email"_s, u"imageUrl"_s})
@@ -219,8 +219,8 @@ FunctionResult createInvitation(CallContext &ctx, const QJsonObject &args)
     const QString origin = args.value(u"redirectOrigin"_s).toString();
     if (!isHttpsOrigin(origin))
         return Unexpected(refusal(u"INVALID_ORIGIN"_s, u"The invitation link must be an https address without a path."_s));
-    for (const auto &user : ctx.db.select(DocumentQuery::from(kUsers).where(DocumentKey::Person, address)))
-        if (membershipOf(ctx, user.value(u"_id"_s).toString()))
+    for (const auto &user : ctx.db.select(DocumentQuery::from(kTeamUsers).where(DocumentKey::Person, address)))
+        if (teamMembershipOf(ctx, user.value(u"_id"_s).toString()))
             return Unexpected(refusal(u"already_a_member_in_organization"_s, u"This person is already a member of your budget."_s));
     expireOldInvitations(ctx);
     const auto pending = pendingInvitations(ctx);
@@ -262,7 +262,7 @@ FunctionResult revokeInvitation(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult changeMemberRole(CallContext &ctx, const QJsonObject &args)
 {
-    const auto membership = membershipOf(ctx, args.value(u"clerkUserId"_s).toString());
+    const auto membership = teamMembershipOf(ctx, args.value(u"clerkUserId"_s).toString());
     if (!membership)
         return Unexpected(unknownMember());
     if (!canManageMembers(ctx))
@@ -278,7 +278,7 @@ FunctionResult changeMemberRole(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult removeMember(CallContext &ctx, const QJsonObject &args)
 {
-    const auto membership = membershipOf(ctx, args.value(u"clerkUserId"_s).toString());
+    const auto membership = teamMembershipOf(ctx, args.value(u"clerkUserId"_s).toString());
     if (!membership)
         return Unexpected(unknownMember());
     if (!canManageMembers(ctx))

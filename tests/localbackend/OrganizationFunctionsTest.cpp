@@ -3,6 +3,7 @@
 // household's member limit; the session's active household is a membership, its tokens carry
 // it, and the backend opens it only while the caller is still a member; a blocked account is
 // refused everything but the sign-in service.
+#include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 
 #include "localbackend/LocalBackend.h"
@@ -21,17 +22,16 @@ namespace {
 
 using auth::AuthClient;
 using fixture::LoopbackMember;
+using fixture::s;
 
-QString s(const char *text) { return QString::fromUtf8(text); }
-
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 20000); }
+bool waitForOrganization(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 20000); }
 
 template <class T>
 T await(const std::function<void(std::function<void(T)>)> &start)
 {
     std::optional<T> out;
     start([&](T value) { out = std::move(value); });
-    EXPECT_TRUE(waitFor([&] { return out.has_value(); }));
+    EXPECT_TRUE(waitForOrganization([&] { return out.has_value(); }));
     return std::move(*out);
 }
 
@@ -62,7 +62,7 @@ protected:
             auth::AuthConfiguration{s("pk_local"), s("fenlark-tests"), {}, backend->deploymentUrl()},
             std::make_shared<auth::MemorySessionStore>());
         client->load();
-        EXPECT_TRUE(waitFor([&] { return client->isLoaded(); }));
+        EXPECT_TRUE(waitForOrganization([&] { return client->isLoaded(); }));
         const auto up = await<Expected<bool, auth::AuthFailure>>([&](auto done) {
             client->signUp(s(email), s("correct horse battery"), {}, {}, done);
         });
@@ -216,7 +216,7 @@ TEST_F(OrganizationFunctionsTest, TheActiveHouseholdIsAMembershipAndARemovedMemb
     ASSERT_FALSE(*after);
     EXPECT_EQ(after->error().data, "\"NO_HOUSEHOLD\"");
     // The session no longer names it either.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitForOrganization([&] {
         invitee->reloadSession();
         return invitee->session() && invitee->session()->lastActiveOrganizationId.isEmpty();
     }));

@@ -1,6 +1,7 @@
 // The sync server over loopback: who may connect, how long a connection may idle, what a token
 // and a sign-in session are good for, whose remembered answer is whose, and how sign-in guessing
 // is slowed. Time is the test's: the server's and the token authority's clocks are injected.
+#include "DemoHouseholdTest.h"
 #include "SyncWire.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -33,7 +34,7 @@ using wire::WireClient;
 
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
+using fixture::s;
 
 class SyncServerTest : public ::testing::Test
 {

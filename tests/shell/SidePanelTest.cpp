@@ -12,7 +12,7 @@
 namespace fenlark::shell {
 namespace {
 
-using Kind = SlideOverRoute::Kind;
+using RouteKind = SlideOverRoute::Kind;
 
 records::BudgetAccount account(const char *id)
 {
@@ -44,21 +44,21 @@ TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
         {SlideOverRoute::editAccount(account("a2")), "account:a2"},
         {SlideOverRoute::categoryDetail(category), "categoryDetail:c9"},
         {SlideOverRoute::editCategory(category), "editCategory:c9"},
-        {SlideOverRoute::withStore(Kind::SavingsGoalForm, &store, std::nullopt), "savingsGoal:new"},
-        {SlideOverRoute::withStore(Kind::SavingsGoalForm, &store, QStringLiteral("g")), "savingsGoal:g"},
-        {SlideOverRoute::withStore(Kind::SavingsGoalDetail, &store, QStringLiteral("g")), "savingsGoalDetail:g"},
-        {SlideOverRoute::withStore(Kind::SavingsContribution, &store, QStringLiteral("g")), "savingsContribution:g"},
-        {SlideOverRoute::withStore(Kind::EditSavingsContribution, &store, QStringLiteral("k")),
+        {SlideOverRoute::withStore(RouteKind::SavingsGoalForm, &store, std::nullopt), "savingsGoal:new"},
+        {SlideOverRoute::withStore(RouteKind::SavingsGoalForm, &store, QStringLiteral("g")), "savingsGoal:g"},
+        {SlideOverRoute::withStore(RouteKind::SavingsGoalDetail, &store, QStringLiteral("g")), "savingsGoalDetail:g"},
+        {SlideOverRoute::withStore(RouteKind::SavingsContribution, &store, QStringLiteral("g")), "savingsContribution:g"},
+        {SlideOverRoute::withStore(RouteKind::EditSavingsContribution, &store, QStringLiteral("k")),
          "editSavingsContribution:k"},
-        {SlideOverRoute::withStore(Kind::EditRecurringSeries, &store, QStringLiteral("s")), "recurringSeries:s"},
-        {withAccounts(SlideOverRoute::withStore(Kind::AddDebt, &store, std::nullopt), {account("a"), account("b")}), "addDebt"},
-        {SlideOverRoute::withStore(Kind::DebtPlanSettings, &store, std::nullopt), "debtPlanSettings"},
-        {SlideOverRoute::withStore(Kind::EditDebt, &store, QStringLiteral("d")), "editDebt:d"},
-        {SlideOverRoute::withStore(Kind::RecordDebtPayment, &store, QStringLiteral("d")), "recordDebtPayment:d"},
-        {SlideOverRoute::fromPage(Kind::Intelligence, QStringLiteral("debt")), "intelligence"},
-        {SlideOverRoute::fixed(Kind::AddTransaction), "addTransaction"},
-        {SlideOverRoute::fixed(Kind::AddAccount), "addAccount"},
-        {SlideOverRoute::fixed(Kind::AddCategory), "addCategory"},
+        {SlideOverRoute::withStore(RouteKind::EditRecurringSeries, &store, QStringLiteral("s")), "recurringSeries:s"},
+        {withAccounts(SlideOverRoute::withStore(RouteKind::AddDebt, &store, std::nullopt), {account("a"), account("b")}), "addDebt"},
+        {SlideOverRoute::withStore(RouteKind::DebtPlanSettings, &store, std::nullopt), "debtPlanSettings"},
+        {SlideOverRoute::withStore(RouteKind::EditDebt, &store, QStringLiteral("d")), "editDebt:d"},
+        {SlideOverRoute::withStore(RouteKind::RecordDebtPayment, &store, QStringLiteral("d")), "recordDebtPayment:d"},
+        {SlideOverRoute::fromPage(RouteKind::Intelligence, QStringLiteral("debt")), "intelligence"},
+        {SlideOverRoute::fixed(RouteKind::AddTransaction), "addTransaction"},
+        {SlideOverRoute::fixed(RouteKind::AddAccount), "addAccount"},
+        {SlideOverRoute::fixed(RouteKind::AddCategory), "addCategory"},
         // An empty record id leaves the bare prefix.
         {SlideOverRoute::editTransaction({}), "transaction:"},
     };
@@ -66,20 +66,20 @@ TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
         EXPECT_EQ(c.route.id().toStdString(), c.id);
 
     // Payloads other than the record id never enter the identity.
-    EXPECT_EQ(SlideOverRoute::fromPage(Kind::Intelligence, QStringLiteral("a")).id(), SlideOverRoute::fromPage(Kind::Intelligence, std::nullopt).id());
-    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddDebt).id(),
-              withAccounts(SlideOverRoute::withStore(Kind::AddDebt, &store, std::nullopt), {account("x")}).id());
+    EXPECT_EQ(SlideOverRoute::fromPage(RouteKind::Intelligence, QStringLiteral("a")).id(), SlideOverRoute::fromPage(RouteKind::Intelligence, std::nullopt).id());
+    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddDebt).id(),
+              withAccounts(SlideOverRoute::withStore(RouteKind::AddDebt, &store, std::nullopt), {account("x")}).id());
 }
 
 TEST(SlideOverRouteTest, PanelWidthsFollowTheRoute)
 {
-    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddTransaction).panelWidth(), 504);
+    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddTransaction).panelWidth(), 504);
     EXPECT_EQ(SlideOverRoute::editTransaction({}).panelWidth(), 504);
-    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddCategory).panelWidth(), 550);
+    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddCategory).panelWidth(), 550);
     EXPECT_EQ(SlideOverRoute::categoryDetail({}).panelWidth(), 550);
     EXPECT_EQ(SlideOverRoute::editCategory({}).panelWidth(), 550);
-    EXPECT_EQ(SlideOverRoute::fixed(Kind::AddAccount).panelWidth(), 520);
-    EXPECT_EQ(SlideOverRoute::fromPage(Kind::Intelligence, std::nullopt).panelWidth(), 520);
+    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddAccount).panelWidth(), 520);
+    EXPECT_EQ(SlideOverRoute::fromPage(RouteKind::Intelligence, std::nullopt).panelWidth(), 520);
 }
 
 TEST(SlideOverPresenterTest, PresentGoesToTheOwnersPresenterOrStaysHere)
@@ -88,21 +88,21 @@ TEST(SlideOverPresenterTest, PresentGoesToTheOwnersPresenterOrStaysHere)
     SlideOverPresenter other;
     QSignalSpy sharedChanges(&shared, &SlideOverPresenter::routeChanged);
 
-    shared.present(SlideOverRoute::fixed(Kind::AddAccount));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddAccount));
     EXPECT_EQ(shared.routeId(), "addAccount");
 
     shared.setRouteOwner([&](const SlideOverRoute &route) -> SlideOverPresenter * {
-        return route.kind == Kind::AddTransaction ? &other : &shared;
+        return route.kind == RouteKind::AddTransaction ? &other : &shared;
     });
-    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
     EXPECT_EQ(shared.routeId(), "addAccount");
     EXPECT_EQ(other.routeId(), "addTransaction");
 
     // An owner naming the presenter it was asked on keeps the route there, without recursing.
-    shared.present(SlideOverRoute::fixed(Kind::AddCategory));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddCategory));
     EXPECT_EQ(shared.routeId(), "addCategory");
     // The same route again is a change every time.
-    shared.present(SlideOverRoute::fixed(Kind::AddCategory));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddCategory));
     EXPECT_EQ(sharedChanges.count(), 3);
 }
 
@@ -121,7 +121,7 @@ TEST_F(GlobalSidePanelTest, TransactionRoutesGetTheirOwnSlotsAndCloseTheGlobalOn
     EXPECT_EQ(panel.expanded(), GlobalSidePanel::Global);
     EXPECT_TRUE(activity.isGlobalPanelOpen());
 
-    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
     EXPECT_FALSE(shared.hasRoute()) << "the account edit closes";
     EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction");
     EXPECT_EQ(panel.expanded(), GlobalSidePanel::NewTransaction);
@@ -131,7 +131,7 @@ TEST_F(GlobalSidePanelTest, TransactionRoutesGetTheirOwnSlotsAndCloseTheGlobalOn
 
 TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheTransactionSlotWhichResumes)
 {
-    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
     shared.present(SlideOverRoute::editTransaction({}));
     shared.present(SlideOverRoute::editAccount(account("a")));
     EXPECT_EQ(panel.expanded(), GlobalSidePanel::Global);
@@ -152,8 +152,8 @@ TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheTransactionSlotWhichResumes)
 
 TEST_F(GlobalSidePanelTest, ClosingTheShownSlotLeavesCollapsedOnesAlone)
 {
-    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
-    shared.present(SlideOverRoute::fixed(Kind::AddAccount));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddAccount));
     panel.close(GlobalSidePanel::Global);
     EXPECT_FALSE(panel.expanded().has_value());
     EXPECT_FALSE(activity.isGlobalPanelOpen());
@@ -167,7 +167,7 @@ TEST_F(GlobalSidePanelTest, TheRouteOwnerLeavesWithThePanel)
 {
     auto *gone = new GlobalSidePanel(shared, activity);
     delete gone;
-    shared.present(SlideOverRoute::fixed(Kind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
     EXPECT_EQ(shared.routeId(), "addTransaction");
 }
 

@@ -8,7 +8,7 @@ namespace fenlark::app {
 
 namespace {
 
-QLatin1StringView flag(bool value)
+QLatin1StringView backfillFlag(bool value)
 {
     return value ? QLatin1StringView("true") : QLatin1StringView("false");
 }
@@ -50,7 +50,7 @@ void SignUpNameBackfill::backfillSignUpName()
 QString SignUpNameBackfill::nameSummary(const auth::AuthSignUp &signUp)
 {
     return QStringLiteral("first=%1 last=%2")
-        .arg(flag(!signUp.firstName.trimmed().isEmpty()), flag(!signUp.lastName.trimmed().isEmpty()));
+        .arg(backfillFlag(!signUp.firstName.trimmed().isEmpty()), backfillFlag(!signUp.lastName.trimmed().isEmpty()));
 }
 
 void SignUpNameBackfill::enqueue(SignUpNameClient::EventKind kind, const auth::AuthSignUp &signUp)
@@ -140,7 +140,7 @@ void SignUpNameBackfill::sendUpdate(const auth::AuthUser &user, const QString &f
     m_client.updateUser(user.id, update, [self, userId = user.id, sentFirst, sentLast, done](Expected<bool, QString> result) {
         if (result)
             qCInfo(lcSignUpName).noquote() << QStringLiteral("backfilled name onto user %1 (first: %2, last: %3)")
-                                                  .arg(userId, flag(sentFirst), flag(sentLast));
+                                                  .arg(userId, backfillFlag(sentFirst), backfillFlag(sentLast));
         else
             qCWarning(lcSignUpName).noquote()
                 << QStringLiteral("name backfill failed for user %1: %2").arg(userId, result.error());

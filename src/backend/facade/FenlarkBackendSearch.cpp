@@ -25,7 +25,7 @@ constexpr std::size_t pagedSearchRowLimit = 2000;
 constexpr double unpagedSearchLimit = 200;
 constexpr int maxScopeRestarts = 2;
 
-std::string trimmed(const std::string &text)
+std::string searchTrimmed(const std::string &text)
 {
     const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
     auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
@@ -111,7 +111,7 @@ void FenlarkBackend::publishSearch(std::optional<std::string> scope, const std::
 
 void FenlarkBackend::searchTransactions(const std::string &rawTerm)
 {
-    const std::string term = trimmed(rawTerm);
+    const std::string term = searchTrimmed(rawTerm);
     if (characterCount(term) > 1) {
         if (term == m_transactionSearchTerm)
             return;

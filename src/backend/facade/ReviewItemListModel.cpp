@@ -6,22 +6,22 @@ namespace {
 
 using records::ReviewQueueItem;
 
-QVariant text(const std::string &value) { return QString::fromStdString(value); }
+QVariant reviewText(const std::string &value) { return QString::fromStdString(value); }
 
 std::vector<RecordRole<ReviewQueueItem>> reviewRoles()
 {
     return {
-        {"transactionId", [](const ReviewQueueItem &i) { return text(i.id); }},
-        {"accountId", [](const ReviewQueueItem &i) { return text(i.accountId); }},
-        {"type", [](const ReviewQueueItem &i) { return text(i.type); }},
+        {"transactionId", [](const ReviewQueueItem &i) { return reviewText(i.id); }},
+        {"accountId", [](const ReviewQueueItem &i) { return reviewText(i.accountId); }},
+        {"type", [](const ReviewQueueItem &i) { return reviewText(i.type); }},
         {"amount", [](const ReviewQueueItem &i) { return QVariant(i.amount); }},
-        {"title", [](const ReviewQueueItem &i) { return text(i.resolvedTitle()); }},
-        {"date", [](const ReviewQueueItem &i) { return text(i.date); }},
-        {"accountName", [](const ReviewQueueItem &i) { return text(i.account.name); }},
-        {"categoryId", [](const ReviewQueueItem &i) { return text(i.category.id); }},
-        {"categoryName", [](const ReviewQueueItem &i) { return text(i.category.name); }},
+        {"title", [](const ReviewQueueItem &i) { return reviewText(i.resolvedTitle()); }},
+        {"date", [](const ReviewQueueItem &i) { return reviewText(i.date); }},
+        {"accountName", [](const ReviewQueueItem &i) { return reviewText(i.account.name); }},
+        {"categoryId", [](const ReviewQueueItem &i) { return reviewText(i.category.id); }},
+        {"categoryName", [](const ReviewQueueItem &i) { return reviewText(i.category.name); }},
         {"suggestedCategoryName",
-         [](const ReviewQueueItem &i) { return i.suggestedCategory ? text(i.suggestedCategory->name) : QVariant(); }},
+         [](const ReviewQueueItem &i) { return i.suggestedCategory ? reviewText(i.suggestedCategory->name) : QVariant(); }},
         {"isPending", [](const ReviewQueueItem &i) { return QVariant(i.isPending.value_or(false)); }},
     };
 }

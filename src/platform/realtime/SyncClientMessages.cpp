@@ -13,7 +13,7 @@ namespace {
 using json::JsonWriter;
 using simdjson::dom::element;
 
-const KindNames<ClientMessage> kMessageKinds{
+const KindNames<ClientMessage> kClientMessageKinds{
     {"Connect", "Authenticate", "ModifyQuerySet", "Mutation", "Action", "Event"}, "unknown message type"};
 const KindNames<QuerySetChange> kChangeKinds{{"Add", "Remove"}, "unknown query set change"};
 
@@ -158,12 +158,12 @@ bool readFields(FieldReader &r, Event &m) { return r.string("eventType", m.event
 
 std::string encode(const ClientMessage &message)
 {
-    return writeMessage(message, kMessageKinds, 128, [](JsonWriter &w, const auto &m) { writeFields(w, m); });
+    return writeMessage(message, kClientMessageKinds, 128, [](JsonWriter &w, const auto &m) { writeFields(w, m); });
 }
 
 Expected<ClientMessage, std::string> parseClientMessage(std::string_view text)
 {
-    return readMessage(text, kMessageKinds, [](FieldReader &r, auto &m) { return readFields(r, m); });
+    return readMessage(text, kClientMessageKinds, [](FieldReader &r, auto &m) { return readFields(r, m); });
 }
 
 } // namespace fenlark::realtime::sync

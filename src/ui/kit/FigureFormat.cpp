@@ -18,7 +18,7 @@ namespace {
 
 constexpr auto kNumberLocale = "en_US";
 
-struct NumberFormatCloser
+struct FigureFormatCloser
 {
     void operator()(UNumberFormat *format) const { unum_close(format); }
 };
@@ -40,7 +40,7 @@ QString fromUChars(const UChar *text, int32_t length)
 QString formatNumber(double value, int minimumFraction, int maximumFraction)
 {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UNumberFormat, NumberFormatCloser> format(
+    std::unique_ptr<UNumberFormat, FigureFormatCloser> format(
         unum_open(UNUM_DECIMAL, nullptr, 0, kNumberLocale, nullptr, &status));
     if (U_FAILURE(status))
         return QString::number(value, 'f', maximumFraction);

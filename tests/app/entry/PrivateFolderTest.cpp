@@ -15,7 +15,7 @@ namespace {
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-QFile::Permissions unixPermissions(const QString &path)
+QFile::Permissions folderPermissions(const QString &path)
 {
     // Qt adds the "user" bits beside the owner bits; only the owner and the others matter.
     return QFileInfo(path).permissions()
@@ -41,12 +41,12 @@ TEST(PrivateFolder, CreatesOwnerOnlyAndNarrowsExisting)
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("a/b/data"));
     ASSERT_TRUE(ensurePrivateFolder(fresh));
-    EXPECT_EQ(unixPermissions(fresh), kOwnerOnly);
+    EXPECT_EQ(folderPermissions(fresh), kOwnerOnly);
 
     const QString open = dir.filePath(QStringLiteral("open"));
     ASSERT_TRUE(QDir().mkdir(open, kOwnerOnly | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup));
     ASSERT_TRUE(ensurePrivateFolder(open));
-    EXPECT_EQ(unixPermissions(open), kOwnerOnly);
+    EXPECT_EQ(folderPermissions(open), kOwnerOnly);
 }
 
 TEST(PrivateFolder, RefusesFilesAndLinks)
@@ -70,13 +70,13 @@ TEST(PrivateFolder, PrivateFilesAreCreatedOrNarrowedToTheOwner)
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("fresh.conf"));
     ASSERT_TRUE(ensurePrivateFile(fresh));
-    EXPECT_EQ(unixPermissions(fresh), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(folderPermissions(fresh), QFile::ReadOwner | QFile::WriteOwner);
 
     const QString open = dir.filePath(QStringLiteral("open.conf"));
     writeFile(open, "kept");
     ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_TRUE(ensurePrivateFile(open));
-    EXPECT_EQ(unixPermissions(open), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(folderPermissions(open), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(readFile(open), "kept");
 
     ASSERT_TRUE(QFile::link(open, dir.filePath(QStringLiteral("link.conf"))));

@@ -50,7 +50,7 @@ const QString kPassword = QStringLiteral("correct horse battery");
 
 bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
-class NoOwnerCheck : public devicelock::DeviceOwnerCheck
+class SessionOwnerCheck : public devicelock::DeviceOwnerCheck
 {
 public:
     devicelock::DeviceOwnerCapability capability() const override { return devicelock::DeviceOwnerCapability::Password; }
@@ -167,7 +167,7 @@ protected:
     QTemporaryDir dir;
     std::shared_ptr<auth::MemorySessionStore> sessionStore = std::make_shared<auth::MemorySessionStore>();
     realtime::QtTimerSource timers;
-    NoOwnerCheck ownerCheck;
+    SessionOwnerCheck ownerCheck;
     std::unique_ptr<BackendServices> services;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<AppLockController> lock;

@@ -18,7 +18,7 @@ namespace {
 
 using fenlark::app::testing::waitFor;
 
-const QString kPassword = QStringLiteral("correct horse battery");
+const QString kWelcomePassword = QStringLiteral("correct horse battery");
 
 class SignInFromWelcomeTest : public fenlark::app::testing::SignedOutTest
 {
@@ -51,7 +51,7 @@ TEST_F(SignInFromWelcomeTest, ANewPersonCreatesAnAccountWithTheirNameAndSignsInA
     LogCapture log("fenlark.signup-name");
     HostedSignInModifier &driver = services->signInDriver();
 
-    runFlow(AuthSheetMode::SignUp, QStringLiteral("robin@example.com"), kPassword, QStringLiteral(" Robin "),
+    runFlow(AuthSheetMode::SignUp, QStringLiteral("robin@example.com"), kWelcomePassword, QStringLiteral(" Robin "),
             QStringLiteral("Ng"));
     EXPECT_FALSE(driver.showsFailure());
     ASSERT_TRUE(client->user());
@@ -66,7 +66,7 @@ TEST_F(SignInFromWelcomeTest, ANewPersonCreatesAnAccountWithTheirNameAndSignsInA
 
     client->signOut();
     ASSERT_FALSE(client->user());
-    runFlow(AuthSheetMode::SignIn, QStringLiteral("Robin@example.com"), kPassword);
+    runFlow(AuthSheetMode::SignIn, QStringLiteral("Robin@example.com"), kWelcomePassword);
     EXPECT_FALSE(driver.showsFailure());
     ASSERT_TRUE(client->user());
     EXPECT_EQ(client->user()->id, userId);
@@ -78,7 +78,7 @@ TEST_F(SignInFromWelcomeTest, ARefusedSignInStaysOnTheSheetAndClosingItIsNoFailu
     HostedSignInModifier &driver = services->signInDriver();
     StandInHostedAuthentication &sheet = services->hostedSignIn();
     driver.setMode(AuthSheetMode::SignIn);
-    sheet.submit(QStringLiteral("nobody@example.com"), kPassword);
+    sheet.submit(QStringLiteral("nobody@example.com"), kWelcomePassword);
     ASSERT_TRUE(waitFor([&] { return !sheet.form()->passwordError().isEmpty(); }));
     EXPECT_EQ(sheet.form()->passwordError(), QStringLiteral("The e-mail address or password is not right."));
     EXPECT_FALSE(client->user());
@@ -87,7 +87,7 @@ TEST_F(SignInFromWelcomeTest, ARefusedSignInStaysOnTheSheetAndClosingItIsNoFailu
     EXPECT_FALSE(driver.showsFailure());
 
     // Sent again, the old sentence goes while the request runs.
-    sheet.submit(QStringLiteral("nobody@example.com"), kPassword);
+    sheet.submit(QStringLiteral("nobody@example.com"), kWelcomePassword);
     EXPECT_TRUE(sheet.isBusy());
     EXPECT_FALSE(sheet.form()->problem());
 
@@ -109,7 +109,7 @@ TEST_F(SignInFromWelcomeTest, SwitchingToSignUpWhileTheSignInSheetIsOpenKeepsThe
     EXPECT_TRUE(sheet.isPresented());
     EXPECT_TRUE(sheet.isSignUp());
 
-    sheet.submit(QStringLiteral("kai@example.com"), kPassword, QStringLiteral("Kai"), QString());
+    sheet.submit(QStringLiteral("kai@example.com"), kWelcomePassword, QStringLiteral("Kai"), QString());
     ASSERT_TRUE(waitFor([&] { return driver.mode() == AuthSheetMode::None; }));
     ASSERT_TRUE(client->user());
     EXPECT_EQ(client->user()->primaryEmailAddress, QStringLiteral("kai@example.com"));
@@ -118,7 +118,7 @@ TEST_F(SignInFromWelcomeTest, SwitchingToSignUpWhileTheSignInSheetIsOpenKeepsThe
 TEST_F(SignInFromWelcomeTest, TheBackfillWritesOnlyTheMissingNamesOntoTheCreatedUser)
 {
     std::optional<Expected<bool, auth::AuthFailure>> result;
-    client->signUp(QStringLiteral("sam@example.com"), kPassword, QStringLiteral("Sam"), QString(),
+    client->signUp(QStringLiteral("sam@example.com"), kWelcomePassword, QStringLiteral("Sam"), QString(),
                    [&](Expected<bool, auth::AuthFailure> r) { result = r; });
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     ASSERT_TRUE(*result);

@@ -15,7 +15,7 @@ using records::TransactionSummary;
 using snapshots::testing::summary;
 using Summaries = std::vector<TransactionSummary>;
 
-std::string json(const TransactionSummary &value)
+std::string oneShotJson(const TransactionSummary &value)
 {
     return records::encode(value).value();
 }
@@ -40,8 +40,8 @@ TEST_F(OneShotQueryTest, TheFirstResultArrivesOnTheMainThreadAndEndsTheSubscript
     EXPECT_EQ(h.client->last().args, R"({"month":"2025-03"})");
 
     std::thread worker([&] {
-        h.client->last().send(json(summary(1)));
-        h.client->last().send(json(summary(2)));
+        h.client->last().send(oneShotJson(summary(1)));
+        h.client->last().send(oneShotJson(summary(2)));
     });
     worker.join();
     EXPECT_TRUE(recorder.values.empty());
@@ -64,7 +64,7 @@ TEST_F(OneShotQueryTest, Outcomes)
         std::optional<OneShotFailure> failure;
     } cases[] = {
         {"a null result is no value", [](const auto &r) { r.send("null"); }, std::optional<TransactionSummary>(), std::nullopt},
-        {"a value", [](const auto &r) { r.send(json(summary(4))); }, std::optional(summary(4)), std::nullopt},
+        {"a value", [](const auto &r) { r.send(oneShotJson(summary(4))); }, std::optional(summary(4)), std::nullopt},
         {"a failure before any value", [&](const auto &r) { r.fail(blocked); }, std::nullopt, OneShotFailure(blocked)},
         {"a result that does not decode",
          [](const auto &r) { r.send("[]"); },
@@ -125,7 +125,7 @@ TEST_F(OneShotQueryTest, CancellingWhileWaitingEndsTheSubscriptionAndDeliversNot
     Recorder<TransactionSummary, OneShotFailure> recorder;
     auto token = recorder.subscribe(h.facade->oneShotQuery<TransactionSummary>("debts:getDebtSummary"));
     token.cancel();
-    h.client->last().send(json(summary(1)));
+    h.client->last().send(oneShotJson(summary(1)));
     h.deliver();
     EXPECT_TRUE(*h.client->last().cancelled);
     EXPECT_TRUE(recorder.values.empty());
@@ -147,7 +147,7 @@ TEST_F(OneShotQueryTest, TheBackgroundFormSubscribesAndAnswersOffTheMainThread)
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.client->count() == 1; }));
     EXPECT_NE(h.client->last().thread, std::this_thread::get_id());
 
-    std::thread clientThread([&] { h.client->last().send(json(summary(3))); });
+    std::thread clientThread([&] { h.client->last().send(oneShotJson(summary(3))); });
     clientThread.join();
     ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }));
     EXPECT_FALSE(answeredOnMain);
@@ -170,7 +170,7 @@ TEST_F(OneShotQueryTest, WriteCallsPassTheirResultOrFailureToTheMainThread)
     EXPECT_EQ(requests[1].kind, "action");
     EXPECT_EQ(requests[1].args, "") << "an empty map goes as no arguments";
     requests[0].answer(R"("tag_1")");
-    requests[1].answer(json(summary(2)));
+    requests[1].answer(oneShotJson(summary(2)));
     requests[2].fail(ClientError::serverError("Uncaught Error: DUPLICATE_INSTITUTION"));
     EXPECT_TRUE(raw.values.empty());
     h.deliver();

@@ -15,7 +15,7 @@ namespace {
 using realtime::ClientError;
 using records::BackendConnectionState;
 
-const char *kOverview = "team:getTeamOverview";
+const char *kTeamOverview = "team:getTeamOverview";
 const char *kRefreshMembers = "teamActions:refreshMembers";
 const char *kRefreshInvitations = "teamActions:refreshInvitations";
 const char *kOrigin = "https://fenlark.example";
@@ -62,7 +62,7 @@ struct TeamBench
     {
         store.start();
         s.pump();
-        s.send(kOverview, overviewJson(canManage));
+        s.send(kTeamOverview, overviewJson(canManage));
     }
 
     backend::testing::StoreHarness s;
@@ -105,31 +105,31 @@ TEST(TeamStore, SubscribesWhenConnectedAndOnceWhileItRuns)
     t.s.h.facade->setConnectionState(BackendConnectionState::connecting());
     t.store.start();
     t.s.pump();
-    EXPECT_EQ(t.s.queries(kOverview), 0u) << "not connected yet";
+    EXPECT_EQ(t.s.queries(kTeamOverview), 0u) << "not connected yet";
     t.s.h.facade->setConnectionState(BackendConnectionState::connected());
     t.s.pump();
-    EXPECT_EQ(t.s.queries(kOverview), 1u);
+    EXPECT_EQ(t.s.queries(kTeamOverview), 1u);
     EXPECT_TRUE(t.store.isLoading());
     t.store.start();
     t.s.h.facade->setConnectionState(BackendConnectionState::connected());
     t.s.pump();
-    EXPECT_EQ(t.s.queries(kOverview), 1u) << "a repeated state and a second start do nothing";
+    EXPECT_EQ(t.s.queries(kTeamOverview), 1u) << "a repeated state and a second start do nothing";
 
-    t.s.send(kOverview, overviewJson(false));
+    t.s.send(kTeamOverview, overviewJson(false));
     ASSERT_TRUE(t.store.hasOverview());
     EXPECT_FALSE(t.store.isLoading());
     EXPECT_EQ(t.store.overview()->members.size(), 1u);
     EXPECT_TRUE(t.s.h.cache().cachedValue<TeamOverview>(TeamStore::kSnapshotKey)) << "written as the next snapshot";
 
     // A failure keeps the overview; only a new connected state subscribes again.
-    t.s.fail(kOverview, "Uncaught Error: Not now");
+    t.s.fail(kTeamOverview, "Uncaught Error: Not now");
     EXPECT_TRUE(t.store.hasOverview());
     EXPECT_EQ(t.store.loadError(), QStringLiteral("Not now"));
     EXPECT_FALSE(t.store.isOverviewSubscribed());
     t.s.h.facade->setConnectionState(BackendConnectionState::connecting());
     t.s.h.facade->setConnectionState(BackendConnectionState::connected());
     t.s.pump();
-    EXPECT_EQ(t.s.queries(kOverview), 2u);
+    EXPECT_EQ(t.s.queries(kTeamOverview), 2u);
     EXPECT_FALSE(t.store.loadError());
     EXPECT_FALSE(t.store.isLoading()) << "an overview is known";
 }
@@ -138,7 +138,7 @@ TEST(TeamStore, AResubscriptionRetiresTheOldFeedSilently)
 {
     TeamBench t;
     t.startWithOverview(false);
-    const auto old = t.s.h.live(kOverview);
+    const auto old = t.s.h.live(kTeamOverview);
     ASSERT_TRUE(old);
     t.store.subscribeOverview();
     t.s.pump();
@@ -155,7 +155,7 @@ TEST(TeamStore, SyncsMembersThenInvitationsOncePerStore)
     t.startWithOverview(false);
     EXPECT_EQ(t.calls(kRefreshMembers), 0u) << "no right to manage, no sync";
 
-    t.s.send(kOverview, overviewJson(true));
+    t.s.send(kTeamOverview, overviewJson(true));
     EXPECT_TRUE(t.store.isSyncing());
     EXPECT_EQ(t.calls(kRefreshMembers), 1u);
     EXPECT_EQ(t.calls(kRefreshInvitations), 0u) << "members first";
@@ -164,10 +164,10 @@ TEST(TeamStore, SyncsMembersThenInvitationsOncePerStore)
     t.s.reply(kRefreshInvitations, R"({"success":true})");
     EXPECT_FALSE(t.store.isSyncing());
 
-    t.s.send(kOverview, overviewJson(true, "[]"));
+    t.s.send(kTeamOverview, overviewJson(true, "[]"));
     t.store.subscribeOverview();
     t.s.pump();
-    t.s.send(kOverview, overviewJson(true));
+    t.s.send(kTeamOverview, overviewJson(true));
     EXPECT_EQ(t.calls(kRefreshMembers), 1u) << "once per store";
 
     TeamStore second({t.s.h.facade.get(), QString::fromLatin1(kOrigin)});

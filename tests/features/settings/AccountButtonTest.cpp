@@ -17,7 +17,7 @@ namespace {
 using Harness = backend::testing::StoreHarness;
 using std::nullopt;
 
-const char *kProfile = "users:getCurrentProfile";
+const char *kAccountProfile = "users:getCurrentProfile";
 
 TEST(AccountAvatarUrlTest, TheFirstCandidateThatIsNotBlankDecides)
 {
@@ -73,13 +73,13 @@ TEST(AccountButtonTest, ItsOwnStoreIsBoundOnceAndNotTheSessionStore)
     EXPECT_FALSE(own->backend()) << "made empty";
     EXPECT_NE(static_cast<QObject *>(own), b.shell->stores()->store(shell::PageStoreKey::Settings));
     b.s.pump();
-    EXPECT_EQ(b.s.queries(kProfile), 0u);
+    EXPECT_EQ(b.s.queries(kAccountProfile), 0u);
 
     b.shell->bindAccountSettings();
     b.shell->bindAccountSettings();
     b.s.pump();
     EXPECT_EQ(own->backend(), b.s.h.facade.get());
-    EXPECT_EQ(b.s.queries(kProfile), 1u) << "shown again with the same facade: no new subscription";
+    EXPECT_EQ(b.s.queries(kAccountProfile), 1u) << "shown again with the same facade: no new subscription";
 }
 
 TEST(AccountButtonTest, TheProfileGivesTheNameWhenTheUserHasNoneAndThePictureFirst)
@@ -94,7 +94,7 @@ TEST(AccountButtonTest, TheProfileGivesTheNameWhenTheUserHasNoneAndThePictureFir
     QSignalSpy changed(b.shell.get(), &shell::AuthenticatedShell::accountChanged);
     b.shell->setAccountUser(nullopt, nullopt, QStringLiteral("bob@example.com"), QStringLiteral("https://auth.example/u.png"));
     EXPECT_EQ(b.shell->accountImageUrl(), QUrl(QStringLiteral("https://auth.example/u.png")));
-    b.s.send(kProfile, R"({"name":"  Bob Stone ","imageUrl":"https://img.example/i.png"})");
+    b.s.send(kAccountProfile, R"({"name":"  Bob Stone ","imageUrl":"https://img.example/i.png"})");
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(b.shell->accountName(), QStringLiteral("Bob Stone"));
     EXPECT_EQ(b.shell->accountInitials(), QStringLiteral("BS"));
@@ -104,7 +104,7 @@ TEST(AccountButtonTest, TheProfileGivesTheNameWhenTheUserHasNoneAndThePictureFir
     b.shell->setAccountUser(QStringLiteral("Ada"), nullopt, nullopt);
     EXPECT_EQ(b.shell->accountName(), QStringLiteral("Ada")) << "the user's own name wins";
 
-    b.s.send(kProfile, "null");
+    b.s.send(kAccountProfile, "null");
     b.shell->setAccountUser(nullopt, nullopt, nullopt);
     EXPECT_EQ(b.shell->accountName(), QStringLiteral("User"));
     EXPECT_TRUE(b.shell->accountImageUrl().isEmpty());

@@ -34,10 +34,10 @@ records::BudgetCategoryGroup group(const char *id, const char *name, const char 
     return g;
 }
 
-class Scene : public fenlark::testing::QuickViewWindow
+class CategoryScene : public fenlark::testing::QuickViewWindow
 {
 public:
-    Scene(AddCategoryForm &form, QSize size)
+    CategoryScene(AddCategoryForm &form, QSize size)
         : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nAddCategoryView {}\n",
                           {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
                           QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
@@ -110,7 +110,7 @@ TEST(AddCategoryView, DrawsTheFormInBothSchemesAtBothHeights)
 TEST(AddCategoryView, PicksColourAndEmojiAndShowsAFailedSave)
 {
     Fixture f;
-    Scene w(f.form, QSize(550, 820));
+    CategoryScene w(f.form, QSize(550, 820));
     EXPECT_EQ(f.form.selectedGroupId(), QStringLiteral("g2"));
 
     w.click("categoryColor-3B82F6");

@@ -17,7 +17,7 @@ namespace {
 using namespace testing;
 using realtime::ClientError;
 
-const QDate kToday(2026, 3, 14);
+const QDate kAddToday(2026, 3, 14);
 
 struct Fixture
 {
@@ -31,7 +31,7 @@ struct Fixture
 AddTransactionState ready(const Fixture &f, TransactionType type = TransactionType::Expense)
 {
     AddTransactionState state;
-    state.transactionDate = kToday;
+    state.transactionDate = kAddToday;
     state.selectedType = type;
     syncAccountSelection(state, f.household());
     state.amountValue = 42.1;
@@ -167,7 +167,7 @@ TEST(AddTransaction, FailuresShowTheFormsTexts)
 TEST(AddTransactionModel, FollowsTheHouseholdAndSendsOnce)
 {
     backend::testing::StoreHarness s;
-    AddTransactionModel model(s.h.facade.get(), kToday);
+    AddTransactionModel model(s.h.facade.get(), kAddToday);
     EXPECT_FALSE(isPrimaryEnabled(model.state(), model.household())) << "no accounts yet";
     Fixture f;
     s.h.signInAndArm();

@@ -38,10 +38,10 @@ using testing::transaction;
 
 const QDate kToday(2026, 12, 17);
 
-class Scene : public fenlark::testing::QuickViewWindow
+class EditScene : public fenlark::testing::QuickViewWindow
 {
 public:
-    Scene(EditTransactionForm &form, QSize size = QSize(504, 820), QObject *questions = nullptr)
+    EditScene(EditTransactionForm &form, QSize size = QSize(504, 820), QObject *questions = nullptr)
         : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {}\n",
                           {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)},
                            {QStringLiteral("questions"), QVariant::fromValue(questions)}},
@@ -397,7 +397,7 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
 {
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-    Scene w(form);
+    EditScene w(form);
     EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")));
     // The header's button opens the menu that holds Delete.
     QQuickItem *menu = w.findAny(QStringLiteral("editTransactionMoreOptions"));
@@ -525,7 +525,7 @@ TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
     WarningLog warnings;
     {
-        Scene w(form, QSize(504, 1100), &q.questions);
+        EditScene w(form, QSize(504, 1100), &q.questions);
         ASSERT_TRUE(f.s.h.live(household::questions::testing::kForTransaction));
         f.s.send(household::questions::testing::kForTransaction, household::questions::testing::QuestionJson{}.json());
         w.settle();

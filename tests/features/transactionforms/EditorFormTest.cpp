@@ -24,7 +24,7 @@ using testing::account;
 using testing::category;
 using testing::transaction;
 
-const QDate kToday(2026, 12, 17);
+const QDate kFormToday(2026, 12, 17);
 
 struct Household
 {
@@ -53,7 +53,7 @@ QStringList ids(const QVariantList &rows)
 TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
     EXPECT_EQ(ids(form.categoryRows()), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
 
@@ -83,7 +83,7 @@ TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     const std::pair<QVariant, std::optional<double>> cases[] = {
         {QVariant(12.5), 12.5},
         {QVariant(-7.0), 7.0},
@@ -102,7 +102,7 @@ TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
 TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.setTitle(QString());
     EXPECT_TRUE(form.titleMessage().isEmpty());
     form.save();
@@ -139,7 +139,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     Household f;
     records::BudgetTransaction payment = transaction("Credit Card Payment", -120);
     payment.accountId = "chk";
-    EditTransactionForm form(f.s.h.facade.get(), payment, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), payment, kFormToday);
     form.start();
     EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
     EXPECT_TRUE(form.showsPairingNotice());
@@ -175,7 +175,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
 TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.openSplit();
     ASSERT_TRUE(form.isSplitOpen());
     ASSERT_EQ(form.model().state().categorySplitLines.size(), 1u);
@@ -189,7 +189,7 @@ TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
     form.closeSplit();
     EXPECT_FALSE(form.isSplitOpen());
 
-    EditTransactionForm uncategorised(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm uncategorised(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     uncategorised.model().edit([](EditTransactionState &state) { state.selectedCategoryId.clear(); });
     uncategorised.openSplit();
     EXPECT_FALSE(uncategorised.isSplitOpen()) << "no split without a category";
@@ -198,7 +198,7 @@ TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)
 TEST(EditorForm, TheSplitSheetsDoneAndResetFollowTheLinesBeforeAnySave)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.openSplit();
     EXPECT_TRUE(form.isSplitValid());
     EXPECT_FALSE(form.canResetSplit()) << "one line: nothing to reset";
@@ -215,7 +215,7 @@ TEST(EditorForm, TheSplitSheetsDoneAndResetFollowTheLinesBeforeAnySave)
 TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     QSignalSpy revealed(&form, &EditTransactionForm::revealCard);
     EXPECT_FALSE(form.dimsOtherSections());
     form.setCategoryListOpen(true);
@@ -243,7 +243,7 @@ TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
     form.fieldFocused(QString());
     EXPECT_EQ(revealed.count(), 0) << "losing the focus scrolls nowhere";
 
-    EditTransactionForm transfer(f.s.h.facade.get(), transaction("Transfer", -20), kToday);
+    EditTransactionForm transfer(f.s.h.facade.get(), transaction("Transfer", -20), kFormToday);
     transfer.setCategoryListOpen(true);
     EXPECT_FALSE(transfer.dimsOtherSections()) << "the transfer form has no category list";
 }
@@ -264,7 +264,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     Household f;
     records::BudgetTransaction rent = transaction("Expense", -1500);
     rent.recurringSeriesId = records::Text("gym");
-    EditTransactionForm form(f.s.h.facade.get(), rent, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), rent, kFormToday);
     form.openRecurring();
     EXPECT_FALSE(form.recurringSheet()) << "not before the series are known";
     form.start();
@@ -304,7 +304,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
 TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsScreen)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.start();
     f.s.h.answer("recurring:listRecurringSeries", kSeries);
     f.s.pump();
@@ -352,7 +352,7 @@ TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsSc
 TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
 {
     Household f;
-    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.start();
     f.s.h.answer("recurring:listRecurringSeries", "[]");
     f.s.pump();
@@ -385,7 +385,7 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
     records::BudgetTransaction row = transaction("Investment", -500);
     row.accountId = "brk";
     row.account.edit().name = "Brokerage";
-    EditTransactionForm form(f.s.h.facade.get(), row, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), row, kFormToday);
     form.start();
     EXPECT_EQ(form.formKind(), QStringLiteral("investment"));
     EXPECT_TRUE(form.investmentSubtitle().contains(QStringLiteral("Brokerage")));
@@ -397,7 +397,7 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
 TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
 {
     Household f;
-    EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     regular.requestConvert();
     EXPECT_FALSE(regular.isConfirmingConvert());
     regular.confirmConvert();
@@ -406,7 +406,7 @@ TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
     records::BudgetTransaction transfer = transaction("Transfer", -50);
     transfer.transferAccountId = records::Text("visa");
     transfer.linkedTransactionId = records::Text("t2");
-    EditTransactionForm form(f.s.h.facade.get(), transfer, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), transfer, kFormToday);
     EXPECT_TRUE(form.canConvert());
     EXPECT_FALSE(form.convertMessage().isEmpty());
     form.confirmConvert();

@@ -16,7 +16,7 @@ using backend::testing::StoreHarness;
 using realtime::ClientError;
 using testing::transaction;
 
-const QDate kToday(2026, 12, 17);
+const QDate kModelToday(2026, 12, 17);
 
 records::BudgetTransaction unpairedPayment()
 {
@@ -28,7 +28,7 @@ records::BudgetTransaction unpairedPayment()
 TEST(EditorModel, ARegularSaveClosesOnSuccessAndStaysOpenWithTheTextOnFailure)
 {
     StoreHarness s;
-    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     QSignalSpy closed(&model, &EditTransactionModel::closeRequested);
 
     model.edit([](EditTransactionState &state) { state.transactionTitle = "Market"; });
@@ -53,7 +53,7 @@ TEST(EditorModel, ARegularSaveClosesOnSuccessAndStaysOpenWithTheTextOnFailure)
 TEST(EditorModel, ADeleteThatFailsSaysSoAndEnablesTheFormAgain)
 {
     StoreHarness s;
-    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     model.deleteTransaction();
     EXPECT_TRUE(model.state().isDeleting);
     s.refuse("transactions:deleteTransaction", "");
@@ -64,7 +64,7 @@ TEST(EditorModel, ADeleteThatFailsSaysSoAndEnablesTheFormAgain)
 TEST(EditorModel, PairingLoadsTheOptionsOfTheChosenAccountAndDropsAnEarlierOnesAnswer)
 {
     StoreHarness s;
-    EditTransactionModel model(s.h.facade.get(), unpairedPayment(), kToday);
+    EditTransactionModel model(s.h.facade.get(), unpairedPayment(), kModelToday);
     model.start();
     EXPECT_EQ(s.queries("transferMatch:getTransferLinkOptions"), 0u) << "no other account chosen yet";
 
@@ -104,7 +104,7 @@ TEST(EditorModel, PairingLoadsTheOptionsOfTheChosenAccountAndDropsAnEarlierOnesA
 TEST(EditorModel, ATransferChangeThatFindsNoTransactionClosesTheEditor)
 {
     StoreHarness s;
-    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     QSignalSpy closed(&model, &EditTransactionModel::closeRequested);
     model.setOnConverted([](const records::BudgetTransaction &) { FAIL() << "nothing to show"; });
     model.markAsTransfer();
@@ -123,7 +123,7 @@ TEST(EditorModel, ATransferChangeThatFindsNoTransactionClosesTheEditor)
 TEST(EditorModel, LinkingToASeriesFollowsItsCategoryUnlessThePersonChangedIt)
 {
     StoreHarness s;
-    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     const char *refiled = R"({"linkedCount":1,"linkedTransactionIds":["t1"],"categoryId":"bills","categorizedTransactionIds":["t1"]})";
     std::optional<std::optional<QString>> outcome;
     model.linkToSeries("s1", [&](std::optional<QString> error) { outcome = error; });
@@ -133,7 +133,7 @@ TEST(EditorModel, LinkingToASeriesFollowsItsCategoryUnlessThePersonChangedIt)
     EXPECT_EQ(model.state().linkedRecurringSeriesId, std::optional<std::string>("s1"));
     EXPECT_EQ(model.state().selectedCategoryId, "bills");
 
-    EditTransactionModel changed(s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionModel changed(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     changed.edit([](EditTransactionState &state) { state.selectedCategoryId = "fuel"; });
     changed.linkToSeries("s1", [](std::optional<QString>) {});
     s.reply("recurring:linkTransactionToSeries", refiled);
@@ -150,7 +150,7 @@ TEST(EditorModel, LinkingToASeriesFollowsItsCategoryUnlessThePersonChangedIt)
 TEST(EditorModel, ACreatedSeriesIsLinkedAndOfferedOnceTheListIsReloaded)
 {
     StoreHarness s;
-    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kToday);
+    EditTransactionModel model(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     bool finished = false;
     model.createSeries("bill", "monthly", [&](std::optional<QString> error) { finished = !error; });
     ASSERT_TRUE(s.h.call("recurring:createSeriesFromTransaction"));
@@ -171,7 +171,7 @@ TEST(EditorModel, ACreatedSeriesIsLinkedAndOfferedOnceTheListIsReloaded)
 TEST(EditorModel, AnEditorThatWentAwayHearsNoLateAnswer)
 {
     StoreHarness s;
-    auto model = std::make_unique<EditTransactionModel>(s.h.facade.get(), transaction("Expense", -20), kToday);
+    auto model = std::make_unique<EditTransactionModel>(s.h.facade.get(), transaction("Expense", -20), kModelToday);
     model->save();
     model.reset();
     s.reply("transactions:updateTransaction", "null");

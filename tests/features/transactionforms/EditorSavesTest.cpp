@@ -14,11 +14,11 @@ namespace {
 using namespace testing;
 using realtime::ClientError;
 
-const QDate kToday(2026, 12, 17);
+const QDate kSavesToday(2026, 12, 17);
 
 EditTransactionState editorFor(records::BudgetTransaction t)
 {
-    return startState(t, kToday);
+    return startState(t, kSavesToday);
 }
 
 TEST(EditorSaves, RegularChecksStopAtTheFirstFieldThatNeedsAttention)

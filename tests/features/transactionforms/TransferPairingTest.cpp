@@ -14,7 +14,7 @@ namespace {
 
 using namespace testing;
 
-const QDate kToday(2026, 12, 17);
+const QDate kPairingToday(2026, 12, 17);
 constexpr const char *kCandidate = R"({"_id":"c1","date":"2026-03-13","description":"From checking","amount":-42.5,"_creationTime":1})";
 
 TEST(TransferLinkRecords, ReadStrictly)
@@ -53,7 +53,7 @@ EditTransactionState unpairedTransfer(double amount, const char *type = "Transfe
 {
     records::BudgetTransaction t = transaction(type, amount);
     t.accountId = "chk";
-    EditTransactionState state = startState(t, kToday);
+    EditTransactionState state = startState(t, kPairingToday);
     // The person picked the other account.
     (amount < 0 ? state.selectedDestinationAccountId : state.selectedSourceAccountId) = "sav";
     return state;
@@ -123,7 +123,7 @@ TEST(TransferPairing, TheNoticeSaysWhatIsMissing)
 
     records::BudgetTransaction linkedElsewhere = transaction("Credit Card Payment", -10);
     linkedElsewhere.linkedTransactionId = "other";
-    EditTransactionState orphan = startState(linkedElsewhere, kToday);
+    EditTransactionState orphan = startState(linkedElsewhere, kPairingToday);
     EXPECT_FALSE(needsTransferLink(orphan.transaction));
     EXPECT_EQ(linkSectionState(orphan), LinkSectionState::Hidden);
     EXPECT_TRUE(pairingNotice(orphan, "x").message.startsWith(QStringLiteral("This payment is excluded from spending")));
@@ -132,7 +132,7 @@ TEST(TransferPairing, TheNoticeSaysWhatIsMissing)
     records::BudgetTransaction paired = transaction("Credit Card Payment", -10);
     paired.isTransfer = true;
     paired.transferAccountId = "card";
-    EditTransactionState linked = startState(paired, kToday);
+    EditTransactionState linked = startState(paired, kPairingToday);
     EXPECT_EQ(convertConfirmationMessage(linked).substr(0, 25), "Both sides of this paymen");
     linked.selectedType = TransactionType::LoanPayment;
     EXPECT_EQ(convertConfirmationMessage(linked).substr(0, 27), "Both sides of this transfer");

@@ -27,7 +27,7 @@ std::vector<CategoryLineDraft> lines(std::initializer_list<std::pair<const char 
     return out;
 }
 
-records::BudgetCategory category(const char *id, const char *name)
+records::BudgetCategory splitCategory(const char *id, const char *name)
 {
     records::BudgetCategory c;
     c.id = id;
@@ -190,8 +190,8 @@ TEST(CategorySplitTest, EditingStepsKeepTheLimitsAndFillTheRemainder)
 
 TEST(CategorySplitTest, ThePickerOffersItsOwnAndUnusedCategoriesInOrder)
 {
-    const std::vector<records::BudgetCategory> categories{category("a", "Food"), category("b", "Rent"),
-                                                          category("c", "Fun"), category("d", "Gas")};
+    const std::vector<records::BudgetCategory> categories{splitCategory("a", "Food"), splitCategory("b", "Rent"),
+                                                          splitCategory("c", "Fun"), splitCategory("d", "Gas")};
     const auto drafts = lines({{"c", "1"}, {"a", "2"}, {"", "3"}});
     EXPECT_EQ(split::availableCategories(drafts, "line2", categories), (std::vector<std::size_t>{0, 1, 3}));
     EXPECT_EQ(split::availableCategories(drafts, "line3", categories), (std::vector<std::size_t>{1, 3}));
@@ -205,9 +205,9 @@ TEST(CategorySplitTest, TheSectionModelAnnouncesEveryEditAndDrawsTheLines)
     QAbstractItemModelTester pickerTester(model.pickerModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy edits(&model, &CategorySplitEditorModel::linesEdited);
 
-    auto fill = category("a", "Food");
+    auto fill = splitCategory("a", "Food");
     fill.color = "#16A34A";
-    model.setCategories({fill, category("b", "Rent")});
+    model.setCategories({fill, splitCategory("b", "Rent")});
     model.setTransactionAmount(-30.0);
     model.setLineDrafts(lines({{"a", "10"}, {"", ""}}));
     EXPECT_EQ(edits.count(), 0) << "the owner's own lines are not an edit";

@@ -28,7 +28,7 @@ records::BudgetTransaction txn(const char *id, const char *date, double amount)
     return t;
 }
 
-records::BudgetCategory category(const char *id, const char *name)
+records::BudgetCategory feedCategory(const char *id, const char *name)
 {
     records::BudgetCategory c;
     c.id = id;
@@ -80,8 +80,8 @@ TEST(TransactionFeedTest, SplitBreakdownsNameTheirCategories)
     split.categoryLines = {{"rent", -12.5}, {"gone", -17.496}, {"rent2", 0.004}};
     auto empty = txn("e", "2025-03-01", -1);
     empty.isCategorySplit = true;
-    const CategoryIndex index = transactionFeedCategoryIndex({category("rent", "Old"), category("rent", "Rent"),
-                                                              category("rent2", "Fees")});
+    const CategoryIndex index = transactionFeedCategoryIndex({feedCategory("rent", "Old"), feedCategory("rent", "Rent"),
+                                                              feedCategory("rent2", "Fees")});
     const auto items = buildTransactionFeedItems({split, empty, txn("p", "2025-03-01", -1)}, index);
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[2].splitBreakdown, QStringLiteral("Rent $12.50 \u00B7 Category $17.50 \u00B7 Fees $0.00"));

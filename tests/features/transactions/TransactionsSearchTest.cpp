@@ -30,7 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const char *kSearch = "transactions:searchTransactionsPaged";
-const char *kHistory = "transactions:getTransactions";
+const char *kSearchHistory = "transactions:getTransactions";
 
 class TransactionsSearchPagingTest : public ::testing::Test, protected backend::testing::StoreHarness
 {
@@ -70,33 +70,33 @@ TEST_F(TransactionsSearchPagingTest, PagesOnlyWhileTheEndShowsNothingIsTypedAndO
     paging.setSearchText("x");
     paging.setSentinelVisible(true);
     pump();
-    EXPECT_EQ(queries(kHistory), 0u) << "no paging while searching";
+    EXPECT_EQ(queries(kSearchHistory), 0u) << "no paging while searching";
 
     paging.setSearchText("");
     paging.rowAppeared("other", {"tail"});
     pump();
-    EXPECT_EQ(queries(kHistory), 0u) << "a row that is not a tail row asks nothing";
+    EXPECT_EQ(queries(kSearchHistory), 0u) << "a row that is not a tail row asks nothing";
     paging.rowAppeared("tail", {"tail"});
     pump();
-    EXPECT_EQ(queries(kHistory), 1u);
+    EXPECT_EQ(queries(kSearchHistory), 1u);
 
     // The page arrives while the end still shows: the next one is asked for.
-    h.answer(kHistory, R"({"page":[],"isDone":false,"continueCursor":"c1"})");
+    h.answer(kSearchHistory, R"({"page":[],"isDone":false,"continueCursor":"c1"})");
     pump();
-    EXPECT_EQ(queries(kHistory), 2u);
-    EXPECT_NE(h.live(kHistory)->args.find(R"("cursor":"c1")"), std::string::npos);
-    h.answer(kHistory, R"({"page":[],"isDone":false,"continueCursor":"c2"})");
+    EXPECT_EQ(queries(kSearchHistory), 2u);
+    EXPECT_NE(h.live(kSearchHistory)->args.find(R"("cursor":"c1")"), std::string::npos);
+    h.answer(kSearchHistory, R"({"page":[],"isDone":false,"continueCursor":"c2"})");
     pump();
-    const std::size_t before = queries(kHistory);
+    const std::size_t before = queries(kSearchHistory);
 
     h.facade->handleNetworkPath(false);
     ASSERT_TRUE(paging.isOffline());
-    h.answer(kHistory, R"({"page":[],"isDone":false,"continueCursor":"c3"})");
+    h.answer(kSearchHistory, R"({"page":[],"isDone":false,"continueCursor":"c3"})");
     pump();
-    EXPECT_EQ(queries(kHistory), before) << "no paging while offline";
+    EXPECT_EQ(queries(kSearchHistory), before) << "no paging while offline";
     h.facade->handleNetworkPath(true);
     pump();
-    EXPECT_EQ(queries(kHistory), before + 1) << "back online with the end on screen";
+    EXPECT_EQ(queries(kSearchHistory), before + 1) << "back online with the end on screen";
 }
 
 TEST_F(TransactionsSearchPagingTest, ADateFilterAsksForEveryMonthItSpans)
@@ -124,8 +124,8 @@ TEST_F(TransactionsSearchPagingTest, ADateFilterAsksForEveryMonthItSpans)
     filters.startDate = QDate(2026, 1, 20);
     paging.setFilterState(filters);
     pump();
-    EXPECT_EQ(queries(kHistory), 1u) << "the facade fetches the filter's months";
-    EXPECT_NE(h.live(kHistory)->args.find(R"("month":"2026-02")"), std::string::npos) << h.live(kHistory)->args;
+    EXPECT_EQ(queries(kSearchHistory), 1u) << "the facade fetches the filter's months";
+    EXPECT_NE(h.live(kSearchHistory)->args.find(R"("month":"2026-02")"), std::string::npos) << h.live(kSearchHistory)->args;
 }
 
 // A resolver whose answers the test gives.

@@ -12,7 +12,7 @@ using fenlark::charts::nearestIndexByX;
 
 namespace {
 
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kHoverNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct NearestCase
@@ -38,7 +38,7 @@ TEST(HoverLookup, NearestPointByX)
         {{0, 10, 20}, 27, 2},               // right of the data
         {{0, 10, 20}, kInf, 2},
         {{0, 10, 20}, -kInf, 0},
-        {{0, 10, 20}, kNan, std::nullopt},
+        {{0, 10, 20}, kHoverNan, std::nullopt},
         {{0, 10, 10, 10, 20}, 11, 1},       // equal x values: the first of them
         {{0, 10, 10, 10, 20}, 14.9, 1},
         {{0, 10, 10, 10, 20}, 16, 4},
@@ -62,6 +62,6 @@ TEST(HoverLookup, SampleIndexUnderThePointer)
     EXPECT_EQ(indexAtPixel(900, scale, 12), 11);
     EXPECT_EQ(indexAtPixel(100, scale, 1), 0);              // one sample
     EXPECT_EQ(indexAtPixel(100, scale, 0), std::nullopt);   // no samples
-    EXPECT_EQ(indexAtPixel(kNan, scale, 12), std::nullopt);
+    EXPECT_EQ(indexAtPixel(kHoverNan, scale, 12), std::nullopt);
     EXPECT_EQ(indexAtPixel(100, LinearScale{0, 0, 4, 286}, 12), std::nullopt); // no x domain
 }

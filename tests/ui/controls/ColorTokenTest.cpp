@@ -13,7 +13,7 @@ using namespace fenlark::ui;
 
 namespace {
 
-class FakeSystemAppearance : public SystemAppearance
+class ControlsAppearance : public SystemAppearance
 {
 public:
     bool isDark() const override { return false; }
@@ -50,7 +50,7 @@ struct Rgba8Case
 
 TEST(ColorGroups, EveryGroupFollowsTheScheme)
 {
-    FakeSystemAppearance appearance;
+    ControlsAppearance appearance;
     Theme theme(appearance);
     expectGroupFollowsTheScheme(theme, theme.brand(), "brand");
     expectGroupFollowsTheScheme(theme, theme.desktop(), "desktop");

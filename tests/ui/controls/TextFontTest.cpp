@@ -11,7 +11,7 @@ using namespace fenlark::ui;
 
 namespace {
 
-class FakeSystemAppearance : public SystemAppearance
+class FontAppearance : public SystemAppearance
 {
 public:
     bool isDark() const override { return false; }
@@ -22,7 +22,7 @@ class ControlFonts : public ::testing::Test
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(BrandFontLoader().load()); }
 
-    FakeSystemAppearance appearance;
+    FontAppearance appearance;
     Theme theme{appearance};
 };
 

@@ -13,7 +13,7 @@ using fenlark::ui::kit::resolveColor;
 
 namespace {
 
-class FakeSystemAppearance : public SystemAppearance
+class KitAppearance : public SystemAppearance
 {
 public:
     bool isDark() const override { return m_dark; }
@@ -90,7 +90,7 @@ TEST(ColorTokenTest, ReduceTransparencyMakesOnlyTheThreeSurfacesOpaque)
 
 TEST(ThemeColourTest, FamiliesFollowTheSchemeAndPaletteAliasesMatchTheirTokens)
 {
-    FakeSystemAppearance system;
+    KitAppearance system;
     Theme theme(system, 72);
     QSignalSpy colours(&theme, &Theme::colorsChanged);
     QSignalSpy brand(theme.brand(), &fenlark::ui::kit::BrandColors::changed);
@@ -119,7 +119,7 @@ TEST(ThemeColourTest, FamiliesFollowTheSchemeAndPaletteAliasesMatchTheirTokens)
 
 TEST(ThemeColourTest, DesktopReduceTransparencyReachesThePaletteAlias)
 {
-    FakeSystemAppearance system;
+    KitAppearance system;
     system.setDark(true);
     Theme theme(system, 72);
     QSignalSpy colours(&theme, &Theme::colorsChanged);

@@ -15,7 +15,7 @@ using K = kit::ColorToken;
 
 namespace {
 
-class FakeSystemAppearance : public SystemAppearance
+class PageAppearance : public SystemAppearance
 {
 public:
     bool isDark() const override { return false; }
@@ -59,7 +59,7 @@ TEST(PagePalette, TrackAndHairlineAreEqualButSeparate)
 
 TEST(PagePalette, ToneAndNamedColours)
 {
-    FakeSystemAppearance appearance;
+    PageAppearance appearance;
     Theme theme(appearance);
     theme.setPreference(QStringLiteral("light"));
     const PagePalette &page = *theme.page();

@@ -12,23 +12,23 @@ namespace {
 using Row = BudgetDraftLineRow;
 using backend::RecordRole;
 
-QString text(const std::string &value) { return QString::fromStdString(value); }
+QString draftText(const std::string &value) { return QString::fromStdString(value); }
 
 std::vector<RecordRole<Row>> lineRoles()
 {
     using namespace BudgetDraftTexts;
     return {
-        {"lineId", [](const Row &r) { return QVariant(text(r.id)); }},
-        {"categoryName", [](const Row &r) { return QVariant(text(r.line.categoryName)); }},
-        {"icon", [](const Row &r) { return QVariant(text(r.line.categoryIcon.value_or(std::string()))); }},
+        {"lineId", [](const Row &r) { return QVariant(draftText(r.id)); }},
+        {"categoryName", [](const Row &r) { return QVariant(draftText(r.line.categoryName)); }},
+        {"icon", [](const Row &r) { return QVariant(draftText(r.line.categoryIcon.value_or(std::string()))); }},
         {"hasIcon", [](const Row &r) { return QVariant(r.line.categoryIcon && !r.line.categoryIcon->empty()); }},
-        {"detailText", [](const Row &r) { return QVariant(text(lineDetailText(r.line, r.currentAmount))); }},
-        {"amountText", [](const Row &r) { return QVariant(text(lineAmountText(r.line))); }},
+        {"detailText", [](const Row &r) { return QVariant(draftText(lineDetailText(r.line, r.currentAmount))); }},
+        {"amountText", [](const Row &r) { return QVariant(draftText(lineAmountText(r.line))); }},
         {"isLumpy", [](const Row &r) { return QVariant(r.line.isLumpy()); }},
         {"isSkipped", [](const Row &r) { return QVariant(r.line.isSkipped()); }},
         {"isIncluded", [](const Row &r) { return QVariant(!r.line.isSkipped()); }},
         {"rowOpacity", [](const Row &r) { return QVariant(lineOpacity(r.line)); }},
-        {"switchLabel", [](const Row &r) { return QVariant(text("Include " + r.line.categoryName)); }},
+        {"switchLabel", [](const Row &r) { return QVariant(draftText("Include " + r.line.categoryName)); }},
         {"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }},
     };
 }
@@ -130,7 +130,7 @@ QString BudgetDraftSheetModel::state() const
 QString BudgetDraftSheetModel::monthLabel() const
 {
     const auto &draft = currentDraft();
-    return draft ? text(BudgetDraftTexts::draftMonthLabel(draft->targetMonth)) : QString();
+    return draft ? draftText(BudgetDraftTexts::draftMonthLabel(draft->targetMonth)) : QString();
 }
 
 QString BudgetDraftSheetModel::proposedTotalText() const
@@ -142,31 +142,31 @@ QString BudgetDraftSheetModel::proposedTotalText() const
 QString BudgetDraftSheetModel::basisText() const
 {
     const auto &draft = currentDraft();
-    return draft ? text(BudgetDraftTexts::basisText(*draft)) : QString();
+    return draft ? draftText(BudgetDraftTexts::basisText(*draft)) : QString();
 }
 
 QString BudgetDraftSheetModel::comparisonText() const
 {
     const auto &draft = currentDraft();
-    return draft ? text(BudgetDraftTexts::comparisonText(*draft, m_currentBudgets ? &*m_currentBudgets : nullptr, m_currentBudgetError))
+    return draft ? draftText(BudgetDraftTexts::comparisonText(*draft, m_currentBudgets ? &*m_currentBudgets : nullptr, m_currentBudgetError))
                  : QString();
 }
 
 QString BudgetDraftSheetModel::accessibilityLabel() const
 {
     const auto &draft = currentDraft();
-    return draft ? text(BudgetDraftTexts::accessibilityLabel(*draft, comparisonText().toStdString())) : QString();
+    return draft ? draftText(BudgetDraftTexts::accessibilityLabel(*draft, comparisonText().toStdString())) : QString();
 }
 
 QString BudgetDraftSheetModel::countText() const
 {
     const auto &draft = currentDraft();
-    return draft ? text(BudgetDraftTexts::countText(draft->lines.size())) : QString();
+    return draft ? draftText(BudgetDraftTexts::countText(draft->lines.size())) : QString();
 }
 
 QString BudgetDraftSheetModel::appliedText() const
 {
-    return m_appliedResult ? text(BudgetDraftTexts::appliedText(*m_appliedResult)) : QString();
+    return m_appliedResult ? draftText(BudgetDraftTexts::appliedText(*m_appliedResult)) : QString();
 }
 
 bool BudgetDraftSheetModel::isApplying() const { return m_store && m_store->isApplyingDraft(); }

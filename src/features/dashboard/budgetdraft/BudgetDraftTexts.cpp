@@ -42,7 +42,7 @@ std::string wholeDollars(double amount)
     return ui::MoneyText::wholeMagnitude(amount, ui::MoneyText::appLocaleId()).toStdString();
 }
 
-std::string money(double amount)
+std::string draftMoney(double amount)
 {
     return ui::MoneyText::full(amount).toStdString();
 }
@@ -112,7 +112,7 @@ std::string basisText(const BudgetDraft &draft)
 
 std::string accessibilityLabel(const BudgetDraft &draft, const std::string &comparison)
 {
-    return "Proposed budget for " + draftMonthLabel(draft.targetMonth) + ", " + money(draft.proposedTotal) + ". "
+    return "Proposed budget for " + draftMonthLabel(draft.targetMonth) + ", " + draftMoney(draft.proposedTotal) + ". "
         + basisText(draft) + ". " + comparison + ".";
 }
 
@@ -146,7 +146,7 @@ std::string lineAmountText(const BudgetDraftLine &line)
     const double amount = line.userEditedAmount.value_or(line.proposedAmount);
     if (std::fabs(amount - std::round(amount)) < halfCent)
         return wholeDollars(amount);
-    return money(amount);
+    return draftMoney(amount);
 }
 
 double lineOpacity(const BudgetDraftLine &line) { return line.isSkipped() && !line.isLumpy() ? 0.55 : 1.0; }
@@ -156,7 +156,7 @@ std::string appliedText(const BudgetDraftApplyResult &result)
     const double count = std::isfinite(result.appliedCount) ? std::trunc(std::clamp(result.appliedCount, -1e15, 1e15)) : 0;
     const auto whole = std::int64_t(count);
     return std::to_string(whole) + (whole == 1 ? " category" : " categories") + " budgeted at "
-        + money(result.appliedTotal) + " for " + draftMonthLabel(result.targetMonth) + ".";
+        + draftMoney(result.appliedTotal) + " for " + draftMonthLabel(result.targetMonth) + ".";
 }
 
 } // namespace fenlark::dashboard::BudgetDraftTexts

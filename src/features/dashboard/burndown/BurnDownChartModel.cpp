@@ -23,7 +23,7 @@ std::optional<QPointF> pointFrom(const QVariant &value)
     return std::nullopt;
 }
 
-QString money(double amount)
+QString chartMoney(double amount)
 {
     return ui::MoneyText::full(amount);
 }
@@ -133,10 +133,10 @@ QString BurnDownChartModel::budgetLegend() const
 QString BurnDownChartModel::accessibilityLabel() const
 {
     if (m_budget > 0) {
-        return QStringLiteral("Cumulative spend ") + money(m_geometry.last) + QStringLiteral(" against ")
-            + money(m_budget) + QStringLiteral(" budget");
+        return QStringLiteral("Cumulative spend ") + chartMoney(m_geometry.last) + QStringLiteral(" against ")
+            + chartMoney(m_budget) + QStringLiteral(" budget");
     }
-    return QStringLiteral("Cumulative spend ") + money(m_geometry.last) + QStringLiteral(" this month");
+    return QStringLiteral("Cumulative spend ") + chartMoney(m_geometry.last) + QStringLiteral(" this month");
 }
 
 void BurnDownChartModel::markRevealPlayed()

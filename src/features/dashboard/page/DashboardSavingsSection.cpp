@@ -14,7 +14,7 @@ namespace fenlark::dashboard::DashboardSavingsSection {
 
 namespace {
 
-std::string money(double amount) { return ui::MoneyText::full(amount).toStdString(); }
+std::string savingsMoney(double amount) { return ui::MoneyText::full(amount).toStdString(); }
 
 // The backend sends 0 to 100; anything outside is drawn at the nearer end.
 double shownPercent(double percent)
@@ -61,8 +61,8 @@ std::string goalSubtitle(const SavingsGoal &goal, TimePoint now)
 
 SavingsGoalRow goalRow(const SavingsGoal &goal, bool showsDivider, bool isSelected, TimePoint now)
 {
-    const std::string current = money(goal.currentAmount);
-    const std::string target = money(goal.targetAmount);
+    const std::string current = savingsMoney(goal.currentAmount);
+    const std::string target = savingsMoney(goal.targetAmount);
     SavingsGoalRow row;
     row.id = goal.id;
     row.title = goal.name;
@@ -102,11 +102,11 @@ View build(const std::vector<SavingsGoal> *goals, const SavingsGoalSummary *summ
         view.totals.showsDivider = true;
     } else if (summary->totalGoals >= 1) {
         view.totals.kind = Totals::Kind::ready;
-        view.totals.subtitle = "of " + money(summary->totalTarget) + " target";
-        view.totals.savedText = money(summary->totalSaved);
+        view.totals.subtitle = "of " + savingsMoney(summary->totalTarget) + " target";
+        view.totals.savedText = savingsMoney(summary->totalSaved);
         view.totals.barValue = summary->totalSaved;
         view.totals.barMax = summary->totalTarget;
-        view.totals.barValueText = money(summary->totalSaved) + " of " + money(summary->totalTarget);
+        view.totals.barValueText = savingsMoney(summary->totalSaved) + " of " + savingsMoney(summary->totalTarget);
         view.totals.showsDivider = !active || !top.empty();
     }
     if (!active) {

@@ -9,7 +9,7 @@ namespace fenlark::notifications {
 
 namespace {
 
-void finish(const PushNotificationService::Done &done)
+void finishPush(const PushNotificationService::Done &done)
 {
     if (done)
         done();
@@ -44,25 +44,25 @@ void PushNotificationService::receiveDeviceToken(const std::string &token, Done 
     if (m_isEnabled)
         registerDevice(token, std::move(done));
     else
-        finish(done);
+        finishPush(done);
 }
 
 void PushNotificationService::registerDevice(const std::string &token, Done done)
 {
     const std::optional<std::string> bundleId = m_bundleIdentifier ? m_bundleIdentifier() : std::nullopt;
     if (!m_scope.isComplete() || !m_backend || !bundleId) {
-        finish(done);
+        finishPush(done);
         return;
     }
     backend::BackendArgs args;
     args.set("deviceId", m_deviceId).set("token", token).set("environment", "production").set("bundleId", *bundleId);
-    m_calls.run(m_backend->mutation("pushNotifications:registerDevice", std::move(args)), [done](bool) { finish(done); });
+    m_calls.run(m_backend->mutation("pushNotifications:registerDevice", std::move(args)), [done](bool) { finishPush(done); });
 }
 
 void PushNotificationService::sendUnregister(backend::BackendCalls *backend, Done done)
 {
     m_calls.run(backend->mutation("pushNotifications:unregisterDevice", backend::BackendArgs().set("deviceId", m_deviceId)),
-                [done](bool) { finish(done); });
+                [done](bool) { finishPush(done); });
 }
 
 void PushNotificationService::dropPlatformRegistration()
@@ -75,7 +75,7 @@ void PushNotificationService::setEnabled(bool enabled, Done done)
 {
     if (enabled) {
         if (!m_scope.isComplete()) {
-            finish(done);
+            finishPush(done);
             return;
         }
         m_isEnabled = true;
@@ -83,7 +83,7 @@ void PushNotificationService::setEnabled(bool enabled, Done done)
         if (m_deviceToken)
             registerDevice(*m_deviceToken, std::move(done));
         else
-            finish(done);
+            finishPush(done);
         return;
     }
     m_isEnabled = false;
@@ -92,7 +92,7 @@ void PushNotificationService::setEnabled(bool enabled, Done done)
         // Withdrawn or not, the platform registration goes.
         if (self)
             self->dropPlatformRegistration();
-        finish(done);
+        finishPush(done);
     };
     if (m_scope.isComplete() && m_backend)
         sendUnregister(m_backend, afterWithdrawal);
@@ -105,14 +105,14 @@ void PushNotificationService::configure(backend::BackendCalls *backend, std::opt
 {
     NotificationScope scope{std::move(userId), std::move(organizationId)};
     if (m_backend && m_backend == backend && m_scope == scope) {
-        finish(done);
+        finishPush(done);
         return;
     }
     QPointer<PushNotificationService> self(this);
     QPointer<backend::BackendCalls> target(backend);
     auto bind = [self, target, scope, done] {
         if (!self) {
-            finish(done);
+            finishPush(done);
             return;
         }
         self->m_backend = target;
@@ -121,7 +121,7 @@ void PushNotificationService::configure(backend::BackendCalls *backend, std::opt
         self->m_hasUnregisteredScope = false;
         if (!scope.isComplete())
             self->dropPlatformRegistration();
-        finish(done);
+        finishPush(done);
     };
     // Signing out has withdrawn the registration already; an unbinding without a user sends nothing.
     if (m_scope.isComplete() && !m_hasUnregisteredScope && scope.userId && m_backend)
@@ -134,7 +134,7 @@ void PushNotificationService::unregister(Done done)
 {
     if (!m_scope.isComplete() || m_hasUnregisteredScope || !m_backend
         || !m_backend->isConnected()) {
-        finish(done);
+        finishPush(done);
         return;
     }
     m_hasUnregisteredScope = true;
@@ -144,14 +144,14 @@ void PushNotificationService::unregister(Done done)
 void PushNotificationService::restoreAfterFailedSignOut(Done done)
 {
     if (!m_hasUnregisteredScope) {
-        finish(done);
+        finishPush(done);
         return;
     }
     m_hasUnregisteredScope = false;
     if (m_isEnabled && m_deviceToken)
         registerDevice(*m_deviceToken, std::move(done));
     else
-        finish(done);
+        finishPush(done);
 }
 
 } // namespace fenlark::notifications

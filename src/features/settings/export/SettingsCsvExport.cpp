@@ -13,14 +13,14 @@ namespace fenlark::settings {
 
 namespace {
 
-constexpr double kTwoPow53 = 9007199254740992.0;
+constexpr double kCsvTwoPow53 = 9007199254740992.0;
 constexpr const char *kUnknownCategory = "Unknown category";
 
 std::string shortestNumber(double number)
 {
     char buffer[64];
     // Swift-like: from 2^53 on, the exponent form, so such a number never reads as an exact integer.
-    const auto result = std::fabs(number) >= kTwoPow53
+    const auto result = std::fabs(number) >= kCsvTwoPow53
         ? std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific)
         : std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, result.ptr);
@@ -86,7 +86,7 @@ std::optional<std::string> settingsExportCellText(const SettingsJSONValue &value
     if (const auto *flag = std::get_if<bool>(&value.value))
         return *flag ? "true" : "false";
     if (const auto *number = std::get_if<double>(&value.value)) {
-        if (std::isfinite(*number) && std::trunc(*number) == *number && std::fabs(*number) < kTwoPow53)
+        if (std::isfinite(*number) && std::trunc(*number) == *number && std::fabs(*number) < kCsvTwoPow53)
             return std::to_string(static_cast<long long>(*number));
         return shortestNumber(*number);
     }

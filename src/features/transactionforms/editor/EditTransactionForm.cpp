@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view kInvestmentType = "Investment";
 
-QString qs(std::string_view text)
+QString editQs(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -126,8 +126,8 @@ QString EditTransactionForm::formKind() const
                                                                           : QStringLiteral("regular");
 }
 
-QString EditTransactionForm::title() const { return qs(m_model->state().transactionTitle); }
-QString EditTransactionForm::storedDescription() const { return qs(m_model->state().transaction.description.view()); }
+QString EditTransactionForm::title() const { return editQs(m_model->state().transactionTitle); }
+QString EditTransactionForm::storedDescription() const { return editQs(m_model->state().transaction.description.view()); }
 
 QVariant EditTransactionForm::amount() const
 {
@@ -141,18 +141,18 @@ QVariantList EditTransactionForm::typeOptions() const
     // through the Transfer/Payment action.
     QVariantList options;
     for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund}) {
-        const QString raw = qs(rawValue(type));
+        const QString raw = editQs(rawValue(type));
         options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), raw},
                                    {QStringLiteral("accessibilityLabel"), raw}});
     }
     return options;
 }
 
-QString EditTransactionForm::selectedType() const { return qs(rawValue(m_model->state().selectedType)); }
+QString EditTransactionForm::selectedType() const { return editQs(rawValue(m_model->state().selectedType)); }
 
 namespace {
 
-const records::BudgetCategory *findCategory(backend::FenlarkBackend *backend, const EditTransactionState &state)
+const records::BudgetCategory *editCategory(backend::FenlarkBackend *backend, const EditTransactionState &state)
 {
     if (state.selectedCategoryId.empty())
         return nullptr;
@@ -168,20 +168,20 @@ const records::BudgetCategory *findCategory(backend::FenlarkBackend *backend, co
 
 QString EditTransactionForm::categoryName() const
 {
-    const auto *category = findCategory(m_backend, m_model->state());
-    return category ? qs(category->name.view()) : QStringLiteral("Choose a category");
+    const auto *category = editCategory(m_backend, m_model->state());
+    return category ? editQs(category->name.view()) : QStringLiteral("Choose a category");
 }
 
 QString EditTransactionForm::categoryColor() const
 {
-    const auto *category = findCategory(m_backend, m_model->state());
-    return category && category->color ? qs(category->color->view()) : QString();
+    const auto *category = editCategory(m_backend, m_model->state());
+    return category && category->color ? editQs(category->color->view()) : QString();
 }
 
 QString EditTransactionForm::categoryIcon() const
 {
-    const auto *category = findCategory(m_backend, m_model->state());
-    return category && category->icon ? qs(category->icon->view()) : QString();
+    const auto *category = editCategory(m_backend, m_model->state());
+    return category && category->icon ? editQs(category->icon->view()) : QString();
 }
 
 bool EditTransactionForm::dimsOtherSections() const
@@ -197,10 +197,10 @@ QVariantList EditTransactionForm::categoryRows() const
     const auto &state = m_model->state();
     const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
     for (const auto &category : choosers::filterCategories(offered, m_categorySearch)) {
-        rows.append(QVariantMap{{QStringLiteral("key"), qs(category.id.view())},
-                                {QStringLiteral("name"), qs(category.name.view())},
-                                {QStringLiteral("color"), category.color ? qs(category.color->view()) : QString()},
-                                {QStringLiteral("icon"), category.icon ? qs(category.icon->view()) : QString()},
+        rows.append(QVariantMap{{QStringLiteral("key"), editQs(category.id.view())},
+                                {QStringLiteral("name"), editQs(category.name.view())},
+                                {QStringLiteral("color"), category.color ? editQs(category.color->view()) : QString()},
+                                {QStringLiteral("icon"), category.icon ? editQs(category.icon->view()) : QString()},
                                 {QStringLiteral("isSelected"), category.id.view() == state.selectedCategoryId}});
     }
     return rows;
@@ -212,11 +212,11 @@ QString EditTransactionForm::accountName() const
 {
     const auto &transaction = m_model->state().transaction;
     if (!transaction.account->name.view().empty())
-        return qs(transaction.account->name.view());
-    return qs(editor::counterpartAccountName(transaction.accountId.str(), m_backend ? m_backend->accounts() : noAccounts()));
+        return editQs(transaction.account->name.view());
+    return editQs(editor::counterpartAccountName(transaction.accountId.str(), m_backend ? m_backend->accounts() : noAccounts()));
 }
 
-QString EditTransactionForm::note() const { return qs(m_model->state().note); }
+QString EditTransactionForm::note() const { return editQs(m_model->state().note); }
 
 bool EditTransactionForm::isDetailsExpanded() const { return m_model->state().isDetailsExpanded; }
 
@@ -234,13 +234,13 @@ QVariantList EditTransactionForm::tagChips() const
 
 FENLARK_SECTION(isFormDisabled, bool, s.isFormDisabled)
 FENLARK_SECTION(showsDescriptionLine, bool, s.showsDescriptionLine)
-FENLARK_SECTION(titleMessage, QString, qs(s.titleMessage))
-FENLARK_SECTION(amountMessage, QString, qs(s.amountMessage))
-FENLARK_SECTION(categoryMessage, QString, qs(s.categoryMessage))
-FENLARK_SECTION(accountsMessage, QString, qs(s.accountsMessage))
-FENLARK_SECTION(splitMessage, QString, qs(s.splitMessage))
-FENLARK_SECTION(explanation, QString, qs(s.explanation))
-FENLARK_SECTION(splitButtonTitle, QString, qs(s.splitButtonTitle))
+FENLARK_SECTION(titleMessage, QString, editQs(s.titleMessage))
+FENLARK_SECTION(amountMessage, QString, editQs(s.amountMessage))
+FENLARK_SECTION(categoryMessage, QString, editQs(s.categoryMessage))
+FENLARK_SECTION(accountsMessage, QString, editQs(s.accountsMessage))
+FENLARK_SECTION(splitMessage, QString, editQs(s.splitMessage))
+FENLARK_SECTION(explanation, QString, editQs(s.explanation))
+FENLARK_SECTION(splitButtonTitle, QString, editQs(s.splitButtonTitle))
 FENLARK_SECTION(splitButtonEnabled, bool, s.splitButtonEnabled)
 FENLARK_SECTION(showsTransferButton, bool, s.showsTransferButton)
 FENLARK_SECTION(transferButtonEnabled, bool, s.transferButtonEnabled)
@@ -256,18 +256,18 @@ QString EditTransactionForm::errorMessage() const
     if (m_investment && !m_investment->errorMessage().isEmpty())
         return m_investment->errorMessage();
     const auto &message = m_model->state().errorMessage;
-    return message ? qs(*message) : QString();
+    return message ? editQs(*message) : QString();
 }
 
-QString EditTransactionForm::footerTitle() const { return qs(editor::footerTitle(m_model->state())); }
+QString EditTransactionForm::footerTitle() const { return editQs(editor::footerTitle(m_model->state())); }
 bool EditTransactionForm::isPrimaryEnabled() const { return editor::isPrimaryEnabled(m_model->state()); }
 bool EditTransactionForm::isSaving() const { return m_model->state().isSaving; }
 bool EditTransactionForm::isDeleting() const { return m_model->state().isDeleting; }
 
 // The transfer form.
 
-QString EditTransactionForm::sourceAccountId() const { return qs(m_model->state().selectedSourceAccountId); }
-QString EditTransactionForm::destinationAccountId() const { return qs(m_model->state().selectedDestinationAccountId); }
+QString EditTransactionForm::sourceAccountId() const { return editQs(m_model->state().selectedSourceAccountId); }
+QString EditTransactionForm::destinationAccountId() const { return editQs(m_model->state().selectedDestinationAccountId); }
 
 namespace {
 
@@ -275,7 +275,7 @@ QString accountNamed(backend::FenlarkBackend *backend, const std::string &id)
 {
     if (id.empty())
         return QStringLiteral("Choose an account");
-    return qs(editor::counterpartAccountName(id, backend ? backend->accounts() : noAccounts()));
+    return editQs(editor::counterpartAccountName(id, backend ? backend->accounts() : noAccounts()));
 }
 
 } // namespace
@@ -292,8 +292,8 @@ QVariantList EditTransactionForm::accountChoices() const
     if (!m_backend)
         return rows;
     for (const auto &account : editor::transferAccountChoices(m_model->state(), m_backend->accounts()))
-        rows.append(QVariantMap{{QStringLiteral("key"), qs(account.id.view())},
-                                {QStringLiteral("name"), qs(account.name.view())},
+        rows.append(QVariantMap{{QStringLiteral("key"), editQs(account.id.view())},
+                                {QStringLiteral("name"), editQs(account.name.view())},
                                 {QStringLiteral("subtitle"), choosers::accountChoiceSubtitle(account)}});
     return rows;
 }
@@ -309,7 +309,7 @@ void EditTransactionForm::syncTagsAndTransferCard()
     const auto &state = m_model->state();
     QStringList ids;
     for (const auto &id : state.selectedTagIds)
-        ids.append(qs(id));
+        ids.append(editQs(id));
     if (m_tagPicker->selectedTagIds() != ids)
         m_tagPicker->setSelectedTagIds(ids);
 
@@ -361,7 +361,7 @@ QString EditTransactionForm::linkSection() const
 
 QString EditTransactionForm::waitingText() const
 {
-    return editor::nothingToLinkText(qs(counterpartName(m_backend, m_model->state())));
+    return editor::nothingToLinkText(editQs(counterpartName(m_backend, m_model->state())));
 }
 
 QVariantList EditTransactionForm::candidateRows() const
@@ -373,8 +373,8 @@ QVariantList EditTransactionForm::candidateRows() const
     const auto choice = editor::effectiveLinkChoice(state);
     for (const auto &candidate : state.transferLinkOptions->candidates) {
         const bool selected = choice && *choice == TransferLinkChoice::existing(candidate.id.str());
-        rows.append(QVariantMap{{QStringLiteral("key"), qs(candidate.id.view())},
-                                {QStringLiteral("title"), qs(candidate.description.view())},
+        rows.append(QVariantMap{{QStringLiteral("key"), editQs(candidate.id.view())},
+                                {QStringLiteral("title"), editQs(candidate.description.view())},
                                 {QStringLiteral("subtitle"), editor::candidateSubtitle(candidate)},
                                 {QStringLiteral("isSelected"), selected}});
     }
@@ -383,7 +383,7 @@ QVariantList EditTransactionForm::candidateRows() const
 
 QString EditTransactionForm::createRowTitle() const
 {
-    return editor::createRowTitle(qs(counterpartName(m_backend, m_model->state())));
+    return editor::createRowTitle(editQs(counterpartName(m_backend, m_model->state())));
 }
 
 QString EditTransactionForm::createRowSubtitle() const
@@ -408,7 +408,7 @@ bool EditTransactionForm::canConvert() const
 }
 
 bool EditTransactionForm::isConverting() const { return m_model->state().isConvertingTransfer; }
-QString EditTransactionForm::convertMessage() const { return qs(editor::convertConfirmationMessage(m_model->state())); }
+QString EditTransactionForm::convertMessage() const { return editQs(editor::convertConfirmationMessage(m_model->state())); }
 
 QString EditTransactionForm::investmentSubtitle() const { return m_investment ? m_investment->subtitle() : QString(); }
 QString EditTransactionForm::investmentButtonTitle() const { return m_investment ? m_investment->buttonTitle() : QString(); }
@@ -629,7 +629,7 @@ QString EditTransactionForm::splitValidationMessage() const
 {
     const auto &state = m_model->state();
     const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
-    return lines ? QString() : qs(lines.error());
+    return lines ? QString() : editQs(lines.error());
 }
 
 void EditTransactionForm::openSplit()

@@ -12,7 +12,7 @@ namespace fenlark::transactionforms::editor {
 
 namespace {
 
-std::string trimmed(const std::string &text)
+std::string editTrimmed(const std::string &text)
 {
     return QString::fromStdString(text).trimmed().toStdString();
 }
@@ -22,7 +22,7 @@ std::vector<std::string> tagIdList(const EditTransactionState &state)
     return {state.selectedTagIds.begin(), state.selectedTagIds.end()};
 }
 
-bool hasAmount(const EditTransactionState &state)
+bool hasEditAmount(const EditTransactionState &state)
 {
     return state.amountValue && *state.amountValue > 0;
 }
@@ -37,7 +37,7 @@ bool splitInUse(const EditTransactionState &state)
 std::variant<FocusInstead, backend::TransactionEdit> planRegularSave(EditTransactionState &state)
 {
     state.attemptedSave = true;
-    if (!hasAmount(state))
+    if (!hasEditAmount(state))
         return FocusInstead{FormField::Amount};
     std::optional<std::vector<records::TransactionCategoryLine>> lines;
     if (splitInUse(state)) {
@@ -48,7 +48,7 @@ std::variant<FocusInstead, backend::TransactionEdit> planRegularSave(EditTransac
     } else if (state.selectedCategoryId.empty()) {
         return FocusInstead{};
     }
-    const std::string title = trimmed(state.transactionTitle);
+    const std::string title = editTrimmed(state.transactionTitle);
     if (title.empty())
         return FocusInstead{FormField::Description};
 
@@ -66,7 +66,7 @@ std::variant<FocusInstead, backend::TransactionEdit> planRegularSave(EditTransac
     }
     if (title != state.transaction.resolvedTitle().view())
         edit.displayNameOverride = title;
-    edit.note = trimmed(state.note);
+    edit.note = editTrimmed(state.note);
     edit.date = state.transactionDate;
     edit.tagIds = tagIdList(state);
     edit.resolveReview = true;
@@ -80,9 +80,9 @@ std::optional<std::variant<FocusInstead, backend::BackendArgs>> planTransferSave
     state.attemptedSave = true;
     if (!isEditableTransfer(state.transaction))
         return std::nullopt;
-    if (!hasAmount(state))
+    if (!hasEditAmount(state))
         return FocusInstead{FormField::Amount};
-    const std::string title = trimmed(state.transactionTitle);
+    const std::string title = editTrimmed(state.transactionTitle);
     if (title.empty())
         return FocusInstead{FormField::Description};
     if (state.selectedSourceAccountId.empty() || state.selectedDestinationAccountId.empty()
@@ -99,7 +99,7 @@ std::optional<std::variant<FocusInstead, backend::BackendArgs>> planTransferSave
         .set("description", title)
         .set("date", state.transactionDate.toString(QStringLiteral("yyyy-MM-dd")).toStdString())
         .set("tagIds", tagIdList(state));
-    const std::string note = trimmed(state.note);
+    const std::string note = editTrimmed(state.note);
     if (note.empty())
         args.setNull("note");
     else

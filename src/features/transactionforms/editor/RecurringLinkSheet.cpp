@@ -12,7 +12,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
-QString qs(std::string_view text)
+QString linkQs(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -27,7 +27,7 @@ QVariantMap option(const char *value, const QString &label)
 RecurringLinkSheet::RecurringLinkSheet(EditTransactionModel &model, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_kind(qs(editor::initialSeriesKind(model.state())))
+    , m_kind(linkQs(editor::initialSeriesKind(model.state())))
 {
     connect(&m_model, &EditTransactionModel::stateChanged, this, &RecurringLinkSheet::changed);
 }
@@ -48,14 +48,14 @@ QVariantList RecurringLinkSheet::rows() const
     const QString term = m_searchText.trimmed();
     const auto &current = m_model.state().linkedRecurringSeriesId;
     for (const auto &series : editor::recurringLinkCandidates(m_model.state())) {
-        const QString name = qs(series.displayName.view());
+        const QString name = linkQs(series.displayName.view());
         if (!term.isEmpty() && !name.contains(term, Qt::CaseInsensitive))
             continue;
-        QString detail = series.cadenceLabel ? qs(series.cadenceLabel->view()) : QString();
+        QString detail = series.cadenceLabel ? linkQs(series.cadenceLabel->view()) : QString();
         if (series.expectedAmount)
             detail += (detail.isEmpty() ? QString() : QStringLiteral(" · ")) + ui::MoneyText::full(*series.expectedAmount);
         const bool isCurrent = current && *current == series.id.view();
-        out.append(QVariantMap{{QStringLiteral("key"), qs(series.id.view())},
+        out.append(QVariantMap{{QStringLiteral("key"), linkQs(series.id.view())},
                                {QStringLiteral("title"), name},
                                {QStringLiteral("detail"), detail},
                                {QStringLiteral("isCurrent"), isCurrent},
@@ -72,8 +72,8 @@ QString RecurringLinkSheet::confirmationTitle() const
     QString target;
     for (const auto &series : editor::recurringLinkCandidates(m_model.state()))
         if (series.id.view() == *m_pendingId)
-            target = qs(series.displayName.view());
-    return QStringLiteral("Link %1 to %2?").arg(qs(m_model.state().transaction.description.view()), target);
+            target = linkQs(series.displayName.view());
+    return QStringLiteral("Link %1 to %2?").arg(linkQs(m_model.state().transaction.description.view()), target);
 }
 
 QString RecurringLinkSheet::errorTitle() const

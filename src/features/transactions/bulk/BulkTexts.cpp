@@ -7,7 +7,7 @@ namespace fenlark::transactions::bulk {
 
 namespace {
 
-QString tr(const char *text)
+QString bulkTr(const char *text)
 {
     return QCoreApplication::translate("TransactionsBulk", text);
 }
@@ -21,11 +21,11 @@ QString categoryUpdateMessage(std::int64_t requested, std::int64_t updated, std:
 {
     const std::int64_t sealed = skippedSealed.value_or(0);
     const std::int64_t skipped = requested - updated - sealed;
-    QStringList parts{QString::number(updated) + tr(" moved to ") + categoryName};
+    QStringList parts{QString::number(updated) + bulkTr(" moved to ") + categoryName};
     if (skipped >= 1)
-        parts << QString::number(skipped) + (skipped == 1 ? tr(" transfer skipped") : tr(" transfers skipped"));
+        parts << QString::number(skipped) + (skipped == 1 ? bulkTr(" transfer skipped") : bulkTr(" transfers skipped"));
     if (sealed >= 1)
-        parts << QString::number(sealed) + tr(" in sealed months");
+        parts << QString::number(sealed) + bulkTr(" in sealed months");
     return parts.join(kJoin);
 }
 
@@ -36,14 +36,14 @@ QString transferAlertMessage(const QString &headline, const QString &detail)
 
 QString selectedLabel(std::int64_t count)
 {
-    return count == 1 ? tr("transaction selected") : tr("transactions selected");
+    return count == 1 ? bulkTr("transaction selected") : bulkTr("transactions selected");
 }
 
 QString transferLimitLine(std::int64_t count)
 {
     if (count <= kTransferLimit)
         return {};
-    return tr("Select up to ") + QString::number(kTransferLimit) + tr(" transactions to mark as transfers.");
+    return bulkTr("Select up to ") + QString::number(kTransferLimit) + bulkTr(" transactions to mark as transfers.");
 }
 
 QString errorText(const QString &description, const QString &fallback)

@@ -15,7 +15,7 @@ namespace fenlark::transactions {
 namespace {
 
 // Feed labels read in US English whatever the system's language, like the rest of the ledger.
-const QLocale &usEnglish()
+const QLocale &groupingLocale()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
@@ -43,7 +43,7 @@ QString transactionMonthLabel(const std::string &monthKey)
     const QDate month = QDate::fromString(QString::fromStdString(monthKey) + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
     if (monthKey.size() != 7 || !month.isValid())
         return QString::fromStdString(monthKey);
-    return usEnglish().toString(month, QStringLiteral("MMMM yyyy"));
+    return groupingLocale().toString(month, QStringLiteral("MMMM yyyy"));
 }
 
 QString transactionDayLabel(const std::string &dayKey)
@@ -51,7 +51,7 @@ QString transactionDayLabel(const std::string &dayKey)
     const QDate day = QDate::fromString(QString::fromStdString(dayKey), QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid())
         return QString::fromStdString(dayKey);
-    return usEnglish().toString(day, QStringLiteral("dddd, MMM d"));
+    return groupingLocale().toString(day, QStringLiteral("dddd, MMM d"));
 }
 
 QString splitBreakdown(const records::BudgetTransaction &transaction, const CategoryIndex &categories)

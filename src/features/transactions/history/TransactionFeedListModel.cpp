@@ -42,14 +42,14 @@ struct FeedEntry
     bool operator==(const FeedEntry &) const = default;
 };
 
-QString text(const std::string &value)
+QString feedText(const std::string &value)
 {
     return QString::fromStdString(value);
 }
 
 QString hexOrEmpty(const std::string &hex)
 {
-    const std::optional<QColor> color = ui::kit::colorFromHex(text(hex));
+    const std::optional<QColor> color = ui::kit::colorFromHex(feedText(hex));
     return color ? color->name() : QString();
 }
 
@@ -58,7 +58,7 @@ QString hexOrEmpty(const std::string &hex)
 struct TransactionFeedListModel::State
 {
     backend::RecordListModel<FeedEntry> entries{
-        {{"itemId", [](const FeedEntry &e) { return QVariant(text(e.id)); }},
+        {{"itemId", [](const FeedEntry &e) { return QVariant(feedText(e.id)); }},
          {"kind", [](const FeedEntry &e) { return QVariant(e.kind); }},
          {"label", [](const FeedEntry &e) { return QVariant(e.label); }},
          {"totalText", [](const FeedEntry &e) { return QVariant(e.totalText); }},
@@ -185,7 +185,7 @@ void TransactionFeedListModel::activate(int index)
     const records::BudgetTransaction *transaction = rowTransaction(index);
     if (!transaction)
         return;
-    const QString id = text(transaction->id);
+    const QString id = feedText(transaction->id);
     if (!m_isBulkMode)
         Q_EMIT openRequested(id);
     else if (m_state->items[std::size_t(index)].isSelectable)
@@ -195,7 +195,7 @@ void TransactionFeedListModel::activate(int index)
 void TransactionFeedListModel::rowAppeared(int index)
 {
     if (const records::BudgetTransaction *transaction = rowTransaction(index))
-        Q_EMIT rowShown(text(transaction->id));
+        Q_EMIT rowShown(feedText(transaction->id));
 }
 
 void TransactionFeedListModel::rebuild()
@@ -216,15 +216,15 @@ void TransactionFeedListModel::rebuild()
             continue;
         }
         const records::BudgetTransaction &t = m_state->transactions[item.row];
-        const QString id = text(t.id);
-        entry.title = text(t.resolvedTitle());
-        entry.note = text(t.note.value_or(std::string())).trimmed();
+        const QString id = feedText(t.id);
+        entry.title = feedText(t.resolvedTitle());
+        entry.note = feedText(t.note.value_or(std::string())).trimmed();
         entry.hasSplit = item.splitBreakdown.has_value();
         entry.splitBreakdown = item.splitBreakdown.value_or(QString());
-        entry.categoryName = text(t.category->name);
+        entry.categoryName = feedText(t.category->name);
         entry.categoryColor = hexOrEmpty(t.category->color.value_or(std::string()));
-        entry.categoryIcon = text(t.category->icon.value_or(std::string()));
-        entry.tint = tintForType(text(t.type));
+        entry.categoryIcon = feedText(t.category->icon.value_or(std::string()));
+        entry.tint = tintForType(feedText(t.type));
         entry.amountText = ui::MoneyText::full(t.amount);
         entry.amountIsPositive = t.amount >= 0.005;
         entry.amountSpokenText = ui::MoneyText::receivedOrSpent(t.amount);
@@ -234,9 +234,9 @@ void TransactionFeedListModel::rebuild()
         entry.hasOpenQuestion = questions.contains(id);
         QStringList tagNames;
         for (std::size_t i = 0; i < t.tags.size(); ++i) {
-            tagNames << text(t.tags[i]->name);
+            tagNames << feedText(t.tags[i]->name);
             if (i < 2)
-                entry.tagChips.append(QVariantMap{{QStringLiteral("name"), text(t.tags[i]->name)},
+                entry.tagChips.append(QVariantMap{{QStringLiteral("name"), feedText(t.tags[i]->name)},
                                                   {QStringLiteral("dotColor"), hexOrEmpty(t.tags[i]->color)}});
         }
         entry.moreTagCount = t.tags.size() > 2 ? int(t.tags.size() - 2) : 0;

@@ -9,7 +9,7 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString tr(const char *text)
+QString menuTr(const char *text)
 {
     return QCoreApplication::translate("TransactionsFilterMenu", text);
 }
@@ -140,9 +140,9 @@ QString FilterChecklistModel::emptyLine() const
 {
     QString base;
     switch (m_kind) {
-    case Kind::Accounts: base = tr("No accounts"); break;
-    case Kind::Categories: base = tr("No categories"); break;
-    case Kind::Tags: base = tr("No tags"); break;
+    case Kind::Accounts: base = menuTr("No accounts"); break;
+    case Kind::Categories: base = menuTr("No categories"); break;
+    case Kind::Tags: base = menuTr("No tags"); break;
     }
     return menus::checklistEmptyText(base, !allOptions().empty());
 }

@@ -10,7 +10,7 @@ namespace fenlark::transactions::menus {
 
 namespace {
 
-QString tr(const char *text)
+QString rulesTr(const char *text)
 {
     return QCoreApplication::translate("TransactionsFilterMenu", text);
 }
@@ -47,7 +47,7 @@ std::vector<FilterOption> filteredOptions(const std::vector<FilterOption> &optio
 
 QString checklistEmptyText(const QString &emptyText, bool hasOptions)
 {
-    return emptyText + (hasOptions ? tr(" found") : tr(" available"));
+    return emptyText + (hasOptions ? rulesTr(" found") : rulesTr(" available"));
 }
 
 ListHeight checklistHeight(int rowCount, double panelMaxHeight, double headerHeight, double footerHeight)
@@ -63,11 +63,11 @@ ListHeight checklistHeight(int rowCount, double panelMaxHeight, double headerHei
 QString typeScopeLabel(const QString &rawValue)
 {
     if (rawValue == QLatin1String("Transfer"))
-        return tr("Internal transfer");
+        return rulesTr("Internal transfer");
     if (rawValue == QLatin1String("Income") || rawValue == QLatin1String("Expense")
         || rawValue == QLatin1String("Refund/Return") || rawValue == QLatin1String("Credit Card Payment"))
         return QCoreApplication::translate("TransactionsFilterMenu", rawValue.toUtf8().constData());
-    return tr("All");
+    return rulesTr("All");
 }
 
 QString dayLabel(const QDate &date, const QDate &today)
@@ -78,7 +78,7 @@ QString dayLabel(const QDate &date, const QDate &today)
 
 QString dateRangeLabel(const QDate &start, const QDate &end, const QDate &today)
 {
-    const QString endText = end == today ? tr("Today") : dayLabel(end, today);
+    const QString endText = end == today ? rulesTr("Today") : dayLabel(end, today);
     return dayLabel(start, today) + QStringLiteral(" - ") + endText;
 }
 

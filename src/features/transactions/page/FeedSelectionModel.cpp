@@ -10,7 +10,7 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString tr(const char *text)
+QString selectionTr(const char *text)
 {
     return QCoreApplication::translate("TransactionRow", text);
 }
@@ -127,9 +127,9 @@ QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
             return source("label");
         QStringList parts{source("title").toString()};
         if (source("isPending").toBool())
-            parts << tr("pending");
+            parts << selectionTr("pending");
         if (m_openQuestions.count(entryId(index).toStdString()))
-            parts << tr("open question");
+            parts << selectionTr("open question");
         parts << source("accountName").toString();
         return parts.join(QStringLiteral(", "));
     }
@@ -170,7 +170,7 @@ QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
             {QStringLiteral("isLinked"), source("isLinked")},
             {QStringLiteral("amountText"), source("amountText")},
             {QStringLiteral("isInflow"), source("isInflow")},
-            {QStringLiteral("chipAccessibleName"), tr("Category: %1. Change category").arg(names.value(0))},
+            {QStringLiteral("chipAccessibleName"), selectionTr("Category: %1. Change category").arg(names.value(0))},
             {QStringLiteral("splitAccessibleName"), names.join(QStringLiteral(", "))},
         };
     }

@@ -15,7 +15,7 @@ namespace picker {
 
 namespace {
 
-QString tr(const char *text)
+QString pickerTr(const char *text)
 {
     return QCoreApplication::translate("CategoryPicker", text);
 }
@@ -83,13 +83,13 @@ double listHeight(const std::vector<CategoryPickerGroup> &visible)
 
 QString emptyLine(const QString &prefill)
 {
-    return prefill.isEmpty() ? tr("No categories found")
-                             : tr("No categories match \u201C") + prefill + QStringLiteral("\u201D");
+    return prefill.isEmpty() ? pickerTr("No categories found")
+                             : pickerTr("No categories match \u201C") + prefill + QStringLiteral("\u201D");
 }
 
 QString createLabel(const QString &prefill)
 {
-    return prefill.isEmpty() ? tr("New category") : tr("Create \u201C") + prefill + QStringLiteral("\u201D");
+    return prefill.isEmpty() ? pickerTr("New category") : pickerTr("Create \u201C") + prefill + QStringLiteral("\u201D");
 }
 
 QColor dotColor(const records::BudgetCategory &category)

@@ -14,7 +14,7 @@ namespace fenlark::dashboard {
 namespace {
 
 using namespace DashboardSavingsSection;
-using Kind = DashboardRules::SavingsState::Kind;
+using SavingsKind = DashboardRules::SavingsState::Kind;
 
 TimePoint at(QDate day, QTime time)
 {
@@ -35,7 +35,7 @@ SavingsGoal goal(const char *id, double current, double target, double percent, 
     return g;
 }
 
-SavingsGoalSummary summary(std::int64_t total, std::int64_t reached, double saved = 0, double target = 0)
+SavingsGoalSummary goalSummary(std::int64_t total, std::int64_t reached, double saved = 0, double target = 0)
 {
     SavingsGoalSummary s;
     s.totalGoals = total;
@@ -52,26 +52,26 @@ TEST(SavingsSection, RowsForEachStateOfTheStore)
     const std::vector<SavingsGoal> onlyReachedOrArchived = {goal("done", 500, 500, 100), goal("old", 10, 100, 10, false)};
     const std::vector<SavingsGoal> four = {goal("a", 10, 100, 10), goal("b", 50, 100, 50), goal("c", 10, 100, 10), goal("d", 70, 100, 70),
                                            goal("done", 500, 500, 100)};
-    const auto zero = summary(0, 0), five = summary(5, 2, 900, 5000);
+    const auto zero = goalSummary(0, 0), five = goalSummary(5, 2, 900, 5000);
     struct Case
     {
         const char *name;
         const std::vector<SavingsGoal> *goals;
         const SavingsGoalSummary *summary;
-        Kind state;
+        SavingsKind state;
         Totals::Kind totals;
         bool totalsDivider;
         const char *goalsMessage;
         std::vector<std::string> rows;
     };
     const std::vector<Case> cases = {
-        {"nothing loaded", nullptr, nullptr, Kind::loading, Totals::Kind::none, false, "", {}},
-        {"both loaded, no goal", &none, &zero, Kind::empty, Totals::Kind::none, false, "", {}},
-        {"only archived goals and no totals", &onlyReachedOrArchived, &zero, Kind::ready, Totals::Kind::none, false, "", {}},
-        {"totals only, goals on their way", nullptr, &five, Kind::ready, Totals::Kind::ready, true, "Loading goals\u2026", {}},
-        {"goals only, totals on their way", &four, nullptr, Kind::ready, Totals::Kind::loading, true, "", {"d", "b", "a"}},
-        {"every goal reached", &onlyReachedOrArchived, &five, Kind::ready, Totals::Kind::ready, false, "", {}},
-        {"four candidates give three rows in store order on ties", &four, &five, Kind::ready, Totals::Kind::ready, true, "",
+        {"nothing loaded", nullptr, nullptr, SavingsKind::loading, Totals::Kind::none, false, "", {}},
+        {"both loaded, no goal", &none, &zero, SavingsKind::empty, Totals::Kind::none, false, "", {}},
+        {"only archived goals and no totals", &onlyReachedOrArchived, &zero, SavingsKind::ready, Totals::Kind::none, false, "", {}},
+        {"totals only, goals on their way", nullptr, &five, SavingsKind::ready, Totals::Kind::ready, true, "Loading goals\u2026", {}},
+        {"goals only, totals on their way", &four, nullptr, SavingsKind::ready, Totals::Kind::loading, true, "", {"d", "b", "a"}},
+        {"every goal reached", &onlyReachedOrArchived, &five, SavingsKind::ready, Totals::Kind::ready, false, "", {}},
+        {"four candidates give three rows in store order on ties", &four, &five, SavingsKind::ready, Totals::Kind::ready, true, "",
          {"d", "b", "a"}},
     };
     for (const auto &c : cases) {
@@ -91,9 +91,9 @@ TEST(SavingsSection, RowsForEachStateOfTheStore)
 
 TEST(SavingsSection, ReachedCountAndTotalsTexts)
 {
-    const auto five = summary(5, 2, 1234.5, 5000);
+    const auto five = goalSummary(5, 2, 1234.5, 5000);
     EXPECT_EQ(goalsReachedText(&five), "2/5 reached");
-    const auto zero = summary(0, 0);
+    const auto zero = goalSummary(0, 0);
     EXPECT_EQ(goalsReachedText(&zero), "");
     EXPECT_EQ(goalsReachedText(nullptr), "");
 
@@ -161,7 +161,7 @@ TEST(SavingsSection, GoalRowTextsColourAndSelection)
     EXPECT_EQ(goalRow(g, false, false, kNoon).color, "") << "the view falls back to the accent colour";
 
     const std::vector<SavingsGoal> goals = {goal("a", 10, 100, 10), goal("b", 50, 100, 50)};
-    const auto all = summary(2, 0, 60, 200);
+    const auto all = goalSummary(2, 0, 60, 200);
     const View view = build(&goals, &all, kNoon, std::string("a"));
     ASSERT_EQ(view.goals.size(), 2u);
     EXPECT_FALSE(view.goals[0].isSelected);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace BudgetDraftTexts;
 
-const char *kDraft = "budgetDerivation:getBudgetDraft";
+const char *kSheetDraft = "budgetDerivation:getBudgetDraft";
 const char *kBudgets = "budgets:getBudgetsForMonth";
 
 BudgetDraftLine line(std::string id, std::string scope, double proposed)
@@ -150,7 +150,7 @@ protected:
     }
     void sendDraft(const std::string &month, const std::string &lines)
     {
-        d.send(kDraft, R"({"_id":"draft_1","targetMonth":")" + month
+        d.send(kSheetDraft, R"({"_id":"draft_1","targetMonth":")" + month
                            + R"(","proposedTotal":1000,"conservativeMonthlyIncome":4000,"isProposer":true,"lines":[)" + lines + "]}");
     }
     static std::string lineJson(const std::string &id, const std::string &status = "pending")
@@ -229,7 +229,7 @@ TEST_F(SheetModelTest, ASuccessfulApplyStaysShownWhenTheDraftGoes)
     d.reply("budgetDerivation:applyBudgetDraft",
             R"({"targetMonth":"2025-04","appliedCount":1,"skippedCount":0,"lumpyCount":0,"appliedTotal":400})");
     EXPECT_FALSE(sheet.isApplying());
-    d.send(kDraft, "null");
+    d.send(kSheetDraft, "null");
     EXPECT_EQ(sheet.state(), "applied");
     EXPECT_EQ(sheet.appliedText(), "1 category budgeted at $400.00 for April 2025.");
 }

@@ -12,11 +12,11 @@
 namespace fenlark::dashboard::testing {
 namespace {
 
-const char *kSummary = "transactions:getTransactionSummary";
-const char *kUpcoming = "insights:getUpcomingRecurring";
-const char *kInsights = "insights:getDashboardInsights";
-const char *kDaily = "analytics:getDailyCumulativeSpend";
-const char *kDraft = "budgetDerivation:getBudgetDraft";
+const char *kPageSummary = "transactions:getTransactionSummary";
+const char *kPageUpcoming = "insights:getUpcomingRecurring";
+const char *kPageInsights = "insights:getDashboardInsights";
+const char *kPageDaily = "analytics:getDailyCumulativeSpend";
+const char *kPageDraft = "budgetDerivation:getBudgetDraft";
 
 class PageModelTest : public ::testing::Test
 {
@@ -39,15 +39,15 @@ protected:
                                                   {"salary", 5000, std::string("Income")}};
         other.isCategoriesLoaded = true;
         page.setOtherStores(other);
-        d.send(kSummary, R"({"totalIncome":5000,"totalExpenses":-600,"netChange":4400,"netExpenses":600,"transactionCount":3,)"
+        d.send(kPageSummary, R"({"totalIncome":5000,"totalExpenses":-600,"netChange":4400,"netExpenses":600,"transactionCount":3,)"
                          R"("expensesByCategory":[{"categoryId":"food","categoryName":"Food","amount":-450},)"
                          R"({"categoryId":"gift","categoryName":"Gifts","amount":-150}]})");
-        d.send(kUpcoming, R"({"items":[)"
+        d.send(kPageUpcoming, R"({"items":[)"
                           R"({"seriesId":"s1","displayName":"Gym","kind":"bill","direction":"outflow","amount":150,)"
                           R"("dueDate":"2025-03-20","cadenceLabel":"Monthly","accountName":"Checking","overdue":false},)"
                           R"({"seriesId":"s2","displayName":"Pay","kind":"income","direction":"inflow","amount":2000,)"
                           R"("dueDate":"2025-03-28","cadenceLabel":"Biweekly","overdue":true}],"totalOutflow":150,"totalInflow":2000})");
-        d.send(kDaily, R"([{"date":"2025-03-01","spent":100,"cumulative":100},{"date":"2025-03-10","spent":400,"cumulative":500}])");
+        d.send(kPageDaily, R"([{"date":"2025-03-01","spent":100,"cumulative":100},{"date":"2025-03-10","spent":400,"cumulative":500}])");
     }
 
     DashboardHarness d;
@@ -104,8 +104,8 @@ TEST_F(PageModelTest, AttentionRowsNavigate)
     fill();
     QSignalSpy drafts(&page, &DashboardPageModel::budgetDraftRequested);
     QSignalSpy sections(&page, &DashboardPageModel::sectionRequested);
-    d.send(kInsights, R"([{"id":"review-backlog","kind":"k","severity":"info","title":"12 to review","body":"Catch up"}])");
-    d.send(kDraft, R"({"_id":"d1","targetMonth":"2025-04","proposedTotal":1,"conservativeMonthlyIncome":1,"isProposer":true,"lines":[]})");
+    d.send(kPageInsights, R"([{"id":"review-backlog","kind":"k","severity":"info","title":"12 to review","body":"Catch up"}])");
+    d.send(kPageDraft, R"({"_id":"d1","targetMonth":"2025-04","proposedTotal":1,"conservativeMonthlyIncome":1,"isProposer":true,"lines":[]})");
     EXPECT_EQ(page.attentionTitle(), "Needs attention \u00B7 2");
     const auto &rows = page.attentionModel().rows();
     ASSERT_EQ(rows.size(), 2u);
@@ -147,8 +147,8 @@ TEST_F(PageModelTest, OneSecondAfterMidnightTheStoresCatchUp)
     d.pump();
     EXPECT_EQ(page.month().monthLong, "April");
     EXPECT_FALSE(page.isLoaded()) << "the skeleton shows until April's summary arrives";
-    EXPECT_EQ(d.h.live(kSummary)->args, R"({"month":"2025-04"})");
-    EXPECT_EQ(d.h.live(kDaily)->args, R"({"month":"2025-04"})");
+    EXPECT_EQ(d.h.live(kPageSummary)->args, R"({"month":"2025-04"})");
+    EXPECT_EQ(d.h.live(kPageDaily)->args, R"({"month":"2025-04"})");
     EXPECT_TRUE(intel.dailySpend().empty()) << "March's points are not April's chart";
     EXPECT_EQ(d.h.timers->pending().size(), 1u) << "the next midnight is armed";
 

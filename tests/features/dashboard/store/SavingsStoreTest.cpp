@@ -7,7 +7,7 @@
 namespace fenlark::dashboard::testing {
 namespace {
 
-const char *kSummary = "savingsGoals:getSavingsGoalSummary";
+const char *kSavingsSummary = "savingsGoals:getSavingsGoalSummary";
 const char *kGoals = "savingsGoals:getSavingsGoals";
 
 TEST(SavingsSummaryStore, StartsOnceAndTakesEveryValue)
@@ -18,15 +18,15 @@ TEST(SavingsSummaryStore, StartsOnceAndTakesEveryValue)
     store.start();
     store.start();
     d.pump();
-    EXPECT_EQ(d.queries(kSummary), 1u);
+    EXPECT_EQ(d.queries(kSavingsSummary), 1u);
     EXPECT_EQ(d.queries(kGoals), 1u);
     EXPECT_EQ(d.h.live(kGoals)->args, R"({"includeInactive":false})");
     EXPECT_FALSE(store.summary());
     EXPECT_FALSE(store.goals()) << "no goals yet is not an empty list";
 
     const char *summary = R"({"totalGoals":2,"activeGoals":2,"goalsReached":1,"totalSaved":900,"totalTarget":5000})";
-    d.send(kSummary, summary);
-    d.send(kSummary, summary);
+    d.send(kSavingsSummary, summary);
+    d.send(kSavingsSummary, summary);
     EXPECT_EQ(summaries.count(), 2) << "an equal value is assigned again";
     ASSERT_TRUE(store.summary());
     EXPECT_EQ(store.summary()->totalGoals, 2);

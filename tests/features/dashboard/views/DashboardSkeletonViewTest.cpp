@@ -10,7 +10,7 @@
 namespace fenlark::dashboard::testing {
 namespace {
 
-QVariantMap withModel(DashboardPageModel *model) { return {{QStringLiteral("pageModel"), QVariant::fromValue<QObject *>(model)}}; }
+QVariantMap skeletonInputs(DashboardPageModel *model) { return {{QStringLiteral("pageModel"), QVariant::fromValue<QObject *>(model)}}; }
 
 TEST(DashboardSkeleton, StandsInUntilTheMonthLoads)
 {
@@ -20,7 +20,7 @@ TEST(DashboardSkeleton, StandsInUntilTheMonthLoads)
     DashboardPageModel model(d.h.facade.get(), &summary, &intel, d.h.timers, d.clock());
     ViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const QSize size : {QSize(960, 640), QSize(1280, 820)}) {
-        ViewWindow view(QStringLiteral("DashboardPage"), withModel(&model), size);
+        ViewWindow view(QStringLiteral("DashboardPage"), skeletonInputs(&model), size);
         QQuickItem *skeleton = view.find(QStringLiteral("dashboard-page-skeleton"));
         ASSERT_TRUE(skeleton);
         EXPECT_EQ(skeleton->property("isWide").toBool(), size.width() - 48 >= 992);

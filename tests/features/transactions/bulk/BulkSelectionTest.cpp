@@ -5,7 +5,7 @@
 namespace fenlark::transactions::bulk {
 namespace {
 
-records::BudgetCategory category(const char *id, const char *type, bool active = true, bool system = false)
+records::BudgetCategory bulkCategory(const char *id, const char *type, bool active = true, bool system = false)
 {
     records::BudgetCategory c;
     c.id = id;
@@ -36,8 +36,8 @@ TEST(BulkSelectionTest, CategoriesFitTheSelectedTypes)
     EXPECT_EQ(scopeForTypes({"Expense", "Income"}), CategoryScope::All);
     EXPECT_EQ(scopeForTypes({}), CategoryScope::All);
 
-    const std::vector<records::BudgetCategory> all{category("salary", "Income"), category("food", "Expense"),
-                                                   category("old", "Expense", false), category("sys", "Expense", true, true)};
+    const std::vector<records::BudgetCategory> all{bulkCategory("salary", "Income"), bulkCategory("food", "Expense"),
+                                                   bulkCategory("old", "Expense", false), bulkCategory("sys", "Expense", true, true)};
     const auto assignable = assignableCategories(all);
     ASSERT_EQ(assignable.size(), 2u);
     EXPECT_EQ(categoriesInScope(assignable, CategoryScope::Income).front().id, "salary");

@@ -7,7 +7,7 @@
 namespace fenlark::transactions {
 namespace {
 
-records::BudgetCategory category(const char *id, const char *name, bool active)
+records::BudgetCategory menuCategory(const char *id, const char *name, bool active)
 {
     records::BudgetCategory c;
     c.id = id;
@@ -43,7 +43,7 @@ struct MenuHarness
             return std::vector<records::BudgetAccount>{account};
         };
         host.categories = [] {
-            return std::vector<records::BudgetCategory>{category("food", "Groceries", true), category("old", "Old stuff", false)};
+            return std::vector<records::BudgetCategory>{menuCategory("food", "Groceries", true), menuCategory("old", "Old stuff", false)};
         };
         host.tags = [this] { return tags; };
         host.availableTypes = [] {

@@ -32,7 +32,7 @@ FakeRow row(const char *id, const char *type = "Expense", bool linked = false)
     return {id, {type, "food", std::string(type) == "Transfer", linked, false, true}};
 }
 
-records::BudgetCategory category(const char *id, const char *type)
+records::BudgetCategory pageCategory(const char *id, const char *type)
 {
     records::BudgetCategory c;
     c.id = id;
@@ -121,8 +121,8 @@ struct Page
     std::vector<FakeRow> rows;
     std::vector<std::string> tailIds;
     Surround surround;
-    std::vector<records::BudgetCategory> categories{category("salary", "Income"), category("food", "Expense"),
-                                                    category("rent", "Expense")};
+    std::vector<records::BudgetCategory> categories{pageCategory("salary", "Income"), pageCategory("food", "Expense"),
+                                                    pageCategory("rent", "Expense")};
     FakeActions actions;
     std::vector<std::string> opened;
     std::shared_ptr<const TransactionsCsvExport> exportDoc;

@@ -8,7 +8,7 @@
 namespace fenlark::transactions {
 namespace {
 
-records::BudgetCategory category(const char *id, const char *name, const char *color = nullptr)
+records::BudgetCategory pickerCategory(const char *id, const char *name, const char *color = nullptr)
 {
     records::BudgetCategory c;
     c.id = id;
@@ -23,8 +23,8 @@ records::BudgetCategory category(const char *id, const char *name, const char *c
 std::vector<CategoryPickerGroup> groups()
 {
     return {{"food", QStringLiteral("Food"),
-             {category("groceries", "Groceries", "#16a34a"), category("cafe", "Café"), category("dining", "Dining  out")}},
-            {"home", QStringLiteral("Home"), {category("rent", "Rent", "nope")}}};
+             {pickerCategory("groceries", "Groceries", "#16a34a"), pickerCategory("cafe", "Café"), pickerCategory("dining", "Dining  out")}},
+            {"home", QStringLiteral("Home"), {pickerCategory("rent", "Rent", "nope")}}};
 }
 
 TEST(CategoryPickerRulesTest, SearchAndPrefill)
@@ -51,8 +51,8 @@ TEST(CategoryPickerRulesTest, ListHeightAndDots)
     const auto two = picker::visibleGroups(groups(), QStringLiteral("r")); // Groceries, Rent
     EXPECT_EQ(picker::listHeight(two), 2 * 28 + 2 * 36);
     EXPECT_EQ(picker::listHeight(groups()), 192); // 2 * 28 + 4 * 36 = 200
-    EXPECT_EQ(picker::dotColor(category("a", "A", "#16a34a")), QColor(0x16, 0xa3, 0x4a));
-    EXPECT_EQ(picker::dotColor(category("b", "B", "nope")), QColor(0x8E, 0x8E, 0x93));
+    EXPECT_EQ(picker::dotColor(pickerCategory("a", "A", "#16a34a")), QColor(0x16, 0xa3, 0x4a));
+    EXPECT_EQ(picker::dotColor(pickerCategory("b", "B", "nope")), QColor(0x8E, 0x8E, 0x93));
 }
 
 TEST(CategoryPickerModelTest, FiltersRowsInPlaceAndReports)

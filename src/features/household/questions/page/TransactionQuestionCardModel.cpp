@@ -15,7 +15,7 @@ namespace fenlark::household::questions {
 
 namespace {
 
-QString textOf(const records::Text &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString cardTextOf(const records::Text &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString quoted(const QString &text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
 
@@ -102,7 +102,7 @@ QString TransactionQuestionCardModel::headline() const
     const TransactionQuestion *question = shownQuestion();
     switch (layout()) {
     case Layout::Waiting: return tr("Waiting on %1").arg(partner());
-    case Layout::AnswerRequested: return tr("%1 asked").arg(textOf(question->askedByName));
+    case Layout::AnswerRequested: return tr("%1 asked").arg(cardTextOf(question->askedByName));
     default: return {};
     }
 }
@@ -133,12 +133,12 @@ QVariantList TransactionQuestionCardModel::history() const
     if (layout() != Layout::Answered)
         return {};
     const TransactionQuestion &question = *shownQuestion();
-    const QString asker = isAskedByMe() ? tr("You") : textOf(question.askedByName);
+    const QString asker = isAskedByMe() ? tr("You") : cardTextOf(question.askedByName);
     QString answerer = tr("Your partner");
     if (m_store && m_store->isAnsweredByCurrentUser(question))
         answerer = tr("You");
     else if (question.answeredByName)
-        answerer = textOf(*question.answeredByName);
+        answerer = cardTextOf(*question.answeredByName);
     return {historyRow(tr("%1 asked").arg(asker), question.createdAt, question.trimmedNote()),
             historyRow(tr("%1 answered").arg(answerer), question.resolvedAt, question.trimmedAnswer())};
 }

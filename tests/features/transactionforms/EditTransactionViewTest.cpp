@@ -84,7 +84,7 @@ records::BudgetTransaction regular()
     t.accountId = "chk";
     t.account.edit().name = "Everyday Checking";
     t.note = records::Text("Weekly shop");
-    t.tags = {{"work", "Work", "22C55E"}, {"trip", "Weekend trip", "F97316"}};
+    t.tags = {records::BudgetTag{"work", "Work", "22C55E"}, records::BudgetTag{"trip", "Weekend trip", "F97316"}};
     return t;
 }
 

@@ -94,7 +94,7 @@ TEST(EditorNoteTags, TheGroupStartsOpenOnlyWithANoteOrTagsAndTheToggleHonoursThe
     records::BudgetTransaction noted = plain;
     noted.note = "receipt in the drawer";
     records::BudgetTransaction tagged = plain;
-    tagged.tags = {{"trip", "Trip", "3b82f6"}};
+    tagged.tags = {records::BudgetTag{"trip", "Trip", "3b82f6"}};
     const std::pair<const records::BudgetTransaction *, bool> cases[] = {{&plain, false}, {&noted, true}, {&tagged, true}};
     for (const auto &[t, expanded] : cases) {
         EditTransactionForm form(f.s.h.facade.get(), *t, kToday);
@@ -117,7 +117,7 @@ TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
 {
     Household f;
     records::BudgetTransaction t = transaction("Expense", -20);
-    t.tags = {{"work", "work", "zzzzzz"}};
+    t.tags = {records::BudgetTag{"work", "work", "zzzzzz"}};
     EditTransactionForm form(f.s.h.facade.get(), t, kToday);
     EXPECT_EQ(column(form.tagChips(), "name"), QStringList{"work"});
     EXPECT_EQ(form.tagPicker()->selectedTagIds(), QStringList{"work"}) << "the picker starts on the transaction's tags";
@@ -141,7 +141,7 @@ TEST(EditorNoteTags, RemovingEveryTagSendsAnEmptyList)
 {
     Household f;
     records::BudgetTransaction t = transaction("Expense", -20);
-    t.tags = {{"trip", "Trip", "3b82f6"}};
+    t.tags = {records::BudgetTag{"trip", "Trip", "3b82f6"}};
     EditTransactionForm form(f.s.h.facade.get(), t, kToday);
     form.openTagPicker();
     form.tagPicker()->toggleTag(QStringLiteral("trip"));

@@ -12,8 +12,9 @@ Item {
 
     required property GlobalSidePanel panel
     required property EscapeStack escapeStack
-    // Panel views by route kind ("addTransaction", "editAccount", ...); routes without one show
-    // a stand-in with their title.
+    // Panel views by route kind ("addTransaction", "editAccount", ...), each a component or the
+    // address of one, which is compiled when its route first opens; routes without one show a
+    // stand-in with their title.
     property var panelComponents: ({})
     // Every panel view is made with the window's shell and its column's presenter.
     property AuthenticatedShell shell: null
@@ -95,7 +96,10 @@ Item {
                         id: column
 
                         readonly property bool isTransactionSlot: slotItem.slot !== GlobalSidePanel.Global
-                        readonly property var panelView: root.panelComponents[slotItem.presenter.routeKind] ?? null
+                        readonly property var panelView: {
+                            const given = root.panelComponents[slotItem.presenter.routeKind] ?? null;
+                            return typeof given === "string" ? Qt.createComponent(given) : given;
+                        }
 
                         objectName: "shell-panel-" + slotItem.presenter.routeKind
                         width: slotItem.presenter.panelWidth

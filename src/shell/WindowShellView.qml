@@ -16,8 +16,9 @@ Item {
     // show a stand-in with their title.
     property var pageComponents: ({})
     // Panel views by route kind ("addTransaction", ...); see GlobalSidePanelView. By default
-    // those the features registered.
-    property var panelComponents: _private.registeredPanels
+    // the addresses of those the features registered, compiled when first opened rather than
+    // while the window is built.
+    property var panelComponents: root.shell.panelUrls
     property url supportUrl
     property int unreadNotifications: root.shell.notificationStore ? root.shell.notificationStore.unreadCount : 0
     // The notification centre shown below the bell; by default the view registered for the
@@ -30,14 +31,6 @@ Item {
 
     QtObject {
         id: _private
-
-        readonly property var registeredPanels: {
-            const out = {};
-            const urls = root.shell.panelUrls;
-            for (const kind in urls)
-                out[kind] = Qt.createComponent(urls[kind]);
-            return out;
-        }
 
         function pageComponent(destination: string): Component {
             const given = root.pageComponents[destination];
@@ -113,11 +106,19 @@ Item {
             Item {
                 id: pageHost
 
-                // A new destination or a new household's stores builds the page from scratch.
+                // A new destination or a new household's stores builds the page from scratch;
+                // the same pair again (the list is remade whenever the shell notifies) keeps it.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
+                property string builtSelection
+                property var builtStores: null
 
                 function build(): void {
+                    if (pageHost.page && pageHost.builtSelection === root.shell.selection
+                            && pageHost.builtStores === root.shell.stores)
+                        return;
+                    pageHost.builtSelection = root.shell.selection;
+                    pageHost.builtStores = root.shell.stores;
                     // Out of the window at once: its deletion waits for the event loop, and
                     // nothing (the scrolled-under reader among others) should take it for the
                     // new page.

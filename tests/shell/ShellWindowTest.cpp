@@ -181,6 +181,7 @@ const QByteArray kShellScene = R"(
         property alias shell: shell
         property bool withActions: false
         property real scrolledTo: 0
+        property int pagesBuilt: 0
         AuthenticatedShell { id: shell }
         WindowShellView {
             anchors.fill: parent
@@ -194,6 +195,7 @@ const QByteArray kShellScene = R"(
                 id: page
                 property AuthenticatedShell shell
                 property var stores
+                Component.onCompleted: scene.pagesBuilt += 1
                 HeaderActions {
                     key: scene.withActions ? page.shell.headerActions : null
                     adaptsToWidth: true
@@ -263,6 +265,28 @@ TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
     w.property<AuthenticatedShell>("shell")->selectText(QStringLiteral("dashboard"));
     w.settle();
     EXPECT_EQ(glass->opacity(), 1) << "the rebuilt dashboard is scrolled again by its binding";
+}
+
+TEST(ShellPageTest, ThePageIsBuiltOncePerDestinationAndNotAgainWhenTheShellRepeatsIt)
+{
+    ShellWindow w(kShellScene, QSize(1280, 820));
+    auto *shell = w.property<AuthenticatedShell>("shell");
+    ASSERT_TRUE(shell);
+    const auto built = [&w] { return w.root()->property("pagesBuilt").toInt(); };
+    EXPECT_EQ(built(), 1);
+    QQuickItem *scroller = w.findAny(QStringLiteral("sample-scroller"));
+
+    Q_EMIT shell->storesChanged();
+    Q_EMIT shell->selectionChanged();
+    w.settle();
+    EXPECT_EQ(built(), 1) << "the same destination and stores keep the page";
+    EXPECT_EQ(w.findAny(QStringLiteral("sample-scroller")), scroller);
+
+    shell->selectText(QStringLiteral("debt"));
+    w.settle();
+    shell->selectText(QStringLiteral("dashboard"));
+    w.settle();
+    EXPECT_EQ(built(), 2) << "coming back builds the page afresh";
 }
 
 TEST(ShellHeaderTest, AdaptingActionsFallBackToCompactAndTightAsTheWindowNarrows)

@@ -13,6 +13,8 @@
 
 option(FENLARK_UNITY_BUILD "Compile each target's sources in batches" ON)
 set(FENLARK_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
+# A target whose files are heavy sets its own FENLARK_UNITY_BATCH_SIZE property, so that no batch
+# grows past about 20 CPU-seconds.
 
 function(_fenlark_unity_collect dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -52,6 +54,10 @@ endfunction()
 function(_fenlark_unity_batch target files)
   get_target_property(binary_dir ${target} BINARY_DIR)
   set(unity_dir ${binary_dir}/${target}_unity)
+  get_target_property(size ${target} FENLARK_UNITY_BATCH_SIZE)
+  if(NOT size)
+    set(size ${FENLARK_UNITY_BATCH_SIZE})
+  endif()
   set(batch "")
   set(index 0)
   list(LENGTH files count)
@@ -60,7 +66,7 @@ function(_fenlark_unity_batch target files)
     file(RELATIVE_PATH relative ${unity_dir} ${file})
     string(APPEND batch "#include \"${relative}\"\n")
     math(EXPR position "${position} + 1")
-    math(EXPR filled "${position} % ${FENLARK_UNITY_BATCH_SIZE}")
+    math(EXPR filled "${position} % ${size}")
     if(filled EQUAL 0 OR position EQUAL count)
       math(EXPR index "${index} + 1")
       set(unity_file ${unity_dir}/batch_${index}.cpp)

@@ -281,6 +281,34 @@ TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPopp
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// The slots other features fill: the ask-about button always, the allocation only for a deposit.
+TEST(EditTransactionView, FillsTheAskAboutSlotAndOffersTheAllocationSlotToDepositsOnly)
+{
+    Household f;
+    records::BudgetTransaction deposit = regular();
+    deposit.type = "Income";
+    deposit.amount = 1200;
+    const std::pair<records::BudgetTransaction, bool> cases[] = {{regular(), false}, {deposit, true}};
+    for (const auto &[stored, offersAllocation] : cases) {
+        EditTransactionForm form(f.s.h.facade.get(), stored, kToday);
+        fenlark::testing::QuickViewWindow w("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {\n"
+                                            "    askAboutButton: Component { Item { objectName: \"askAboutFiller\"; property QtObject form; width: 20; height: 20 } }\n"
+                                            "    allocationSection: Component { Item { objectName: \"allocationFiller\"; property QtObject form; implicitHeight: 40 } }\n"
+                                            "}\n",
+                                            {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, QSize(504, 820),
+                                            QStringLiteral(TRANSACTIONFORMS_RENDER_DIR));
+        w.settle();
+        QQuickItem *ask = w.find(QStringLiteral("askAboutFiller"));
+        ASSERT_TRUE(ask) << stored.amount;
+        EXPECT_EQ(ask->property("form").value<QObject *>(), &form);
+        QQuickItem *allocation = w.findAny(QStringLiteral("allocationFiller"));
+        EXPECT_EQ(allocation != nullptr && allocation->isVisible(), offersAllocation) << stored.amount;
+        if (allocation) {
+            EXPECT_EQ(allocation->property("form").value<QObject *>(), &form);
+        }
+    }
+}
+
 TEST(EditTransactionView, OpeningTheCalendarClosesTheCategoryList)
 {
     Household f;

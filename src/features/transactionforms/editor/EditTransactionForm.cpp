@@ -416,6 +416,8 @@ bool EditTransactionForm::isCountingInBudget() const { return m_investment && m_
 
 QVariant EditTransactionForm::transactionRecord() const { return QVariant::fromValue(m_model->state().transaction); }
 
+bool EditTransactionForm::isDeposit() const { return m_model->state().transaction.amount > 0; }
+
 QString EditTransactionForm::tipSummary() const { return m_tip->summary(); }
 QString EditTransactionForm::tipHint() const { return m_tip->hint(); }
 bool EditTransactionForm::isTipExpanded() const { return m_tip->expanded(); }

@@ -156,6 +156,8 @@ class EditTransactionForm : public QObject
 
     // The stored transaction as a record, for the household's question card.
     Q_PROPERTY(QVariant transactionRecord READ transactionRecord CONSTANT FINAL)
+    // A deposit (stored amount above zero) offers its allocation to savings goals.
+    Q_PROPERTY(bool isDeposit READ isDeposit CONSTANT FINAL)
 
 public:
     EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction, QDate today,
@@ -255,6 +257,7 @@ public:
     QString investmentButtonTitle() const;
     bool isCountingInBudget() const;
     QVariant transactionRecord() const;
+    bool isDeposit() const;
 
     EditTransactionModel &model() { return *m_model; }
 

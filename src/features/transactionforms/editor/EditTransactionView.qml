@@ -15,6 +15,11 @@ FocusScope {
     required property EditTransactionForm form
     // The household's questions, when the window has them.
     property TransactionQuestions questions: null
+    // Filled by the features that own them: the assistant's ask-about button at the summary
+    // card's leading corner, and a deposit's allocation to savings goals. Each is made with
+    // `form` set to this editor's form.
+    property Component askAboutButton: null
+    property Component allocationSection: null
 
     // Ends text editing: a field losing the focus commits what an input method still composes.
     function endTextEditing(): void {
@@ -176,6 +181,24 @@ FocusScope {
                 }
             }
 
+            Column {
+                objectName: "txn-card-allocation"
+                width: parent.width
+                visible: root.allocationSection !== null && root.form.formKind === "regular" && root.form.isDeposit
+                spacing: 6
+                opacity: _private.sectionOpacity
+                enabled: !root.form.dimsOtherSections
+
+                PremiumSectionLabel { text: qsTr("Allocate to Savings Goals") }
+
+                Loader {
+                    width: parent.width
+                    active: parent.visible
+                    sourceComponent: root.allocationSection
+                    onLoaded: item.form = root.form
+                }
+            }
+
             // An investment's one action, under its question card.
             WebButton {
                 objectName: "editTransactionCountInBudget"
@@ -194,6 +217,18 @@ FocusScope {
 
             visible: false
             text: " "
+        }
+
+        // At the top leading corner of the summary card.
+        Loader {
+            objectName: "editTransactionAskAbout"
+            x: sections.x
+            y: sections.y + summaryCard.y + (labelProbe.implicitHeight - height) / 2
+            active: root.askAboutButton !== null && root.form.formKind === "regular"
+            enabled: !root.form.isSaving && !root.form.isDeleting && !root.form.dimsOtherSections
+            opacity: _private.sectionOpacity
+            sourceComponent: root.askAboutButton
+            onLoaded: item.form = root.form
         }
 
         WebMenu {

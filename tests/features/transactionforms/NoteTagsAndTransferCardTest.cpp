@@ -26,7 +26,7 @@ using testing::account;
 using testing::category;
 using testing::transaction;
 
-const QDate kToday(2026, 12, 17);
+const QDate kChooserToday(2026, 12, 17);
 
 QStringList column(const QVariantList &rows, const char *key)
 {
@@ -69,10 +69,10 @@ TEST(NoteTagsChips, ChosenTagsShowByNameIgnoringCaseWithTheirColours)
     }
 }
 
-struct Household
+struct ChooserHousehold
 {
     StoreHarness s;
-    Household()
+    ChooserHousehold()
     {
         s.h.signInAndArm();
         auto visa = account("visa", "Visa", "Credit Card");
@@ -89,7 +89,7 @@ struct Household
 
 TEST(EditorNoteTags, TheGroupStartsOpenOnlyWithANoteOrTagsAndTheToggleHonoursTheLock)
 {
-    Household f;
+    ChooserHousehold f;
     records::BudgetTransaction plain = transaction("Expense", -20);
     records::BudgetTransaction noted = plain;
     noted.note = "receipt in the drawer";
@@ -97,14 +97,14 @@ TEST(EditorNoteTags, TheGroupStartsOpenOnlyWithANoteOrTagsAndTheToggleHonoursThe
     tagged.tags = {records::BudgetTag{"trip", "Trip", "3b82f6"}};
     const std::pair<const records::BudgetTransaction *, bool> cases[] = {{&plain, false}, {&noted, true}, {&tagged, true}};
     for (const auto &[t, expanded] : cases) {
-        EditTransactionForm form(f.s.h.facade.get(), *t, kToday);
+        EditTransactionForm form(f.s.h.facade.get(), *t, kChooserToday);
         EXPECT_EQ(form.isDetailsExpanded(), expanded);
         form.toggleDetails();
         EXPECT_EQ(form.isDetailsExpanded(), !expanded);
     }
 
     // While it saves, the group does not toggle and the picker does not open.
-    EditTransactionForm form(f.s.h.facade.get(), plain, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), plain, kChooserToday);
     form.save();
     ASSERT_TRUE(form.isSaving());
     form.toggleDetails();
@@ -115,10 +115,10 @@ TEST(EditorNoteTags, TheGroupStartsOpenOnlyWithANoteOrTagsAndTheToggleHonoursThe
 
 TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
 {
-    Household f;
+    ChooserHousehold f;
     records::BudgetTransaction t = transaction("Expense", -20);
     t.tags = {records::BudgetTag{"work", "work", "zzzzzz"}};
-    EditTransactionForm form(f.s.h.facade.get(), t, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), t, kChooserToday);
     EXPECT_EQ(column(form.tagChips(), "name"), QStringList{"work"});
     EXPECT_EQ(form.tagPicker()->selectedTagIds(), QStringList{"work"}) << "the picker starts on the transaction's tags";
 
@@ -139,10 +139,10 @@ TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
 
 TEST(EditorNoteTags, RemovingEveryTagSendsAnEmptyList)
 {
-    Household f;
+    ChooserHousehold f;
     records::BudgetTransaction t = transaction("Expense", -20);
     t.tags = {records::BudgetTag{"trip", "Trip", "3b82f6"}};
-    EditTransactionForm form(f.s.h.facade.get(), t, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), t, kChooserToday);
     form.openTagPicker();
     form.tagPicker()->toggleTag(QStringLiteral("trip"));
     EXPECT_TRUE(form.tagChips().isEmpty());
@@ -154,8 +154,8 @@ TEST(EditorNoteTags, RemovingEveryTagSendsAnEmptyList)
 
 TEST(AddNoteTags, TheNewTransactionsGroupStartsClosedAndShowsThePickersTags)
 {
-    Household f;
-    AddTransactionForm form(std::make_unique<AddTransactionModel>(f.s.h.facade.get(), kToday), f.s.h.facade.get());
+    ChooserHousehold f;
+    AddTransactionForm form(std::make_unique<AddTransactionModel>(f.s.h.facade.get(), kChooserToday), f.s.h.facade.get());
     EXPECT_FALSE(form.isDetailsExpanded());
     form.toggleDetails();
     EXPECT_TRUE(form.isDetailsExpanded());
@@ -260,10 +260,10 @@ TEST(TransferCard, LocksAndDisablingKeepSlotsAndRowsInert)
 
 TEST(EditorTransferCard, AWaitingPaymentKeepsItsOwnAccountAndPicksTheOtherSide)
 {
-    Household f;
+    ChooserHousehold f;
     records::BudgetTransaction payment = transaction("Credit Card Payment", -120);
     payment.accountId = "chk";
-    EditTransactionForm form(f.s.h.facade.get(), payment, kToday);
+    EditTransactionForm form(f.s.h.facade.get(), payment, kChooserToday);
     ASSERT_TRUE(form.showsTransferCard());
     TransferAccountChooser &card = *form.transferCard();
     EXPECT_TRUE(card.isSourceLocked()) << "money out: the source is the transaction's own account";
@@ -279,14 +279,14 @@ TEST(EditorTransferCard, AWaitingPaymentKeepsItsOwnAccountAndPicksTheOtherSide)
 
     records::BudgetTransaction inflow = transaction("Transfer", 50);
     inflow.accountId = "sav";
-    EditTransactionForm incoming(f.s.h.facade.get(), inflow, kToday);
+    EditTransactionForm incoming(f.s.h.facade.get(), inflow, kChooserToday);
     EXPECT_TRUE(incoming.transferCard()->isDestinationLocked());
     EXPECT_FALSE(incoming.transferCard()->isSourceLocked());
 
     // A transfer linked to another entry offers no choosers.
     records::BudgetTransaction linked = transaction("Transfer", -5);
     linked.linkedTransactionId = "other";
-    EXPECT_FALSE(EditTransactionForm(f.s.h.facade.get(), linked, kToday).showsTransferCard());
+    EXPECT_FALSE(EditTransactionForm(f.s.h.facade.get(), linked, kChooserToday).showsTransferCard());
 }
 
 } // namespace

@@ -101,14 +101,7 @@ public:
         std::sort(changed.begin(), changed.end());
         for (int row : changed)
             m_rows[std::size_t(row)] = std::move(rows[std::size_t(row)]);
-        // One signal per run of neighbouring changed rows.
-        for (std::size_t i = 0; i < changed.size();) {
-            std::size_t j = i;
-            while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1)
-                ++j;
-            Q_EMIT dataChanged(index(changed[i]), index(changed[j]));
-            i = j + 1;
-        }
+        announceChanged(changed);
     }
 
     // Patches the rows in place: the rows it changed are announced with dataChanged, those it
@@ -141,6 +134,14 @@ public:
                 ++passed;
             row -= int(passed);
         }
+        announceChanged(changed);
+        return !changed.empty() || !removed.empty();
+    }
+
+private:
+    // One dataChanged per run of neighbouring rows; the rows are sorted.
+    void announceChanged(const std::vector<int> &changed)
+    {
         for (std::size_t i = 0; i < changed.size();) {
             std::size_t j = i;
             while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1)
@@ -148,10 +149,8 @@ public:
             Q_EMIT dataChanged(index(changed[i]), index(changed[j]));
             i = j + 1;
         }
-        return !changed.empty() || !removed.empty();
     }
 
-private:
     std::vector<RecordRole<T>> m_roles;
     IdOf m_idOf;
     std::vector<T> m_rows;

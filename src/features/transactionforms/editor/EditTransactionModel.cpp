@@ -191,15 +191,7 @@ void EditTransactionModel::save()
         if (!m_backend)
             return;
         m_work.add(m_backend->updateTransaction(std::get<backend::TransactionEdit>(std::move(plan)))
-                       .subscribe({}, [this](rx::Completion<ClientError> completion) {
-                           m_state.isSaving = false;
-                           if (completion.isFailure())
-                               m_state.errorMessage = editor::saveErrorMessage(completion.error());
-                           changed();
-                           // Last: whoever closes the panel may delete this model.
-                           if (!completion.isFailure())
-                               Q_EMIT closeRequested();
-                       }));
+                       .subscribe({}, [this](rx::Completion<ClientError> completion) { finishSave(completion, false); }));
         return;
     }
     case editor::FooterKind::SaveTransfer: {
@@ -218,19 +210,24 @@ void EditTransactionModel::save()
             return;
         m_work.add(backend::callsOf(m_backend)
                        ->mutation("transactions:updateTransferTransaction", std::get<backend::BackendArgs>(std::move(*plan)))
-                       .subscribe({}, [this](rx::Completion<ClientError> completion) {
-                           m_state.isSaving = false;
-                           if (completion.isFailure())
-                               m_state.errorMessage = editor::saveErrorMessage(completion.error());
-                           changed();
-                           if (!completion.isFailure()) {
-                               m_backend->refreshTransactionHistory();
-                               Q_EMIT closeRequested();
-                           }
-                       }));
+                       .subscribe({}, [this](rx::Completion<ClientError> completion) { finishSave(completion, true); }));
         return;
     }
     }
+}
+
+void EditTransactionModel::finishSave(const rx::Completion<ClientError> &completion, bool refreshesHistory)
+{
+    m_state.isSaving = false;
+    if (completion.isFailure())
+        m_state.errorMessage = editor::saveErrorMessage(completion.error());
+    changed();
+    if (completion.isFailure())
+        return;
+    if (refreshesHistory && m_backend)
+        m_backend->refreshTransactionHistory();
+    // Last: whoever closes the panel may delete this model.
+    Q_EMIT closeRequested();
 }
 
 void EditTransactionModel::deleteTransaction()

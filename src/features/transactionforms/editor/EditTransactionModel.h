@@ -19,6 +19,15 @@ namespace fenlark::records {
 struct RecurringLinkTransactionResult;
 }
 
+namespace fenlark::realtime {
+struct ClientError;
+}
+
+namespace fenlark::rx {
+template <typename E>
+class Completion;
+}
+
 namespace fenlark::transactionforms {
 
 // The transaction editor's state and the backend work it starts: the saves, the delete, and
@@ -71,6 +80,9 @@ private:
     void loadTransferLinkOptions();
     void applySeriesCategory(const records::RecurringLinkTransactionResult &result);
     void finishTransferChange();
+    // The end of a save: its error kept in the form, or the panel closed (after asking for the
+    // history again when the save changed more than the loaded row).
+    void finishSave(const rx::Completion<realtime::ClientError> &completion, bool refreshesHistory);
     // Marks, pairs or unmarks: the transaction's id alone unless other arguments are given.
     void runTransferChange(bool EditTransactionState::*busy, std::string name,
                            std::optional<backend::BackendArgs> arguments = std::nullopt);

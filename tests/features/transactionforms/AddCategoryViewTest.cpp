@@ -34,28 +34,6 @@ records::BudgetCategoryGroup group(const char *id, const char *name, const char 
     return g;
 }
 
-class CategoryScene : public fenlark::testing::QuickViewWindow
-{
-public:
-    CategoryScene(AddCategoryForm &form, QSize size)
-        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nAddCategoryView {}\n",
-                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
-                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
-    {
-        settle();
-    }
-    void settle()
-    {
-        QuickViewWindow::settle();
-        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
-    }
-    void click(const char *objectName)
-    {
-        QuickViewWindow::click(find(QString::fromUtf8(objectName)));
-        settle();
-    }
-};
-
 struct Fixture
 {
     std::vector<CategoryDraft> calls;
@@ -110,7 +88,7 @@ TEST(AddCategoryView, DrawsTheFormInBothSchemesAtBothHeights)
 TEST(AddCategoryView, PicksColourAndEmojiAndShowsAFailedSave)
 {
     Fixture f;
-    CategoryScene w(f.form, QSize(550, 820));
+    testing::FormScene w("AddCategoryView", &f.form, QSize(550, 820));
     EXPECT_EQ(f.form.selectedGroupId(), QStringLiteral("g2"));
 
     w.click("categoryColor-3B82F6");

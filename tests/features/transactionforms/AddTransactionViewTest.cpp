@@ -55,30 +55,6 @@ struct Bench
     }
 };
 
-class Scene : public fenlark::testing::QuickViewWindow
-{
-public:
-    Scene(AddTransactionForm &form, QSize size, const QByteArray &view = "AddTransactionView")
-        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\n" + view + " {}\n",
-                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, size,
-                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
-    {
-        settle();
-    }
-    void settle()
-    {
-        QuickViewWindow::settle();
-        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
-    }
-    void click(const QString &objectName)
-    {
-        QQuickItem *item = find(objectName);
-        ASSERT_TRUE(item) << objectName.toStdString();
-        QuickViewWindow::click(item);
-        settle();
-    }
-};
-
 TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
 {
     struct Case
@@ -167,7 +143,7 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
 TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
 {
     Bench b;
-    Scene w(b.form, QSize(504, 820));
+    testing::FormScene w("AddTransactionView", &b.form, QSize(504, 820));
 
     // A press with nothing typed shows the messages under the fields.
     w.click(QStringLiteral("formFooterPrimary"));
@@ -222,7 +198,7 @@ TEST(AddTransactionView, TheSplitScreenOffersResetAndDoneAsTheLinesAllow)
     b.form.setAmount(30);
     b.form.startSplit();
     b.form.splitEditor().addLine();
-    Scene w(b.form, QSize(520, 820), "SplitCategoriesSheet");
+    testing::FormScene w("SplitCategoriesSheet", &b.form, QSize(520, 820));
     QQuickItem *done = w.find(QStringLiteral("splitDone"));
     ASSERT_TRUE(done);
     EXPECT_FALSE(done->isEnabled()) << "the second line is still empty";

@@ -38,24 +38,6 @@ using testing::transaction;
 
 const QDate kToday(2026, 12, 17);
 
-class EditScene : public fenlark::testing::QuickViewWindow
-{
-public:
-    EditScene(EditTransactionForm &form, QSize size = QSize(504, 820), QObject *questions = nullptr)
-        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {}\n",
-                          {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)},
-                           {QStringLiteral("questions"), QVariant::fromValue(questions)}},
-                          size, QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
-    {
-        settle();
-    }
-    void settle()
-    {
-        QuickViewWindow::settle();
-        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
-    }
-};
-
 struct Household
 {
     backend::testing::StoreHarness s;
@@ -425,7 +407,7 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
 {
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
-    EditScene w(form);
+    testing::FormScene w("EditTransactionView", &form, QSize(504, 820));
     EXPECT_FALSE(w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")));
     // The header's button opens the menu that holds Delete.
     QQuickItem *menu = w.findAny(QStringLiteral("editTransactionMoreOptions"));
@@ -553,7 +535,7 @@ TEST(EditTransactionView, AClosedEditorStopsFollowingTheQuestionQuietly)
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
     WarningLog warnings;
     {
-        EditScene w(form, QSize(504, 1100), &q.questions);
+        testing::FormScene w("EditTransactionView", &form, QSize(504, 1100), &q.questions);
         ASSERT_TRUE(f.s.h.live(household::questions::testing::kForTransaction));
         f.s.send(household::questions::testing::kForTransaction, household::questions::testing::QuestionJson{}.json());
         w.settle();

@@ -17,6 +17,42 @@ struct WindowSize
 };
 inline constexpr WindowSize kWindowSizes[] = {{"wide", {1440, 900}}, {"minimum", {960, 640}}};
 
+// A form view alone in a window of the given size, given `form`, and the household's
+// `questions` when they are given.
+class FormScene : public fenlark::testing::QuickViewWindow
+{
+public:
+    FormScene(const QByteArray &view, QObject *form, QSize size, QObject *questions = nullptr)
+        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\n" + view + " {}\n", properties(form, questions), size,
+                          QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
+    {
+        settle();
+    }
+    void settle()
+    {
+        QuickViewWindow::settle();
+        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
+    }
+    using QuickViewWindow::click;
+    void click(const QString &objectName)
+    {
+        QQuickItem *item = find(objectName);
+        ASSERT_TRUE(item) << objectName.toStdString();
+        QuickViewWindow::click(item);
+        settle();
+    }
+    void click(const char *objectName) { click(QString::fromUtf8(objectName)); }
+
+private:
+    static QVariantMap properties(QObject *form, QObject *questions)
+    {
+        QVariantMap map{{QStringLiteral("form"), QVariant::fromValue(form)}};
+        if (questions)
+            map.insert(QStringLiteral("questions"), QVariant::fromValue(questions));
+        return map;
+    }
+};
+
 // A form view in a window of the given size as the window shows it: in the side panel column at
 // the right, under the window's header band, with the column's own title bar when `title` is
 // given (the transaction slots have one). The view gets `form`, and the household's `questions`

@@ -11,6 +11,7 @@
 #include "features/transactions/feed/MonthSummary.h"
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/filter/SearchText.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,95 @@ TEST(TransactionsFeedTest, SearchRowsJoinTheHistoryOnceAndMustMatch)
     EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"coffee", "old"}));
     EXPECT_EQ(bench.builder.activeTypes(), (std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Expense}))
         << "search results do not add types";
+}
+
+// The builder matches from what it made of the rows once (texts side by side with their
+// characters as bits, names asked once per category and tag, the last keystroke's answer
+// narrowed): every keystroke shows exactly the rows the plain check of each row keeps, while
+// the history grows and rows change under the search.
+TEST(TransactionsFeedTest, SearchKeystrokesMatchAsThePlainCheckDoes)
+{
+    const auto described = [](const char *id, int day, double amount, const char *description) {
+        auto t = row(id, QDate(2026, 3, day).toString(Qt::ISODate).toStdString(), amount);
+        t.description = description;
+        return t;
+    };
+    auto cafe = described("cafe", 27, -12.5, "CAFÉ ÉCLAIR");
+    cafe.displayName = records::Text("Café Éclair Paris");
+    auto tram = described("tram", 26, -1234.56, "Straßenbahn Ticket");
+    tram.note = records::Text("Monatskarte");
+    auto split = described("split", 25, -60, "POS 991");
+    split.isCategorySplit = true;
+    split.categoryLines = {{"cat_cafe", -20}, {"cat_stay", -20}, {"cat_cafe", -20}};
+    auto splitFlag = described("splitflag", 24, -7, "POS 992");
+    splitFlag.isCategorySplit = true; // no lines: its own category names it
+    auto hotel = described("hotel", 23, 200, "Hotel");
+    hotel.type = "Income";
+    hotel.tags = {tag("tag_v", "Vacation"), tag("tag_w", "Weekend Trip")};
+    auto stay = described("stay", 9, -80, "Pension");
+    stay.category = category("cat_stay", "Ignored here");
+    const std::string longText = std::string(64, 'x') + "needle";
+    std::vector<BudgetTransaction> history{
+        described("coffee", 28, -4.5, "Blue Bottle COFFEE #12"), cafe, tram, split, splitFlag, hotel,
+        described("edge1", 22, -1, "Roasted cof"), described("edge2", 21, -1, "fee schedule"),
+        described("long", 20, -3, longText.c_str()), described("dash", 19, -19.99, "AMZN-Mktp US*2K4"),
+        described("greek", 18, -8, "ΤΑΒΈΡΝΑ Σ"), described("emoji", 17, -2, "☕ Morning"), described("blank", 16, -0.5, ""), stay};
+    const std::vector<BudgetTransaction> laterPage{described("later1", 8, -4, "Coffee Cart"), described("later2", 7, -1, "Needle & Thread")};
+
+    FeedBench bench;
+    bench.input.categories = {category("cat_food", "Groceries"), category("cat_cafe", "Café Crème"),
+                              category("cat_stay", "Übernachtung")};
+    bench.setHistory(history);
+    bench.refresh();
+    const auto expected = [&] {
+        const PreparedQuery query(bench.input.query, bench.input.categories);
+        std::vector<std::string> ids;
+        for (const BudgetTransaction &t : bench.history)
+            if ((bench.input.query.type == TransactionTypeScope::All || t.type == rawValue(bench.input.query.type))
+                && query.matchesSearch(t, searchHaystack(t)))
+                ids.push_back(t.id.str());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto shown = [&] {
+        auto ids = bench.visibleIds();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    // Each text typed one character at a time, after the one before.
+    const char *typed[] = {"coffee", "CAFÉ Éclair", "straß", "monatsk", "Gro", "übern", "café cr", "weekend t", "hotel vac",
+                           "vacation", "fee", "cof", "needle", "-", "#", "*2k", "12", "12.5", "$1,234.56", "4", "σ", "ταβ",
+                           "☕", "e", "é", "pos 99"};
+    const auto typeAll = [&](const char *step) {
+        for (const char *text : typed) {
+            const QString whole = QString::fromUtf8(text);
+            for (qsizetype n = 1; n <= whole.size(); ++n) {
+                bench.input.query.search = preparedSearchText(whole.left(n).toStdString());
+                if (bench.input.query.search.empty())
+                    continue;
+                bench.refresh();
+                EXPECT_EQ(shown(), expected()) << step << ": " << bench.input.query.search;
+            }
+        }
+    };
+    typeAll("typed");
+    bench.input.query.type = TransactionTypeScope::Expense;
+    typeAll("expenses only");
+    bench.input.query.type = TransactionTypeScope::All;
+
+    bench.input.query.search = "co";
+    bench.refresh();
+    bench.appendHistory(laterPage);
+    bench.input.query.search = "cof";
+    bench.refresh();
+    const auto afterPage = shown();
+    EXPECT_EQ(afterPage, expected()) << "rows loaded since the last keystroke are all tried";
+    EXPECT_EQ(std::count(afterPage.begin(), afterPage.end(), "later1"), 1);
+
+    bench.editRow(6, [](BudgetTransaction &t) { t.description = "Decaf"; });
+    bench.editRow(5, [](BudgetTransaction &t) { t.tags.clear(); });
+    bench.editRow(3, [](BudgetTransaction &t) { t.categoryLines.clear(); });
+    typeAll("after rows changed in place");
 }
 
 TEST(TransactionsFeedTest, ActiveTypesFollowTheHistory)

@@ -92,47 +92,6 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
         || type == kLoanPayment;
 }
 
-// Letters and digits each have a bit of their own; every other byte shares one of the rest.
-constexpr bool hasOwnCharBit(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-constexpr unsigned charBit(char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return unsigned(c - 'a');
-    if (c >= '0' && c <= '9')
-        return 26 + unsigned(c - '0');
-    return 36 + unsigned(static_cast<unsigned char>(c)) % 28;
-}
-
-// Whether `text` holds `part` (not empty). The texts are a row's few words, where a plain loop
-// beats a library search's setting up.
-bool holds(std::string_view text, std::string_view part)
-{
-    if (part.size() > text.size())
-        return false;
-    if (part.size() == 1)
-        return text.find(part[0]) != std::string_view::npos;
-    const char first = part[0];
-    const char second = part[1];
-    const std::size_t rest = part.size() - 2;
-    for (std::size_t i = 0, last = text.size() - part.size(); i <= last; ++i)
-        if (text[i] == first && text[i + 1] == second && (rest == 0 || std::memcmp(text.data() + i + 2, part.data() + 2, rest) == 0))
-            return true;
-    return false;
-}
-
-// The characters a text holds, as bits.
-std::uint64_t charMask(std::string_view text)
-{
-    std::uint64_t mask = 0;
-    for (const char c : text)
-        mask |= std::uint64_t(1) << charBit(c);
-    return mask;
-}
-
 std::string_view monthKeyOf(std::string_view date)
 {
     return date.substr(0, std::min<std::size_t>(7, date.size()));
@@ -331,17 +290,17 @@ const BudgetTransaction &TransactionsFeedBuilder::transaction(const FeedRow &row
 void TransactionsFeedBuilder::prepareSearch() const
 {
     const auto &history = m_input.history;
-    if (m_haystackEnds.size() >= history.size())
-        return;
-    m_haystackEnds.reserve(history.size());
-    m_haystackText.reserve(m_haystackText.size() + (history.size() - m_haystackEnds.size()) * 64);
-    m_haystackChars.reserve(history.size());
-    for (std::size_t i = m_haystackEnds.size(); i < history.size(); ++i) {
-        const std::size_t start = m_haystackText.size();
-        appendSearchHaystack(m_haystackText, history[i]);
-        m_haystackEnds.push_back(std::uint32_t(m_haystackText.size()));
-        m_haystackChars.push_back(charMask(std::string_view(m_haystackText).substr(start)));
-        m_haystackText.push_back('\0'); // no search text holds one, so no hit spans two rows
+    std::vector<std::uint32_t> lineKeys;
+    for (std::size_t i = m_searchIndex.size(); i < history.size() && i < m_facts.size(); ++i) {
+        const RowFacts &facts = m_facts[i];
+        // A split row is named by its lines' categories, any other by its own.
+        lineKeys.clear();
+        if (facts.hasSplitLines)
+            for (const auto &line : history[i].categoryLines)
+                lineKeys.push_back(categoryKey(line.categoryId.view()));
+        else
+            lineKeys.push_back(facts.category);
+        m_searchIndex.append(history[i], lineKeys, std::span(m_rowTagNames).subspan(facts.firstTag, facts.tagCount));
     }
 }
 
@@ -406,13 +365,8 @@ bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
             m_historyTypes |= 1u << facts.type;
         takeHistoryTypes();
     }
-    // The search texts are made again from the first edited row on.
-    if (m_haystackEnds.size() > firstEdited) {
-        m_haystackText.resize(firstEdited == 0 ? 0 : m_haystackEnds[firstEdited - 1] + 1);
-        m_haystackEnds.resize(firstEdited);
-        m_haystackChars.resize(firstEdited);
-        m_lastTextSearch.clear();
-    }
+    // What the search reads is made again from the first edited row on.
+    m_searchIndex.truncate(firstEdited);
     return true;
 }
 
@@ -463,10 +417,7 @@ const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTran
 void TransactionsFeedBuilder::keepHistoryCaches(const TransactionsFeedInput &input, bool grewOnly)
 {
     if (!grewOnly) {
-        m_haystackText.clear();
-        m_haystackEnds.clear();
-        m_haystackChars.clear();
-        m_lastTextSearch.clear();
+        m_searchIndex.clear();
         m_historyIndex.clear();
         m_historyIndexed = 0;
     }
@@ -591,27 +542,11 @@ void TransactionsFeedBuilder::rebuild()
     kept.reserve(input.history.size());
     std::vector<FeedRow> keptResults;
     const bool transfersOnly = input.query.filters.transfersOnly;
-    // The search tries the row's texts, then its names, then its amount; most rows are decided
-    // without reading their record. Which categories' names match is found once.
-    std::vector<bool> categoryHits;
-    if (searching) {
-        for (const auto &category : input.categories)
-            categoryKey(category.id.view());
-        categoryHits.reserve(m_categoryKeyIds.size());
-        for (const std::string &id : m_categoryKeyIds)
-            categoryHits.push_back(query.categoryNameMatches(id));
-    }
-    std::vector<bool> tagHits;
-    if (searching) {
-        tagHits.reserve(m_tagNames.size());
-        for (const std::string &name : m_tagNames)
-            tagHits.push_back(query.tagNameMatches(name));
-    }
     const bool checksIds = !exact.empty() || !searchIds.empty();
     const bool readsRecord = query.readsRecord();
-    const bool anyCategoryHit = std::any_of(categoryHits.begin(), categoryHits.end(), [](bool hit) { return hit; });
+    // `hit`: the row's texts, names or amount match the search.
     const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
-                              const RowFacts &facts, bool textHit) {
+                              const RowFacts &facts, bool hit) {
         if (typed && facts.type != wanted)
             return;
         if (transfersOnly && !facts.isTransfer)
@@ -619,84 +554,44 @@ void TransactionsFeedBuilder::rebuild()
         const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
         if (readsRecord && !query.matchesFilters(record(), meta, true))
             return;
-        // Any one stage that matches keeps the row; the cheap ones are asked first.
         const auto matchesSearch = [&] {
-            if (textHit || query.matchesAmount(facts.amount))
-                return true;
-            if (!facts.hasSplitLines) {
-                if (categoryHits[facts.category])
-                    return true;
-            } else if (fromSearch) {
-                if (query.mayMatchNames(true) && query.matchesNames(record()))
-                    return true;
-            } else if (anyCategoryHit) {
-                // A split row is named by its lines' categories (its tags follow below).
-                for (const auto &line : record().categoryLines) {
-                    const std::uint32_t key = categoryKey(line.categoryId.view());
-                    if (key < categoryHits.size() && categoryHits[key])
-                        return true;
-                }
-            }
-            if (!fromSearch) {
-                for (std::uint32_t k = 0; k < facts.tagCount; ++k)
-                    if (tagHits[m_rowTagNames[facts.firstTag + k]])
-                        return true;
-            } else if (query.matchesTagNames(record())) {
-                return true;
-            }
-            return checksIds
-                && (exact.contains(record().id.view())
-                    || (searchIds.contains(record().id.view())
-                        && TransactionsQuery::tokensMatch(query.searchTokens(), record().description)));
+            return hit
+                || (checksIds
+                    && (exact.contains(record().id.view())
+                        || (searchIds.contains(record().id.view())
+                            && TransactionsQuery::tokensMatch(query.searchTokens(), record().description))));
         };
         if (searching && !matchesSearch())
             return;
         into.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
     };
-    // The search text is looked for in each row's part of the buffer of lower-cased texts.
-    std::vector<bool> textHits;
+    // The history rows the search matches, from what was made of them once; each category and
+    // tag name is asked once, not once per row that carries it.
+    const RowBits *hits = nullptr;
     if (searching && !input.history.empty()) {
         prepareSearch();
-        textHits.assign(input.history.size(), false);
-        // A row can hold the text only when it holds each of its characters; a one-character
-        // text of a letter or digit is decided by that alone.
-        const std::string_view all(m_haystackText);
-        const std::string_view search = input.query.search;
-        const std::uint64_t wanted = charMask(search);
-        const bool decidedByMask = search.size() == 1 && hasOwnCharBit(search[0]);
-        // Typing on narrows the last search: a row without the shorter text cannot hold the longer.
-        const bool narrows = !m_lastTextSearch.empty() && search.starts_with(m_lastTextSearch);
-        for (std::size_t i = 0; i < m_haystackEnds.size() && i < textHits.size(); ++i) {
-            if (narrows && i < m_lastTextHits.size() && !m_lastTextHits[i])
-                continue;
-            if ((m_haystackChars[i] & wanted) != wanted)
-                continue;
-            if (decidedByMask) {
-                textHits[i] = true;
-                continue;
-            }
-            const std::size_t start = i == 0 ? 0 : m_haystackEnds[i - 1] + 1;
-            textHits[i] = holds(all.substr(start, m_haystackEnds[i] - start), search);
-        }
-        m_lastTextSearch.assign(search);
-        m_lastTextHits = textHits;
+        for (const auto &category : input.categories)
+            categoryKey(category.id.view());
+        m_categoryHits.resize(m_categoryKeyIds.size());
+        for (std::size_t key = 0; key < m_categoryKeyIds.size(); ++key)
+            m_categoryHits[key] = query.categoryNameMatches(m_categoryKeyIds[key]);
+        m_tagHits.resize(m_tagNames.size());
+        for (std::size_t key = 0; key < m_tagNames.size(); ++key)
+            m_tagHits[key] = query.tagNameMatches(m_tagNames[key]);
+        hits = &m_searchIndex.match(query, m_categoryHits, m_tagHits);
     }
     // The history is visited in feed order, so the rows it keeps need no sort; search results
     // are sorted apart and merged in after history rows of the same place, as a stable sort of
     // both would put them.
-    // When no name or amount can match and nothing else filters, a history row shows exactly
-    // when its texts hold the search: the others need no look.
-    const bool onlyTextHits = searching && !checksIds && !readsRecord && !typed && !transfersOnly
-                           && !anyCategoryHit
-                           && std::none_of(tagHits.begin(), tagHits.end(), [](bool hit) { return hit; })
-                           && !TransactionsQuery::parseAmountSearch(input.query.search);
+    // When nothing but the search decides, a history row shows exactly when it matches.
+    const bool onlyHits = hits && !checksIds && !readsRecord && !typed && !transfersOnly;
     const auto visit = [&](std::uint32_t i) {
-        if (onlyTextHits) {
-            if (textHits[i])
+        if (onlyHits) {
+            if (hasRow(*hits, i))
                 kept.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
             return;
         }
-        consider(kept, nullptr, i, false, m_facts[i], searching && textHits[i]);
+        consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i));
     };
     takeHistoryOrder();
     if (m_orderState == OrderState::InOrder)
@@ -709,7 +604,7 @@ void TransactionsFeedBuilder::rebuild()
         for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
             if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
                 const BudgetTransaction &t = input.searchResults[i];
-                consider(keptResults, &t, i, true, factsOf(t), query.matchesText(searchHaystack(t)));
+                consider(keptResults, &t, i, true, factsOf(t), query.matchesSearch(t, searchHaystack(t)));
             }
     if (keptResults.empty()) {
         appendRows(std::move(kept));

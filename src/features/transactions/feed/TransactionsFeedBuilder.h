@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/transactions/feed/HistorySearchIndex.h"
 #include "features/transactions/feed/TransactionRowModel.h"
 #include "features/transactions/feed/TransactionsFeed.h"
 #include "features/transactions/feed/TransactionsFeedInput.h"
@@ -145,16 +146,12 @@ private:
     std::shared_ptr<const TransactionMetaMap> m_flagMeta;
     std::unordered_map<std::uint64_t, std::vector<const TransactionRowMeta *>> m_flagIndex;
     std::vector<std::uint64_t> m_flagFilter = std::vector<std::uint64_t>(1024);
-    // Lower-cased texts of the history rows for the search, side by side in one buffer (each
-    // row's part ends at its end offset, followed by a NUL), made on the first search and kept
-    // while the history only grows.
-    mutable std::string m_haystackText;
-    mutable std::vector<std::uint32_t> m_haystackEnds;
-    // The characters in each row's part, as bits: most rows are ruled out without reading it.
-    mutable std::vector<std::uint64_t> m_haystackChars;
-    // The last search text and the history rows whose texts held it, while those texts stand.
-    std::string m_lastTextSearch;
-    std::vector<bool> m_lastTextHits;
+    // What a search reads of the history rows, made on the first search (or ahead of it) and
+    // kept while the history only grows.
+    mutable HistorySearchIndex m_searchIndex;
+    // Which category keys and tag names the current search matches, by their keys.
+    std::vector<char> m_categoryHits;
+    std::vector<char> m_tagHits;
     // Where each history id sits, made when search results need it.
     std::unordered_map<std::string, std::uint32_t> m_historyIndex;
     std::size_t m_historyIndexed = 0;

@@ -126,6 +126,7 @@ public:
     bool categoryNameMatches(std::string_view categoryId) const;
     bool matchesTagNames(const records::BudgetTransaction &transaction) const;
     bool tagNameMatches(std::string_view name) const { return nameMatches(name); }
+    bool hasAmount() const { return m_amount.has_value(); }
     bool matchesAmount(double amount) const;
 
 private:

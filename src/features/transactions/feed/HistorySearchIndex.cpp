@@ -17,6 +17,8 @@ namespace {
 // What the scan may read past a row's texts: one block, and the search's own length beyond it
 // only within the following rows or this room.
 constexpr std::size_t kBlock = 16;
+// The bytes of a row's texts, at a guess: a bank's description and a title.
+constexpr std::size_t kTextGuess = 64;
 
 // Letters and digits each have a bit of their own; every other byte shares one of the rest.
 constexpr bool hasOwnCharBit(char c)
@@ -50,8 +52,13 @@ bool holds(const char *text, std::size_t length, std::string_view part)
     if (size > length)
         return false;
     const std::size_t last = length - size; // the last place it may start
-    const char *middle = part.data() + 1;
-    const std::size_t middleSize = size - 2;
+    // The bytes between the first and the last: a few, where a call would cost more than the compare.
+    const auto middleMatches = [middle = part.data() + 1, middleSize = size - 2](const char *at) {
+        for (std::size_t k = 0; k < middleSize; ++k)
+            if (at[k] != middle[k])
+                return false;
+        return true;
+    };
 #if defined(__SSE2__)
     const __m128i first = _mm_set1_epi8(part.front());
     const __m128i final = _mm_set1_epi8(part.back());
@@ -63,7 +70,7 @@ bool holds(const char *text, std::size_t length, std::string_view part)
             places &= (1u << (last - i + 1)) - 1;
         for (; places != 0; places &= places - 1) {
             const std::size_t at = i + std::size_t(std::countr_zero(places));
-            if (middleSize == 0 || std::memcmp(text + at + 1, middle, middleSize) == 0)
+            if (middleMatches(text + at + 1))
                 return true;
         }
     }
@@ -71,7 +78,7 @@ bool holds(const char *text, std::size_t length, std::string_view part)
 #else
     for (std::size_t i = 0; i <= last; ++i)
         if (text[i] == part.front() && text[i + size - 1] == part.back()
-            && (middleSize == 0 || std::memcmp(text + i + 1, middle, middleSize) == 0))
+            && middleMatches(text + i + 1))
             return true;
     return false;
 #endif
@@ -94,6 +101,17 @@ void HistorySearchIndex::setPadding(bool padded)
     else
         m_text.resize(m_text.size() - kBlock);
     m_padded = padded;
+}
+
+void HistorySearchIndex::reserve(std::size_t rows)
+{
+    if (rows <= m_ends.capacity())
+        return;
+    const std::size_t added = rows - size();
+    m_text.reserve(m_text.size() + added * kTextGuess + kBlock);
+    m_ends.reserve(rows);
+    m_chars.reserve(rows);
+    m_amounts.reserve(rows);
 }
 
 void HistorySearchIndex::append(const records::BudgetTransaction &row, std::span<const std::uint32_t> categoryKeys,

@@ -31,6 +31,8 @@ class HistorySearchIndex
 {
 public:
     std::size_t size() const { return m_ends.size(); }
+    // Room for `rows` rows in all, their texts at a guess.
+    void reserve(std::size_t rows);
     // The next history row; `categoryKeys` name it (its split lines' categories, or its own),
     // `tagKeys` are its tags' names.
     void append(const records::BudgetTransaction &row, std::span<const std::uint32_t> categoryKeys,

@@ -291,6 +291,7 @@ void TransactionsFeedBuilder::prepareSearch() const
 {
     const auto &history = m_input.history;
     std::vector<std::uint32_t> lineKeys;
+    m_searchIndex.reserve(history.size());
     for (std::size_t i = m_searchIndex.size(); i < history.size() && i < m_facts.size(); ++i) {
         const RowFacts &facts = m_facts[i];
         // A split row is named by its lines' categories, any other by its own.
@@ -538,8 +539,6 @@ void TransactionsFeedBuilder::rebuild()
 
     // The last feed's list lends its room: no fresh pages for every keystroke.
     std::vector<FeedRow> kept = std::move(m_spareRows);
-    kept.clear();
-    kept.reserve(input.history.size());
     std::vector<FeedRow> keptResults;
     const bool transfersOnly = input.query.filters.transfersOnly;
     const bool checksIds = !exact.empty() || !searchIds.empty();
@@ -583,23 +582,37 @@ void TransactionsFeedBuilder::rebuild()
     // The history is visited in feed order, so the rows it keeps need no sort; search results
     // are sorted apart and merged in after history rows of the same place, as a stable sort of
     // both would put them.
-    // When nothing but the search decides, a history row shows exactly when it matches.
-    const bool onlyHits = hits && !checksIds && !readsRecord && !typed && !transfersOnly;
-    const auto visit = [&](std::uint32_t i) {
-        if (onlyHits) {
-            if (hasRow(*hits, i))
-                kept.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
-            return;
-        }
-        consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i));
-    };
+    // When nothing but the search decides, a history row shows exactly when it matches: each
+    // row is written and counted only when it does, with no branch to guess per row (its flags
+    // are set as it is grouped).
     takeHistoryOrder();
-    if (m_orderState == OrderState::InOrder)
-        for (std::uint32_t i = 0; i < m_facts.size(); ++i)
-            visit(i);
-    else
-        for (const std::uint32_t i : m_historyOrder)
-            visit(i);
+    if (hits && !checksIds && !readsRecord && !typed && !transfersOnly) {
+        if (kept.size() < m_facts.size())
+            kept.resize(m_facts.size());
+        FeedRow *out = kept.data();
+        std::size_t count = 0;
+        const auto take = [&](std::uint32_t i) {
+            out[count] = {i, false, false, false};
+            count += hasRow(*hits, i);
+        };
+        if (m_orderState == OrderState::InOrder)
+            for (std::uint32_t i = 0; i < m_facts.size(); ++i)
+                take(i);
+        else
+            for (const std::uint32_t i : m_historyOrder)
+                take(i);
+        kept.resize(count);
+    } else {
+        kept.clear();
+        kept.reserve(m_facts.size());
+        const auto visit = [&](std::uint32_t i) { consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i)); };
+        if (m_orderState == OrderState::InOrder)
+            for (std::uint32_t i = 0; i < m_facts.size(); ++i)
+                visit(i);
+        else
+            for (const std::uint32_t i : m_historyOrder)
+                visit(i);
+    }
     if (searching)
         for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
             if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
@@ -646,9 +659,11 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
     std::uint64_t dayHigh = feed.days.empty() ? 0 : packed(feed.days.back().id, 0);
     std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
-        const FeedRow &row = feed.rows[position];
+        FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
         const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
+        row.isTransfer = facts.isTransfer;
+        row.isLinked = facts.isLinked;
         const bool newMonth = feed.months.empty() || (facts.dateHigh & kMonthMask) != monthHigh;
         const bool newDay = newMonth || facts.dateHigh != dayHigh || facts.dateLow != dayLow
                          || (facts.hasLongDate && feed.days.back().id != transaction(row).date.view());

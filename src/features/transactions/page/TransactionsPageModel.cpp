@@ -159,6 +159,12 @@ bool TransactionsPageModel::computeAllVisibleSelected() const
     return selectedShown >= m_facts.selectableCount;
 }
 
+void TransactionsPageModel::prepareSearch()
+{
+    if (m_deps.prepareSearch)
+        m_deps.prepareSearch();
+}
+
 void TransactionsPageModel::refreshFeed()
 {
     if (m_deps.refreshFeed)

@@ -165,6 +165,9 @@ public:
         std::function<void()> openAddTransaction;
         // The search text changed (the feed was refreshed already).
         std::function<void(const QString &text)> searchChanged;
+        // The search field took focus: what a search reads of the rows is made ahead of the
+        // first keystroke.
+        std::function<void()> prepareSearch;
         std::function<void(const TransactionsFilterState &filter)> filterChanged;
         // Paging: the sentinel shows or hides, a row came on screen, a failed page is retried.
         std::function<void(bool visible)> sentinelVisible;
@@ -213,6 +216,7 @@ public:
 
     // Rebuilds the feed and what surrounds it; the selection keeps ids that left the feed.
     Q_INVOKABLE void refreshFeed();
+    Q_INVOKABLE void prepareSearch();
     void refreshSurround();
     void setOpenQuestions(const std::set<std::string> &ids);
 

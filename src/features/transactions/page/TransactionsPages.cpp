@@ -296,6 +296,7 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
             slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
     };
     deps.searchChanged = [wiring](const QString &text) { wiring->paging->setSearchText(text); };
+    deps.prepareSearch = [wiring] { wiring->builder.prepareSearch(); };
     deps.filterChanged = [wiring](const TransactionsFilterState &filter) { wiring->paging->setFilterState(filter); };
     deps.sentinelVisible = [wiring](bool visible) { wiring->paging->setSentinelVisible(visible); };
     deps.rowShown = [wiring](const std::string &id, const std::vector<std::string> &tailIds) {

@@ -92,12 +92,14 @@ Row {
     }
 
     WebSearchField {
+        id: searchField
         objectName: "transactionsSearch"
         anchors.verticalCenter: parent.verticalCenter
         width: root.model.searchFieldWidth
         prompt: qsTr("Search transactions...")
         text: root.model.searchText
         onTextChanged: root.model.searchText = text
+        onIsFocusedChanged: if (searchField.isFocused) root.model.prepareSearch()
 
         FilterMenuButton {
             anchors.verticalCenter: parent.verticalCenter

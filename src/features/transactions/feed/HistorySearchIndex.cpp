@@ -14,8 +14,8 @@ namespace fenlark::transactions {
 
 namespace {
 
-// What the scan may read past a row's texts: one block, and the search's own length beyond it
-// only within the following rows or this room.
+// The places the scan tries at once. It reads up to a block past a row's texts: the next
+// rows, or after the last row as much room.
 constexpr std::size_t kBlock = 16;
 // The bytes of a row's texts, at a guess: a bank's description and a title.
 constexpr std::size_t kTextGuess = 64;

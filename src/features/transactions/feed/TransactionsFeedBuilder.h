@@ -51,8 +51,8 @@ public:
     // The position of the shown row of an id; the last one when it shows twice.
     std::optional<std::size_t> rowOf(std::string_view transactionId) const;
     bool isSelectable(std::string_view transactionId) const;
-    // Lower-cases the loaded rows' texts for the search ahead of the first keystroke (the
-    // page calls it when its search field takes focus); a search does it itself otherwise.
+    // Makes what a search reads of the loaded rows ahead of the first keystroke (the page
+    // calls it when its search field takes focus); a search does it itself otherwise.
     void prepareSearch() const;
     std::vector<std::string> selectableIds() const;
 

@@ -347,6 +347,15 @@ TEST(TransactionsFeedTest, SearchKeystrokesMatchAsThePlainCheckDoes)
         described("edge1", 22, -1, "Roasted cof"), described("edge2", 21, -1, "fee schedule"),
         described("long", 20, -3, longText.c_str()), described("dash", 19, -19.99, "AMZN-Mktp US*2K4"),
         described("greek", 18, -8, "ΤΑΒΈΡΝΑ Σ"), described("emoji", 17, -2, "☕ Morning"), described("blank", 16, -0.5, ""), stay};
+    // Enough plain rows that the rows fill several words of bits, the last one in part, with
+    // matches both dense and sparse within a word.
+    const char *plain[] = {"Trader Joe's", "Cafe Vita", "Shell Oil", "Trader Joe's", "Uber Trip", "Trader Joe's", "Costco"};
+    for (int i = 0; i < 150; ++i) {
+        auto t = described(("plain" + std::to_string(i)).c_str(), 1 + i % 6, -(i % 40) - 0.25, plain[i % 7]);
+        if (i % 17 == 0)
+            t.note = records::Text("fee waived");
+        history.push_back(t);
+    }
     const std::vector<BudgetTransaction> laterPage{described("later1", 8, -4, "Coffee Cart"), described("later2", 7, -1, "Needle & Thread")};
 
     FeedBench bench;
@@ -370,7 +379,7 @@ TEST(TransactionsFeedTest, SearchKeystrokesMatchAsThePlainCheckDoes)
         return ids;
     };
     // Each text typed one character at a time, after the one before.
-    const char *typed[] = {"coffee", "CAFÉ Éclair", "straß", "monatsk", "Gro", "übern", "café cr", "weekend t", "hotel vac",
+    const char *typed[] = {"trader joe", "coffee", "CAFÉ Éclair", "straß", "monatsk", "Gro", "übern", "café cr", "weekend t", "hotel vac",
                            "vacation", "fee", "cof", "needle", "-", "#", "*2k", "12", "12.5", "$1,234.56", "4", "σ", "ταβ",
                            "☕", "e", "é", "pos 99"};
     const auto typeAll = [&](const char *step) {

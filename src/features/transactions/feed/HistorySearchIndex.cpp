@@ -160,43 +160,53 @@ void HistorySearchIndex::matchTexts(std::string_view search)
     const std::size_t rows = size();
     const std::size_t words = (rows + 63) / 64;
     // Typing on narrows the last answer: a row without the shorter text cannot hold the longer.
-    // Only its hits are read again; rows added since are all tried.
-    std::size_t known = 0;
-    if (!m_lastText.empty() && search.starts_with(m_lastText)) {
-        known = std::min(m_lastRows, rows);
-        m_textHits.resize(words, 0);
-    } else {
-        m_textHits.assign(words, 0);
-    }
+    // Rows added since are all tried.
+    const std::size_t known = !m_lastText.empty() && search.starts_with(m_lastText) ? std::min(m_lastRows, rows) : 0;
+    m_textHits.resize(words, 0);
     const std::uint64_t wanted = charMask(search);
     const bool decidedByMask = search.size() == 1 && hasOwnCharBit(search.front());
     const char *text = m_text.data();
-    const auto matches = [&](std::size_t row) {
-        if ((m_chars[row] & wanted) != wanted)
-            return false;
-        if (decidedByMask)
-            return true;
-        const std::size_t start = row == 0 ? 0 : m_ends[row - 1] + 1;
-        const std::size_t length = m_ends[row] - start;
-        if (search.size() == 1)
-            return std::memchr(text + start, search.front(), length) != nullptr;
-        return holds(text + start, length, search);
-    };
-    for (std::size_t word = 0; word * 64 < known; ++word) {
-        std::uint64_t kept = m_textHits[word];
-        for (std::uint64_t left = kept; left != 0; left &= left - 1) {
-            const std::size_t bit = std::size_t(std::countr_zero(left));
-            const std::size_t row = word * 64 + bit;
-            if (row >= known)
-                break;
-            if (!matches(row))
-                kept &= ~(std::uint64_t(1) << bit);
+    for (std::size_t word = 0; word < words; ++word) {
+        const std::size_t from = word * 64;
+        // The rows of this word that may match: the last answer's, and every row past what it knew.
+        const auto firstRows = [from](std::size_t end) {
+            return end <= from ? 0 : end - from >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << (end - from)) - 1;
+        };
+        const std::uint64_t open = (m_textHits[word] | ~firstRows(known)) & firstRows(rows);
+        if (open == 0) {
+            m_textHits[word] = 0;
+            continue;
         }
-        m_textHits[word] = kept;
+        // The rows that hold every character of the search: a few open rows are looked at one
+        // by one, many are counted without a branch per row.
+        std::uint64_t candidates = 0;
+        const std::uint64_t *chars = m_chars.data() + from;
+        if (std::popcount(open) < 16) {
+            for (std::uint64_t left = open; left != 0; left &= left - 1) {
+                const int bit = std::countr_zero(left);
+                if ((chars[bit] & wanted) == wanted)
+                    candidates |= std::uint64_t(1) << bit;
+            }
+        } else {
+            const std::size_t count = std::min<std::size_t>(64, rows - from);
+            for (std::size_t bit = 0; bit < count; ++bit)
+                candidates |= std::uint64_t((chars[bit] & wanted) == wanted) << bit;
+            candidates &= open;
+        }
+        if (!decidedByMask) {
+            for (std::uint64_t left = candidates; left != 0; left &= left - 1) {
+                const std::size_t bit = std::size_t(std::countr_zero(left));
+                const std::size_t row = from + bit;
+                const std::size_t start = row == 0 ? 0 : m_ends[row - 1] + 1;
+                const std::size_t length = m_ends[row] - start;
+                const bool hit = search.size() == 1 ? std::memchr(text + start, search.front(), length) != nullptr
+                                                    : holds(text + start, length, search);
+                if (!hit)
+                    candidates &= ~(std::uint64_t(1) << bit);
+            }
+        }
+        m_textHits[word] = candidates;
     }
-    for (std::size_t row = known; row < rows; ++row)
-        if (matches(row))
-            m_textHits[row >> 6] |= std::uint64_t(1) << (row & 63);
     m_lastText.assign(search);
     m_lastRows = rows;
 }

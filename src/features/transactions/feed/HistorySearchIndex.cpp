@@ -3,6 +3,7 @@
 #include "backend/records/BudgetTransaction.h"
 #include "features/transactions/filter/TransactionsQuery.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -37,9 +38,15 @@ constexpr unsigned charBit(char c)
 
 std::uint64_t charMask(std::string_view text)
 {
+    static constexpr auto bits = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (std::size_t c = 0; c < table.size(); ++c)
+            table[c] = std::uint8_t(charBit(char(c)));
+        return table;
+    }();
     std::uint64_t mask = 0;
     for (const char c : text)
-        mask |= std::uint64_t(1) << charBit(c);
+        mask |= std::uint64_t(1) << bits[static_cast<unsigned char>(c)];
     return mask;
 }
 

@@ -185,6 +185,17 @@ TEST(TransactionsQueryTest, TokensAndTheirMatch)
     for (const Case &c : cases)
         EXPECT_EQ(TransactionsQuery::tokensMatch(c.query, c.text), c.matches) << c.text;
     EXPECT_EQ(preparedSearchText("  Coffee SHOP \n"), "coffee shop");
+
+    // What the substring stage reads: each text lower-cased (the bytes next to A and Z stay),
+    // a text with other letters by Unicode's mapping, the parts apart.
+    auto t = row("t1", "2026-03-05", -1);
+    t.description = "@AZ[`az{ #12";
+    t.displayName = records::Text("CAFÉ Éclair");
+    t.note = records::Text("ÀLA ΣΟΦΊΑ");
+    EXPECT_EQ(searchHaystack(t), std::string("@az[`az{ #12") + '\0' + "café éclair" + '\0' + "àla σοφία");
+    t.displayName.reset();
+    t.note.reset();
+    EXPECT_EQ(searchHaystack(t), "@az[`az{ #12") << "no title of its own, no note";
 }
 
 TEST(TransactionsQueryTest, AmountSearchParsesAndMatches)

@@ -53,15 +53,20 @@ bool isBlank(char32_t c)
 
 void appendLowerText(std::string &out, std::string_view text)
 {
-    if (!isAscii(text)) {
-        out += QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
-        return;
-    }
+    // One pass lower-cases plain ASCII and notes whether any other byte came; lists lower many
+    // texts at once, nearly all of them plain.
     const std::size_t from = out.size();
     out.append(text);
-    for (std::size_t i = from; i < out.size(); ++i)
-        if (out[i] >= 'A' && out[i] <= 'Z')
-            out[i] = char(out[i] - 'A' + 'a');
+    unsigned char seen = 0;
+    for (std::size_t i = from; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        seen |= c;
+        out[i] = char(c | (unsigned(c - 'A') < 26 ? 0x20 : 0));
+    }
+    if (seen >= 0x80) {
+        out.resize(from);
+        out += QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+    }
 }
 
 std::string lowerText(std::string_view text)

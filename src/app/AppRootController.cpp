@@ -16,6 +16,7 @@ AppRootController::AppRootController(SignInSource &signIn, SessionBackend &backe
     , m_signIn(signIn)
     , m_backend(backend)
     , m_lock(lock)
+    , m_timers(timers)
     , m_railStatusBoard(new navigation::RailStatusBoard(this))
     , m_featureFlags(new FeatureFlagsStore(this))
     , m_heartbeat(timers, backend)
@@ -49,6 +50,8 @@ void AppRootController::start()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    m_sessionUserId = currentUserId();
+    startSession();
     syncGate(state);
     syncShell(state);
     m_signedIn = hasUser;
@@ -59,8 +62,6 @@ void AppRootController::start()
     m_loadedWithoutUser = isLoaded && !hasUser;
     if (m_loadedWithoutUser)
         m_backend.resetForSignOut();
-    m_sessionUserId = currentUserId();
-    startSession();
     m_heartbeat.setScope({currentUserId(), m_sceneActive});
     m_storeScope = {currentUserId(), m_signIn.state().organizationId};
     bindSessionStores();
@@ -112,6 +113,13 @@ void AppRootController::update()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    // The session's snapshot reads and sign-in to the backend go out before the signed-in
+    // world's views are built, which hold the window's thread for a while.
+    const std::optional<QString> userId = currentUserId();
+    if (userId != m_sessionUserId) {
+        m_sessionUserId = userId;
+        startSession();
+    }
     // The gate is there before the signed-in world shows, and goes after it has gone.
     if (hasUser) {
         syncGate(state);
@@ -138,11 +146,6 @@ void AppRootController::update()
         m_loadedWithoutUser = loadedWithoutUser;
         if (loadedWithoutUser)
             m_backend.resetForSignOut();
-    }
-    const std::optional<QString> userId = currentUserId();
-    if (userId != m_sessionUserId) {
-        m_sessionUserId = userId;
-        startSession();
     }
     m_heartbeat.setScope({userId, m_sceneActive});
     const SessionScope scope{userId, m_signIn.state().organizationId};
@@ -186,7 +189,7 @@ void AppRootController::syncGate(const SignInState &state)
     // The window opens once the gate has opened the household.
     connect(m_gate, &household::HouseholdAccessGate::changed, this, [this] {
         if (m_gate && m_gate->isReady() && !m_shell)
-            syncShell(m_signIn.state());
+            openShellOnceSignInSettles();
     });
     Q_EMIT gateChanged();
     m_gate->start();
@@ -199,6 +202,8 @@ void AppRootController::retireGate()
     household::HouseholdAccessGate *retired = m_gate;
     m_gate = nullptr;
     m_gateUserId.reset();
+    stopWaitingForSignIn();
+    m_signInSettled = false;
     retireShell();
     Q_EMIT gateChanged();
     // Its routines end with it; views that still read it go first, in this turn of the loop.
@@ -217,7 +222,7 @@ void AppRootController::syncShell(const SignInState &state)
     if (m_shell && m_shellUserId != state.user->id)
         retireShell();
     // The household is opened by the gate; until then there is no window for it.
-    if (!m_shell && (!m_gate || !m_gate->isReady() || m_gateUserId != state.user->id))
+    if (!m_shell && (!m_gate || !m_gate->isReady() || !m_signInSettled || m_gateUserId != state.user->id))
         return;
     if (!m_shell) {
         std::unique_ptr<shell::AuthenticatedShell> made = m_shellFactory(state);
@@ -237,6 +242,45 @@ void AppRootController::syncShell(const SignInState &state)
     };
     m_shell->setAccountUser(given(state.user->firstName), given(state.user->lastName),
                             given(state.user->primaryEmailAddress), given(state.user->imageUrl));
+}
+
+void AppRootController::openShellOnceSignInSettles()
+{
+    if (m_signInSettled || m_signInWait)
+        return;
+    const std::uint64_t wait = ++m_signInWaitId;
+    m_signInWait = m_timers.start(kSignInWait, [this] { finishWaitingForSignIn(); });
+    QPointer<AppRootController> self(this);
+    m_signInWatch = m_backend.signingIn().subscribe([self, wait](bool signingIn) {
+        if (!self)
+            return;
+        self->m_backendSigningIn = signingIn;
+        if (signingIn)
+            return;
+        // Later, not inside the report: the backend asks for the household's data right after.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, wait] {
+                if (self && self->m_signInWait && self->m_signInWaitId == wait)
+                    self->finishWaitingForSignIn();
+            },
+            Qt::QueuedConnection);
+    });
+    if (!m_backendSigningIn)
+        finishWaitingForSignIn();
+}
+
+void AppRootController::finishWaitingForSignIn()
+{
+    stopWaitingForSignIn();
+    m_signInSettled = true;
+    syncShell(m_signIn.state());
+}
+
+void AppRootController::stopWaitingForSignIn()
+{
+    m_signInWatch.cancel();
+    m_signInWait.reset();
 }
 
 void AppRootController::retireShell()

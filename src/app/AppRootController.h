@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ActivityHeartbeat.h"
+#include "platform/reactive/Cancellable.h"
 #include "shell/AuthenticatedShell.h"
 
 #include <QObject>
@@ -9,6 +10,9 @@
 
 #include <QPointer>
 #include <QUrl>
+
+#include <chrono>
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -78,6 +82,9 @@ public:
         QUrl contactUrl;
     };
 
+    // The longest the window of an opened household waits for a sign-in to the backend.
+    static constexpr std::chrono::milliseconds kSignInWait{150};
+
     AppRootController(SignInSource &signIn, SessionBackend &backend, AppLockController &lock,
                       realtime::TimerSource &timers, QObject *parent = nullptr);
     ~AppRootController() override;
@@ -146,12 +153,16 @@ private:
     void retireGate();
     void syncShell(const SignInState &state);
     void retireShell();
+    void openShellOnceSignInSettles();
+    void finishWaitingForSignIn();
+    void stopWaitingForSignIn();
 
     SignInSource &m_signIn;
     SessionBackend &m_backend;
     AppLockController &m_lock;
     navigation::RailStatusBoard *m_railStatusBoard;
     FeatureFlagsStore *m_featureFlags;
+    realtime::TimerSource &m_timers;
     ActivityHeartbeat m_heartbeat;
     std::vector<SessionStoreBinding> m_stores;
     ShellFactory m_shellFactory;
@@ -163,6 +174,14 @@ private:
     QPointer<shell::AuthenticatedShell> m_shell;
     std::optional<QString> m_shellUserId;
     std::optional<QString> m_shellOrganizationId;
+    // The window of an opened household waits for a sign-in to the backend under way, for a
+    // short while at most: its views hold the window's thread as they are built, and the
+    // household's data is asked for once the sign-in is through.
+    bool m_signInSettled = false;
+    rx::Cancellable m_signInWatch;
+    std::unique_ptr<realtime::TimerSource::Handle> m_signInWait;
+    std::uint64_t m_signInWaitId = 0;
+    bool m_backendSigningIn = false;
 
     bool m_started = false;
     bool m_sceneActive = false;

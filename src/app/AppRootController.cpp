@@ -80,10 +80,33 @@ void AppRootController::setLaunchCovered(bool covered)
 void AppRootController::updateSignedOutWorld()
 {
     const bool shows = !m_signedIn && (m_lockState.isLoaded || !m_launchCovered);
-    if (shows == m_showsSignedOutWorld)
+    if (shows != m_showsSignedOutWorld) {
+        m_showsSignedOutWorld = shows;
+        Q_EMIT showsSignedOutWorldChanged();
+    }
+    updateGateScreen();
+}
+
+void AppRootController::updateGateScreen()
+{
+    bool shows = false;
+    if (m_signedIn && m_gate) {
+        switch (m_gate->screen()) {
+        case household::HouseholdAccessGate::Screen::Blocked:
+            shows = true;
+            break;
+        case household::HouseholdAccessGate::Screen::Household:
+            shows = !m_launchCovered || !m_gate->isWorking();
+            break;
+        case household::HouseholdAccessGate::Screen::Content:
+            shows = !m_launchCovered && !m_shell;
+            break;
+        }
+    }
+    if (shows == m_showsGateScreen)
         return;
-    m_showsSignedOutWorld = shows;
-    Q_EMIT showsSignedOutWorldChanged();
+    m_showsGateScreen = shows;
+    Q_EMIT showsGateScreenChanged();
 }
 
 void AppRootController::setSceneActive(bool active)
@@ -190,9 +213,11 @@ void AppRootController::syncGate(const SignInState &state)
     connect(m_gate, &household::HouseholdAccessGate::changed, this, [this] {
         if (m_gate && m_gate->isReady() && !m_shell)
             openShellOnceSignInSettles();
+        updateGateScreen();
     });
     Q_EMIT gateChanged();
     m_gate->start();
+    updateGateScreen();
 }
 
 void AppRootController::retireGate()
@@ -205,6 +230,7 @@ void AppRootController::retireGate()
     stopWaitingForSignIn();
     m_signInSettled = false;
     retireShell();
+    updateGateScreen();
     Q_EMIT gateChanged();
     // Its routines end with it; views that still read it go first, in this turn of the loop.
     retired->disconnect(this);
@@ -233,6 +259,7 @@ void AppRootController::syncShell(const SignInState &state)
         m_shellUserId = state.user->id;
         m_shellOrganizationId = state.organizationId;
         Q_EMIT shellChanged();
+        updateGateScreen();
     } else if (state.organizationId != m_shellOrganizationId) {
         m_shellOrganizationId = state.organizationId;
         m_shell->pageStoresOwner()->switchOrganization(state.organizationId);
@@ -292,6 +319,7 @@ void AppRootController::retireShell()
     m_shellUserId.reset();
     m_shellOrganizationId.reset();
     Q_EMIT shellChanged();
+    updateGateScreen();
     // Views that still read it are deleted later in this same turn of the event loop.
     retired->deleteLater();
 }

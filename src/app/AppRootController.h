@@ -58,6 +58,11 @@ class AppRootController : public QObject
     // client has said so or nothing covers the window any more. So a launch whose sign-in is
     // remembered never builds the welcome page beneath the splash.
     Q_PROPERTY(bool showsSignedOutWorld READ showsSignedOutWorld NOTIFY showsSignedOutWorldChanged FINAL)
+    // The household gate's screens are built: the gate has something to say (invitations, an
+    // error, a blocked account) or nothing covers the window any more, so a remembered person's
+    // launch does not build them beneath the splash; and they stay until the window of an
+    // opened household is there.
+    Q_PROPERTY(bool showsGateScreen READ showsGateScreen NOTIFY showsGateScreenChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
     // The household gate of the signed-in user; null while signed out.
@@ -105,6 +110,7 @@ public:
     bool isLaunchCovered() const { return m_launchCovered; }
     void setLaunchCovered(bool covered);
     bool showsSignedOutWorld() const { return m_showsSignedOutWorld; }
+    bool showsGateScreen() const { return m_showsGateScreen; }
 
 public Q_SLOTS:
     // Sign-out from the signed-in world (the window shell's account menu and the like).
@@ -125,6 +131,7 @@ Q_SIGNALS:
     void isAuthLoadedChanged();
     void isLaunchCoveredChanged();
     void showsSignedOutWorldChanged();
+    void showsGateScreenChanged();
     void shellChanged();
     void gateChanged();
     // The composition root ends the session: device unregistered, then the sign-in client.
@@ -147,6 +154,7 @@ private:
     std::optional<QString> currentUserId() const;
     void update();
     void updateSignedOutWorld();
+    void updateGateScreen();
     void startSession();
     void bindSessionStores();
     void syncGate(const SignInState &state);
@@ -188,6 +196,7 @@ private:
     bool m_signedIn = false;
     bool m_launchCovered = false;
     bool m_showsSignedOutWorld = true;
+    bool m_showsGateScreen = false;
     LockSessionState m_lockState;
     bool m_loadedWithoutUser = false;
     std::optional<QString> m_sessionUserId;

@@ -349,6 +349,60 @@ TEST_F(RootTest, TheWindowOfAnOpenedHouseholdWaitsForTheBackendsSignIn)
     }
 }
 
+// The gate's screens are built once they have something to say or nothing covers the window,
+// and stay until the opened household's window is there.
+TEST_F(RootTest, TheGateScreenWaitsUnderTheSplashUntilItHasSomethingToSay)
+{
+    enum Change { Uncover, NoHouseholdNoInvitation, Blocked, Unblocked, Opened, SignInSettles };
+    struct Case {
+        const char *name;
+        std::vector<Change> changes;
+        std::vector<bool> shows; // after each change
+    };
+    const std::vector<Case> cases = {
+        {"a remembered person's household opens under the splash", {Opened, SignInSettles, Uncover}, {false, false, false}},
+        {"still opening when the splash goes", {Uncover, Opened, SignInSettles}, {true, true, false}},
+        {"the household's opening fails", {NoHouseholdNoInvitation, Uncover}, {true, true}},
+        {"a blocked account", {Blocked, Unblocked}, {true, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSignIn client;
+        FakeSessionBackend session;
+        FakeTimers clock;
+        AppRootController controller(client, session, *lock, clock);
+        controller.setShellFactory(
+            [](const SignInState &) { return std::make_unique<shell::AuthenticatedShell>(shell::AuthenticatedShell::Dependencies{}); });
+        controller.setLaunchCovered(true);
+        controller.start();
+        session.signingInNow.send(true);
+        client.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+        EXPECT_FALSE(controller.showsGateScreen()) << "opening, under the splash";
+        for (size_t i = 0; i < c.changes.size(); ++i) {
+            switch (c.changes[i]) {
+            case Uncover: controller.setLaunchCovered(false); break;
+            case NoHouseholdNoInvitation:
+                // The bootstrap runs, and still no household appears.
+                client.answerMemberships({});
+                session.finishBootstraps();
+                client.answerMemberships({});
+                break;
+            case Blocked: session.blocked.send(true); break;
+            case Unblocked: session.blocked.send(false); break;
+            case Opened:
+                client.answerMemberships({QStringLiteral("o1")});
+                session.finishBootstraps();
+                break;
+            case SignInSettles:
+                session.signingInNow.send(false);
+                QCoreApplication::sendPostedEvents();
+                break;
+            }
+            EXPECT_EQ(controller.showsGateScreen(), c.shows[i]) << "change " << i;
+        }
+    }
+}
+
 // The shell's sign-out gets the sign-in service's own answer, so a failure can be shown.
 TEST_F(RootTest, TheShellsSignOutReportsTheServicesAnswer)
 {

@@ -16,9 +16,9 @@ AppRootController::AppRootController(SignInSource &signIn, SessionBackend &backe
     , m_signIn(signIn)
     , m_backend(backend)
     , m_lock(lock)
-    , m_timers(timers)
     , m_railStatusBoard(new navigation::RailStatusBoard(this))
     , m_featureFlags(new FeatureFlagsStore(this))
+    , m_timers(timers)
     , m_heartbeat(timers, backend)
 {
     connect(&m_signIn, &SignInSource::changed, this, &AppRootController::update);
@@ -277,6 +277,8 @@ void AppRootController::openShellOnceSignInSettles()
         return;
     const std::uint64_t wait = ++m_signInWaitId;
     m_signInWait = m_timers.start(kSignInWait, [this] { finishWaitingForSignIn(); });
+    // Until the backend says otherwise, a sign-in is taken to be under way.
+    m_backendSigningIn = true;
     QPointer<AppRootController> self(this);
     m_signInWatch = m_backend.signingIn().subscribe([self, wait](bool signingIn) {
         if (!self)

@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstdint>
-
 #include <functional>
 #include <memory>
 #include <optional>

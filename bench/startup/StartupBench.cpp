@@ -286,6 +286,20 @@ int main(int argc, char **argv)
             g_signedIn = &signedIn;
     }
 
+    // --prepare: no launches timed; prints the environment of a prepared dashboard launch and
+    // keeps its bus and keyring until stdin closes, so one launch can be run under a profiler.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--prepare") == 0) {
+            if (!g_signedIn)
+                return 1;
+            std::printf("HOME=%s DBUS_SESSION_BUS_ADDRESS=%s QT_QPA_PLATFORM=offscreen %s --child=dashboard\n",
+                        qPrintable(signedIn.home.path()), qPrintable(signedIn.busAddress), qPrintable(signedIn.program));
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+            return 0;
+        }
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,6 +18,7 @@ AppRootController::AppRootController(SignInSource &signIn, SessionBackend &backe
     , m_lock(lock)
     , m_railStatusBoard(new navigation::RailStatusBoard(this))
     , m_featureFlags(new FeatureFlagsStore(this))
+    , m_timers(timers)
     , m_heartbeat(timers, backend)
 {
     connect(&m_signIn, &SignInSource::changed, this, &AppRootController::update);
@@ -49,6 +50,8 @@ void AppRootController::start()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    m_sessionUserId = currentUserId();
+    startSession();
     syncGate(state);
     syncShell(state);
     m_signedIn = hasUser;
@@ -59,8 +62,6 @@ void AppRootController::start()
     m_loadedWithoutUser = isLoaded && !hasUser;
     if (m_loadedWithoutUser)
         m_backend.resetForSignOut();
-    m_sessionUserId = currentUserId();
-    startSession();
     m_heartbeat.setScope({currentUserId(), m_sceneActive});
     m_storeScope = {currentUserId(), m_signIn.state().organizationId};
     bindSessionStores();
@@ -79,10 +80,33 @@ void AppRootController::setLaunchCovered(bool covered)
 void AppRootController::updateSignedOutWorld()
 {
     const bool shows = !m_signedIn && (m_lockState.isLoaded || !m_launchCovered);
-    if (shows == m_showsSignedOutWorld)
+    if (shows != m_showsSignedOutWorld) {
+        m_showsSignedOutWorld = shows;
+        Q_EMIT showsSignedOutWorldChanged();
+    }
+    updateGateScreen();
+}
+
+void AppRootController::updateGateScreen()
+{
+    bool shows = false;
+    if (m_signedIn && m_gate) {
+        switch (m_gate->screen()) {
+        case household::HouseholdAccessGate::Screen::Blocked:
+            shows = true;
+            break;
+        case household::HouseholdAccessGate::Screen::Household:
+            shows = !m_launchCovered || !m_gate->isWorking();
+            break;
+        case household::HouseholdAccessGate::Screen::Content:
+            shows = !m_launchCovered && !m_shell;
+            break;
+        }
+    }
+    if (shows == m_showsGateScreen)
         return;
-    m_showsSignedOutWorld = shows;
-    Q_EMIT showsSignedOutWorldChanged();
+    m_showsGateScreen = shows;
+    Q_EMIT showsGateScreenChanged();
 }
 
 void AppRootController::setSceneActive(bool active)
@@ -112,6 +136,13 @@ void AppRootController::update()
     const bool isLoaded = state.isLoaded;
     const bool hasUser = state.user.has_value();
 
+    // The session's snapshot reads and sign-in to the backend go out before the signed-in
+    // world's views are built, which hold the window's thread for a while.
+    const std::optional<QString> userId = currentUserId();
+    if (userId != m_sessionUserId) {
+        m_sessionUserId = userId;
+        startSession();
+    }
     // The gate is there before the signed-in world shows, and goes after it has gone.
     if (hasUser) {
         syncGate(state);
@@ -138,11 +169,6 @@ void AppRootController::update()
         m_loadedWithoutUser = loadedWithoutUser;
         if (loadedWithoutUser)
             m_backend.resetForSignOut();
-    }
-    const std::optional<QString> userId = currentUserId();
-    if (userId != m_sessionUserId) {
-        m_sessionUserId = userId;
-        startSession();
     }
     m_heartbeat.setScope({userId, m_sceneActive});
     const SessionScope scope{userId, m_signIn.state().organizationId};
@@ -186,10 +212,12 @@ void AppRootController::syncGate(const SignInState &state)
     // The window opens once the gate has opened the household.
     connect(m_gate, &household::HouseholdAccessGate::changed, this, [this] {
         if (m_gate && m_gate->isReady() && !m_shell)
-            syncShell(m_signIn.state());
+            openShellOnceSignInSettles();
+        updateGateScreen();
     });
     Q_EMIT gateChanged();
     m_gate->start();
+    updateGateScreen();
 }
 
 void AppRootController::retireGate()
@@ -199,7 +227,10 @@ void AppRootController::retireGate()
     household::HouseholdAccessGate *retired = m_gate;
     m_gate = nullptr;
     m_gateUserId.reset();
+    stopWaitingForSignIn();
+    m_signInSettled = false;
     retireShell();
+    updateGateScreen();
     Q_EMIT gateChanged();
     // Its routines end with it; views that still read it go first, in this turn of the loop.
     retired->disconnect(this);
@@ -217,7 +248,7 @@ void AppRootController::syncShell(const SignInState &state)
     if (m_shell && m_shellUserId != state.user->id)
         retireShell();
     // The household is opened by the gate; until then there is no window for it.
-    if (!m_shell && (!m_gate || !m_gate->isReady() || m_gateUserId != state.user->id))
+    if (!m_shell && (!m_gate || !m_gate->isReady() || !m_signInSettled || m_gateUserId != state.user->id))
         return;
     if (!m_shell) {
         std::unique_ptr<shell::AuthenticatedShell> made = m_shellFactory(state);
@@ -228,6 +259,7 @@ void AppRootController::syncShell(const SignInState &state)
         m_shellUserId = state.user->id;
         m_shellOrganizationId = state.organizationId;
         Q_EMIT shellChanged();
+        updateGateScreen();
     } else if (state.organizationId != m_shellOrganizationId) {
         m_shellOrganizationId = state.organizationId;
         m_shell->pageStoresOwner()->switchOrganization(state.organizationId);
@@ -239,6 +271,47 @@ void AppRootController::syncShell(const SignInState &state)
                             given(state.user->primaryEmailAddress), given(state.user->imageUrl));
 }
 
+void AppRootController::openShellOnceSignInSettles()
+{
+    if (m_signInSettled || m_signInWait)
+        return;
+    const std::uint64_t wait = ++m_signInWaitId;
+    m_signInWait = m_timers.start(kSignInWait, [this] { finishWaitingForSignIn(); });
+    // Until the backend says otherwise, a sign-in is taken to be under way.
+    m_backendSigningIn = true;
+    QPointer<AppRootController> self(this);
+    m_signInWatch = m_backend.signingIn().subscribe([self, wait](bool signingIn) {
+        if (!self)
+            return;
+        self->m_backendSigningIn = signingIn;
+        if (signingIn)
+            return;
+        // Later, not inside the report: the backend asks for the household's data right after.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, wait] {
+                if (self && self->m_signInWait && self->m_signInWaitId == wait)
+                    self->finishWaitingForSignIn();
+            },
+            Qt::QueuedConnection);
+    });
+    if (!m_backendSigningIn)
+        finishWaitingForSignIn();
+}
+
+void AppRootController::finishWaitingForSignIn()
+{
+    stopWaitingForSignIn();
+    m_signInSettled = true;
+    syncShell(m_signIn.state());
+}
+
+void AppRootController::stopWaitingForSignIn()
+{
+    m_signInWatch.cancel();
+    m_signInWait.reset();
+}
+
 void AppRootController::retireShell()
 {
     if (!m_shell)
@@ -248,6 +321,7 @@ void AppRootController::retireShell()
     m_shellUserId.reset();
     m_shellOrganizationId.reset();
     Q_EMIT shellChanged();
+    updateGateScreen();
     // Views that still read it are deleted later in this same turn of the event loop.
     retired->deleteLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ActivityHeartbeat.h"
+#include "platform/reactive/Cancellable.h"
 #include "shell/AuthenticatedShell.h"
 
 #include <QObject>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +57,11 @@ class AppRootController : public QObject
     // client has said so or nothing covers the window any more. So a launch whose sign-in is
     // remembered never builds the welcome page beneath the splash.
     Q_PROPERTY(bool showsSignedOutWorld READ showsSignedOutWorld NOTIFY showsSignedOutWorldChanged FINAL)
+    // The household gate's screens are built: the gate has something to say (invitations, an
+    // error, a blocked account) or nothing covers the window any more, so a remembered person's
+    // launch does not build them beneath the splash; and they stay until the window of an
+    // opened household is there.
+    Q_PROPERTY(bool showsGateScreen READ showsGateScreen NOTIFY showsGateScreenChanged FINAL)
     Q_PROPERTY(fenlark::navigation::RailStatusBoard *railStatusBoard READ railStatusBoard CONSTANT FINAL)
     Q_PROPERTY(fenlark::app::FeatureFlagsStore *featureFlags READ featureFlags CONSTANT FINAL)
     // The household gate of the signed-in user; null while signed out.
@@ -78,6 +86,9 @@ public:
         QUrl contactUrl;
     };
 
+    // The longest the window of an opened household waits for a sign-in to the backend.
+    static constexpr std::chrono::milliseconds kSignInWait{150};
+
     AppRootController(SignInSource &signIn, SessionBackend &backend, AppLockController &lock,
                       realtime::TimerSource &timers, QObject *parent = nullptr);
     ~AppRootController() override;
@@ -98,6 +109,7 @@ public:
     bool isLaunchCovered() const { return m_launchCovered; }
     void setLaunchCovered(bool covered);
     bool showsSignedOutWorld() const { return m_showsSignedOutWorld; }
+    bool showsGateScreen() const { return m_showsGateScreen; }
 
 public Q_SLOTS:
     // Sign-out from the signed-in world (the window shell's account menu and the like).
@@ -118,6 +130,7 @@ Q_SIGNALS:
     void isAuthLoadedChanged();
     void isLaunchCoveredChanged();
     void showsSignedOutWorldChanged();
+    void showsGateScreenChanged();
     void shellChanged();
     void gateChanged();
     // The composition root ends the session: device unregistered, then the sign-in client.
@@ -140,18 +153,23 @@ private:
     std::optional<QString> currentUserId() const;
     void update();
     void updateSignedOutWorld();
+    void updateGateScreen();
     void startSession();
     void bindSessionStores();
     void syncGate(const SignInState &state);
     void retireGate();
     void syncShell(const SignInState &state);
     void retireShell();
+    void openShellOnceSignInSettles();
+    void finishWaitingForSignIn();
+    void stopWaitingForSignIn();
 
     SignInSource &m_signIn;
     SessionBackend &m_backend;
     AppLockController &m_lock;
     navigation::RailStatusBoard *m_railStatusBoard;
     FeatureFlagsStore *m_featureFlags;
+    realtime::TimerSource &m_timers;
     ActivityHeartbeat m_heartbeat;
     std::vector<SessionStoreBinding> m_stores;
     ShellFactory m_shellFactory;
@@ -163,12 +181,21 @@ private:
     QPointer<shell::AuthenticatedShell> m_shell;
     std::optional<QString> m_shellUserId;
     std::optional<QString> m_shellOrganizationId;
+    // The window of an opened household waits for a sign-in to the backend under way, for a
+    // short while at most: its views hold the window's thread as they are built, and the
+    // household's data is asked for once the sign-in is through.
+    bool m_signInSettled = false;
+    rx::Cancellable m_signInWatch;
+    std::unique_ptr<realtime::TimerSource::Handle> m_signInWait;
+    std::uint64_t m_signInWaitId = 0;
+    bool m_backendSigningIn = false;
 
     bool m_started = false;
     bool m_sceneActive = false;
     bool m_signedIn = false;
     bool m_launchCovered = false;
     bool m_showsSignedOutWorld = true;
+    bool m_showsGateScreen = false;
     LockSessionState m_lockState;
     bool m_loadedWithoutUser = false;
     std::optional<QString> m_sessionUserId;

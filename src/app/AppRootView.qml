@@ -95,8 +95,10 @@ Item {
         }
 
         Repeater {
-            // The gate's screens until it has opened the household, and whenever the account is blocked.
-            model: rootView.hasController && rootView.signedIn && rootView.gate !== null && !rootView.showsContent ? 1 : 0
+            // The gate's screens until the window of the household it opened is there, and
+            // whenever the account is blocked; under the launch splash only when it has
+            // something to say.
+            model: rootView.hasController && rootView.root.showsGateScreen ? 1 : 0
 
             HouseholdGateView {
                 width: rootView.width

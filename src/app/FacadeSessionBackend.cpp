@@ -53,6 +53,11 @@ void FacadeSessionBackend::resetForSignOut()
         m_facade->resetForSignOut();
 }
 
+rx::Publisher<bool> FacadeSessionBackend::signingIn() const
+{
+    return m_facade ? m_facade->signingIn() : rx::just(false);
+}
+
 void FacadeSessionBackend::sendMutation(const std::string &name, const std::string &jsonArgs,
                                         std::function<void(bool)> done)
 {

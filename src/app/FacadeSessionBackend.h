@@ -28,6 +28,7 @@ public:
     void refreshAuthentication() override;
     void refreshCurrentMonth() override;
     void resetForSignOut() override;
+    rx::Publisher<bool> signingIn() const override;
     void sendMutation(const std::string &name, const std::string &jsonArgs, std::function<void(bool ok)> done) override;
     rx::Publisher<std::string, realtime::ClientError> liveQueryJson(const std::string &name,
                                                                     const std::string &jsonArgs) override;

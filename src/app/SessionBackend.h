@@ -24,6 +24,9 @@ public:
     virtual void refreshAuthentication() = 0;
     virtual void refreshCurrentMonth() = 0;
     virtual void resetForSignOut() = 0;
+    // True while a sign-in to the backend is under way, without an outcome yet; the current
+    // value at once, then each change.
+    virtual rx::Publisher<bool> signingIn() const = 0;
     // `done` runs on the main thread once the call has returned, whatever its outcome.
     virtual void sendMutation(const std::string &name, const std::string &jsonArgs, std::function<void(bool ok)> done) = 0;
     // Values as JSON text on the main thread, armed only while signed in; ends only by failing.

@@ -297,6 +297,12 @@ QString AuthenticatedShell::pageUrl(const QString &destination) const
     return m_features->page(destination).toString();
 }
 
+void AuthenticatedShell::startPage(const QString &destination) const
+{
+    if (SessionPageStores *pageStores = stores())
+        m_features->startPage(destination, *pageStores);
+}
+
 QObject *AuthenticatedShell::windowObject(const QString &name) const
 {
     return m_features->windowObject(name);

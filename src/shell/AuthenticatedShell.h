@@ -160,6 +160,8 @@ public:
     Q_INVOKABLE void quickAddNamed(const QString &action);
     // The registered page view of a destination; "" for none.
     Q_INVOKABLE QString pageUrl(const QString &destination) const;
+    // Called just before the destination's page is built: starts what it shows first.
+    Q_INVOKABLE void startPage(const QString &destination) const;
     // An object a feature registered for its views; null for none.
     Q_INVOKABLE QObject *windowObject(const QString &name) const;
     const FeatureRegistry &features() const { return *m_features; }

@@ -68,6 +68,13 @@ QUrl FeatureRegistry::page(const QString &destination) const
     return found == m_pages.end() ? QUrl() : found->second;
 }
 
+void FeatureRegistry::startPage(const QString &destination, SessionPageStores &stores) const
+{
+    const auto found = m_pageStarts.find(destination);
+    if (found != m_pageStarts.end() && found->second)
+        found->second(stores);
+}
+
 QUrl FeatureRegistry::routePanel(SlideOverRoute::Kind kind) const
 {
     const auto found = m_panels.find(kind);

@@ -28,6 +28,7 @@ namespace fenlark::shell {
 
 class AuthenticatedShell;
 class NotificationCounter;
+class SessionPageStores;
 
 // What the features bring to the signed-in window. Each feature fills it once, from its
 // register function called by the composition root; the window shell reads it and names no
@@ -66,6 +67,9 @@ public:
     using SessionHook = std::function<void(const std::optional<QString> &userId, const std::optional<QString> &organizationId)>;
     // Runs once for each window shell, when it is made.
     using ShellHook = std::function<void(AuthenticatedShell &shell)>;
+    // Runs with the household's page stores just before a destination's page is built, so the
+    // data it shows first is on its way while its views are made.
+    using PageStart = std::function<void(SessionPageStores &stores)>;
 
     FeatureRegistry() = default;
     explicit FeatureRegistry(Services services);
@@ -80,6 +84,7 @@ public:
     void addPageStore(PageStoreDescriptor descriptor) { m_catalog.add(std::move(descriptor)); }
     // The page of a destination ("dashboard", "settings", ...), made with `shell` and `stores`.
     void addPage(const QString &destination, QUrl component) { m_pages[destination] = std::move(component); }
+    void addPageStart(const QString &destination, PageStart start) { m_pageStarts[destination] = std::move(start); }
     // The panel view of a slide-over route kind the feature owns.
     void addRoutePanel(SlideOverRoute::Kind kind, QUrl component) { m_panels[kind] = std::move(component); }
     void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
@@ -105,6 +110,8 @@ public:
 
     const PageStoreCatalog &catalog() const { return m_catalog; }
     QUrl page(const QString &destination) const;
+    // Does nothing for a destination without one.
+    void startPage(const QString &destination, SessionPageStores &stores) const;
     QUrl routePanel(SlideOverRoute::Kind kind) const;
     const std::map<SlideOverRoute::Kind, QUrl> &routePanels() const { return m_panels; }
     // In menu order.
@@ -124,6 +131,7 @@ private:
     Services m_services;
     PageStoreCatalog m_catalog;
     std::map<QString, QUrl> m_pages;
+    std::map<QString, PageStart> m_pageStarts;
     std::map<SlideOverRoute::Kind, QUrl> m_panels;
     std::vector<QuickAddEntry> m_quickAdds;
     std::vector<std::pair<QString, navigation::SectionNavigator::Route>> m_linkRoutes;

@@ -126,6 +126,7 @@ Item {
                         pageHost.page.parent = null;
                         pageHost.page.destroy();
                     }
+                    root.shell.startPage(root.shell.selection);
                     const component = _private.pageComponent(root.shell.selection);
                     pageHost.page = component.createObject(pageHost, {
                         shell: root.shell,

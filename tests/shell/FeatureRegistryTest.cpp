@@ -19,6 +19,10 @@ void registerFake(FeatureRegistry &registry)
     registry.addPageStore(std::move(store));
     registry.addRoutePanel(SlideOverRoute::Kind::DebtPlanSettings, QUrl(QStringLiteral("qrc:/fake/PlanPanel.qml")));
     registry.addPage(QStringLiteral("debt"), QUrl(QStringLiteral("qrc:/fake/PlanPage.qml")));
+    registry.addPageStart(QStringLiteral("debt"), [](SessionPageStores &stores) {
+        if (QObject *plan = stores.store(PageStoreKey::DebtPlan))
+            plan->setProperty("started", plan->property("started").toInt() + 1);
+    });
     registry.addQuickAdd({QStringLiteral("plan"), QStringLiteral("Plan"), QStringLiteral("map"), 1, [](AuthenticatedShell &shell) {
                               shell.slideOver()->present(SlideOverRoute::withStore(
                                   SlideOverRoute::Kind::DebtPlanSettings, shell.stores()->store(PageStoreKey::DebtPlan),
@@ -45,6 +49,10 @@ TEST(FeatureRegistryTest, TheShellUsesWhatAFeatureRegistered)
     EXPECT_EQ(store, shell.stores()->store(PageStoreKey::DebtPlan));
     EXPECT_EQ(shell.pageUrl(QStringLiteral("debt")), QStringLiteral("qrc:/fake/PlanPage.qml"));
     EXPECT_EQ(shell.pageUrl(QStringLiteral("savings")), QString());
+    // The page's start runs on this window's stores; a destination without one starts nothing.
+    shell.startPage(QStringLiteral("debt"));
+    shell.startPage(QStringLiteral("savings"));
+    EXPECT_EQ(store->property("started").toInt(), 1);
     EXPECT_EQ(shell.panelUrls(), (QVariantMap{{QStringLiteral("debtPlanSettings"), QStringLiteral("qrc:/fake/PlanPanel.qml")}}));
 
     // The entry takes its place among the window's own, by its order.

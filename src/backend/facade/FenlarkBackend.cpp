@@ -102,7 +102,15 @@ void FenlarkBackend::setConnectionState(ConnectionState state)
     if (state == m_connectionState.value())
         return;
     m_connectionState.send(std::move(state));
+    updateSigningIn();
     Q_EMIT connectionStateChanged();
+}
+
+void FenlarkBackend::updateSigningIn()
+{
+    const bool signingIn = m_authWorkRunning || connectionState().kind() == ConnectionState::Kind::Connecting;
+    if (signingIn != m_signingIn.value())
+        m_signingIn.send(signingIn);
 }
 
 rx::Publisher<bool> FenlarkBackend::signedInPublisher() const
@@ -239,6 +247,7 @@ void FenlarkBackend::enqueueAuthWork(std::function<void(std::function<void()> fi
     m_authWork.push_back(std::move(work));
     if (!m_authWorkRunning) {
         m_authWorkRunning = true;
+        updateSigningIn();
         // Always later: the work may report states that this very call is in the middle of.
         QMetaObject::invokeMethod(this, [this] { runNextAuthWork(); }, Qt::QueuedConnection);
     }
@@ -248,6 +257,7 @@ void FenlarkBackend::runNextAuthWork()
 {
     if (m_authWork.empty()) {
         m_authWorkRunning = false;
+        updateSigningIn();
         return;
     }
     auto work = std::move(m_authWork.front());

@@ -103,6 +103,9 @@ public:
     // never the same value twice in a row.
     rx::Publisher<bool> signedInPublisher() const;
     rx::Publisher<bool> waitUntilConnected() override;
+    // True while a sign-in to the backend is under way: asked for and without an outcome
+    // (connected, failed, signed out) yet. The current value at once, then each change.
+    rx::Publisher<bool> signingIn() const { return m_signingIn.publisher(); }
 
     bool isAccountBlocked() const { return m_isAccountBlocked; }
     // Marks the account blocked, once, when a failed live query says so.
@@ -299,6 +302,7 @@ private:
     void startPathMonitor();
     void enqueueAuthWork(std::function<void(std::function<void()> finished)> work);
     void runNextAuthWork();
+    void updateSigningIn();
     void clearAccountDetailModels();
     AccountDetailModel &accountDetailModelFor(const std::string &accountId);
     void loadAccountFirstPage(AccountDetailModel &model);
@@ -367,6 +371,7 @@ private:
     Clock m_now;
 
     rx::CurrentValueSubject<ConnectionState> m_connectionState{ConnectionState::idle()};
+    rx::CurrentValueSubject<bool> m_signingIn{false};
     bool m_isAccountBlocked = false;
     bool m_isOffline = false;
     std::optional<QDateTime> m_snapshotDate;

@@ -11,6 +11,7 @@ void registerDashboard(shell::FeatureRegistry &registry)
     registry.addPageStore(dashboardSavingsStoreDescriptor());
     registry.addPageStore(dashboardStoreDescriptor());
     registry.addPage(QStringLiteral("dashboard"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Dashboard/DashboardShellPage.qml")));
+    registry.addPageStart(QStringLiteral("dashboard"), startDashboardPage);
 }
 
 } // namespace fenlark::dashboard

@@ -127,10 +127,15 @@ TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
     root->start();
     backend.takeCalls();
     QSignalSpy signedInChanged(root.get(), &AppRootController::isSignedInChanged);
+    // The session is under way before the signed-in world's views are built.
+    QStringList callsWhenWorldShown;
+    QObject::connect(root.get(), &AppRootController::isSignedInChanged, root.get(),
+                     [&] { callsWhenWorldShown = backend.calls; });
 
     signIn.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
     EXPECT_TRUE(root->isSignedIn());
     EXPECT_EQ(signedInChanged.count(), 1);
+    EXPECT_EQ(callsWhenWorldShown.mid(0, 3), (QStringList{"hydrate u1 o1", "refreshAuthentication", "refreshCurrentMonth"}));
     EXPECT_EQ(backend.takeCalls(), (QStringList{"hydrate u1 o1", "refreshAuthentication", "refreshCurrentMonth",
                                                 "liveQuery users:getCurrentProfile", "bind store u1 o1"}));
     EXPECT_EQ(timers.pending(), std::vector<std::chrono::milliseconds>{3s});
@@ -274,6 +279,128 @@ TEST_F(RootTest, TheShellFollowsTheGateOfTheSignedInUser)
     EXPECT_EQ(madeFor, (std::vector<std::optional<QString>>{QStringLiteral("o1"), QStringLiteral("o3")}));
     // Shown with a gate, hidden while it was still there.
     EXPECT_EQ(gateWhenWorldChanged, (std::vector<bool>{true, true}));
+}
+
+// A household opened while the backend's sign-in is under way gets its window once that sign-in
+// has an outcome (after the backend's own handling of it), or after a short wait at most; a
+// wait of a person who has gone opens nothing.
+TEST_F(RootTest, TheWindowOfAnOpenedHouseholdWaitsForTheBackendsSignIn)
+{
+    enum class Outcome { Settles, NeverSettles, SignsOutMeanwhile, AnotherPersonMeanwhile };
+    for (Outcome outcome : {Outcome::Settles, Outcome::NeverSettles, Outcome::SignsOutMeanwhile, Outcome::AnotherPersonMeanwhile}) {
+        SCOPED_TRACE(int(outcome));
+        FakeSignIn client;
+        FakeSessionBackend session;
+        FakeTimers clock;
+        AppRootController controller(client, session, *lock, clock);
+        std::vector<QString> madeFor;
+        controller.setShellFactory([&](const SignInState &state) {
+            madeFor.push_back(state.user->id);
+            return std::make_unique<shell::AuthenticatedShell>(shell::AuthenticatedShell::Dependencies{});
+        });
+        controller.start();
+        session.signingInNow.send(true);
+        client.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+        client.answerMemberships({QStringLiteral("o1")});
+        session.finishBootstraps();
+        ASSERT_TRUE(controller.gate() && controller.gate()->isReady());
+        EXPECT_EQ(controller.shell(), nullptr) << "not while the sign-in is under way";
+
+        switch (outcome) {
+        case Outcome::Settles:
+            session.signingInNow.send(false);
+            EXPECT_EQ(controller.shell(), nullptr) << "not inside the backend's report";
+            QCoreApplication::sendPostedEvents();
+            EXPECT_NE(controller.shell(), nullptr);
+            EXPECT_TRUE(clock.pending().empty());
+            break;
+        case Outcome::NeverSettles:
+            EXPECT_EQ(clock.fire(AppRootController::kSignInWait), 1);
+            EXPECT_NE(controller.shell(), nullptr);
+            break;
+        case Outcome::SignsOutMeanwhile:
+            client.set({true, std::nullopt, std::nullopt});
+            session.signingInNow.send(false);
+            QCoreApplication::sendPostedEvents();
+            clock.fire();
+            EXPECT_EQ(controller.shell(), nullptr);
+            break;
+        case Outcome::AnotherPersonMeanwhile:
+            client.set(signedIn(QStringLiteral("u2"), QStringLiteral("o2")));
+            session.signingInNow.send(false);
+            QCoreApplication::sendPostedEvents();
+            clock.fire();
+            EXPECT_EQ(controller.shell(), nullptr) << "the new person's household is not open yet";
+            session.signingInNow.send(true);
+            client.answerMemberships({QStringLiteral("o2")});
+            session.finishBootstraps();
+            EXPECT_EQ(controller.shell(), nullptr);
+            session.signingInNow.send(false);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_NE(controller.shell(), nullptr);
+            break;
+        }
+        const bool opened = outcome == Outcome::Settles || outcome == Outcome::NeverSettles;
+        EXPECT_EQ(madeFor, opened ? std::vector<QString>{QStringLiteral("u1")}
+                                  : outcome == Outcome::AnotherPersonMeanwhile ? std::vector<QString>{QStringLiteral("u2")}
+                                                                               : std::vector<QString>{});
+        client.set({true, std::nullopt, std::nullopt});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The gate's screens are built once they have something to say or nothing covers the window,
+// and stay until the opened household's window is there.
+TEST_F(RootTest, TheGateScreenWaitsUnderTheSplashUntilItHasSomethingToSay)
+{
+    enum Change { Uncover, NoHouseholdNoInvitation, Blocked, Unblocked, Opened, SignInSettles };
+    struct Case {
+        const char *name;
+        std::vector<Change> changes;
+        std::vector<bool> shows; // after each change
+    };
+    const std::vector<Case> cases = {
+        {"a remembered person's household opens under the splash", {Opened, SignInSettles, Uncover}, {false, false, false}},
+        {"still opening when the splash goes", {Uncover, Opened, SignInSettles}, {true, true, false}},
+        {"the household's opening fails", {NoHouseholdNoInvitation, Uncover}, {true, true}},
+        {"a blocked account", {Blocked, Unblocked}, {true, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSignIn client;
+        FakeSessionBackend session;
+        FakeTimers clock;
+        AppRootController controller(client, session, *lock, clock);
+        controller.setShellFactory(
+            [](const SignInState &) { return std::make_unique<shell::AuthenticatedShell>(shell::AuthenticatedShell::Dependencies{}); });
+        controller.setLaunchCovered(true);
+        controller.start();
+        session.signingInNow.send(true);
+        client.set(signedIn(QStringLiteral("u1"), QStringLiteral("o1")));
+        EXPECT_FALSE(controller.showsGateScreen()) << "opening, under the splash";
+        for (size_t i = 0; i < c.changes.size(); ++i) {
+            switch (c.changes[i]) {
+            case Uncover: controller.setLaunchCovered(false); break;
+            case NoHouseholdNoInvitation:
+                // The bootstrap runs, and still no household appears.
+                client.answerMemberships({});
+                session.finishBootstraps();
+                client.answerMemberships({});
+                break;
+            case Blocked: session.blocked.send(true); break;
+            case Unblocked: session.blocked.send(false); break;
+            case Opened:
+                client.answerMemberships({QStringLiteral("o1")});
+                session.finishBootstraps();
+                break;
+            case SignInSettles:
+                session.signingInNow.send(false);
+                QCoreApplication::sendPostedEvents();
+                break;
+            }
+            EXPECT_EQ(controller.showsGateScreen(), c.shows[i]) << "change " << i;
+        }
+    }
 }
 
 // The shell's sign-out gets the sign-in service's own answer, so a failure can be shown.

@@ -28,6 +28,7 @@ public:
     void refreshAuthentication() override { calls << QStringLiteral("refreshAuthentication"); }
     void refreshCurrentMonth() override { calls << QStringLiteral("refreshCurrentMonth"); }
     void resetForSignOut() override { calls << QStringLiteral("resetForSignOut"); }
+    rx::Publisher<bool> signingIn() const override { return signingInNow.publisher(); }
     void sendMutation(const std::string &name, const std::string &args, std::function<void(bool)> done) override
     {
         calls << QString::fromStdString(name + " " + args);
@@ -75,6 +76,7 @@ public:
 
     QStringList calls;
     rx::CurrentValueSubject<bool> blocked{false};
+    rx::CurrentValueSubject<bool> signingInNow{false};
     std::vector<BootstrapDone> pendingBootstraps;
     std::vector<std::function<void(bool)>> pendingMutations;
     std::map<std::string, rx::PassthroughSubject<std::string, realtime::ClientError>> queries;

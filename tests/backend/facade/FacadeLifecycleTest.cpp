@@ -104,6 +104,38 @@ TEST_F(FacadeLifecycleTest, AuthenticationWorkRunsOneAtATimeInOrder)
     EXPECT_EQ(h.client->log, (std::vector<std::string>{"login", "login", "login", "logout"}));
 }
 
+// A sign-in is under way from the refresh until the client's outcome has been handled: the
+// token's answer alone is not one.
+TEST_F(FacadeLifecycleTest, ASignInIsUnderWayUntilItsOutcome)
+{
+    const struct
+    {
+        const char *name;
+        BackendAuthState outcome;
+    } cases[] = {
+        {"authenticated", BackendAuthState::Authenticated},
+        {"unauthenticated", BackendAuthState::Unauthenticated},
+        {"refused", BackendAuthState::Refused},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FacadeHarness harness;
+        harness.auth->signIn(QStringLiteral("user_1"));
+        std::vector<bool> seen;
+        auto watch = harness.facade->signingIn().subscribe([&](bool signingIn) { seen.push_back(signingIn); });
+        auto login = harness.facade->refreshAuthentication().subscribe([](std::string) {});
+        EXPECT_EQ(seen, (std::vector<bool>{false, true})) << "under way from the call on";
+        harness.client->auth.send(BackendAuthState::Loading);
+        harness.deliver();
+        harness.client->answerLogin(std::string("jwt-1"));
+        harness.deliver();
+        EXPECT_EQ(seen.back(), true) << "the token is in, the backend has not answered yet";
+        harness.client->auth.send(c.outcome);
+        harness.deliver();
+        EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+    }
+}
+
 TEST_F(FacadeLifecycleTest, SignOutBeforeAnyLoginAsksForNoLogout)
 {
     h.facade->resetForSignOut();

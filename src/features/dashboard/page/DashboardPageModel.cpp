@@ -203,9 +203,10 @@ void DashboardPageModel::setSavingsStore(savings::SavingsStore *store)
         disconnect(m_savings, nullptr, this, nullptr);
     m_savings = store;
     if (m_savings) {
-        connect(m_savings, &savings::SavingsStore::goalsChanged, this, &DashboardPageModel::recomputeSavings);
-        connect(m_savings, &savings::SavingsStore::summaryChanged, this, &DashboardPageModel::recomputeSavings);
+        connect(m_savings, &savings::SavingsStore::goalsChanged, this, &DashboardPageModel::savingsStoreChanged);
+        connect(m_savings, &savings::SavingsStore::summaryChanged, this, &DashboardPageModel::savingsStoreChanged);
     }
+    m_savingsInputs = savingsInputs();
     recomputeSavings();
 }
 
@@ -227,9 +228,47 @@ void DashboardPageModel::setDebtStore(debt::DebtStore *store)
         disconnect(m_debtStore, nullptr, this, nullptr);
     m_debtStore = store;
     if (m_debtStore) {
-        connect(m_debtStore, &debt::DebtStore::debtsChanged, this, &DashboardPageModel::recompute);
-        connect(m_debtStore, &debt::DebtStore::summaryChanged, this, &DashboardPageModel::recompute);
+        connect(m_debtStore, &debt::DebtStore::debtsChanged, this, &DashboardPageModel::debtStoreChanged);
+        connect(m_debtStore, &debt::DebtStore::summaryChanged, this, &DashboardPageModel::debtStoreChanged);
     }
+    m_debtInputs = debtInputs();
+    recompute();
+}
+
+DashboardPageModel::SavingsInputs DashboardPageModel::savingsInputs() const
+{
+    if (!m_savings)
+        return {};
+    return {m_savings->goals(), m_savings->summary()};
+}
+
+DashboardPageModel::DebtInputs DashboardPageModel::debtInputs() const
+{
+    if (!m_debtStore)
+        return {};
+    DebtInputs inputs{m_debtStore->hasLoadedDebts(), {}, m_debtStore->hasLoadedSummary(), {}};
+    for (const auto &d : m_debtStore->debts())
+        inputs.debts.push_back(dashboardDebt(d));
+    const auto &s = m_debtStore->summary();
+    inputs.totals = {s.totalDebt, s.totalMinimumPayments, s.weightedAverageAPR, s.totalInterestIfMinimums};
+    return inputs;
+}
+
+void DashboardPageModel::savingsStoreChanged()
+{
+    SavingsInputs inputs = savingsInputs();
+    if (inputs == m_savingsInputs)
+        return;
+    m_savingsInputs = std::move(inputs);
+    recomputeSavings();
+}
+
+void DashboardPageModel::debtStoreChanged()
+{
+    DebtInputs inputs = debtInputs();
+    if (inputs == m_debtInputs)
+        return;
+    m_debtInputs = std::move(inputs);
     recompute();
 }
 

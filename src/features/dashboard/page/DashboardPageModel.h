@@ -228,6 +228,11 @@ private:
     void armMidnight();
     std::optional<std::vector<BudgetDoc>> budgets() const;
     void recomputeSavings();
+    // The savings and debt stores announce each value they get, the same again included (their
+    // kept snapshot, then the live answer): one that leaves what the page reads as it was
+    // changes nothing here.
+    void savingsStoreChanged();
+    void debtStoreChanged();
     std::optional<std::string> openSavingsGoalId() const;
     DashboardRules::BudgetLines budgetLines() const;
 
@@ -240,6 +245,24 @@ private:
     Clock m_now;
     std::optional<OtherStores> m_other;
     QPointer<debt::DebtStore> m_debtStore;
+    struct SavingsInputs
+    {
+        std::optional<std::vector<SavingsGoal>> goals;
+        std::optional<SavingsGoalSummary> summary;
+        bool operator==(const SavingsInputs &) const = default;
+    };
+    struct DebtInputs
+    {
+        bool hasLoadedDebts = false;
+        std::vector<DebtItem> debts; // as the page reads them
+        bool hasLoadedSummary = false;
+        DebtTotals totals;
+        bool operator==(const DebtInputs &) const = default;
+    };
+    SavingsInputs savingsInputs() const;
+    DebtInputs debtInputs() const;
+    SavingsInputs m_savingsInputs;
+    DebtInputs m_debtInputs;
     std::string m_selectedDebtId;
     DebtSectionView m_debtSection;
     int m_brokenBankConnections = 0;

@@ -3,6 +3,7 @@
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
+#include "shell/SessionPageStores.h"
 
 namespace fenlark::dashboard {
 
@@ -59,6 +60,16 @@ shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
     };
     d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
     return d;
+}
+
+void startDashboardPage(shell::SessionPageStores &stores)
+{
+    // The month's summary and budgets decide when the page shows its content, the insights its
+    // hero chart; the page starts them again once built, which does nothing more.
+    if (auto *summary = qobject_cast<DashboardStore *>(stores.store(shell::PageStoreKey::Dashboard)))
+        summary->load();
+    if (auto *intel = qobject_cast<DashboardIntelStore *>(stores.store(shell::PageStoreKey::DashboardIntel)))
+        intel->start();
 }
 
 } // namespace fenlark::dashboard

@@ -5,6 +5,7 @@
 
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/savings/store/SavingsStore.h"
 
 #include <QAbstractItemModelTester>
 
@@ -96,6 +97,45 @@ TEST_F(DebtSectionPageTest, RowsAskForTheDebtPanelOrTheDebtPage)
     EXPECT_TRUE(page.debtSection().rows[3].isSelected);
     page.setSelectedDebtId({});
     EXPECT_FALSE(page.debtSection().rows[3].isSelected);
+}
+
+// The debt and savings stores announce their kept snapshot and then the live answer, often
+// equal: a value that leaves what the page reads as it was rebuilds nothing; a different one
+// does.
+TEST_F(DebtSectionPageTest, EqualValuesOfTheDebtAndSavingsStoresRebuildNothing)
+{
+    savings::SavingsStore savingsStore({d.h.facade.get()});
+    page.setSavingsStore(&savingsStore);
+    page.setShown(true);
+    d.pump();
+    const std::string debts = "[" + debtJson("car", "Auto Loan", 14250, 6.49) + "]";
+    const char *debtSummary = R"({"totalDebt":14250,"totalMinimumPayments":100,"weightedAverageAPR":6.49,)"
+                              R"("totalInterestIfMinimums":900,"activeDebtCount":1,"estimatedPayoffMonths":40})";
+    const char *goals = R"([{"_id":"g1","_creationTime":1,"clerkOrgId":"org","name":"Trip","targetAmount":3000,)"
+                        R"("currentAmount":600,"isActive":true,"percentComplete":20,"contributionCount":2}])";
+    const char *savingsSummary = R"({"totalGoals":1,"activeGoals":1,"goalsReached":0,"totalSaved":600,"totalTarget":3000})";
+    d.send(kDebts, debts);
+    d.send(kSummary, debtSummary);
+    d.send("savingsGoals:getSavingsGoals", goals);
+    d.send("savingsGoals:getSavingsGoalSummary", savingsSummary);
+    ASSERT_TRUE(page.hasDebtSection());
+
+    QSignalSpy changed(&page, &DashboardPageModel::changed);
+    QSignalSpy debtRows(qobject_cast<QAbstractItemModel *>(page.debtRows()), &QAbstractItemModel::dataChanged);
+    QSignalSpy goalRows(qobject_cast<QAbstractItemModel *>(page.savingsGoals()), &QAbstractItemModel::dataChanged);
+    d.send(kDebts, debts);
+    d.send(kSummary, debtSummary);
+    d.send("savingsGoals:getSavingsGoals", goals);
+    d.send("savingsGoals:getSavingsGoalSummary", savingsSummary);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(debtRows.count() + goalRows.count(), 0);
+
+    d.send(kSummary, R"({"totalDebt":14000,"totalMinimumPayments":100,"weightedAverageAPR":6.49,)"
+                     R"("totalInterestIfMinimums":900,"activeDebtCount":1,"estimatedPayoffMonths":40})");
+    EXPECT_EQ(changed.count(), 1);
+    d.send("savingsGoals:getSavingsGoalSummary",
+           R"({"totalGoals":1,"activeGoals":1,"goalsReached":1,"totalSaved":3000,"totalTarget":3000})");
+    EXPECT_EQ(changed.count(), 2);
 }
 
 } // namespace

@@ -60,6 +60,7 @@ FenlarkApp::~FenlarkApp()
 {
     // The window and its bindings go before the objects they read; the backend endpoint last.
     m_signedInViews.reset();
+    m_gateViews.reset();
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
@@ -249,9 +250,11 @@ bool FenlarkApp::start()
         m_engine->removeUrlInterceptor(interceptor);
 
     // While the sign-in is checked, the engine's loader thread loads the signed-in window's
-    // views, so a remembered person's window does not wait for them.
+    // views and the household gate's, so a remembered person's window does not wait for them.
     m_signedInViews = std::make_unique<QQmlComponent>(
         m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
+    m_gateViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInGateView.qml")), QQmlComponent::Asynchronous);
 
     m_root->start();
     return true;

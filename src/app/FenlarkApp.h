@@ -103,8 +103,9 @@ private:
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
-    // The signed-in window's views, loaded ahead on the engine's loader thread.
+    // The signed-in window's views and the household gate's, loaded ahead on the engine's loader thread.
     std::unique_ptr<QQmlComponent> m_signedInViews;
+    std::unique_ptr<QQmlComponent> m_gateViews;
 };
 
 } // namespace fenlark::app

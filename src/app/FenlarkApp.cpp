@@ -11,6 +11,7 @@
 #include "app/tips/TipCenter.h"
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignedOutServices.h"
+#include "app/welcome/WelcomeFonts.h"
 #include "app/welcome/WelcomeNotices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
@@ -42,6 +43,8 @@
 #include "ui/UiQml.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlAbstractUrlInterceptor>
@@ -52,7 +55,35 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
 namespace fenlark::app {
+
+namespace {
+
+// Runs `steps` one at a time until `views` have loaded, answering the engine's loader thread in
+// between: it waits on this thread to set up each module it imports, so while this thread is
+// busy the loading stands still. What is left runs after.
+void runWhileLoading(const QQmlComponent &views, const std::vector<std::function<void()>> &steps)
+{
+    // Only the loader's calls and timers; input, and sockets (a termination request among
+    // them), wait for the event loop.
+    constexpr QEventLoop::ProcessEventsFlags answerOnly = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    auto next = steps.begin();
+    while (views.isLoading()) {
+        if (next == steps.end()) {
+            QCoreApplication::processEvents(answerOnly | QEventLoop::WaitForMoreEvents);
+            continue;
+        }
+        (*next++)();
+        QCoreApplication::processEvents(answerOnly);
+    }
+    for (; next != steps.end(); ++next)
+        (*next)();
+}
+
+} // namespace
 
 FenlarkApp::FenlarkApp() = default;
 
@@ -127,7 +158,7 @@ bool FenlarkApp::start()
     m_tips = std::make_unique<TipCenter>(*m_tipStore);
 
     // The engine with the singletons its views name, now: the main window's views load on the
-    // engine's loader thread while the backend and the features are set up below.
+    // engine's loader thread while the backend's endpoint starts.
     ui::registerUiSingletons(*m_theme);
     qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
     // Tooltips in the kit's look; the other controls as Fusion draws them.
@@ -144,6 +175,13 @@ bool FenlarkApp::start()
     services.applicationId = QString::fromLatin1(AppConfig::kApplicationId);
     services.dataFolder = dataFolder;
     m_services = std::make_unique<BackendServices>(std::move(services));
+    // While the views load: the endpoint, then, once the brand fonts are registered, the
+    // engines of the fonts the welcome screen's text is laid out in (each a face file read and
+    // its metrics), one at a time.
+    std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); }, [this] { m_fonts->load(); }};
+    for (const QFont &font : welcomeFonts(*m_theme))
+        whileLoading.emplace_back([font] { QFontMetricsF(font).height(); });
+    runWhileLoading(*mainWindowViews, whileLoading);
     QString error;
     if (!m_services->start(&error)) {
         qCCritical(lcApp).noquote() << "the backend did not start:" << error;

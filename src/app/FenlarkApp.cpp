@@ -179,8 +179,8 @@ bool FenlarkApp::start()
     // engines of the fonts the welcome screen's text is laid out in (each a face file read and
     // its metrics), one at a time.
     std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); }, [this] { m_fonts->load(); }};
-    for (const QFont &font : welcomeFonts(*m_theme))
-        whileLoading.emplace_back([font] { QFontMetricsF(font).height(); });
+    for (const WelcomeFont &font : welcomeFonts())
+        whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
     runWhileLoading(*mainWindowViews, whileLoading);
     QString error;
     if (!m_services->start(&error)) {

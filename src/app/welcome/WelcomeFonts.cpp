@@ -6,31 +6,31 @@
 
 namespace fenlark::app {
 
-std::vector<QFont> welcomeFonts(ui::Theme &theme)
+QFont WelcomeFont::in(ui::Theme &theme) const
 {
-    using Style = ui::Theme::TextStyle;
-    struct Face
-    {
-        Style style;
-        int weight;
+    return display ? theme.displayFont(style, weight) : theme.textFont(style, weight);
+}
+
+std::span<const WelcomeFont> welcomeFonts()
+{
+    using Theme = ui::Theme;
+    static constexpr WelcomeFont fonts[] = {
+        {true, Theme::LargeTitle, QFont::Bold},
+        {true, Theme::Title, QFont::Bold},
+        {true, Theme::Title3, QFont::Bold},
+        {true, Theme::Title3, QFont::DemiBold},
+        {true, Theme::Headline, QFont::DemiBold},
+        {false, Theme::Headline, -1},
+        {false, Theme::Body, -1},
+        {false, Theme::Subheadline, -1},
+        {false, Theme::Subheadline, QFont::Medium},
+        {false, Theme::Subheadline, QFont::DemiBold},
+        {false, Theme::Footnote, -1},
+        {false, Theme::Footnote, QFont::DemiBold},
+        {false, Theme::Caption, -1},
+        {false, Theme::Caption, QFont::ExtraBold},
+        {false, Theme::Caption2, -1},
     };
-    static constexpr Face display[] = {
-        {Style::LargeTitle, QFont::Bold}, {Style::Title, QFont::Bold},     {Style::Title3, QFont::Bold},
-        {Style::Title3, QFont::DemiBold}, {Style::Headline, QFont::DemiBold},
-    };
-    static constexpr Face text[] = {
-        {Style::Headline, -1},          {Style::Body, -1},
-        {Style::Subheadline, -1},       {Style::Subheadline, QFont::Medium},
-        {Style::Subheadline, QFont::DemiBold}, {Style::Footnote, -1},
-        {Style::Footnote, QFont::DemiBold},    {Style::Caption, -1},
-        {Style::Caption, QFont::ExtraBold},    {Style::Caption2, -1},
-    };
-    std::vector<QFont> fonts;
-    fonts.reserve(std::size(display) + std::size(text));
-    for (const Face &face : display)
-        fonts.push_back(theme.displayFont(face.style, face.weight));
-    for (const Face &face : text)
-        fonts.push_back(theme.textFont(face.style, face.weight));
     return fonts;
 }
 

@@ -51,6 +51,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -119,6 +120,17 @@ FenlarkApp::~FenlarkApp()
 QUrl FenlarkApp::deploymentUrl() const
 {
     return m_services ? m_services->deploymentUrl() : QUrl();
+}
+
+void FenlarkApp::loadSignedInViewsAhead()
+{
+    if (m_signedInViews)
+        return;
+    // On the engine's loader thread, so a remembered person's window does not wait for them.
+    m_signedInViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
+    m_gateViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInGateView.qml")), QQmlComponent::Asynchronous);
 }
 
 bool FenlarkApp::start()
@@ -287,12 +299,15 @@ bool FenlarkApp::start()
     for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
         m_engine->removeUrlInterceptor(interceptor);
 
-    // While the sign-in is checked, the engine's loader thread loads the signed-in window's
-    // views and the household gate's, so a remembered person's window does not wait for them.
-    m_signedInViews = std::make_unique<QQmlComponent>(
-        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
-    m_gateViews = std::make_unique<QQmlComponent>(
-        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInGateView.qml")), QQmlComponent::Asynchronous);
+    // The signed-in window's views load ahead once someone is signed in, else once the window
+    // has drawn its first frame: the welcome screen's does not share the loader with them.
+    QObject::connect(m_root.get(), &AppRootController::isSignedInChanged, m_engine.get(), [this] {
+        if (m_root->isSignedIn())
+            loadSignedInViewsAhead();
+    });
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst()))
+        QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this] { loadSignedInViewsAhead(); },
+                         Qt::SingleShotConnection);
 
     m_root->start();
     return true;

@@ -74,6 +74,9 @@ public:
     ui::Theme *theme() const { return m_theme.get(); }
 
 private:
+    // The signed-in window's views and the household gate's, compiled ahead (once).
+    void loadSignedInViewsAhead();
+
     AppConfig m_config;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;

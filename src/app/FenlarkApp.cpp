@@ -38,6 +38,7 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
+#include "ui/QmlPluginPrefetch.h"
 #include "ui/Theme.h"
 #include "ui/ThemePreferenceStore.h"
 #include "ui/UiQml.h"
@@ -115,6 +116,7 @@ FenlarkApp::~FenlarkApp()
     m_ownerCheck.reset();
     // The client stack last: the facade and the sign-in client, then the embedded backend.
     m_services.reset();
+    m_pluginPrefetch.reset();
 }
 
 QUrl FenlarkApp::deploymentUrl() const
@@ -142,6 +144,11 @@ bool FenlarkApp::start()
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
+    // The Qt modules the main window's views import that come with a plugin of their own: their
+    // libraries are loaded meanwhile, so the engine's loader does not wait on them.
+    m_pluginPrefetch = std::make_unique<ui::QmlPluginPrefetch>(
+        QStringList{QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
+                    QStringLiteral("QtQuick.Shapes"), QStringLiteral("QtQuick.Templates")});
     // The brand fonts are read while the rest is built; the window waits for them below.
     m_fonts = std::make_unique<ui::BrandFontLoader>();
     m_fonts->startLoading();

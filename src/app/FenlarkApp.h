@@ -35,6 +35,7 @@ class TipStore;
 }
 namespace fenlark::ui {
 class BrandFontLoader;
+class QmlPluginPrefetch;
 class SystemAppearance;
 class Theme;
 class ThemePreferenceStore;
@@ -78,6 +79,7 @@ private:
     void loadSignedInViewsAhead();
 
     AppConfig m_config;
+    std::unique_ptr<ui::QmlPluginPrefetch> m_pluginPrefetch;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
     std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;

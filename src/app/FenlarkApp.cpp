@@ -44,9 +44,9 @@
 #include "ui/UiQml.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
@@ -71,7 +71,8 @@ void runWhileLoading(const QQmlComponent &views, const std::vector<std::function
 {
     // Only the loader's calls and timers; input, and sockets (a termination request among
     // them), wait for the event loop.
-    constexpr QEventLoop::ProcessEventsFlags answerOnly = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    constexpr QEventLoop::ProcessEventsFlags answerOnly =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
     auto next = steps.begin();
     while (views.isLoading()) {
         if (next == steps.end()) {
@@ -197,7 +198,8 @@ bool FenlarkApp::start()
     // While the views load: the endpoint, then, once the brand fonts are registered, the
     // engines of the fonts the welcome screen's text is laid out in (each a face file read and
     // its metrics), one at a time.
-    std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); }, [this] { m_fonts->load(); }};
+    std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); },
+                                                    [this] { m_fonts->load(); }};
     for (const WelcomeFont &font : welcomeFonts())
         whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
     runWhileLoading(*mainWindowViews, whileLoading);

@@ -100,19 +100,21 @@ Item {
             // something to say.
             model: rootView.hasController && rootView.root.showsGateScreen ? 1 : 0
 
-            HouseholdGateView {
+            // By address, like the signed-in world: the gate's views are compiled when someone
+            // signs in, not before the welcome screen's first frame. Made with the gate, then bound to it.
+            Loader {
+                id: gateScreens
+
                 width: rootView.width
                 height: rootView.height
-                title: rootView.gate.title
-                symbol: rootView.gate.symbol
-                blocked: rootView.gate.screen === HouseholdAccessGate.Blocked
-                isWorking: rootView.gate.isWorking
-                errorMessage: rootView.gate.errorMessage
-                invitations: rootView.gate.invitations
-                contactUrl: rootView.gate.contactUrl
-                onRetryRequested: rootView.gate.load()
-                onAcceptRequested: (invitationId) => rootView.gate.accept(invitationId)
-                onSignOutRequested: rootView.gate.signOut()
+                Component.onCompleted: gateScreens.setSource("SignedInGateView.qml", { gate: rootView.gate })
+
+                Binding {
+                    target: gateScreens.item
+                    property: "gate"
+                    value: rootView.gate
+                    when: gateScreens.status === Loader.Ready
+                }
             }
         }
     }

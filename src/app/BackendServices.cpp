@@ -14,6 +14,7 @@
 #include "platform/realtime/RealtimeClient.h"
 
 #include <QDir>
+#include <QNetworkInformation>
 #include <QSettings>
 
 namespace fenlark::app {
@@ -33,10 +34,25 @@ BackendServices::~BackendServices()
     m_localBackend.reset();
 }
 
+void BackendServices::prepare()
+{
+    if (!m_endpointFailure) {
+        QString failure;
+        m_endpointFailure = startEndpoint(&failure) ? QString() : failure;
+    }
+    // Loading it is the path watcher's largest cost; it finds it loaded.
+    if (m_options.watchNetworkPath && !QNetworkInformation::instance())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+}
+
 bool BackendServices::start(QString *error)
 {
-    if (!startEndpoint(error))
+    prepare();
+    if (!m_endpointFailure->isEmpty()) {
+        if (error)
+            *error = *m_endpointFailure;
         return false;
+    }
 
     // The sign-in client, configured once: its keychain service and redirect derive from the
     // application's identifier.

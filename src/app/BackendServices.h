@@ -52,6 +52,11 @@ public:
     BackendServices(const BackendServices &) = delete;
     BackendServices &operator=(const BackendServices &) = delete;
 
+    // Starts what needs nothing else, so that it can be done ahead, while this thread would
+    // otherwise wait: the endpoint, and the network reachability backend the facade's path
+    // watcher reads. start() does what is left; a failed endpoint is reported there.
+    void prepare();
+
     // False, with the reason, when the deployment cannot be used or the embedded backend does
     // not start; nothing else is created then.
     bool start(QString *error = nullptr);
@@ -68,6 +73,8 @@ private:
     bool startEndpoint(QString *error);
 
     Options m_options;
+    // The endpoint's start, once tried: its failure, empty when it started.
+    std::optional<QString> m_endpointFailure;
     QUrl m_deploymentUrl;
     std::unique_ptr<localbackend::LocalBackend> m_localBackend;
     std::unique_ptr<auth::AuthClient> m_auth;

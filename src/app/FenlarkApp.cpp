@@ -11,6 +11,7 @@
 #include "app/tips/TipCenter.h"
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignedOutServices.h"
+#include "app/welcome/WelcomeFonts.h"
 #include "app/welcome/WelcomeNotices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
@@ -37,22 +38,55 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
+#include "ui/QmlPluginPrefetch.h"
 #include "ui/Theme.h"
 #include "ui/ThemePreferenceStore.h"
 #include "ui/UiQml.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
 namespace fenlark::app {
+
+namespace {
+
+// Runs `steps` one at a time until `views` have loaded, answering the engine's loader thread in
+// between: it waits on this thread to set up each module it imports, so while this thread is
+// busy the loading stands still. What is left runs after.
+void runWhileLoading(const QQmlComponent &views, const std::vector<std::function<void()>> &steps)
+{
+    // Only the loader's calls and timers; input, and sockets (a termination request among
+    // them), wait for the event loop.
+    constexpr QEventLoop::ProcessEventsFlags answerOnly =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    auto next = steps.begin();
+    while (views.isLoading()) {
+        if (next == steps.end()) {
+            QCoreApplication::processEvents(answerOnly | QEventLoop::WaitForMoreEvents);
+            continue;
+        }
+        (*next++)();
+        QCoreApplication::processEvents(answerOnly);
+    }
+    for (; next != steps.end(); ++next)
+        (*next)();
+}
+
+} // namespace
 
 FenlarkApp::FenlarkApp() = default;
 
@@ -60,6 +94,7 @@ FenlarkApp::~FenlarkApp()
 {
     // The window and its bindings go before the objects they read; the backend endpoint last.
     m_signedInViews.reset();
+    m_gateViews.reset();
     m_engine.reset();
     m_passwordPrompt.reset();
     m_root.reset();
@@ -82,11 +117,23 @@ FenlarkApp::~FenlarkApp()
     m_ownerCheck.reset();
     // The client stack last: the facade and the sign-in client, then the embedded backend.
     m_services.reset();
+    m_pluginPrefetch.reset();
 }
 
 QUrl FenlarkApp::deploymentUrl() const
 {
     return m_services ? m_services->deploymentUrl() : QUrl();
+}
+
+void FenlarkApp::loadSignedInViewsAhead()
+{
+    if (m_signedInViews)
+        return;
+    // On the engine's loader thread, so a remembered person's window does not wait for them.
+    m_signedInViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
+    m_gateViews = std::make_unique<QQmlComponent>(
+        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInGateView.qml")), QQmlComponent::Asynchronous);
 }
 
 bool FenlarkApp::start()
@@ -98,6 +145,11 @@ bool FenlarkApp::start()
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
+    // The Qt modules the main window's views import that come with a plugin of their own: their
+    // libraries are loaded meanwhile, so the engine's loader does not wait on them.
+    m_pluginPrefetch = std::make_unique<ui::QmlPluginPrefetch>(
+        QStringList{QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
+                    QStringLiteral("QtQuick.Shapes"), QStringLiteral("QtQuick.Templates")});
     // The brand fonts are read while the rest is built; the window waits for them below.
     m_fonts = std::make_unique<ui::BrandFontLoader>();
     m_fonts->startLoading();
@@ -126,7 +178,7 @@ bool FenlarkApp::start()
     m_tips = std::make_unique<TipCenter>(*m_tipStore);
 
     // The engine with the singletons its views name, now: the main window's views load on the
-    // engine's loader thread while the backend and the features are set up below.
+    // engine's loader thread while the backend's endpoint starts.
     ui::registerUiSingletons(*m_theme);
     qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
     // Tooltips in the kit's look; the other controls as Fusion draws them.
@@ -143,6 +195,14 @@ bool FenlarkApp::start()
     services.applicationId = QString::fromLatin1(AppConfig::kApplicationId);
     services.dataFolder = dataFolder;
     m_services = std::make_unique<BackendServices>(std::move(services));
+    // While the views load: the endpoint, then, once the brand fonts are registered, the
+    // engines of the fonts the welcome screen's text is laid out in (each a face file read and
+    // its metrics), one at a time.
+    std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); },
+                                                    [this] { m_fonts->load(); }};
+    for (const WelcomeFont &font : welcomeFonts())
+        whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
+    runWhileLoading(*mainWindowViews, whileLoading);
     QString error;
     if (!m_services->start(&error)) {
         qCCritical(lcApp).noquote() << "the backend did not start:" << error;
@@ -248,10 +308,15 @@ bool FenlarkApp::start()
     for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
         m_engine->removeUrlInterceptor(interceptor);
 
-    // While the sign-in is checked, the engine's loader thread loads the signed-in window's
-    // views, so a remembered person's window does not wait for them.
-    m_signedInViews = std::make_unique<QQmlComponent>(
-        m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/SignedInWorld.qml")), QQmlComponent::Asynchronous);
+    // The signed-in window's views load ahead once someone is signed in, else once the window
+    // has drawn its first frame: the welcome screen's does not share the loader with them.
+    QObject::connect(m_root.get(), &AppRootController::isSignedInChanged, m_engine.get(), [this] {
+        if (m_root->isSignedIn())
+            loadSignedInViewsAhead();
+    });
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst()))
+        QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this] { loadSignedInViewsAhead(); },
+                         Qt::SingleShotConnection);
 
     m_root->start();
     return true;

@@ -35,6 +35,7 @@ class TipStore;
 }
 namespace fenlark::ui {
 class BrandFontLoader;
+class QmlPluginPrefetch;
 class SystemAppearance;
 class Theme;
 class ThemePreferenceStore;
@@ -74,7 +75,11 @@ public:
     ui::Theme *theme() const { return m_theme.get(); }
 
 private:
+    // The signed-in window's views and the household gate's, compiled ahead (once).
+    void loadSignedInViewsAhead();
+
     AppConfig m_config;
+    std::unique_ptr<ui::QmlPluginPrefetch> m_pluginPrefetch;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
     std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;
@@ -103,8 +108,9 @@ private:
     std::unique_ptr<AppRootController> m_root;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
-    // The signed-in window's views, loaded ahead on the engine's loader thread.
+    // The signed-in window's views and the household gate's, loaded ahead on the engine's loader thread.
     std::unique_ptr<QQmlComponent> m_signedInViews;
+    std::unique_ptr<QQmlComponent> m_gateViews;
 };
 
 } // namespace fenlark::app

@@ -8,6 +8,8 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
 #include "platform/auth/AuthClient.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -284,3 +287,43 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
 }
 
 } // namespace
+
+// The household gate's screen in the window, loaded once someone signs in: a new person with an
+// invitation waiting sees it there, with the gate's title and the invitation, and accepting it
+// in the window opens the household.
+TEST_F(RunningAppTest, AnInvitedPersonAcceptsTheInvitationOnTheGateScreen)
+{
+    server->server().write([&] {
+        fenlark::localbackend::LocalDocumentStore &store = server->store();
+        const QString household = store.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Ash's household")}});
+        store.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
+                                                 {QStringLiteral("userId"), QStringLiteral("ash")},
+                                                 {QStringLiteral("role"), QStringLiteral("owner")}});
+        const double now = double(QDateTime::currentMSecsSinceEpoch());
+        store.insert(QStringLiteral("invitations"), {{QStringLiteral("householdId"), household},
+                                                     {QStringLiteral("email"), QStringLiteral("kai@example.com")},
+                                                     {QStringLiteral("role"), QStringLiteral("org:member")},
+                                                     {QStringLiteral("status"), QStringLiteral("pending")},
+                                                     {QStringLiteral("expiresAt"), now + 86'400'000},
+                                                     {QStringLiteral("invitedBy"), QStringLiteral("ash")},
+                                                     {QStringLiteral("createdAt"), now}});
+    });
+    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+    EXPECT_FALSE(shown("household-gate"));
+    click("welcome-create-account");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    fill("hosted-sign-in-first-name", QStringLiteral("Kai"));
+    fill("hosted-sign-in-email", QStringLiteral("kai@example.com"));
+    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+    click("hosted-sign-in-continue");
+
+    ASSERT_TRUE(waitFor([&] { return shown("household-gate-invitation") || shown("sign-in-failure-alert"); }));
+    ASSERT_FALSE(shown("sign-in-failure-alert"));
+    EXPECT_FALSE(shown("signed-in-world-content"));
+    EXPECT_EQ(item("household-gate-invitation")->property("organizationName").toString(), QStringLiteral("Ash's household"));
+    render("running-app-household-gate.png");
+
+    click("household-gate-accept");
+    ASSERT_TRUE(waitFor([&] { return shown("signed-in-world-content"); }));
+    EXPECT_FALSE(shown("household-gate"));
+}

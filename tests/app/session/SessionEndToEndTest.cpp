@@ -406,6 +406,48 @@ TEST_F(SessionEndToEndTest, AnUnreachableServerLeavesTheWelcomeScreenUsable)
     EXPECT_FALSE(root->isSignedIn());
 }
 
+// The endpoint may be started ahead, while the window's views load: a failure there is the
+// start's failure, with its reason, and nothing else is made, prepared ahead or not.
+TEST(BackendServicesStart, AnEndpointThatCannotStartFailsTheStartWhetherPreparedAheadOrNot)
+{
+    QTemporaryDir dir;
+    // A file where the data folder's parent should be: the embedded backend's folder cannot be made.
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    struct Case
+    {
+        const char *name;
+        QString deploymentUrl;
+        QString dataFolder;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a deployment URL that is no URL", QStringLiteral("http://[::1"), dir.path(),
+         QStringLiteral("the deployment URL is not a valid URL")},
+        {"a data folder that cannot be made", QString(), dir.filePath(QStringLiteral("blocker/data")),
+         QStringLiteral("cannot make the private data folder")},
+    };
+    for (const Case &c : cases) {
+        for (const bool preparedAhead : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (preparedAhead ? ", prepared ahead" : ""));
+            BackendServices::Options options;
+            options.deploymentUrl = c.deploymentUrl;
+            options.applicationId = QStringLiteral("app.fenlark.Tests");
+            options.dataFolder = c.dataFolder;
+            options.sessionStore = std::make_shared<auth::MemorySessionStore>();
+            options.watchNetworkPath = false;
+            BackendServices services(options);
+            if (preparedAhead)
+                services.prepare();
+            QString error;
+            EXPECT_FALSE(services.start(&error));
+            EXPECT_TRUE(error.startsWith(c.reason)) << error.toStdString();
+            EXPECT_FALSE(services.localBackend());
+            EXPECT_FALSE(services.deploymentUrl().isValid());
+        }
+    }
+}
+
 // A new person with an invitation waiting: the gate offers it instead of making a household, and
 // accepting it opens that household: the session switched to it, the previous snapshots dropped
 // and the bootstrap run there.

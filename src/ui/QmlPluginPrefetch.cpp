@@ -1,0 +1,52 @@
+#include "ui/QmlPluginPrefetch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+
+#include <dlfcn.h>
+
+namespace fenlark::ui {
+
+QStringList QmlPluginPrefetch::pluginFiles(const QString &uri)
+{
+    // Module names only: never a path out of the imports folder.
+    static const QRegularExpression moduleName(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)*$"));
+    if (!moduleName.match(uri).hasMatch())
+        return {};
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/')
+                      + QString(uri).replace(QLatin1Char('.'), QLatin1Char('/')));
+    QFile qmldir(folder.filePath(QStringLiteral("qmldir")));
+    if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    // "plugin <name>" or "optional plugin <name>", as the engine reads them.
+    static const QRegularExpression pluginLine(QStringLiteral("^(?:optional\\s+)?plugin\\s+([A-Za-z0-9_]+)\\s*$"));
+    QStringList files;
+    while (!qmldir.atEnd()) {
+        const QRegularExpressionMatch match = pluginLine.match(QString::fromUtf8(qmldir.readLine()).trimmed());
+        if (!match.hasMatch())
+            continue;
+        const QString file = folder.filePath(QStringLiteral("lib") + match.captured(1) + QStringLiteral(".so"));
+        if (QFile::exists(file))
+            files.append(file);
+    }
+    return files;
+}
+
+QmlPluginPrefetch::QmlPluginPrefetch(QStringList uris)
+    : m_thread([uris = std::move(uris)] {
+        for (const QString &uri : uris)
+            for (const QString &file : pluginFiles(uri))
+                // Never closed: the engine loads the same library and keeps it.
+                dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    })
+{
+}
+
+QmlPluginPrefetch::~QmlPluginPrefetch()
+{
+    m_thread.join();
+}
+
+} // namespace fenlark::ui

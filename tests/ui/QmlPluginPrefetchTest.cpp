@@ -1,0 +1,56 @@
+// The plugin prefetch: the libraries a Qt module's qmldir names are found in Qt's imports folder
+// and loaded on the prefetch's thread; names that are no module name reach no file.
+#include "ui/QmlPluginPrefetch.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+#include <dlfcn.h>
+
+namespace {
+
+using fenlark::ui::QmlPluginPrefetch;
+
+TEST(QmlPluginPrefetch, FindsTheLibrariesAModulesQmldirNamesAndNothingForOtherNames)
+{
+    const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    struct Case
+    {
+        const char *uri;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"QtQuick.Shapes", {imports + QStringLiteral("/QtQuick/Shapes/libqmlshapesplugin.so")}},
+        {"QtQml.WorkerScript", {imports + QStringLiteral("/QtQml/WorkerScript/libworkerscriptplugin.so")}},
+        {"Fenlark.NoSuchModule", {}},
+        {"QtQuick/Shapes", {}},
+        {"..QtQuick.Shapes", {}},
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.uri);
+        EXPECT_EQ(QmlPluginPrefetch::pluginFiles(QString::fromLatin1(c.uri)), c.files);
+    }
+}
+
+TEST(QmlPluginPrefetch, LeavesTheLibrariesLoaded)
+{
+    const QStringList files = QmlPluginPrefetch::pluginFiles(QStringLiteral("QtQuick.Shapes"));
+    ASSERT_EQ(files.size(), 1);
+    const QByteArray file = QFileInfo(files.first()).absoluteFilePath().toLocal8Bit();
+    if (void *before = dlopen(file.constData(), RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(before);
+        GTEST_SKIP() << "loaded before the prefetch, by another test in this process";
+    }
+    {
+        const QmlPluginPrefetch prefetch({QStringLiteral("Fenlark.NoSuchModule"), QStringLiteral("QtQuick.Shapes")});
+    }
+    void *loaded = dlopen(file.constData(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(loaded, nullptr);
+    if (loaded)
+        dlclose(loaded);
+}
+
+} // namespace

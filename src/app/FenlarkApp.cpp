@@ -15,6 +15,7 @@
 #include "app/welcome/WelcomeNotices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "features/assistant/AssistantFeature.h"
 #include "features/bankconnections/BankConnectionsFeature.h"
 #include "features/dashboard/DashboardFeature.h"
@@ -187,6 +188,10 @@ bool FenlarkApp::start()
     ui::prepareEngine(*m_engine);
     const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
     const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
+    // Someone was signed in when the app last ran, so most likely still is: the loader goes on
+    // to the signed-in window's views at once rather than when the keychain has answered.
+    if (snapshots::OfflineSnapshotCache::remembersScope(*m_settings))
+        loadSignedInViewsAhead();
 
     // The sign-in client's configuration, then the one backend facade over the deployment.
     BackendServices::Options services;

@@ -32,6 +32,11 @@ OfflineSnapshotCache::OfflineSnapshotCache(std::shared_ptr<QSettings> settings, 
 
 OfflineSnapshotCache::~OfflineSnapshotCache() = default;
 
+bool OfflineSnapshotCache::remembersScope(const QSettings &settings)
+{
+    return settings.contains(QLatin1String(scopeSettingsKey)) || settings.contains(QLatin1String(legacyOwnerSettingsKey));
+}
+
 const std::string &OfflineSnapshotCache::folderPath() const { return m_folder->path(); }
 
 QString OfflineSnapshotCache::defaultFolder()

@@ -36,6 +36,10 @@ public:
     static constexpr const char *scopeSettingsKey = "fenlark.offlineSnapshots.scope";
     static constexpr const char *legacyOwnerSettingsKey = "fenlark.offlineSnapshots.ownerUserId";
 
+    // Whether the settings hold a scope, as they do from a sign-in until its sign-out: a hint
+    // that someone's sign-in is remembered, for work that may start before the keychain says.
+    static bool remembersScope(const QSettings &settings);
+
     // No folder: "OfflineSnapshots" in the application's data folder, or in the user's
     // private runtime folder when there is none (never the shared temporary folder); with
     // neither, files are neither read nor written.

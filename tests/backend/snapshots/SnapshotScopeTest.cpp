@@ -119,11 +119,14 @@ TEST_F(SnapshotScopeTest, ARestartWithTheSameScopeFindsTheFilesOfTheLastRun)
 TEST_F(SnapshotScopeTest, ClearLeavesNoScopeNoFileAndIgnoresWritesUntilTheNextPrepare)
 {
     harness.cache->prepare("user_1:org_1");
+    // Until the sign-out's clear, the settings tell a later start that someone is remembered.
+    EXPECT_TRUE(OfflineSnapshotCache::remembersScope(*harness.settings));
     harness.cache->write(summary(1), "debt.summary");
     harness.cache->clear();
 
     EXPECT_FALSE(harness.cache->preparedScope());
     EXPECT_FALSE(harness.settings->contains(QLatin1String(scopeKey)));
+    EXPECT_FALSE(OfflineSnapshotCache::remembersScope(*harness.settings));
     EXPECT_FALSE(exists(harness.path("debt.summary")));
     EXPECT_TRUE(QFileInfo(harness.folder()).isDir());
 

@@ -17,6 +17,7 @@
 #include "shell/SlideOverRoute.h"
 #include "ui/Theme.h"
 #include "support/QuickItemSearch.h"
+#include "support/SeededInvitation.h"
 
 #include <gtest/gtest.h>
 
@@ -293,21 +294,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
 // in the window opens the household.
 TEST_F(RunningAppTest, AnInvitedPersonAcceptsTheInvitationOnTheGateScreen)
 {
-    server->server().write([&] {
-        fenlark::localbackend::LocalDocumentStore &store = server->store();
-        const QString household = store.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Ash's household")}});
-        store.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
-                                                 {QStringLiteral("userId"), QStringLiteral("ash")},
-                                                 {QStringLiteral("role"), QStringLiteral("owner")}});
-        const double now = double(QDateTime::currentMSecsSinceEpoch());
-        store.insert(QStringLiteral("invitations"), {{QStringLiteral("householdId"), household},
-                                                     {QStringLiteral("email"), QStringLiteral("kai@example.com")},
-                                                     {QStringLiteral("role"), QStringLiteral("org:member")},
-                                                     {QStringLiteral("status"), QStringLiteral("pending")},
-                                                     {QStringLiteral("expiresAt"), now + 86'400'000},
-                                                     {QStringLiteral("invitedBy"), QStringLiteral("ash")},
-                                                     {QStringLiteral("createdAt"), now}});
-    });
+    server->server().write([&] { fenlark::testing::seedInvitation(server->store(), QStringLiteral("kai@example.com")); });
     ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
     EXPECT_FALSE(shown("household-gate"));
     click("welcome-create-account");

@@ -24,6 +24,7 @@
 #include "platform/devicelock/DeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "support/SeededInvitation.h"
 
 #include <gtest/gtest.h>
 
@@ -455,21 +456,8 @@ TEST_F(SessionEndToEndTest, AnAcceptedInvitationOpensItsHousehold)
 {
     startApp();
     localbackend::LocalBackend &backend = *services->localBackend();
-    QString household, invitation;
-    backend.server().write([&] {
-        household = backend.store().insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Ash's household")}});
-        backend.store().insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
-                                                           {QStringLiteral("userId"), QStringLiteral("ash")},
-                                                           {QStringLiteral("role"), QStringLiteral("owner")}});
-        const double now = double(QDateTime::currentMSecsSinceEpoch());
-        invitation = backend.store().insert(QStringLiteral("invitations"), {{QStringLiteral("householdId"), household},
-                                                                            {QStringLiteral("email"), QStringLiteral("kai@example.com")},
-                                                                            {QStringLiteral("role"), QStringLiteral("org:member")},
-                                                                            {QStringLiteral("status"), QStringLiteral("pending")},
-                                                                            {QStringLiteral("expiresAt"), now + 86'400'000},
-                                                                            {QStringLiteral("invitedBy"), QStringLiteral("ash")},
-                                                                            {QStringLiteral("createdAt"), now}});
-    });
+    fenlark::testing::SeededInvitation seeded;
+    backend.server().write([&] { seeded = fenlark::testing::seedInvitation(backend.store(), QStringLiteral("kai@example.com")); });
     signUpFromWelcome(QStringLiteral("kai@example.com"), QStringLiteral("Kai"), QString());
     household::HouseholdAccessGate *gate = root->gate();
     ASSERT_TRUE(gate);
@@ -481,12 +469,12 @@ TEST_F(SessionEndToEndTest, AnAcceptedInvitationOpensItsHousehold)
 
     const std::vector<records::BudgetAccount> marker;
     services->facade().snapshots()->write(marker, "backend.marker");
-    gate->accept(invitation);
+    gate->accept(seeded.invitation);
     ASSERT_TRUE(waitFor([&] { return householdOpen(); })) << gate->errorMessage().toStdString();
-    EXPECT_EQ(services->auth().session()->lastActiveOrganizationId, household);
+    EXPECT_EQ(services->auth().session()->lastActiveOrganizationId, seeded.household);
     EXPECT_FALSE(services->facade().snapshots()->cachedValue<std::vector<records::BudgetAccount>>("backend.marker"));
     EXPECT_TRUE(services->facade().hasBootstrappedForCurrentSession());
-    EXPECT_GT(backend.store().count(localbackend::DocumentQuery::from(QStringLiteral("categories")).inHousehold(household)), 0)
+    EXPECT_GT(backend.store().count(localbackend::DocumentQuery::from(QStringLiteral("categories")).inHousehold(seeded.household)), 0)
         << "the bootstrap ran in the invited household";
 }
 

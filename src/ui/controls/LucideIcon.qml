@@ -21,7 +21,9 @@ Item {
         width: root.size
         height: root.size
         visible: root.name !== ""
-        source: root.name === "" ? "" : LucideIconImage.source(root.name, root.stroke, root.color)
+        // Hidden icons (a row's chevron it does not show, a closed section's) are not drawn
+        // until they are shown.
+        source: root.name === "" || !root.visible ? "" : LucideIconImage.source(root.name, root.stroke, root.color)
         sourceSize.width: Math.ceil(root.size * Math.max(1, Screen.devicePixelRatio))
         sourceSize.height: Math.ceil(root.size * Math.max(1, Screen.devicePixelRatio))
         fillMode: Image.Stretch

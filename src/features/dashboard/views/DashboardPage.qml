@@ -26,6 +26,8 @@ Item {
         id: _private
 
         property bool hasRevealed: false
+        // The sections below the fold of a launch's window are made after the page's first frame.
+        property bool buildsBelowFold: false
         property bool isShowingBudgetDraft: false
         // Made afresh for each opening, so every opening starts from scratch.
         property BudgetDraftSheetModel sheetModel: null
@@ -53,6 +55,24 @@ Item {
         function onBudgetDraftRequested(): void {
             _private.openBudgetDraft();
         }
+    }
+
+    // Emitted on the window's thread as a frame starts; the sections come on the next turn of
+    // the event loop, once that frame has been handed over.
+    Connections {
+        target: page.Window.window
+        enabled: !_private.buildsBelowFold
+
+        function onAfterAnimating(): void {
+            belowFold.start();
+        }
+    }
+
+    Timer {
+        id: belowFold
+
+        interval: 0
+        onTriggered: _private.buildsBelowFold = true
     }
 
     Component.onCompleted: pageModel.setShown(visible)
@@ -146,6 +166,8 @@ Item {
                         columnSpacing: 40
 
                         Column {
+                            id: leftColumn
+
                             width: columns.columnWidth
 
                             DashboardAttentionSection {
@@ -167,16 +189,25 @@ Item {
                                 onRowActivated: page.pageModel.sectionRequested("recurring")
                             }
 
-                            DashboardRecentSection {
-                                width: parent.width
-                                message: page.pageModel.recentMessage
-                                model: page.pageModel.recent
-                                onActionTriggered: page.pageModel.sectionRequested("transactions")
-                                onRowActivated: page.pageModel.sectionRequested("transactions")
+                            // Below the fold of a launch's window: made once the first frame with the
+                            // page is on its way, while the content still fades in, and only ever
+                            // added under what is already there.
+                            Repeater {
+                                model: _private.buildsBelowFold ? 1 : 0
+
+                                DashboardRecentSection {
+                                    width: leftColumn.width
+                                    message: page.pageModel.recentMessage
+                                    model: page.pageModel.recent
+                                    onActionTriggered: page.pageModel.sectionRequested("transactions")
+                                    onRowActivated: page.pageModel.sectionRequested("transactions")
+                                }
                             }
                         }
 
                         Column {
+                            id: rightColumn
+
                             width: columns.columnWidth
 
                             DashboardSpendingSection {
@@ -188,32 +219,41 @@ Item {
                                 onOpened: (row) => page.pageModel.openSpending(row)
                             }
 
-                            DashboardSavingsSection {
-                                width: parent.width
-                                topPadding: 22
-                                savingsState: page.pageModel.savingsState
-                                reachedText: page.pageModel.savingsReachedText
-                                totalsKind: page.pageModel.savingsTotalsKind
-                                totalsSubtitle: page.pageModel.savingsTotalsSubtitle
-                                totalsSavedText: page.pageModel.savingsTotalsSavedText
-                                totalsBarValue: page.pageModel.savingsTotalsBarValue
-                                totalsBarMax: page.pageModel.savingsTotalsBarMax
-                                totalsBarValueText: page.pageModel.savingsTotalsBarValueText
-                                totalsShowsDivider: page.pageModel.savingsTotalsShowsDivider
-                                goalsMessage: page.pageModel.savingsGoalsMessage
-                                goalsModel: page.pageModel.savingsGoals
-                                onSavingsRequested: page.pageModel.sectionRequested("savings")
-                                onGoalOpened: (row) => page.pageModel.openSavingsGoal(row)
+                            // Below the fold of a launch's window, like the recent activity.
+                            Repeater {
+                                model: _private.buildsBelowFold ? 1 : 0
+
+                                DashboardSavingsSection {
+                                    width: rightColumn.width
+                                    topPadding: 22
+                                    savingsState: page.pageModel.savingsState
+                                    reachedText: page.pageModel.savingsReachedText
+                                    totalsKind: page.pageModel.savingsTotalsKind
+                                    totalsSubtitle: page.pageModel.savingsTotalsSubtitle
+                                    totalsSavedText: page.pageModel.savingsTotalsSavedText
+                                    totalsBarValue: page.pageModel.savingsTotalsBarValue
+                                    totalsBarMax: page.pageModel.savingsTotalsBarMax
+                                    totalsBarValueText: page.pageModel.savingsTotalsBarValueText
+                                    totalsShowsDivider: page.pageModel.savingsTotalsShowsDivider
+                                    goalsMessage: page.pageModel.savingsGoalsMessage
+                                    goalsModel: page.pageModel.savingsGoals
+                                    onSavingsRequested: page.pageModel.sectionRequested("savings")
+                                    onGoalOpened: (row) => page.pageModel.openSavingsGoal(row)
+                                }
                             }
 
-                            DashboardDebtSection {
-                                visible: page.pageModel.hasDebtSection
-                                width: parent.width
-                                title: page.pageModel.debtSectionTitle
-                                isEmpty: page.pageModel.isDebtSectionEmpty
-                                model: page.pageModel.debtRows
-                                onActionTriggered: page.pageModel.sectionRequested("debt")
-                                onOpened: (row) => page.pageModel.openDebtRow(row)
+                            Repeater {
+                                model: _private.buildsBelowFold ? 1 : 0
+
+                                DashboardDebtSection {
+                                    visible: page.pageModel.hasDebtSection
+                                    width: rightColumn.width
+                                    title: page.pageModel.debtSectionTitle
+                                    isEmpty: page.pageModel.isDebtSectionEmpty
+                                    model: page.pageModel.debtRows
+                                    onActionTriggered: page.pageModel.sectionRequested("debt")
+                                    onOpened: (row) => page.pageModel.openDebtRow(row)
+                                }
                             }
                         }
                     }

@@ -94,6 +94,7 @@ FenlarkApp::FenlarkApp() = default;
 FenlarkApp::~FenlarkApp()
 {
     // The window and its bindings go before the objects they read; the backend endpoint last.
+    m_openingPageViews.reset();
     m_signedInViews.reset();
     m_gateViews.reset();
     m_engine.reset();
@@ -261,6 +262,12 @@ bool FenlarkApp::start()
     bankconnections::registerBankConnections(*m_features);
     transactionforms::registerTransactionForms(*m_features);
     transactions::registerTransactions(*m_features);
+    // And the page it most likely opens on, after them.
+    if (m_signedInViews) {
+        const QUrl openingPage = shell::AuthenticatedShell::openingPageView(*m_settings, *m_features);
+        if (!openingPage.isEmpty())
+            m_openingPageViews = std::make_unique<QQmlComponent>(m_engine.get(), openingPage, QQmlComponent::Asynchronous);
+    }
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
                                        const std::optional<QString> &organizationId) { hook(userId, organizationId); });

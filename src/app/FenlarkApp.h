@@ -111,6 +111,8 @@ private:
     // The signed-in window's views and the household gate's, loaded ahead on the engine's loader thread.
     std::unique_ptr<QQmlComponent> m_signedInViews;
     std::unique_ptr<QQmlComponent> m_gateViews;
+    // The page the signed-in window most likely opens on, loaded ahead with it.
+    std::unique_ptr<QQmlComponent> m_openingPageViews;
 };
 
 } // namespace fenlark::app

@@ -128,12 +128,25 @@ navigation::RailStatusBoard *AuthenticatedShell::statusBoard() const
     return m_owner->statusBoard();
 }
 
+namespace {
+
+std::optional<Destination> storedSelection(const QSettings &settings)
+{
+    return Destination::fromStoredText(settings.value(kSelectionKey, QStringLiteral("dashboard")).toString());
+}
+
+} // namespace
+
+QUrl AuthenticatedShell::openingPageView(const QSettings &settings, const FeatureRegistry &features)
+{
+    return features.page(storedSelection(settings).value_or(Destination::of(navigation::AuthenticatedSection::Dashboard)).storedText());
+}
+
 void AuthenticatedShell::restoreSelection()
 {
     if (!m_deps.settings)
         return;
-    const QString stored = m_deps.settings->value(kSelectionKey, QStringLiteral("dashboard")).toString();
-    if (const auto destination = Destination::fromStoredText(stored))
+    if (const auto destination = storedSelection(*m_deps.settings))
         m_selection = *destination;
 }
 

@@ -160,6 +160,9 @@ public:
     Q_INVOKABLE void quickAddNamed(const QString &action);
     // The registered page view of a destination; "" for none.
     Q_INVOKABLE QString pageUrl(const QString &destination) const;
+    // The page view a new window opens on (the selection kept from the last run, else the
+    // dashboard's), so it can be loaded ahead; empty for none.
+    static QUrl openingPageView(const QSettings &settings, const FeatureRegistry &features);
     // Called just before the destination's page is built: starts what it shows first.
     Q_INVOKABLE void startPage(const QString &destination) const;
     // An object a feature registered for its views; null for none.

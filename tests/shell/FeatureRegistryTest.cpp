@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 namespace fenlark::shell {
 namespace {
 
@@ -82,6 +85,33 @@ TEST(FeatureRegistryTest, AShellWithoutFeaturesHasOnlyItsOwnEntries)
     EXPECT_EQ(shell.stores()->storeNamed(QStringLiteral("fakePlan")), nullptr);
     shell.quickAddNamed(QStringLiteral("plan"));
     EXPECT_FALSE(shell.slideOver()->route());
+}
+
+// The page a launch loads ahead is the one the shell restores: the kept selection's, else the
+// dashboard's; none when that page is not registered.
+TEST(FeatureRegistryTest, TheOpeningPageIsTheRestoredSelections)
+{
+    FeatureRegistry registry;
+    registerFake(registry);
+    registry.addPage(QStringLiteral("dashboard"), QUrl(QStringLiteral("qrc:/fake/DashboardPage.qml")));
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("shell.ini")), QSettings::IniFormat};
+    const struct
+    {
+        const char *stored; // null: nothing kept
+        const char *page;
+    } rows[] = {{nullptr, "qrc:/fake/DashboardPage.qml"},
+                {"debt", "qrc:/fake/PlanPage.qml"},
+                {"somewhere", "qrc:/fake/DashboardPage.qml"},
+                {"settings", ""}};
+    for (const auto &r : rows) {
+        if (r.stored)
+            settings.setValue(QStringLiteral("mac.selection"), QString::fromLatin1(r.stored));
+        else
+            settings.remove(QStringLiteral("mac.selection"));
+        EXPECT_EQ(AuthenticatedShell::openingPageView(settings, registry).toString().toStdString(), r.page)
+            << (r.stored ? r.stored : "nothing kept");
+    }
 }
 
 } // namespace

@@ -205,7 +205,9 @@ bool SnapshotFolder::writeFileAtomically(std::string_view fileName, std::string_
     if (!isUsable())
         return false;
     // A short temporary name in the same folder, so the rename replaces the file in one step.
-    const std::string pattern = filePath(std::string(temporaryPrefix) + "XXXXXX");
+    std::string name(temporaryPrefix);
+    name += "XXXXXX";
+    const std::string pattern = filePath(name);
     std::string temporary = pattern;
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     // The folder went away while running: make it again (checked as at the start) and retry.

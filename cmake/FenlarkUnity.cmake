@@ -72,7 +72,10 @@ function(_fenlark_unity_batch target files)
       set(unity_file ${unity_dir}/batch_${index}.cpp)
       file(CONFIGURE OUTPUT ${unity_file} CONTENT "// Generated: one unity batch of ${target}.\n${batch}")
       target_sources(${target} PRIVATE ${unity_file})
-      set_source_files_properties(${unity_file} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+      # GCC takes the batch's files for headers and warns when a class of one holds a type of
+      # its anonymous namespace; each batch is one translation unit, so that cannot clash.
+      set_source_files_properties(${unity_file} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON
+                                  COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
       set(batch "")
     endif()
   endforeach()

@@ -32,8 +32,9 @@ TEST(EmojiCapture, TheLastCharacterIsTakenWholeUnlessItIsBlankOrAControl)
     for (const auto &c : cases) {
         const std::optional<QString> taken = EmojiCaptureLogic::lastGrapheme(QString::fromUtf8(c.text));
         ASSERT_EQ(taken.has_value(), c.taken != nullptr) << c.text;
-        if (taken)
+        if (taken) {
             EXPECT_EQ(*taken, QString::fromUtf8(c.taken)) << c.text;
+        }
     }
     // A lone surrogate half is no character; the capture gives an empty text for what it refuses.
     EXPECT_FALSE(EmojiCaptureLogic::lastGrapheme(QString(QChar(0xD83D))));
@@ -87,8 +88,9 @@ TEST(AmountParser, ReadsFiniteAmountsOfAtMostTwoDecimals)
     for (const auto &c : cases) {
         const std::optional<double> amount = AmountFieldLogic::parse(QString::fromUtf8(c.text), c.locale);
         ASSERT_EQ(amount.has_value(), c.amount.has_value()) << c.text;
-        if (amount)
+        if (amount) {
             EXPECT_DOUBLE_EQ(*amount, *c.amount) << c.text;
+        }
     }
     EXPECT_EQ(AmountFieldLogic::editingText(1234.5, us), QStringLiteral("1234.50"));
     EXPECT_EQ(AmountFieldLogic::editingText(std::nullopt, us), QString());

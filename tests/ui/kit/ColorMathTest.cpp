@@ -63,8 +63,9 @@ TEST(ColorMathTest, ThreeOrSixDigitsWithOneLeadingHashAsCategoriesAreDrawn)
     for (const HexCase &c : cases) {
         const std::optional<QColor> colour = colorFromHex(QString::fromUtf8(c.text), fenlark::ui::kit::HexDigits::ThreeOrSix);
         ASSERT_EQ(colour.has_value(), c.rgb.has_value()) << c.text;
-        if (colour)
+        if (colour) {
             EXPECT_EQ(colour->rgb() & 0xFFFFFF, *c.rgb) << c.text;
+        }
     }
 }
 

@@ -22,11 +22,6 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TransactionsPage", text);
-}
-
 QString fromStd(const std::string &text)
 {
     return QString::fromStdString(text);

@@ -94,7 +94,7 @@ FenlarkApp::FenlarkApp() = default;
 FenlarkApp::~FenlarkApp()
 {
     // The window and its bindings go before the objects they read; the backend endpoint last.
-    m_openingPageViews.reset();
+    m_windowViewsAhead.clear();
     m_signedInViews.reset();
     m_gateViews.reset();
     m_engine.reset();
@@ -262,11 +262,14 @@ bool FenlarkApp::start()
     bankconnections::registerBankConnections(*m_features);
     transactionforms::registerTransactionForms(*m_features);
     transactions::registerTransactions(*m_features);
-    // And the page it most likely opens on, after them.
+    // And what the signed-in window builds by address at once, after them: the page it most
+    // likely opens on and the features' overlays.
     if (m_signedInViews) {
-        const QUrl openingPage = shell::AuthenticatedShell::openingPageView(*m_settings, *m_features);
-        if (!openingPage.isEmpty())
-            m_openingPageViews = std::make_unique<QQmlComponent>(m_engine.get(), openingPage, QQmlComponent::Asynchronous);
+        QList<QUrl> views = m_features->overlays();
+        views.prepend(shell::AuthenticatedShell::openingPageView(*m_settings, *m_features));
+        for (const QUrl &view : std::as_const(views))
+            if (!view.isEmpty())
+                m_windowViewsAhead.push_back(std::make_unique<QQmlComponent>(m_engine.get(), view, QQmlComponent::Asynchronous));
     }
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 class QQmlApplicationEngine;
 class QQmlComponent;
@@ -111,8 +112,8 @@ private:
     // The signed-in window's views and the household gate's, loaded ahead on the engine's loader thread.
     std::unique_ptr<QQmlComponent> m_signedInViews;
     std::unique_ptr<QQmlComponent> m_gateViews;
-    // The page the signed-in window most likely opens on, loaded ahead with it.
-    std::unique_ptr<QQmlComponent> m_openingPageViews;
+    // What the signed-in window builds by address at once (its likely page, the overlays), loaded ahead with it.
+    std::vector<std::unique_ptr<QQmlComponent>> m_windowViewsAhead;
 };
 
 } // namespace fenlark::app

@@ -191,7 +191,8 @@ bool FenlarkApp::start()
     const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
     // Someone was signed in when the app last ran, so most likely still is: the loader goes on
     // to the signed-in window's views at once rather than when the keychain has answered.
-    if (snapshots::OfflineSnapshotCache::remembersScope(*m_settings))
+    const bool likelySignedIn = snapshots::OfflineSnapshotCache::remembersScope(*m_settings);
+    if (likelySignedIn)
         loadSignedInViewsAhead();
 
     // The sign-in client's configuration, then the one backend facade over the deployment.
@@ -203,11 +204,12 @@ bool FenlarkApp::start()
     m_services = std::make_unique<BackendServices>(std::move(services));
     // While the views load: the endpoint, then, once the brand fonts are registered, the
     // engines of the fonts the welcome screen's text is laid out in (each a face file read and
-    // its metrics), one at a time.
+    // its metrics), one at a time; not for a launch that most likely shows no welcome.
     std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); },
                                                     [this] { m_fonts->load(); }};
-    for (const WelcomeFont &font : welcomeFonts())
-        whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
+    if (!likelySignedIn)
+        for (const WelcomeFont &font : welcomeFonts())
+            whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
     runWhileLoading(*mainWindowViews, whileLoading);
     QString error;
     if (!m_services->start(&error)) {

@@ -21,13 +21,7 @@ namespace {
 
 using namespace testing;
 
-QStringList values(const QVariantList &rows, const char *key)
-{
-    QStringList out;
-    for (const QVariant &row : rows)
-        out.append(row.toMap().value(QString::fromLatin1(key)).toString());
-    return out;
-}
+using testing::values;
 
 // A chooser's column as the view reads it through its list model.
 QStringList values(QObject *model, const char *role)

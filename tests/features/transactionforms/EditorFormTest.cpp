@@ -23,6 +23,7 @@ using backend::testing::StoreHarness;
 using testing::account;
 using testing::category;
 using testing::transaction;
+using testing::values;
 
 const QDate kFormToday(2026, 12, 17);
 
@@ -42,24 +43,16 @@ struct Household
     }
 };
 
-QStringList ids(const QVariantList &rows)
-{
-    QStringList out;
-    for (const auto &row : rows)
-        out.append(row.toMap().value(QStringLiteral("key")).toString());
-    return out;
-}
-
 TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 {
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
-    EXPECT_EQ(ids(form.categoryRows()), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
+    EXPECT_EQ(values(form.categoryRows(), "key"), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
 
     form.setCategoryListOpen(true);
     form.setCategorySearch(QStringLiteral("GIF"));
-    EXPECT_EQ(ids(form.categoryRows()), QStringList{QStringLiteral("gifts")});
+    EXPECT_EQ(values(form.categoryRows(), "key"), QStringList{QStringLiteral("gifts")});
 
     form.selectCategory(QStringLiteral("salary"));
     EXPECT_EQ(form.model().state().selectedCategoryId, "groceries") << "an income category is not offered for an expense";
@@ -71,7 +64,7 @@ TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
     EXPECT_TRUE(form.categorySearch().isEmpty()) << "the next opening starts unfiltered";
 
     form.selectType(QStringLiteral("Income"));
-    EXPECT_EQ(ids(form.categoryRows()), QStringList{QStringLiteral("salary")});
+    EXPECT_EQ(values(form.categoryRows(), "key"), QStringList{QStringLiteral("salary")});
     // The stored type decides the form; a payment is not among the main form's types.
     form.selectType(QStringLiteral("Credit Card Payment"));
     EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
@@ -143,7 +136,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     form.start();
     EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
     EXPECT_TRUE(form.showsPairingNotice());
-    EXPECT_FALSE(ids(form.accountChoices()).contains(QStringLiteral("brk"))) << "asset accounts are not offered";
+    EXPECT_FALSE(values(form.accountChoices(), "key").contains(QStringLiteral("brk"))) << "asset accounts are not offered";
 
     form.setDestinationAccount(QStringLiteral("foreign"));
     EXPECT_TRUE(form.destinationAccountId().isEmpty()) << "only an offered account is taken";
@@ -256,7 +249,7 @@ constexpr const char *kSeries =
 
 QStringList rowKeys(const RecurringLinkSheet &sheet)
 {
-    return ids(sheet.rows());
+    return values(sheet.rows(), "key");
 }
 
 TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)

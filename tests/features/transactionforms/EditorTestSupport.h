@@ -5,11 +5,23 @@
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/RecordType.h"
 
+#include <QStringList>
+#include <QVariantList>
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fenlark::transactionforms::testing {
+
+// One key of every row a view model lists as maps ({key: …}), as the view reads them.
+inline QStringList values(const QVariantList &rows, const char *key)
+{
+    QStringList out;
+    for (const QVariant &row : rows)
+        out.append(row.toMap().value(QString::fromLatin1(key)).toString());
+    return out;
+}
 
 inline records::BudgetTransaction transaction(const char *type, double amount)
 {

@@ -25,16 +25,9 @@ using backend::testing::StoreHarness;
 using testing::account;
 using testing::category;
 using testing::transaction;
+using testing::values;
 
 const QDate kChooserToday(2026, 12, 17);
-
-QStringList column(const QVariantList &rows, const char *key)
-{
-    QStringList out;
-    for (const QVariant &row : rows)
-        out.append(row.toMap().value(QString::fromLatin1(key)).toString());
-    return out;
-}
 
 QStringList rowIds(const TransferAccountChooser &card)
 {
@@ -64,8 +57,8 @@ TEST(NoteTagsChips, ChosenTagsShowByNameIgnoringCaseWithTheirColours)
     };
     for (const Case &c : cases) {
         const QVariantList rows = notetags::chipRows(c.chosen, tags);
-        EXPECT_EQ(column(rows, "name"), c.names) << c.name;
-        EXPECT_EQ(column(rows, "color"), c.colors) << c.name << ": a colour that is not six hex digits draws the accent";
+        EXPECT_EQ(values(rows, "name"), c.names) << c.name;
+        EXPECT_EQ(values(rows, "color"), c.colors) << c.name << ": a colour that is not six hex digits draws the accent";
     }
 }
 
@@ -119,7 +112,7 @@ TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
     records::BudgetTransaction t = transaction("Expense", -20);
     t.tags = {records::BudgetTag{"work", "work", "zzzzzz"}};
     EditTransactionForm form(f.s.h.facade.get(), t, kChooserToday);
-    EXPECT_EQ(column(form.tagChips(), "name"), QStringList{"work"});
+    EXPECT_EQ(values(form.tagChips(), "name"), QStringList{"work"});
     EXPECT_EQ(form.tagPicker()->selectedTagIds(), QStringList{"work"}) << "the picker starts on the transaction's tags";
 
     form.openTagPicker();
@@ -128,8 +121,8 @@ TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
     form.tagPicker()->toggleTag(QStringLiteral("work"));
     form.closeTagPicker();
     EXPECT_FALSE(form.isTagPickerOpen());
-    EXPECT_EQ(column(form.tagChips(), "name"), QStringList{"Trip"});
-    EXPECT_EQ(column(form.tagChips(), "color"), QStringList{"#3b82f6"});
+    EXPECT_EQ(values(form.tagChips(), "name"), QStringList{"Trip"});
+    EXPECT_EQ(values(form.tagChips(), "color"), QStringList{"#3b82f6"});
 
     form.save();
     auto call = f.s.h.call("transactions:updateTransaction");
@@ -161,7 +154,7 @@ TEST(AddNoteTags, TheNewTransactionsGroupStartsClosedAndShowsThePickersTags)
     EXPECT_TRUE(form.isDetailsExpanded());
     form.tagPicker().toggleTag(QStringLiteral("work"));
     form.tagPicker().toggleTag(QStringLiteral("trip"));
-    EXPECT_EQ(column(form.tagChips(), "name"), (QStringList{"Trip", "work"}));
+    EXPECT_EQ(values(form.tagChips(), "name"), (QStringList{"Trip", "work"}));
 }
 
 std::vector<records::BudgetAccount> cardAccounts()

@@ -150,34 +150,12 @@ std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) 
 
 std::uint8_t TransactionsFeedBuilder::typeCodeOf(const records::SharedText &type) const
 {
-    // Rows share a few copies of their type texts: most are found by the copy.
-    for (const auto &[copy, code] : m_typeCopies)
-        if (copy.sharesWith(type))
-            return code;
-    const std::uint8_t code = typeCode(type);
-    if (!type.identity())
-        return code;
-    if (m_typeCopies.size() < kTypeCopyLimit)
-        m_typeCopies.emplace_back(type, code);
-    else
-        m_typeCopies[m_typeCopyReplaced++ % kTypeCopyLimit] = {type, code};
-    return code;
+    return m_typeCopies.get(type, [&type] { return typeCode(type); });
 }
 
 std::uint32_t TransactionsFeedBuilder::categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const
 {
-    // Rows share a few copies of their categories: most are found by the copy, not the id.
-    for (const auto &[copy, key] : m_categoryCopies)
-        if (copy.sharesWith(category))
-            return key;
-    const std::uint32_t key = categoryKey(category->id.view());
-    if (!category.identity())
-        return key;
-    if (m_categoryCopies.size() < kCategoryCopyLimit)
-        m_categoryCopies.emplace_back(category, key);
-    else
-        m_categoryCopies[m_categoryCopyReplaced++ % kCategoryCopyLimit] = {category, key};
-    return key;
+    return m_categoryCopies.get(category, [this, &category] { return categoryKey(category->id.view()); });
 }
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const

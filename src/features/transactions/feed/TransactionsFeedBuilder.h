@@ -130,15 +130,36 @@ private:
     // whole id per row.
     mutable std::unordered_map<std::uint64_t, std::uint32_t> m_categoryPrefixKeys;
     mutable std::vector<std::string> m_categoryKeyIds;
-    // The keys of the category copies rows held lately; holding a copy keeps it from being
-    // mistaken for a later one made at the same place.
-    static constexpr std::size_t kCategoryCopyLimit = 16;
-    mutable std::vector<std::pair<records::Shared<records::BudgetCategory>, std::uint32_t>> m_categoryCopies;
-    mutable std::size_t m_categoryCopyReplaced = 0;
-    // The same for the type texts.
-    static constexpr std::size_t kTypeCopyLimit = 16;
-    mutable std::vector<std::pair<records::SharedText, std::uint8_t>> m_typeCopies;
-    mutable std::size_t m_typeCopyReplaced = 0;
+    // What was made of the shared copies rows held lately (rows share a few copies, so most are
+    // found by the copy); holding a copy keeps it from being mistaken for a later one made at the
+    // same place.
+    template<class Handle, class Value>
+    class CopyMemo
+    {
+    public:
+        template<class Make>
+        Value get(const Handle &handle, const Make &make)
+        {
+            for (const auto &[copy, value] : m_copies)
+                if (copy.sharesWith(handle))
+                    return value;
+            const Value value = make();
+            if (!handle.identity())
+                return value;
+            if (m_copies.size() < kLimit)
+                m_copies.emplace_back(handle, value);
+            else
+                m_copies[m_replaced++ % kLimit] = {handle, value};
+            return value;
+        }
+
+    private:
+        static constexpr std::size_t kLimit = 16;
+        std::vector<std::pair<Handle, Value>> m_copies;
+        std::size_t m_replaced = 0;
+    };
+    mutable CopyMemo<records::Shared<records::BudgetCategory>, std::uint32_t> m_categoryCopies;
+    mutable CopyMemo<records::SharedText, std::uint8_t> m_typeCopies;
     // The rows' tag names, each name once, and each row's tags as indexes into them.
     mutable TextKeys m_tagNameKeys;
     mutable std::vector<std::string> m_tagNames;

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,12 +72,15 @@ QQuickItem *find(QQuickItem *item, const QString &objectName)
 // In the child: prints the line and quits after the first frame drawn once `ready` holds.
 void reportFirstFrame(QQuickWindow *window, std::function<bool()> ready)
 {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, ready] {
+    // Only this connection goes once it has reported: the app's own handlers of the frame run too.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [ready, connection] {
         if (!ready())
             return;
+        step("frame");
         std::printf("%s\n", kFrameLine);
         std::fflush(stdout);
-        QObject::disconnect(window, &QQuickWindow::frameSwapped, nullptr, nullptr);
+        QObject::disconnect(*connection);
         QTimer::singleShot(0, qGuiApp, &QGuiApplication::quit);
     });
     // A frame is asked for whenever it may have become ready, so an idle scene still draws one.
@@ -314,7 +318,8 @@ int main(int argc, char **argv)
         for (const char *mode : {"welcome", "dashboard"}) {
             std::vector<std::pair<double, std::string>> order;
             for (const auto &[name, times] : g_steps[mode])
-                order.emplace_back(median(times), name);
+                if (name != "frame") // the launch's own time, printed last
+                    order.emplace_back(median(times), name);
             std::sort(order.begin(), order.end());
             if (!order.empty())
                 std::printf("  %s, median time of each step:", mode);

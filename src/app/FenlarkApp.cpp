@@ -15,6 +15,7 @@
 #include "app/welcome/WelcomeNotices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/records/PosixDateFormatter.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "features/assistant/AssistantFeature.h"
 #include "features/bankconnections/BankConnectionsFeature.h"
@@ -39,6 +40,7 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
+#include "ui/FontMemory.h"
 #include "ui/QmlPluginPrefetch.h"
 #include "ui/Theme.h"
 #include "ui/ThemePreferenceStore.h"
@@ -58,6 +60,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -67,20 +70,29 @@ namespace {
 
 // Runs `steps` one at a time until `views` have loaded, answering the engine's loader thread in
 // between: it waits on this thread to set up each module it imports, so while this thread is
-// busy the loading stands still. What is left runs after.
-void runWhileLoading(const QQmlComponent &views, const std::vector<std::function<void()>> &steps)
+// busy the loading stands still. What is left runs after. Then `spareWork`, the same way, but
+// only while they still load: what is left of it is not needed.
+void runWhileLoading(const std::vector<const QQmlComponent *> &views, const std::vector<std::function<void()>> &steps,
+                     const std::vector<std::function<void()>> &spareWork = {})
 {
     // Only the loader's calls and timers; input, and sockets (a termination request among
     // them), wait for the event loop.
     constexpr QEventLoop::ProcessEventsFlags answerOnly =
         QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    const auto loading = [&views] {
+        return std::any_of(views.begin(), views.end(), [](const QQmlComponent *view) { return view && view->isLoading(); });
+    };
     auto next = steps.begin();
-    while (views.isLoading()) {
-        if (next == steps.end()) {
+    auto spare = spareWork.begin();
+    while (loading()) {
+        if (next != steps.end())
+            (*next++)();
+        else if (spare != spareWork.end())
+            (*spare++)();
+        else {
             QCoreApplication::processEvents(answerOnly | QEventLoop::WaitForMoreEvents);
             continue;
         }
-        (*next++)();
         QCoreApplication::processEvents(answerOnly);
     }
     for (; next != steps.end(); ++next)
@@ -147,14 +159,6 @@ bool FenlarkApp::start()
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
-    // The Qt modules the main window's views import that come with a plugin of their own: their
-    // libraries are loaded meanwhile, so the engine's loader does not wait on them.
-    m_pluginPrefetch = std::make_unique<ui::QmlPluginPrefetch>(
-        QStringList{QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
-                    QStringLiteral("QtQuick.Shapes"), QStringLiteral("QtQuick.Templates")});
-    // The brand fonts are read while the rest is built; the window waits for them below.
-    m_fonts = std::make_unique<ui::BrandFontLoader>();
-    m_fonts->startLoading();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Earlier versions kept their data one level deeper; it moves up once, before anything opens it.
     if (!moveFolderContents(QDir(dataFolder).filePath(QStringLiteral("Fenlark")), dataFolder))
@@ -164,6 +168,21 @@ bool FenlarkApp::start()
     if (!ensurePrivateFolder(QFileInfo(m_settings->fileName()).absolutePath())
         || !ensurePrivateFile(m_settings->fileName()))
         qCWarning(lcApp) << "cannot make the preferences file private";
+    // Someone was signed in when the app last ran, so most likely still is: the signed-in
+    // window's views are loaded at once rather than when the keychain has answered.
+    const bool likelySignedIn = snapshots::OfflineSnapshotCache::remembersScope(*m_settings);
+    // The Qt modules the window's views import that come with a plugin of their own: their
+    // libraries are loaded meanwhile, so the engine's loader does not wait on them.
+    QStringList pluginModules{QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
+                              QStringLiteral("QtQuick.Shapes"), QStringLiteral("QtQuick.Templates")};
+    if (likelySignedIn)
+        pluginModules << QStringLiteral("QtQuick.Layouts") << QStringLiteral("QtQuick.Controls")
+                      << QStringLiteral("QtQuick.Controls.Fusion") << QStringLiteral("QtQuick.Controls.Basic")
+                      << QStringLiteral("QtQuick.Controls.impl") << QStringLiteral("QtQuick.Controls.Fusion.impl");
+    m_pluginPrefetch = std::make_unique<ui::QmlPluginPrefetch>(std::move(pluginModules));
+    // The brand fonts are read while the rest is built; the window waits for them below.
+    m_fonts = std::make_unique<ui::BrandFontLoader>();
+    m_fonts->startLoading();
 
     // Start-up order: lock, diagnostics, theme, tips, the QML engine, sign-in client, backend,
     // diagnostics registration, lock observers, updater, then the features of the signed-in window.
@@ -189,9 +208,6 @@ bool FenlarkApp::start()
     ui::prepareEngine(*m_engine);
     const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
     const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
-    // Someone was signed in when the app last ran, so most likely still is: the loader goes on
-    // to the signed-in window's views at once rather than when the keychain has answered.
-    const bool likelySignedIn = snapshots::OfflineSnapshotCache::remembersScope(*m_settings);
     if (likelySignedIn)
         loadSignedInViewsAhead();
 
@@ -207,10 +223,23 @@ bool FenlarkApp::start()
     // its metrics), one at a time; not for a launch that most likely shows no welcome.
     std::vector<std::function<void()>> whileLoading{[this] { m_services->prepare(); },
                                                     [this] { m_fonts->load(); }};
-    if (!likelySignedIn)
+    std::vector<std::function<void()>> spareWork;
+    if (!likelySignedIn) {
         for (const WelcomeFont &font : welcomeFonts())
             whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
-    runWhileLoading(*mainWindowViews, whileLoading);
+    } else {
+        // The signed-in window's views load too, so the wait is long enough for the work its
+        // first screen would otherwise do first: the month and day keys' formatters (time zone
+        // and calendar data), then the engines of the fonts the last launch's first screen used.
+        spareWork.emplace_back([] {
+            records::monthKeyFormatter().format(std::chrono::system_clock::now());
+            records::dayKeyFormatter().parse("2000-01-01");
+        });
+        for (const ui::kit::BrandFont::CacheKey &key : ui::FontMemory::remembered(*m_settings))
+            spareWork.emplace_back([this, key] { ui::FontMemory::load(m_theme->fonts(), key); });
+    }
+    // The main window's views, and with them those of a signed-in window to come.
+    runWhileLoading({mainWindowViews.get(), m_signedInViews.get()}, whileLoading, spareWork);
     QString error;
     if (!m_services->start(&error)) {
         qCCritical(lcApp).noquote() << "the backend did not start:" << error;
@@ -331,9 +360,19 @@ bool FenlarkApp::start()
         if (m_root->isSignedIn())
             loadSignedInViewsAhead();
     });
-    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst()))
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
         QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this] { loadSignedInViewsAhead(); },
                          Qt::SingleShotConnection);
+        // The fonts of the signed-in window's first frame, for the next launch to load ahead.
+        QObject::connect(m_root.get(), &AppRootController::shellChanged, window, [this, window] {
+            if (!m_root->shell() || m_fontsRemembered)
+                return;
+            m_fontsRemembered = true;
+            QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(),
+                             [this] { ui::FontMemory::remember(*m_settings, m_theme->fonts()); },
+                             Qt::SingleShotConnection);
+        });
+    }
 
     m_root->start();
     return true;

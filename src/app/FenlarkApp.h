@@ -114,6 +114,8 @@ private:
     std::unique_ptr<QQmlComponent> m_gateViews;
     // What the signed-in window builds by address at once (its likely page, the overlays), loaded ahead with it.
     std::vector<std::unique_ptr<QQmlComponent>> m_windowViewsAhead;
+    // Whether this run has kept the fonts of its signed-in window's first frame.
+    bool m_fontsRemembered = false;
 };
 
 } // namespace fenlark::app

@@ -69,7 +69,7 @@ QFont BrandFont::text(int style, std::optional<qreal> size, std::optional<int> w
     const StyleMetrics metrics = textStyleMetrics(style);
     return font({QString(textFamily), size.value_or(metrics.baseSize),
                  double(weightAxisValue(weight.value_or(metrics.weight), textAxisMinimum, textAxisMaximum)),
-                 QString(metrics.platformStyle), monospacedDigit, italic});
+                 QString(metrics.platformStyle), monospacedDigit, italic}, true);
 }
 
 QFont BrandFont::display(int style, std::optional<qreal> size, std::optional<int> weight, bool monospacedDigit)
@@ -77,7 +77,7 @@ QFont BrandFont::display(int style, std::optional<qreal> size, std::optional<int
     const StyleMetrics metrics = textStyleMetrics(style);
     return font({QString(displayFamily), size.value_or(metrics.baseSize),
                  double(weightAxisValue(weight.value_or(metrics.weight), displayAxisMinimum, displayAxisMaximum)),
-                 QString(metrics.platformStyle), monospacedDigit, false});
+                 QString(metrics.platformStyle), monospacedDigit, false}, true);
 }
 
 QFont BrandFont::custom(const QString &family, int style, std::optional<int> weight, int minimumAxis, int maximumAxis,
@@ -86,14 +86,14 @@ QFont BrandFont::custom(const QString &family, int style, std::optional<int> wei
     const StyleMetrics metrics = textStyleMetrics(style);
     return font({family, metrics.baseSize,
                  double(weightAxisValue(weight.value_or(metrics.weight), minimumAxis, maximumAxis)),
-                 QString(metrics.platformStyle), monospacedDigit, italic});
+                 QString(metrics.platformStyle), monospacedDigit, italic}, true);
 }
 
 QFont BrandFont::manrope(qreal size, int weight)
 {
     return font({QString(textFamily), size / designSizeFactor,
                  double(weightAxisValue(weight, textAxisMinimum, textAxisMaximum)),
-                 QString(textStyleMetrics(Body).platformStyle), false, false});
+                 QString(textStyleMetrics(Body).platformStyle), false, false}, true);
 }
 
 qsizetype BrandFont::cacheSize() const
@@ -102,19 +102,42 @@ qsizetype BrandFont::cacheSize() const
     return m_cache.size();
 }
 
-QFont BrandFont::font(CacheKey key)
+QFont BrandFont::font(const CacheKey &key, bool request)
 {
     {
         const QMutexLocker locker(&m_lock);
-        const auto it = m_cache.constFind(key);
-        if (it != m_cache.cend())
-            return *it;
+        const auto it = m_cache.find(key);
+        if (it != m_cache.end()) {
+            if (request && !it->requested) {
+                it->requested = true;
+                m_requested.append(key);
+            }
+            return it->font;
+        }
     }
-    // Built outside the lock; two threads missing the same key both build, the later store wins.
+    // Built outside the lock; two threads missing the same key both build, the first store wins.
     const QFont built = build(key);
     const QMutexLocker locker(&m_lock);
-    m_cache.insert(key, built);
-    return built;
+    auto it = m_cache.find(key);
+    if (it == m_cache.end())
+        it = m_cache.insert(key, Entry{built, false});
+    Entry &entry = it.value();
+    if (request && !entry.requested) {
+        entry.requested = true;
+        m_requested.append(key);
+    }
+    return entry.font;
+}
+
+QList<BrandFont::CacheKey> BrandFont::requestedKeys() const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_requested;
+}
+
+QFont BrandFont::prepare(const CacheKey &key)
+{
+    return font(key, false);
 }
 
 QFont BrandFont::build(const CacheKey &key) const

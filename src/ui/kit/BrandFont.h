@@ -84,8 +84,20 @@ public:
 
     qsizetype cacheSize() const;
 
+    // The keys the builders above were asked for, the first asked first.
+    QList<CacheKey> requestedKeys() const;
+    // The font of a key, built and cached as the builders do, without counting as asked for:
+    // for work done ahead of the builders.
+    QFont prepare(const CacheKey &key);
+
 private:
-    QFont font(CacheKey key);
+    struct Entry
+    {
+        QFont font;
+        bool requested = false;
+    };
+
+    QFont font(const CacheKey &key, bool request);
     QFont build(const CacheKey &key) const;
     // QFontDatabase::hasFamily, whose answer costs a font-database search each time; families
     // found are remembered (fonts are only ever added), families missing are asked again.
@@ -93,7 +105,8 @@ private:
 
     qreal m_logicalDpi;
     mutable QMutex m_lock;
-    QHash<CacheKey, QFont> m_cache;
+    QHash<CacheKey, Entry> m_cache;
+    QList<CacheKey> m_requested;
     mutable QSet<QString> m_families;
 };
 

@@ -110,6 +110,23 @@ TEST_F(BrandFontTest, AMissingFamilyFallsBackToTheSystemFontOnce)
                     .isCopyOf(first));
 }
 
+TEST_F(BrandFontTest, RequestedKeysListWhatTheBuildersWereAskedForFirstAskedFirst)
+{
+    const BrandFont::CacheKey ahead{QStringLiteral("Manrope"), 20, 700, QStringLiteral("body"), false, false};
+    const QFont prepared = fonts.prepare(ahead);
+    EXPECT_TRUE(fonts.requestedKeys().isEmpty()) << "work ahead is not a request";
+
+    fonts.display(BrandFont::Title, std::nullopt, QFont::Bold);
+    fonts.manrope(20 * 0.82, QFont::Bold); // the prepared key
+    fonts.display(BrandFont::Title, std::nullopt, QFont::Bold);
+    const QList<BrandFont::CacheKey> keys = fonts.requestedKeys();
+    ASSERT_EQ(keys.size(), 2) << "each key once";
+    EXPECT_EQ(keys[0].family, QStringLiteral("Space Grotesk"));
+    EXPECT_EQ(keys[1], ahead);
+    EXPECT_TRUE(fonts.prepare(ahead).isCopyOf(prepared)) << "the builders found the prepared font";
+    EXPECT_EQ(fonts.cacheSize(), 2);
+}
+
 TEST_F(BrandFontTest, NegativeAndPositiveZeroHashAlike)
 {
     BrandFont::CacheKey a{QStringLiteral("Manrope"), 0.0, 400, QStringLiteral("body"), false, false};

@@ -39,6 +39,7 @@ namespace {
 
 constexpr const char *kFrameLine = "first-frame";
 constexpr const char *kStepPrefix = "step ";
+constexpr const char *kBusyPrefix = "busy ";
 
 // The monotonic clock in nanoseconds; parent and child read the same one.
 qint64 monotonicNs()
@@ -46,6 +47,14 @@ qint64 monotonicNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The CPU time of the calling thread in nanoseconds.
+qint64 threadCpuNs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1'000'000'000 + used.tv_nsec;
 }
 
 // In the child: the moment a step of the launch is first reached, for the parent to time.
@@ -78,6 +87,9 @@ void reportFirstFrame(QQuickWindow *window, std::function<bool()> ready)
         if (!ready())
             return;
         step("frame");
+        // How long the window's thread worked for the frame: steadier than the wall time on a
+        // loaded machine, and blind to waits.
+        std::printf("%s%lld\n", kBusyPrefix, static_cast<long long>(threadCpuNs()));
         std::printf("%s\n", kFrameLine);
         std::fflush(stdout);
         QObject::disconnect(*connection);
@@ -179,6 +191,8 @@ struct Launcher
     QString busAddress;
     // The steps the last launch passed, in milliseconds from its start.
     mutable std::map<std::string, double> steps;
+    // The CPU time the last launch's window thread took to its frame, in milliseconds.
+    mutable double busy = 0;
 
     // Milliseconds from the child's start to its line, or a negative number on failure.
     double launch(const char *mode) const
@@ -206,6 +220,8 @@ struct Launcher
                     elapsed = double(monotonicNs() - started) / 1e6;
                     break;
                 }
+                if (line.startsWith(kBusyPrefix))
+                    busy = double(line.mid(qsizetype(std::strlen(kBusyPrefix))).toLongLong()) / 1e6;
                 if (line.startsWith(kStepPrefix)) {
                     const QList<QByteArray> parts = line.mid(qsizetype(std::strlen(kStepPrefix))).split(' ');
                     if (parts.size() == 2)
@@ -227,6 +243,8 @@ struct Launcher
 Launcher *g_signedOut = nullptr;
 Launcher *g_signedIn = nullptr;
 std::map<std::string, std::vector<double>> g_times;
+// Per launch mode, the window thread's CPU time to the frame.
+std::map<std::string, std::vector<double>> g_busy;
 // Per launch mode, the times of each step.
 std::map<std::string, std::map<std::string, std::vector<double>>> g_steps;
 
@@ -244,6 +262,7 @@ void launchBenchmark(benchmark::State &state, const char *mode)
             return;
         }
         g_times[mode].push_back(ms);
+        g_busy[mode].push_back(launcher->busy);
         for (const auto &[name, at] : launcher->steps)
             g_steps[mode][name].push_back(at);
         state.SetIterationTime(ms / 1000.0);
@@ -310,7 +329,8 @@ int main(int argc, char **argv)
 
     const double empty = median(g_times["empty"]);
     if (empty > 0) {
-        std::printf("\nmedian launch to first frame: empty window %.0f ms\n", empty);
+        std::printf("\nmedian launch to first frame: empty window %.0f ms (its thread busy %.0f ms)\n", empty,
+                    median(g_busy["empty"]));
         for (const char *mode : {"welcome", "dashboard"})
             if (!g_times[mode].empty())
                 std::printf("  %-9s %.0f ms = %.2fx the empty window (goal: %s)\n", mode, median(g_times[mode]),
@@ -326,7 +346,8 @@ int main(int argc, char **argv)
             for (const auto &[at, name] : order)
                 std::printf(" %s %.0f ms,", name.c_str(), at);
             if (!order.empty())
-                std::printf(" frame %.0f ms\n", median(g_times[mode]));
+                std::printf(" frame %.0f ms (the window's thread busy %.0f ms of it)\n", median(g_times[mode]),
+                            median(g_busy[mode]));
         }
     }
     return 0;

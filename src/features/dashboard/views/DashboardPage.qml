@@ -26,8 +26,9 @@ Item {
         id: _private
 
         property bool hasRevealed: false
-        // The sections below the fold of a launch's window are made after the page's first frame.
-        property bool buildsBelowFold: false
+        // The sections are made once the page's first frame is on its way: the content fades in
+        // from clear, so none of them would show in it, and the hero's figure comes first.
+        property bool buildsSections: false
         property bool isShowingBudgetDraft: false
         // Made afresh for each opening, so every opening starts from scratch.
         property BudgetDraftSheetModel sheetModel: null
@@ -61,18 +62,18 @@ Item {
     // the event loop, once that frame has been handed over.
     Connections {
         target: page.Window.window
-        enabled: !_private.buildsBelowFold
+        enabled: !_private.buildsSections
 
         function onAfterAnimating(): void {
-            belowFold.start();
+            sectionsTimer.start();
         }
     }
 
     Timer {
-        id: belowFold
+        id: sectionsTimer
 
         interval: 0
-        onTriggered: _private.buildsBelowFold = true
+        onTriggered: _private.buildsSections = true
     }
 
     Component.onCompleted: pageModel.setShown(visible)
@@ -170,30 +171,37 @@ Item {
 
                             width: columns.columnWidth
 
-                            DashboardAttentionSection {
-                                visible: columns.hasAttention
-                                width: parent.width
-                                title: page.pageModel.attentionTitle
-                                topPadding: page.isWide ? 8 : 22
-                                model: page.pageModel.attention
-                                onOpened: (row) => page.pageModel.openAttention(row)
-                            }
-
-                            DashboardUpcomingSection {
-                                width: parent.width
-                                topPadding: page.isWide && !columns.hasAttention ? 8 : 22
-                                trailingText: page.pageModel.upcomingTotalText
-                                message: page.pageModel.upcomingMessage
-                                model: page.pageModel.upcoming
-                                onActionTriggered: page.pageModel.sectionRequested("recurring")
-                                onRowActivated: page.pageModel.sectionRequested("recurring")
-                            }
-
-                            // Below the fold of a launch's window: made once the first frame with the
-                            // page is on its way, while the content still fades in, and only ever
-                            // added under what is already there.
+                            // Each section is made once the page's first frame is on its way
+                            // (see _private), in its place in the column.
                             Repeater {
-                                model: _private.buildsBelowFold ? 1 : 0
+                                model: _private.buildsSections ? 1 : 0
+
+                                DashboardAttentionSection {
+                                    visible: columns.hasAttention
+                                    width: leftColumn.width
+                                    title: page.pageModel.attentionTitle
+                                    topPadding: page.isWide ? 8 : 22
+                                    model: page.pageModel.attention
+                                    onOpened: (row) => page.pageModel.openAttention(row)
+                                }
+                            }
+
+                            Repeater {
+                                model: _private.buildsSections ? 1 : 0
+
+                                DashboardUpcomingSection {
+                                    width: leftColumn.width
+                                    topPadding: page.isWide && !columns.hasAttention ? 8 : 22
+                                    trailingText: page.pageModel.upcomingTotalText
+                                    message: page.pageModel.upcomingMessage
+                                    model: page.pageModel.upcoming
+                                    onActionTriggered: page.pageModel.sectionRequested("recurring")
+                                    onRowActivated: page.pageModel.sectionRequested("recurring")
+                                }
+                            }
+
+                            Repeater {
+                                model: _private.buildsSections ? 1 : 0
 
                                 DashboardRecentSection {
                                     width: leftColumn.width
@@ -210,18 +218,21 @@ Item {
 
                             width: columns.columnWidth
 
-                            DashboardSpendingSection {
-                                width: parent.width
-                                topPadding: page.isWide ? 8 : 22
-                                message: page.pageModel.spendingMessage
-                                model: page.pageModel.spending
-                                onActionTriggered: page.pageModel.sectionRequested("categories")
-                                onOpened: (row) => page.pageModel.openSpending(row)
+                            Repeater {
+                                model: _private.buildsSections ? 1 : 0
+
+                                DashboardSpendingSection {
+                                    width: rightColumn.width
+                                    topPadding: page.isWide ? 8 : 22
+                                    message: page.pageModel.spendingMessage
+                                    model: page.pageModel.spending
+                                    onActionTriggered: page.pageModel.sectionRequested("categories")
+                                    onOpened: (row) => page.pageModel.openSpending(row)
+                                }
                             }
 
-                            // Below the fold of a launch's window, like the recent activity.
                             Repeater {
-                                model: _private.buildsBelowFold ? 1 : 0
+                                model: _private.buildsSections ? 1 : 0
 
                                 DashboardSavingsSection {
                                     width: rightColumn.width
@@ -243,7 +254,7 @@ Item {
                             }
 
                             Repeater {
-                                model: _private.buildsBelowFold ? 1 : 0
+                                model: _private.buildsSections ? 1 : 0
 
                                 DashboardDebtSection {
                                     visible: page.pageModel.hasDebtSection

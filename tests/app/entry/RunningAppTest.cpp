@@ -15,6 +15,7 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
+#include "ui/FontMemory.h"
 #include "ui/Theme.h"
 #include "support/QuickItemSearch.h"
 #include "support/SeededInvitation.h"
@@ -170,6 +171,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_EQ(app->services()->auth().user()->firstName, QStringLiteral("Robin"));
     EXPECT_EQ(item("signed-in-world-content")->property("backend").value<QObject *>(), &facade);
     render("running-app-signed-in.png");
+    // The fonts of the signed-in window's first frame are kept for the next launch to load ahead.
+    ASSERT_TRUE(waitFor([&] { return !fenlark::ui::FontMemory::remembered(QSettings()).isEmpty(); }));
 
     // The window shell: the sidebar's eleven sections, the account menu's settings.
     ASSERT_TRUE(waitFor([&] { return shown("shell"); }));

@@ -14,6 +14,16 @@ using fenlark::testing::expectStatus;
 using fenlark::testing::line;
 using fenlark::testing::none;
 
+// A strategy's run: whether it pays everything off, and by when.
+PayoffRun run(bool allPaidOff, const char *debtFreeDate = nullptr)
+{
+    PayoffRun made;
+    made.allPaidOff = allPaidOff;
+    if (debtFreeDate)
+        made.debtFreeDate = QString::fromLatin1(debtFreeDate);
+    return made;
+}
+
 TEST(DebtStatusRuleTest, EstimateNoPayoffOrTheDebtFreeMonth)
 {
     const Debt complete{true, 50, 15.0, false, std::nullopt, std::nullopt};
@@ -21,8 +31,8 @@ TEST(DebtStatusRuleTest, EstimateNoPayoffOrTheDebtFreeMonth)
     Debt inactiveZero = zeroMinimum;
     inactiveZero.isActive = false;
     const Debt estimatedRate{true, 50, 15.0, true, std::nullopt, std::nullopt};
-    const PayoffComparison comparison{{true, "2027-03-01"}, {false, std::nullopt}, "avalanche"};
-    const PayoffComparison badDate{{true, "202703"}, {true, "2027-13-01"}, "snowball"};
+    const PayoffComparison comparison{run(true, "2027-03-01"), run(false), "avalanche"};
+    const PayoffComparison badDate{run(true, "202703"), run(true, "2027-13-01"), "snowball"};
     const struct
     {
         const char *row;

@@ -196,6 +196,17 @@ TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint3
     return {facts.dateHigh, facts.dateLow, date, facts.creation, index};
 }
 
+template<class Visit>
+void TransactionsFeedBuilder::visitHistoryInOrder(const Visit &visit) const
+{
+    if (m_orderState == OrderState::InOrder)
+        for (std::uint32_t i = 0; i < m_facts.size(); ++i)
+            visit(i);
+    else
+        for (const std::uint32_t i : m_historyOrder)
+            visit(i);
+}
+
 void TransactionsFeedBuilder::takeHistoryOrder()
 {
     if (m_orderState != OrderState::Unknown)
@@ -569,27 +580,16 @@ void TransactionsFeedBuilder::rebuild()
             kept.resize(m_facts.size());
         FeedRow *out = kept.data();
         std::size_t count = 0;
-        const auto take = [&](std::uint32_t i) {
+        visitHistoryInOrder([&](std::uint32_t i) {
             out[count] = {i, false, false, false};
             count += hasRow(*hits, i);
-        };
-        if (m_orderState == OrderState::InOrder)
-            for (std::uint32_t i = 0; i < m_facts.size(); ++i)
-                take(i);
-        else
-            for (const std::uint32_t i : m_historyOrder)
-                take(i);
+        });
         kept.resize(count);
     } else {
         kept.clear();
         kept.reserve(m_facts.size());
-        const auto visit = [&](std::uint32_t i) { consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i)); };
-        if (m_orderState == OrderState::InOrder)
-            for (std::uint32_t i = 0; i < m_facts.size(); ++i)
-                visit(i);
-        else
-            for (const std::uint32_t i : m_historyOrder)
-                visit(i);
+        visitHistoryInOrder(
+            [&](std::uint32_t i) { consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i)); });
     }
     if (searching)
         for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)

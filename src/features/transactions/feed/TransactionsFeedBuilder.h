@@ -96,6 +96,9 @@ private:
     // Finds whether the history rows are in feed order, and their positions in it when they
     // are not; made when a build needs it and kept while no row's place changes.
     void takeHistoryOrder();
+    // Calls visit with each history row's position, in feed order (after takeHistoryOrder).
+    template<class Visit>
+    void visitHistoryInOrder(const Visit &visit) const;
 
     bool appendHistoryPage(const TransactionsFeedInput &input);
     void rebuild();

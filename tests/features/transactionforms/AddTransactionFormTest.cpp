@@ -4,8 +4,8 @@
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
-#include "features/transactions/split/CategorySplitEditorModel.h"
-#include "features/transactions/tags/TagPickerModel.h"
+#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

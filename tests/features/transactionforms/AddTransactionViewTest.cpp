@@ -7,8 +7,8 @@
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
-#include "features/transactions/split/CategorySplitEditorModel.h"
-#include "features/transactions/tags/TagPickerModel.h"
+#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include "shell/FeatureRegistry.h"
 #include "support/QuickViewWindow.h"

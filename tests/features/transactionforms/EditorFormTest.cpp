@@ -4,7 +4,7 @@
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
 #include "features/transactionforms/editor/RecurringLinkSheet.h"
-#include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/exports/split/CategorySplitEditorModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

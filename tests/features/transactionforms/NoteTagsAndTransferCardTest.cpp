@@ -8,7 +8,7 @@
 #include "features/transactionforms/shared/ChoiceRow.h"
 #include "features/transactionforms/shared/NoteTagsRules.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
-#include "features/transactions/tags/TagPickerModel.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

@@ -5,8 +5,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/tags/TagPickerModel.h"
-#include "features/transactions/tags/TagPickerRules.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
+#include "features/transactions/exports/tags/TagPickerRules.h"
 
 #include <gtest/gtest.h>
 

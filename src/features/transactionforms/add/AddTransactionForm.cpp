@@ -8,9 +8,9 @@
 #include "features/transactionforms/add/AddTransactionModel.h"
 #include "features/transactionforms/shared/NoteTagsRules.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
-#include "features/transactions/split/CategorySplit.h"
-#include "features/transactions/split/CategorySplitEditorModel.h"
-#include "features/transactions/tags/TagPickerModel.h"
+#include "features/transactions/exports/split/CategorySplit.h"
+#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/FormCardId.h"
 

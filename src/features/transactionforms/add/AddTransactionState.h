@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendArgs.h"
 #include "features/transactionforms/TransactionType.h"
-#include "features/transactions/split/CategorySplit.h"
+#include "features/transactions/exports/split/CategorySplit.h"
 
 #include <QDate>
 

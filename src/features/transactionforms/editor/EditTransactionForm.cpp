@@ -9,9 +9,9 @@
 #include "features/transactionforms/editor/TransferPairing.h"
 #include "features/transactionforms/shared/NoteTagsRules.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
-#include "features/transactions/split/CategorySplitEditorModel.h"
+#include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "ui/kit/FormCardId.h"
-#include "features/transactions/tags/TagPickerModel.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include <QPointer>
 #include <QTimer>

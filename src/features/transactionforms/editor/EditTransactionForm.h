@@ -38,10 +38,10 @@ class EditTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by TransactionForms")
-    Q_MOC_INCLUDE("features/transactions/split/CategorySplitEditorModel.h")
+    Q_MOC_INCLUDE("features/transactions/exports/split/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/editor/RecurringLinkSheet.h")
     Q_MOC_INCLUDE("features/transactionforms/shared/TransferAccountChooser.h")
-    Q_MOC_INCLUDE("features/transactions/tags/TagPickerModel.h")
+    Q_MOC_INCLUDE("features/transactions/exports/tags/TagPickerModel.h")
 
     // Which of the three forms shows: "investment", "transfer" or "regular".
     Q_PROPERTY(QString formKind READ formKind NOTIFY changed FINAL)

@@ -4,7 +4,7 @@
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/transactionforms/TransactionType.h"
 #include "features/transactionforms/editor/TransferLinkRecords.h"
-#include "features/transactions/split/CategorySplit.h"
+#include "features/transactions/exports/split/CategorySplit.h"
 
 #include <QDate>
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions
 import Fenlark.Household.Questions
 import Fenlark.TransactionForms
 

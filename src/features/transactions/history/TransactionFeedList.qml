@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
+import Fenlark.Transactions.Exports
 
 // The transaction feed of the account and category details: month headers with their nets, day
 // headers and rows, built lazily as they come near the view, then the owner's footer.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
+import Fenlark.Transactions.Exports
 
 // One transaction of the feed: the selection circle in bulk mode, the title block (title, note,
 // split line, tag chips), the category pill and the amount. Everything shown is decided by the

@@ -4,8 +4,8 @@
 #include "features/transactions/daterange/DateRangeSheetModel.h"
 #include "features/transactions/history/HistoryLoadingFooterState.h"
 #include "features/transactions/history/TransactionFeedListModel.h"
-#include "features/transactions/split/CategorySplitEditorModel.h"
-#include "features/transactions/tags/TagPickerModel.h"
+#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include "backend/records/BudgetTransaction.h"
 #include "support/QuickViewWindow.h"
@@ -69,7 +69,7 @@ TEST_F(TransactionsViewTest, TheTagPickerTogglesTheChosenIds)
     TagPickerModel picker;
     picker.setTagList({QVariantMap{{"id", "t1"}, {"name", "Groceries"}, {"color", "#16A34A"}},
                        QVariantMap{{"id", "t2"}, {"name", "Dining"}, {"color", "#0477D9"}}});
-    auto window = show("import Fenlark.Transactions\nTransactionTagPickerSheet {}\n", {{"picker", QVariant::fromValue(&picker)}});
+    auto window = show("import Fenlark.Transactions.Exports\nTransactionTagPickerSheet {}\n", {{"picker", QVariant::fromValue(&picker)}});
     click(*window, "tagRow-t2");
     EXPECT_EQ(picker.selectedTagIds(), QStringList{QStringLiteral("t2")});
     EXPECT_TRUE(window->find(QStringLiteral("tagSelectionPill")));
@@ -164,7 +164,7 @@ TEST_F(TransactionsViewTest, TheSplitSectionAddsAndRemovesLines)
     editor.setCategories({food});
     editor.setTransactionAmount(-45.0);
     editor.setLineDrafts({{"l1", "food", "20"}, {"l2", "", ""}});
-    auto window = show("import Fenlark.Transactions\nCategorySplitEditorSection {}\n", {{"editor", QVariant::fromValue(&editor)}},
+    auto window = show("import Fenlark.Transactions.Exports\nCategorySplitEditorSection {}\n", {{"editor", QVariant::fromValue(&editor)}},
                        {640, 320});
     EXPECT_EQ(window->find(QStringLiteral("splitStatus"))->property("text").toString(), QStringLiteral("Remaining $25.00"));
     EXPECT_TRUE(window->save(QStringLiteral("split-section.png")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/transactions/split/CategorySplit.h"
+#include "features/transactions/exports/split/CategorySplit.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "features/transactions/split/CategorySplit.h"
+#include "features/transactions/exports/split/CategorySplit.h"
 
 #include "backend/records/BudgetCategory.h"
 

@@ -1,7 +1,7 @@
 // Link paths from outside (notifications, the assistant) through the router: it must never fail,
 // and what it leaves pending must keep its limits.
 #include "features/assistant/AssistantLink.h"
-#include "features/settings/SettingsLink.h"
+#include "features/settings/exports/SettingsLink.h"
 #include "navigation/SectionNavigator.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The local backend's bank-link functions over the demo household: the links it lists read as
 // the app's records, making a link is refused plainly, unlinking and sync requests keep to the
 // caller's household and role.
-#include "features/bankconnections/BankConnection.h"
+#include "features/bankconnections/exports/BankConnection.h"
 #include "DemoHouseholdTest.h"
 
 #include "backend/records/RecordCodec.h"

@@ -1,5 +1,5 @@
 #include "features/assistant/AssistantLink.h"
-#include "features/settings/SettingsLink.h"
+#include "features/settings/exports/SettingsLink.h"
 #include "navigation/AuthenticatedSection.h"
 #include "navigation/LinkText.h"
 #include "navigation/SectionNavigator.h"

@@ -1,7 +1,7 @@
 // The value types this feature moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/bankconnections/BankConnection.h"
+#include "features/bankconnections/exports/BankConnection.h"
 #include "features/bankconnections/ExchangeResult.h"
 #include "features/bankconnections/SyncRequestResult.h"
 

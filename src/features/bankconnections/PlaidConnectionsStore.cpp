@@ -50,7 +50,7 @@ rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> bac
 } // namespace
 
 PlaidConnectionsStore::PlaidConnectionsStore(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : BankConnections(parent)
     , m_feeds(dependencies.backend)
 {
 }

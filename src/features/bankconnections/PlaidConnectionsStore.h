@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
-#include "features/bankconnections/BankConnection.h"
+#include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/ExchangeResult.h"
 #include "features/bankconnections/PlaidStoreError.h"
 #include "features/bankconnections/SyncRequestResult.h"
@@ -26,7 +26,7 @@ struct PlaidConnectionsStoreDependencies
 // and the one place that calls the bank-linking functions. Calls read the backend afresh each
 // time; without one they fail with PlaidStoreError::notConfigured before anything is sent.
 // Nothing here retries. Main thread only.
-class PlaidConnectionsStore : public QObject
+class PlaidConnectionsStore : public BankConnections
 {
     Q_OBJECT
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged FINAL)
@@ -40,12 +40,12 @@ public:
     explicit PlaidConnectionsStore(Dependencies dependencies = {}, QObject *parent = nullptr);
 
     // Subscribes the list on the first call with a live backend; later calls do nothing.
-    void bind(backend::BackendCalls *facade);
+    void bind(backend::BackendCalls *facade) override;
     // For holders that want the calls without the list.
     void setBackend(backend::BackendCalls *facade) { m_feeds.setBackend(facade); }
     backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
-    const std::vector<BankConnection> &connections() const { return m_connections; }
+    const std::vector<BankConnection> &connections() const override { return m_connections; }
     bool hasLoaded() const { return m_hasLoaded; }
     // The links not "disconnected", newest `createdAt` first (ties keep their list order).
     std::vector<BankConnection> activeConnections() const;
@@ -70,7 +70,7 @@ public:
                                                                const std::optional<std::string> &given);
 
 Q_SIGNALS:
-    void connectionsChanged();
+    // The list changes through BankConnections.
     void hasLoadedChanged();
 
 private:

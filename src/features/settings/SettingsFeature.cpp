@@ -1,6 +1,6 @@
 #include "features/settings/SettingsFeature.h"
 
-#include "features/settings/SettingsLink.h"
+#include "features/settings/exports/SettingsLink.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
 

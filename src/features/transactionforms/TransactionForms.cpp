@@ -4,7 +4,7 @@
 #include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/category/AddCategoryForm.h"
+#include "features/transactionforms/exports/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -13,7 +13,7 @@
 namespace fenlark::transactionforms {
 
 TransactionForms::TransactionForms(backend::FenlarkBackend *facade, QObject *parent)
-    : QObject(parent)
+    : NewCategoryForms(parent)
     , m_facade(facade)
 {
 }

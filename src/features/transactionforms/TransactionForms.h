@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/category/AddCategoryForm.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/exports/NewCategoryForms.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +21,7 @@ namespace fenlark::transactionforms {
 
 // Makes the forms of the transaction and category panels over the session facade; the panels
 // find it among the window's objects. Main thread only.
-class TransactionForms : public QObject
+class TransactionForms : public NewCategoryForms
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,14 +29,12 @@ class TransactionForms : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    static constexpr const char *kWindowObjectName = "transactionForms";
-
     explicit TransactionForms(backend::FenlarkBackend *facade, QObject *parent = nullptr);
 
     // A new-category form starting with `name`, its groups kept current with the facade's; the
     // caller (QML) owns it. An empty `lockedType` leaves the type free; "expense" or "income"
     // fixes it.
-    Q_INVOKABLE fenlark::transactionforms::AddCategoryForm *newCategoryForm(const QString &name, const QString &lockedType = {});
+    Q_INVOKABLE fenlark::transactionforms::AddCategoryForm *newCategoryForm(const QString &name, const QString &lockedType = {}) override;
     // A new-transaction form dated today, following the facade's accounts and categories; the
     // caller (QML) owns it.
     Q_INVOKABLE fenlark::transactionforms::AddTransactionForm *newTransactionForm();

@@ -1,8 +1,8 @@
 #include "backend/records/RecordCodec.h"
 #include "features/debt/records/DebtFieldSourcesCodec.h"
 #include "features/debt/records/DebtDetail.h"
-#include "features/debt/records/DebtItem.h"
-#include "features/debt/records/DebtSummary.h"
+#include "features/debt/exports/DebtItem.h"
+#include "features/debt/exports/DebtSummary.h"
 #include "features/debt/records/DebtSyncResult.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "backend/records/RecordCodec.h"
 #include "features/savings/records/SavingsContributionRecord.h"
-#include "features/savings/records/SavingsGoal.h"
-#include "features/savings/records/SavingsGoalColor.h"
+#include "features/savings/exports/SavingsGoal.h"
+#include "features/savings/exports/SavingsGoalColor.h"
 #include "features/savings/records/SavingsGoalDetail.h"
-#include "features/savings/records/SavingsGoalSummary.h"
+#include "features/savings/exports/SavingsGoalSummary.h"
 
 #include <gtest/gtest.h>
 

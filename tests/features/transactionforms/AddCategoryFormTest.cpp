@@ -1,5 +1,5 @@
-#include "features/transactionforms/category/AddCategoryForm.h"
-#include "features/transactionforms/category/CategoryPickerRules.h"
+#include "features/transactionforms/exports/category/AddCategoryForm.h"
+#include "features/transactionforms/exports/category/CategoryPickerRules.h"
 
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientError.h"

@@ -3,7 +3,7 @@
 // (from the grid and typed into the capture field), a failed save, and the panel the feature
 // registers. PNGs are left in the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
-#include "features/transactionforms/category/AddCategoryForm.h"
+#include "features/transactionforms/exports/category/AddCategoryForm.h"
 
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientError.h"

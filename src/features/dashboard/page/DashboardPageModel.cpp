@@ -7,8 +7,8 @@
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "features/dashboard/store/DashboardStore.h"
-#include "features/debt/store/DebtStore.h"
-#include "features/savings/store/SavingsStore.h"
+#include "features/debt/exports/DebtOverview.h"
+#include "features/savings/exports/SavingsGoals.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -114,7 +114,7 @@ std::vector<RecordRole<SavingsGoalRow>> savingsGoalRoles()
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
-shell::SlideOverRoute goalDetailRoute(savings::SavingsStore *store, const SavingsGoal &goal)
+shell::SlideOverRoute goalDetailRoute(savings::SavingsGoals *store, const SavingsGoal &goal)
 {
     return shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::SavingsGoalDetail, store, text(goal.id),
                                             QVariant::fromValue(goal));
@@ -197,14 +197,14 @@ void DashboardPageModel::setOtherStores(OtherStores stores)
     recompute();
 }
 
-void DashboardPageModel::setSavingsStore(savings::SavingsStore *store)
+void DashboardPageModel::setSavingsStore(savings::SavingsGoals *store)
 {
     if (m_savings)
         disconnect(m_savings, nullptr, this, nullptr);
     m_savings = store;
     if (m_savings) {
-        connect(m_savings, &savings::SavingsStore::goalsChanged, this, &DashboardPageModel::savingsStoreChanged);
-        connect(m_savings, &savings::SavingsStore::summaryChanged, this, &DashboardPageModel::savingsStoreChanged);
+        connect(m_savings, &savings::SavingsGoals::goalsChanged, this, &DashboardPageModel::savingsStoreChanged);
+        connect(m_savings, &savings::SavingsGoals::summaryChanged, this, &DashboardPageModel::savingsStoreChanged);
     }
     m_savingsInputs = savingsInputs();
     recomputeSavings();
@@ -220,7 +220,7 @@ void DashboardPageModel::setSlideOver(shell::SlideOverPresenter *presenter)
     recomputeSavings();
 }
 
-void DashboardPageModel::setDebtStore(debt::DebtStore *store)
+void DashboardPageModel::setDebtStore(debt::DebtOverview *store)
 {
     if (m_debtStore == store)
         return;
@@ -228,8 +228,8 @@ void DashboardPageModel::setDebtStore(debt::DebtStore *store)
         disconnect(m_debtStore, nullptr, this, nullptr);
     m_debtStore = store;
     if (m_debtStore) {
-        connect(m_debtStore, &debt::DebtStore::debtsChanged, this, &DashboardPageModel::debtStoreChanged);
-        connect(m_debtStore, &debt::DebtStore::summaryChanged, this, &DashboardPageModel::debtStoreChanged);
+        connect(m_debtStore, &debt::DebtOverview::debtsChanged, this, &DashboardPageModel::debtStoreChanged);
+        connect(m_debtStore, &debt::DebtOverview::summaryChanged, this, &DashboardPageModel::debtStoreChanged);
     }
     m_debtInputs = debtInputs();
     recompute();

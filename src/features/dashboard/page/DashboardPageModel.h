@@ -25,14 +25,14 @@ namespace fenlark::backend {
 class FenlarkBackend;
 }
 namespace fenlark::savings {
-class SavingsStore;
+class SavingsGoals;
 }
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
 
 namespace fenlark::debt {
-class DebtStore;
+class DebtOverview;
 }
 
 namespace fenlark::dashboard {
@@ -119,7 +119,7 @@ public:
     void setOtherStores(OtherStores stores);
     // The debt store: its debts feed the needs-attention list and the debt section, and the
     // page starts it with the facade. Without it the debt section is absent.
-    void setDebtStore(debt::DebtStore *store);
+    void setDebtStore(debt::DebtOverview *store);
     // The debt whose panel is open (its row shows selected), or empty.
     void setSelectedDebtId(const QString &debtId);
     // The household's bank links that need the person ("login_required" or "error").
@@ -129,7 +129,7 @@ public:
 
     // The household's savings store: the savings section reads its goals and totals, and
     // starting the page starts it. The presenter shows a goal's panel and tells which is open.
-    void setSavingsStore(savings::SavingsStore *store);
+    void setSavingsStore(savings::SavingsGoals *store);
     void setSlideOver(shell::SlideOverPresenter *presenter);
 
     // Shown: starts the stores and the midnight refresh; hidden: stops the refresh.
@@ -239,12 +239,12 @@ private:
     QPointer<backend::FenlarkBackend> m_backend;
     QPointer<DashboardStore> m_summaryStore;
     QPointer<DashboardIntelStore> m_intel;
-    QPointer<savings::SavingsStore> m_savings;
+    QPointer<savings::SavingsGoals> m_savings;
     QPointer<shell::SlideOverPresenter> m_slideOver;
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
     std::optional<OtherStores> m_other;
-    QPointer<debt::DebtStore> m_debtStore;
+    QPointer<debt::DebtOverview> m_debtStore;
     struct SavingsInputs
     {
         std::optional<std::vector<SavingsGoal>> goals;

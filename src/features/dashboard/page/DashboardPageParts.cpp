@@ -1,14 +1,14 @@
 #include "features/dashboard/page/DashboardPageParts.h"
 
 #include "backend/facade/FenlarkBackend.h"
-#include "features/bankconnections/PlaidConnectionsStore.h"
+#include "features/bankconnections/exports/BankConnections.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/dashboard/views/DashboardSyncPillModel.h"
-#include "features/debt/store/DebtStore.h"
-#include "features/settings/SettingsLink.h"
-#include "features/savings/store/SavingsStore.h"
+#include "features/debt/exports/DebtOverview.h"
+#include "features/settings/exports/SettingsLink.h"
+#include "features/savings/exports/SavingsGoals.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -32,15 +32,15 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     : QObject(parent)
     , m_shell(&shell)
     , m_backend(stores.backend())
-    , m_connections(storeOf<bankconnections::PlaidConnectionsStore>(stores, shell::PageStoreKey::PlaidConnections))
+    , m_connections(storeOf<bankconnections::BankConnections>(stores, shell::PageStoreKey::PlaidConnections))
 {
     backend::FenlarkBackend *facade = m_backend;
     m_pageModel = new DashboardPageModel(
         facade, storeOf<DashboardStore>(stores, shell::PageStoreKey::Dashboard),
         storeOf<DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
     m_syncPill = new DashboardSyncPillModel(this);
-    m_debts = storeOf<debt::DebtStore>(stores, shell::PageStoreKey::Debt);
-    m_pageModel->setSavingsStore(storeOf<savings::SavingsStore>(stores, shell::PageStoreKey::Savings));
+    m_debts = storeOf<debt::DebtOverview>(stores, shell::PageStoreKey::Debt);
+    m_pageModel->setSavingsStore(storeOf<savings::SavingsGoals>(stores, shell::PageStoreKey::Savings));
     m_pageModel->setSlideOver(shell.slideOver());
     m_pageModel->setDebtStore(m_debts);
 
@@ -50,7 +50,7 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
             connections->bind(facade);
     });
     if (m_connections) {
-        connect(m_connections, &bankconnections::PlaidConnectionsStore::connectionsChanged, this,
+        connect(m_connections, &bankconnections::BankConnections::connectionsChanged, this,
                 &DashboardPageParts::connectionsChanged);
         connectionsChanged();
     }

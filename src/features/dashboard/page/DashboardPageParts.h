@@ -11,10 +11,10 @@ namespace fenlark::backend {
 class FenlarkBackend;
 }
 namespace fenlark::bankconnections {
-class PlaidConnectionsStore;
+class BankConnections;
 }
 namespace fenlark::debt {
-class DebtStore;
+class DebtOverview;
 }
 namespace fenlark::shell {
 class AuthenticatedShell;
@@ -51,8 +51,8 @@ private:
 
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_backend;
-    QPointer<bankconnections::PlaidConnectionsStore> m_connections;
-    QPointer<debt::DebtStore> m_debts;
+    QPointer<bankconnections::BankConnections> m_connections;
+    QPointer<debt::DebtOverview> m_debts;
     DashboardPageModel *m_pageModel = nullptr;
     DashboardSyncPillModel *m_syncPill = nullptr;
 };

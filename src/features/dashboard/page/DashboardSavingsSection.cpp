@@ -2,7 +2,7 @@
 
 #include "backend/records/PosixDateFormatter.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
-#include "features/savings/records/SavingsGoalColor.h"
+#include "features/savings/exports/SavingsGoalColor.h"
 #include "ui/MoneyText.h"
 
 #include <algorithm>

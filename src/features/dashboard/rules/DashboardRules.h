@@ -11,8 +11,8 @@
 #include "features/dashboard/records/UpcomingRecurringItem.h"
 #include "ui/page/PageTone.h"
 #include "features/dashboard/rules/HeroFigure.h"
-#include "features/savings/records/SavingsGoal.h"
-#include "features/savings/records/SavingsGoalSummary.h"
+#include "features/savings/exports/SavingsGoal.h"
+#include "features/savings/exports/SavingsGoalSummary.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
-#include "features/savings/records/SavingsGoal.h"
-#include "features/savings/records/SavingsGoalSummary.h"
+#include "features/savings/exports/SavingsGoal.h"
+#include "features/savings/exports/SavingsGoalSummary.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The JSON coding of DebtFieldSources, for the files that decode or encode it.
-#include "features/debt/records/DebtFieldSources.h"
+#include "features/debt/exports/DebtFieldSources.h"
 #include "backend/records/RecordCodec.h"
 
 namespace fenlark::records::detail {

@@ -2,14 +2,14 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/debt/records/DebtDetail.h"
-#include "features/debt/records/DebtItem.h"
+#include "features/debt/exports/DebtItem.h"
 #include "features/debt/records/DebtFieldSourcesCodec.h"
 #include "features/debt/records/DebtNextAction.h"
 #include "features/debt/records/DebtPayoffComparison.h"
 #include "features/debt/records/DebtPayoffStrategy.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "features/debt/records/DebtSimulation.h"
-#include "features/debt/records/DebtSummary.h"
+#include "features/debt/exports/DebtSummary.h"
 #include "features/debt/records/DebtSyncResult.h"
 
 #include <optional>

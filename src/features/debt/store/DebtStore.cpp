@@ -75,7 +75,7 @@ backend::BackendArgs planArgs(const std::string &strategy, double monthlyExtraPa
 } // namespace
 
 DebtStore::DebtStore(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : DebtOverview(parent)
     , m_feeds(dependencies.backend)
 {
 }

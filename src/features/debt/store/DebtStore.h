@@ -1,14 +1,13 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
+#include "features/debt/exports/DebtOverview.h"
 #include "features/debt/records/DebtDetail.h"
-#include "features/debt/records/DebtItem.h"
 #include "features/debt/records/DebtNextAction.h"
 #include "features/debt/records/DebtPayoffComparison.h"
 #include "features/debt/records/DebtPayoffStrategy.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "features/debt/records/DebtSimulation.h"
-#include "features/debt/records/DebtSummary.h"
 #include "features/debt/store/DebtStoreError.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/reactive/Publisher.h"
@@ -36,7 +35,7 @@ struct DebtStoreDependencies
 // shown from its snapshot first. Runs the two payoff simulations, prices a target month,
 // saves the plan, loads one debt's detail, records payments and deactivates debts. A failed
 // feed stays ended until `reload`; the store retries nothing itself. Main thread only.
-class DebtStore : public QObject
+class DebtStore : public DebtOverview
 {
     Q_OBJECT
     Q_PROPERTY(bool hasLoadedDebts READ hasLoadedDebts NOTIFY debtsChanged FINAL)
@@ -56,7 +55,7 @@ public:
     ~DebtStore() override;
 
     // Opens the five feeds and asks once for the credit-card sync; only the first call counts.
-    void start(backend::BackendCalls *backend);
+    void start(backend::BackendCalls *backend) override;
     // Back to a fresh start with the same backend; the data stays until new values arrive.
     void reload();
     void runSimulations(double monthlyExtraPayment);
@@ -72,13 +71,13 @@ public:
                                                                std::chrono::system_clock::time_point date,
                                                                const std::map<std::string, double> &parts = {});
 
-    const std::vector<DebtItem> &debts() const { return m_debts; }
-    const DebtSummary &summary() const { return m_summary; }
+    const std::vector<DebtItem> &debts() const override { return m_debts; }
+    const DebtSummary &summary() const override { return m_summary; }
     const std::optional<DebtPayoffStrategy> &savedStrategy() const { return m_savedStrategy; }
     const std::optional<DebtPayoffComparison> &payoffComparison() const { return m_payoffComparison; }
     const std::vector<DebtNextAction> &nextActions() const { return m_nextActions; }
-    bool hasLoadedDebts() const { return m_hasLoadedDebts; }
-    bool hasLoadedSummary() const { return m_hasLoadedSummary; }
+    bool hasLoadedDebts() const override { return m_hasLoadedDebts; }
+    bool hasLoadedSummary() const override { return m_hasLoadedSummary; }
     bool hasLoadedPayoffComparison() const { return m_hasLoadedPayoffComparison; }
     bool hasLoadedNextActions() const { return m_hasLoadedNextActions; }
     const std::optional<DebtSimulation> &snowballSimulation() const { return m_snowballSimulation; }
@@ -90,8 +89,7 @@ public:
     backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
 Q_SIGNALS:
-    void debtsChanged();
-    void summaryChanged();
+    // The debts and totals change through DebtOverview.
     void savedStrategyChanged();
     void payoffComparisonChanged();
     void nextActionsChanged();

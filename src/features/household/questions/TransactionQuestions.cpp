@@ -12,7 +12,7 @@
 namespace fenlark::household::questions {
 
 TransactionQuestions::TransactionQuestions(TransactionQuestionsStore &store, QObject *parent)
-    : QObject(parent)
+    : OpenQuestions(parent)
     , m_store(&store)
 {
     connect(&store, &TransactionQuestionsStore::isReadyChanged, this, &TransactionQuestions::isReadyChanged);

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "features/household/questions/QuestionLinks.h"
+#include "features/household/exports/OpenQuestions.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
-#include <set>
-#include <string>
 
 namespace fenlark::household::questions {
 
 class TransactionQuestionCardModel;
 class TransactionQuestionsStore;
 
-// What the household's questions offer other features, which find it among the window's objects
-// by kWindowObjectName: the transactions that carry an open question (lists mark their rows),
-// the transaction an in-app link leads to, and the question card of one transaction (the editor
-// embeds it). Main thread only.
-class TransactionQuestions : public QObject
+// The household's questions as other features see them (OpenQuestions), over the one question
+// store, and the question card of one transaction (the editor embeds it). Main thread only.
+class TransactionQuestions : public OpenQuestions
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,24 +21,16 @@ class TransactionQuestions : public QObject
     Q_MOC_INCLUDE("features/household/questions/page/TransactionQuestionCardModel.h")
 
 public:
-    static constexpr const char *kWindowObjectName = "transactionQuestions";
-
     explicit TransactionQuestions(TransactionQuestionsStore &store, QObject *parent = nullptr);
     ~TransactionQuestions() override;
 
-    // Links wait while this is false and are tried again when it changes.
-    bool isReady() const;
-    const std::set<std::string> &openTransactionIds() const;
-    // Never fails: reports Unavailable or Failed instead. `done` may run before this returns.
-    void resolveLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done);
+    bool isReady() const override;
+    const std::set<std::string> &openTransactionIds() const override;
+    void resolveLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done) override;
 
     // The question card of `transaction` (a BudgetTransaction), following its question live
     // until `owner`, which owns it, goes; none for anything else.
     Q_INVOKABLE fenlark::household::questions::TransactionQuestionCardModel *makeCard(const QVariant &transaction, QObject *owner);
-
-Q_SIGNALS:
-    void isReadyChanged();
-    void openTransactionIdsChanged();
 
 private:
     QPointer<TransactionQuestionsStore> m_store;

@@ -2,9 +2,7 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/savings/records/SavingsContributionRecord.h"
-#include "features/savings/records/SavingsGoal.h"
 #include "features/savings/records/SavingsGoalDetail.h"
-#include "features/savings/records/SavingsGoalSummary.h"
 
 #include <vector>
 
@@ -13,8 +11,6 @@ using namespace fenlark::savings;
 namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(SavingsGoalDetail)
-FENLARK_RECORD_TYPE(SavingsGoalSummary)
 FENLARK_RECORD_TYPE(std::vector<SavingsContributionRecord>)
-FENLARK_RECORD_TYPE(std::vector<SavingsGoal>)
 
 } // namespace fenlark::records

@@ -35,7 +35,7 @@ backend::BackendArgs contributionArgs(const char *idKey, const std::string &id, 
 } // namespace
 
 SavingsStore::SavingsStore(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : SavingsGoals(parent)
     , m_feeds(dependencies.backend)
 {
 }

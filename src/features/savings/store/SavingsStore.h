@@ -2,9 +2,8 @@
 
 #include "backend/facade/StoreFeeds.h"
 #include "features/savings/records/SavingsContributionRecord.h"
-#include "features/savings/records/SavingsGoal.h"
+#include "features/savings/exports/SavingsGoals.h"
 #include "features/savings/records/SavingsGoalDetail.h"
-#include "features/savings/records/SavingsGoalSummary.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"
@@ -23,7 +22,7 @@ namespace fenlark::savings {
 // one goal a panel shows. Every change goes through a backend mutation; the live data brings
 // the result back. Failed feeds keep their handles, so `start` stays a no-op until `reload`.
 // Lives on the main thread.
-class SavingsStore : public QObject
+class SavingsStore : public SavingsGoals
 {
     Q_OBJECT
     Q_PROPERTY(bool hasGoals READ hasGoals NOTIFY goalsChanged FINAL)
@@ -50,8 +49,8 @@ public:
     explicit SavingsStore(Dependencies dependencies, QObject *parent = nullptr);
     ~SavingsStore() override;
 
-    const std::optional<std::vector<SavingsGoal>> &goals() const { return m_goals; }
-    const std::optional<SavingsGoalSummary> &summary() const { return m_summary; }
+    const std::optional<std::vector<SavingsGoal>> &goals() const override { return m_goals; }
+    const std::optional<SavingsGoalSummary> &summary() const override { return m_summary; }
     const std::optional<std::vector<SavingsContributionRecord>> &contributions() const { return m_contributions; }
     const std::optional<std::string> &loadErrorMessage() const { return m_loadErrorMessage; }
     const std::optional<SavingsGoalDetail> &goalDetail() const { return m_goalDetail; }
@@ -64,7 +63,7 @@ public:
     bool isSubscribed() const { return m_feeds.isOpen(); }
 
     // Subscribes the three data sets unless they already are.
-    Q_INVOKABLE void start();
+    Q_INVOKABLE void start() override;
     // Drops the three subscriptions and the message and subscribes again; the values shown
     // stay until new ones arrive.
     Q_INVOKABLE void reload();
@@ -89,9 +88,7 @@ public:
     Mutation removeContribution(const std::string &contributionId);
 
 Q_SIGNALS:
-    // Every delivered value notifies, equal or not.
-    void goalsChanged();
-    void summaryChanged();
+    // Every delivered value notifies, equal or not (the goals and totals through SavingsGoals).
     void contributionsChanged();
     void loadErrorMessageChanged();
     void goalDetailChanged();

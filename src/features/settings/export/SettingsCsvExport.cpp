@@ -1,6 +1,6 @@
 #include "features/settings/export/SettingsCsvExport.h"
 
-#include "features/household/cellguard/SpreadsheetSafeCell.h"
+#include "ui/text/SpreadsheetSafeCell.h"
 
 #include <QString>
 
@@ -126,7 +126,7 @@ std::string makeSettingsCSVSection(const std::string &title, const std::vector<S
             std::string cell = settingsExportCellText(it->second).value_or(std::string());
             const bool isText = std::holds_alternative<std::string>(it->second.value) || it->second.array();
             if (isText)
-                cell = household::spreadsheetSafeCell(QString::fromStdString(cell)).toStdString();
+                cell = ui::spreadsheetSafeCell(QString::fromStdString(cell)).toStdString();
             out += csvQuoted(cell);
         }
     }

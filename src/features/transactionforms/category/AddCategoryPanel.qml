@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Shell
 import Fenlark.TransactionForms
+import Fenlark.TransactionForms.Exports
 
 // The window's new-category panel: a fresh form, and the panel closed once the category is made
 // or the form is cancelled.

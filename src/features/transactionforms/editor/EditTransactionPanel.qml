@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Shell
-import Fenlark.Household.Questions
+import Fenlark.Household.Exports
 import Fenlark.TransactionForms
 
 // The window's transaction editor panel: a form over the transaction the route carries in the
@@ -28,7 +28,7 @@ Item {
             width: root.width
             height: root.height
             form: stack.modelData
-            questions: root.shell.windowObject("transactionQuestions") as TransactionQuestions
+            questions: root.shell.windowObject("transactionQuestions") as OpenQuestions
         }
     }
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Household.Questions
+import Fenlark.Household.Exports
 import Fenlark.TransactionForms
 
 // The editor's navigation stack: the form at its root and, over it, the screen the form has open
@@ -12,7 +12,7 @@ PanelNavigationStack {
 
     required property EditTransactionForm form
     // The household's questions, for the form's question card; none where the feature is absent.
-    property TransactionQuestions questions: null
+    property OpenQuestions questions: null
     readonly property string shownSheet: stack.form.openSheet
     // The recurring sheet last pushed; kept after it closes, as its screen draws it while leaving.
     property RecurringLinkSheet pushedSheet: null

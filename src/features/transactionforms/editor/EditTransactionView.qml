@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Household.Questions
+import Fenlark.Household.Exports
 import Fenlark.TransactionForms
 
 // The transaction editor: the regular form, the transfer form or the investment sheet, as the
@@ -13,7 +13,7 @@ FocusScope {
 
     required property EditTransactionForm form
     // The household's questions, when the window has them.
-    property TransactionQuestions questions: null
+    property OpenQuestions questions: null
     // Filled by the features that own them: the assistant's ask-about button at the summary
     // card's leading corner, and a deposit's allocation to savings goals. Each is made with
     // `form` set to this editor's form.

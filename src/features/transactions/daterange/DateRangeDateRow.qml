@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions
 import Fenlark.Transactions.Exports
 
 // One bound of the date range: its title, then either the button that adds it or the day

@@ -1,7 +1,7 @@
 #include "features/transactions/export/TransactionsCsvExport.h"
 
 #include "backend/records/BudgetTransaction.h"
-#include "features/household/cellguard/SpreadsheetSafeCell.h"
+#include "ui/text/SpreadsheetSafeCell.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -29,7 +29,7 @@ QString quoted(const QString &cell)
 
 QString guarded(const QString &cell)
 {
-    return quoted(household::spreadsheetSafeCell(cell));
+    return quoted(ui::spreadsheetSafeCell(cell));
 }
 
 QString tagsCell(const records::BudgetTransaction &transaction, const TransactionsCsvExport::TagNames &storeTags)

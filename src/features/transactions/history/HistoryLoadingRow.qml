@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions
 import Fenlark.Transactions.Exports
 
 // The row of the paging footer: a small spinner and "Loading more transactions...", centred.

@@ -4,7 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
-#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/exports/OpenQuestions.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/export/TransactionsCsvExport.h"
 #include "features/transactions/menus/FilterMenuModel.h"
@@ -229,8 +229,8 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
 {
     if (!shell || !stores)
         return nullptr;
-    auto *questions = qobject_cast<household::questions::TransactionQuestions *>(
-        shell->windowObject(QString::fromLatin1(household::questions::TransactionQuestions::kWindowObjectName)));
+    auto *questions = qobject_cast<household::questions::OpenQuestions *>(
+        shell->windowObject(QString::fromLatin1(household::questions::OpenQuestions::kWindowObjectName)));
     return makeLedgerPage({stores->backend(), stores->store(shell::PageStoreKey::TransactionsFilter), shell->slideOver(),
                            shell->navigator(), questions},
                           owner);
@@ -382,12 +382,12 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     QObject::connect(store, &TransactionsFilterStore::metaChanged, page, refresh);
     QObject::connect(store, &TransactionsFilterStore::tagsChanged, page, &TransactionsPageModel::tagsChanged);
     if (context.questions) {
-        QPointer<household::questions::TransactionQuestions> questions = context.questions;
+        QPointer<household::questions::OpenQuestions> questions = context.questions;
         const auto markQuestions = [page, questions] {
             if (questions)
                 page->setOpenQuestions(questions->openTransactionIds());
         };
-        QObject::connect(context.questions, &household::questions::TransactionQuestions::openTransactionIdsChanged, page,
+        QObject::connect(context.questions, &household::questions::OpenQuestions::openTransactionIdsChanged, page,
                          markQuestions);
         markQuestions();
     }

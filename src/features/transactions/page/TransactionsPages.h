@@ -7,7 +7,7 @@ namespace fenlark::backend {
 class FenlarkBackend;
 }
 namespace fenlark::household::questions {
-class TransactionQuestions;
+class OpenQuestions;
 }
 namespace fenlark::navigation {
 class SectionNavigator;
@@ -30,7 +30,7 @@ struct LedgerPageContext
     shell::SlideOverPresenter *slideOver = nullptr;
     navigation::SectionNavigator *navigator = nullptr;
     // Marks the rows with an open question and resolves the links; none: no marks, links wait.
-    household::questions::TransactionQuestions *questions = nullptr;
+    household::questions::OpenQuestions *questions = nullptr;
 };
 
 // The page's model wired to the facade's history, search and categories, the filter store,

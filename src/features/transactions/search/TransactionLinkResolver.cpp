@@ -1,6 +1,6 @@
 #include "features/transactions/search/TransactionLinkResolver.h"
 
-#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/exports/OpenQuestions.h"
 
 #include <memory>
 #include <utility>
@@ -11,7 +11,7 @@ namespace {
 
 using Result = TransactionLinkResult;
 using household::questions::QuestionLinkResult;
-using household::questions::TransactionQuestions;
+using household::questions::OpenQuestions;
 
 Result fromQuestions(const QuestionLinkResult &answer)
 {
@@ -30,19 +30,19 @@ Result fromQuestions(const QuestionLinkResult &answer)
 
 } // namespace
 
-QuestionsTransactionLinkResolver::QuestionsTransactionLinkResolver(TransactionQuestions *questions, QObject *parent)
+QuestionsTransactionLinkResolver::QuestionsTransactionLinkResolver(OpenQuestions *questions, QObject *parent)
     : TransactionLinkResolver(parent)
     , m_questions(questions)
 {
     if (questions)
-        connect(questions, &TransactionQuestions::isReadyChanged, this, &TransactionLinkResolver::readyChanged);
+        connect(questions, &OpenQuestions::isReadyChanged, this, &TransactionLinkResolver::readyChanged);
 }
 
 bool QuestionsTransactionLinkResolver::isReady() const { return m_questions && m_questions->isReady(); }
 
 rx::Publisher<TransactionLinkResult> QuestionsTransactionLinkResolver::resolve(const TransactionLink &link)
 {
-    QPointer<TransactionQuestions> source = m_questions;
+    QPointer<OpenQuestions> source = m_questions;
     using Asked = household::questions::TransactionLink;
     const Asked asked{link.kind == TransactionLink::Kind::Transaction ? Asked::Kind::Transaction : Asked::Kind::Question, link.id};
     return rx::Publisher<Result>([source, asked](rx::Subscriber<Result> down) {

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 namespace fenlark::household::questions {
-class TransactionQuestions;
+class OpenQuestions;
 }
 
 namespace fenlark::transactions {
@@ -36,13 +36,13 @@ class QuestionsTransactionLinkResolver final : public TransactionLinkResolver
     Q_OBJECT
 
 public:
-    explicit QuestionsTransactionLinkResolver(household::questions::TransactionQuestions *questions, QObject *parent = nullptr);
+    explicit QuestionsTransactionLinkResolver(household::questions::OpenQuestions *questions, QObject *parent = nullptr);
 
     bool isReady() const override;
     rx::Publisher<TransactionLinkResult> resolve(const TransactionLink &link) override;
 
 private:
-    QPointer<household::questions::TransactionQuestions> m_questions;
+    QPointer<household::questions::OpenQuestions> m_questions;
 };
 
 } // namespace fenlark::transactions

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.TransactionForms
+import Fenlark.TransactionForms.Exports
 import Fenlark.Transactions
 
 // The ledger as the signed-in window shows it: the page over the household's stores, its
@@ -54,7 +54,7 @@ Item {
     PageSidePanel {
         id: categoryPanel
 
-        readonly property TransactionForms forms: root.shell.windowObject("transactionForms") as TransactionForms
+        readonly property NewCategoryForms forms: root.shell.windowObject("transactionForms") as NewCategoryForms
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/household/questions/QuestionLinks.h"
+#include "features/household/exports/QuestionLinks.h"
 #include "features/household/records/HouseholdAccessSnapshot.h"
 #include "features/household/questions/records/TransactionQuestion.h"
 #include "platform/reactive/Cancellable.h"

@@ -1,4 +1,4 @@
-#include "features/savings/records/SavingsGoalColor.h"
+#include "features/savings/exports/SavingsGoalColor.h"
 
 #include <cctype>
 #include <string_view>

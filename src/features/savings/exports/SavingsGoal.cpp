@@ -1,4 +1,4 @@
-#include "features/savings/records/SavingsGoal.h"
+#include "features/savings/exports/SavingsGoal.h"
 
 #include <algorithm>
 

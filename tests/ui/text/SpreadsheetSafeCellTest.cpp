@@ -1,12 +1,12 @@
 // The formula guard of exported cells: which first characters it guards, by whole characters
 // after the blanks.
-#include "features/household/cellguard/SpreadsheetSafeCell.h"
+#include "ui/text/SpreadsheetSafeCell.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace fenlark::household {
+namespace fenlark::ui {
 namespace {
 
 TEST(SpreadsheetSafeCellTest, GuardsFormulaStartsAfterBlanksOnly)
@@ -48,4 +48,4 @@ TEST(SpreadsheetSafeCellTest, GuardsFormulaStartsAfterBlanksOnly)
 }
 
 } // namespace
-} // namespace fenlark::household
+} // namespace fenlark::ui

@@ -1,4 +1,4 @@
-#include "features/settings/SettingsLink.h"
+#include "features/settings/exports/SettingsLink.h"
 
 namespace fenlark::settings::settingsLink {
 

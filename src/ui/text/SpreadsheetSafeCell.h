@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace fenlark::household {
+namespace fenlark::ui {
 
 // The formula guard of exported text cells, called on a cell's raw text before CSV quoting. A
 // text whose first code point is a tab, a carriage return or a line feed, or whose first
@@ -12,4 +12,4 @@ namespace fenlark::household {
 // text, an empty or blank one included, is returned unchanged. Pure; any thread.
 QString spreadsheetSafeCell(const QString &text);
 
-} // namespace fenlark::household
+} // namespace fenlark::ui

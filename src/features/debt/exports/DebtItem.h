@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
-#include "features/debt/records/DebtFieldSources.h"
-#include "features/debt/records/DebtLinkedAccountContext.h"
+#include "features/debt/exports/DebtFieldSources.h"
+#include "features/debt/exports/DebtLinkedAccountContext.h"
 
 #include <cstdint>
 #include <optional>

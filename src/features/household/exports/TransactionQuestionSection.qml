@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Household.Questions
+import Fenlark.Household.Exports
 
 // The household's question about one transaction where an editor embeds it: the question card,
 // which follows the transaction's question while this section is on screen, and the ask and
@@ -10,7 +11,7 @@ import Fenlark.Household.Questions
 Item {
     id: section
 
-    required property TransactionQuestions questions
+    required property OpenQuestions questions
     // The transaction, as a record the questions read.
     required property var transaction
     // What an open panel covers.
@@ -18,7 +19,8 @@ Item {
 
     // Made once for this section, which owns it.
     readonly property TransactionQuestionCardModel card: section.questions
-                                                         ? section.questions.makeCard(section.transaction, section) : null
+                                                         ? (section.questions as TransactionQuestions).makeCard(section.transaction, section)
+                                                         : null
     readonly property bool shows: section.card !== null && section.card.layout !== TransactionQuestionCardModel.Hidden
 
     objectName: "transactionQuestionSection"

@@ -1,8 +1,8 @@
-#include "features/household/cellguard/SpreadsheetSafeCell.h"
+#include "ui/text/SpreadsheetSafeCell.h"
 
 #include <QTextBoundaryFinder>
 
-namespace fenlark::household {
+namespace fenlark::ui {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString spreadsheetSafeCell(const QString &text)
     return text;
 }
 
-} // namespace fenlark::household
+} // namespace fenlark::ui

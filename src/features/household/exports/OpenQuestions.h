@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/household/exports/QuestionLinks.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace fenlark::household::questions {
+
+// What the household's questions offer other features, which find it among the window's objects
+// by kWindowObjectName: the transactions that carry an open question (lists mark their rows) and
+// the transaction an in-app link leads to. Main thread only.
+class OpenQuestions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The household registers its questions with the window shell.")
+
+public:
+    static constexpr const char *kWindowObjectName = "transactionQuestions";
+
+    explicit OpenQuestions(QObject *parent = nullptr);
+    ~OpenQuestions() override;
+
+    // Links wait while this is false and are tried again when it changes.
+    virtual bool isReady() const = 0;
+    virtual const std::set<std::string> &openTransactionIds() const = 0;
+    // Never fails: reports Unavailable or Failed instead. `done` may run before this returns.
+    virtual void resolveLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done) = 0;
+
+Q_SIGNALS:
+    void isReadyChanged();
+    void openTransactionIdsChanged();
+};
+
+} // namespace fenlark::household::questions

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""scripts/check-layers on a small tree of its own: each case plants one edge and expects the
+check to pass or to name the edge. Usage: check_layers_test.py <path of check-layers>"""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = None
+
+# The tree every case starts from: two features, one with an exported header and QML module,
+# and a shell that reaches nothing above it.
+BASE = {
+    "src/features/savings/CMakeLists.txt": "fenlark_qml_module(fenlark_savings URI Fenlark.Savings DEPENDENCIES QtQuick)\n",
+    "src/features/savings/store/SavingsStore.h": "#pragma once\n",
+    "src/features/savings/exports/SavingsGoals.h": "#pragma once\n",
+    "src/features/savings/exports/CMakeLists.txt":
+        "fenlark_qml_module(fenlark_savings_exports URI Fenlark.Savings.Exports DEPENDENCIES QtQuick)\n",
+    "src/features/dashboard/CMakeLists.txt": "fenlark_qml_module(fenlark_dashboard URI Fenlark.Dashboard)\n",
+    "src/features/dashboard/store/DashboardStore.h": "#pragma once\n",
+    "src/shell/Shell.h": "#pragma once\n",
+}
+
+# (why, file planted, its text, the edge the check must name or None when it must pass)
+CASES = [
+    ("a feature's own folders", "src/features/dashboard/page/Page.cpp",
+     '#include "features/dashboard/store/DashboardStore.h"\n', None),
+    ("another feature's exports", "src/features/dashboard/page/Page.cpp",
+     '#include "features/savings/exports/SavingsGoals.h"\n', None),
+    ("another feature's store", "src/features/dashboard/page/Page.cpp",
+     '#include "features/savings/store/SavingsStore.h"\n', "features/dashboard -> features/savings"),
+    ("another feature's store by a relative path", "src/features/dashboard/page/Page.cpp",
+     '#include "../../savings/store/SavingsStore.h"\n', "features/dashboard -> features/savings"),
+    ("a folder merely named like exports", "src/features/dashboard/page/Page.cpp",
+     '#include "features/savings/store/exports/Goal.h"\n', "features/dashboard -> features/savings"),
+    ("another feature's exported QML module", "src/features/dashboard/views/Page.qml",
+     "import QtQuick\nimport Fenlark.Savings.Exports\n", None),
+    ("another feature's own QML module", "src/features/dashboard/views/Page.qml",
+     "import QtQuick\nimport Fenlark.Savings\n", "features/dashboard -> features/savings"),
+    ("a feature's own QML module", "src/features/savings/views/Page.qml", "import Fenlark.Savings\n", None),
+    ("the shell up into a feature's exports", "src/shell/Shell.cpp",
+     '#include "features/savings/exports/SavingsGoals.h"\n', "shell -> features/savings"),
+    ("a feature down into the shell", "src/features/savings/store/SavingsStore.cpp", '#include "shell/Shell.h"\n', None),
+]
+
+
+def run_check(root: pathlib.Path):
+    done = subprocess.run([sys.executable, CHECK, "--root", str(root)], capture_output=True, text=True)
+    return done.returncode, done.stdout
+
+
+class CheckLayersTest(unittest.TestCase):
+    def plant(self, root: pathlib.Path, files):
+        for name, text in files.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+
+    def test_edges(self):
+        for why, name, text, edge in CASES:
+            with self.subTest(why), tempfile.TemporaryDirectory() as folder:
+                root = pathlib.Path(folder)
+                self.plant(root, BASE | {name: text})
+                code, out = run_check(root)
+                if edge is None:
+                    self.assertEqual(code, 0, out)
+                else:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(f"{name}: {edge} (", out)
+
+
+if __name__ == "__main__":
+    CHECK = sys.argv.pop(1)
+    unittest.main()

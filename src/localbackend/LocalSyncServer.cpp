@@ -713,6 +713,10 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
         const QString session = claims ? claims->extra.value(QStringLiteral("sid")).toString() : QString();
         if (claims && !session.isEmpty() && !isLiveSession(m_db, session, claims->subject))
             claims = Unexpected(QStringLiteral("The session of this token has ended"));
+        if (claims && m_refuseTokens > 0) {
+            --m_refuseTokens;
+            claims = Unexpected(QStringLiteral("fault: token refused"));
+        }
         if (!claims) {
             qCInfo(lcLocalBackend) << "token refused:" << claims.error();
             send(conn, AuthError{claims.error().toStdString(), m.baseVersion, true});

@@ -61,8 +61,8 @@ class TokenAuthority;
 //
 // The fault hooks exist for tests of the client's recovery: close right after the next mutation
 // response (before its Transition), cut the connection inside the next large Transition (sent in
-// chunks), cut right after a commit before its response, stall (neither answer nor ping), and
-// send any raw frame.
+// chunks), cut right after a commit before its response, refuse tokens, stall (neither answer nor
+// ping), and send any raw frame.
 class LocalSyncServer : public QObject
 {
     Q_OBJECT
@@ -107,6 +107,8 @@ public:
     // The next mutation that commits loses its connection before its answer goes out, as when
     // the process is killed right after the commit.
     void cutBeforeNextMutationResponse() { m_cutBeforeMutationResponse = true; }
+    // The next `count` tokens a client authenticates with are refused, good ones included.
+    void refuseNextTokens(int count) { m_refuseTokens = count; }
     void cutInsideNextChunkedTransition() { m_cutInsideChunkedTransition = true; }
     void setStalled(bool stalled);
     void sendRawFrame(const QString &text);
@@ -191,6 +193,7 @@ private:
     qint64 m_maxMessageBytes = 8 * 1024 * 1024;
     std::atomic<bool> m_closeAfterMutationResponse = false;
     std::atomic<bool> m_cutBeforeMutationResponse = false;
+    std::atomic<int> m_refuseTokens = 0;
     std::atomic<bool> m_cutInsideChunkedTransition = false;
     bool m_stalled = false;
     std::atomic<int> m_connectsReceived = 0;

@@ -283,7 +283,8 @@ void LocalSyncServer::onNewTcpConnection()
     // connections that finished one.
     const auto handshakePlaces = std::size_t(std::max(1, m_maxConnections - m_maxConnections / 4));
     while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
-        if (m_handshaking.size() >= handshakePlaces) {
+        const char *refusal = admissionRefusal(*socket);
+        if (!refusal && m_handshaking.size() >= handshakePlaces) {
             // The socket that had the longest to finish makes way.
             const auto longest = std::min_element(m_handshaking.begin(), m_handshaking.end(),
                                                   [](const auto &a, const auto &b) { return a.second < b.second; });
@@ -292,9 +293,8 @@ void LocalSyncServer::onNewTcpConnection()
             refused("a socket still in its handshake made way for a newer one");
             closeInHandshake(late);
         }
-        const char *refusal = m_handshaking.size() + m_connections.size() >= std::size_t(m_maxConnections)
-            ? "too many connections"
-            : admissionRefusal(*socket);
+        if (!refusal && m_handshaking.size() + m_connections.size() >= std::size_t(m_maxConnections))
+            refusal = "too many connections";
         if (refusal) {
             ++m_refusedConnections;
             refused(refusal);

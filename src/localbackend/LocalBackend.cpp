@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,6 +66,12 @@ void keepImported(const QString &path)
 }
 
 } // namespace
+
+QStringList allowedOriginsFromEnvironment()
+{
+    static const QRegularExpression separators(u"[,\\s]+"_s);
+    return qEnvironmentVariable("FENLARK_LOCAL_BACKEND_ORIGINS").split(separators, Qt::SkipEmptyParts);
+}
 
 LocalBackend::LocalBackend(Options options, QObject *parent)
     : QObject(parent)
@@ -155,6 +162,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     }
     m_store = std::move(*store);
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
+    m_server->setAllowedOrigins(m_options.allowedOrigins);
     if (!m_server->listen(port)) {
         *error = u"cannot listen on 127.0.0.1"_s;
         m_server.reset();
@@ -193,6 +201,7 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
             return Unexpected(root.error());
         legacy = std::move(*root);
     }
+    const bool newDatabase = !QFileInfo::exists(databasePath());
     auto opened = LocalDocumentStore::open(databasePath(), {m_options.sqliteVfs});
     if (!opened)
         return Unexpected(opened.error());
@@ -211,8 +220,16 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
     }
     QString error;
     const bool filled = store.initialize([&] { return legacy ? store.loadJson(*legacy, &error) : seed(store); }, &error);
-    if (!filled)
+    if (!filled) {
+        // A file made just now and never filled goes again: left empty, the next start would
+        // take it for one whose data was lost.
+        if (newDatabase) {
+            opened->reset();
+            for (const char *suffix : {"", "-wal", "-shm"})
+                QFile::remove(databasePath() + QLatin1String(suffix));
+        }
         return Unexpected(error);
+    }
     if (legacy)
         keepImported(legacyPath);
     return opened;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -17,6 +18,9 @@ class FunctionTable;
 class LocalDocumentStore;
 class LocalSyncServer;
 class TokenAuthority;
+
+// The browser origins listed in FENLARK_LOCAL_BACKEND_ORIGINS (separated by commas or blanks).
+QStringList allowedOriginsFromEnvironment();
 
 // The embedded local backend: documents, the authentication stand-in and the sync server, put
 // together on a thread of their own, so nothing they do holds up the caller's thread. The
@@ -41,6 +45,8 @@ public:
         QDate today = QDate::currentDate();
         AuthSettings auth;
         QString sqliteVfs; // tests: an SQLite VFS that fails writes on demand
+        // Web pages of these origins may connect; any other handshake with an Origin is refused.
+        QStringList allowedOrigins = allowedOriginsFromEnvironment();
     };
 
     explicit LocalBackend(Options options, QObject *parent = nullptr);

@@ -252,9 +252,31 @@ LocalDocumentStore::~LocalDocumentStore() = default;
 Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(const QString &path,
                                                                                 const OpenOptions &options)
 {
+    // A refused file leaves the folder as it was: what the attempt made beside it goes again.
+    const QStringList beside{path, path + u"-wal"_s, path + u"-shm"_s, path + u"-journal"_s};
+    QList<bool> existed;
+    for (const QString &file : beside)
+        existed.append(QFileInfo::exists(file));
+    auto opened = openFile(path, options);
+    if (!opened) {
+        for (qsizetype i = 0; i < beside.size(); ++i)
+            if (!existed[i])
+                QFile::remove(beside[i]);
+    }
+    return opened;
+}
+
+Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openFile(const QString &path,
+                                                                                    const OpenOptions &options)
+{
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return Unexpected(u"%1 is not a file"_s.arg(path));
+    // Only a file made here starts empty. One found empty lost its data (a disk fault, a copy cut
+    // short) unless its write-ahead log holds it; filling it anew would hide that.
+    if (info.exists() && info.size() == 0 && QFileInfo(path + u"-wal"_s).size() == 0)
+        return Unexpected(u"%1 is empty: the data it held is gone. Restore it from a backup, or move it away to start "
+                          "with a new household; it was left as it is"_s.arg(path));
     if (!info.exists()) {
         // Owner-only from the first byte; SQLite gives its log files the same permissions.
         const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -294,6 +316,13 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(
                       "it was left as it is"_s.arg(*version).arg(kSchemaVersion));
     else if (*version < 1)
         return refuse(u"is damaged: it has no data version; it was left as it is"_s);
+    // Damage in any page is found now, not at the first write to it.
+    if (initialized) {
+        const auto check = db.text("PRAGMA quick_check(1)");
+        if (check != u"ok"_s)
+            return refuse(u"is damaged (%1). Restore it from a backup, or move it away to start with a new household; "
+                          "it was left as it is"_s.arg(check ? *check : db.lastError().message));
+    }
 
     if (db.text("PRAGMA journal_mode = WAL") != u"wal"_s)
         return refuse(u"cannot keep a write-ahead log: %1"_s.arg(db.lastError().message));
@@ -764,7 +793,8 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     return true;
 }
 
-LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast)
+LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast,
+                                                              const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit)
 {
     std::lock_guard lock(m_mutex);
     CommitResult result;
@@ -802,6 +832,8 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
     }
     const Timestamp ts = std::max(m_ts + 1, atLeast);
     std::optional<SqliteError> failure = saveMeta(ts);
+    if (!failure && beforeCommit)
+        failure = beforeCommit(ts);
     if (!failure)
         failure = transaction.commit();
     if (failure) {
@@ -814,6 +846,12 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
     result.ts = ts;
     result.writes = std::exchange(m_writes, {});
     return result;
+}
+
+void LocalDocumentStore::withConnection(const std::function<void(SqliteConnection &)> &work)
+{
+    std::lock_guard lock(m_mutex);
+    work(*m_db);
 }
 
 QString LocalDocumentStore::failureText(const SqliteError &error)

@@ -42,7 +42,8 @@ public:
         QString vfs; // an SQLite VFS registered by name (tests inject write failures with one)
     };
     // The database file at `path`, made owner-only when it is new. A file that is not one of
-    // our databases, is damaged, or comes from a newer version is refused and left untouched.
+    // our databases, is damaged (every page is checked), is empty without having been made just
+    // now, or comes from a newer version is refused; it and its folder are left as they were.
     static Expected<std::unique_ptr<LocalDocumentStore>, QString> open(const QString &path,
                                                                        const OpenOptions &options = {});
 
@@ -95,8 +96,14 @@ public:
     // Runs `work` in one transaction; when it returns false, or the database fails (a full
     // disk, an I/O error), every write it made is undone. The commit's timestamp is past the
     // latest one and at least `atLeast`, so the one who hands out timestamps can keep them
-    // growing across restarts.
-    CommitResult transact(const std::function<bool()> &work, Timestamp atLeast = 0);
+    // growing across restarts. `beforeCommit` writes what belongs with the commit (the answer to
+    // the mutation) once its timestamp is known; its error fails the commit.
+    CommitResult transact(const std::function<bool()> &work, Timestamp atLeast = 0,
+                          const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit = {});
+
+    // Runs `work` on the database under the store's lock: for tables of other parts of the
+    // backend that live beside the documents (the remembered answers).
+    void withConnection(const std::function<void(SqliteConnection &)> &work);
 
     // The text a caller is given when the database could not keep a write.
     static QString failureText(const SqliteError &error);
@@ -133,6 +140,7 @@ public:
 
 private:
     LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path);
+    static Expected<std::unique_ptr<LocalDocumentStore>, QString> openFile(const QString &path, const OpenOptions &options);
 
     bool createSchema();
     bool loadMeta();

@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
 #include <unistd.h>
@@ -65,15 +66,20 @@ Response outcome(realtime::sync::RequestId requestId, const FunctionResult &resu
 
 // Runs one call as one write, committed under a timestamp of at least `ts`: its result (a
 // storage failure when the database could not keep the write) and the commit.
-std::pair<FunctionResult, LocalDocumentStore::CommitResult> runCall(const FunctionTable &functions, CallContext &ctx,
-                                                                    FunctionKind kind, const std::string &udfPath,
-                                                                    const std::string &argsJson, Timestamp ts)
+// `beforeCommit` is given the result and the commit's timestamp, to write what goes with it.
+std::pair<FunctionResult, LocalDocumentStore::CommitResult> runCall(
+    const FunctionTable &functions, CallContext &ctx, FunctionKind kind, const std::string &udfPath,
+    const std::string &argsJson, Timestamp ts,
+    const std::function<std::optional<SqliteError>(const FunctionResult &, Timestamp)> &beforeCommit = {})
 {
     std::optional<FunctionResult> result;
+    const auto keepWith = [&](Timestamp committed) -> std::optional<SqliteError> {
+        return beforeCommit ? beforeCommit(*result, committed) : std::nullopt;
+    };
     auto commit = ctx.db.transact([&] {
         result = functions.call(kind, QString::fromStdString(udfPath), argsJson, ctx);
         return result->has_value();
-    }, ts);
+    }, ts, keepWith);
     if (commit.failure)
         result = Unexpected(storageFailure(*commit.failure));
     return {std::move(*result), std::move(commit)};
@@ -145,6 +151,7 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     , m_functions(functions)
     , m_tcp(std::make_unique<QTcpServer>())
     , m_server(std::make_unique<QWebSocketServer>(QStringLiteral("fenlark-local"), QWebSocketServer::NonSecureMode))
+    , m_answers(db)
     , m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
     , m_peerUid(&LoopbackPeer::ownerUid)
     , m_ownUid(::getuid())
@@ -154,6 +161,7 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
 {
     connect(m_tcp.get(), &QTcpServer::newConnection, this, &LocalSyncServer::onNewTcpConnection);
     connect(m_server.get(), &QWebSocketServer::newConnection, this, &LocalSyncServer::onNewConnection);
+    connect(m_server.get(), &QWebSocketServer::originAuthenticationRequired, this, &LocalSyncServer::checkOrigin);
     m_server->setHandshakeTimeout(m_connectDeadlineSeconds * 1000);
     m_pingTimer.setInterval(15000);
     connect(&m_pingTimer, &QTimer::timeout, this, &LocalSyncServer::ping);
@@ -225,6 +233,16 @@ void LocalSyncServer::setMaxQueriesPerConnection(int count)
     onServerThread([&] { m_maxQueries = std::size_t(count); });
 }
 
+void LocalSyncServer::setHandshakeDeadline(std::chrono::milliseconds deadline)
+{
+    onServerThread([&] { m_handshakeDeadline = deadline; });
+}
+
+void LocalSyncServer::setAllowedOrigins(const QStringList &origins)
+{
+    onServerThread([&] { m_allowedOrigins = origins; });
+}
+
 void LocalSyncServer::setConnectDeadline(int seconds)
 {
     onServerThread([&] {
@@ -261,24 +279,74 @@ int LocalSyncServer::activeQueryCount() const
 
 void LocalSyncServer::onNewTcpConnection()
 {
+    // At most this many sockets may be in their handshake: the rest of the places are kept for
+    // connections that finished one.
+    const auto handshakePlaces = std::size_t(std::max(1, m_maxConnections - m_maxConnections / 4));
     while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
-        if (const char *refusal = admissionRefusal(*socket)) {
+        const char *refusal = admissionRefusal(*socket);
+        if (!refusal && m_handshaking.size() >= handshakePlaces) {
+            // The socket that had the longest to finish makes way.
+            const auto longest = std::min_element(m_handshaking.begin(), m_handshaking.end(),
+                                                  [](const auto &a, const auto &b) { return a.second < b.second; });
+            QTcpSocket *late = longest->first;
+            m_handshaking.erase(longest);
+            refused("a socket still in its handshake made way for a newer one");
+            closeInHandshake(late);
+        }
+        if (!refusal && m_handshaking.size() + m_connections.size() >= std::size_t(m_maxConnections))
+            refusal = "too many connections";
+        if (refusal) {
             ++m_refusedConnections;
-            qCInfo(lcLocalBackend) << "refused a connection:" << refusal;
+            refused(refusal);
             socket->abort();
             socket->deleteLater();
             continue;
         }
         ++m_openSockets;
-        connect(socket, &QObject::destroyed, this, [this] { --m_openSockets; });
+        m_handshaking.emplace(socket, ++m_arrivals);
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            --m_openSockets;
+            m_handshaking.erase(socket);
+        });
+        // Not the server's handshake timeout: it does not run for sockets handed over.
+        QTimer::singleShot(m_handshakeDeadline, socket, [this, socket] { onHandshakeDeadline(socket); });
         m_server->handleConnection(socket);
     }
 }
 
+void LocalSyncServer::onHandshakeDeadline(QTcpSocket *socket)
+{
+    if (!m_handshaking.erase(socket))
+        return; // its handshake is done
+    refused("no WebSocket handshake in time");
+    closeInHandshake(socket);
+}
+
+void LocalSyncServer::closeInHandshake(QTcpSocket *socket)
+{
+    // The WebSocket server would read from it once more (queued) and warn that it is closed.
+    socket->disconnect(m_server.get());
+    socket->abort();
+    socket->deleteLater();
+}
+
+void LocalSyncServer::checkOrigin(QWebSocketCorsAuthenticator *authenticator)
+{
+    // Browsers always send an Origin; the app's client and standard clients outside a browser
+    // send none.
+    const QString origin = authenticator->origin();
+    const bool allowed = origin.isEmpty() || m_allowedOrigins.contains(origin);
+    authenticator->setAllowed(allowed);
+    if (!allowed) {
+        ++m_refusedConnections;
+        refused("a browser origin that is not allowed");
+    }
+}
+
+void LocalSyncServer::refused(const char *kind) { m_refusals.refused(kind, m_nowSeconds()); }
+
 const char *LocalSyncServer::admissionRefusal(const QTcpSocket &socket) const
 {
-    if (m_openSockets >= m_maxConnections)
-        return "too many connections";
     const auto uid = m_peerUid({socket.peerAddress(), socket.peerPort()}, {socket.localAddress(), socket.localPort()});
     if (!uid)
         return "the peer's user cannot be told";
@@ -290,6 +358,10 @@ const char *LocalSyncServer::admissionRefusal(const QTcpSocket &socket) const
 void LocalSyncServer::onNewConnection()
 {
     while (QWebSocket *socket = m_server->nextPendingConnection()) {
+        // Its handshake is done: the socket it came on leaves the ones that have a deadline.
+        std::erase_if(m_handshaking, [&](const auto &entry) {
+            return entry.first->peerPort() == socket->peerPort() && entry.first->peerAddress() == socket->peerAddress();
+        });
         auto conn = std::make_unique<Connection>();
         conn->id = ++m_connectionIds;
         conn->socket = socket;
@@ -329,12 +401,13 @@ void LocalSyncServer::runDeadlines()
             checkIdentity(*conn);
     }
     for (QWebSocket *socket : late) {
-        qCInfo(lcLocalBackend) << "dropping a connection that sent no Connect in time";
+        refused("no Connect in time");
         m_connections.at(socket)->closing = true;
         socket->abort();
     }
     m_answers.prune(now);
     m_signIns.prune(now);
+    m_refusals.flush(now);
 }
 
 void LocalSyncServer::checkIdentity(Connection &conn)
@@ -640,6 +713,10 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
         const QString session = claims ? claims->extra.value(QStringLiteral("sid")).toString() : QString();
         if (claims && !session.isEmpty() && !isLiveSession(m_db, session, claims->subject))
             claims = Unexpected(QStringLiteral("The session of this token has ended"));
+        if (claims && m_refuseTokens > 0) {
+            --m_refuseTokens;
+            claims = Unexpected(QStringLiteral("fault: token refused"));
+        }
         if (!claims) {
             qCInfo(lcLocalBackend) << "token refused:" << claims.error();
             send(conn, AuthError{claims.error().toStdString(), m.baseVersion, true});
@@ -661,9 +738,9 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
     const qint64 now = m_nowSeconds();
     const MutationMemory::Caller caller{conn.identity ? conn.identity->userId.toStdString() : std::string(), conn.sessionId};
     const MutationMemory::Call call{m.udfPath, m.argsJson};
-    const auto known = m_answers.find(caller, call, m.requestId, now);
+    const auto known = m_answers.find(caller, call, m.requestId);
     if (known.match == MutationMemory::Match::Same) {
-        // Sent again after a reconnect: answer, do not apply again.
+        // Sent again after a reconnect or a restart: answer, do not apply again.
         send(conn, *known.response);
         conn.transitionOwed = true;
         sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
@@ -679,7 +756,13 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
     }
 
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
-    const auto [result, commit] = runCall(m_functions, ctx, FunctionKind::Mutation, m.udfPath, m.argsJson, m_ts + 1);
+    // The answer is kept in the commit it answers: a resend after a crash finds it.
+    const auto remember = [&](const FunctionResult &result, Timestamp ts) {
+        auto answer = outcome<MutationResponse>(m.requestId, result);
+        answer.ts = ts;
+        return m_answers.remember(caller, call, answer, now);
+    };
+    const auto [result, commit] = runCall(m_functions, ctx, FunctionKind::Mutation, m.udfPath, m.argsJson, m_ts + 1, remember);
     auto response = outcome<MutationResponse>(m.requestId, result);
     if (response.success) {
         ++m_mutationsApplied;
@@ -687,8 +770,14 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
         // reaches it.
         m_ts = commit.ts ? *commit.ts : m_ts + 1;
         response.ts = m_ts;
-        m_answers.remember(caller, call, response, now);
         conn.transitionOwed = true;
+    }
+    if (m_cutBeforeMutationResponse && commit.ts) {
+        m_cutBeforeMutationResponse = false;
+        conn.closing = true;
+        conn.socket->abort();
+        broadcast(commit.writes);
+        return;
     }
     send(conn, response);
     if (m_closeAfterMutationResponse && response.success) {

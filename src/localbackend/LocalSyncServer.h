@@ -3,14 +3,17 @@
 #include "localbackend/DocumentAccess.h"
 #include "localbackend/LoopbackPeer.h"
 #include "localbackend/MutationMemory.h"
+#include "localbackend/RefusalLog.h"
 #include "localbackend/SignInThrottle.h"
 #include "platform/realtime/SyncMessages.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +22,7 @@
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
+class QWebSocketCorsAuthenticator;
 class QWebSocketServer;
 
 namespace fenlark::localbackend {
@@ -40,8 +44,14 @@ class TokenAuthority;
 // restarts even when the wall clock goes back.
 //
 // Only the user running the server may connect: a socket whose peer belongs to another uid is
-// closed before its handshake. Connections are capped, must send Connect within a deadline, and
-// their queries are capped. A token that runs out, or whose session signs out, ends the
+// closed before its handshake, and a handshake that carries an Origin (a web page in the user's
+// browser, which would run as the user) is refused with a 403 unless the origin is allowed. The
+// app's client and other clients outside a browser send none. Connections are capped; a socket
+// must finish its handshake within a deadline, and a share of the places is kept for sockets that
+// did, so that sockets that never finish one cannot keep a client out: when they hold all of
+// theirs, the one waiting longest makes way for the next. Connections must send Connect within
+// a deadline, and their queries are capped. Refusals are logged once per kind, then counted by
+// the minute. A token that runs out, or whose session signs out, ends the
 // connection's identity with an AuthError; its queries are not run again until it authenticates.
 // Failed sign-ins make the next ones wait, per account and per connection.
 //
@@ -51,7 +61,8 @@ class TokenAuthority;
 //
 // The fault hooks exist for tests of the client's recovery: close right after the next mutation
 // response (before its Transition), cut the connection inside the next large Transition (sent in
-// chunks), stall (neither answer nor ping), and send any raw frame.
+// chunks), cut right after a commit before its response, refuse tokens, stall (neither answer nor
+// ping), and send any raw frame.
 class LocalSyncServer : public QObject
 {
     Q_OBJECT
@@ -81,6 +92,10 @@ public:
     void setPeerUidLookup(PeerUidLookup lookup);
     void setMaxConnections(int count);
     void setMaxQueriesPerConnection(int count);
+    // Time a socket has to finish its WebSocket handshake.
+    void setHandshakeDeadline(std::chrono::milliseconds deadline);
+    // Browser origins whose pages may connect (exact "scheme://host[:port]"); none by default.
+    void setAllowedOrigins(const QStringList &origins);
     // Seconds a connection has to send Connect once its handshake is done.
     void setConnectDeadline(int seconds);
     // Drops connections past their Connect deadline, ends identities whose token ran out and
@@ -89,6 +104,11 @@ public:
 
     // Fault hooks.
     void closeAfterNextMutationResponse() { m_closeAfterMutationResponse = true; }
+    // The next mutation that commits loses its connection before its answer goes out, as when
+    // the process is killed right after the commit.
+    void cutBeforeNextMutationResponse() { m_cutBeforeMutationResponse = true; }
+    // The next `count` tokens a client authenticates with are refused, good ones included.
+    void refuseNextTokens(int count) { m_refuseTokens = count; }
     void cutInsideNextChunkedTransition() { m_cutInsideChunkedTransition = true; }
     void setStalled(bool stalled);
     void sendRawFrame(const QString &text);
@@ -120,6 +140,10 @@ private:
     void runDeadlines();
     void onNewTcpConnection();
     const char *admissionRefusal(const QTcpSocket &socket) const;
+    void onHandshakeDeadline(QTcpSocket *socket);
+    void closeInHandshake(QTcpSocket *socket);
+    void checkOrigin(QWebSocketCorsAuthenticator *authenticator);
+    void refused(const char *kind);
     void onNewConnection();
     void onText(Connection *conn, const QString &text);
     void handle(Connection &conn, const realtime::sync::ClientMessage &message);
@@ -146,6 +170,12 @@ private:
     std::unique_ptr<QTcpServer> m_tcp;
     std::unique_ptr<QWebSocketServer> m_server;
     std::map<QWebSocket *, std::unique_ptr<Connection>> m_connections;
+    // Admitted sockets still in their handshake, by order of arrival.
+    std::map<QTcpSocket *, quint64> m_handshaking;
+    quint64 m_arrivals = 0;
+    std::chrono::milliseconds m_handshakeDeadline = std::chrono::seconds(10);
+    QStringList m_allowedOrigins;
+    RefusalLog m_refusals;
     MutationMemory m_answers;
     SignInThrottle m_signIns;
     QTimer m_pingTimer;
@@ -162,6 +192,8 @@ private:
     std::atomic<qsizetype> m_chunkBytes = 0;
     qint64 m_maxMessageBytes = 8 * 1024 * 1024;
     std::atomic<bool> m_closeAfterMutationResponse = false;
+    std::atomic<bool> m_cutBeforeMutationResponse = false;
+    std::atomic<int> m_refuseTokens = 0;
     std::atomic<bool> m_cutInsideChunkedTransition = false;
     bool m_stalled = false;
     std::atomic<int> m_connectsReceived = 0;

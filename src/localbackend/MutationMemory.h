@@ -1,23 +1,28 @@
 #pragma once
 
+#include "localbackend/SqliteConnection.h"
 #include "platform/realtime/SyncMessages.h"
 
-#include <QByteArray>
-
 #include <cstddef>
-#include <map>
+#include <optional>
 #include <string>
-#include <utility>
 
 namespace fenlark::localbackend {
 
+class LocalDocumentStore;
+
 // The answers of mutations already applied, so that a mutation a client sends again after a
-// reconnect is answered, not applied twice. An answer belongs to whoever asked: the caller's
-// identity, the client's session id and the request id together name it, and it is given again
-// only for the same function with the same arguments.
+// reconnect, or after the backend was stopped or killed before it answered, is answered, not
+// applied twice. An answer belongs to whoever asked: the caller's identity, the client's session
+// id and the request id together name it, and it is given again only for the same function with
+// the same arguments.
 //
-// It forgets: each session keeps its latest answers only, sessions unused for a day are dropped,
-// and past a number of sessions the least recently used go first.
+// The answers are kept in the database beside the documents, each written in the transaction of
+// the mutation it answers: a commit that is kept has its answer kept with it. A mutation that
+// wrote nothing commits nothing and leaves no answer; running it again writes nothing either.
+//
+// It forgets: each session keeps its latest answers only, answers older than a day go, and past a
+// number of sessions those used least recently go first.
 class MutationMemory
 {
 public:
@@ -31,7 +36,6 @@ public:
     struct Caller {
         std::string identity;
         std::string session;
-        auto operator<=>(const Caller &) const = default;
     };
 
     // The call a request id stands for.
@@ -43,35 +47,29 @@ public:
     enum class Match { Unknown, Same, Different };
     struct Found {
         Match match = Match::Unknown;
-        const realtime::sync::MutationResponse *response = nullptr; // set for Same
-        std::string udfPath;                                        // set for Different: what the id was used for
+        std::optional<realtime::sync::MutationResponse> response; // set for Same
+        std::string udfPath; // set for Different: what the id was used for
     };
 
-    MutationMemory();
-    explicit MutationMemory(Limits limits);
+    explicit MutationMemory(LocalDocumentStore &db);
+    MutationMemory(LocalDocumentStore &db, Limits limits);
 
-    Found find(const Caller &caller, const Call &call, realtime::sync::RequestId requestId, qint64 nowSeconds);
-    void remember(const Caller &caller, const Call &call, const realtime::sync::MutationResponse &response,
-                  qint64 nowSeconds);
-    // Drops the sessions that went unused for too long.
+    Found find(const Caller &caller, const Call &call, realtime::sync::RequestId requestId);
+    // Runs inside the mutation's transaction, before its commit: an error fails the commit.
+    std::optional<SqliteError> remember(const Caller &caller, const Call &call,
+                                        const realtime::sync::MutationResponse &response, qint64 nowSeconds);
+    // Drops answers that are too old, and the sessions past the limit.
     void prune(qint64 nowSeconds);
 
-    std::size_t sessionCount() const { return m_sessions.size(); }
+    std::size_t sessionCount() const;
     std::size_t answerCount() const;
 
 private:
-    struct Answer {
-        std::string udfPath;
-        QByteArray argsDigest;
-        realtime::sync::MutationResponse response;
-    };
-    struct Session {
-        qint64 lastUsed = 0;
-        std::map<realtime::sync::RequestId, Answer> answers;
-    };
+    bool ensureTable(SqliteConnection &db);
 
+    LocalDocumentStore &m_db;
     Limits m_limits;
-    std::map<Caller, Session> m_sessions;
+    bool m_ready = false;
 };
 
 } // namespace fenlark::localbackend

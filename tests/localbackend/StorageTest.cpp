@@ -152,10 +152,11 @@ TEST(Storage, TimestampsGrowAcrossRestartsPastTheStoredOne)
         return realtime::sync::decodeTimestamp(value.toString().toStdString()).value_or(0);
     };
     // The timestamps a client sees: the Transition after it authenticates, then a mutation's.
+    int clients = 0;
     const auto timestamps = [&](LocalBackend &backend) -> std::vector<quint64> {
         wire::WireClient client(backend.deploymentUrl());
         EXPECT_TRUE(client.open());
-        client.sendConnect(u"restarts"_s);
+        client.sendConnect(u"restarts-%1"_s.arg(++clients)); // each run a new client
         client.sendAuthenticate(backend.tokens().issue(userId, u"convex"_s, 3600), 0);
         const quint64 authenticated = tsOf(client.next(), u"endVersion"_s);
         client.sendCall("Mutation", 1, u"users:setThemePreference"_s, {{u"themePreference"_s, u"dark"_s}});
@@ -258,6 +259,54 @@ TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
     EXPECT_TRUE(backend->store().documents(u"marks"_s).isEmpty());
 }
 
+// A mutation whose commit was kept but whose answer never went out (the backend died between
+// the two) is sent again by its client after the restart, as the protocol has it: it gets the
+// first answer and nothing is written twice.
+TEST(Storage, AMutationSentAgainAfterARestartGetsItsFirstAnswer)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.today = QDate(2025, 3, 15);
+    const QJsonObject tag{{u"name"_s, u"Holiday"_s}};
+    // The client's session: the same id and token on both sides of the restart.
+    const auto connect = [&](LocalBackend &backend, wire::WireClient &client) {
+        EXPECT_TRUE(client.open());
+        client.sendConnect(u"resending-session"_s);
+        client.sendAuthenticate(backend.tokens().issue(kUser, u"convex"_s, 3600), 0);
+        EXPECT_EQ(client.nextType(), u"Transition"_s);
+    };
+    {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        wire::WireClient client(backend.deploymentUrl());
+        connect(backend, client);
+        client.sendCall("Mutation", 1, u"myFunctions:ensureUserHasOrganization"_s);
+        ASSERT_TRUE(client.next().value_or(QJsonObject()).value(u"success"_s).toBool());
+        EXPECT_EQ(client.nextType(), u"Transition"_s);
+        backend.server().cutBeforeNextMutationResponse();
+        client.sendCall("Mutation", 2, u"tags:createTag"_s, tag);
+        ASSERT_TRUE(client.waitClosed());
+        EXPECT_EQ(client.pending(), 0u) << "the answer went out";
+    }
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    const auto tags = backend.store().find(u"tags"_s, [](const QJsonObject &t) { return t.value(u"name"_s) == u"Holiday"_s; });
+    ASSERT_EQ(tags.size(), 1) << "the commit was not kept";
+    wire::WireClient client(backend.deploymentUrl());
+    connect(backend, client);
+    client.checker.resent.insert(2);
+    client.sendCall("Mutation", 2, u"tags:createTag"_s, tag);
+    const QJsonObject answer = client.next().value_or(QJsonObject());
+    EXPECT_TRUE(answer.value(u"success"_s).toBool()) << answer.value(u"result"_s).toString().toStdString();
+    EXPECT_EQ(answer.value(u"result"_s).toObject().value(u"_id"_s), tags.first().value(u"_id"_s));
+    EXPECT_EQ(client.nextType(), u"Transition"_s);
+    EXPECT_EQ(backend.store().find(u"tags"_s, [](const QJsonObject &t) { return t.value(u"name"_s) == u"Holiday"_s; }).size(), 1);
+    EXPECT_EQ(backend.server().mutationsApplied(), 0);
+    for (const auto &problem : client.checker.problems)
+        ADD_FAILURE() << "protocol: " << problem;
+}
+
 // A file the backend cannot take stops the start with an error that names it, and stays as it
 // was; no database is made in its place.
 TEST(Storage, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone)
@@ -305,6 +354,63 @@ TEST(Storage, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone)
         EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << c.name << ": " << error.toStdString();
         EXPECT_EQ(bytesOf(path), before) << c.name;
         EXPECT_EQ(QFileInfo::exists(dir.filePath(u"local-backend.db"_s)), hadDatabase) << c.name;
+    }
+}
+
+// Damage anywhere in the database is found when it opens, not at the first write to it; a file
+// found empty is not taken for a new one (and filled with a new household); a refused file
+// leaves its folder exactly as it was.
+TEST(Storage, FindsDamageAtOpenAndLeavesTheFolderOfARefusedFileAsItWas)
+{
+    constexpr qint64 page = 4096;
+    const auto resize = [](qint64 size) {
+        return [size](const QString &path) { ASSERT_TRUE(QFile::resize(path, size >= 0 ? size : QFileInfo(path).size() / 2)); };
+    };
+    struct Case {
+        const char *name;
+        std::function<void(const QString &path)> damage;
+        const char *error;
+    };
+    const std::vector<Case> cases = {
+        {"random pages 5 to 7",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GT(file.size(), 8 * page);
+             QByteArray noise(3 * page, '\0');
+             quint32 x = 2463534242u; // xorshift: the same noise every run
+             for (char &c : noise) {
+                 x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                 c = char(x);
+             }
+             file.seek(4 * page);
+             file.write(noise);
+         },
+         "is damaged"},
+        {"an empty file", resize(0), "is empty"},
+        {"a file cut short", resize(-1), "is damaged"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        options.today = QDate(2025, 3, 15);
+        ASSERT_TRUE(LocalBackend(options).start()) << c.name;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        c.damage(path);
+        const auto folder = [&] {
+            std::map<QString, QByteArray> files;
+            for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                files[name] = bytesOf(dir.filePath(name));
+            return files;
+        };
+        const auto before = folder();
+        LocalBackend backend(options);
+        QString error;
+        EXPECT_FALSE(backend.start(0, &error)) << c.name;
+        EXPECT_TRUE(error.contains(path)) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(before == folder()) << c.name;
     }
 }
 

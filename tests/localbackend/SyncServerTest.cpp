@@ -2,6 +2,7 @@
 // and a sign-in session are good for, whose remembered answer is whose, and how sign-in guessing
 // is slowed. Time is the test's: the server's and the token authority's clocks are injected.
 #include "DemoHouseholdTest.h"
+#include "LoopbackMember.h"
 #include "SyncWire.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -14,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTcpSocket>
+
+#include <mutex>
 
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
@@ -96,6 +100,28 @@ protected:
     qint64 now = 1'765'962'000;
     std::unique_ptr<LocalBackend> backend;
     std::map<std::string, QString> users;
+};
+
+// The lines the backend writes about refusals, from whichever thread writes them.
+struct RefusalCapture {
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QLatin1String(context.category) == QLatin1String("fenlark.localbackend")) {
+            const std::lock_guard lock(mutex);
+            if (message.startsWith(QLatin1String("refused")))
+                lines.append(message);
+            return;
+        }
+        previous(type, context, message);
+    }
+    static QStringList taken()
+    {
+        const std::lock_guard lock(mutex);
+        return std::exchange(lines, {});
+    }
+    static inline std::mutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
 };
 
 } // namespace
@@ -343,6 +369,96 @@ TEST_F(SyncServerTest, CapsConnectionsAndQueries)
     EXPECT_TRUE(late.waitClosed());
 }
 
+// Sockets that never finish their WebSocket handshake (silent, or with half a request line)
+// cannot keep the app's client out, and each is closed at its own deadline.
+TEST_F(SyncServerTest, SocketsThatNeverFinishTheirHandshakeKeepNoClientOut)
+{
+    const auto flood = [&](int count) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < count; ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(QHostAddress(QHostAddress::LocalHost), server().port());
+            // One after the other: a burst would overflow the listen queue and wait for the
+            // kernel's retries.
+            EXPECT_TRUE(sockets.back()->waitForConnected(15000)) << i;
+            if (i % 2)
+                sockets.back()->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgr");
+        }
+        return sockets;
+    };
+    const auto closedOf = [](const std::vector<std::unique_ptr<QTcpSocket>> &sockets) {
+        return std::count_if(sockets.begin(), sockets.end(),
+                             [](const auto &socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    };
+    // Of the 256 places, sockets in their handshake hold at most 192; the oldest make way.
+    server().setHandshakeDeadline(std::chrono::hours(1));
+    auto silent = flood(300);
+    ASSERT_TRUE(wire::waitFor([&] { return closedOf(silent) + server().openSocketCount() == 300; }))
+        << closedOf(silent) << " closed, " << server().openSocketCount() << " open";
+    EXPECT_EQ(server().openSocketCount(), 192);
+
+    fixture::LoopbackMember app(backend->deploymentUrl(), backend->tokens(), users.at("ada"));
+    ASSERT_TRUE(app.signIn());
+    const auto profile = app.query("users:getCurrentProfile");
+    ASSERT_TRUE(profile && *profile);
+    EXPECT_EQ((**profile).toObject().value(s("email")), s("ada@example.com"));
+
+    // Past its deadline a socket is closed, whatever it sent; the finished one stays.
+    silent.clear();
+    server().setHandshakeDeadline(std::chrono::milliseconds(1));
+    auto late = flood(20);
+    EXPECT_TRUE(wire::waitFor([&] { return closedOf(late) == 20 && server().openSocketCount() == 1; }))
+        << closedOf(late) << " closed, " << server().openSocketCount() << " open";
+    EXPECT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
+}
+
+// A page in the user's browser runs as the user: a handshake that carries an Origin is refused
+// with a 403 unless the origin is allowed; clients outside a browser send none.
+TEST_F(SyncServerTest, RefusesHandshakesOfWebPagesUnlessTheirOriginIsAllowed)
+{
+    const auto statusOf = [&](const QByteArray &originHeader) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress(QHostAddress::LocalHost), server().port());
+        socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+                     + originHeader + "\r\n");
+        wire::waitFor([&] { return socket.canReadLine() || socket.state() == QAbstractSocket::UnconnectedState; });
+        return QString::fromLatin1(socket.readLine()).trimmed();
+    };
+    struct Case {
+        const char *name;
+        QStringList allowed;
+        QByteArray header;
+        const char *status;
+    };
+    const QStringList none;
+    const QStringList app{s("https://fenlark.example")};
+    const std::vector<Case> cases = {
+        {"no Origin", none, "", "HTTP/1.1 101 Switching Protocols"},
+        {"a web page", none, "Origin: https://evil.example\r\n", "HTTP/1.1 403 Access Forbidden"},
+        {"a sandboxed page or a file", none, "Origin: null\r\n", "HTTP/1.1 403 Access Forbidden"},
+        {"an allowed origin", app, "Origin: https://fenlark.example\r\n", "HTTP/1.1 101 Switching Protocols"},
+        {"another origin beside an allowed one", app, "Origin: https://fenlark.example.evil.example\r\n",
+         "HTTP/1.1 403 Access Forbidden"},
+        {"no Origin beside an allowed one", app, "", "HTTP/1.1 101 Switching Protocols"},
+    };
+    for (const auto &c : cases) {
+        server().setAllowedOrigins(c.allowed);
+        EXPECT_EQ(statusOf(c.header), s(c.status)) << c.name;
+    }
+
+    // A browser's socket cannot reach the sign-up either.
+    server().setAllowedOrigins({});
+    QWebSocket page(s("https://evil.example"));
+    bool closed = false;
+    QObject::connect(&page, &QWebSocket::disconnected, [&] { closed = true; });
+    QUrl url = backend->deploymentUrl();
+    url.setScheme(s("ws"));
+    page.open(url);
+    ASSERT_TRUE(wire::waitFor([&] { return closed || page.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_NE(page.state(), QAbstractSocket::ConnectedState);
+}
+
 TEST_F(SyncServerTest, DropsConnectionsThatNeverSendConnect)
 {
     server().setConnectDeadline(10);
@@ -363,6 +479,40 @@ TEST_F(SyncServerTest, DropsConnectionsThatNeverSendConnect)
     EXPECT_EQ(prompt.nextType(), s("Transition"));
     EXPECT_FALSE(prompt.closed());
     EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() == 1; }));
+}
+
+// Each refused connection does not write a line: the first of a kind does, then a count once
+// a minute while they keep coming.
+TEST_F(SyncServerTest, RefusalsAreLoggedOnceThenCountedByTheMinute)
+{
+    QLoggingCategory::setFilterRules(s("fenlark.localbackend.info=true"));
+    RefusalCapture::previous = qInstallMessageHandler(&RefusalCapture::handle);
+    const auto refuse = [&](int count) {
+        server().setPeerUidLookup([](const LoopbackPeer::Endpoint &, const LoopbackPeer::Endpoint &) {
+            return std::optional<uint>(::getuid() + 1000);
+        });
+        const int before = server().refusedConnections();
+        for (int i = 0; i < count; ++i)
+            EXPECT_FALSE(WireClient(backend->deploymentUrl()).open());
+        EXPECT_EQ(server().refusedConnections() - before, count);
+    };
+    refuse(20);
+    EXPECT_EQ(RefusalCapture::taken(), QStringList{s("refused a connection: the peer is another user")});
+    now += 59;
+    server().checkDeadlines();
+    EXPECT_EQ(RefusalCapture::taken(), QStringList());
+    refuse(5);
+    now += 1;
+    server().checkDeadlines();
+    EXPECT_EQ(RefusalCapture::taken(), QStringList{s("refused 24 more connections in the last minute: the peer is another user")});
+    // A quiet minute ends the count; the next refusal is written again.
+    now += 60;
+    server().checkDeadlines();
+    EXPECT_EQ(RefusalCapture::taken(), QStringList());
+    refuse(1);
+    EXPECT_EQ(RefusalCapture::taken(), QStringList{s("refused a connection: the peer is another user")});
+    qInstallMessageHandler(RefusalCapture::previous);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 TEST_F(SyncServerTest, ExpiredTokenEndsItsQueriesWithAnAuthError)
@@ -468,24 +618,35 @@ TEST_F(SyncServerTest, RememberedAnswersBelongToTheirCaller)
 
 TEST(MutationMemory, KeepsTheLatestAnswersOfRecentSessions)
 {
-    MutationMemory memory({/*answersPerSession*/ 2, /*sessions*/ 2, /*idleSeconds*/ 100});
+    LocalDocumentStore db;
+    MutationMemory memory(db, {/*answersPerSession*/ 2, /*sessions*/ 2, /*idleSeconds*/ 100});
     const MutationMemory::Call call{"m:f", "{}"};
-    const auto answer = [](fenlark::realtime::sync::RequestId id) {
+    const MutationMemory::Caller a{"u1", "s"}, b{"u2", "s"}, c{"u1", "t"};
+    const auto remember = [&](const MutationMemory::Caller &caller, fenlark::realtime::sync::RequestId id, qint64 now) {
         fenlark::realtime::sync::MutationResponse r;
         r.requestId = id;
         r.success = true;
-        return r;
+        r.resultJson = "\"answer " + std::to_string(id) + "\"";
+        r.ts = 100 + id;
+        db.transact([&] {
+            db.insert(s("marks"), {});
+            return true;
+        }, 0, [&](LocalDocumentStore::Timestamp) { return memory.remember(caller, call, r, now); });
     };
-    const MutationMemory::Caller a{"u1", "s"}, b{"u2", "s"}, c{"u1", "t"};
     for (fenlark::realtime::sync::RequestId id : {1u, 2u, 3u})
-        memory.remember(a, call, answer(id), 0);
-    memory.remember(b, call, answer(1), 10);
-    EXPECT_EQ(memory.find(a, call, 1, 20).match, MutationMemory::Match::Unknown); // the oldest of a's three
-    EXPECT_EQ(memory.find(a, call, 3, 20).match, MutationMemory::Match::Same);
-    // A third session pushes out the one used least recently (b).
-    memory.remember(c, call, answer(1), 30);
+        remember(a, id, 0);
+    remember(b, 1, 10);
+    EXPECT_EQ(memory.find(a, call, 1).match, MutationMemory::Match::Unknown); // the oldest of a's three
+    const auto found = memory.find(a, call, 3);
+    ASSERT_EQ(found.match, MutationMemory::Match::Same);
+    EXPECT_EQ(found.response->resultJson, "\"answer 3\"");
+    EXPECT_EQ(found.response->ts, 103u);
+    EXPECT_EQ(memory.find(a, {"m:f", "{\"x\":1}"}, 3).match, MutationMemory::Match::Different);
+    // A third session pushes out the one used least recently (a).
+    remember(c, 1, 30);
+    memory.prune(30);
     EXPECT_EQ(memory.sessionCount(), 2u);
-    EXPECT_EQ(memory.find(b, call, 1, 30).match, MutationMemory::Match::Unknown);
+    EXPECT_EQ(memory.find(a, call, 3).match, MutationMemory::Match::Unknown);
     // Sessions idle past the limit are forgotten.
     memory.prune(125);
     EXPECT_EQ(memory.sessionCount(), 1u);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ public:
                 const quint64 ts = timestamp(frame.value(QLatin1String("ts")), "ts");
                 const auto requestId = quint32(frame.value(QLatin1String("requestId")).toDouble());
                 const auto earlier = replies->find(requestId);
-                const bool repeated = earlier != replies->end() && earlier->second == ts;
+                const bool repeated = (earlier != replies->end() && earlier->second == ts) || resent.count(requestId);
                 if (!repeated && ts <= m_seenTs)
                     problem("a new mutation's timestamp is one the client has seen");
                 (*replies)[requestId] = ts;
@@ -173,6 +174,9 @@ public:
     // Mutation timestamps by request id, shared across the connections of one client session:
     // an answer repeated after a reconnect keeps its timestamp.
     std::shared_ptr<std::map<quint32, quint64>> replies = std::make_shared<std::map<quint32, quint64>>();
+    // Request ids sent again whose first answer never arrived: it may carry a commit's timestamp
+    // from before the client's latest Transition.
+    std::set<quint32> resent;
 
 private:
     QJsonObject m_version{{QStringLiteral("querySet"), 0},

@@ -417,6 +417,11 @@ void SyncEngine::handleTransition(const Transition &t)
             auto it = m_queries.find(f->queryId);
             if (it == m_queries.end())
                 continue;
+            // Run without an identity while a refused token is being replaced: the session
+            // starts over with the new one and the query runs again then. Delivered, the
+            // failure would end a subscription for a passing state.
+            if (m_restartForAuth && f->errorDataJson == std::string_view(R"("UNAUTHENTICATED")"))
+                continue;
             it->second.journal = f->journal;
             std::string key = "e" + f->errorMessage + "\n" + f->errorDataJson.value_or("");
             if (it->second.lastDelivered == key)

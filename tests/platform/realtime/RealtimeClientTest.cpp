@@ -481,6 +481,46 @@ TEST_F(RealtimeClientTest, ARefusedTokenIsFollowedByOneFetchedAnew)
     EXPECT_EQ(states[1].loginResult, fresh);
 }
 
+// Queries that ran without an identity while a refused token was being replaced do not end:
+// once the token fetched anew is taken, they are live again and show the server's changes.
+TEST_F(RealtimeClientTest, QueriesThatFailedWhileARefusedTokenWasReplacedAreLiveAgain)
+{
+    auto client = makeClient();
+    signIn(*client);
+    Recorder rec;
+    std::vector<std::string> errors;
+    auto sub = client->subscribe<QJsonValue>("accounts:getAccounts", "", jsonDecoder(), &rec, [&](Expected<QJsonValue, ClientError> v) {
+        if (v)
+            rec.values.push_back(*v);
+        else
+            errors.push_back(v.error().data);
+    });
+    ASSERT_TRUE(waitFor([&] { return rec.values.size() == 1; }));
+
+    // The connection drops and the server refuses the token the client comes back with; its
+    // queries run without an identity until the fresh token, fetched after the floor, is taken.
+    backend->server().refuseNextTokens(1);
+    const int connects = backend->server().connectsReceived();
+    backend->server().dropAllConnections();
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return backend->server().connectsReceived() == connects + 1; }));
+    ASSERT_TRUE(fetchAfterFloor());
+    ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 200ms).empty(); }));
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] { return backend->server().connectsReceived() == connects + 2 && backend->server().activeQueryCount() == 1; }));
+    EXPECT_EQ(client->currentAuthState().kind, AuthState::Kind::Authenticated);
+
+    // A change of the accounts reaches the subscription.
+    backend->server().write([&] {
+        auto &db = backend->store();
+        const QJsonObject account = db.documents(QStringLiteral("accounts")).first();
+        db.patch(QStringLiteral("accounts"), account.value(QStringLiteral("_id")).toString(), {{QStringLiteral("name"), QStringLiteral("Renamed")}});
+    });
+    EXPECT_TRUE(waitFor([&] { return rec.values.size() == 2; }));
+    EXPECT_EQ(errors, std::vector<std::string>());
+}
+
 TEST_F(RealtimeClientTest, TokensTheServerKeepsRefusingEndTheSignInAsRefused)
 {
     localbackend::TokenAuthority stranger; // a key of its own

@@ -108,7 +108,7 @@ struct LivePage {
     {
         // A committed write that no query reads: the floor of a write's round trip (protocol,
         // commit, the disk's flush).
-        backend.functions().add(u"bench:touch"_s, mutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
+        backend.functions().add(u"bench:touch"_s, callerMutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
             ctx.db.insert(u"benchTouches"_s, {});
             return QJsonValue(QJsonValue::Null);
         }));

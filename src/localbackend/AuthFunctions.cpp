@@ -113,7 +113,7 @@ namespace {
 
 FunctionFailure invalidSession()
 {
-    return FunctionFailure::code(QStringLiteral("SESSION_INVALID"), QStringLiteral("This session has ended. Sign in again."));
+    return FunctionFailure::refusal(QStringLiteral("SESSION_INVALID"), QStringLiteral("This session has ended. Sign in again."));
 }
 
 QJsonValue startSession(CallContext &ctx, const QJsonObject &user)
@@ -156,14 +156,14 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    const QString password = args.value(QStringLiteral("password")).toString();
                    const int at = email.indexOf(QLatin1Char('@'));
                    if (at < 1 || email.indexOf(QLatin1Char('.'), at) < 0 || email.size() > 254)
-                       return Unexpected(FunctionFailure::code(QStringLiteral("INVALID_EMAIL"),
+                       return Unexpected(FunctionFailure::refusal(QStringLiteral("INVALID_EMAIL"),
                                                                QStringLiteral("Enter a valid e-mail address.")));
                    if (password.size() < 8 || password.size() > 1024)
-                       return Unexpected(FunctionFailure::code(QStringLiteral("WEAK_PASSWORD"),
+                       return Unexpected(FunctionFailure::refusal(QStringLiteral("WEAK_PASSWORD"),
                                                                QStringLiteral("Passwords need at least 8 characters.")));
                    const bool taken = ctx.db.count(DocumentQuery::from(kUsers).where(DocumentKey::Person, email)) > 0;
                    if (taken)
-                       return Unexpected(FunctionFailure::code(QStringLiteral("EMAIL_TAKEN"),
+                       return Unexpected(FunctionFailure::refusal(QStringLiteral("EMAIL_TAKEN"),
                                                                QStringLiteral("An account with this e-mail address exists.")));
                    const QString hash = PasswordHasher::hash(password, settings.passwordCost);
                    if (hash.isEmpty())
@@ -174,7 +174,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                                 {QStringLiteral("firstName"), args.value(QStringLiteral("firstName"))},
                                 {QStringLiteral("lastName"), args.value(QStringLiteral("lastName"))}});
                    return startSession(ctx, *ctx.db.get(kUsers, userId));
-               }});
+               },
+               Writes::CallerOwn});
 
     table.add(QStringLiteral("auth:signIn"),
               {FunctionKind::Action, false,
@@ -184,7 +185,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    const QString password = args.value(QStringLiteral("password")).toString();
                    const auto users = ctx.db.select(DocumentQuery::from(kUsers).where(DocumentKey::Person, email));
                    // One answer for an unknown address and a wrong password, in about the same time.
-                   const auto refused = FunctionFailure::code(QStringLiteral("INVALID_CREDENTIALS"),
+                   const auto refused = FunctionFailure::refusal(QStringLiteral("INVALID_CREDENTIALS"),
                                                               QStringLiteral("The e-mail address or password is not right."));
                    if (users.isEmpty()) {
                        PasswordHasher::verifyAgainstDummy(password, settings.passwordCost);
@@ -193,7 +194,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (!PasswordHasher::verify(users.first().value(QStringLiteral("passwordHash")).toString(), password))
                        return Unexpected(refused);
                    return startSession(ctx, users.first());
-               }});
+               },
+               Writes::CallerOwn});
 
     table.add(QStringLiteral("auth:getToken"),
               {FunctionKind::Action, false,
@@ -204,7 +206,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                        return Unexpected(invalidSession());
                    const QString templ = args.value(QStringLiteral("template")).toString();
                    if (templ.isEmpty())
-                       return Unexpected(FunctionFailure::code(QStringLiteral("UNKNOWN_TEMPLATE")));
+                       return Unexpected(FunctionFailure::refusal(QStringLiteral("UNKNOWN_TEMPLATE"), QStringLiteral("This kind of token is not known.")));
                    const auto &user = open->second;
                    QJsonObject claims{{QStringLiteral("email"), user.value(QStringLiteral("email"))},
                                       {QStringLiteral("sid"), open->first.value(QStringLiteral("_id"))},
@@ -220,7 +222,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                        return Unexpected(FunctionFailure{QStringLiteral("InternalError: tokens are unavailable"), std::nullopt});
                    return QJsonValue(QJsonObject{{QStringLiteral("jwt"), QString::fromLatin1(token)},
                                                  {QStringLiteral("expiresAt"), double(now + settings.tokenLifetimeSeconds)}});
-               }});
+               },
+               Writes::CallerOwn});
 
     table.add(QStringLiteral("auth:getSession"),
               {FunctionKind::Action, false, {sessionId, sessionSecret},
@@ -229,7 +232,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (!open)
                        return Unexpected(invalidSession());
                    return QJsonValue(sessionReply(ctx.db, open->first.value(QStringLiteral("_id")).toString(), {}, open->second));
-               }});
+               },
+               Writes::CallerOwn});
 
     table.add(QStringLiteral("auth:updateUser"),
               {FunctionKind::Action, false,
@@ -247,7 +251,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                            fields.insert(key, args.value(key));
                    ctx.db.patch(kUsers, userId, fields);
                    return QJsonValue(publicUser(*ctx.db.get(kUsers, userId)));
-               }});
+               },
+               Writes::CallerOwn});
 
     table.add(QStringLiteral("auth:signOut"),
               {FunctionKind::Action, false, {sessionId, sessionSecret},
@@ -255,7 +260,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (auto open = openSession(ctx.db, args))
                        ctx.db.remove(kSessions, open->first.value(QStringLiteral("_id")).toString());
                    return QJsonValue();
-               }});
+               },
+               Writes::CallerOwn});
 }
 
 } // namespace fenlark::localbackend

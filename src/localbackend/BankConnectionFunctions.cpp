@@ -18,12 +18,12 @@ const QString kItems = u"plaidItems"_s;
 
 Unexpected<FunctionFailure> notAvailable()
 {
-    return Unexpected(FunctionFailure::code(u"NOT_AVAILABLE"_s, u"Bank linking is not available in the local backend."_s));
+    return Unexpected(FunctionFailure::refusal(u"NOT_AVAILABLE"_s, u"Bank linking is not available in the local backend."_s));
 }
 
 Unexpected<FunctionFailure> connectionNotFound()
 {
-    return Unexpected(FunctionFailure::code(u"NOT_FOUND"_s, u"That bank connection does not exist."_s));
+    return Unexpected(FunctionFailure::refusal(u"NOT_FOUND"_s, u"That bank connection does not exist."_s));
 }
 
 // Who linked a bank when the document does not say: the household's first owner, as the
@@ -76,8 +76,6 @@ FunctionResult exchangePublicToken(CallContext &, const QJsonObject &) { return 
 
 FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
     const QString id = args.value(u"itemId"_s).toString();
     if (!ctx.owned(kItems, id))
         return connectionNotFound();
@@ -102,16 +100,16 @@ void registerBankConnectionFunctions(FunctionTable &t)
     const ArgSpec platform{u"platform"_s, ArgKind::String};
     t.add(u"plaid:getConnections"_s, query({}, getConnections));
     t.add(u"plaid:createLinkToken"_s,
-          action({platform, {u"itemId"_s, ArgKind::String, true}}, createLinkToken));
+          writeAction({platform, {u"itemId"_s, ArgKind::String, true}}, createLinkToken));
     t.add(u"plaid:exchangePublicToken"_s,
-          action({{u"publicToken"_s, ArgKind::String},
+          writeAction({{u"publicToken"_s, ArgKind::String},
                   {u"institutionId"_s, ArgKind::String, true},
                   {u"institutionName"_s, ArgKind::String, true},
                   {u"allowDuplicateInstitution"_s, ArgKind::Boolean, true}},
                  exchangePublicToken));
-    t.add(u"plaid:unlinkConnection"_s, action({itemId}, unlinkConnection));
+    t.add(u"plaid:unlinkConnection"_s, writeAction({itemId}, unlinkConnection));
     t.add(u"plaid:requestSync"_s,
-          action({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
+          writeAction({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
 }
 
 void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)

@@ -2,6 +2,7 @@
 
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/TransactionRecords.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -40,7 +41,7 @@ QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
 // day, so that a data file from the past still shows a full month.
 QDate referenceDay(const CallContext &ctx)
 {
-    const QDate now = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
+    const QDate now = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
     const QDate last = QDate::fromString(ctx.db.newestDay(ctx.inHousehold(u"transactions"_s)), u"yyyy-MM-dd"_s);
     return last.isValid() && last < now ? last : now;
 }
@@ -213,7 +214,7 @@ FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args
     const QString month = args.value(u"month"_s).toString();
     const QDate first = monthStart(month);
     if (!first.isValid())
-        return Unexpected(FunctionFailure::code(u"INVALID_MONTH"_s, u"month must be a yyyy-MM key"_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_MONTH"_s, u"month must be a yyyy-MM key"_s));
     const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
     const QDate today = referenceDay(ctx);
     QHash<QString, double> spent, refunded;
@@ -339,7 +340,7 @@ Expected<QJsonObject, FunctionFailure> openDraft(CallContext &ctx, const QJsonOb
         return Unexpected(FunctionFailure::forbidden());
     const auto draft = derivedDraft(ctx);
     if (!draft || draft->value(u"_id"_s).toString() != args.value(u"draftId"_s).toString())
-        return Unexpected(FunctionFailure::code(u"DRAFT_NOT_FOUND"_s, u"This budget proposal is no longer open."_s));
+        return Unexpected(FunctionFailure::refusal(u"DRAFT_NOT_FOUND"_s, u"This budget proposal is no longer open."_s));
     return *draft;
 }
 
@@ -364,13 +365,13 @@ FunctionResult updateDraftLine(CallContext &ctx, const QJsonObject &args)
         return Unexpected(draft.error());
     const QString action = args.value(u"action"_s).toString();
     if (action != u"skip"_s && action != u"accept"_s)
-        return Unexpected(FunctionFailure::code(u"INVALID_ACTION"_s, u"action must be skip or accept"_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_ACTION"_s, u"action must be skip or accept"_s));
     const QString lineId = args.value(u"categoryId"_s).toString() + u"-"_s + args.value(u"scope"_s).toString();
     bool known = false;
     for (const auto &l : draft->value(u"lines"_s).toArray())
         known = known || l.toObject().value(u"categoryId"_s).toString() + u"-"_s + l.toObject().value(u"scope"_s).toString() == lineId;
     if (!known)
-        return Unexpected(FunctionFailure::code(u"LINE_NOT_FOUND"_s, u"This proposal has no such line."_s));
+        return Unexpected(FunctionFailure::refusal(u"LINE_NOT_FOUND"_s, u"This proposal has no such line."_s));
     const auto state = draftState(ctx, draft->value(u"_id"_s).toString());
     QJsonObject statuses = state ? state->value(u"lineStatuses"_s).toObject() : QJsonObject();
     statuses.insert(lineId, action == u"skip"_s ? u"skipped"_s : u"accepted"_s);
@@ -426,13 +427,153 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
                                   {u"lumpyCount"_s, lumpy}, {u"appliedTotal"_s, dashboardRound2(total)}});
 }
 
+// ---- the month's budget and spending ----
+
+QString monthOf(const QJsonObject &args, const char *key = "month")
+{
+    return args.value(QLatin1String(key)).toString();
+}
+
+// Spending of one month per category; split transactions count per line.
+QHash<QString, double> spendingByCategory(const QList<QJsonObject> &txns, const QString &month)
+{
+    QHash<QString, double> out;
+    for (const auto &t : txns) {
+        if (t.value(u"month"_s).toString() != month || t.value(u"type"_s).toString() != u"Expense"_s)
+            continue;
+        const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
+        if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
+            for (const auto &l : lines)
+                out[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
+        } else {
+            out[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
+        }
+    }
+    return out;
+}
+
+FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
+{
+    const QString month = monthOf(args);
+    const auto spending = spendingByCategory(ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month)), month);
+    QHash<QString, double> budgeted;
+    for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month)))
+        if (b.value(u"month"_s).toString() == month)
+            budgeted[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
+    QJsonArray out;
+    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
+        const QString id = c.value(u"_id"_s).toString();
+        if (c.value(u"type"_s).toString() != u"Expense"_s || (!budgeted.contains(id) && !spending.contains(id)))
+            continue;
+        const double budget = dashboardRound2(budgeted.value(id)), actual = dashboardRound2(spending.value(id));
+        const double percent = budget > 0 ? actual / budget * 100.0 : 0;
+        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"categoryType"_s, c.value(u"type"_s)},
+                        {u"budgeted"_s, budget}, {u"actual"_s, actual}, {u"difference"_s, dashboardRound2(budget - actual)},
+                        {u"percentUsed"_s, percent},
+                        {u"status"_s, percent > 100 ? u"over-budget"_s : percent >= 80 ? u"on-track"_s : u"under-budget"_s}};
+        if (c.contains(u"color"_s))
+            row.insert(u"categoryColor"_s, c.value(u"color"_s));
+        if (c.contains(u"icon"_s))
+            row.insert(u"categoryIcon"_s, c.value(u"icon"_s));
+        out.append(row);
+    }
+    return QJsonValue(out);
+}
+
+FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
+{
+    QHash<QString, QPair<double, int>> load;
+    QStringList order;
+    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
+        if (s.value(u"status"_s).toString() != u"confirmed"_s)
+            continue;
+        const QString id = s.value(u"categoryId"_s).toString();
+        if (!load.contains(id))
+            order.append(id);
+        const double monthly = s.value(u"cadence"_s).toString() == u"annual"_s ? s.value(u"amount"_s).toDouble() / 12
+                                                                                 : s.value(u"amount"_s).toDouble();
+        load[id].first += monthly;
+        load[id].second += 1;
+    }
+    QJsonArray out;
+    for (const auto &id : order)
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"monthlyCommitted"_s, dashboardRound2(load[id].first)},
+                               {u"seriesCount"_s, double(load[id].second)}});
+    return QJsonValue(out);
+}
+
+// One entry per category with an annual bill: the bill's amount when it falls due in the
+// month, else 0. The stand-in builds no monthly reserves.
+FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
+{
+    const QString month = monthOf(args);
+    QHash<QString, double> lump;
+    QStringList order;
+    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
+        if (s.value(u"cadence"_s).toString() != u"annual"_s)
+            continue;
+        const QString id = s.value(u"categoryId"_s).toString();
+        if (!lump.contains(id))
+            order.append(id);
+        const bool dueThisMonth = month.size() == 7 && month.mid(5) == u"03"_s;
+        lump[id] += dueThisMonth ? s.value(u"amount"_s).toDouble() : 0.0;
+    }
+    QJsonArray out;
+    for (const auto &id : order)
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"lumpAmount"_s, dashboardRound2(lump.value(id))}, {u"hasActiveAccrual"_s, false}});
+    return QJsonValue(out);
+}
+
+FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
+{
+    const QString month = monthOf(args);
+    double income = 0, expenses = 0, savings = 0;
+    qint64 count = 0;
+    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
+    for (const auto &t : txns) {
+        if (t.value(u"month"_s).toString() != month)
+            continue;
+        ++count;
+        const QString type = t.value(u"type"_s).toString();
+        const double amount = t.value(u"amount"_s).toDouble();
+        if (type == u"Income"_s)
+            income += amount;
+        else if (type == u"Expense"_s)
+            expenses += -amount;
+        else if (type == u"Refund/Return"_s)
+            expenses -= amount;
+        else if (type == u"Transfer"_s && amount > 0)
+            savings += amount;
+    }
+    // Spending per category, largest first, as negative amounts.
+    const auto spending = spendingByCategory(txns, month);
+    LedgerRecords ledger(ctx);
+    QList<QPair<QString, double>> byCategory;
+    for (auto it = spending.constBegin(); it != spending.constEnd(); ++it)
+        byCategory.append({it.key(), it.value()});
+    std::sort(byCategory.begin(), byCategory.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    QJsonArray expensesByCategory;
+    for (const auto &[id, spent] : byCategory) {
+        const QJsonObject c = ledger.category(id);
+        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"amount"_s, -dashboardRound2(spent)}};
+        for (const auto &key : {u"color"_s, u"icon"_s})
+            if (c.contains(key))
+                row.insert(key, c.value(key));
+        expensesByCategory.append(row);
+    }
+    return QJsonValue(QJsonObject{{u"totalIncome"_s, dashboardRound2(income)}, {u"totalExpenses"_s, dashboardRound2(expenses)},
+                                  {u"netChange"_s, dashboardRound2(income - expenses)}, {u"netExpenses"_s, dashboardRound2(expenses)},
+                                  {u"allocatedToSavings"_s, dashboardRound2(savings)}, {u"transactionCount"_s, double(count)},
+                                  {u"expensesByCategory"_s, expensesByCategory}});
+}
+
 // ---- budgets ----
 
 FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
-    const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date();
+    const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
     const QString month = dashboardMonthKey(today), previous = dashboardMonthKey(today.addMonths(-1));
     const auto budgets = ctx.db.select(ctx.inHousehold(u"budgets"_s).days(previous, month + u"-99"_s));
     if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; }))
@@ -472,12 +613,16 @@ void registerDashboardFunctions(FunctionTable &t)
     t.add(u"analytics:getDailyCumulativeSpend"_s, query({month}, getDailyCumulativeSpend));
     t.add(u"budgetDerivation:getBudgetDraft"_s, query({}, getBudgetDraft));
     t.add(u"budgets:getBudgetsForMonth"_s, query({month}, getBudgetsForMonth));
-    t.add(u"budgets:ensureCurrentMonthBudgets"_s, mutation({}, ensureCurrentMonthBudgets));
+    t.add(u"analytics:getCurrentMonthBudgetBreakdown"_s, query({month}, getBudgetBreakdown));
+    t.add(u"recurring:getCategoryRecurringLoad"_s, query({}, getCategoryRecurringLoad));
+    t.add(u"accruals:getAnnualBillContext"_s, query({month}, getAnnualBillContext));
+    t.add(u"transactions:getTransactionSummary"_s, query({month}, getTransactionSummary));
+    t.add(u"budgets:ensureCurrentMonthBudgets"_s, writeMutation({}, ensureCurrentMonthBudgets));
     t.add(u"budgetDerivation:applyBudgetDraft"_s,
-          mutation({draftId, {u"acceptPending"_s, ArgKind::Boolean, true}}, applyBudgetDraft));
-    t.add(u"budgetDerivation:dismissBudgetDraft"_s, mutation({draftId}, dismissBudgetDraft));
+          writeMutation({draftId, {u"acceptPending"_s, ArgKind::Boolean, true}}, applyBudgetDraft));
+    t.add(u"budgetDerivation:dismissBudgetDraft"_s, writeMutation({draftId}, dismissBudgetDraft));
     t.add(u"budgetDerivation:updateDraftLine"_s,
-          mutation({draftId, {u"categoryId"_s, ArgKind::String}, {u"scope"_s, ArgKind::String}, {u"action"_s, ArgKind::String}},
+          writeMutation({draftId, {u"categoryId"_s, ArgKind::String}, {u"scope"_s, ArgKind::String}, {u"action"_s, ArgKind::String}},
                    updateDraftLine));
 }
 

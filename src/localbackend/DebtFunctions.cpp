@@ -26,9 +26,9 @@ constexpr double assumedLoanRate = 8.0;
 double debtRound2(double v) { return std::round(v * 100.0) / 100.0; }
 QString debtDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 
-QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.nowMs).date(); }
+QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-FunctionFailure debtNotFound() { return FunctionFailure::code(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
+FunctionFailure debtNotFound() { return FunctionFailure::refusal(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
 
 QList<QJsonObject> activeDebts(const CallContext &ctx)
 {
@@ -327,7 +327,7 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     if (!when.isValid())
         when = QDate::fromString(target + u"-01"_s, u"yyyy-MM-dd"_s);
     if (!when.isValid())
-        return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"targetPayoffDate must be a yyyy-MM-dd date"_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"targetPayoffDate must be a yyyy-MM-dd date"_s));
     const QDate now = today(ctx);
     const int monthsLeft = (when.year() - now.year()) * 12 + when.month() - now.month();
     const QString strategy = args.value(u"strategy"_s).toString();
@@ -401,11 +401,9 @@ FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
     const QString strategy = args.value(u"strategy"_s).toString();
     if (strategy != u"avalanche"_s && strategy != u"snowball"_s)
-        return Unexpected(FunctionFailure::code(u"INVALID_STRATEGY"_s, u"strategy must be avalanche or snowball"_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_STRATEGY"_s, u"strategy must be avalanche or snowball"_s));
     QJsonObject fields{{u"strategy"_s, strategy},
                        {u"monthlyExtraPayment"_s, std::max(0.0, args.value(u"monthlyExtraPayment"_s).toDouble())},
                        {u"targetPayoffDate"_s, args.value(u"targetPayoffDate"_s).toString()}};
@@ -421,8 +419,6 @@ FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
     const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
     if (!debt)
         return Unexpected(debtNotFound());
@@ -432,15 +428,13 @@ FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
     const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
     if (!debt)
         return Unexpected(debtNotFound());
     const double amount = args.value(u"amount"_s).toDouble();
     const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!(amount > 0) || !date.isValid())
-        return Unexpected(FunctionFailure::code(u"INVALID_PAYMENT"_s, u"A payment needs a positive amount and a yyyy-MM-dd date."_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_PAYMENT"_s, u"A payment needs a positive amount and a yyyy-MM-dd date."_s));
     const double balance = debt->value(u"currentBalance"_s).toDouble();
     // Without a statement split, a month's interest comes off first.
     const double interest = args.contains(u"interestPaid"_s) ? args.value(u"interestPaid"_s).toDouble()
@@ -465,8 +459,6 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
 // Makes or refreshes a debt for every credit-card account of the household.
 FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
     int created = 0, updated = 0;
     const auto debts = ctx.householdDocs(u"debts"_s);
     for (const auto &account : ctx.householdDocs(u"accounts"_s)) {
@@ -518,10 +510,10 @@ void registerDebtFunctions(FunctionTable &t)
     t.add(u"debts:getDebtPayoffSimulation"_s, query({strategy, extra}, getDebtPayoffSimulation));
     t.add(u"debtPlan:getRecommendedPlan"_s, query({strategy, extra, target}, getRecommendedPlan));
     t.add(u"debts:getDebtById"_s, query({debtId}, getDebtById));
-    t.add(u"debts:savePayoffStrategy"_s, mutation({strategy, extra, target}, savePayoffStrategy));
-    t.add(u"debts:deleteDebt"_s, mutation({debtId}, deleteDebt));
+    t.add(u"debts:savePayoffStrategy"_s, writeMutation({strategy, extra, target}, savePayoffStrategy));
+    t.add(u"debts:deleteDebt"_s, writeMutation({debtId}, deleteDebt));
     t.add(u"debts:recordDebtPayment"_s,
-          mutation({debtId,
+          writeMutation({debtId,
                     {u"amount"_s, ArgKind::Number},
                     {u"date"_s, ArgKind::String},
                     {u"principalPaid"_s, ArgKind::Number, true},
@@ -529,7 +521,7 @@ void registerDebtFunctions(FunctionTable &t)
                     {u"escrowPaid"_s, ArgKind::Number, true},
                     {u"feesPaid"_s, ArgKind::Number, true}},
                    recordDebtPayment));
-    t.add(u"debts:syncCreditCardDebts"_s, mutation({}, syncCreditCardDebts));
+    t.add(u"debts:syncCreditCardDebts"_s, writeMutation({}, syncCreditCardDebts));
 }
 
 void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)

@@ -32,6 +32,10 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     // everything else about a user by the id.
     keys.person = table == u"users"_s || table == u"invitations"_s ? textField(document, u"email"_s)
                                                                    : textField(document, u"userId"_s);
+    if (table == u"transactionQuestions"_s)
+        keys.parent = textField(document, u"transactionId"_s);
+    else if (table == u"transactions"_s)
+        keys.parent = textField(document, u"recurringSeriesId"_s);
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();
@@ -60,6 +64,7 @@ const QString &DocumentKeys::value(DocumentKey key) const
     case DocumentKey::Day: return day;
     case DocumentKey::Status: return status;
     case DocumentKey::Person: return person;
+    case DocumentKey::Parent: return parent;
     }
     return id;
 }
@@ -67,7 +72,8 @@ const QString &DocumentKeys::value(DocumentKey key) const
 bool DocumentKeys::sameColumns(const DocumentKeys &other) const
 {
     return id == other.id && household == other.household && account == other.account && category == other.category
-        && day == other.day && status == other.status && person == other.person && amount == other.amount;
+        && day == other.day && status == other.status && person == other.person && parent == other.parent
+        && amount == other.amount;
 }
 
 DocumentQuery DocumentQuery::from(const QString &table)

@@ -10,7 +10,7 @@
 namespace fenlark::localbackend {
 
 // The keys a document is indexed by besides its table and household: what functions select by.
-enum class DocumentKey { Id, Account, Category, Day, Status, Person };
+enum class DocumentKey { Id, Account, Category, Day, Status, Person, Parent };
 
 // The indexed values of one document, taken from its fields (empty: the field is absent).
 struct DocumentKeys {
@@ -21,6 +21,11 @@ struct DocumentKeys {
     QString day;    // "date", else "month" (budgets)
     QString status; // "reviewStatus" on transactions, else "status"
     QString person; // "userId"; a user's normalised e-mail address on users
+    // The document this one belongs to, on tables whose documents have one: a question's
+    // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId").
+    // Children are found through it, never through a key copied from the parent, which goes
+    // stale when the parent changes.
+    QString parent;
     std::optional<double> amount;
     // What a text search finds a transaction by: its description, merchant, display names and
     // note, one a line; "" on other tables.

@@ -1,7 +1,9 @@
 #include "localbackend/FunctionTable.h"
 
+#include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -52,31 +54,32 @@ QString shown(const QJsonValue &value)
     return QString::number(value.toDouble());
 }
 
-FunctionFailure validationError(const QString &detail)
-{
-    return {QStringLiteral("ArgumentValidationError: ") + detail, std::nullopt};
-}
-
 } // namespace
 
-FunctionFailure FunctionFailure::code(const QString &code, const QString &text)
+FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sentence)
 {
-    return {QStringLiteral("Uncaught Error: ") + (text.isEmpty() ? code : text), QJsonValue(code)};
+    return {QStringLiteral("Uncaught Error: ") + sentence,
+            QJsonValue(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), sentence}})};
 }
 
 FunctionFailure FunctionFailure::forbidden()
 {
-    return code(QStringLiteral("FORBIDDEN"), QStringLiteral("Your role cannot change this household."));
+    return refusal(QStringLiteral("FORBIDDEN"), QStringLiteral("Your role can't change this household."));
 }
 
-FunctionFailure FunctionFailure::notFound()
+FunctionFailure FunctionFailure::notFound(const QString &sentence)
 {
-    return code(QStringLiteral("NOT_FOUND"), QStringLiteral("Not found."));
+    return refusal(QStringLiteral("NOT_FOUND"), sentence.isEmpty() ? QStringLiteral("Not found.") : sentence);
 }
 
-FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sentence)
+FunctionFailure FunctionFailure::noHousehold()
 {
-    return {QStringLiteral("Uncaught Error: ") + code, QJsonValue(sentence)};
+    return refusal(QStringLiteral("NO_HOUSEHOLD"), QStringLiteral("Set up a household first."));
+}
+
+FunctionFailure FunctionFailure::monthClosed()
+{
+    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("This month is closed."));
 }
 
 FunctionFailure FunctionFailure::accountBlocked()
@@ -84,19 +87,39 @@ FunctionFailure FunctionFailure::accountBlocked()
     return refusal(QStringLiteral("ACCOUNT_BLOCKED"), QStringLiteral("This account has been blocked."));
 }
 
+FunctionFailure FunctionFailure::invalidArguments(const QString &detail)
+{
+    return {QStringLiteral("ArgumentValidationError: ") + detail, std::nullopt};
+}
+
+QString FunctionFailure::code() const
+{
+    return data ? data->toObject().value(QStringLiteral("code")).toString() : QString();
+}
+
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Query, true, std::move(args), run};
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing};
 }
 
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionBody run)
+FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Mutation, true, std::move(args), run};
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::Household};
 }
 
-FunctionDef action(std::vector<ArgSpec> args, FunctionBody run)
+FunctionDef writeAction(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Action, true, std::move(args), run};
+    return {FunctionKind::Action, true, std::move(args), run, Writes::Household};
+}
+
+FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn};
+}
+
+FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Action, true, std::move(args), run, Writes::CallerOwn};
 }
 
 bool CallContext::canWrite() const
@@ -135,9 +158,57 @@ Expected<QJsonObject, FunctionFailure> CallContext::ownedForWrite(const QString 
     return std::move(*doc);
 }
 
-void FunctionTable::add(const QString &name, FunctionDef def)
+qint64 CallContext::now() const
 {
+    return nowMs > 0 ? nowMs : QDateTime::currentMSecsSinceEpoch();
+}
+
+Expected<QJsonObject, FunctionFailure> CallContext::editableTransaction(const QString &id) const
+{
+    auto txn = owned(QStringLiteral("transactions"), id);
+    if (!txn)
+        return Unexpected(FunctionFailure::notFound(QStringLiteral("This transaction no longer exists.")));
+    if (!canWrite())
+        return Unexpected(FunctionFailure::forbidden());
+    if (isSealed(txn->value(QStringLiteral("month")).toString()))
+        return Unexpected(FunctionFailure::monthClosed());
+    return std::move(*txn);
+}
+
+QSet<QString> CallContext::sealedMonths() const
+{
+    QSet<QString> out;
+    if (householdId.isEmpty())
+        return out;
+    for (const auto &close : db.select(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed"))))
+        out.insert(close.value(QStringLiteral("month")).toString());
+    return out;
+}
+
+bool CallContext::isSealed(const QString &month) const
+{
+    if (householdId.isEmpty() || month.isEmpty())
+        return false;
+    return db.count(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed")).inMonth(month)) > 0;
+}
+
+QList<QJsonObject> CallContext::children(const QString &table, const QString &parentId) const
+{
+    if (householdId.isEmpty() || parentId.isEmpty())
+        return {};
+    return db.select(inHousehold(table).where(DocumentKey::Parent, parentId));
+}
+
+bool FunctionTable::add(const QString &name, FunctionDef def)
+{
+    const bool declared = def.kind == FunctionKind::Query ? def.writes == Writes::Nothing
+                                                          : def.writes == Writes::Household || def.writes == Writes::CallerOwn;
+    if (!declared) {
+        qCCritical(lcLocalBackend) << "refused to register" << name << "- it does not declare what it writes";
+        return false;
+    }
     m_functions.insert(name, std::move(def));
+    return true;
 }
 
 const FunctionDef *FunctionTable::find(const QString &name) const
@@ -186,29 +257,29 @@ FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(argsJson), &parseError);
     if (!doc.isObject())
-        return Unexpected(validationError(QStringLiteral("Arguments are not an object.")));
+        return Unexpected(FunctionFailure::invalidArguments(QStringLiteral("Arguments are not an object.")));
     const QJsonObject args = doc.object();
     for (auto it = args.begin(); it != args.end(); ++it) {
         const bool known = std::any_of(def->args.begin(), def->args.end(),
                                        [&](const ArgSpec &a) { return a.name == it.key(); });
         if (!known)
-            return Unexpected(validationError(
+            return Unexpected(FunctionFailure::invalidArguments(
                 QStringLiteral("Object contains extra field `%1` that is not in the validator.").arg(it.key())));
     }
     for (const auto &spec : def->args) {
         if (!args.contains(spec.name)) {
             if (spec.optional)
                 continue;
-            return Unexpected(validationError(
+            return Unexpected(FunctionFailure::invalidArguments(
                 QStringLiteral("Object is missing the required field `%1`.").arg(spec.name)));
         }
         const QJsonValue value = args.value(spec.name);
         if (!matches(value, spec))
-            return Unexpected(validationError(QStringLiteral("Value does not match validator.\nPath: .%1\nValue: %2\nValidator: %3")
+            return Unexpected(FunctionFailure::invalidArguments(QStringLiteral("Value does not match validator.\nPath: .%1\nValue: %2\nValidator: %3")
                                                   .arg(spec.name, shown(value), kindName(spec.kind))));
     }
     if (def->needsAuth && !context.identity)
-        return Unexpected(FunctionFailure::code(QStringLiteral("UNAUTHENTICATED")));
+        return Unexpected(FunctionFailure::refusal(QStringLiteral("UNAUTHENTICATED"), QStringLiteral("Sign in to continue.")));
     // A blocked account keeps only the sign-in service (to sign out).
     if (context.identity && !name.startsWith(QLatin1String("auth:"))) {
         const auto user = context.db.get(QStringLiteral("users"), context.identity->userId);
@@ -216,6 +287,12 @@ FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const
             return Unexpected(FunctionFailure::accountBlocked());
     }
     resolveHousehold(context);
+    if (def->writes == Writes::Household) {
+        if (context.householdId.isEmpty())
+            return Unexpected(FunctionFailure::noHousehold());
+        if (!context.canWrite())
+            return Unexpected(FunctionFailure::forbidden());
+    }
     return def->run(context, args);
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -26,18 +27,26 @@ struct Identity {
     QString organizationId = {}; // the session's active household when the token was issued
 };
 
-// A function's error reply: the message, and the value it threw when it threw one (a code).
+// A function's error reply. A refusal throws {"code": CODE, "message": sentence}: the app maps
+// the code to its own text and shows the sentence for a code it does not know; the message is
+// "Uncaught Error: " and the sentence. Failures of the protocol itself (an argument the
+// validator refuses) carry no data.
 struct FunctionFailure {
     QString message;
     std::optional<QJsonValue> data;
 
-    static FunctionFailure code(const QString &code, const QString &text = {});
+    static FunctionFailure refusal(const QString &code, const QString &sentence);
     // The caller's role may not change the household.
     static FunctionFailure forbidden();
-    static FunctionFailure notFound();
-    // A refusal the person reads: the sentence as the thrown value, the code in the message.
-    static FunctionFailure refusal(const QString &code, const QString &sentence);
+    static FunctionFailure notFound(const QString &sentence = {});
+    static FunctionFailure noHousehold();
+    static FunctionFailure monthClosed();
     static FunctionFailure accountBlocked();
+    // The validator's refusal of an argument, as Convex words it.
+    static FunctionFailure invalidArguments(const QString &detail);
+
+    // The refusal's code; empty for a failure without one.
+    QString code() const;
 };
 
 using FunctionResult = Expected<QJsonValue, FunctionFailure>;
@@ -52,6 +61,8 @@ struct CallContext {
     qint64 nowMs = 0;
 
     bool canWrite() const;
+    // The time of the call in milliseconds since the epoch: the injected clock, else the wall clock.
+    qint64 now() const;
     // A query of `table` scoped in SQL to the caller's household; without one it selects nothing.
     DocumentQuery inHousehold(const QString &table) const;
     // Every document of `table` in the caller's household, in id order.
@@ -60,6 +71,16 @@ struct CallContext {
     std::optional<QJsonObject> owned(const QString &table, const QString &id) const;
     // The owned document when the caller may also write; else NOT_FOUND, then FORBIDDEN.
     Expected<QJsonObject, FunctionFailure> ownedForWrite(const QString &table, const QString &id) const;
+    // Every write to a transaction starts here: the transaction when it is the caller's
+    // household's (else NOT_FOUND), the caller may write (else FORBIDDEN) and its month is not
+    // sealed (else MONTH_CLOSED).
+    Expected<QJsonObject, FunctionFailure> editableTransaction(const QString &id) const;
+    // The months ("yyyy-MM") the household has closed: their transactions stay as they were.
+    QSet<QString> sealedMonths() const;
+    bool isSealed(const QString &month) const;
+    // The household's documents of `table` whose parent reference (DocumentKeys::parent) is
+    // `parentId`, through the store's index, in id order.
+    QList<QJsonObject> children(const QString &table, const QString &parentId) const;
 };
 
 enum class ArgKind { String, Number, Boolean, Object, Array, Any };
@@ -71,26 +92,45 @@ struct ArgSpec {
     bool nullable = false;
 };
 
+// What a function may change, declared when it is registered. A mutation or an action that
+// declares nothing is refused by `FunctionTable::add`, so no write can skip the role check.
+enum class Writes {
+    Undeclared,
+    Nothing,   // queries
+    Household, // the caller's household: a household and a writing role are checked before the body runs
+    // Only the caller's own records (a session, a profile, read marks, devices) or the set-up of a
+    // household of the caller's own; needs no household role. The body scopes every write to
+    // the caller.
+    CallerOwn,
+};
+
 struct FunctionDef {
     FunctionKind kind = FunctionKind::Query;
     bool needsAuth = true;
     std::vector<ArgSpec> args;
     std::function<FunctionResult(CallContext &, const QJsonObject &)> run;
+    Writes writes = Writes::Undeclared;
 };
 
 using FunctionBody = FunctionResult (*)(CallContext &, const QJsonObject &);
 
 // Functions for a signed-in caller.
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run);
-FunctionDef mutation(std::vector<ArgSpec> args, FunctionBody run);
-FunctionDef action(std::vector<ArgSpec> args, FunctionBody run);
+// A write to the caller's household: the body runs only for a member whose role may write.
+FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run);
+FunctionDef writeAction(std::vector<ArgSpec> args, FunctionBody run);
+// A write of the caller's own records (see Writes::CallerOwn).
+FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run);
+FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run);
 
 // The backend's functions by name ("module:function"). Calls are checked before they run:
 // unknown name, wrong kind, arguments that do not match, a caller without a valid token.
 class FunctionTable
 {
 public:
-    void add(const QString &name, FunctionDef def);
+    // Registers `def` under `name`; refuses (false, logged, nothing registered) a mutation or an
+    // action that does not declare what it writes and a query that declares a write.
+    bool add(const QString &name, FunctionDef def);
     const FunctionDef *find(const QString &name) const;
 
     // Runs `name` as `kind` with the argument object in `argsJson`.

@@ -1,8 +1,9 @@
 #include "localbackend/LedgerFunctions.h"
 
 #include "localbackend/FunctionTable.h"
-#include "localbackend/HouseholdFunctions.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/TransactionEditFunctions.h"
+#include "localbackend/TransactionRecords.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -32,17 +33,11 @@ constexpr int kTransferMatchDays = 3;
 
 const QString kTransactions = u"transactions"_s;
 const QString kTransferActions = u"transferActions"_s;
-const QString kMonthlyCloses = u"monthlyCloses"_s;
 const QString kDefaultTagColor = u"#0477D9"_s;
 
 qsizetype characters(const QString &text) { return text.toUcs4().size(); }
 
 QString ledgerDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-
-double nowMs(const CallContext &ctx)
-{
-    return ctx.nowMs > 0 ? double(ctx.nowMs) : double(QDateTime::currentMSecsSinceEpoch());
-}
 
 qint64 ledgerCents(double amount) { return std::llround(amount * 100.0); }
 
@@ -53,22 +48,13 @@ bool isTransferRow(const QJsonObject &t)
     return t.value(u"isTransfer"_s).toBool() || fixedCategoryTypes.contains(t.value(u"type"_s).toString());
 }
 
-// Months the household has closed: their transactions stay as they were closed.
-QSet<QString> sealedMonths(const CallContext &ctx)
-{
-    QSet<QString> out;
-    for (const auto &close : ctx.db.select(ctx.inHousehold(kMonthlyCloses).where(DocumentKey::Status, u"sealed"_s)))
-        out.insert(close.value(u"month"_s).toString());
-    return out;
-}
-
 // The transactions `ids` names, each once, in the order given, when every one is the caller's
 // household's.
 Expected<QList<QJsonObject>, FunctionFailure> ownedTransactions(const CallContext &ctx, const QJsonArray &ids,
                                                                   qsizetype limit, const QString &tooMany)
 {
     if (ids.size() > limit)
-        return Unexpected(FunctionFailure::code(u"TOO_MANY_TRANSACTIONS"_s, tooMany));
+        return Unexpected(FunctionFailure::refusal(u"TOO_MANY_TRANSACTIONS"_s, tooMany));
     for (const auto &id : ids)
         if (!id.isString())
             return Unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .transactionIds\n"
@@ -123,7 +109,7 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
 {
     const QString term = args.value(u"searchTerm"_s).toString().trimmed();
     if (characters(term) > kSearchTermLimit)
-        return Unexpected(FunctionFailure::code(u"SEARCH_TOO_LONG"_s, u"Search for at most 100 characters."_s));
+        return Unexpected(FunctionFailure::refusal(u"SEARCH_TOO_LONG"_s, u"Search for at most 100 characters."_s));
     std::optional<PagePosition> after;
     if (const QJsonValue cursor = args.value(u"cursor"_s); cursor.isString()) {
         after = cursorPosition(cursor.toString());
@@ -181,6 +167,109 @@ FunctionResult getTransactionsMinimal(CallContext &ctx, const QJsonObject &args)
     });
 }
 
+// ---- the ledger's rows and reference data ----
+
+FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
+{
+    DocumentQuery query = ctx.inHousehold(u"transactions"_s);
+    if (const QString month = args.value(u"month"_s).toString(); !month.isEmpty())
+        query.inMonth(month);
+    if (const QString accountId = args.value(u"accountId"_s).toString(); !accountId.isEmpty())
+        query.where(DocumentKey::Account, accountId);
+    return newestFirstPage(ctx, query, args, transactionRecords(ctx));
+}
+
+FunctionResult getTransaction(CallContext &ctx, const QJsonObject &args)
+{
+    auto t = ctx.owned(u"transactions"_s, args.value(u"transactionId"_s).toString());
+    if (!t)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonValue(transactionRecords(ctx)(*t));
+}
+
+FunctionResult getCategories(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(ctx.householdDocs(u"categories"_s))); }
+FunctionResult getCategoryGroups(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(ctx.householdDocs(u"categoryGroups"_s))); }
+
+FunctionResult getTags(CallContext &ctx, const QJsonObject &)
+{
+    QJsonArray out;
+    for (const auto &t : ctx.householdDocs(u"tags"_s))
+        out.append(LedgerRecords::tag(t));
+    return QJsonValue(out);
+}
+
+// ---- one transaction ----
+
+FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
+{
+    const QString id = args.value(u"transactionId"_s).toString();
+    const auto txn = ctx.editableTransaction(id);
+    if (!txn)
+        return Unexpected(txn.error());
+    if (const auto refused = checkTransactionEdit(ctx, *txn, args))
+        return Unexpected(*refused);
+    QJsonObject fields;
+    for (const auto &key : {u"type"_s, u"amount"_s, u"description"_s, u"displayNameOverride"_s, u"note"_s})
+        if (args.contains(key))
+            fields.insert(key, args.value(key));
+    if (args.contains(u"categoryId"_s)) {
+        if (!ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString()))
+            return Unexpected(FunctionFailure::notFound());
+        fields.insert(u"categoryId"_s, args.value(u"categoryId"_s));
+    }
+    if (args.contains(u"transferAccountId"_s)) {
+        if (!ctx.owned(u"accounts"_s, args.value(u"transferAccountId"_s).toString()))
+            return Unexpected(FunctionFailure::notFound());
+        fields.insert(u"transferAccountId"_s, args.value(u"transferAccountId"_s));
+    }
+    if (args.contains(u"tagIds"_s)) {
+        for (const auto &tag : args.value(u"tagIds"_s).toArray())
+            if (!tag.isString() || !ctx.owned(u"tags"_s, tag.toString()))
+                return Unexpected(FunctionFailure::notFound());
+        fields.insert(u"tagIds"_s, args.value(u"tagIds"_s));
+    }
+    if (args.contains(u"categoryLines"_s)) {
+        const QJsonArray lines = args.value(u"categoryLines"_s).toArray();
+        for (const auto &line : lines) {
+            const QJsonObject l = line.toObject();
+            if (!l.value(u"amount"_s).isDouble() || !ctx.owned(u"categories"_s, l.value(u"categoryId"_s).toString()))
+                return Unexpected(FunctionFailure::invalidArguments(u"Value does not match validator.\nPath: .categoryLines"_s));
+        }
+        fields.insert(u"categoryLines"_s, lines);
+        fields.insert(u"isCategorySplit"_s, lines.size() > 1);
+    }
+    if (args.contains(u"date"_s)) {
+        const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        if (!date.isValid())
+            return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
+        if (ctx.isSealed(date.toString(u"yyyy-MM"_s)))
+            return Unexpected(FunctionFailure::monthClosed());
+        fields.insert(u"date"_s, date.toString(u"yyyy-MM-dd"_s));
+        fields.insert(u"month"_s, date.toString(u"yyyy-MM"_s));
+    }
+    if (args.value(u"resolveReview"_s).toBool())
+        fields.insert(u"reviewStatus"_s, u"reviewed"_s);
+    ctx.db.patch(u"transactions"_s, id, fields);
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult deleteTransaction(CallContext &ctx, const QJsonObject &args)
+{
+    const QString id = args.value(u"transactionId"_s).toString();
+    const auto txn = ctx.editableTransaction(id);
+    if (!txn)
+        return Unexpected(txn.error());
+    // The other side of a pair loses its link: it must be editable as well.
+    const QString linked = txn->value(u"linkedTransactionId"_s).toString();
+    if (!linked.isEmpty() && ctx.owned(u"transactions"_s, linked)) {
+        if (const auto other = ctx.editableTransaction(linked); !other)
+            return Unexpected(other.error());
+        ctx.db.patch(u"transactions"_s, linked, {{u"linkedTransactionId"_s, QJsonValue::Null}});
+    }
+    ctx.db.remove(u"transactions"_s, id);
+    return QJsonValue(QJsonValue::Null);
+}
+
 // ---- bulk category ----
 
 FunctionResult bulkUpdateTransactionCategory(CallContext &ctx, const QJsonObject &args)
@@ -192,9 +281,7 @@ FunctionResult bulkUpdateTransactionCategory(CallContext &ctx, const QJsonObject
         return Unexpected(rows.error());
     if (!ctx.owned(u"categories"_s, categoryId))
         return Unexpected(FunctionFailure::notFound());
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
-    const QSet<QString> sealed = sealedMonths(ctx);
+    const QSet<QString> sealed = ctx.sealedMonths();
     double updated = 0, skippedSealed = 0;
     for (const auto &t : *rows) {
         if (isTransferRow(t))
@@ -265,9 +352,7 @@ FunctionResult bulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
                                         u"Mark at most 100 transactions as transfers at a time."_s);
     if (!rows)
         return Unexpected(rows.error());
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
-    const QSet<QString> sealed = sealedMonths(ctx);
+    const QSet<QString> sealed = ctx.sealedMonths();
     QSet<QString> selected, taken;
     for (const auto &t : *rows)
         selected.insert(t.value(u"_id"_s).toString());
@@ -320,7 +405,7 @@ FunctionResult bulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
     if (!changes.isEmpty())
         reply.insert(u"actionId"_s, ctx.db.insert(kTransferActions, {{u"householdId"_s, ctx.householdId},
                                                                      {u"userId"_s, ctx.identity->userId},
-                                                                     {u"createdAt"_s, nowMs(ctx)},
+                                                                     {u"createdAt"_s, double(ctx.now())},
                                                                      {u"changes"_s, changes}}));
     return QJsonValue(reply);
 }
@@ -332,8 +417,8 @@ FunctionResult undoBulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
     if (!action)
         return Unexpected(action.error());
     if (action->contains(u"undoneAt"_s))
-        return Unexpected(FunctionFailure::code(u"ALREADY_UNDONE"_s, u"These transfers were already undone."_s));
-    const QSet<QString> sealed = sealedMonths(ctx);
+        return Unexpected(FunctionFailure::refusal(u"ALREADY_UNDONE"_s, u"These transfers were already undone."_s));
+    const QSet<QString> sealed = ctx.sealedMonths();
     enum class State { Restorable, Changed, Sealed };
     struct Change {
         QString id;
@@ -371,7 +456,7 @@ FunctionResult undoBulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
         case State::Sealed: ++skippedSealed; break;
         }
     }
-    ctx.db.patch(kTransferActions, actionId, {{u"undoneAt"_s, nowMs(ctx)}});
+    ctx.db.patch(kTransferActions, actionId, {{u"undoneAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonObject{{u"restored"_s, restored}, {u"skippedChanged"_s, skippedChanged}, {u"skippedSealed"_s, skippedSealed}});
 }
 
@@ -387,23 +472,19 @@ FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
     const QString name = args.value(u"name"_s).toString().trimmed();
     const qsizetype length = characters(name);
     if (length < 1 || length > kTagNameLimit || hasControlCharacter(name))
-        return Unexpected(FunctionFailure::code(u"INVALID_TAG_NAME"_s, u"A tag name has 1 to 40 characters on one line."_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_TAG_NAME"_s, u"A tag name has 1 to 40 characters on one line."_s));
     QString color = args.value(u"color"_s).toString();
     static const QRegularExpression hexColor(u"^#[0-9A-Fa-f]{6}$"_s);
     if (color.isEmpty())
         color = kDefaultTagColor;
     else if (!hexColor.match(color).hasMatch())
-        return Unexpected(FunctionFailure::code(u"INVALID_COLOR"_s, u"A tag colour is # and six hexadecimal digits."_s));
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::code(u"NO_HOUSEHOLD"_s, u"Set up a household first."_s));
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
+        return Unexpected(FunctionFailure::refusal(u"INVALID_COLOR"_s, u"A tag colour is # and six hexadecimal digits."_s));
     const auto tags = ctx.householdDocs(u"tags"_s);
     for (const auto &t : tags)
         if (t.value(u"name"_s).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return Unexpected(FunctionFailure::code(u"TAG_EXISTS"_s, u"A tag named \"%1\" already exists."_s.arg(name)));
+            return Unexpected(FunctionFailure::refusal(u"TAG_EXISTS"_s, u"A tag named \"%1\" already exists."_s.arg(name)));
     if (tags.size() >= kTagLimit)
-        return Unexpected(FunctionFailure::code(u"TOO_MANY_TAGS"_s, u"A household keeps at most 500 tags."_s));
+        return Unexpected(FunctionFailure::refusal(u"TOO_MANY_TAGS"_s, u"A household keeps at most 500 tags."_s));
     color = color.toUpper();
     const QString id = ctx.db.insert(u"tags"_s, {{u"householdId"_s, ctx.householdId}, {u"name"_s, name}, {u"color"_s, color}});
     return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, name}, {u"color"_s, color}});
@@ -414,16 +495,38 @@ FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
 void registerLedgerFunctions(FunctionTable &t)
 {
     const ArgSpec ids{u"transactionIds"_s, ArgKind::Array};
+    t.add(u"transactions:getTransactions"_s,
+          query({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, {u"paginationOpts"_s, ArgKind::Object}},
+                getTransactions));
+    t.add(u"transactions:getTransaction"_s, query({{u"transactionId"_s, ArgKind::String}}, getTransaction));
+    t.add(u"categories:getCategories"_s, query({}, getCategories));
+    t.add(u"categories:getCategoryGroups"_s, query({}, getCategoryGroups));
+    t.add(u"tags:getTags"_s, query({}, getTags));
+    t.add(u"transactions:updateTransaction"_s,
+          writeMutation({{u"transactionId"_s, ArgKind::String},
+                         {u"type"_s, ArgKind::String, true},
+                         {u"amount"_s, ArgKind::Number, true},
+                         {u"categoryId"_s, ArgKind::String, true},
+                         {u"categoryLines"_s, ArgKind::Array, true},
+                         {u"description"_s, ArgKind::String, true},
+                         {u"displayNameOverride"_s, ArgKind::String, true, true},
+                         {u"note"_s, ArgKind::String, true, true},
+                         {u"date"_s, ArgKind::String, true},
+                         {u"tagIds"_s, ArgKind::Array, true},
+                         {u"transferAccountId"_s, ArgKind::String, true},
+                         {u"resolveReview"_s, ArgKind::Boolean, true}},
+                        updateTransaction));
+    t.add(u"transactions:deleteTransaction"_s, writeMutation({{u"transactionId"_s, ArgKind::String}}, deleteTransaction));
     t.add(u"transactions:searchTransactionsPaged"_s,
           query({{u"searchTerm"_s, ArgKind::String}, {u"cursor"_s, ArgKind::String, true, true}}, searchTransactionsPaged));
     t.add(u"transactions:getTransactionsMinimal"_s,
           query({{u"paginationOpts"_s, ArgKind::Object}}, getTransactionsMinimal));
     t.add(u"transactions:bulkUpdateTransactionCategory"_s,
-          mutation({ids, {u"categoryId"_s, ArgKind::String}}, bulkUpdateTransactionCategory));
-    t.add(u"transferMatch:bulkMarkAsTransfer"_s, mutation({ids}, bulkMarkAsTransfer));
-    t.add(u"transferMatch:undoBulkMarkAsTransfer"_s, mutation({{u"actionId"_s, ArgKind::String}}, undoBulkMarkAsTransfer));
+          writeMutation({ids, {u"categoryId"_s, ArgKind::String}}, bulkUpdateTransactionCategory));
+    t.add(u"transferMatch:bulkMarkAsTransfer"_s, writeMutation({ids}, bulkMarkAsTransfer));
+    t.add(u"transferMatch:undoBulkMarkAsTransfer"_s, writeMutation({{u"actionId"_s, ArgKind::String}}, undoBulkMarkAsTransfer));
     t.add(u"tags:createTag"_s,
-          mutation({{u"name"_s, ArgKind::String}, {u"color"_s, ArgKind::String, true}}, createTag));
+          writeMutation({{u"name"_s, ArgKind::String}, {u"color"_s, ArgKind::String, true}}, createTag));
 }
 
 } // namespace fenlark::localbackend

@@ -6,7 +6,9 @@
 #include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/ReviewFunctions.h"
 #include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -85,6 +87,8 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     m_tokens = std::make_unique<TokenAuthority>(m_options.dataFolder);
     registerAuthFunctions(*m_functions, m_options.auth);
     registerHouseholdFunctions(*m_functions);
+    registerAccountFunctions(*m_functions);
+    registerReviewFunctions(*m_functions);
     registerDashboardFunctions(*m_functions);
     registerSavingsFunctions(*m_functions);
     registerDebtFunctions(*m_functions);

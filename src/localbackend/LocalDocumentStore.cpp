@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <tuple>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 2;
+constexpr qint64 kSchemaVersion = 3;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 
 // The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
@@ -34,9 +35,15 @@ constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // piece of text of three characters or more, in any case.
 constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
 
+// A document's parent reference and its index: how children are found (data version 3).
+constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
+constexpr const char *kParentIndex = "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id)";
+// The tables whose documents carry a parent reference (DocumentKeys::parent).
+constexpr const char *kTablesWithParents = "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions')";
+
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
-    "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL)",
+    "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL, ref TEXT)",
     "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
     "CREATE INDEX documents_by_day ON documents (tbl, household, day, id)",
     // Covers the sums per account (balances, net worth) as well as account pages.
@@ -44,6 +51,7 @@ const char *const kSchema[] = {
     "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
     "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
     "CREATE INDEX documents_by_person ON documents (tbl, person)",
+    kParentIndex,
     kTextIndex,
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
 };
@@ -57,6 +65,7 @@ const char *columnOf(DocumentKey key)
     case DocumentKey::Day: return "day";
     case DocumentKey::Status: return "status";
     case DocumentKey::Person: return "person";
+    case DocumentKey::Parent: return "ref";
     }
     return "id";
 }
@@ -345,23 +354,62 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     return store;
 }
 
-// Data version 1 had no text index: it is built from the documents, in one transaction.
+// Data version 1 had no text index and version 2 no parent reference: what is missing is built
+// from the documents, in one transaction.
 std::optional<SqliteError> LocalDocumentStore::upgrade()
 {
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
-    if (!transaction.isOpen() || !m_db->exec(kTextIndex))
+    const auto version = m_db->integer("PRAGMA user_version");
+    if (!transaction.isOpen() || !version)
         return m_db->lastError();
-    {
-        SqliteStatement &statement = m_db->cached("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'");
+    const auto eachDocument = [&](const char *sql, const std::function<std::optional<SqliteError>(const QString &, const QString &,
+                                                                                                 const DocumentKeys &)> &visit)
+        -> std::optional<SqliteError> {
+        SqliteStatement &statement = m_db->cached(sql);
         const Use use{statement};
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const QString table = statement.text(1);
-            if (auto error = rememberText(table, statement.text(0), DocumentKeys::of(table, decoded(statement.bytes(2)))))
+            const QString id = statement.text(0), table = statement.text(1);
+            if (auto error = visit(table, id, DocumentKeys::of(table, decoded(statement.bytes(2)))))
                 return error;
         }
         if (step == SqliteStatement::Step::Failed)
             return m_db->lastError();
+        return std::nullopt;
+    };
+    if (*version < 2) {
+        if (!m_db->exec(kTextIndex))
+            return m_db->lastError();
+        if (auto error = eachDocument("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
+                                      [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                                          return rememberText(table, id, keys);
+                                      }))
+            return error;
+    }
+    if (*version < 3) {
+        if (!m_db->exec(kParentColumn) || !m_db->exec(kParentIndex))
+            return m_db->lastError();
+        const auto fill = [&](const QString &table, const QString &id, const DocumentKeys &keys) -> std::optional<SqliteError> {
+            if (keys.parent.isEmpty())
+                return std::nullopt;
+            SqliteStatement &update = m_db->cached("UPDATE documents SET ref = ? WHERE id = ? AND tbl = ?");
+            const Use use{update};
+            update.bind(1, keys.parent).bind(2, id).bind(3, table);
+            if (!update.run())
+                return m_db->lastError();
+            return std::nullopt;
+        };
+        // The rows are read into memory first: an update while the same table is being stepped
+        // through could visit a row twice.
+        std::vector<std::tuple<QString, QString, DocumentKeys>> rows;
+        if (auto error = eachDocument(kTablesWithParents, [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                rows.emplace_back(table, id, keys);
+                return std::optional<SqliteError>();
+            }))
+            return error;
+        for (const auto &[table, id, keys] : rows)
+            if (auto error = fill(table, id, keys))
+                return error;
     }
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
@@ -655,16 +703,16 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     }
     SqliteStatement &statement = m_db->cached(
         how == RowWrite::Insert
-            ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            : "UPDATE documents SET household = ?, account = ?, category = ?, day = ?, status = ?, person = ?, "
-              "amount = ?, body = ? WHERE id = ? AND tbl = ?");
+            ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl, ref) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            : "UPDATE documents SET household = ?1, account = ?2, category = ?3, day = ?4, status = ?5, person = ?6, "
+              "amount = ?7, body = ?8, ref = ?11 WHERE id = ?9 AND tbl = ?10");
     const Use use{statement};
     statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
     statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
     if (keys.amount)
         statement.bind(7, *keys.amount);
-    statement.bind(8, QByteArrayView(body)).bind(9, id).bind(10, table);
+    statement.bind(8, QByteArrayView(body)).bind(9, id).bind(10, table).bind(11, orNull(keys.parent));
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;

@@ -35,7 +35,7 @@ constexpr qint64 kLongestTimerSeconds = 24 * 3600;
 // A write the database could not keep: nothing of it was kept.
 FunctionFailure storageFailure(const SqliteError &error)
 {
-    return FunctionFailure::code(error.isDiskFull() ? QStringLiteral("DISK_FULL") : QStringLiteral("STORAGE_FAILED"),
+    return FunctionFailure::refusal(error.isDiskFull() ? QStringLiteral("DISK_FULL") : QStringLiteral("STORAGE_FAILED"),
                                  LocalDocumentStore::failureText(error));
 }
 
@@ -98,7 +98,7 @@ FunctionResult runQuery(const FunctionTable &functions, CallContext &ctx, const 
 
 bool hasCode(const FunctionResult &result, const char *code)
 {
-    return !result && result.error().data && result.error().data->toString() == QLatin1String(code);
+    return !result && result.error().code() == QLatin1String(code);
 }
 
 // Splits on UTF-8 character boundaries: every chunk must be valid text on its own.
@@ -800,7 +800,7 @@ void LocalSyncServer::handleAction(Connection &conn, const Action &m)
         const QJsonObject args = QJsonDocument::fromJson(QByteArray::fromStdString(m.argsJson)).object();
         account = normalizedEmail(args.value(QStringLiteral("email")).toString());
         if (const auto wait = m_signIns.wait(account, conn.id, m_nowSeconds())) {
-            const auto refused = FunctionFailure::code(
+            const auto refused = FunctionFailure::refusal(
                 QStringLiteral("TOO_MANY_ATTEMPTS"),
                 QStringLiteral("Too many sign-in attempts. Try again in %1 seconds.").arg(*wait));
             send(conn, outcome<ActionResponse>(m.requestId, Unexpected(refused)));

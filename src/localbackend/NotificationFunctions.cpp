@@ -29,12 +29,7 @@ const QStringList kPreferenceFlags{u"inAppEnabled"_s,  u"deviceNotificationsEnab
                                    u"upcomingBills"_s, u"budgetRisk"_s,                 u"syncIssues"_s,
                                    u"priceChanges"_s,  u"householdClose"_s,             u"incomeAlerts"_s};
 
-FunctionFailure invalidNotification(const QString &text) { return FunctionFailure::code(u"INVALID_ARGUMENT"_s, text); }
-
-double notificationNow(const CallContext &ctx)
-{
-    return ctx.nowMs > 0 ? double(ctx.nowMs) : double(QDateTime::currentMSecsSinceEpoch());
-}
+FunctionFailure invalidNotification(const QString &text) { return FunctionFailure::refusal(u"INVALID_ARGUMENT"_s, text); }
 
 QString notificationUser(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
 
@@ -59,10 +54,10 @@ void markReceipt(CallContext &ctx, const QString &notificationId, const QString 
 {
     if (auto receipt = receiptOf(ctx, notificationId)) {
         if (!receipt->contains(field))
-            ctx.db.patch(kReceipts, receipt->value(u"_id"_s).toString(), {{field, notificationNow(ctx)}});
+            ctx.db.patch(kReceipts, receipt->value(u"_id"_s).toString(), {{field, double(ctx.now())}});
         return;
     }
-    ctx.db.insert(kReceipts, {{u"notificationId"_s, notificationId}, {u"userId"_s, notificationUser(ctx)}, {field, notificationNow(ctx)}});
+    ctx.db.insert(kReceipts, {{u"notificationId"_s, notificationId}, {u"userId"_s, notificationUser(ctx)}, {field, double(ctx.now())}});
 }
 
 struct InboxEntry
@@ -228,7 +223,7 @@ FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)
                              {u"token"_s, token},
                              {u"environment"_s, args.value(u"environment"_s)},
                              {u"bundleId"_s, args.value(u"bundleId"_s)},
-                             {u"registeredAt"_s, notificationNow(ctx)}});
+                             {u"registeredAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -254,15 +249,15 @@ void registerNotificationFunctions(FunctionTable &t)
     t.add(u"notifications:getPreferences"_s, query({}, getPreferences));
     t.add(u"notifications:getDeliveryCapabilities"_s, query({}, getDeliveryCapabilities));
     t.add(u"notifications:listInbox"_s, query({{u"limit"_s, ArgKind::Number, true}}, listInbox));
-    t.add(u"notifications:markRead"_s, mutation({notificationId}, markRead));
-    t.add(u"notifications:clearNotification"_s, mutation({notificationId}, clearNotification));
-    t.add(u"notifications:markAllRead"_s, mutation({}, markAllRead));
-    t.add(u"notifications:clearRead"_s, mutation({}, clearRead));
-    t.add(u"notifications:updatePreferences"_s, mutation(std::move(preferenceArgs), updatePreferences));
+    t.add(u"notifications:markRead"_s, callerMutation({notificationId}, markRead));
+    t.add(u"notifications:clearNotification"_s, callerMutation({notificationId}, clearNotification));
+    t.add(u"notifications:markAllRead"_s, callerMutation({}, markAllRead));
+    t.add(u"notifications:clearRead"_s, callerMutation({}, clearRead));
+    t.add(u"notifications:updatePreferences"_s, callerMutation(std::move(preferenceArgs), updatePreferences));
     t.add(u"pushNotifications:registerDevice"_s,
-          mutation({deviceId, {u"token"_s, ArgKind::String}, {u"environment"_s, ArgKind::String}, {u"bundleId"_s, ArgKind::String}},
+          callerMutation({deviceId, {u"token"_s, ArgKind::String}, {u"environment"_s, ArgKind::String}, {u"bundleId"_s, ArgKind::String}},
                    registerDevice));
-    t.add(u"pushNotifications:unregisterDevice"_s, mutation({deviceId}, unregisterDevice));
+    t.add(u"pushNotifications:unregisterDevice"_s, callerMutation({deviceId}, unregisterDevice));
 }
 
 namespace {

@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 FunctionFailure organizationSessionInvalid()
 {
-    return FunctionFailure::code(u"SESSION_INVALID"_s, u"This session has ended. Sign in again."_s);
+    return FunctionFailure::refusal(u"SESSION_INVALID"_s, u"This session has ended. Sign in again."_s);
 }
 
 FunctionFailure invalidPage(int largest)
@@ -112,7 +112,7 @@ FunctionResult listInvitations(CallContext &ctx, const QJsonObject &args)
     for (const QJsonObject &row : rows) {
         QString rowStatus = row.value(u"status"_s).toString();
         // One past its expiry cannot be accepted any more; it is not offered as pending.
-        if (rowStatus == u"pending"_s && row.value(u"expiresAt"_s).toDouble() <= double(ctx.nowMs))
+        if (rowStatus == u"pending"_s && row.value(u"expiresAt"_s).toDouble() <= double(ctx.now()))
             rowStatus = u"expired"_s;
         if (!status.isEmpty() && rowStatus != status)
             continue;
@@ -147,7 +147,7 @@ FunctionResult acceptInvitation(CallContext &ctx, const QJsonObject &args)
     if (invitation->value(u"status"_s).toString() != u"pending"_s)
         return Unexpected(FunctionFailure::refusal(u"INVITATION_NOT_PENDING"_s,
                                                    u"This invitation was already accepted or revoked."_s));
-    if (invitation->value(u"expiresAt"_s).toDouble() <= double(ctx.nowMs))
+    if (invitation->value(u"expiresAt"_s).toDouble() <= double(ctx.now()))
         return Unexpected(FunctionFailure::refusal(u"INVITATION_EXPIRED"_s,
                                                    u"This invitation has expired. Ask for a new one."_s));
     const QString householdId = invitation->value(u"householdId"_s).toString();
@@ -171,7 +171,7 @@ FunctionResult acceptInvitation(CallContext &ctx, const QJsonObject &args)
                                      {u"userId"_s, userId},
                                      {u"role"_s, role == u"org:admin"_s ? u"admin"_s : u"member"_s}});
     }
-    ctx.db.patch(u"invitations"_s, invitationId, {{u"status"_s, u"accepted"_s}, {u"acceptedAt"_s, double(ctx.nowMs)}});
+    ctx.db.patch(u"invitations"_s, invitationId, {{u"status"_s, u"accepted"_s}, {u"acceptedAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonObject{{u"id"_s, invitationId}, {u"status"_s, u"accepted"_s}, {u"organization"_s, organizationOf(ctx.db, householdId)}});
 }
 
@@ -200,15 +200,15 @@ void registerOrganizationFunctions(FunctionTable &table)
     const ArgSpec sessionSecret{u"sessionSecret"_s, ArgKind::String};
     const ArgSpec offset{u"offset"_s, ArgKind::Number};
     const ArgSpec pageSize{u"pageSize"_s, ArgKind::Number};
-    table.add(u"auth:listMemberships"_s, {FunctionKind::Action, false, {sessionId, sessionSecret, offset, pageSize}, listMemberships});
+    table.add(u"auth:listMemberships"_s, {FunctionKind::Action, false, {sessionId, sessionSecret, offset, pageSize}, listMemberships, Writes::CallerOwn});
     table.add(u"auth:listInvitations"_s,
               {FunctionKind::Action, false, {sessionId, sessionSecret, offset, pageSize, {u"status"_s, ArgKind::String, true}},
-               listInvitations});
+               listInvitations, Writes::CallerOwn});
     table.add(u"auth:acceptInvitation"_s,
-              {FunctionKind::Action, false, {sessionId, sessionSecret, {u"invitationId"_s, ArgKind::String}}, acceptInvitation});
+              {FunctionKind::Action, false, {sessionId, sessionSecret, {u"invitationId"_s, ArgKind::String}}, acceptInvitation, Writes::CallerOwn});
     table.add(u"auth:setActiveOrganization"_s,
               {FunctionKind::Action, false, {sessionId, sessionSecret, {u"organizationId"_s, ArgKind::String}},
-               setActiveOrganization});
+               setActiveOrganization, Writes::CallerOwn});
 }
 
 } // namespace fenlark::localbackend

@@ -25,20 +25,7 @@ const QString kPartnerEmail = u"partner@demo.fenlark"_s;
 constexpr qsizetype kTextLimit = 280;
 constexpr int kListLimit = 500;
 
-// The sentence travels as the error's data, so the app shows it as it is; the code stays in
-// the message for callers that match on it.
-FunctionFailure questionRefusal(const QString &code, const QString &sentence)
-{
-    return {u"Uncaught Error: %1: %2"_s.arg(code, sentence), QJsonValue(sentence)};
-}
-
-FunctionFailure forbidden() { return questionRefusal(u"FORBIDDEN"_s, u"Your role can't change this household."_s); }
-FunctionFailure questionNotFound() { return questionRefusal(u"NOT_FOUND"_s, u"This question or transaction no longer exists."_s); }
-
-double questionNow(const CallContext &ctx)
-{
-    return ctx.nowMs > 0 ? double(ctx.nowMs) : double(QDateTime::currentMSecsSinceEpoch());
-}
+FunctionFailure questionNotFound() { return FunctionFailure::notFound(u"This question or transaction no longer exists."_s); }
 
 QString questionUser(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
 
@@ -93,13 +80,11 @@ bool newerFirst(const QJsonObject &a, const QJsonObject &b)
     return left != right ? left > right : a.value(u"_id"_s).toString() > b.value(u"_id"_s).toString();
 }
 
-// The questions about one transaction, newest first. A question is filed under the account of
-// its transaction, so the read is narrowed by that index.
+// The questions about one transaction, newest first, found through their reference to it: they
+// stay found when the transaction moves to another account.
 QList<QJsonObject> questionsAbout(const CallContext &ctx, const QJsonObject &transaction)
 {
-    const QString transactionId = transaction.value(u"_id"_s).toString();
-    auto found = ctx.db.select(ctx.inHousehold(kQuestions).where(DocumentKey::Account, transaction.value(u"accountId"_s).toString()));
-    found.removeIf([&](const QJsonObject &q) { return q.value(u"transactionId"_s).toString() != transactionId; });
+    auto found = ctx.children(kQuestions, transaction.value(u"_id"_s).toString());
     std::sort(found.begin(), found.end(), newerFirst);
     return found;
 }
@@ -120,7 +105,7 @@ Expected<QString, FunctionFailure> limited(const QJsonValue &value, const QStrin
 {
     const QString text = value.toString().trimmed();
     if (text.size() > kTextLimit)
-        return Unexpected(questionRefusal(code, sentence));
+        return Unexpected(FunctionFailure::refusal(code, sentence));
     return text;
 }
 
@@ -164,15 +149,13 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
     const auto transaction = ctx.owned(u"transactions"_s, args.value(u"transactionId"_s).toString());
     if (!transaction)
         return Unexpected(questionNotFound());
-    if (!ctx.canWrite())
-        return Unexpected(forbidden());
     const QString accountId = transaction->value(u"accountId"_s).toString();
     const auto account = ctx.owned(u"accounts"_s, accountId);
     if (!account || account->value(u"visibility"_s).toString() == u"private"_s)
-        return Unexpected(questionRefusal(u"PRIVATE_ACCOUNT"_s, u"Questions can't be asked about a private account's transactions."_s));
+        return Unexpected(FunctionFailure::refusal(u"PRIVATE_ACCOUNT"_s, u"Questions can't be asked about a private account's transactions."_s));
     const QStringList others = otherMembers(ctx);
     if (others.isEmpty())
-        return Unexpected(questionRefusal(u"NO_OTHER_MEMBER"_s, u"There's no one else in your household to ask."_s));
+        return Unexpected(FunctionFailure::refusal(u"NO_OTHER_MEMBER"_s, u"There's no one else in your household to ask."_s));
     const auto note = limited(args.value(u"note"_s), u"NOTE_TOO_LONG"_s, u"Keep the note to 280 characters."_s);
     if (!note)
         return Unexpected(note.error());
@@ -182,7 +165,7 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
             continue;
         const QString id = q.value(u"_id"_s).toString();
         if (q.value(u"askedByUserId"_s).toString() != questionUser(ctx))
-            return Unexpected(questionRefusal(u"QUESTION_ALREADY_OPEN"_s,
+            return Unexpected(FunctionFailure::refusal(u"QUESTION_ALREADY_OPEN"_s,
                                       u"%1 already asked about this transaction. Answer their question instead."_s.arg(
                                           q.value(u"askedByName"_s).toString())));
         // Asking again changes the note of the open question.
@@ -191,9 +174,9 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
     }
 
     const QString askedByName = questionDisplayName(ctx.db, questionUser(ctx));
-    const double now = questionNow(ctx);
+    const double now = double(ctx.now());
     QJsonObject doc{{u"householdId"_s, ctx.householdId},    {u"transactionId"_s, transaction->value(u"_id"_s)},
-                    {u"accountId"_s, accountId},            {u"askedByUserId"_s, questionUser(ctx)},
+                    {u"askedByUserId"_s, questionUser(ctx)},
                     {u"askedByName"_s, askedByName},        {u"status"_s, kOpen},
                     {u"createdAt"_s, now}};
     if (!note->isEmpty())
@@ -224,10 +207,8 @@ Expected<QJsonObject, FunctionFailure> openQuestionForWrite(CallContext &ctx, co
     const auto q = ctx.owned(kQuestions, id);
     if (!q)
         return Unexpected(questionNotFound());
-    if (!ctx.canWrite())
-        return Unexpected(forbidden());
     if (q->value(u"status"_s).toString() != kOpen)
-        return Unexpected(questionRefusal(u"QUESTION_CLOSED"_s, u"This question was already answered or withdrawn."_s));
+        return Unexpected(FunctionFailure::refusal(u"QUESTION_CLOSED"_s, u"This question was already answered or withdrawn."_s));
     return *q;
 }
 
@@ -237,18 +218,18 @@ FunctionResult answerTransactionQuestion(CallContext &ctx, const QJsonObject &ar
     if (!q)
         return Unexpected(q.error());
     if (q->value(u"askedByUserId"_s).toString() == questionUser(ctx))
-        return Unexpected(questionRefusal(u"OWN_QUESTION"_s, u"You can't answer your own question."_s));
+        return Unexpected(FunctionFailure::refusal(u"OWN_QUESTION"_s, u"You can't answer your own question."_s));
     const auto answer = limited(args.value(u"answer"_s), u"ANSWER_TOO_LONG"_s, u"Keep the answer to 280 characters."_s);
     if (!answer)
         return Unexpected(answer.error());
     if (answer->isEmpty())
-        return Unexpected(questionRefusal(u"ANSWER_EMPTY"_s, u"Write an answer."_s));
+        return Unexpected(FunctionFailure::refusal(u"ANSWER_EMPTY"_s, u"Write an answer."_s));
     ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(),
                  {{u"status"_s, kAnswered},
                   {u"answer"_s, *answer},
                   {u"answeredByUserId"_s, questionUser(ctx)},
                   {u"answeredByName"_s, questionDisplayName(ctx.db, questionUser(ctx))},
-                  {u"resolvedAt"_s, questionNow(ctx)}});
+                  {u"resolvedAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -258,8 +239,8 @@ FunctionResult withdrawTransactionQuestion(CallContext &ctx, const QJsonObject &
     if (!q)
         return Unexpected(q.error());
     if (q->value(u"askedByUserId"_s).toString() != questionUser(ctx))
-        return Unexpected(questionRefusal(u"NOT_ASKER"_s, u"Only the person who asked can withdraw this question."_s));
-    ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(), {{u"status"_s, kWithdrawn}, {u"resolvedAt"_s, questionNow(ctx)}});
+        return Unexpected(FunctionFailure::refusal(u"NOT_ASKER"_s, u"Only the person who asked can withdraw this question."_s));
+    ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(), {{u"status"_s, kWithdrawn}, {u"resolvedAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -273,10 +254,10 @@ void registerQuestionFunctions(FunctionTable &t)
     t.add(u"transactionQuestions:getForTransaction"_s, query({transactionId}, getForTransaction));
     t.add(u"transactionQuestions:getQuestion"_s, query({questionId}, getQuestion));
     t.add(u"transactionQuestions:askAboutTransaction"_s,
-          mutation({transactionId, {u"note"_s, ArgKind::String, true}}, askAboutTransaction));
+          writeMutation({transactionId, {u"note"_s, ArgKind::String, true}}, askAboutTransaction));
     t.add(u"transactionQuestions:answerTransactionQuestion"_s,
-          mutation({questionId, {u"answer"_s, ArgKind::String}}, answerTransactionQuestion));
-    t.add(u"transactionQuestions:withdrawTransactionQuestion"_s, mutation({questionId}, withdrawTransactionQuestion));
+          writeMutation({questionId, {u"answer"_s, ArgKind::String}}, answerTransactionQuestion));
+    t.add(u"transactionQuestions:withdrawTransactionQuestion"_s, writeMutation({questionId}, withdrawTransactionQuestion));
 }
 
 void seedQuestionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
@@ -304,7 +285,7 @@ void seedQuestionsDemo(LocalDocumentStore &db, const QString &householdId, const
     };
     const auto question = [&](const QJsonObject &t, const QString &note, double createdAt) {
         return QJsonObject{{u"householdId"_s, householdId},       {u"transactionId"_s, t.value(u"_id"_s)},
-                           {u"accountId"_s, t.value(u"accountId"_s)}, {u"askedByUserId"_s, partner},
+                           {u"askedByUserId"_s, partner},
                            {u"askedByName"_s, u"Jordan"_s},       {u"note"_s, note},
                            {u"status"_s, kOpen},                  {u"createdAt"_s, createdAt}};
     };

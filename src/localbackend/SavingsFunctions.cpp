@@ -188,10 +188,10 @@ Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &arg
 {
     const double amount = args.value(u"amount"_s).toDouble();
     if (!std::isfinite(amount) || savingsRound2(amount) == 0)
-        return Unexpected(FunctionFailure::code(u"INVALID_AMOUNT"_s, u"amount must be a non-zero amount"_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_AMOUNT"_s, u"amount must be a non-zero amount"_s));
     const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!date.isValid())
-        return Unexpected(FunctionFailure::code(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
     QJsonObject fields{{u"amount"_s, savingsRound2(amount)}, {u"date"_s, date.toString(u"yyyy-MM-dd"_s)}};
     const QString note = args.value(u"note"_s).toString().trimmed();
     fields.insert(u"note"_s, note.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(note));
@@ -222,7 +222,7 @@ Expected<QJsonObject, FunctionFailure> writableManualContribution(const CallCont
     if (!contribution)
         return contribution;
     if (contribution->value(u"type"_s).toString() != u"manual"_s)
-        return Unexpected(FunctionFailure::code(u"NOT_MANUAL"_s, u"This contribution comes from a transaction; change the transaction."_s));
+        return Unexpected(FunctionFailure::refusal(u"NOT_MANUAL"_s, u"This contribution comes from a transaction; change the transaction."_s));
     return *contribution;
 }
 
@@ -267,12 +267,12 @@ void registerSavingsFunctions(FunctionTable &t)
     t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
     t.add(u"savingsGoals:getAllContributions"_s, query({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
     t.add(u"savingsGoals:getSavingsGoal"_s, query({goalId}, getSavingsGoal));
-    t.add(u"savingsGoals:deleteSavingsGoal"_s, mutation({goalId}, deleteSavingsGoal));
-    t.add(u"savingsGoals:restoreSavingsGoal"_s, mutation({goalId}, restoreSavingsGoal));
-    t.add(u"savingsGoals:permanentlyDeleteSavingsGoal"_s, mutation({goalId}, permanentlyDeleteSavingsGoal));
-    t.add(u"savingsGoals:addManualContribution"_s, mutation({goalId, amount, date, note}, addManualContribution));
-    t.add(u"savingsGoals:updateContribution"_s, mutation({contributionId, amount, date, note}, updateContribution));
-    t.add(u"savingsGoals:removeContribution"_s, mutation({contributionId}, removeContribution));
+    t.add(u"savingsGoals:deleteSavingsGoal"_s, writeMutation({goalId}, deleteSavingsGoal));
+    t.add(u"savingsGoals:restoreSavingsGoal"_s, writeMutation({goalId}, restoreSavingsGoal));
+    t.add(u"savingsGoals:permanentlyDeleteSavingsGoal"_s, writeMutation({goalId}, permanentlyDeleteSavingsGoal));
+    t.add(u"savingsGoals:addManualContribution"_s, writeMutation({goalId, amount, date, note}, addManualContribution));
+    t.add(u"savingsGoals:updateContribution"_s, writeMutation({contributionId, amount, date, note}, updateContribution));
+    t.add(u"savingsGoals:removeContribution"_s, writeMutation({contributionId}, removeContribution));
 }
 
 void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)

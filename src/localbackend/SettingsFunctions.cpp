@@ -45,7 +45,7 @@ FunctionResult setThemePreference(CallContext &ctx, const QJsonObject &args)
 {
     const QString preference = args.value(u"themePreference"_s).toString();
     if (preference != u"system"_s && preference != u"light"_s && preference != u"dark"_s)
-        return Unexpected(FunctionFailure::code(u"INVALID_THEME"_s, u"Choose system, light or dark."_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_THEME"_s, u"Choose system, light or dark."_s));
     if (!ctx.db.get(kSettingsUsers, ctx.identity->userId))
         return QJsonValue(QJsonObject{{u"success"_s, false}});
     ctx.db.patch(kSettingsUsers, ctx.identity->userId, {{u"themePreference"_s, preference}});
@@ -60,9 +60,9 @@ FunctionResult initiateAccountDeletion(CallContext &ctx, const QJsonObject &)
         return QJsonValue(QJsonObject{{u"success"_s, false}, {u"scheduledDeletionDate"_s, 0}});
     double scheduled = user->value(u"scheduledDeletionDate"_s).toDouble();
     if (!user->value(u"scheduledDeletionDate"_s).isDouble()) {
-        scheduled = double(ctx.nowMs + kDeletionGraceMs);
+        scheduled = double(ctx.now() + kDeletionGraceMs);
         ctx.db.patch(kSettingsUsers, ctx.identity->userId,
-                     {{u"scheduledDeletionDate"_s, scheduled}, {u"deletionInitiatedAt"_s, double(ctx.nowMs)}});
+                     {{u"scheduledDeletionDate"_s, scheduled}, {u"deletionInitiatedAt"_s, double(ctx.now())}});
     }
     return QJsonValue(QJsonObject{{u"success"_s, true}, {u"scheduledDeletionDate"_s, scheduled}});
 }
@@ -83,9 +83,9 @@ void registerSettingsFunctions(FunctionTable &table)
 {
     table.add(u"users:getCurrentProfile"_s, query({}, getCurrentProfile));
     table.add(u"users:setThemePreference"_s,
-              mutation({{u"themePreference"_s, ArgKind::String}}, setThemePreference));
-    table.add(u"users:initiateAccountDeletion"_s, mutation({}, initiateAccountDeletion));
-    table.add(u"users:cancelAccountDeletion"_s, mutation({}, cancelAccountDeletion));
+              callerMutation({{u"themePreference"_s, ArgKind::String}}, setThemePreference));
+    table.add(u"users:initiateAccountDeletion"_s, callerMutation({}, initiateAccountDeletion));
+    table.add(u"users:cancelAccountDeletion"_s, callerMutation({}, cancelAccountDeletion));
 }
 
 } // namespace fenlark::localbackend

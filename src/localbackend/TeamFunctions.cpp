@@ -29,27 +29,19 @@ constexpr qsizetype kLongestOrigin = 2048;
 // Longer than any id this backend hands out.
 constexpr qsizetype kLongestId = 128;
 
-qint64 now(const CallContext &ctx) { return ctx.nowMs > 0 ? ctx.nowMs : QDateTime::currentMSecsSinceEpoch(); }
-
-// The sentence travels as the error's data, so the app shows it; the code stays in the message.
-FunctionFailure refusal(const QString &code, const QString &sentence)
-{
-    return {u"Uncaught Error: "_s + code + u": "_s + sentence, QJsonValue(sentence)};
-}
-
-FunctionFailure noHousehold() { return refusal(u"NOT_FOUND"_s, u"You are not a member of a household."_s); }
+FunctionFailure noHousehold() { return FunctionFailure::noHousehold(); }
 
 FunctionFailure cannotManage()
 {
-    return refusal(u"FORBIDDEN"_s, u"Only the household's owner and admins can manage its members."_s);
+    return FunctionFailure::refusal(u"MANAGERS_ONLY"_s, u"Only the household's owner and admins can manage its members."_s);
 }
 
 FunctionFailure unknownMember()
 {
-    return refusal(u"NOT_FOUND"_s, u"This person is not a member of your household."_s);
+    return FunctionFailure::refusal(u"NOT_FOUND"_s, u"This person is not a member of your household."_s);
 }
 
-FunctionFailure invalidRole() { return refusal(u"INVALID_ROLE"_s, u"Choose the Admin or the Member role."_s); }
+FunctionFailure invalidRole() { return FunctionFailure::refusal(u"INVALID_ROLE"_s, u"Choose the Admin or the Member role."_s); }
 
 bool canManageMembers(const CallContext &ctx)
 {
@@ -82,7 +74,7 @@ bool isPending(const QJsonObject &invitation, qint64 nowMs)
 
 QList<QJsonObject> pendingInvitations(const CallContext &ctx)
 {
-    const qint64 nowMs = now(ctx);
+    const qint64 nowMs = ctx.now();
     QList<QJsonObject> out;
     for (auto &invitation : ctx.db.select(ctx.inHousehold(kInvitations).where(DocumentKey::Status, kPending)))
         if (isPending(invitation, nowMs))
@@ -98,7 +90,7 @@ QList<QJsonObject> householdMembers(const CallContext &ctx)
 // Pending invitations past their time are marked expired, so that the pending ones stay few.
 void expireOldInvitations(CallContext &ctx)
 {
-    const qint64 nowMs = now(ctx);
+    const qint64 nowMs = ctx.now();
     for (const auto &invitation : ctx.db.select(ctx.inHousehold(kInvitations).where(DocumentKey::Status, kPending)))
         if (!isPending(invitation, nowMs))
             ctx.db.patch(kInvitations, invitation.value(u"_id"_s).toString(),
@@ -212,28 +204,28 @@ FunctionResult createInvitation(CallContext &ctx, const QJsonObject &args)
         return Unexpected(cannotManage());
     const QString address = args.value(u"emailAddress"_s).toString().trimmed().toLower();
     if (!isAddress(address))
-        return Unexpected(refusal(u"INVALID_EMAIL"_s, u"Enter a valid e-mail address of at most 254 characters."_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_EMAIL"_s, u"Enter a valid e-mail address of at most 254 characters."_s));
     const QString role = args.value(u"role"_s).toString();
     if (!storedRole(role))
         return Unexpected(invalidRole());
     const QString origin = args.value(u"redirectOrigin"_s).toString();
     if (!isHttpsOrigin(origin))
-        return Unexpected(refusal(u"INVALID_ORIGIN"_s, u"The invitation link must be an https address without a path."_s));
+        return Unexpected(FunctionFailure::refusal(u"INVALID_ORIGIN"_s, u"The invitation link must be an https address without a path."_s));
     for (const auto &user : ctx.db.select(DocumentQuery::from(kTeamUsers).where(DocumentKey::Person, address)))
         if (teamMembershipOf(ctx, user.value(u"_id"_s).toString()))
-            return Unexpected(refusal(u"already_a_member_in_organization"_s, u"This person is already a member of your budget."_s));
+            return Unexpected(FunctionFailure::refusal(u"already_a_member_in_organization"_s, u"This person is already a member of your budget."_s));
     expireOldInvitations(ctx);
     const auto pending = pendingInvitations(ctx);
     if (std::any_of(pending.begin(), pending.end(), [&](const QJsonObject &i) { return i.value(u"email"_s).toString() == address; }))
-        return Unexpected(refusal(u"ALREADY_INVITED"_s, u"This address has a pending invitation already."_s));
+        return Unexpected(FunctionFailure::refusal(u"ALREADY_INVITED"_s, u"This address has a pending invitation already."_s));
     if (pending.size() >= kMostPendingInvitations)
-        return Unexpected(refusal(u"TOO_MANY_INVITATIONS"_s,
+        return Unexpected(FunctionFailure::refusal(u"TOO_MANY_INVITATIONS"_s,
                                   u"A household can have at most %1 pending invitations."_s.arg(kMostPendingInvitations)));
     const int limit = memberLimitOf(ctx);
     if (ctx.db.count(ctx.inHousehold(kMembers)) + pending.size() >= limit)
-        return Unexpected(refusal(u"MEMBER_LIMIT"_s,
+        return Unexpected(FunctionFailure::refusal(u"MEMBER_LIMIT"_s,
                                   u"Your household is full: members and pending invitations together reach its limit of %1."_s.arg(limit)));
-    const double at = double(now(ctx));
+    const double at = double(ctx.now());
     const QString id = ctx.db.insert(kInvitations, {{u"householdId"_s, ctx.householdId},
                                                     {u"email"_s, address},
                                                     {u"role"_s, role},
@@ -251,12 +243,12 @@ FunctionResult revokeInvitation(CallContext &ctx, const QJsonObject &args)
     const QString id = args.value(u"invitationId"_s).toString();
     const auto invitation = id.size() <= kLongestId ? ctx.owned(kInvitations, id) : std::nullopt;
     if (!invitation)
-        return Unexpected(refusal(u"NOT_FOUND"_s, u"This invitation was not found."_s));
+        return Unexpected(FunctionFailure::refusal(u"NOT_FOUND"_s, u"This invitation was not found."_s));
     if (!canManageMembers(ctx))
         return Unexpected(cannotManage());
-    if (!isPending(*invitation, now(ctx)))
+    if (!isPending(*invitation, ctx.now()))
         return QJsonValue(QJsonObject{{u"success"_s, true}, {u"alreadyResolved"_s, true}});
-    ctx.db.patch(kInvitations, id, {{u"status"_s, u"revoked"_s}, {u"updatedAt"_s, double(now(ctx))}});
+    ctx.db.patch(kInvitations, id, {{u"status"_s, u"revoked"_s}, {u"updatedAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonObject{{u"success"_s, true}, {u"alreadyResolved"_s, false}});
 }
 
@@ -271,7 +263,7 @@ FunctionResult changeMemberRole(CallContext &ctx, const QJsonObject &args)
     if (!role)
         return Unexpected(invalidRole());
     if (membership->value(u"role"_s).toString() == u"owner"_s)
-        return Unexpected(refusal(u"OWNER_ROLE"_s, u"The owner's role cannot be changed."_s));
+        return Unexpected(FunctionFailure::refusal(u"OWNER_ROLE"_s, u"The owner's role cannot be changed."_s));
     ctx.db.patch(kMembers, membership->value(u"_id"_s).toString(), {{u"role"_s, *role}});
     return QJsonValue(QJsonObject{{u"success"_s, true}});
 }
@@ -284,9 +276,9 @@ FunctionResult removeMember(CallContext &ctx, const QJsonObject &args)
     if (!canManageMembers(ctx))
         return Unexpected(cannotManage());
     if (membership->value(u"role"_s).toString() == u"owner"_s)
-        return Unexpected(refusal(u"OWNER_REMOVAL"_s, u"The owner cannot be removed from the household."_s));
+        return Unexpected(FunctionFailure::refusal(u"OWNER_REMOVAL"_s, u"The owner cannot be removed from the household."_s));
     if (membership->value(u"userId"_s).toString() == ctx.identity->userId)
-        return Unexpected(refusal(u"SELF_REMOVAL"_s, u"You cannot remove yourself from the household."_s));
+        return Unexpected(FunctionFailure::refusal(u"SELF_REMOVAL"_s, u"You cannot remove yourself from the household."_s));
     ctx.db.remove(kMembers, membership->value(u"_id"_s).toString());
     return QJsonValue(QJsonObject{{u"success"_s, true}});
 }
@@ -316,14 +308,14 @@ void registerTeamFunctions(FunctionTable &t)
 {
     t.add(u"team:getTeamOverview"_s, query({}, getTeamOverview));
     t.add(u"teamActions:createInvitation"_s,
-          action({{u"emailAddress"_s, ArgKind::String}, {u"role"_s, ArgKind::String}, {u"redirectOrigin"_s, ArgKind::String}},
+          writeAction({{u"emailAddress"_s, ArgKind::String}, {u"role"_s, ArgKind::String}, {u"redirectOrigin"_s, ArgKind::String}},
                  createInvitation));
-    t.add(u"teamActions:revokeInvitation"_s, action({{u"invitationId"_s, ArgKind::String}}, revokeInvitation));
+    t.add(u"teamActions:revokeInvitation"_s, writeAction({{u"invitationId"_s, ArgKind::String}}, revokeInvitation));
     t.add(u"teamActions:changeMemberRole"_s,
-          action({{u"clerkUserId"_s, ArgKind::String}, {u"role"_s, ArgKind::String}}, changeMemberRole));
-    t.add(u"teamActions:removeMember"_s, action({{u"clerkUserId"_s, ArgKind::String}}, removeMember));
-    t.add(u"teamActions:refreshMembers"_s, action({}, refresh));
-    t.add(u"teamActions:refreshInvitations"_s, action({}, refresh));
+          writeAction({{u"clerkUserId"_s, ArgKind::String}, {u"role"_s, ArgKind::String}}, changeMemberRole));
+    t.add(u"teamActions:removeMember"_s, writeAction({{u"clerkUserId"_s, ArgKind::String}}, removeMember));
+    t.add(u"teamActions:refreshMembers"_s, writeAction({}, refresh));
+    t.add(u"teamActions:refreshInvitations"_s, writeAction({}, refresh));
 }
 
 } // namespace fenlark::localbackend

@@ -42,18 +42,19 @@ using Failure = std::optional<FunctionFailure>;
 
 FunctionFailure invalid(const QString &text)
 {
-    return FunctionFailure::code(u"INVALID_ARGUMENT"_s, text);
-}
-
-// A refusal the forms map by its text: no code, only the message.
-FunctionFailure plainError(const QString &text)
-{
-    return FunctionFailure{u"Uncaught Error: "_s + text, std::nullopt};
+    return FunctionFailure::refusal(u"INVALID_ARGUMENT"_s, text);
 }
 
 FunctionFailure notFound(const QString &text)
 {
-    return FunctionFailure::code(u"NOT_FOUND"_s, text);
+    return FunctionFailure::notFound(text);
+}
+
+// The save of a regular row cannot change a paired transfer's money, nor the transfer save a row
+// that is not one: the forms point to the other save.
+FunctionFailure transferNotEditable(const QString &sentence)
+{
+    return FunctionFailure::refusal(u"TRANSFER_NOT_EDITABLE"_s, sentence);
 }
 
 qint64 cents(double amount)
@@ -102,7 +103,7 @@ Failure checkDate(const QJsonValue &value, QDate *date = nullptr)
 {
     const QDate parsed = QDate::fromString(value.toString(), u"yyyy-MM-dd"_s);
     if (!value.isString() || !parsed.isValid())
-        return FunctionFailure::code(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s);
+        return FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s);
     if (date)
         *date = parsed;
     return std::nullopt;
@@ -138,7 +139,7 @@ Failure checkTags(const CallContext &ctx, const QJsonValue &value)
 Failure checkAccount(const CallContext &ctx, const QJsonValue &id)
 {
     if (!id.isString() || !ctx.owned(u"accounts"_s, id.toString()))
-        return notFound(u"Account not found"_s);
+        return FunctionFailure::refusal(u"ACCOUNT_NOT_FOUND"_s, u"Account not found"_s);
     return std::nullopt;
 }
 
@@ -146,9 +147,9 @@ Failure checkCategory(const CallContext &ctx, const QJsonValue &id, const QStrin
 {
     const auto category = id.isString() ? ctx.owned(u"categories"_s, id.toString()) : std::nullopt;
     if (!category)
-        return notFound(u"Category not found"_s);
+        return FunctionFailure::refusal(u"CATEGORY_NOT_FOUND"_s, u"Category not found"_s);
     if (type == u"Refund/Return"_s && category->value(u"type"_s).toString().compare(u"Expense"_s, Qt::CaseInsensitive) != 0)
-        return plainError(u"Refunds can only be applied to an expense category."_s);
+        return FunctionFailure::refusal(u"REFUND_NEEDS_EXPENSE_CATEGORY"_s, u"Refunds can only be applied to an expense category."_s);
     return std::nullopt;
 }
 
@@ -174,14 +175,23 @@ Failure checkSplit(const CallContext &ctx, const QJsonValue &value, double amoun
     return std::nullopt;
 }
 
-// The transaction when the caller may change it.
+// The transaction the arguments name, when the caller may change it.
 Expected<QJsonObject, FunctionFailure> writableTransaction(const CallContext &ctx, const QJsonObject &args)
 {
-    const QJsonValue id = args.value(u"transactionId"_s);
-    const auto txn = ctx.ownedForWrite(u"transactions"_s, id.toString());
-    if (!txn && txn.error().data && txn.error().data->toString() == u"NOT_FOUND"_s)
-        return Unexpected(notFound(u"Transaction not found"_s));
-    return txn;
+    return ctx.editableTransaction(args.value(u"transactionId"_s).toString());
+}
+
+// The other side of a pair moves with the row: it must be as editable as the row itself. No
+// other side (an unpaired row, or one the household no longer has): nothing to check.
+Expected<std::optional<QJsonObject>, FunctionFailure> editableCounterpart(const CallContext &ctx, const QJsonObject &txn)
+{
+    const QString id = txn.value(u"linkedTransactionId"_s).toString();
+    if (id.isEmpty() || !ctx.owned(u"transactions"_s, id))
+        return std::optional<QJsonObject>();
+    auto counterpart = ctx.editableTransaction(id);
+    if (!counterpart)
+        return Unexpected(counterpart.error());
+    return std::optional<QJsonObject>(std::move(*counterpart));
 }
 
 QString trimmedOrNull(const QJsonValue &value)
@@ -213,11 +223,16 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
         if (f)
             return Unexpected(*f);
     if (!isEditableTransfer(*txn) || !isTransferType(txn->value(u"type"_s).toString()))
-        return Unexpected(plainError(u"Cannot edit transfer: this transaction is not a paired transfer."_s));
+        return Unexpected(transferNotEditable(u"Cannot edit transfer: this transaction is not a paired transfer."_s));
     if (source.toString() == destination.toString())
         return Unexpected(invalid(u"The two accounts of a transfer must differ."_s));
+    if (ctx.isSealed(date.toString(u"yyyy-MM"_s)))
+        return Unexpected(FunctionFailure::monthClosed());
+    const auto counterpartOrNone = editableCounterpart(ctx, *txn);
+    if (!counterpartOrNone)
+        return Unexpected(counterpartOrNone.error());
+    const auto &counterpart = *counterpartOrNone;
     const QString counterpartId = linkedId(*txn);
-    const auto counterpart = counterpartId.isEmpty() ? std::nullopt : ctx.owned(u"transactions"_s, counterpartId);
 
     const double amount = std::abs(args.value(u"amount"_s).toDouble());
     const bool outgoing = txn->value(u"amount"_s).toDouble() < 0;
@@ -287,8 +302,8 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
     const double amount = args.value(u"amount"_s).toDouble();
     if (const Failure f = checkSign(type, amount))
         return Unexpected(*f);
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
+    if (ctx.isSealed(date.toString(u"yyyy-MM"_s)))
+        return Unexpected(FunctionFailure::monthClosed());
 
     const QString account = args.value(u"accountId"_s).toString();
     const QString description = args.value(u"description"_s).toString().trimmed();
@@ -395,7 +410,7 @@ FunctionResult markAsTransfer(CallContext &ctx, const QJsonObject &args)
     if (isTransferType(txn->value(u"type"_s).toString()))
         return QJsonValue(QJsonValue::Null);
     if (!kRegularTypes.contains(txn->value(u"type"_s).toString()))
-        return Unexpected(plainError(u"Only a regular transaction can be marked as a transfer."_s));
+        return Unexpected(FunctionFailure::refusal(u"NOT_A_REGULAR_TRANSACTION"_s, u"Only a regular transaction can be marked as a transfer."_s));
     ctx.db.patch(u"transactions"_s, txn->value(u"_id"_s).toString(),
                  {{u"type"_s, u"Transfer"_s}, {u"categoryLines"_s, QJsonArray()}, {u"isCategorySplit"_s, false}});
     return QJsonValue(QJsonValue::Null);
@@ -410,13 +425,13 @@ FunctionResult linkTransferToAccount(CallContext &ctx, const QJsonObject &args)
         return Unexpected(txn.error());
     const auto account = ctx.owned(u"accounts"_s, args.value(u"accountId"_s).toString());
     if (!account)
-        return Unexpected(notFound(u"Account not found"_s));
+        return Unexpected(FunctionFailure::refusal(u"ACCOUNT_NOT_FOUND"_s, u"Account not found"_s));
     const QString id = txn->value(u"_id"_s).toString();
     const QString accountId = account->value(u"_id"_s).toString();
     if (accountId == txn->value(u"accountId"_s).toString())
         return Unexpected(invalid(u"The two accounts of a transfer must differ."_s));
     if (!linkedId(*txn).isEmpty() || isEditableTransfer(*txn))
-        return Unexpected(plainError(u"Cannot edit transfer: it is already paired."_s));
+        return Unexpected(FunctionFailure::refusal(u"TRANSFER_ALREADY_PAIRED"_s, u"This transfer is already paired."_s));
     QString type = txn->value(u"type"_s).toString();
     if (!isTransferType(type))
         type = u"Transfer"_s;
@@ -429,6 +444,8 @@ FunctionResult linkTransferToAccount(CallContext &ctx, const QJsonObject &args)
                                          [&](const QJsonObject &row) { return row.value(u"_id"_s).toString() == counterpartId; });
         if (!offered)
             return Unexpected(notFound(u"Counterpart not found: it must be an unpaired match in that account."_s));
+        if (const auto counterpart = ctx.editableTransaction(counterpartId); !counterpart)
+            return Unexpected(counterpart.error());
         ctx.db.patch(u"transactions"_s, counterpartId,
                      {{u"type"_s, type}, {u"isTransfer"_s, true}, {u"transferAccountId"_s, txn->value(u"accountId"_s)}});
     } else {
@@ -458,10 +475,12 @@ FunctionResult unmarkTransfer(CallContext &ctx, const QJsonObject &args)
     if (!txn)
         return Unexpected(txn.error());
     if (!isTransferType(txn->value(u"type"_s).toString()) && !txn->value(u"isTransfer"_s).toBool())
-        return Unexpected(plainError(u"This transaction is not a transfer."_s));
-    const QString other = linkedId(*txn);
-    if (const auto counterpart = other.isEmpty() ? std::nullopt : ctx.owned(u"transactions"_s, other))
-        ctx.db.patch(u"transactions"_s, other, regularFields(*counterpart));
+        return Unexpected(FunctionFailure::refusal(u"NOT_A_TRANSFER"_s, u"This transaction is not a transfer."_s));
+    const auto counterpart = editableCounterpart(ctx, *txn);
+    if (!counterpart)
+        return Unexpected(counterpart.error());
+    if (*counterpart)
+        ctx.db.patch(u"transactions"_s, linkedId(*txn), regularFields(**counterpart));
     ctx.db.patch(u"transactions"_s, txn->value(u"_id"_s).toString(), regularFields(*txn));
     return QJsonValue(QJsonValue::Null);
 }
@@ -496,14 +515,13 @@ FunctionResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
-// Every row of the series, read through the series' account; the given row wherever it is.
+// Every row of the series, on whichever account, found through their reference to it; the
+// given row first.
 QJsonArray seriesTransactionIds(const CallContext &ctx, const QJsonObject &series, const QString &alsoId)
 {
-    const QString seriesId = series.value(u"_id"_s).toString();
     QJsonArray ids{alsoId};
-    for (const QJsonObject &row : ctx.db.select(ctx.inHousehold(u"transactions"_s)
-                                                    .where(DocumentKey::Account, series.value(u"accountId"_s).toString())))
-        if (row.value(u"recurringSeriesId"_s).toString() == seriesId && row.value(u"_id"_s).toString() != alsoId)
+    for (const QJsonObject &row : ctx.children(u"transactions"_s, series.value(u"_id"_s).toString()))
+        if (row.value(u"_id"_s).toString() != alsoId)
             ids.append(row.value(u"_id"_s));
     return ids;
 }
@@ -585,7 +603,7 @@ FunctionResult countInBudget(CallContext &ctx, const QJsonObject &args)
     if (!txn)
         return Unexpected(txn.error());
     if (txn->value(u"type"_s).toString() != u"Investment"_s)
-        return Unexpected(plainError(u"Only investment activity can be moved into the budget."_s));
+        return Unexpected(FunctionFailure::refusal(u"NOT_INVESTMENT_ACTIVITY"_s, u"Only investment activity can be moved into the budget."_s));
     ctx.db.patch(u"transactions"_s, txn->value(u"_id"_s).toString(),
                  {{u"type"_s, txn->value(u"amount"_s).toDouble() < 0 ? u"Expense"_s : u"Income"_s},
                   {u"reviewStatus"_s, u"pending"_s}});
@@ -653,8 +671,6 @@ bool isIconText(const QString &icon)
 
 FunctionResult addCategory(CallContext &ctx, const QJsonObject &args)
 {
-    if (!ctx.canWrite())
-        return Unexpected(FunctionFailure::forbidden());
     const QString name = args.value(u"name"_s).toString().trimmed();
     if (name.isEmpty() || name.size() > kMaxCategoryName)
         return Unexpected(invalid(u"A category name must be 1 to 40 characters."_s));
@@ -696,7 +712,7 @@ std::optional<FunctionFailure> checkTransactionEdit(const CallContext &ctx, cons
         return invalid(u"Unknown transaction type."_s);
     const bool changesMoney = args.contains(u"type"_s) || args.contains(u"amount"_s) || args.contains(u"transferAccountId"_s);
     if (isEditableTransfer(stored) && changesMoney)
-        return plainError(u"Cannot edit transfer here: save it as a transfer."_s);
+        return transferNotEditable(u"Cannot edit transfer here: save it as a transfer."_s);
     if (args.contains(u"amount"_s))
         if (const Failure f = checkAmountValue(args.value(u"amount"_s)))
             return f;
@@ -736,7 +752,7 @@ void registerTransactionEditFunctions(FunctionTable &t)
 {
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};
     t.add(u"transactions:updateTransferTransaction"_s,
-          mutation({transactionId,
+          writeMutation({transactionId,
                     {u"sourceAccountId"_s, ArgKind::String},
                     {u"destinationAccountId"_s, ArgKind::String},
                     {u"amount"_s, ArgKind::Number},
@@ -746,7 +762,7 @@ void registerTransactionEditFunctions(FunctionTable &t)
                     {u"note"_s, ArgKind::String, false, true}},
                    updateTransferTransaction));
     t.add(u"transactions:addTransaction"_s,
-          mutation({{u"accountId"_s, ArgKind::String},
+          writeMutation({{u"accountId"_s, ArgKind::String},
                     {u"type"_s, ArgKind::String},
                     {u"amount"_s, ArgKind::Number},
                     {u"description"_s, ArgKind::String},
@@ -759,21 +775,21 @@ void registerTransactionEditFunctions(FunctionTable &t)
                    addTransaction));
     t.add(u"transferMatch:getTransferLinkOptions"_s,
           query({transactionId, {u"accountId"_s, ArgKind::String}}, getTransferLinkOptions));
-    t.add(u"transferMatch:markAsTransfer"_s, mutation({transactionId}, markAsTransfer));
+    t.add(u"transferMatch:markAsTransfer"_s, writeMutation({transactionId}, markAsTransfer));
     t.add(u"transferMatch:linkTransferToAccount"_s,
-          mutation({transactionId, {u"accountId"_s, ArgKind::String}, {u"counterpartTransactionId"_s, ArgKind::String, true}},
+          writeMutation({transactionId, {u"accountId"_s, ArgKind::String}, {u"counterpartTransactionId"_s, ArgKind::String, true}},
                    linkTransferToAccount));
-    t.add(u"transferMatch:unmarkTransfer"_s, mutation({transactionId}, unmarkTransfer));
+    t.add(u"transferMatch:unmarkTransfer"_s, writeMutation({transactionId}, unmarkTransfer));
     t.add(u"recurring:listRecurringSeries"_s, query({}, listRecurringSeries));
     t.add(u"recurring:linkTransactionToSeries"_s,
-          mutation({transactionId, {u"seriesId"_s, ArgKind::String}}, linkTransactionToSeries));
+          writeMutation({transactionId, {u"seriesId"_s, ArgKind::String}}, linkTransactionToSeries));
     t.add(u"recurring:createSeriesFromTransaction"_s,
-          mutation({transactionId, {u"kind"_s, ArgKind::String}, {u"cadence"_s, ArgKind::String}}, createSeriesFromTransaction));
-    t.add(u"investmentActivity:countInBudget"_s, mutation({transactionId}, countInBudget));
+          writeMutation({transactionId, {u"kind"_s, ArgKind::String}, {u"cadence"_s, ArgKind::String}}, createSeriesFromTransaction));
+    t.add(u"investmentActivity:countInBudget"_s, writeMutation({transactionId}, countInBudget));
     t.add(u"transactionTips:get"_s, query({transactionId}, getTip));
-    t.add(u"transactionTips:set"_s, mutation({transactionId, {u"amount"_s, ArgKind::Number, false, true}}, setTip));
+    t.add(u"transactionTips:set"_s, writeMutation({transactionId, {u"amount"_s, ArgKind::Number, false, true}}, setTip));
     t.add(u"categories:addCategory"_s,
-          mutation({{u"name"_s, ArgKind::String},
+          writeMutation({{u"name"_s, ArgKind::String},
                     {u"type"_s, ArgKind::String},
                     {u"categoryGroupId"_s, ArgKind::String, true},
                     {u"color"_s, ArgKind::String, true},

@@ -90,7 +90,7 @@ TEST_F(BankConnectionFunctionsTest, UnlinkAndSyncKeepToTheCallersHouseholdAndRol
     const QString active = QString::fromStdString(find(connections(QStringLiteral("owner1")), "active")->itemId);
     const QJsonObject item{{QStringLiteral("itemId"), active}};
 
-    const auto code = [](const FunctionResult &r) { return r ? QString() : r.error().data.value_or(QJsonValue()).toString(); };
+    const auto code = [](const FunctionResult &r) { return r ? QString() : r.error().code(); };
     EXPECT_EQ(code(call(FunctionKind::Action, "plaid:unlinkConnection", item, QStringLiteral("viewer1"))), QStringLiteral("FORBIDDEN"));
     EXPECT_EQ(code(call(FunctionKind::Action, "plaid:unlinkConnection", item, QStringLiteral("neighbour"))), QStringLiteral("NOT_FOUND"));
     EXPECT_EQ(code(call(FunctionKind::Action, "plaid:requestSync", item, QStringLiteral("neighbour"))), QStringLiteral("NOT_FOUND"));

@@ -115,9 +115,7 @@ protected:
     // The code a refused call threw ("" when it was not refused).
     static QString refusal(const std::optional<LoopbackMember::Result> &result)
     {
-        if (!result || *result)
-            return {};
-        return QJsonDocument::fromJson(QByteArray::fromStdString("[" + result->error().data + "]")).array().at(0).toString();
+        return LoopbackMember::refusalCode(result);
     }
 
     QHash<QString, QString> account, category;
@@ -408,6 +406,86 @@ TEST_F(LedgerFunctionsTest, ANewTagReachesTheLiveTagList)
     EXPECT_TRUE(values.back().contains(fortyCharacters));
     const QJsonArray theirs = ok(neighbour->query("tags:getTags"), "their tags").toArray();
     EXPECT_TRUE(theirs.isEmpty());
+}
+
+// January 2025 is sealed. Every function that writes a transaction refuses a row of that month,
+// a row whose other side is in it, and a row or a new one moved into it; the owner reads "This
+// month is closed.", the viewer is refused for the role and the neighbour finds nothing.
+TEST_F(LedgerFunctionsTest, EveryTransactionWriteRefusesASealedMonth)
+{
+    auto &db = backend->store();
+    const QString checking = account.value(s("Everyday Checking")), savings = account.value(s("Rainy Day Savings"));
+    const auto pair = [&](const QString &outDate, const QString &inDate) {
+        const QString out = addRow(demo, {{s("accountId"), checking}, {s("type"), s("Transfer")}, {s("amount"), -80.0},
+                                          {s("date"), outDate}, {s("isTransfer"), true}, {s("transferAccountId"), savings}});
+        const QString in = addRow(demo, {{s("accountId"), savings}, {s("type"), s("Transfer")}, {s("amount"), 80.0},
+                                         {s("date"), inDate}, {s("isTransfer"), true}, {s("transferAccountId"), checking}});
+        db.patch(s("transactions"), out, {{s("linkedTransactionId"), in}});
+        db.patch(s("transactions"), in, {{s("linkedTransactionId"), out}});
+        return out;
+    };
+    const QString sealedRow = addRow(demo, {{s("accountId"), checking}, {s("amount"), -30.0}, {s("date"), s("2025-01-20")}});
+    const QString sealedInvestment = addRow(demo, {{s("accountId"), checking}, {s("type"), s("Investment")}, {s("amount"), -100.0},
+                                                   {s("date"), s("2025-01-20")}});
+    const QString sealedPair = pair(s("2025-01-21"), s("2025-01-21"));
+    const QString halfSealedPair = pair(s("2025-02-01"), s("2025-01-31")); // the other side is sealed
+    const QString openPair = pair(s("2025-02-11"), s("2025-02-11"));
+    const QString openRow = addRow(demo, {{s("accountId"), checking}, {s("amount"), -55.0}, {s("date"), s("2025-02-02")}});
+    const QString sealedCandidate = addRow(demo, {{s("accountId"), savings}, {s("type"), s("Income")}, {s("amount"), 55.0},
+                                                  {s("date"), s("2025-01-30")}});
+    const QString series = db.insert(s("recurringSeries"), {{s("householdId"), demo}, {s("name"), s("Gym")}, {s("status"), s("confirmed")}});
+
+    const auto transferSave = [&](const QString &id, const char *date) {
+        return object({{s("transactionId"), id}, {s("sourceAccountId"), checking}, {s("destinationAccountId"), savings},
+                       {s("amount"), 90.0}, {s("description"), s("Moved")}, {s("date"), s(date)}, {s("tagIds"), QJsonArray()},
+                       {s("note"), QJsonValue::Null}});
+    };
+    struct Case {
+        const char *name;
+        const char *function;
+        QJsonObject args;
+        const char *neighbourCode; // what the neighbour is told
+    };
+    const Case cases[] = {
+        {"edit", "transactions:updateTransaction", object({{s("transactionId"), sealedRow}, {s("note"), s("x")}}), "NOT_FOUND"},
+        {"edit into the month", "transactions:updateTransaction", object({{s("transactionId"), openRow}, {s("date"), s("2025-01-05")}}),
+         "NOT_FOUND"},
+        {"delete", "transactions:deleteTransaction", object({{s("transactionId"), sealedRow}}), "NOT_FOUND"},
+        {"delete a side of a sealed pair", "transactions:deleteTransaction", object({{s("transactionId"), halfSealedPair}}), "NOT_FOUND"},
+        {"transfer save", "transactions:updateTransferTransaction", transferSave(sealedPair, "2025-01-21"), "NOT_FOUND"},
+        {"transfer save into the month", "transactions:updateTransferTransaction", transferSave(openPair, "2025-01-09"), "NOT_FOUND"},
+        {"transfer save of a half-sealed pair", "transactions:updateTransferTransaction", transferSave(halfSealedPair, "2025-02-03"),
+         "NOT_FOUND"},
+        {"add into the month", "transactions:addTransaction",
+         object({{s("accountId"), checking}, {s("type"), s("Expense")}, {s("amount"), -5.0}, {s("description"), s("Late")},
+                 {s("date"), s("2025-01-15")}, {s("categoryId"), category.value(s("Shopping"))}}),
+         "ACCOUNT_NOT_FOUND"},
+        {"mark as transfer", "transferMatch:markAsTransfer", object({{s("transactionId"), sealedRow}}), "NOT_FOUND"},
+        {"link to an account", "transferMatch:linkTransferToAccount", object({{s("transactionId"), sealedRow}, {s("accountId"), savings}}),
+         "NOT_FOUND"},
+        {"link to a sealed counterpart", "transferMatch:linkTransferToAccount",
+         object({{s("transactionId"), openRow}, {s("accountId"), savings}, {s("counterpartTransactionId"), sealedCandidate}}), "NOT_FOUND"},
+        {"unmark", "transferMatch:unmarkTransfer", object({{s("transactionId"), sealedPair}}), "NOT_FOUND"},
+        {"unmark a half-sealed pair", "transferMatch:unmarkTransfer", object({{s("transactionId"), halfSealedPair}}), "NOT_FOUND"},
+        {"count in budget", "investmentActivity:countInBudget", object({{s("transactionId"), sealedInvestment}}), "NOT_FOUND"},
+        {"tip", "transactionTips:set", object({{s("transactionId"), sealedRow}, {s("amount"), 3.0}}), "NOT_FOUND"},
+        {"link to a series", "recurring:linkTransactionToSeries", object({{s("transactionId"), sealedRow}, {s("seriesId"), series}}),
+         "NOT_FOUND"},
+        {"new series", "recurring:createSeriesFromTransaction",
+         object({{s("transactionId"), sealedRow}, {s("kind"), s("bill")}, {s("cadence"), s("monthly")}}), "NOT_FOUND"},
+    };
+    const QJsonObject before = db.toJson();
+    for (const Case &c : cases) {
+        const auto refused = owner->mutate(c.function, c.args);
+        EXPECT_EQ(LoopbackMember::refusalCode(refused), s("MONTH_CLOSED")) << c.name;
+        EXPECT_EQ(LoopbackMember::refusalSentence(refused), s("This month is closed.")) << c.name;
+        EXPECT_EQ(LoopbackMember::refusalCode(viewer->mutate(c.function, c.args)), s("FORBIDDEN")) << c.name;
+        EXPECT_EQ(LoopbackMember::refusalCode(neighbour->mutate(c.function, c.args)), s(c.neighbourCode)) << c.name;
+    }
+    EXPECT_EQ(db.toJson(), before) << "no refusal wrote anything";
+    // The same edit of an open month goes through.
+    ok(owner->mutate("transactions:updateTransaction", object({{s("transactionId"), openRow}, {s("note"), s("x")}})), "an open month's edit");
+    EXPECT_EQ(row(openRow).value(s("note")), s("x"));
 }
 
 } // namespace

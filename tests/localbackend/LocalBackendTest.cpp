@@ -237,12 +237,67 @@ TEST_F(HouseholdFunctionsTest, RefusesBadCallsWithTheProtocolsErrors)
             c.args[QStringLiteral("transactionId")] = QString::fromLatin1(c.name).startsWith(QLatin1String("other")) ? foreignTxn : ownTxn;
         auto result = call(c.kind, c.function, c.args, c.user);
         ASSERT_FALSE(result) << c.name;
-        // A thrown code travels as the error's data; validation failures only as their message.
-        const QString text = result.error().message + QLatin1Char(' ') + result.error().data.value_or(QJsonValue()).toString();
+        // A refusal's code travels in the error's data; validation failures only as their message.
+        const QString text = result.error().message + QLatin1Char(' ') + result.error().code();
         EXPECT_TRUE(text.contains(QLatin1String(c.messagePart))) << c.name << ": " << text.toStdString();
     }
     EXPECT_TRUE(backend->store().get(QStringLiteral("transactions"), foreignTxn));
     EXPECT_TRUE(backend->store().get(QStringLiteral("transactions"), ownTxn));
+}
+
+// A write cannot be registered without saying what it writes, and a household write's body runs
+// only for a member whose role may write: the next function cannot forget the check.
+TEST_F(HouseholdFunctionsTest, WritesDeclareWhatTheyWriteAndTheRoleIsCheckedBeforeTheBody)
+{
+    static int runs = 0;
+    const FunctionBody planted = [](CallContext &, const QJsonObject &) -> FunctionResult {
+        ++runs;
+        return QJsonValue(QJsonValue::Null);
+    };
+    FunctionTable table;
+    const struct {
+        const char *name;
+        FunctionDef def;
+        bool registered;
+    } registrations[] = {
+        {"a plain mutation", {FunctionKind::Mutation, true, {}, planted}, false},
+        {"a plain action", {FunctionKind::Action, true, {}, planted}, false},
+        {"a query that writes", {FunctionKind::Query, true, {}, planted, Writes::Household}, false},
+        {"a household write", writeMutation({}, planted), true},
+        {"a household action", writeAction({}, planted), true},
+        {"the caller's own write", callerMutation({}, planted), true},
+        {"a query", query({}, planted), true},
+    };
+    for (const auto &r : registrations) {
+        const QString name = QStringLiteral("planted:") + QString::fromUtf8(r.name);
+        EXPECT_EQ(table.add(name, r.def), r.registered) << r.name;
+        EXPECT_EQ(table.find(name) != nullptr, r.registered) << r.name;
+    }
+
+    backend->store().insert(QStringLiteral("members"), {{QStringLiteral("householdId"), other},
+                                                        {QStringLiteral("userId"), QStringLiteral("neighbour1")},
+                                                        {QStringLiteral("role"), QStringLiteral("member")}});
+    const struct {
+        const char *who;
+        FunctionKind kind;
+        const char *function;
+        const char *code; // "": the body ran
+    } calls[] = {
+        {"owner1", FunctionKind::Mutation, "planted:a household write", ""},
+        {"neighbour1", FunctionKind::Action, "planted:a household action", ""},
+        {"viewer1", FunctionKind::Mutation, "planted:a household write", "FORBIDDEN"},
+        {"viewer1", FunctionKind::Action, "planted:a household action", "FORBIDDEN"},
+        {"nobody1", FunctionKind::Mutation, "planted:a household write", "NO_HOUSEHOLD"},
+        {"viewer1", FunctionKind::Mutation, "planted:the caller's own write", ""},
+        {"nobody1", FunctionKind::Mutation, "planted:the caller's own write", ""},
+    };
+    for (const auto &c : calls) {
+        runs = 0;
+        CallContext ctx{backend->store(), backend->tokens(), Identity{QString::fromUtf8(c.who), 0}, {}, {}, 0};
+        const FunctionResult result = table.call(c.kind, QString::fromUtf8(c.function), "{}", ctx);
+        EXPECT_EQ(result ? QString() : result.error().code(), QString::fromUtf8(c.code)) << c.who << " " << c.function;
+        EXPECT_EQ(runs, *c.code ? 0 : 1) << c.who << " " << c.function;
+    }
 }
 
 TEST_F(HouseholdFunctionsTest, HeartbeatTakesThePlatformTheAppSends)

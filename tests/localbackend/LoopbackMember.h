@@ -73,6 +73,11 @@ public:
 
     static bool wait(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 20000); }
 
+    // The code and the sentence of a refusal the call threw ({"code", "message"}); "" for an
+    // answer or a failure of another shape.
+    static QString refusalCode(const std::optional<Result> &result) { return refused(result, "code"); }
+    static QString refusalSentence(const std::optional<Result> &result) { return refused(result, "message"); }
+
     std::unique_ptr<realtime::RealtimeClient> client;
 
 private:
@@ -95,6 +100,12 @@ private:
     static QJsonValue parse(const std::string &json)
     {
         return QJsonDocument::fromJson(QByteArray::fromStdString("[" + json + "]")).array().at(0);
+    }
+    static QString refused(const std::optional<Result> &result, const char *key)
+    {
+        if (!result || *result || result->error().kind != realtime::ClientError::Kind::Function)
+            return {};
+        return parse(result->error().data).toObject().value(QLatin1String(key)).toString();
     }
 
     std::shared_ptr<FixedToken> m_auth;

@@ -214,7 +214,7 @@ TEST_F(OrganizationFunctionsTest, TheActiveHouseholdIsAMembershipAndARemovedMemb
     const auto after = member.mutate("myFunctions:ensureUserHasCategories");
     ASSERT_TRUE(after);
     ASSERT_FALSE(*after);
-    EXPECT_EQ(after->error().data, "\"NO_HOUSEHOLD\"");
+    EXPECT_EQ(LoopbackMember::refusalCode(after), QStringLiteral("NO_HOUSEHOLD"));
     // The session no longer names it either.
     ASSERT_TRUE(waitForOrganization([&] {
         invitee->reloadSession();
@@ -237,7 +237,7 @@ TEST_F(OrganizationFunctionsTest, AViewerOfTheActiveHouseholdMayNotWriteThere)
     const auto refused = viewer.mutate("myFunctions:ensureUserHasCategories");
     ASSERT_TRUE(refused);
     ASSERT_FALSE(*refused);
-    EXPECT_EQ(refused->error().data, "\"FORBIDDEN\"");
+    EXPECT_EQ(LoopbackMember::refusalCode(refused), QStringLiteral("FORBIDDEN"));
     EXPECT_EQ(categoriesOf(household), 0);
     EXPECT_EQ(categoriesOf(own), 0);
 }
@@ -252,8 +252,8 @@ TEST_F(OrganizationFunctionsTest, ABlockedAccountKeepsOnlyTheSignInService)
     const auto refused = member.mutate("myFunctions:ensureUserHasCategories");
     ASSERT_TRUE(refused);
     ASSERT_FALSE(*refused);
-    EXPECT_NE(refused->error().message.find("ACCOUNT_BLOCKED"), std::string::npos);
-    EXPECT_EQ(refused->error().data, "\"This account has been blocked.\"");
+    EXPECT_EQ(LoopbackMember::refusalCode(refused), QStringLiteral("ACCOUNT_BLOCKED"));
+    EXPECT_EQ(LoopbackMember::refusalSentence(refused), QStringLiteral("This account has been blocked."));
     const auto query = member.query("users:getCurrentProfile");
     ASSERT_TRUE(query);
     EXPECT_FALSE(*query);

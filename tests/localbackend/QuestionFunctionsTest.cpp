@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,18 +55,14 @@ protected:
         });
         return found.isEmpty() ? std::nullopt : std::optional(found.first());
     }
-    // The code of a refusal: the message names it.
+    // The code of a refusal.
     static QString codeOf(const FunctionResult &result)
     {
         if (result)
             return s("ok");
-        const QString message = result.error().message;
-        for (const char *code : {"FORBIDDEN", "NOT_FOUND", "ArgumentValidationError", "PRIVATE_ACCOUNT", "NO_OTHER_MEMBER",
-                                 "NOTE_TOO_LONG", "QUESTION_ALREADY_OPEN", "QUESTION_CLOSED", "OWN_QUESTION",
-                                 "ANSWER_TOO_LONG", "ANSWER_EMPTY", "NOT_ASKER"})
-            if (message.contains(QLatin1String(code)))
-                return QLatin1String(code);
-        return message;
+        if (result.error().message.contains(QLatin1String("ArgumentValidationError")))
+            return s("ArgumentValidationError");
+        return result.error().code();
     }
     QString ask(const QString &transactionId, const std::optional<QString> &note = std::nullopt, const QString &user = s("owner1"))
     {
@@ -186,8 +183,9 @@ TEST_F(QuestionFunctionsTest, RefusalsSayWhyAndWriteNothing)
         const auto result = call(FunctionKind::Mutation, c.function, c.args, c.user);
         EXPECT_EQ(codeOf(result), QLatin1String(c.code)) << c.name;
         if (!result && QLatin1String(c.code) != QLatin1String("ArgumentValidationError")) {
-            EXPECT_TRUE(result.error().data && result.error().data->isString()) << c.name << ": the sentence is the data";
-            EXPECT_NE(result.error().data->toString(), QLatin1String(c.code)) << c.name;
+            const QString sentence = result.error().data->toObject().value(s("message")).toString();
+            EXPECT_FALSE(sentence.isEmpty()) << c.name << ": a sentence for the person";
+            EXPECT_NE(sentence, QLatin1String(c.code)) << c.name;
         }
     }
     EXPECT_EQ(everything(), before) << "no refusal wrote anything";
@@ -252,13 +250,13 @@ TEST_F(QuestionFunctionsTest, OverLoopbackEachMemberGetsWhatTheirRoleAllows)
         const auto result = viewer.mutate(function, args);
         ASSERT_TRUE(result) << function;
         ASSERT_FALSE(*result) << function;
-        EXPECT_NE(result->error().message.find("FORBIDDEN"), std::string::npos) << function << ": " << result->error().message;
-        EXPECT_EQ(result->error().data, "\"Your role can't change this household.\"") << function << ": the sentence is the data";
+        EXPECT_EQ(fixture::LoopbackMember::refusalCode(result), s("FORBIDDEN")) << function << ": " << result->error().message;
+        EXPECT_EQ(fixture::LoopbackMember::refusalSentence(result), s("Your role can't change this household.")) << function;
     }
     for (const auto &[function, args] : writes) {
         const auto result = neighbour.mutate(function, args);
         ASSERT_TRUE(result && !*result) << function;
-        EXPECT_NE(result->error().message.find("NOT_FOUND"), std::string::npos) << function << ": " << result->error().message;
+        EXPECT_EQ(fixture::LoopbackMember::refusalCode(result), s("NOT_FOUND")) << function << ": " << result->error().message;
     }
     EXPECT_EQ(everything(), before);
 
@@ -276,6 +274,47 @@ TEST_F(QuestionFunctionsTest, OverLoopbackEachMemberGetsWhatTheirRoleAllows)
     const auto theirTxn = neighbour.query(kForTransaction, {{s("transactionId"), txn}});
     ASSERT_TRUE(theirTxn && *theirTxn);
     EXPECT_TRUE((*theirTxn)->isNull());
+}
+
+// A question is found through its transaction, not through the account the transaction was on
+// when it was asked: after the transfer save moves the row to another account the open question
+// still shows, and no second one can be opened.
+TEST_F(QuestionFunctionsTest, AQuestionStaysWithItsTransferWhenTheTransferMovesAccount)
+{
+    auto &db = backend->store();
+    QHash<QString, QString> account;
+    for (const QJsonObject &a : db.select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+        account.insert(a.value(s("name")).toString(), a.value(s("_id")).toString());
+    const QString checking = account.value(s("Everyday Checking")), savings = account.value(s("Rainy Day Savings"));
+    const auto side = [&](const QString &on, const QString &to, double amount) {
+        return db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), on}, {s("transferAccountId"), to},
+                                             {s("type"), s("Transfer")}, {s("isTransfer"), true}, {s("amount"), amount},
+                                             {s("description"), s("Move")}, {s("date"), s("2025-03-05")}, {s("month"), s("2025-03")}});
+    };
+    const QString out = side(checking, savings, -60), in = side(savings, checking, 60);
+    db.patch(s("transactions"), out, {{s("linkedTransactionId"), in}});
+    db.patch(s("transactions"), in, {{s("linkedTransactionId"), out}});
+
+    fixture::LoopbackMember owner(backend->deploymentUrl(), backend->tokens(), s("owner1"));
+    fixture::LoopbackMember jordan(backend->deploymentUrl(), backend->tokens(), partner);
+    ASSERT_TRUE(owner.signIn() && jordan.signIn());
+    const auto asked = owner.mutate(kAsk, {{s("transactionId"), out}});
+    ASSERT_TRUE(asked && *asked);
+    const QString id = (*asked)->toString();
+
+    const auto moved = owner.mutate("transactions:updateTransferTransaction",
+                                    {{s("transactionId"), out}, {s("sourceAccountId"), account.value(s("Cashback Card"))},
+                                     {s("destinationAccountId"), savings}, {s("amount"), 60.0}, {s("description"), s("Move")},
+                                     {s("date"), s("2025-03-05")}, {s("tagIds"), QJsonArray()}, {s("note"), QJsonValue::Null}});
+    ASSERT_TRUE(moved && *moved) << (moved && !*moved ? moved->error().message : std::string());
+    ASSERT_EQ(db.get(s("transactions"), out)->value(s("accountId")).toString(), account.value(s("Cashback Card")));
+
+    const auto shown = jordan.query(kForTransaction, {{s("transactionId"), out}});
+    ASSERT_TRUE(shown && *shown);
+    EXPECT_EQ((*shown)->toObject().value(s("_id")).toString(), id) << "the open question still shows";
+    const auto second = jordan.mutate(kAsk, {{s("transactionId"), out}});
+    EXPECT_EQ(fixture::LoopbackMember::refusalCode(second), s("QUESTION_ALREADY_OPEN"));
+    EXPECT_EQ(db.find(s("transactionQuestions"), [&](const QJsonObject &q) { return q.value(s("transactionId")).toString() == out; }).size(), 1);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
     }
     static QString errorText(const FunctionResult &result)
     {
-        return result ? QString() : result.error().message + QLatin1Char(' ') + result.error().data.value_or(QJsonValue()).toString();
+        return result ? QString() : result.error().message + QLatin1Char(' ') + result.error().code();
     }
 
     QString foreignGoal;

@@ -196,18 +196,18 @@ TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
     options.sqliteVfs = QString::fromLatin1(FullDiskVfs::name);
     const auto start = [&] {
         auto backend = std::make_unique<LocalBackend>(options);
-        backend->functions().add(u"test:markThenFail"_s, mutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
+        backend->functions().add(u"test:markThenFail"_s, writeMutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
             ctx.db.insert(u"marks"_s, {{u"householdId"_s, ctx.householdId}});
-            return Unexpected(FunctionFailure::code(u"LATE"_s, u"It failed after writing."_s));
+            return Unexpected(FunctionFailure::refusal(u"LATE"_s, u"It failed after writing."_s));
         }));
         // Reads its own write back first, so that the undone write is what was read last.
-        backend->functions().add(u"test:noteReadThenFail"_s, mutation({{u"transactionId"_s, ArgKind::String}, {u"note"_s, ArgKind::String}},
+        backend->functions().add(u"test:noteReadThenFail"_s, writeMutation({{u"transactionId"_s, ArgKind::String}, {u"note"_s, ArgKind::String}},
                                                                        [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
             const QString id = args.value(u"transactionId"_s).toString();
             ctx.db.patch(u"transactions"_s, id, {{u"note"_s, args.value(u"note"_s)}});
             if (ctx.db.get(u"transactions"_s, id)->value(u"note"_s) != args.value(u"note"_s))
-                return Unexpected(FunctionFailure::code(u"UNREAD"_s, u"The write did not read back."_s));
-            return Unexpected(FunctionFailure::code(u"LATE"_s, u"It failed after reading its write."_s));
+                return Unexpected(FunctionFailure::refusal(u"UNREAD"_s, u"The write did not read back."_s));
+            return Unexpected(FunctionFailure::refusal(u"LATE"_s, u"It failed after reading its write."_s));
         }));
         return backend;
     };
@@ -467,7 +467,8 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
             return true;
         }, nullptr));
     }
-    runSql(path, "DROP TABLE document_text; PRAGMA user_version = 1");
+    runSql(path, "DROP TABLE document_text; DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; "
+                 "PRAGMA user_version = 1");
 
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db) << db.error().toStdString();
@@ -485,4 +486,57 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
     }).ts);
     EXPECT_EQ(search(store, "blanket"), QStringList());
     EXPECT_EQ(search(store, "bakery"), QStringList{bakery});
+}
+
+
+// A database of data version 2 has no parent references: opening it adds them, filled from the
+// documents, so that a question is found through its transaction and a series' rows through the
+// series, and writes from then on keep them.
+TEST(Storage, ASecondVersionDatabaseGetsItsParentReferences)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    const auto children = [](LocalDocumentStore &db, const QString &table, const QString &parent) {
+        QStringList ids;
+        for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(u"h"_s).where(DocumentKey::Parent, parent)))
+            ids.append(d.value(u"_id"_s).toString());
+        return ids;
+    };
+    QString first, second, loose, question;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            const auto row = [&](const QJsonObject &extra) {
+                QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s}};
+                for (auto it = extra.begin(); it != extra.end(); ++it)
+                    doc.insert(it.key(), it.value());
+                return (*db)->insert(u"transactions"_s, doc);
+            };
+            first = row({{u"recurringSeriesId"_s, u"series"_s}});
+            second = row({{u"recurringSeriesId"_s, u"series"_s}, {u"accountId"_s, u"b"_s}});
+            loose = row({});
+            question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; PRAGMA user_version = 2");
+
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        LocalDocumentStore &store = **db;
+        EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{first, second})) << "run " << run;
+        EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "run " << run;
+        EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    LocalDocumentStore &store = **db;
+    ASSERT_TRUE(store.transact([&] {
+        return store.patch(u"transactions"_s, loose, {{u"recurringSeriesId"_s, u"series"_s}})
+            && store.patch(u"transactions"_s, first, {{u"recurringSeriesId"_s, QJsonValue::Null}, {u"accountId"_s, u"c"_s}});
+    }).ts);
+    EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{second, loose}));
+    EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "the transaction moved; its question did not";
 }

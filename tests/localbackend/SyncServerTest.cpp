@@ -528,7 +528,7 @@ TEST_F(SyncServerTest, ExpiredTokenEndsItsQueriesWithAnAuthError)
     // A change to what the query read is not pushed, and calls no longer count as the user's.
     server().write([&] { backend->store().patch(s("users"), users.at("ada"), {{s("themePreference"), s("dark")}}); });
     const QJsonObject refused = call(*client, "Mutation", 0, "users:setThemePreference", {{s("themePreference"), s("light")}});
-    EXPECT_EQ(refused.value(s("errorData")), s("UNAUTHENTICATED"));
+    EXPECT_EQ(refused.value(s("errorData")).toObject().value(s("code")), s("UNAUTHENTICATED"));
 
     // A fresh token brings the query back, starting from the version the client was last sent.
     client->sendAuthenticate(token("ada"), 1);
@@ -567,7 +567,7 @@ TEST_F(SyncServerTest, SigningOutEndsTheSessionsTokens)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->value(s("type")), s("AuthError"));
     EXPECT_EQ(refused->value(s("authUpdateAttempted")), true);
-    EXPECT_EQ(call(account, "Action", 3, "auth:getToken", tokenArgs).value(s("errorData")), s("SESSION_INVALID"));
+    EXPECT_EQ(call(account, "Action", 3, "auth:getToken", tokenArgs).value(s("errorData")).toObject().value(s("code")), s("SESSION_INVALID"));
     expectWellFormed(*app);
     expectWellFormed(account);
 }
@@ -683,6 +683,8 @@ TEST_F(SyncServerTest, SignInGuessesAreSlowed)
     const auto signIn = [&](WireClient &client, const char *email, const char *password) {
         return call(client, "Action", requestId++, "auth:signIn", {{s("email"), s(email)}, {s("password"), s(password)}})
             .value(s("errorData"))
+            .toObject()
+            .value(s("code"))
             .toString();
     };
     ASSERT_TRUE(call(guesser, "Action", requestId++, "auth:signUp",

@@ -30,7 +30,7 @@ QJsonObject invite(const QString &address, const QString &role = s("org:member")
 
 QString errorText(const FunctionResult &result)
 {
-    return result ? QString() : result.error().message + QLatin1Char(' ') + result.error().data.value_or(QJsonValue()).toString();
+    return result ? QString() : result.error().message + QLatin1Char(' ') + result.error().code();
 }
 
 class TeamFunctionsTest : public fixture::DemoHouseholdTest
@@ -119,7 +119,7 @@ TEST_F(TeamFunctionsTest, EachRoleReadsTheOverviewAtTheBoundary)
     EXPECT_EQ(*decoded->invitations[0].expiresAt - decoded->invitations[0].createdAt, 30.0 * 24 * 60 * 60 * 1000);
 
     const auto stranger = call(FunctionKind::Query, "team:getTeamOverview", {}, s("nobody"));
-    EXPECT_TRUE(errorText(stranger).contains(s("NOT_FOUND"))) << "someone without a household";
+    EXPECT_TRUE(errorText(stranger).contains(s("NO_HOUSEHOLD"))) << "someone without a household";
 }
 
 TEST_F(TeamFunctionsTest, ActionsRefuseBadValuesAndKeepTheirLimits)
@@ -161,13 +161,13 @@ TEST_F(TeamFunctionsTest, ActionsRefuseBadValuesAndKeepTheirLimits)
         {"removing oneself", "teamActions:removeMember", {{s("clerkUserId"), s("admin1")}}, s("admin1"), "SELF_REMOVAL"},
         {"someone of no household", "teamActions:removeMember", {{s("clerkUserId"), s("nobody")}}, s("owner1"), "NOT_FOUND"},
         {"another table's id", "teamActions:revokeInvitation", {{s("invitationId"), accountId}}, s("owner1"), "NOT_FOUND"},
-        {"a member without the right", "teamActions:refreshMembers", {}, partner, "FORBIDDEN"},
+        {"a member without the right", "teamActions:refreshMembers", {}, partner, "MANAGERS_ONLY"},
     };
     for (const auto &c : cases) {
         const auto result = act(c.function, c.args, c.user);
         ASSERT_FALSE(result) << c.why;
-        EXPECT_TRUE(result.error().message.contains(s(c.code))) << c.why << ": " << errorText(result).toStdString();
-        EXPECT_FALSE(result.error().data.value_or(QJsonValue()).toString().isEmpty()) << c.why << ": the sentence is the data";
+        EXPECT_EQ(result.error().code(), s(c.code)) << c.why << ": " << errorText(result).toStdString();
+        EXPECT_FALSE(result.error().data->toObject().value(s("message")).toString().isEmpty()) << c.why << ": a sentence for the person";
     }
     EXPECT_EQ(pendingCount(), 1);
     EXPECT_EQ(memberIn(overview(), partner).value(s("role")).toString(), s("org:member"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QStringList>
 
 namespace fenlark::localbackend {
 namespace {
@@ -55,7 +56,7 @@ protected:
     }
     static QString code(const FunctionResult &result)
     {
-        return result || !result.error().data ? QString() : result.error().data->toString();
+        return result ? QString() : result.error().code();
     }
     static QString message(const FunctionResult &result) { return result ? QString() : result.error().message; }
     // A field written as null is dropped from the stored row.
@@ -97,7 +98,7 @@ TEST_F(TransactionEditFunctionsTest, TheTransferSaveMovesBothSides)
     EXPECT_EQ(code(mutate("transactions:updateTransferTransaction", same)), s("INVALID_ARGUMENT"));
     QJsonObject regular = save;
     regular[s("transactionId")] = demoRow("Cashback Card", "Harbor Grill").value(s("_id"));
-    EXPECT_TRUE(message(mutate("transactions:updateTransferTransaction", regular)).contains(s("Cannot edit transfer")));
+    EXPECT_EQ(code(mutate("transactions:updateTransferTransaction", regular)), s("TRANSFER_NOT_EDITABLE"));
 }
 
 TEST_F(TransactionEditFunctionsTest, AnAddedTransferIsALinkedPairAndRegularRowsAreChecked)
@@ -147,7 +148,7 @@ TEST_F(TransactionEditFunctionsTest, AnAddedTransferIsALinkedPairAndRegularRowsA
         const char *what;
         QJsonObject args;
         const char *code;    // or empty
-        const char *message; // a text the form maps, or empty
+        const char *message; // a part of the sentence, or empty
     } refusals[] = {
         {"an expense that comes in", with("amount", 30.0), "INVALID_ARGUMENT", ""},
         {"a zero amount", with("amount", 0.0), "INVALID_ARGUMENT", ""},
@@ -157,9 +158,9 @@ TEST_F(TransactionEditFunctionsTest, AnAddedTransferIsALinkedPairAndRegularRowsA
              a[s("categoryId")] = categories.value(s("Salary"));
              return a;
          }(),
-         "", "expense category"},
-        {"another household's category", with("categoryId", foreignCategory), "NOT_FOUND", "Category not found"},
-        {"another household's account", with("accountId", foreignAccount), "NOT_FOUND", "Account not found"},
+         "REFUND_NEEDS_EXPENSE_CATEGORY", "expense category"},
+        {"another household's category", with("categoryId", foreignCategory), "CATEGORY_NOT_FOUND", "Category not found"},
+        {"another household's account", with("accountId", foreignAccount), "ACCOUNT_NOT_FOUND", "Account not found"},
         {"a split that does not add up", with("categoryLines", lines({-10, -15})), "INVALID_ARGUMENT", ""},
         {"twenty-one split lines", with("categoryLines", twentyOne), "INVALID_ARGUMENT", ""},
         {"an invalid date", with("date", s("2025-02-30")), "INVALID_DATE", ""},
@@ -204,9 +205,9 @@ TEST_F(TransactionEditFunctionsTest, ATransferIsLinkedToAMatchOrToANewRowAndUnma
     EXPECT_EQ(row(toSavings).value(s("linkedTransactionId")).toString(), match);
     EXPECT_EQ(row(match).value(s("linkedTransactionId")).toString(), toSavings);
     EXPECT_EQ(row(match).value(s("transferAccountId")).toString(), accounts.value(s("Everyday Checking")));
-    EXPECT_TRUE(message(mutate("transferMatch:linkTransferToAccount", {{s("transactionId"), toSavings},
-                                                                       {s("accountId"), accounts.value(s("Cashback Card"))}}))
-                    .contains(s("Cannot edit transfer")))
+    EXPECT_EQ(code(mutate("transferMatch:linkTransferToAccount", {{s("transactionId"), toSavings},
+                                                                 {s("accountId"), accounts.value(s("Cashback Card"))}})),
+              s("TRANSFER_ALREADY_PAIRED"))
         << "a paired transfer is not paired twice";
 
     // The card is kept by hand and holds no match: the other side is created there.
@@ -329,12 +330,13 @@ TEST_F(TransactionEditFunctionsTest, EditsAreCheckedBeforeAnythingIsWritten)
           {s("categoryLines"), QJsonArray{QJsonObject{{s("categoryId"), categories.value(s("Dining Out"))}, {s("amount"), -40.0}},
                                           QJsonObject{{s("categoryId"), categories.value(s("Groceries"))}, {s("amount"), -28.39}}}}},
          "INVALID_ARGUMENT", ""},
-        {"another household's category", {{s("transactionId"), id}, {s("categoryId"), foreignCategory}}, "NOT_FOUND", "Category not found"},
-        {"another household's transfer account", {{s("transactionId"), id}, {s("transferAccountId"), foreignAccount}}, "NOT_FOUND",
-         "Account not found"},
+        {"another household's category", {{s("transactionId"), id}, {s("categoryId"), foreignCategory}}, "CATEGORY_NOT_FOUND",
+         "Category not found"},
+        {"another household's transfer account", {{s("transactionId"), id}, {s("transferAccountId"), foreignAccount}},
+         "ACCOUNT_NOT_FOUND", "Account not found"},
         {"a 1,001-character note", {{s("transactionId"), id}, {s("note"), QString(1001, u'n')}}, "INVALID_ARGUMENT", ""},
         {"51 tags", {{s("transactionId"), id}, {s("tagIds"), fiftyOneTags}}, "INVALID_ARGUMENT", ""},
-        {"a paired transfer's amount", {{s("transactionId"), pairedTransfer}, {s("amount"), -5.0}}, "", "Cannot edit transfer"},
+        {"a paired transfer's amount", {{s("transactionId"), pairedTransfer}, {s("amount"), -5.0}}, "TRANSFER_NOT_EDITABLE", ""},
         {"another household's row", {{s("transactionId"), foreignTransaction}, {s("note"), s("x")}}, "NOT_FOUND", ""},
     };
     for (const auto &r : refusals) {
@@ -462,6 +464,46 @@ TEST_F(TransactionEditFunctionsTest, ANewCategoryReachesThePickersOverLoopback)
     const auto refused = viewer.mutate("categories:addCategory", {{s("name"), s("Nope")}, {s("type"), s("Expense")}});
     ASSERT_TRUE(refused);
     EXPECT_FALSE(*refused);
+}
+
+// A series' rows are found through their reference to it, on every account of the household
+// and on none of another household's, over loopback.
+TEST_F(TransactionEditFunctionsTest, ASeriesFindsItsRowsOnEveryAccount)
+{
+    auto &db = backend->store();
+    QString streamly;
+    for (const QJsonObject &series : db.documents(s("recurringSeries")))
+        if (series.value(s("name")).toString() == s("Streamly"))
+            streamly = series.value(s("_id")).toString();
+    ASSERT_FALSE(streamly.isEmpty());
+    QStringList earlier;
+    for (const QJsonObject &t : db.documents(s("transactions")))
+        if (t.value(s("recurringSeriesId")).toString() == streamly)
+            earlier.append(t.value(s("_id")).toString());
+    ASSERT_FALSE(earlier.isEmpty());
+    const auto row = [&](const QString &household, const QString &accountId) {
+        return db.insert(s("transactions"), {{s("householdId"), household}, {s("accountId"), accountId}, {s("type"), s("Expense")},
+                                             {s("amount"), -15.49}, {s("description"), s("Streamly")}, {s("date"), s("2025-02-20")},
+                                             {s("month"), s("2025-02")}, {s("recurringSeriesId"), streamly}});
+    };
+    const QString onChecking = row(demo, accounts.value(s("Everyday Checking")));
+    row(other, foreignAccount); // names the series, but is the neighbours'
+    const QString interest = demoRow("Rainy Day Savings", "Interest payment").value(s("_id")).toString();
+
+    fixture::LoopbackMember owner(backend->deploymentUrl(), backend->tokens(), s("owner1"));
+    ASSERT_TRUE(owner.signIn());
+    const auto linked = owner.mutate("recurring:linkTransactionToSeries", {{s("transactionId"), interest}, {s("seriesId"), streamly}});
+    ASSERT_TRUE(linked && *linked) << (linked && !*linked ? linked->error().message : std::string());
+    QStringList ids;
+    for (const auto &id : (*linked)->toObject().value(s("linkedTransactionIds")).toArray())
+        ids.append(id.toString());
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.first(), interest);
+    QStringList expected = earlier + QStringList{onChecking};
+    ids.removeFirst();
+    ids.sort();
+    expected.sort();
+    EXPECT_EQ(ids, expected);
 }
 
 } // namespace

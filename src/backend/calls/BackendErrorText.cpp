@@ -5,6 +5,7 @@
 #include <simdjson.h>
 
 #include <array>
+#include <string>
 
 namespace fenlark::backend {
 
@@ -55,13 +56,38 @@ std::string messageFromDescription(std::string_view description, std::string_vie
     return std::string(description.empty() ? fallback : description);
 }
 
+// The refusals the app has its own words for.
+struct CodeText {
+    std::string_view code;
+    std::string_view text;
+};
+constexpr std::array<CodeText, 7> codeTexts = {{
+    {"FORBIDDEN", "Your role can't change this household."},
+    {"MONTH_CLOSED", "This month is closed."},
+    {"TRANSFER_NOT_EDITABLE", "Transfers and credit card payments can't be edited from this screen."},
+    {"ACCOUNT_NOT_FOUND", "Select a valid account."},
+    {"CATEGORY_NOT_FOUND", "Select a valid category."},
+    {"REFUND_NEEDS_EXPENSE_CATEGORY", "Refunds can only be applied to expense categories."},
+    {"ACCOUNT_BLOCKED", "This account has been blocked."},
+}};
+
 std::string messageFromFunctionData(std::string_view data, std::string_view fallback)
 {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    std::string_view text;
-    if (parser.parse(data.data(), data.size()).get(root) != simdjson::SUCCESS || root.get_string().get(text) != simdjson::SUCCESS)
+    if (parser.parse(data.data(), data.size()).get(root) != simdjson::SUCCESS)
         return std::string(fallback);
+    std::string_view text;
+    if (root.is_object()) {
+        std::string_view code;
+        if (root["code"].get_string().get(code) == simdjson::SUCCESS)
+            if (const auto own = textForRefusalCode(code))
+                return std::string(*own);
+        if (root["message"].get_string().get(text) != simdjson::SUCCESS)
+            return std::string(fallback);
+    } else if (root.get_string().get(text) != simdjson::SUCCESS) {
+        return std::string(fallback);
+    }
     const std::string_view trimmed = records::trimmedWhitespaceAndNewlines(text);
     return std::string(trimmed.empty() ? fallback : trimmed);
 }
@@ -86,6 +112,36 @@ std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view
     if (const auto *backendError = std::get_if<realtime::ClientError>(&error))
         return userFacingErrorMessage(*backendError, fallback);
     return messageFromDescription(std::get<OneShotQueryError>(error).description(), fallback);
+}
+
+std::string refusalCode(const realtime::ClientError &error)
+{
+    if (error.kind != realtime::ClientError::Kind::Function)
+        return {};
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    std::string_view code;
+    if (parser.parse(error.data.data(), error.data.size()).get(root) != simdjson::SUCCESS || !root.is_object()
+        || root["code"].get_string().get(code) != simdjson::SUCCESS)
+        return {};
+    return std::string(code);
+}
+
+std::optional<std::string_view> textForRefusalCode(std::string_view code)
+{
+    for (const CodeText &entry : codeTexts)
+        if (entry.code == code)
+            return entry.text;
+    return std::nullopt;
+}
+
+bool isArgumentValidationError(const realtime::ClientError &error)
+{
+    if (error.kind == realtime::ClientError::Kind::Function)
+        return false;
+    const std::string description = error.description();
+    return description.find("ArgumentValidationError") != std::string::npos
+        || description.find("Value does not match validator") != std::string::npos;
 }
 
 bool isAccountBlockedError(const realtime::ClientError &error)

@@ -2,17 +2,30 @@
 
 #include "backend/facade/OneShotQueryError.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace fenlark::backend {
 
-// The one line a page shows for a failed backend call: a function error's thrown text when it
-// is a non-blank JSON string (any other data gives the fallback); otherwise the first
-// non-empty line after "Uncaught Error: " in the description; otherwise the fallback when the
-// description names a validator or internal server error, else the description itself.
+// The one line a page shows for a failed backend call. A refusal the function threw as
+// {"code": CODE, "message": sentence} reads as the app's own text for the code
+// (`textForRefusalCode`), else as its sentence; a thrown non-blank JSON string reads as itself;
+// other thrown data gives the fallback. Without thrown data: the first non-empty line after
+// "Uncaught Error: " in the description; otherwise the fallback when the description names a
+// validator or internal server error, else the description itself.
 std::string userFacingErrorMessage(const realtime::ClientError &error, std::string_view fallback);
 std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view fallback);
+
+// The code of a refusal the function threw; empty for a failure of any other shape.
+std::string refusalCode(const realtime::ClientError &error);
+// The app's own text for a refusal code, where it has one: the app maps codes, never the
+// backend's wording.
+std::optional<std::string_view> textForRefusalCode(std::string_view code);
+
+// Whether the backend's validator refused an argument: a field of the form is wrong, and the
+// validator's text is not for the person.
+bool isArgumentValidationError(const realtime::ClientError &error);
 
 // Whether the backend refused the call because the signed-in account is blocked.
 bool isAccountBlockedError(const realtime::ClientError &error);

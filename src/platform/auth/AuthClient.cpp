@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
 
 namespace fenlark::auth {
@@ -51,10 +52,12 @@ void AuthClient::callForFailure(const char *name, QJsonObject args,
                                             QStringLiteral("The sign-in service is not available.")}));
                 return;
             }
-            const QJsonValue code = QJsonDocument::fromJson("[" + QByteArray::fromStdString(r.error().data) + "]")
-                                        .array()
-                                        .at(0);
-            done(Unexpected(AuthFailure{AuthFailure::Kind::Refused, code.toString(),
+            // A refusal throws {"code", "message"}; older services throw the bare code.
+            const QJsonValue thrown = QJsonDocument::fromJson("[" + QByteArray::fromStdString(r.error().data) + "]")
+                                          .array()
+                                          .at(0);
+            const QString code = thrown.isObject() ? thrown.toObject().value(QLatin1String("code")).toString() : thrown.toString();
+            done(Unexpected(AuthFailure{AuthFailure::Kind::Refused, code,
                                         message.mid(marker + 16).section(QLatin1Char('\n'), 0, 0)}));
             return;
         }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace fenlark::backend {
 namespace {
 
@@ -20,6 +23,13 @@ TEST(BackendErrorTextTest, UserFacingMessages)
         // A function's thrown text decides alone.
         {"function string trimmed", ClientError::functionError("x", R"("  Budget is locked.\n")"), "Budget is locked."},
         {"function object", ClientError::functionError("Uncaught Error: Visible", R"({"code":"X"})"), std::string(fallback)},
+        // A refusal reads as the app's text for its code, else as its sentence.
+        {"refusal of a known code", ClientError::functionError("Uncaught Error: Closed.", R"({"code":"MONTH_CLOSED","message":"Closed."})"),
+         "This month is closed."},
+        {"refusal of another code", ClientError::functionError("x", R"({"code":"NOTE_TOO_LONG","message":" Keep it short. "})"),
+         "Keep it short."},
+        {"refusal with a blank sentence", ClientError::functionError("x", R"({"code":"NOTE_TOO_LONG","message":" "})"),
+         std::string(fallback)},
         {"function blank string", ClientError::functionError("Uncaught Error: Visible", R"("   ")"), std::string(fallback)},
         {"function empty string", ClientError::functionError("Uncaught Error: Visible", R"("")"), std::string(fallback)},
         {"function number", ClientError::functionError("", "42"), std::string(fallback)},
@@ -53,6 +63,60 @@ TEST(BackendErrorTextTest, UserFacingMessages)
         if (const auto *error = std::get_if<ClientError>(&c.error)) {
             EXPECT_EQ(userFacingErrorMessage(*error, fallback), c.expected);
         }
+    }
+}
+
+// The app maps codes, never the backend's wording: one table of the codes it words itself.
+TEST(BackendErrorTextTest, RefusalCodesReadInTheAppsOwnWords)
+{
+    const struct
+    {
+        const char *code;
+        std::optional<std::string_view> text;
+    } cases[] = {
+        {"FORBIDDEN", "Your role can't change this household."},
+        {"MONTH_CLOSED", "This month is closed."},
+        {"TRANSFER_NOT_EDITABLE", "Transfers and credit card payments can't be edited from this screen."},
+        {"ACCOUNT_NOT_FOUND", "Select a valid account."},
+        {"CATEGORY_NOT_FOUND", "Select a valid category."},
+        {"REFUND_NEEDS_EXPENSE_CATEGORY", "Refunds can only be applied to expense categories."},
+        {"ACCOUNT_BLOCKED", "This account has been blocked."},
+        {"NOT_FOUND", std::nullopt},
+        {"month_closed", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(textForRefusalCode(c.code), c.text);
+        const std::string thrown = std::string(R"({"code":")") + c.code + R"(","message":"The backend's words."})";
+        EXPECT_EQ(userFacingErrorMessage(ClientError::functionError("Uncaught Error: The backend's words.", thrown), fallback),
+                  c.text ? std::string(*c.text) : std::string("The backend's words."));
+    }
+}
+
+TEST(BackendErrorTextTest, TheCodeOfARefusalAndTheValidatorsRefusal)
+{
+    const struct
+    {
+        const char *name;
+        ClientError error;
+        std::string code;
+        bool validator;
+    } cases[] = {
+        {"refusal", ClientError::functionError("Uncaught Error: No.", R"({"code":"FORBIDDEN","message":"No."})"), "FORBIDDEN", false},
+        {"thrown string", ClientError::functionError("Uncaught Error: No.", R"("FORBIDDEN")"), "", false},
+        {"object without a code", ClientError::functionError("x", R"({"message":"No."})"), "", false},
+        {"malformed data", ClientError::functionError("x", R"({"code":)"), "", false},
+        {"code in a server error's text", ClientError::serverError("Uncaught Error: FORBIDDEN"), "", false},
+        {"validator", ClientError::serverError("ArgumentValidationError: Value does not match validator.\nPath: .amount"), "", true},
+        {"validator's text alone", ClientError::serverError("Value does not match validator."), "", true},
+        {"a sentence naming it", ClientError::functionError("ArgumentValidationError", R"({"code":"X","message":"y"})"), "X",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusalCode(c.error), c.code);
+        EXPECT_EQ(isArgumentValidationError(c.error), c.validator);
     }
 }
 

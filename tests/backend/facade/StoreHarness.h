@@ -54,6 +54,16 @@ struct StoreHarness
         call->fail(realtime::ClientError::serverError(message));
         pump();
     }
+    // Answers the latest call of `name` with a refusal the function threw, as the backend throws
+    // one: its code and its sentence.
+    void refuseWith(const std::string &name, const std::string &code, const std::string &sentence)
+    {
+        auto call = h.call(name);
+        ASSERT_TRUE(call) << name;
+        call->fail(realtime::ClientError::functionError("Uncaught Error: " + sentence,
+                                                        R"({"code":")" + code + R"(","message":")" + sentence + R"("})"));
+        pump();
+    }
 
     FacadeHarness h;
 };

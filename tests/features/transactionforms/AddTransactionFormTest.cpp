@@ -256,7 +256,7 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     b.form.switchToTransfer();
     EXPECT_EQ(closed.count(), 0) << "nothing leaves or changes while the send runs";
     EXPECT_FALSE(b.form.isTransferMode());
-    b.s.refuse("transactions:addTransaction", "Uncaught Error: Account not found");
+    b.s.refuseWith("transactions:addTransaction", "ACCOUNT_NOT_FOUND", "Account not found");
     EXPECT_EQ(b.form.errorMessage(), QStringLiteral("Select a valid account."));
     EXPECT_EQ(b.form.description(), QStringLiteral("Corner Market"));
     b.form.submit();

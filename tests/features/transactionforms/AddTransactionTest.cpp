@@ -154,10 +154,16 @@ TEST(AddTransaction, SendsWhatEachTypeRecords)
 TEST(AddTransaction, FailuresShowTheFormsTexts)
 {
     const std::pair<ClientError, const char *> cases[] = {
-        {ClientError::functionError("Uncaught ConvexError", R"("Category not found")"), "Category not found"},
+        {refusal("ACCOUNT_NOT_FOUND", "Account not found"), "Select a valid account."},
+        {refusal("CATEGORY_NOT_FOUND", "Category not found"), "Select a valid category."},
+        {refusal("REFUND_NEEDS_EXPENSE_CATEGORY", "Refunds go elsewhere."), "Refunds can only be applied to expense categories."},
+        // A transfer cannot be refused as one here: the backend's words.
+        {refusal("TRANSFER_NOT_EDITABLE", "Cannot edit transfer"), "Cannot edit transfer"},
+        {refusal("NO_OTHER_CODE", "  Something else.  "), "Something else."},
         {ClientError::functionError("Uncaught ConvexError", R"("")"), "Try again."},
-        {ClientError::serverError("Uncaught Error: ACCOUNT NOT FOUND"), "Select a valid account."},
-        {ClientError::serverError("argumentvalidationerror: Category not found"), "Select a valid category."},
+        // The wording of a refusal without a code is shown, never read for what it says.
+        {ClientError::serverError("Uncaught Error: Account not found"), "Account not found"},
+        {ClientError::serverError("ArgumentValidationError: Value does not match validator."), "Check the highlighted fields and try again."},
         {ClientError::serverError(""), "Try again."},
     };
     for (const auto &[error, text] : cases)
@@ -185,7 +191,7 @@ TEST(AddTransactionModel, FollowsTheHouseholdAndSendsOnce)
     model.submit();
     model.submit();
     EXPECT_EQ(s.h.calls("transactions:addTransaction"), 1u);
-    s.refuse("transactions:addTransaction", "Uncaught Error: Category not found");
+    s.refuseWith("transactions:addTransaction", "CATEGORY_NOT_FOUND", "Category not found");
     EXPECT_EQ(model.state().errorMessage, std::optional<std::string>("Select a valid category."));
     model.submit();
     s.reply("transactions:addTransaction", R"("new-id")");

@@ -171,7 +171,7 @@ TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
     ASSERT_EQ(b.s.h.calls("transactions:addTransaction"), 1u);
     const std::string args = b.s.h.call("transactions:addTransaction")->args;
     EXPECT_NE(args.find(R"("transferAccountId":"sav")"), std::string::npos) << args;
-    b.s.refuse("transactions:addTransaction", "Uncaught Error: Account not found");
+    b.s.refuseWith("transactions:addTransaction", "ACCOUNT_NOT_FOUND", "Account not found");
     w.settle();
     EXPECT_TRUE(w.find(QStringLiteral("addTransactionError")));
     EXPECT_TRUE(w.save(QStringLiteral("add-transaction-error-light.png")));

@@ -149,7 +149,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
         {"error", regular,
          [](Household &f, EditTransactionForm &form) {
              form.save();
-             f.s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
+             f.s.refuseWith("transactions:updateTransaction", "CATEGORY_NOT_FOUND", "Category not found");
          },
          {"editTransactionError"}, {}},
         {"awaiting-link", unpairedPayment,

@@ -39,7 +39,7 @@ TEST(EditorModel, ARegularSaveClosesOnSuccessAndStaysOpenWithTheTextOnFailure)
     EXPECT_NE(call->args.find(R"("displayNameOverride":"Market")"), std::string::npos) << call->args;
     model.save();
     EXPECT_EQ(s.h.calls("transactions:updateTransaction"), 1u) << "one save at a time";
-    s.refuse("transactions:updateTransaction", "Uncaught Error: Category not found");
+    s.refuseWith("transactions:updateTransaction", "CATEGORY_NOT_FOUND", "Category not found");
     EXPECT_EQ(model.state().errorMessage, std::optional<std::string>("Select a valid category."));
     EXPECT_FALSE(model.state().isSaving);
     EXPECT_EQ(closed.count(), 0);

@@ -141,15 +141,18 @@ TEST(EditorSaves, TransferSaveSendsAllEightKeys)
 TEST(EditorSaves, FailuresShowTheirKnownTexts)
 {
     const std::pair<ClientError, const char *> cases[] = {
-        {ClientError::functionError("Uncaught ConvexError", R"("Account not found")"), "Account not found"},
+        // The editor has no account field: that refusal reads in the backend's words.
+        {refusal("ACCOUNT_NOT_FOUND", "Account not found"), "Account not found"},
+        {refusal("TRANSFER_NOT_EDITABLE", "Cannot edit transfer here"),
+         "Transfers and credit card payments can't be edited from this screen."},
+        {refusal("CATEGORY_NOT_FOUND", "Category not found"), "Select a valid category."},
+        {refusal("REFUND_NEEDS_EXPENSE_CATEGORY", "must use an Expense Category"), "Refunds can only be applied to expense categories."},
+        {refusal("MONTH_CLOSED", "This month is closed."), "This month is closed."},
         {ClientError::functionError("Uncaught ConvexError", "{}"), "Try again."},
         {ClientError::serverError("ArgumentValidationError: Value does not match validator."),
          "Check the highlighted fields and try again."},
-        {ClientError::serverError("Uncaught Error: CANNOT EDIT TRANSFER here"),
-         "Transfers and credit card payments can't be edited from this screen."},
-        {ClientError::serverError("Uncaught Error: Category not found"), "Select a valid category."},
-        {ClientError::serverError("Uncaught Error: must use an Expense Category"),
-         "Refunds can only be applied to expense categories."},
+        // The wording of a refusal without a code is shown, never read for what it says.
+        {ClientError::serverError("Uncaught Error: Category not found"), "Category not found"},
         {ClientError::serverError("Connection lost"), "Connection lost"},
         {ClientError::serverError(""), "Try again."},
     };

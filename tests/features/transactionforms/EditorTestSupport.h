@@ -4,6 +4,7 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/RecordType.h"
+#include "platform/realtime/ClientError.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -68,6 +69,13 @@ std::optional<T> decoded(std::string_view json)
     if (!value)
         return std::nullopt;
     return records::takeValue<T>(value);
+}
+
+// A refusal as the backend throws it: a code and a sentence.
+inline realtime::ClientError refusal(const std::string &code, const std::string &sentence)
+{
+    return realtime::ClientError::functionError("Uncaught Error: " + sentence,
+                                                R"({"code":")" + code + R"(","message":")" + sentence + R"("})");
 }
 
 } // namespace fenlark::transactionforms::testing

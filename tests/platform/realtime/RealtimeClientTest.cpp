@@ -249,7 +249,8 @@ TEST_F(RealtimeClientTest, FunctionErrorsCarryTheirDataAndServerErrorsTheirMessa
         std::string messagePart, data;
     };
     const std::vector<Case> cases = {
-        {"transactions:updateTransaction", R"({"transactionId":"nope"})", ClientError::Kind::Function, "Not found", "\"NOT_FOUND\""},
+        {"transactions:updateTransaction", R"({"transactionId":"nope"})", ClientError::Kind::Function, "no longer exists",
+         R"({"code":"NOT_FOUND","message":"This transaction no longer exists."})"},
         {"transactions:updateTransaction", R"({"transactionId":7})", ClientError::Kind::Server, "ArgumentValidationError", ""},
         {"nothing:here", "{}", ClientError::Kind::Server, "Could not find public function", ""},
     };
@@ -564,7 +565,7 @@ TEST_F(RealtimeClientTest, TokensTheServerKeepsRefusingEndTheSignInAsRefused)
         ASSERT_TRUE(waitFor([&] { return error.has_value() || !timers->pending(1ms, 20s).empty(); }));
         timers->fire(1ms, 20s);
         ASSERT_TRUE(waitFor([&] { return error.has_value(); }));
-        EXPECT_EQ(error->data, "\"UNAUTHENTICATED\"");
+        EXPECT_EQ(error->data, R"({"code":"UNAUTHENTICATED","message":"Sign in to continue."})");
         EXPECT_EQ(auth->calls, 3);
     }
 }

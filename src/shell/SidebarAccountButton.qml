@@ -112,7 +112,9 @@ T.AbstractButton {
             border.color: Theme.hairline
         }
 
-        contentItem: Column {
+        // The popup's one content child: its size follows the column's.
+        Column {
+            width: supportToast.availableWidth
             spacing: 8
 
             Text {
@@ -164,19 +166,19 @@ T.AbstractButton {
                     onAction: supportToast.close()
                 }
             }
-        }
 
-        // Long enough to copy the address; a pointer over the toast keeps it.
-        Timer {
-            id: toastTimer
+            // Long enough to copy the address; a pointer over the toast keeps it.
+            Timer {
+                id: toastTimer
 
-            interval: 10000
-            running: supportToast.opened && !toastHover.hovered
-            onTriggered: supportToast.close()
-        }
+                interval: 10000
+                running: supportToast.opened && !toastHover.hovered
+                onTriggered: supportToast.close()
+            }
 
-        HoverHandler {
-            id: toastHover
+            HoverHandler {
+                id: toastHover
+            }
         }
     }
 

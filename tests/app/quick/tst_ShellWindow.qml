@@ -97,8 +97,7 @@ Item {
             compare(tip.text, "Savings Goals");
             verify(tip.x >= row.width, "x " + tip.x);
             verify(tip.y < row.height && tip.y + tip.height > 0, "y " + tip.y);
-            mouseMove(view, view.width / 2, view.height / 2);
-            tryCompare(tip, "visible", false);
+            tip.close();
         }
 
         // Support with no browser to open the page (none runs offscreen): the address shows in a

@@ -68,6 +68,9 @@ class AppRootController : public QObject
     Q_PROPERTY(fenlark::household::HouseholdAccessGate *gate READ gate NOTIFY gateChanged FINAL)
     // The signed-in window's state once the gate has opened the household; null otherwise.
     Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell NOTIFY shellChanged FINAL)
+    // The service's contact page, the signed-in window's support link; set before the window is
+    // made.
+    Q_PROPERTY(QUrl contactUrl READ contactUrl CONSTANT FINAL)
 
 public:
     // A store that follows the session's user and household; absent ids mean signed out.
@@ -107,6 +110,7 @@ public:
     bool isSignedIn() const;
     bool isAuthLoaded() const { return m_lockState.isLoaded; }
     bool isLaunchCovered() const { return m_launchCovered; }
+    QUrl contactUrl() const { return m_gateOptions.contactUrl; }
     void setLaunchCovered(bool covered);
     bool showsSignedOutWorld() const { return m_showsSignedOutWorld; }
     bool showsGateScreen() const { return m_showsGateScreen; }

@@ -82,7 +82,10 @@ Item {
                     id: world
 
                     anchors.fill: parent
-                    Component.onCompleted: world.setSource("SignedInWorld.qml", { shell: rootView.root?.shell ?? null })
+                    Component.onCompleted: world.setSource("SignedInWorld.qml", {
+                        shell: rootView.root?.shell ?? null,
+                        supportUrl: rootView.root?.contactUrl ?? ""
+                    })
                 }
 
                 Binding {

@@ -8,6 +8,7 @@
 #include "app/PortalSystemAppearance.h"
 #include "app/PrivateFolder.h"
 #include "app/SignInSource.h"
+#include "app/WindowFit.h"
 #include "app/tips/TipCenter.h"
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignedOutServices.h"
@@ -332,6 +333,7 @@ bool FenlarkApp::start()
 
     if (!m_fonts->load())
         qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
+    const WindowFit initialFit = WindowFit::beforeShown();
     m_engine->setInitialProperties({
         {QStringLiteral("appLock"), QVariant::fromValue(m_appLock.get())},
         {QStringLiteral("root"), QVariant::fromValue(m_root.get())},
@@ -340,6 +342,11 @@ bool FenlarkApp::start()
         {QStringLiteral("signInDriver"), QVariant::fromValue(&m_signedOut->signInDriver())},
         {QStringLiteral("hostedSignIn"), QVariant::fromValue(&m_signedOut->hostedSignIn())},
         {QStringLiteral("welcomeNotices"), QVariant::fromValue(&m_signedOut->notices())},
+        // At its intended size where the screen has room for it, else at what fits.
+        {QStringLiteral("width"), initialFit.size.width()},
+        {QStringLiteral("height"), initialFit.size.height()},
+        {QStringLiteral("minimumWidth"), initialFit.minimum.width()},
+        {QStringLiteral("minimumHeight"), initialFit.minimum.height()},
     });
     // The window opens under its launch splash.
     m_root->setLaunchCovered(true);
@@ -361,8 +368,11 @@ bool FenlarkApp::start()
             loadSignedInViewsAhead();
     });
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this] { loadSignedInViewsAhead(); },
-                         Qt::SingleShotConnection);
+        // By its first frame the window manager has framed the window: the frame must fit too.
+        QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this, window] {
+            WindowFit::apply(*window);
+            loadSignedInViewsAhead();
+        }, Qt::SingleShotConnection);
         // The fonts of the signed-in window's first frame, for the next launch to load ahead.
         QObject::connect(m_root.get(), &AppRootController::shellChanged, window, [this, window] {
             if (!m_root->shell() || m_fontsRemembered)

@@ -10,6 +10,9 @@ PremiumShellBackground {
 
     // "production", "beta" or "dev".
     property string channel: "production"
+    // The logo and the name; they go before the background fades, so that they never show
+    // half-clear over the window beneath.
+    property bool showsContent: true
 
     QtObject {
         id: _private
@@ -22,8 +25,14 @@ PremiumShellBackground {
     objectName: "launch-splash"
 
     Column {
+        objectName: "launch-splash-content"
         anchors.centerIn: parent
         spacing: 0
+        opacity: splash.showsContent ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
+        }
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter

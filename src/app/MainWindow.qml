@@ -31,6 +31,26 @@ Window {
     height: 820
     visible: true
     color: Theme.brand.shellBase
+    // What Qt draws itself in this window, the file dialogs among it, follows the app's scheme.
+    palette.window: Theme.surface
+    palette.windowText: Theme.textPrimary
+    palette.base: Theme.cardFill
+    palette.alternateBase: Theme.hoverFill
+    palette.text: Theme.textPrimary
+    palette.placeholderText: Theme.textSecondary
+    palette.button: Theme.cardFill
+    palette.buttonText: Theme.textPrimary
+    palette.brightText: Theme.onAccent
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.onAccent
+    palette.light: Theme.panelBackground
+    palette.midlight: Theme.hoverFill
+    palette.mid: Theme.hairline
+    palette.dark: Theme.hairline
+    palette.shadow: Theme.heroShadow
+    palette.toolTipBase: Theme.surface
+    palette.toolTipText: Theme.textPrimary
+    palette.link: Theme.accentText
 
     // Beneath the splash the root view waits for the sign-in client before building a world.
     Binding {
@@ -81,11 +101,16 @@ Window {
         LaunchSplashView {
             anchors.fill: parent
             channel: "production"
+            showsContent: window.showLaunchSplash
             opacity: window.showLaunchSplash ? 1 : 0
             visible: opacity > 0
 
+            // The background fades once the logo has gone.
             Behavior on opacity {
-                NumberAnimation { duration: 400; easing.type: Easing.OutQuad }
+                SequentialAnimation {
+                    PauseAnimation { duration: 180 }
+                    NumberAnimation { duration: 400; easing.type: Easing.OutQuad }
+                }
             }
 
             Timer {

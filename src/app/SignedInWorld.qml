@@ -11,9 +11,12 @@ Item {
 
     // The signed-in window's state; null while it is being taken down.
     property AuthenticatedShell shell: null
+    // The service's contact page, behind the account menu's Support.
+    property url supportUrl
 
     WindowShellView {
         anchors.fill: parent
         shell: world.shell
+        supportUrl: world.supportUrl
     }
 }

@@ -174,16 +174,18 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
         const bool annual = s.value(u"cadence"_s).toString() == u"annual"_s;
         const int day = s.value(u"dayOfMonth"_s).toInt();
         const auto dueIn = [&](const QDate &month) { return QDate(month.year(), month.month(), std::min(day, month.daysInMonth())); };
+        // A bill paid in its window, early or on the day, is next due in the window after.
+        const bool paid = postedThisMonth.contains(s.value(u"_id"_s).toString());
         QDate due = dueIn(today);
         bool overdue = false;
         if (annual) {
             due = QDate(today.year(), 3, std::min(day, 28));
-            if (due < today)
+            if (due < today || (paid && due.month() == today.month()))
                 due = due.addYears(1);
-        } else if (due < today) {
-            overdue = !postedThisMonth.contains(s.value(u"_id"_s).toString());
-            if (!overdue)
-                due = dueIn(today.addMonths(1));
+        } else if (paid) {
+            due = dueIn(today.addMonths(1));
+        } else {
+            overdue = due < today;
         }
         if (due > horizon)
             continue;

@@ -63,6 +63,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                                     {QStringLiteral("accountChecksAutomatic"), true}});
     // The household's other people, who have no password to sign in with: a partner who may
     // write and a viewer who may only look. Each is made only when absent.
+    QString partner;
     for (const auto &[email, firstName, role] : {std::tuple{"partner@demo.fenlark", "Jordan", "member"},
                                                  std::tuple{"viewer@demo.fenlark", "", "viewer"}}) {
         const auto users = db.select(DocumentQuery::from(QStringLiteral("users")).where(DocumentKey::Person, QString::fromLatin1(email)));
@@ -70,6 +71,8 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
         if (*firstName)
             user.insert(QStringLiteral("firstName"), QString::fromLatin1(firstName));
         const QString userId = users.isEmpty() ? db.insert(QStringLiteral("users"), user) : users.first().value(QStringLiteral("_id")).toString();
+        if (partner.isEmpty())
+            partner = userId;
         if (db.count(DocumentQuery::from(QStringLiteral("members")).inHousehold(household).where(DocumentKey::Person, userId)) == 0)
             db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
                                                   {QStringLiteral("role"), QString::fromLatin1(role)}});
@@ -224,6 +227,9 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     const char *diners[] = {"Luigi's Trattoria", "Bean There Cafe", "Noodle Bar", "Taco Stand", "Sushi Go"};
     const char *shops[] = {"Online Marketplace", "Book Nook", "Hardware Haven", "Style Outlet"};
 
+    // The newest payment of the yearly bill, which the partner asks about.
+    QString yearlyBill;
+    QDate yearlyBillDay;
     for (int unit = 0; unit < size; ++unit) {
         const QString check = checking[std::size_t(unit)].id;
         const QString save = savings[std::size_t(unit)].id;
@@ -242,8 +248,13 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                     continue;
                 const double amount = s.amount > 0 ? s.amount : dice.amount(90, 160);
                 const bool onCard = s.category == std::string_view("Subscriptions");
-                addTxn(onCard ? card : check, QStringLiteral("Expense"), -amount, QString::fromUtf8(s.name), d, cat(s.category),
-                       {{QStringLiteral("recurringSeriesId"), s.id}, {QStringLiteral("categorizationDecision"), decisionRule}});
+                const QString bill = addTxn(onCard ? card : check, QStringLiteral("Expense"), -amount, QString::fromUtf8(s.name), d,
+                                            cat(s.category),
+                                            {{QStringLiteral("recurringSeriesId"), s.id}, {QStringLiteral("categorizationDecision"), decisionRule}});
+                if (s.annual && unit == 0) {
+                    yearlyBill = bill;
+                    yearlyBillDay = d;
+                }
             }
             // Everyday spending, mostly on the card.
             if (dice.chance(0.35)) {
@@ -309,16 +320,41 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     // holds a match) and on the card kept by hand (which does not).
     addTxn(brokerage.id, QStringLiteral("Investment"), -500, QStringLiteral("Dividend reinvestment"), today.addDays(-6),
            cat("Uncategorized"));
-    addTxn(cards[0].id, QStringLiteral("Expense"), -68.4, QStringLiteral("Harbor Grill"), today.addDays(-5), cat("Dining Out"),
-           {{QStringLiteral("merchantName"), QStringLiteral("Harbor Grill")},
-            {QStringLiteral("tip"), QJsonObject{{QStringLiteral("amount"), 10.4}, {QStringLiteral("status"), QStringLiteral("estimated")},
-                                                {QStringLiteral("total"), 68.4}}}});
+    const QString dinner = addTxn(
+        cards[0].id, QStringLiteral("Expense"), -68.4, QStringLiteral("Harbor Grill"), today.addDays(-5), cat("Dining Out"),
+        {{QStringLiteral("merchantName"), QStringLiteral("Harbor Grill")},
+         {QStringLiteral("tip"), QJsonObject{{QStringLiteral("amount"), 10.4}, {QStringLiteral("status"), QStringLiteral("estimated")},
+                                             {QStringLiteral("total"), 68.4}}}});
     addTxn(checking[0].id, QStringLiteral("Transfer"), -300, QStringLiteral("Online transfer to savings"), today.addDays(-3),
            cat("Uncategorized"));
     addTxn(savings[0].id, QStringLiteral("Transfer"), 300, QStringLiteral("Online transfer from checking"), today.addDays(-3),
            cat("Uncategorized"));
     addTxn(checking[0].id, QStringLiteral("Credit Card Payment"), -250, QStringLiteral("Card payment"), today.addDays(-2),
            cat("Uncategorized"));
+
+    // The partner's questions, each about the charge its text names: an open one about last
+    // week's dinner out, and one about the yearly car insurance, answered the next morning.
+    const auto at = [](const QDate &day, int hour) { return double(QDateTime(day, QTime(hour, 0), Qt::UTC).toMSecsSinceEpoch()); };
+    const auto question = [&](const QString &transactionId, const QString &accountId, const QString &note, double askedAt) {
+        return inHousehold({{QStringLiteral("transactionId"), transactionId},
+                            {QStringLiteral("accountId"), accountId},
+                            {QStringLiteral("askedByUserId"), partner},
+                            {QStringLiteral("askedByName"), QStringLiteral("Jordan")},
+                            {QStringLiteral("note"), note},
+                            {QStringLiteral("status"), QStringLiteral("open")},
+                            {QStringLiteral("createdAt"), askedAt}});
+    };
+    db.insert(QStringLiteral("transactionQuestions"),
+              question(dinner, cards[0].id, QStringLiteral("Was this the birthday dinner? I can't place it."),
+                       at(today.addDays(-1), 9)));
+    if (!yearlyBill.isEmpty()) {
+        QJsonObject answered = question(yearlyBill, checking[0].id, QStringLiteral("Is this the new annual plan for the car insurance?"),
+                                        at(yearlyBillDay, 18));
+        answered.insert(QStringLiteral("status"), QStringLiteral("answered"));
+        answered.insert(QStringLiteral("answer"), QStringLiteral("Yes, paid for the year, so no monthly charge from now on."));
+        answered.insert(QStringLiteral("resolvedAt"), at(yearlyBillDay.addDays(1), 8));
+        db.insert(QStringLiteral("transactionQuestions"), answered);
+    }
 
     // Budgets for the current month and the one before.
     for (const QDate &month : {today, today.addMonths(-1)}) {

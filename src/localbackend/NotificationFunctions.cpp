@@ -360,18 +360,20 @@ struct DemoStory
             if (s.value(u"status"_s).toString() != u"confirmed"_s)
                 continue;
             const int day = s.value(u"dayOfMonth"_s).toInt();
+            // A bill paid in its window, early or on the day, is next due in the window after.
+            const bool paid = posted.contains(s.value(u"_id"_s).toString());
             QDate due;
             if (s.value(u"cadence"_s).toString() == u"annual"_s) {
                 due = QDate(from.year(), 3, std::min(day, 28));
-                if (due < from)
+                if (due < from || (paid && due.month() == from.month()))
                     due = due.addYears(1);
             } else {
                 due = QDate(from.year(), from.month(), std::min(day, from.daysInMonth()));
-                if (due < from) {
-                    if (!posted.contains(s.value(u"_id"_s).toString()))
-                        continue; // overdue, not upcoming
+                if (paid) {
                     const QDate later = from.addMonths(1);
                     due = QDate(later.year(), later.month(), std::min(day, later.daysInMonth()));
+                } else if (due < from) {
+                    continue; // overdue, not upcoming
                 }
             }
             if (due > soonest || due < today)

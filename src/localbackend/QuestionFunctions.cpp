@@ -19,7 +19,6 @@ const QString kQuestions = u"transactionQuestions"_s;
 const QString kOpen = u"open"_s;
 const QString kAnswered = u"answered"_s;
 const QString kWithdrawn = u"withdrawn"_s;
-const QString kPartnerEmail = u"partner@demo.fenlark"_s;
 
 // Notes and answers, in UTF-16 code units as the app counts them.
 constexpr qsizetype kTextLimit = 280;
@@ -258,43 +257,6 @@ void registerQuestionFunctions(FunctionTable &t)
     t.add(u"transactionQuestions:answerTransactionQuestion"_s,
           writeMutation({questionId, {u"answer"_s, ArgKind::String}}, answerTransactionQuestion));
     t.add(u"transactionQuestions:withdrawTransactionQuestion"_s, writeMutation({questionId}, withdrawTransactionQuestion));
-}
-
-void seedQuestionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
-{
-    auto partners = db.select(DocumentQuery::from(u"users"_s).where(DocumentKey::Person, kPartnerEmail));
-    const QString partner = partners.isEmpty()
-        ? db.insert(u"users"_s, {{u"email"_s, kPartnerEmail}, {u"firstName"_s, u"Jordan"_s}})
-        : partners.first().value(u"_id"_s).toString();
-    if (db.select(DocumentQuery::from(u"members"_s).inHousehold(householdId).where(DocumentKey::Person, partner)).isEmpty())
-        db.insert(u"members"_s, {{u"householdId"_s, householdId}, {u"userId"_s, partner}, {u"role"_s, u"member"_s}});
-
-    // The two newest charges of shared accounts.
-    QList<QJsonObject> charges;
-    for (const QJsonObject &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(householdId).orderNewestFirst().take(200))) {
-        const auto account = db.get(u"accounts"_s, t.value(u"accountId"_s).toString());
-        if (t.value(u"amount"_s).toDouble() < 0 && account && account->value(u"visibility"_s).toString() != u"private"_s)
-            charges.append(t);
-        if (charges.size() == 2)
-            break;
-    }
-    if (charges.size() < 2)
-        return;
-    const auto at = [&](int daysAgo, int hour) {
-        return double(QDateTime(today.addDays(-daysAgo), QTime(hour, 0), Qt::UTC).toMSecsSinceEpoch());
-    };
-    const auto question = [&](const QJsonObject &t, const QString &note, double createdAt) {
-        return QJsonObject{{u"householdId"_s, householdId},       {u"transactionId"_s, t.value(u"_id"_s)},
-                           {u"askedByUserId"_s, partner},
-                           {u"askedByName"_s, u"Jordan"_s},       {u"note"_s, note},
-                           {u"status"_s, kOpen},                  {u"createdAt"_s, createdAt}};
-    };
-    db.insert(kQuestions, question(charges[0], u"Was this the birthday dinner? I can't place it."_s, at(0, 9)));
-    QJsonObject answered = question(charges[1], u"Is this the new annual plan?"_s, at(3, 18));
-    answered.insert(u"status"_s, kAnswered);
-    answered.insert(u"answer"_s, u"Yes, paid for the year, so no monthly charge from now on."_s);
-    answered.insert(u"resolvedAt"_s, at(2, 8));
-    db.insert(kQuestions, answered);
 }
 
 } // namespace fenlark::localbackend

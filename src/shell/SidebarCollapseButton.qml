@@ -17,12 +17,28 @@ T.AbstractButton {
     implicitHeight: 36
     Accessible.role: Accessible.Button
     Accessible.name: isCollapsed ? qsTr("Expand sidebar") : qsTr("Collapse sidebar")
-    Controls.ToolTip.visible: hovered && isCollapsed
-    Controls.ToolTip.text: qsTr("Expand sidebar")
-    Controls.ToolTip.delay: 600
-
     background: SidebarRowBackground {
         isHovered: button.hovered
+    }
+
+    // Beside the button, as the sidebar rows' are.
+    Controls.ToolTip {
+        id: tip
+
+        x: button.width + 8
+        y: (button.height - height) / 2
+        text: qsTr("Expand sidebar")
+    }
+
+    Timer {
+        interval: 600
+        running: button.hovered && button.isCollapsed
+        onTriggered: tip.open()
+    }
+
+    onHoveredChanged: {
+        if (!button.hovered)
+            tip.close();
     }
 
     Item {

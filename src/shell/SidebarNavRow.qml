@@ -31,13 +31,31 @@ T.AbstractButton {
     Accessible.name: info.accessibilityLabel ?? name
     Accessible.checkable: true
     Accessible.checked: isActive
-    Controls.ToolTip.visible: hovered && (info.help ?? "") !== ""
-    Controls.ToolTip.text: info.help ?? ""
-    Controls.ToolTip.delay: 600
+    // Beside the row, not below it over the next one.
+    readonly property alias toolTip: tip
 
     background: SidebarRowBackground {
         isActive: row.isActive
         isHovered: row.hovered
+    }
+
+    Controls.ToolTip {
+        id: tip
+
+        x: row.width + 8
+        y: (row.height - height) / 2
+        text: row.info.help ?? ""
+    }
+
+    Timer {
+        interval: 600
+        running: row.hovered && tip.text !== ""
+        onTriggered: tip.open()
+    }
+
+    onHoveredChanged: {
+        if (!row.hovered)
+            tip.close();
     }
 
     Item {

@@ -79,11 +79,28 @@ Rectangle {
             clip: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Fenlark home")
-            Controls.ToolTip.visible: hovered
-            Controls.ToolTip.text: qsTr("Fenlark home")
-            Controls.ToolTip.delay: 600
             hoverEnabled: true
             onClicked: root.shell.selection = "dashboard"
+
+            // Beside the logo, as the sidebar rows' are.
+            onHoveredChanged: {
+                if (!brand.hovered)
+                    brandTip.close();
+            }
+
+            Controls.ToolTip {
+                id: brandTip
+
+                x: brand.width + 8
+                y: (brand.height - height) / 2
+                text: qsTr("Fenlark home")
+            }
+
+            Timer {
+                interval: 600
+                running: brand.hovered
+                onTriggered: brandTip.open()
+            }
 
             Item {
                 anchors.fill: parent

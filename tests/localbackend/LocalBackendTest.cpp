@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -356,6 +357,49 @@ TEST(DemoHousehold, SameOptionsGiveTheSameDocumentsAndSizeScales)
     EXPECT_GT(count(one, "transactions"), 400);
     EXPECT_GE(count(one, "accounts"), 6);
     EXPECT_GT(count(make(3), "transactions"), 2 * count(one, "transactions"));
+}
+
+// The partner's questions name their charge ("the birthday dinner", "the car insurance"): on any
+// day of the month each is attached to a charge of that kind, of a shared account, made before
+// it was asked.
+TEST(DemoHousehold, EachQuestionIsAboutTheChargeItsTextNames)
+{
+    const struct {
+        const char *about; // in the question's text
+        const char *category;
+        const char *description;
+    } expected[] = {{"birthday dinner", "Dining Out", "Harbor Grill"}, {"car insurance", "Car Insurance", "SafeDrive Insurance"}};
+    for (const QDate &today : {QDate(2025, 3, 15), QDate(2025, 3, 18), QDate(2025, 3, 1), QDate(2025, 12, 18)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        LocalBackend::Options options;
+        options.today = today;
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        auto &db = backend.store();
+        const auto byId = [&](const char *table, const QString &id) { return db.get(QLatin1String(table), id).value_or(QJsonObject()); };
+        const auto questions = db.documents(QStringLiteral("transactionQuestions"));
+        ASSERT_EQ(questions.size(), qsizetype(std::size(expected)));
+        for (const auto &want : expected) {
+            const auto found = std::find_if(questions.begin(), questions.end(), [&](const QJsonObject &q) {
+                return q.value(QStringLiteral("note")).toString().contains(QLatin1String(want.about));
+            });
+            ASSERT_NE(found, questions.end()) << want.about;
+            const QJsonObject txn = byId("transactions", found->value(QStringLiteral("transactionId")).toString());
+            EXPECT_EQ(txn.value(QStringLiteral("description")).toString(), QLatin1String(want.description)) << want.about;
+            EXPECT_EQ(byId("categories", txn.value(QStringLiteral("categoryId")).toString()).value(QStringLiteral("name")).toString(),
+                      QLatin1String(want.category))
+                << want.about;
+            EXPECT_LT(txn.value(QStringLiteral("amount")).toDouble(), 0) << want.about;
+            EXPECT_EQ(found->value(QStringLiteral("accountId")), txn.value(QStringLiteral("accountId"))) << want.about;
+            EXPECT_EQ(found->value(QStringLiteral("householdId")), txn.value(QStringLiteral("householdId"))) << want.about;
+            EXPECT_NE(byId("accounts", txn.value(QStringLiteral("accountId")).toString()).value(QStringLiteral("visibility")).toString(),
+                      QStringLiteral("private"))
+                << want.about;
+            const QDate asked = QDateTime::fromMSecsSinceEpoch(qint64(found->value(QStringLiteral("createdAt")).toDouble()), Qt::UTC).date();
+            EXPECT_LE(QDate::fromString(txn.value(QStringLiteral("date")).toString(), Qt::ISODate), asked) << want.about;
+            EXPECT_LE(asked, today) << want.about;
+        }
+    }
 }
 
 // The app keys its bootstrap flag and offline snapshots by user id: a fresh backend (a wiped

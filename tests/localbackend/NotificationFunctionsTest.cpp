@@ -148,6 +148,50 @@ TEST_F(NotificationFunctionsTest, DevicesRegisterOncePerInstallation)
 }
 
 
+// A bill paid in its window is done for that window: on the day a demo bill is paid (and on a
+// day after it), neither the upcoming list nor the bell offers it for this month again.
+TEST(DemoNotificationStory, ABillPaidThisMonthIsNotUpcomingAgain)
+{
+    for (const QDate &today : {QDate(2025, 3, 18), QDate(2025, 3, 1), QDate(2025, 3, 3), QDate(2025, 3, 7), QDate(2025, 3, 19)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        LocalBackend::Options options;
+        options.today = today;
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        const QString household = backend.store().documents(s("households")).first().value(s("_id")).toString();
+        backend.store().insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
+        const qint64 noon = QDateTime(today, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        const auto query = [&](const char *name, const QJsonObject &args = {}) {
+            CallContext ctx{backend.store(), backend.tokens(), Identity{s("owner1"), 0}, {}, {}, noon};
+            auto result = backend.functions().call(FunctionKind::Query, s(name),
+                                                   QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+            EXPECT_TRUE(result) << name;
+            return result ? *result : QJsonValue();
+        };
+        const QString month = today.toString(s("yyyy-MM"));
+        QSet<QString> paidSeries;
+        QStringList paidNames;
+        for (const auto &t : backend.store().documents(s("transactions")))
+            if (t.contains(s("recurringSeriesId")) && t.value(s("month")).toString() == month) {
+                paidSeries.insert(t.value(s("recurringSeriesId")).toString());
+                paidNames.append(t.value(s("description")).toString());
+            }
+        ASSERT_FALSE(paidSeries.isEmpty());
+        for (const auto &value : query("insights:getUpcomingRecurring").toObject().value(s("items")).toArray()) {
+            const QJsonObject item = value.toObject();
+            if (paidSeries.contains(item.value(s("seriesId")).toString()))
+                EXPECT_GT(item.value(s("dueDate")).toString().left(7), month) << item.value(s("displayName")).toString().toStdString();
+        }
+        for (const auto &value : query("notifications:listInbox", {{s("limit"), 100}}).toArray()) {
+            const QJsonObject item = value.toObject();
+            if (item.value(s("kind")).toString() != s("upcoming_bill"))
+                continue;
+            for (const QString &name : std::as_const(paidNames))
+                EXPECT_FALSE(item.value(s("title")).toString().startsWith(name)) << item.value(s("title")).toString().toStdString();
+        }
+    }
+}
+
 // The demo's notifications tell the household's own story: on any day, the figures and days they
 // quote are the ones the pages' queries give for that day.
 TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)

@@ -345,7 +345,7 @@ Item {
                 Text {
                     objectName: "welcome-note"
                     width: parent.width
-                    text: qsTr("Sign-in opens in a secure browser window, with every option, including Sign in with Apple.")
+                    text: qsTr("You sign in here, in this window, with your e-mail address and password.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter

@@ -81,6 +81,25 @@ TestCase {
         tryCompare(splash, "visible", false, 5000);
     }
 
+    // The logo never shows half-clear over the window beneath: it has gone before the splash's
+    // background starts to fade.
+    function test_splashLogoGoesBeforeTheBackgroundFades(): void {
+        const window = createTemporaryObject(windowComponent, testCase);
+        const splash = findChild(window.contentItem, "launch-splash");
+        const content = findChild(splash, "launch-splash-content");
+        verify(content);
+        let logoOverClearing = false;
+        const check = () => {
+            if (splash.opacity < 1 && content.opacity > 0)
+                logoOverClearing = true;
+        };
+        splash.opacityChanged.connect(check);
+        content.opacityChanged.connect(check);
+        window.showLaunchSplash = false;
+        tryCompare(splash, "visible", false, 5000);
+        verify(!logoOverClearing);
+    }
+
     function test_colourFollowsThemePreference_data() {
         return [
             { tag: "dark", preference: "dark", background: "#080d17" },

@@ -82,6 +82,39 @@ Item {
             compare(view.shell.selection, "dashboard");
         }
 
+        // A row's tooltip opens beside the row, level with it, not over the row below.
+        function test_sidebarTooltipOpensBesideItsRow(): void {
+            const view = makeView();
+            view.animates = false;
+            view.shell.isSidebarCollapsed = true;
+            const row = findChild(view, "sidebar-row-savings");
+            tryCompare(row, "width", 48);
+            waitForRendering(view);
+            mouseMove(row, row.width / 2, row.height / 2);
+            tryVerify(() => row.hovered);
+            const tip = row.toolTip;
+            tryCompare(tip, "visible", true, 5000);
+            compare(tip.text, "Savings Goals");
+            verify(tip.x >= row.width, "x " + tip.x);
+            verify(tip.y < row.height && tip.y + tip.height > 0, "y " + tip.y);
+            tip.close();
+        }
+
+        // Support with no browser to open the page (none runs offscreen): the address shows in a
+        // toast, to be copied.
+        function test_supportWithoutABrowserShowsItsAddress(): void {
+            const view = makeView();
+            view.supportUrl = "https://fenlark.app/contact";
+            const account = findChild(view, "sidebar-account");
+            account.choose("support");
+            const toast = account.supportToast;
+            tryVerify(() => toast.opened);
+            compare(findChild(toast.contentItem, "support-toast-address").text, "https://fenlark.app/contact");
+            verify(view.shell.toasts.isShowingAny);
+            toast.close();
+            tryVerify(() => !view.shell.toasts.isShowingAny);
+        }
+
         function test_goShortcutsSelectSections(): void {
             const view = makeView();
             view.forceActiveFocus();

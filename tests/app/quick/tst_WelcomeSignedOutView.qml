@@ -66,7 +66,11 @@ Item {
             view.clerkLoaded = true;
             verify(!preparing.visible);
             verify(create.visible);
-            verify(findChild(view, "welcome-note").visible);
+            // The note says what this build's sign-in does: its own e-mail sheet, no browser.
+            const note = findChild(view, "welcome-note");
+            verify(note.visible);
+            verify(note.text.indexOf("e-mail") >= 0, note.text);
+            verify(!/browser|Apple/.test(note.text), note.text);
         }
 
         function test_buttonsOnlyRequestAMode(): void {

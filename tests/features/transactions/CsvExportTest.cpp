@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,15 +131,61 @@ TEST(CsvExportTest, TheSaverWritesOnlyThePickedPathAndReportsAFailedSave)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().endsWith("\"-4.5\",\"Expense\""));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("mine.csv")}) << "nothing else written";
+    EXPECT_TRUE(saver.savedText().contains(QStringLiteral("mine.csv"))) << saver.savedText().toStdString();
+    EXPECT_TRUE(saver.savedText().contains(QDir::toNativeSeparators(folder.path()))) << saver.savedText().toStdString();
 
     // A folder that does not exist: the save fails and says so.
     ASSERT_TRUE(saver.save(QUrl::fromLocalFile(folder.filePath(QStringLiteral("gone/x.csv")))));
     ASSERT_TRUE(failed.wait(5000));
     EXPECT_FALSE(saver.errorText().isEmpty());
+    EXPECT_TRUE(saver.savedText().isEmpty()) << "no confirmation of a failed save";
     EXPECT_EQ(saved.count(), 1);
 
     EXPECT_FALSE(saver.save(QUrl(QStringLiteral("https://example.com/x.csv"))));
     EXPECT_FALSE(saver.errorText().isEmpty());
+}
+
+// Whatever the save dialog hands over for a place on this computer is a file to write: a picked
+// file, a picked folder (the export's name in it), a name or a path typed after the dialog's
+// folder, a path from home.
+TEST(CsvExportTest, ThePickedOrTypedDestinationIsALocalFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.path(), name = QStringLiteral("transactions-2025-01-31.csv");
+    ASSERT_TRUE(QDir(base).mkdir(QStringLiteral("sub")));
+    const QString home = QDir::homePath();
+    const struct {
+        const char *what;
+        QUrl destination;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"a picked file", QUrl::fromLocalFile(base + "/mine.csv"), base + "/mine.csv"},
+        {"a picked folder", QUrl::fromLocalFile(base + "/sub"), base + "/sub/" + name},
+        {"a name typed in the folder", QUrl(base + "/sub/mine.csv"), base + "/sub/mine.csv"},
+        {"a path typed after the folder", QUrl(base + "/sub/" + base + "/mine.csv"), base + "/mine.csv"},
+        {"a home path typed after the folder", QUrl(base + "/sub/~/mine.csv"), home + "/mine.csv"},
+        {"a relative name", QUrl(QStringLiteral("mine.csv")), base + "/mine.csv"},
+        {"nothing", QUrl(), std::nullopt},
+        {"a web address", QUrl(QStringLiteral("https://example.com/x.csv")), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TransactionsCsvSaver::destinationPath(c.destination, name, base), c.expected) << c.what;
+}
+
+// The dialog opens in a folder that exists: the documents folder, else home.
+TEST(CsvExportTest, TheSuggestedFolderExists)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray before = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString withoutDocuments = TransactionsCsvSaver::suggestedFolder();
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString withDocuments = TransactionsCsvSaver::suggestedFolder();
+    qputenv("HOME", before);
+    EXPECT_EQ(withoutDocuments, home.path());
+    EXPECT_EQ(withDocuments, home.path() + QStringLiteral("/Documents"));
 }
 
 TEST(CsvExportTest, AFailedCommitIsAFailedSave)

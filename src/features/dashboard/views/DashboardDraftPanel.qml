@@ -21,6 +21,15 @@ Rectangle {
     border.width: 1
     border.color: Theme.hairline
 
+    // The panel keeps the wheel, the clicks and the hover over it: nothing reaches the
+    // dashboard beneath, whether or not the sheet's list can scroll any further.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
     Repeater {
         model: panel.isOpen && panel.sheetModel !== null ? 1 : 0
 

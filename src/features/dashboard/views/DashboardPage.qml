@@ -83,6 +83,7 @@ Item {
     Flickable {
         id: scroller
 
+        objectName: "dashboardScroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height + 16 + 112

@@ -3,6 +3,7 @@
 #include "features/transactions/export/TransactionsCsvExport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QStandardPaths>
@@ -23,15 +24,54 @@ void TransactionsCsvSaver::setExport(std::shared_ptr<const TransactionsCsvExport
     ++m_generation;
     setIsSaving(false);
     setErrorText({});
+    setSavedText({});
     Q_EMIT exportChanged();
+}
+
+QString TransactionsCsvSaver::suggestedFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+std::optional<QString> TransactionsCsvSaver::destinationPath(const QUrl &destination, const QString &fileName,
+                                                             const QString &baseFolder)
+{
+    QString path;
+    if (destination.isLocalFile())
+        path = destination.toLocalFile();
+    else if (destination.scheme().isEmpty())
+        path = destination.path(QUrl::FullyDecoded); // a name typed into the dialog comes without a scheme
+    else
+        return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
+    // The dialog puts a typed name after its folder and a slash, so a typed path reads
+    // "/folder//typed/path" or "/folder/~/typed".
+    if (const qsizetype typed = path.lastIndexOf(QLatin1String("//")); typed > 0)
+        path = path.mid(typed + 1);
+    if (const qsizetype home = path.lastIndexOf(QLatin1String("/~/")); home >= 0)
+        path = QDir::homePath() + path.mid(home + 2);
+    else if (path == QLatin1String("~") || path.endsWith(QLatin1String("/~")))
+        path = QDir::homePath();
+    else if (path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    path = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
+    if (QFileInfo(path).isDir())
+        path = QDir(path).filePath(fileName);
+    return path;
 }
 
 QUrl TransactionsCsvSaver::suggestedUrl() const
 {
     if (!m_export)
         return {};
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(QDir(folder).filePath(m_export->fileName()));
+    return QUrl::fromLocalFile(QDir(suggestedFolder()).filePath(m_export->fileName()));
+}
+
+QUrl TransactionsCsvSaver::suggestedFolderUrl() const
+{
+    return m_export ? QUrl::fromLocalFile(suggestedFolder()) : QUrl();
 }
 
 bool TransactionsCsvSaver::save(const QUrl &destination)
@@ -41,12 +81,14 @@ bool TransactionsCsvSaver::save(const QUrl &destination)
         setErrorText(tr("There is nothing to save yet."));
         return false;
     }
-    if (!destination.isLocalFile() || destination.toLocalFile().isEmpty()) {
+    const std::optional<QString> picked = destinationPath(destination, m_export->fileName(), suggestedFolder());
+    if (!picked) {
         setErrorText(tr("Choose a folder on this computer to save the file in."));
         return false;
     }
-    const QString path = destination.toLocalFile();
+    const QString path = *picked;
     setErrorText({});
+    setSavedText({});
     setIsSaving(true);
 
     // The task holds only the immutable export and the path.
@@ -71,8 +113,10 @@ void TransactionsCsvSaver::finish(std::uint64_t generation, const QString &path,
         return;
     setIsSaving(false);
     setErrorText(error);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        setSavedText(tr("Saved “%1” in %2.").arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
         Q_EMIT saved(path);
+    }
     else
         Q_EMIT failed(error);
 }
@@ -83,6 +127,14 @@ void TransactionsCsvSaver::setIsSaving(bool saving)
         return;
     m_isSaving = saving;
     Q_EMIT isSavingChanged();
+}
+
+void TransactionsCsvSaver::setSavedText(const QString &text)
+{
+    if (text == m_savedText)
+        return;
+    m_savedText = text;
+    Q_EMIT savedTextChanged();
 }
 
 void TransactionsCsvSaver::setErrorText(const QString &text)

@@ -15,7 +15,9 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -158,6 +160,23 @@ TEST_F(DashboardPageViewTest, TheDraftAttentionRowOpensTheSheet)
     EXPECT_EQ(view.find(QStringLiteral("budgetDraftPanel"))->width(), 520);
     ASSERT_TRUE(waitFor([&] { return view.find(QStringLiteral("budgetDraftTotal")) != nullptr; }));
     EXPECT_TRUE(view.save(QStringLiteral("dashboard-budget-draft-1280x820.png")));
+
+    // The wheel over the panel, on its list or its buttons, never scrolls the dashboard beneath.
+    QQuickItem *dashboard = view.find(QStringLiteral("dashboardScroller"));
+    ASSERT_TRUE(dashboard);
+    const double dashboardAt = dashboard->property("contentY").toDouble();
+    for (const char *over : {"budgetDraftCount", "budgetDraftCancel"}) {
+        QQuickItem *target = view.find(QString::fromLatin1(over));
+        ASSERT_TRUE(target) << over;
+        const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        for (int i = 0; i < 12; ++i) {
+            QWheelEvent wheel(at, view.window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(&view.window, &wheel);
+        }
+        EXPECT_FALSE(dashboard->property("moving").toBool()) << over;
+        EXPECT_EQ(dashboard->property("contentY").toDouble(), dashboardAt) << over;
+    }
 
     view.click(view.find(QStringLiteral("budgetDraftCancel")));
     EXPECT_TRUE(waitFor([&] { return view.find(QStringLiteral("budgetDraftPanel")) == nullptr; }));

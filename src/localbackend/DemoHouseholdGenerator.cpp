@@ -335,9 +335,8 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     // The partner's questions, each about the charge its text names: an open one about last
     // week's dinner out, and one about the yearly car insurance, answered the next morning.
     const auto at = [](const QDate &day, int hour) { return double(QDateTime(day, QTime(hour, 0), Qt::UTC).toMSecsSinceEpoch()); };
-    const auto question = [&](const QString &transactionId, const QString &accountId, const QString &note, double askedAt) {
+    const auto question = [&](const QString &transactionId, const QString &note, double askedAt) {
         return inHousehold({{QStringLiteral("transactionId"), transactionId},
-                            {QStringLiteral("accountId"), accountId},
                             {QStringLiteral("askedByUserId"), partner},
                             {QStringLiteral("askedByName"), QStringLiteral("Jordan")},
                             {QStringLiteral("note"), note},
@@ -345,10 +344,10 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                             {QStringLiteral("createdAt"), askedAt}});
     };
     db.insert(QStringLiteral("transactionQuestions"),
-              question(dinner, cards[0].id, QStringLiteral("Was this the birthday dinner? I can't place it."),
+              question(dinner, QStringLiteral("Was this the birthday dinner? I can't place it."),
                        at(today.addDays(-1), 9)));
     if (!yearlyBill.isEmpty()) {
-        QJsonObject answered = question(yearlyBill, checking[0].id, QStringLiteral("Is this the new annual plan for the car insurance?"),
+        QJsonObject answered = question(yearlyBill, QStringLiteral("Is this the new annual plan for the car insurance?"),
                                         at(yearlyBillDay, 18));
         answered.insert(QStringLiteral("status"), QStringLiteral("answered"));
         answered.insert(QStringLiteral("answer"), QStringLiteral("Yes, paid for the year, so no monthly charge from now on."));

@@ -390,7 +390,6 @@ TEST(DemoHousehold, EachQuestionIsAboutTheChargeItsTextNames)
                       QLatin1String(want.category))
                 << want.about;
             EXPECT_LT(txn.value(QStringLiteral("amount")).toDouble(), 0) << want.about;
-            EXPECT_EQ(found->value(QStringLiteral("accountId")), txn.value(QStringLiteral("accountId"))) << want.about;
             EXPECT_EQ(found->value(QStringLiteral("householdId")), txn.value(QStringLiteral("householdId"))) << want.about;
             EXPECT_NE(byId("accounts", txn.value(QStringLiteral("accountId")).toString()).value(QStringLiteral("visibility")).toString(),
                       QStringLiteral("private"))

@@ -12,6 +12,7 @@
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/filter/SearchText.h"
+#include "features/transactions/page/FeedSelectionModel.h"
 
 #include <gtest/gtest.h>
 
@@ -555,6 +556,120 @@ TEST(TransactionsFeedModelTest, HeadersAndRowsFollowAppendsAndRebuilds)
     bench.setHistory({row("only", "2026-01-01", -1)});
     model.apply(bench.refresh());
     EXPECT_EQ(model.rowCount(), 3);
+}
+
+// The ledger's rows around the turn of November into December, in three categories and two
+// accounts, newest first as the history arrives.
+std::vector<BudgetTransaction> aroundTheTurnOfTheMonth()
+{
+    std::vector<BudgetTransaction> rows;
+    const auto add = [&](std::string id, std::string date, std::string categoryId, std::string account) {
+        BudgetTransaction t = row(std::move(id), std::move(date), -10);
+        t.category = category(categoryId, categoryId);
+        t.accountId = account;
+        t.account.edit().id = account;
+        rows.push_back(std::move(t));
+    };
+    add("dec12", "2026-12-12", "groceries", "acc_1");
+    add("dec03", "2026-12-03", "dining", "acc_2");
+    add("dec01", "2026-12-01", "groceries", "acc_2");
+    add("nov28", "2026-11-28", "groceries", "acc_1");
+    add("nov27", "2026-11-27", "groceries", "acc_2");
+    add("nov20", "2026-11-20", "rent", "acc_1");
+    add("nov14", "2026-11-14", "groceries", "acc_1");
+    add("nov10", "2026-11-10", "groceries", "acc_1");
+    add("nov08", "2026-11-08", "groceries", "acc_2");
+    add("oct30", "2026-10-30", "dining", "acc_2");
+    return rows;
+}
+
+// The month a view reads for each entry while it takes the feed's change, as a list view does
+// when it lays out again on the change itself.
+struct SectionWatch
+{
+    explicit SectionWatch(QAbstractItemModel &feed)
+        : feed(feed)
+    {
+        QObject::connect(&feed, &QAbstractItemModel::modelReset, [this] { read(); });
+        QObject::connect(&feed, &QAbstractItemModel::layoutChanged, [this] { read(); });
+        QObject::connect(&feed, &QAbstractItemModel::rowsInserted, [this] { read(); });
+    }
+    void read()
+    {
+        const auto names = feed.roleNames();
+        sections.clear();
+        for (int i = 0; i < feed.rowCount(); ++i)
+            sections.push_back(feed.index(i, 0).data(names.key("monthKey")).toString().toStdString());
+    }
+    QAbstractItemModel &feed;
+    std::vector<std::string> sections;
+};
+
+TEST(TransactionsFeedModelTest, AFilteredFeedsMonthsAndDaysFollowItsRowsDates)
+{
+    struct Case
+    {
+        const char *name;
+        TransactionsFilterState filter;
+        TransactionTypeScope type = TransactionTypeScope::All;
+        std::vector<std::string> ids;      // the entries: months, days and rows
+        std::vector<std::string> sections; // each entry's month
+    };
+    TransactionsFilterState groceries;
+    groceries.categoryIds = {"groceries"};
+    TransactionsFilterState secondAccount;
+    secondAccount.accountIds = {"acc_2"};
+    TransactionsFilterState november;
+    november.startDate = QDate(2026, 11, 9);
+    november.endDate = QDate(2026, 12, 2);
+    const std::string dec = "2026-12", nov = "2026-11", oct = "2026-10";
+    const Case cases[] = {
+        {"category",
+         groceries,
+         TransactionTypeScope::All,
+         {dec, "2026-12-12", "dec12", "2026-12-01", "dec01", nov, "2026-11-28", "nov28", "2026-11-27", "nov27", "2026-11-14",
+          "nov14", "2026-11-10", "nov10", "2026-11-08", "nov08"},
+         {dec, dec, dec, dec, dec, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov}},
+        {"account",
+         secondAccount,
+         TransactionTypeScope::All,
+         {dec, "2026-12-03", "dec03", "2026-12-01", "dec01", nov, "2026-11-27", "nov27", "2026-11-08", "nov08", oct,
+          "2026-10-30", "oct30"},
+         {dec, dec, dec, dec, dec, nov, nov, nov, nov, nov, oct, oct, oct}},
+        {"dates across the turn",
+         november,
+         TransactionTypeScope::All,
+         {dec, "2026-12-01", "dec01", nov, "2026-11-28", "nov28", "2026-11-27", "nov27", "2026-11-20", "nov20", "2026-11-14",
+          "nov14", "2026-11-10", "nov10"},
+         {dec, dec, dec, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov}},
+        {"no type matches", {}, TransactionTypeScope::Income, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FeedBench bench;
+        bench.input.today = "2026-12-17";
+        TransactionsFeedModel model(&bench.builder);
+        FeedSelectionModel feed;
+        QAbstractItemModelTester tester(&feed, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        feed.setFeed(&model);
+        bench.setHistory(aroundTheTurnOfTheMonth());
+        model.apply(bench.refresh());
+        SectionWatch watch(feed);
+        watch.read();
+        ASSERT_EQ(watch.sections.front(), dec);
+
+        bench.input.query.filters = c.filter;
+        bench.input.query.type = c.type;
+        model.apply(bench.refresh());
+        std::vector<std::string> ids;
+        const int idRole = feed.roleNames().key("entryId");
+        for (int i = 0; i < feed.rowCount(); ++i)
+            ids.push_back(feed.index(i, 0).data(idRole).toString().toStdString());
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(watch.sections, c.sections) << "as the view read them on the change";
+        watch.read();
+        EXPECT_EQ(watch.sections, c.sections);
+    }
 }
 
 TEST(HistoryChangeTrackerTest, TellsRowsAddedAtTheEndFromOtherChanges)

@@ -1,5 +1,6 @@
 #include "features/transactions/menus/FilterMenuModel.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactions/daterange/DateRangePreset.h"
 #include "ui/kit/ColorMath.h"
 
@@ -12,16 +13,6 @@ namespace {
 QString menuTr(const char *text)
 {
     return QCoreApplication::translate("TransactionsFilterMenu", text);
-}
-
-QString fromText(const records::Text &text)
-{
-    return QString::fromUtf8(text.view());
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -41,18 +32,18 @@ std::vector<FilterChecklistModel::Option> FilterChecklistModel::allOptions() con
     switch (m_kind) {
     case Kind::Accounts:
         for (const records::BudgetAccount &account : m_host.accounts())
-            options.push_back({{fromText(account.id), fromText(account.name)}, QColor(59, 130, 246), {}});
+            options.push_back({{records::qstr(account.id), records::qstr(account.name)}, QColor(59, 130, 246), {}});
         break;
     case Kind::Categories:
         for (const records::BudgetCategory &category : m_host.categories())
             if (category.isActive)
-                options.push_back({{fromText(category.id), fromText(category.name)},
-                                   category.color ? ui::kit::colorFromHex(fromText(*category.color)).value_or(QColor()) : QColor(),
-                                   category.icon ? fromText(*category.icon) : QString()});
+                options.push_back({{records::qstr(category.id), records::qstr(category.name)},
+                                   category.color ? ui::kit::colorFromHex(records::qstr(*category.color)).value_or(QColor()) : QColor(),
+                                   category.icon ? records::qstr(*category.icon) : QString()});
         break;
     case Kind::Tags:
         for (const records::BudgetTag &tag : m_host.tags().value_or(std::vector<records::BudgetTag>{}))
-            options.push_back({{fromText(tag.id), fromText(tag.name)}, ui::kit::colorFromHex(fromText(tag.color)).value_or(QColor()), {}});
+            options.push_back({{records::qstr(tag.id), records::qstr(tag.name)}, ui::kit::colorFromHex(records::qstr(tag.color)).value_or(QColor()), {}});
         break;
     }
     return options;
@@ -199,7 +190,7 @@ QVariantList FilterMenuModel::typeEntries() const
     for (TransactionTypeScope scope : m_host.availableTypes()) {
         if (scope == TransactionTypeScope::All)
             continue;
-        const QString raw = fromView(rawValue(scope));
+        const QString raw = records::qstr(rawValue(scope));
         entries.append(QVariantMap{{QStringLiteral("raw"), raw},
                                    {QStringLiteral("label"), menus::typeScopeLabel(raw)},
                                    {QStringLiteral("isOn"), scope == m_host.type()}});

@@ -1,5 +1,6 @@
 #include "features/transactions/page/TransactionsPageModel.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/bulk/BulkSelection.h"
 #include "features/transactions/bulk/BulkTexts.h"
@@ -8,8 +9,8 @@
 #include "features/transactions/feed/CategoryPickerGroup.h"
 #include "features/transactions/menus/FilterMenuModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
-#include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsWidth.h"
+#include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 #include "ui/MoneyText.h"
 
@@ -18,14 +19,11 @@
 
 #include <QAbstractItemModel>
 
+#include <tuple>
+
 namespace fenlark::transactions {
 
 namespace {
-
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 std::vector<CategoryPickerGroup> pickerGroups(const std::vector<records::BudgetCategory> &categories,
                                               const std::function<std::vector<records::BudgetCategoryGroup>()> &groups)
@@ -43,7 +41,7 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
     , m_dateRange(new DateRangeSheetModel(this))
     , m_csvSaver(new TransactionsCsvSaver(this))
 {
-    m_feed->setSourceModel(m_deps.feedSource);
+    m_feed->setFeed(m_deps.feedSource);
     // The sheet edits the filter's dates at once; the filter's own changes reach the sheet.
     const auto takeDates = [this] {
         if (m_isSyncingDates)
@@ -100,7 +98,7 @@ bool TransactionsPageModel::hasActiveFilters() const
 QString TransactionsPageModel::typeScope() const
 {
     const std::string_view raw = rawValue(m_type);
-    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
+    return records::qstr(raw);
 }
 
 void TransactionsPageModel::setTypeScope(const QString &rawValue)
@@ -192,7 +190,7 @@ void TransactionsPageModel::refreshSurround()
             contentText = tr("Searching your full history...");
         } else if (searching && resultsMatchTerm && s.truncationNote) {
             content = Content::Message;
-            contentText = tr("No matches in the transactions searched (") + *s.truncationNote + QStringLiteral(").");
+            contentText = tr("No matches in the transactions searched (%1).").arg(*s.truncationNote);
         } else {
             content = Content::NoResults;
             contentText = tr("No transactions match your filters.");
@@ -221,12 +219,19 @@ void TransactionsPageModel::refreshSurround()
     }
     const bool offline = s.isOffline && (s.hasStartDate || searching) && s.canLoadMore;
 
+    // Everything read under the surround's signal, so that it is told only when any changed.
+    const auto shown = [this] {
+        return std::tuple(m_content, m_contentText, m_footer, m_footerText, m_showsOfflineNote, showsSearchHeader(),
+                          searchSummaryText(), searchSecondaryText(), searchTotalText(), matchedCategories());
+    };
+    const auto before = shown();
     m_content = content;
     m_contentText = contentText;
     m_footer = footer;
     m_footerText = footerText;
     m_showsOfflineNote = offline;
-    Q_EMIT surroundChanged();
+    if (shown() != before)
+        Q_EMIT surroundChanged();
 }
 
 void TransactionsPageModel::setOpenQuestions(const std::set<std::string> &ids)
@@ -237,7 +242,8 @@ void TransactionsPageModel::setOpenQuestions(const std::set<std::string> &ids)
 QString TransactionsPageModel::searchSummaryText() const
 {
     const auto count = static_cast<qint64>(m_facts.visibleCount);
-    return QLocale().toString(count) + (count == 1 ? tr(" transaction in search") : tr(" transactions in search"));
+    // The singular has its own text, so that English reads right without a translation.
+    return count == 1 ? tr("%Ln transaction in search", nullptr, 1) : tr("%Ln transactions in search", nullptr, int(count));
 }
 
 QString TransactionsPageModel::searchSecondaryText() const
@@ -246,7 +252,7 @@ QString TransactionsPageModel::searchSecondaryText() const
         return tr("so far, searching older\u2026");
     const bool resultsMatchTerm = m_surround.searchResultsTerm == m_searchText.trimmed().toStdString();
     if (resultsMatchTerm && m_surround.truncationNote)
-        return QStringLiteral("(") + *m_surround.truncationNote + QStringLiteral(")");
+        return tr("(%1)").arg(*m_surround.truncationNote);
     return {};
 }
 
@@ -275,7 +281,6 @@ void TransactionsPageModel::toggleCategoryFilter(const QString &categoryId)
     if (!filter.categoryIds.erase(categoryId.toStdString()))
         filter.categoryIds.insert(categoryId.toStdString());
     setFilter(filter);
-    Q_EMIT surroundChanged();
 }
 
 bool TransactionsPageModel::isSelectable(const std::string &rowId) const
@@ -317,7 +322,16 @@ std::vector<records::BudgetCategory> TransactionsPageModel::categories() const
     return m_deps.categories ? m_deps.categories() : std::vector<records::BudgetCategory>{};
 }
 
-CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, QObject *owner)
+CategoryPickerModel *TransactionsPageModel::holdPicker(CategoryPickerModel *picker)
+{
+    // The view may still read the last one in this turn.
+    if (m_picker)
+        m_picker->deleteLater();
+    m_picker = picker;
+    return picker;
+}
+
+CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId)
 {
     const std::string id = rowId.toStdString();
     const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
@@ -326,7 +340,8 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, 
     const auto candidates = bulk::categoriesInScope(bulk::assignableCategories(categories()),
                                                     bulk::scopeForTypes({row->type}));
     auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_deps.categoryGroups),
-                                           {256, fromStd(row->categoryId), {}, true}, owner);
+                                           {256, records::qstr(row->categoryId), {}, true}, this);
+    holdPicker(picker);
     QPointer<TransactionsPageModel> self(this);
     connect(picker, &CategoryPickerModel::newCategoryRequested, this, [self, id](const QString &prefill) {
         if (self)
@@ -339,10 +354,11 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, 
     return picker;
 }
 
-CategoryPickerModel *TransactionsPageModel::makeBulkPicker(QObject *owner)
+CategoryPickerModel *TransactionsPageModel::makeBulkPicker()
 {
     auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_deps.categoryGroups),
-                                           {352, fromStd(m_bulkCategoryId.value_or(std::string())), {}, true}, owner);
+                                           {352, records::qstr(m_bulkCategoryId.value_or(std::string())), {}, true}, this);
+    holdPicker(picker);
     QPointer<TransactionsPageModel> self(this);
     connect(picker, &CategoryPickerModel::newCategoryRequested, this, [self](const QString &prefill) {
         if (self)
@@ -465,13 +481,13 @@ QString TransactionsPageModel::bulkSelectedLabel() const
 QString TransactionsPageModel::bulkCategoryName() const
 {
     const auto category = bulkCategory();
-    return category ? QString::fromUtf8(category->name.view()) : QString();
+    return category ? records::qstr(category->name.view()) : QString();
 }
 
 QString TransactionsPageModel::bulkCategoryIcon() const
 {
     const auto category = bulkCategory();
-    return category && category->icon ? QString::fromUtf8(category->icon->view()) : QString();
+    return category && category->icon ? records::qstr(category->icon->view()) : QString();
 }
 
 QColor TransactionsPageModel::bulkCategoryDot() const
@@ -526,7 +542,7 @@ void TransactionsPageModel::applyBulkCategory()
     m_isBulkUpdating = true;
     Q_EMIT bulkChanged();
     std::weak_ptr<bool> alive = m_alive;
-    const QString name = QString::fromUtf8(category->name.view());
+    const QString name = records::qstr(category->name.view());
     m_deps.actions->updateCategory(ids, *category, [this, alive, ids, name](bulk::Answer<bulk::CategoryOutcome> answer) {
         if (alive.expired())
             return;

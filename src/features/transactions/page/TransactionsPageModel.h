@@ -34,6 +34,7 @@ class TransactionsCsvExport;
 class TransactionsCsvSaver;
 class FeedSelectionModel;
 class RowLayoutModel;
+class TransactionsFeedModel;
 
 // What the page needs to know of one shown row.
 struct RowFacts
@@ -152,7 +153,7 @@ public:
     struct Dependencies
     {
         // The feed's list model, entries of which the page's list draws.
-        QAbstractItemModel *feedSource = nullptr;
+        TransactionsFeedModel *feedSource = nullptr;
         // Rebuilds the feed when its input changed and answers what it now shows.
         std::function<FeedFacts()> refreshFeed;
         std::function<std::optional<RowFacts>(const std::string &id)> rowFacts;
@@ -225,10 +226,10 @@ public:
     Q_INVOKABLE void titleClicked(const QString &rowId);
     Q_INVOKABLE void rowClicked(const QString &rowId);
     Q_INVOKABLE bool chipClicked(const QString &rowId);
-    // The pickers, owned by `owner`; the row picker answers by changing the row's category,
-    // the bulk picker by choosing the bar's category.
-    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeRowPicker(const QString &rowId, QObject *owner);
-    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeBulkPicker(QObject *owner);
+    // The pickers: the row picker answers by changing the row's category, the bulk picker by
+    // choosing the bar's category. The page holds one at a time: making one lets the last go.
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeRowPicker(const QString &rowId);
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeBulkPicker();
     void assignCategory(const std::string &rowId, const std::string &categoryId);
     Q_INVOKABLE void openAddTransaction();
 
@@ -311,6 +312,7 @@ Q_SIGNALS:
     void accountsChanged();
 
 private:
+    CategoryPickerModel *holdPicker(CategoryPickerModel *picker);
     void setSelection(std::set<std::string> selected);
     void toggle(const std::string &rowId);
     bool isSelectable(const std::string &rowId) const;
@@ -363,6 +365,7 @@ private:
     };
     std::optional<AddCategoryRequest> m_addCategory;
     TransactionsCsvSaver *m_csvSaver;
+    QPointer<CategoryPickerModel> m_picker;
     bool m_isDark = false;
     // The page may go while a write is on its way.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

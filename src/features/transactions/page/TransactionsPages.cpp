@@ -25,6 +25,8 @@
 
 #include <QPointer>
 
+#include <map>
+
 namespace fenlark::transactions {
 
 namespace {
@@ -51,30 +53,34 @@ public:
     {
         if (!m_store)
             return done({std::nullopt, {}});
-        keep(m_store->bulkUpdateCategory(ids, category)
-                 .subscribe([done](const BulkCategoryUpdateResult &result) {
-                     done({bulk::CategoryOutcome{result.updatedCount, result.skippedSealed}, {}});
-                 },
-                            [done](const rx::Completion<realtime::ClientError> &completion) {
-                                if (completion.isFailure())
-                                    done({std::nullopt, errorText(completion.error())});
-                            }));
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_store->bulkUpdateCategory(ids, category)
+                        .subscribe([done](const BulkCategoryUpdateResult &result) {
+                            done({bulk::CategoryOutcome{result.updatedCount, result.skippedSealed}, {}});
+                        },
+                                   [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
+                                       if (completion.isFailure())
+                                           done({std::nullopt, errorText(completion.error())});
+                                       finished(write);
+                                   }));
     }
 
     void markAsTransfers(const std::vector<std::string> &ids, std::function<void(bulk::Answer<bulk::TransferOutcome>)> done) override
     {
         if (!m_store)
             return done({std::nullopt, {}});
-        keep(m_store->bulkMarkAsTransfer(ids).subscribe(
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_store->bulkMarkAsTransfer(ids).subscribe(
             [done](const BulkTransferResult &result) {
                 std::optional<std::string> actionId;
                 if (result.actionId)
                     actionId = result.actionId->str();
                 done({bulk::TransferOutcome{result.headline(), result.detailText(), actionId}, {}});
             },
-            [done](const rx::Completion<realtime::ClientError> &completion) {
+            [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
                     done({std::nullopt, errorText(completion.error())});
+                finished(write);
             }));
     }
 
@@ -82,11 +88,13 @@ public:
     {
         if (!m_store)
             return done({std::nullopt, {}});
-        keep(m_store->undoBulkMarkAsTransfer(actionId).subscribe(
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_store->undoBulkMarkAsTransfer(actionId).subscribe(
             [done](const BulkTransferUndoResult &result) { done({result.summary(), {}}); },
-            [done](const rx::Completion<realtime::ClientError> &completion) {
+            [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
                     done({std::nullopt, errorText(completion.error())});
+                finished(write);
             }));
     }
 
@@ -100,7 +108,8 @@ public:
         edit.transactionId = transactionId;
         edit.categoryId = categoryId;
         QPointer<backend::FenlarkBackend> facade = m_facade;
-        keep(m_facade->updateTransaction(std::move(edit))
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_facade->updateTransaction(std::move(edit))
                  .subscribe(
                      [facade, transactionId, category, done](const std::string &) {
                          if (facade) {
@@ -111,22 +120,29 @@ public:
                          }
                          done({true, {}});
                      },
-                     [done](const rx::Completion<realtime::ClientError> &completion) {
+                     [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                          if (completion.isFailure())
                              done({std::nullopt, errorText(completion.error())});
+                         finished(write);
                      }));
     }
 
 private:
-    // Each write runs to its end; what has finished is let go on the next write.
-    void keep(rx::Cancellable running)
+    // Each write runs to its end, and is let go on the turn after it ends (not inside its own
+    // callback).
+    void keep(std::uint64_t write, rx::Cancellable running)
     {
-        m_running.push_back(std::move(running));
+        m_running.emplace(write, std::move(running));
+    }
+    void finished(std::uint64_t write)
+    {
+        QMetaObject::invokeMethod(this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
     }
 
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<TransactionsFilterStore> m_store;
-    std::vector<rx::Cancellable> m_running;
+    std::map<std::uint64_t, rx::Cancellable> m_running;
+    std::uint64_t m_lastWrite = 0;
 };
 
 // What one ledger page holds besides its model: the feed builder and its list model, the

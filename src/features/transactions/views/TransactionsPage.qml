@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.qmlmodels
 import Fenlark.Ui
 import Fenlark.Transactions
 
@@ -157,58 +158,102 @@ Item {
             }
         }
 
-        delegate: Item {
-            id: entry
+        delegate: DelegateChooser {
+            role: "kind"
 
-            required property string entryKind
-            required property var entryId
-            required property var label
-            required property var isFirstInMonth
-            required property var row
-            required property bool isSelected
-            required property bool hasOpenQuestion
-            required property string accessibleTitle
-
-            readonly property string key: entry.entryId ?? ""
-
-            width: list.contentColumnWidth
             // A month's header is its pinned section, drawn by the list.
-            height: entryKind === "month" ? 0
-                                          : (entryKind === "day" ? day.implicitHeight : transaction.implicitHeight + LedgerMetrics.rowTopPadding)
+            DelegateChoice {
+                roleValue: TransactionsFeedModel.MonthHeader
 
-            TransactionDayHeader {
-                id: day
-
-                visible: entry.entryKind === "day"
-                label: entry.entryKind === "day" ? entry.label : ""
-                isFirstInMonth: entry.isFirstInMonth === true
+                Item {
+                    width: list.contentColumnWidth
+                    height: 0
+                }
             }
 
-            TransactionRow {
-                id: transaction
+            DelegateChoice {
+                roleValue: TransactionsFeedModel.DayHeader
 
-                visible: entry.entryKind === "row"
-                y: LedgerMetrics.rowTopPadding
-                width: parent.width
-                row: entry.entryKind === "row" ? entry.row : _private.emptyRow
-                categoryWidth: root.model.layout.categoryWidth
-                amountWidth: root.model.layout.amountWidth
-                trailingGap: root.model.layout.trailingGap
-                accountInline: root.model.layout.accountInline
-                isBulkMode: root.model.isBulkMode
-                isSelected: entry.isSelected
-                hasOpenQuestion: entry.hasOpenQuestion
-                accessibleTitle: entry.accessibleTitle
-                transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
-                onTitleClicked: root.model.titleClicked(entry.key)
-                onRowClicked: root.model.rowClicked(entry.key)
-                onChipClicked: {
-                    if (root.model.chipClicked(entry.key))
-                        root.pickRowCategory(entry.key, transaction.categoryChip);
+                Item {
+                    id: dayEntry
+
+                    required property string label
+                    required property bool isFirstInMonth
+
+                    width: list.contentColumnWidth
+                    height: day.implicitHeight
+
+                    TransactionDayHeader {
+                        id: day
+
+                        label: dayEntry.label
+                        isFirstInMonth: dayEntry.isFirstInMonth
+                    }
                 }
-                Component.onCompleted: {
-                    if (entry.entryKind === "row")
-                        root.model.rowShown(entry.key);
+            }
+
+            DelegateChoice {
+                roleValue: TransactionsFeedModel.Row
+
+                Item {
+                    id: entry
+
+                    required property string entryId
+                    required property string title
+                    required property bool isPending
+                    required property string accountName
+                    required property var tags
+                    required property string extraTagText
+                    required property var pills
+                    required property bool isSplit
+                    required property bool isTransfer
+                    required property bool isLinked
+                    required property string amountText
+                    required property bool isInflow
+                    required property string chipAccessibleName
+                    required property string splitAccessibleName
+                    required property bool isSelected
+                    required property bool hasOpenQuestion
+                    required property string accessibleTitle
+
+                    width: list.contentColumnWidth
+                    height: transaction.implicitHeight + LedgerMetrics.rowTopPadding
+
+                    TransactionRow {
+                        id: transaction
+
+                        y: LedgerMetrics.rowTopPadding
+                        width: parent.width
+                        title: entry.title
+                        isPending: entry.isPending
+                        accountName: entry.accountName
+                        tags: entry.tags
+                        extraTagText: entry.extraTagText
+                        pills: entry.pills
+                        isSplit: entry.isSplit
+                        isTransfer: entry.isTransfer
+                        isLinked: entry.isLinked
+                        amountText: entry.amountText
+                        isInflow: entry.isInflow
+                        chipAccessibleName: entry.chipAccessibleName
+                        splitAccessibleName: entry.splitAccessibleName
+                        categoryWidth: root.model.layout.categoryWidth
+                        amountWidth: root.model.layout.amountWidth
+                        trailingGap: root.model.layout.trailingGap
+                        accountInline: root.model.layout.accountInline
+                        isBulkMode: root.model.isBulkMode
+                        isSelected: entry.isSelected
+                        hasOpenQuestion: entry.hasOpenQuestion
+                        accessibleTitle: entry.accessibleTitle
+                        transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
+                        onTitleClicked: root.model.titleClicked(entry.entryId)
+                        onRowClicked: root.model.rowClicked(entry.entryId)
+                        onChipClicked: {
+                            if (root.model.chipClicked(entry.entryId))
+                                root.pickRowCategory(entry.entryId, transaction.categoryChip);
+                        }
+                        Component.onCompleted: root.model.rowShown(entry.entryId)
+                    }
                 }
             }
         }
@@ -308,13 +353,5 @@ Item {
         offersUndo: root.model.alertOffersUndo
         onDismissed: root.model.dismissAlert()
         onUndo: root.model.undoTransfers()
-    }
-
-    QtObject {
-        id: _private
-
-        readonly property var emptyRow: ({title: "", isPending: false, accountName: "", tags: [], extraTagText: "", pills: [],
-                                          isSplit: false, isTransfer: false, isLinked: false, amountText: "", isInflow: false,
-                                          chipAccessibleName: "", splitAccessibleName: ""})
     }
 }

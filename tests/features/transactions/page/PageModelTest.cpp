@@ -9,6 +9,8 @@
 #include "support/NamedCase.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -362,8 +364,7 @@ TEST(PageModelTest, BulkPickerOffersWhatFitsTheSelection)
     EXPECT_FALSE(page.model->bulkCategory());
     ASSERT_EQ(page.model->bulkCategoryCandidates().size(), 1u);
 
-    QObject owner;
-    CategoryPickerModel *picker = page.model->makeBulkPicker(&owner);
+    CategoryPickerModel *picker = page.model->makeBulkPicker();
     ASSERT_TRUE(picker);
     picker->choose(1); // the one group's one category
     EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "salary");
@@ -456,8 +457,7 @@ TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
     Page page;
     page.rows = {row("a"), row("b")};
     page.model->refreshFeed();
-    QObject owner;
-    page.model->makeBulkPicker(&owner)->requestNewCategory();
+    page.model->makeBulkPicker()->requestNewCategory();
     EXPECT_TRUE(page.model->isAddCategoryShown());
     page.model->completeNewCategory(QStringLiteral("pets"));
     EXPECT_FALSE(page.model->isAddCategoryShown());
@@ -465,12 +465,12 @@ TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
 
     page.model->toggleBulkMode();
     page.model->rowClicked(QStringLiteral("a"));
-    page.model->makeBulkPicker(&owner)->requestNewCategory();
+    page.model->makeBulkPicker()->requestNewCategory();
     page.model->completeNewCategory(QStringLiteral("rent"));
     EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "rent");
     page.model->toggleBulkMode();
 
-    CategoryPickerModel *rowPicker = page.model->makeRowPicker(QStringLiteral("b"), &owner);
+    CategoryPickerModel *rowPicker = page.model->makeRowPicker(QStringLiteral("b"));
     rowPicker->setSearch(QStringLiteral("Pets"));
     ASSERT_TRUE(rowPicker->submitSearch());
     EXPECT_EQ(page.model->addCategoryPrefill().toStdString(), "Pets");
@@ -478,11 +478,52 @@ TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
     ASSERT_EQ(page.actions.rowUpdates.size(), 1u);
     EXPECT_EQ(page.actions.rowUpdates.front(), (std::pair<std::string, std::string>{"b", "pets"}));
 
-    page.model->makeRowPicker(QStringLiteral("b"), &owner)->requestNewCategory();
+    page.model->makeRowPicker(QStringLiteral("b"))->requestNewCategory();
     page.rows = {row("a")}; // the row left the feed meanwhile
     page.model->refreshFeed();
     page.model->completeNewCategory(QStringLiteral("pets"));
     EXPECT_EQ(page.actions.rowUpdates.size(), 1u);
+}
+
+TEST(PageModelTest, ThePageHoldsOnePickerAtATime)
+{
+    Page page;
+    page.rows = {row("a"), row("b")};
+    page.model->refreshFeed();
+    QPointer<CategoryPickerModel> first = page.model->makeRowPicker(QStringLiteral("a"));
+    QPointer<CategoryPickerModel> second = page.model->makeBulkPicker();
+    QPointer<CategoryPickerModel> third = page.model->makeRowPicker(QStringLiteral("b"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->parent(), page.model.get());
+    EXPECT_FALSE(page.model->makeRowPicker(QStringLiteral("gone"))) << "no picker for a row the feed does not show";
+}
+
+TEST(PageModelTest, TheSurroundIsToldOnlyWhenItChanges)
+{
+    Page page;
+    page.rows = {row("a")};
+    page.surround.historyIsEmpty = false;
+    page.surround.canLoadMore = true;
+    page.model->refreshFeed();
+    QSignalSpy told(page.model.get(), &TransactionsPageModel::surroundChanged);
+    page.model->refreshFeed();
+    page.model->refreshSurround();
+    EXPECT_EQ(told.count(), 0) << "nothing changed";
+
+    page.surround.historyIsLoading = true;
+    page.model->refreshSurround();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(page.model->footer(), Footer::Progress);
+    page.model->refreshSurround();
+    EXPECT_EQ(told.count(), 1);
+
+    page.rows.clear();
+    page.model->refreshFeed();
+    EXPECT_EQ(told.count(), 2) << "the rows went";
+    EXPECT_EQ(page.model->content(), Content::NoResults);
 }
 
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)

@@ -1,4 +1,4 @@
-// The feed builder: equal inputs, history pages appended or rebuilt, feed order, month totals
+// The feed builder: its scopes, equal inputs, history pages appended or rebuilt, feed order, month totals
 // without transfers, row models (split pills, tags, amounts), labels after midnight, search
 // rows; the month summaries; and the list model and change tracker under the model tester.
 #include "LedgerRows.h"
@@ -6,6 +6,7 @@
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/feed/FeedScope.h"
 #include "features/transactions/feed/PillColors.h"
 #include "features/transactions/feed/HistoryChangeTracker.h"
 #include "features/transactions/feed/MonthSummary.h"
@@ -670,6 +671,121 @@ TEST(TransactionsFeedModelTest, AFilteredFeedsMonthsAndDaysFollowItsRowsDates)
         watch.read();
         EXPECT_EQ(watch.sections, c.sections);
     }
+}
+
+TEST(FeedScopeTest, KeysReadBackAndEachScopeHoldsItsRows)
+{
+    struct KeyCase
+    {
+        const char *key;
+        std::optional<FeedScope::Kind> kind; // none: not a scope
+        const char *id;
+    };
+    const KeyCase keys[] = {
+        {"ledger", FeedScope::Kind::Ledger, ""},     {"account:acc_1", FeedScope::Kind::Account, "acc_1"},
+        {"category:food", FeedScope::Kind::Category, "food"}, {"account:", std::nullopt, ""},
+        {"category:", std::nullopt, ""},              {"Ledger", std::nullopt, ""},
+        {"", std::nullopt, ""},                       {"tag:t1", std::nullopt, ""},
+    };
+    for (const KeyCase &c : keys) {
+        SCOPED_TRACE(c.key);
+        const auto scope = FeedScope::fromKey(c.key);
+        ASSERT_EQ(scope.has_value(), c.kind.has_value());
+        if (!scope)
+            continue;
+        EXPECT_EQ(scope->kind(), *c.kind);
+        EXPECT_EQ(scope->id(), c.id);
+        EXPECT_EQ(scope->key(), c.key);
+    }
+    EXPECT_EQ(FeedScope(), FeedScope::ledger());
+    EXPECT_FALSE(FeedScope::account(""));
+
+    BudgetTransaction own = row("own", "2026-03-01", -1);
+    BudgetTransaction split = row("split", "2026-03-01", -1);
+    split.isCategorySplit = true;
+    split.categoryLines.resize(2);
+    split.categoryLines[0].categoryId = "rent";
+    split.categoryLines[1].categoryId = "fees";
+    BudgetTransaction elsewhere = row("elsewhere", "2026-03-01", -1);
+    elsewhere.accountId = "acc_2";
+    const struct
+    {
+        const char *key;
+        bool own, split, elsewhere;
+    } holds[] = {
+        {"ledger", true, true, true},
+        {"account:acc_1", true, true, false},
+        {"account:acc_2", false, false, true},
+        {"category:cat_food", true, false, true}, // a split row is its lines' categories, not its own
+        {"category:fees", false, true, false},
+    };
+    for (const auto &c : holds) {
+        SCOPED_TRACE(c.key);
+        const FeedScope scope = *FeedScope::fromKey(c.key);
+        EXPECT_EQ(scope.contains(own), c.own);
+        EXPECT_EQ(scope.contains(split), c.split);
+        EXPECT_EQ(scope.contains(elsewhere), c.elsewhere);
+    }
+}
+
+TEST(FeedScopeTest, AScopedFeedGroupsItsOwnRowsNewestFirst)
+{
+    const auto history = [] {
+        std::vector<BudgetTransaction> rows{row("b", "2025-03-01", -10), row("c", "2025-02-28", -40), row("a", "2025-03-03", 100),
+                                            row("d", "2025-03-01", -5), row("e", "2025-02-28", -60)};
+        rows[1].accountId = rows[4].accountId = "acc_2";
+        rows[0].category = rows[3].category = category("rent", "Rent");
+        return rows;
+    };
+    const struct
+    {
+        const char *scope;
+        std::vector<std::string> rows, days, months;
+    } cases[] = {
+        {"ledger", {"a", "b", "d", "c", "e"}, {"2025-03-03", "2025-03-01", "2025-02-28"}, {"2025-03", "2025-02"}},
+        {"account:acc_2", {"c", "e"}, {"2025-02-28"}, {"2025-02"}},
+        {"category:rent", {"b", "d"}, {"2025-03-01"}, {"2025-03"}},
+        {"category:none", {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scope);
+        FeedBench bench;
+        bench.input.scope = *FeedScope::fromKey(c.scope);
+        bench.setHistory(history());
+        bench.refresh();
+        EXPECT_EQ(bench.visibleIds(), c.rows);
+        std::vector<std::string> days, months;
+        for (const FeedDay &d : bench.feed().days)
+            days.push_back(d.id);
+        for (const FeedMonth &m : bench.feed().months)
+            months.push_back(m.id);
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(months, c.months);
+    }
+
+    // A page loaded later is scoped too.
+    FeedBench bench;
+    bench.input.scope = *FeedScope::account("acc_2");
+    bench.setHistory(history());
+    bench.refresh();
+    BudgetTransaction older = row("f", "2025-02-01", -1);
+    older.accountId = "acc_2";
+    bench.appendHistory({row("g", "2025-02-02", -1), older});
+    EXPECT_EQ(bench.refresh(), Outcome::Appended);
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"c", "e", "f"}));
+}
+
+TEST(FeedScopeTest, UnreadableDatesKeepTheirOwnGroups)
+{
+    FeedBench bench;
+    bench.setHistory({row("a", "someday", -1), row("b", "", -2)});
+    bench.refresh();
+    const TransactionsFeed &feed = bench.feed();
+    ASSERT_EQ(feed.months.size(), 2u);
+    EXPECT_EQ(feed.months[0].label.toStdString(), "someday");
+    EXPECT_EQ(feed.days[0].label.toStdString(), "someday");
+    EXPECT_EQ(feed.months[1].label.toStdString(), "");
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(HistoryChangeTrackerTest, TellsRowsAddedAtTheEndFromOtherChanges)

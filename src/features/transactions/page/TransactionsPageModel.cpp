@@ -26,9 +26,9 @@ namespace fenlark::transactions {
 namespace {
 
 std::vector<CategoryPickerGroup> pickerGroups(const std::vector<records::BudgetCategory> &categories,
-                                              const std::function<std::vector<records::BudgetCategoryGroup>()> &groups)
+                                              const std::vector<records::BudgetCategoryGroup> &groups)
 {
-    return CategoryPickerGroup::build(categories, groups ? groups() : std::vector<records::BudgetCategoryGroup>{});
+    return CategoryPickerGroup::build(categories, groups);
 }
 
 } // namespace
@@ -36,6 +36,7 @@ std::vector<CategoryPickerGroup> pickerGroups(const std::vector<records::BudgetC
 TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
+    , m_services(*m_deps.services)
     , m_feed(new FeedSelectionModel(this))
     , m_layout(new RowLayoutModel(this))
     , m_dateRange(new DateRangeSheetModel(this))
@@ -86,8 +87,7 @@ void TransactionsPageModel::setSearchText(const QString &text)
     Q_EMIT searchTextChanged();
     Q_EMIT narrowingChanged();
     refreshFeed();
-    if (m_deps.searchChanged)
-        m_deps.searchChanged(text);
+    m_services.searchChanged(text);
 }
 
 bool TransactionsPageModel::hasActiveFilters() const
@@ -129,8 +129,7 @@ void TransactionsPageModel::setFilter(const TransactionsFilterState &filter)
     if (m_filterMenu)
         m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
-    if (m_deps.filterChanged)
-        m_deps.filterChanged(m_filter);
+    m_services.filterChanged(m_filter);
     refreshFeed();
 }
 
@@ -154,14 +153,12 @@ bool TransactionsPageModel::computeAllVisibleSelected() const
 
 void TransactionsPageModel::prepareSearch()
 {
-    if (m_deps.prepareSearch)
-        m_deps.prepareSearch();
+    m_services.prepareSearch();
 }
 
 void TransactionsPageModel::refreshFeed()
 {
-    if (m_deps.refreshFeed)
-        m_facts = m_deps.refreshFeed();
+    m_facts = m_services.refreshFeed({m_searchText, m_type, m_filter, hasActiveFilters()});
     const bool all = computeAllVisibleSelected();
     if (all != m_allVisibleSelected) {
         m_allVisibleSelected = all;
@@ -172,8 +169,7 @@ void TransactionsPageModel::refreshFeed()
 
 void TransactionsPageModel::refreshSurround()
 {
-    if (m_deps.surround)
-        m_surround = m_deps.surround();
+    m_surround = m_services.surround();
     const Surround &s = m_surround;
     const bool searching = isSearchActive();
     const bool resultsMatchTerm = s.searchResultsTerm == m_searchText.trimmed().toStdString();
@@ -285,7 +281,7 @@ void TransactionsPageModel::toggleCategoryFilter(const QString &categoryId)
 
 bool TransactionsPageModel::isSelectable(const std::string &rowId) const
 {
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;
+    const auto row = m_services.rowFacts(rowId);
     return row && !row->isLinked;
 }
 
@@ -294,8 +290,8 @@ void TransactionsPageModel::titleClicked(const QString &rowId)
     const std::string id = rowId.toStdString();
     if (m_isBulkMode && isSelectable(id))
         toggle(id);
-    else if (m_deps.openTransaction)
-        m_deps.openTransaction(id);
+    else
+        m_services.openTransaction(id);
 }
 
 void TransactionsPageModel::rowClicked(const QString &rowId)
@@ -313,13 +309,13 @@ bool TransactionsPageModel::chipClicked(const QString &rowId)
             toggle(id);
         return false;
     }
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
+    const auto row = m_services.rowFacts(id);
     return row && !row->isSplit && !row->isTransfer && row->hasPills;
 }
 
 std::vector<records::BudgetCategory> TransactionsPageModel::categories() const
 {
-    return m_deps.categories ? m_deps.categories() : std::vector<records::BudgetCategory>{};
+    return m_services.categories();
 }
 
 CategoryPickerModel *TransactionsPageModel::holdPicker(CategoryPickerModel *picker)
@@ -334,12 +330,12 @@ CategoryPickerModel *TransactionsPageModel::holdPicker(CategoryPickerModel *pick
 CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId)
 {
     const std::string id = rowId.toStdString();
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
+    const auto row = m_services.rowFacts(id);
     if (!row)
         return nullptr;
     const auto candidates = bulk::categoriesInScope(bulk::assignableCategories(categories()),
                                                     bulk::scopeForTypes({row->type}));
-    auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_deps.categoryGroups),
+    auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_services.categoryGroups()),
                                            {256, records::qstr(row->categoryId), {}, true}, this);
     holdPicker(picker);
     QPointer<TransactionsPageModel> self(this);
@@ -356,7 +352,7 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId)
 
 CategoryPickerModel *TransactionsPageModel::makeBulkPicker()
 {
-    auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_deps.categoryGroups),
+    auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_services.categoryGroups()),
                                            {352, records::qstr(m_bulkCategoryId.value_or(std::string())), {}, true}, this);
     holdPicker(picker);
     QPointer<TransactionsPageModel> self(this);
@@ -373,7 +369,7 @@ CategoryPickerModel *TransactionsPageModel::makeBulkPicker()
 
 void TransactionsPageModel::assignCategory(const std::string &rowId, const std::string &categoryId)
 {
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;
+    const auto row = m_services.rowFacts(rowId);
     if (!row || row->categoryId == categoryId || !m_deps.actions)
         return;
     std::optional<records::BudgetCategory> category;
@@ -393,8 +389,7 @@ void TransactionsPageModel::assignCategory(const std::string &rowId, const std::
 
 void TransactionsPageModel::openAddTransaction()
 {
-    if (m_deps.openAddTransaction)
-        m_deps.openAddTransaction();
+    m_services.openAddTransaction();
 }
 
 void TransactionsPageModel::setSelection(std::set<std::string> selected)
@@ -428,7 +423,7 @@ void TransactionsPageModel::toggleBulkMode()
 
 void TransactionsPageModel::toggleVisibleSelection()
 {
-    const std::vector<std::string> shown = m_deps.selectableIds ? m_deps.selectableIds() : std::vector<std::string>{};
+    const std::vector<std::string> shown = m_services.selectableIds();
     const std::set<std::string> selectable(shown.begin(), shown.end());
     setSelection(bulk::toggledVisible(m_selected, selectable));
 }
@@ -442,7 +437,7 @@ std::vector<records::BudgetCategory> TransactionsPageModel::bulkCategoryCandidat
 {
     std::set<std::string> types;
     for (const std::string &id : m_selected)
-        if (const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt; row && !row->isTransfer)
+        if (const auto row = m_services.rowFacts(id); row && !row->isTransfer)
             types.insert(row->type);
     return bulk::categoriesInScope(bulk::assignableCategories(categories()), bulk::scopeForTypes(types));
 }
@@ -611,8 +606,7 @@ void TransactionsPageModel::undoTransfers()
 
 void TransactionsPageModel::retryPaging()
 {
-    if (m_deps.retryPaging)
-        m_deps.retryPaging();
+    m_services.retryPaging();
 }
 
 void TransactionsPageModel::setSentinelVisible(bool visible)
@@ -621,16 +615,14 @@ void TransactionsPageModel::setSentinelVisible(bool visible)
     QMetaObject::invokeMethod(
         this,
         [this, visible] {
-            if (m_deps.sentinelVisible)
-                m_deps.sentinelVisible(visible);
+            m_services.sentinelVisible(visible);
         },
         Qt::QueuedConnection);
 }
 
 void TransactionsPageModel::rowShown(const QString &rowId)
 {
-    if (m_deps.rowShown)
-        m_deps.rowShown(rowId.toStdString(), m_facts.tailIds);
+    m_services.rowShown(rowId.toStdString(), m_facts.tailIds);
 }
 
 void TransactionsPageModel::setFilterMenu(FilterMenuModel *menu)
@@ -680,8 +672,7 @@ void TransactionsPageModel::setDark(bool dark)
     if (dark == m_isDark)
         return;
     m_isDark = dark;
-    if (m_deps.setDark)
-        m_deps.setDark(dark);
+    m_services.setDark(dark);
     Q_EMIT isDarkChanged();
 }
 
@@ -773,8 +764,7 @@ void TransactionsPageModel::saveDownload(const QUrl &destination)
 bool TransactionsPageModel::prepareDownload()
 {
     if (m_facts.visibleCount > 0) {
-        if (m_deps.makeExport)
-            m_csvSaver->setExport(m_deps.makeExport());
+        m_csvSaver->setExport(m_services.makeExport());
         return true;
     }
     m_nothingToDownload = true;

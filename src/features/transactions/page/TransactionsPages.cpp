@@ -4,6 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "backend/records/QtText.h"
 #include "features/household/questions/TransactionQuestions.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/export/TransactionsCsvExport.h"
@@ -13,6 +14,7 @@
 #include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/filter/TransactionsFilterStore.h"
 #include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/search/TransactionLinkResolver.h"
@@ -33,7 +35,7 @@ namespace {
 
 QString errorText(const realtime::ClientError &error)
 {
-    return QString::fromStdString(backend::userFacingErrorMessage(error, ""));
+    return records::qstr(backend::userFacingErrorMessage(error, ""));
 }
 
 // The page's writes: the bulk ones through the filter store, which brings every loaded copy
@@ -145,15 +147,18 @@ private:
     std::uint64_t m_lastWrite = 0;
 };
 
-// What one ledger page holds besides its model: the feed builder and its list model, the
-// history's change count, the search and paging, the link being resolved and the day clock.
-class LedgerWiring : public QObject
+// The ledger page's services over the facade, the filter store and the side panels, with what
+// one page holds besides its model: the feed builder and its list model, the history's change
+// count, the search and paging and the day clock.
+class LedgerWiring : public QObject, public LedgerPageServices
 {
 public:
-    LedgerWiring(backend::FenlarkBackend *facade, TransactionsFilterStore *store, QObject *parent)
+    LedgerWiring(backend::FenlarkBackend *facade, TransactionsFilterStore *store, shell::SlideOverPresenter *slideOver,
+                 QObject *parent)
         : QObject(parent)
         , m_facade(facade)
         , m_store(store)
+        , m_slideOver(slideOver)
         , feedModel(new TransactionsFeedModel(&builder, this))
         , tracker(new HistoryChangeTracker(facade ? facade->history().rowsModel() : nullptr, this))
         , paging(new TransactionsSearchPaging({facade, nullptr, {}}, this))
@@ -161,13 +166,13 @@ public:
     {
     }
 
-    FeedFacts refresh(const TransactionsPageModel &page)
+    FeedFacts refreshFeed(const LedgerNarrowing &narrowing) override
     {
         TransactionsFeedInput input;
         if (m_facade) {
             const backend::TransactionHistoryModel &history = m_facade->history();
             input.history = history.transactionHistory();
-            takeSearch(input, page.searchText().toStdString(),
+            takeSearch(input, narrowing.searchText.toStdString(),
                        {&history.transactionSearchResults(), history.transactionSearchResultsTerm(),
                         &history.transactionSearchExactMatchIds()});
             input.categories = m_facade->categories();
@@ -177,13 +182,13 @@ public:
         input.historyEdits = tracker->edits();
         if (m_store)
             input.meta = m_store->metaByTransactionId();
-        input.query.type = page.type();
-        input.query.filters = page.filter();
+        input.query.type = narrowing.type;
+        input.query.filters = narrowing.filter;
         input.today = clock->todayKey();
         feedModel->apply(builder.refresh(std::move(input)));
         if (m_facade) {
             MonthSummaryContext context;
-            context.isScoped = page.hasActiveFilters();
+            context.isScoped = narrowing.isScoped;
             context.today = clock->todayKey();
             context.summaryMonth = m_facade->currentMonth();
             context.summary = m_facade->transactionSummary();
@@ -195,7 +200,7 @@ public:
         return {feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
     }
 
-    std::optional<RowFacts> rowFacts(const std::string &id) const
+    std::optional<RowFacts> rowFacts(const std::string &id) const override
     {
         const auto index = builder.rowOf(id);
         if (!index)
@@ -204,6 +209,77 @@ public:
         const records::BudgetTransaction &transaction = builder.transaction(row);
         return RowFacts{transaction.type.str(), transaction.category->id.str(), row.isTransfer, row.isLinked,
                         transaction.isCategorySplit && !transaction.categoryLines.empty(), true};
+    }
+
+    std::vector<std::string> selectableIds() const override { return builder.selectableIds(); }
+    void prepareSearch() override { builder.prepareSearch(); }
+    void setDark(bool dark) override { feedModel->setDark(dark); }
+
+    std::shared_ptr<const TransactionsCsvExport> makeExport() const override
+    {
+        std::vector<const records::BudgetTransaction *> shown;
+        for (const FeedRow &row : builder.feed().rows)
+            shown.push_back(&builder.transaction(row));
+        const auto tagNames = [store = m_store](const std::string &id) {
+            std::vector<std::string> names;
+            if (store)
+                for (const records::BudgetTag &tag : store->tagsForTransaction(id))
+                    names.push_back(tag.name.str());
+            return names;
+        };
+        return std::make_shared<const TransactionsCsvExport>(shown, tagNames, QDateTime::currentDateTime());
+    }
+
+    LedgerSurround surround() const override
+    {
+        LedgerSurround s;
+        if (!m_facade)
+            return s;
+        const backend::TransactionHistoryModel &history = m_facade->history();
+        s.historyIsEmpty = history.transactionHistory().empty();
+        s.historyIsLoading = history.transactionHistoryIsLoading();
+        s.canLoadMore = history.transactionHistoryCanLoadMore();
+        s.filterFetchInProgress = history.filterFetchInProgress();
+        s.searchInProgress = history.transactionSearchInProgress();
+        s.pagingFailed = m_facade->transactionHistoryRetryAttempts() >= 1 && !history.transactionHistoryIsLoading();
+        s.isOffline = m_facade->isOffline();
+        s.searchResultsTerm = history.transactionSearchResultsTerm();
+        if (history.transactionSearchTruncationNote())
+            s.truncationNote = records::qstr(*history.transactionSearchTruncationNote());
+        for (const records::TransactionSearchMatchedCategory &category : history.transactionSearchMatchedCategories())
+            s.matchedCategories.push_back({records::qstr(category.id), records::qstr(category.name),
+                                           category.icon ? records::qstr(*category.icon) : QString()});
+        return s;
+    }
+
+    std::vector<records::BudgetCategory> categories() const override
+    {
+        return m_facade ? m_facade->categories() : std::vector<records::BudgetCategory>{};
+    }
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override
+    {
+        return m_facade ? m_facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{};
+    }
+
+    void searchChanged(const QString &text) override { paging->setSearchText(text); }
+    void filterChanged(const TransactionsFilterState &filter) override { paging->setFilterState(filter); }
+    void sentinelVisible(bool visible) override { paging->setSentinelVisible(visible); }
+    void rowShown(const std::string &id, const std::vector<std::string> &tailIds) override { paging->rowAppeared(id, tailIds); }
+    void retryPaging() override
+    {
+        if (m_facade)
+            m_facade->refreshTransactionHistory();
+    }
+
+    void openTransaction(const std::string &id) override
+    {
+        if (const records::BudgetTransaction *transaction = this->transaction(id); transaction && m_slideOver)
+            m_slideOver->present(shell::SlideOverRoute::editTransaction(*transaction));
+    }
+    void openAddTransaction() override
+    {
+        if (m_slideOver)
+            m_slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
     }
 
     const records::BudgetTransaction *transaction(const std::string &id) const
@@ -217,6 +293,7 @@ public:
 private:
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<TransactionsFilterStore> m_store;
+    QPointer<shell::SlideOverPresenter> m_slideOver;
 
 public:
     TransactionsFeedModel *feedModel;
@@ -271,75 +348,10 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     if (sharedStore)
         store->loadMeta();
 
-    auto *wiring = new LedgerWiring(facade, store, nullptr);
+    auto *wiring = new LedgerWiring(facade, store, slideOver, nullptr);
     auto *actions = new LedgerActions(facade, store, wiring);
-    auto model = std::make_shared<QPointer<TransactionsPageModel>>();
-
-    TransactionsPageModel::Dependencies deps;
-    deps.feedSource = wiring->feedModel;
-    deps.refreshFeed = [wiring, model] { return *model ? wiring->refresh(**model) : FeedFacts{}; };
-    deps.rowFacts = [wiring](const std::string &id) { return wiring->rowFacts(id); };
-    deps.selectableIds = [wiring] { return wiring->builder.selectableIds(); };
-    deps.surround = [facade] {
-        TransactionsPageModel::Surround s;
-        if (!facade)
-            return s;
-        const backend::TransactionHistoryModel &history = facade->history();
-        s.historyIsEmpty = history.transactionHistory().empty();
-        s.historyIsLoading = history.transactionHistoryIsLoading();
-        s.canLoadMore = history.transactionHistoryCanLoadMore();
-        s.filterFetchInProgress = history.filterFetchInProgress();
-        s.searchInProgress = history.transactionSearchInProgress();
-        s.pagingFailed = facade->transactionHistoryRetryAttempts() >= 1 && !history.transactionHistoryIsLoading();
-        s.isOffline = facade->isOffline();
-        s.searchResultsTerm = history.transactionSearchResultsTerm();
-        if (history.transactionSearchTruncationNote())
-            s.truncationNote = QString::fromStdString(*history.transactionSearchTruncationNote());
-        for (const records::TransactionSearchMatchedCategory &category : history.transactionSearchMatchedCategories())
-            s.matchedCategories.push_back({QString::fromUtf8(category.id.view()), QString::fromUtf8(category.name.view()),
-                                           category.icon ? QString::fromUtf8(category.icon->view()) : QString()});
-        return s;
-    };
-    deps.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
-    deps.categoryGroups = [facade] { return facade ? facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{}; };
-    deps.actions = actions;
-    deps.openTransaction = [wiring, slideOver](const std::string &id) {
-        if (const records::BudgetTransaction *transaction = wiring->transaction(id); transaction && slideOver)
-            slideOver->present(shell::SlideOverRoute::editTransaction(*transaction));
-    };
-    deps.openAddTransaction = [slideOver] {
-        if (slideOver)
-            slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
-    };
-    deps.searchChanged = [wiring](const QString &text) { wiring->paging->setSearchText(text); };
-    deps.prepareSearch = [wiring] { wiring->builder.prepareSearch(); };
-    deps.filterChanged = [wiring](const TransactionsFilterState &filter) { wiring->paging->setFilterState(filter); };
-    deps.sentinelVisible = [wiring](bool visible) { wiring->paging->setSentinelVisible(visible); };
-    deps.rowShown = [wiring](const std::string &id, const std::vector<std::string> &tailIds) {
-        wiring->paging->rowAppeared(id, tailIds);
-    };
-    deps.retryPaging = [facade] {
-        if (facade)
-            facade->refreshTransactionHistory();
-    };
-    deps.setDark = [wiring](bool dark) { wiring->feedModel->setDark(dark); };
     QPointer<TransactionsFilterStore> storeRef = store;
-    deps.makeExport = [wiring, storeRef] {
-        std::vector<const records::BudgetTransaction *> shown;
-        for (const FeedRow &row : wiring->builder.feed().rows)
-            shown.push_back(&wiring->builder.transaction(row));
-        const auto tagNames = [storeRef](const std::string &id) {
-            std::vector<std::string> names;
-            if (storeRef)
-                for (const records::BudgetTag &tag : storeRef->tagsForTransaction(id))
-                    names.push_back(tag.name.str());
-            return names;
-        };
-        return std::make_shared<const TransactionsCsvExport>(shown, tagNames, QDateTime::currentDateTime());
-    };
-
-    auto *page = new TransactionsPageModel(std::move(deps), owner);
-    *model = page;
+    auto *page = new TransactionsPageModel({wiring->feedModel, wiring, actions}, owner);
     wiring->setParent(page);
     if (!sharedStore)
         store->setParent(page);

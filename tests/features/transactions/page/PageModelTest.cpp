@@ -3,6 +3,7 @@
 #include "features/transactions/export/TransactionsCsvExport.h"
 #include "features/transactions/export/TransactionsCsvSaver.h"
 #include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 
@@ -83,48 +84,58 @@ public:
     std::function<void(bulk::Answer<bool>)> rowDone;
 };
 
-struct Page
+// The page's world held here: its rows, surround and categories, and what the page asked of it.
+struct Page : LedgerPageServices
 {
     Page()
     {
-        TransactionsPageModel::Dependencies deps;
-        deps.refreshFeed = [this] {
-            FeedFacts facts;
-            facts.visibleCount = rows.size();
-            for (const FakeRow &r : rows)
-                facts.selectableCount += r.facts.isLinked ? 0 : 1;
-            facts.tailIds = tailIds;
-            return facts;
-        };
-        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
-            for (const FakeRow &r : rows)
-                if (r.id == id)
-                    return r.facts;
-            return std::nullopt;
-        };
-        deps.selectableIds = [this] {
-            std::vector<std::string> ids;
-            for (const FakeRow &r : rows)
-                if (!r.facts.isLinked)
-                    ids.push_back(r.id);
-            return ids;
-        };
-        deps.surround = [this] { return surround; };
-        deps.categories = [this] { return categories; };
-        deps.actions = &actions;
-        deps.openTransaction = [this](const std::string &id) { opened.push_back(id); };
-        deps.makeExport = [this] { return exportDoc; };
-        deps.sentinelVisible = [this](bool visible) { sentinel = visible; };
-        deps.rowShown = [this](const std::string &id, const std::vector<std::string> &tail) { shown.emplace_back(id, tail); };
-        model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        model = std::make_unique<TransactionsPageModel>(TransactionsPageModel::Dependencies{nullptr, this, &actions});
         tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
+    FeedFacts refreshFeed(const LedgerNarrowing &) override
+    {
+        FeedFacts facts;
+        facts.visibleCount = rows.size();
+        for (const FakeRow &r : rows)
+            facts.selectableCount += r.facts.isLinked ? 0 : 1;
+        facts.tailIds = tailIds;
+        return facts;
+    }
+    std::optional<RowFacts> rowFacts(const std::string &id) const override
+    {
+        for (const FakeRow &r : rows)
+            if (r.id == id)
+                return r.facts;
+        return std::nullopt;
+    }
+    std::vector<std::string> selectableIds() const override
+    {
+        std::vector<std::string> ids;
+        for (const FakeRow &r : rows)
+            if (!r.facts.isLinked)
+                ids.push_back(r.id);
+        return ids;
+    }
+    void prepareSearch() override {}
+    void setDark(bool) override {}
+    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return exportDoc; }
+    LedgerSurround surround() const override { return around; }
+    std::vector<records::BudgetCategory> categories() const override { return categoryList; }
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }
+    void searchChanged(const QString &) override {}
+    void filterChanged(const TransactionsFilterState &) override {}
+    void sentinelVisible(bool visible) override { sentinel = visible; }
+    void rowShown(const std::string &id, const std::vector<std::string> &tail) override { shown.emplace_back(id, tail); }
+    void retryPaging() override {}
+    void openTransaction(const std::string &id) override { opened.push_back(id); }
+    void openAddTransaction() override {}
+
     std::vector<FakeRow> rows;
     std::vector<std::string> tailIds;
-    Surround surround;
-    std::vector<records::BudgetCategory> categories{pageCategory("salary", "Income"), pageCategory("food", "Expense"),
-                                                    pageCategory("rent", "Expense")};
+    Surround around;
+    std::vector<records::BudgetCategory> categoryList{pageCategory("salary", "Income"), pageCategory("food", "Expense"),
+                                                      pageCategory("rent", "Expense")};
     FakeActions actions;
     std::vector<std::string> opened;
     std::shared_ptr<const TransactionsCsvExport> exportDoc;
@@ -154,7 +165,7 @@ TEST_P(PageSurroundTest, ChoosesWhatFillsThePage)
     Page page;
     if (c.hasRows)
         page.rows = {row("a")};
-    page.surround = c.surround;
+    page.around = c.surround;
     page.model->setSearchText(QString::fromUtf8(c.search));
     page.model->refreshFeed();
     EXPECT_EQ(page.model->content(), c.content);
@@ -436,8 +447,8 @@ TEST(PageModelTest, DownloadsThatFailAreTold)
 TEST(PageModelTest, AMatchedCategoryScopesTheFilterAndLetsGo)
 {
     Page page;
-    page.surround = searching(false);
-    page.surround.matchedCategories = {{QStringLiteral("food"), QStringLiteral("Groceries"), QStringLiteral("🛒")}};
+    page.around = searching(false);
+    page.around.matchedCategories = {{QStringLiteral("food"), QStringLiteral("Groceries"), QStringLiteral("🛒")}};
     page.model->refreshFeed();
     auto chip = [&] { return page.model->matchedCategories().value(0).toMap(); };
     EXPECT_FALSE(chip().value(QStringLiteral("isScoped")).toBool());
@@ -505,15 +516,15 @@ TEST(PageModelTest, TheSurroundIsToldOnlyWhenItChanges)
 {
     Page page;
     page.rows = {row("a")};
-    page.surround.historyIsEmpty = false;
-    page.surround.canLoadMore = true;
+    page.around.historyIsEmpty = false;
+    page.around.canLoadMore = true;
     page.model->refreshFeed();
     QSignalSpy told(page.model.get(), &TransactionsPageModel::surroundChanged);
     page.model->refreshFeed();
     page.model->refreshSurround();
     EXPECT_EQ(told.count(), 0) << "nothing changed";
 
-    page.surround.historyIsLoading = true;
+    page.around.historyIsLoading = true;
     page.model->refreshSurround();
     EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(page.model->footer(), Footer::Progress);

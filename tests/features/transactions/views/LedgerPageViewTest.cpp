@@ -56,46 +56,58 @@ std::vector<records::BudgetTransaction> sampleHistory()
 }
 
 // A page over a history held here, built by the real feed builder and list model.
-struct Scene
+struct Scene : LedgerPageServices
 {
     Scene(std::vector<records::BudgetTransaction> rows, TransactionsPageModel::Surround around)
         : history(std::move(rows))
-        , surround(around)
+        , around(around)
         , feedModel(&builder)
     {
-        TransactionsPageModel::Dependencies deps;
-        deps.feedSource = &feedModel;
-        deps.refreshFeed = [this] {
-            TransactionsFeedInput input;
-            input.history = history;
-            input.historyRevision = 1;
-            input.historyRewriteRevision = 1;
-            input.categories = {category("cat_food", "Groceries", "#16A34A"), category("cat_home", "Home", "#EA580C"),
-                                category("cat_salary", "Salary", "#2563EB")};
-            input.query.search = model ? model->searchText().trimmed().toLower().toStdString() : std::string();
-            input.today = "2026-12-17";
-            feedModel.apply(builder.refresh(std::move(input)));
-            const TransactionsFeed &feed = builder.feed();
-            return FeedFacts{feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
-        };
-        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
-            const auto index = builder.rowOf(id);
-            if (!index)
-                return std::nullopt;
-            const FeedRow &feedRow = builder.feed().rows[*index];
-            return RowFacts{builder.transaction(feedRow).type.str(), "cat_food", feedRow.isTransfer, feedRow.isLinked, false, true};
-        };
-        deps.selectableIds = [this] { return builder.selectableIds(); };
-        deps.surround = [this] { return surround; };
-        deps.setDark = [this](bool dark) { feedModel.setDark(dark); };
-        model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        model = std::make_unique<TransactionsPageModel>(TransactionsPageModel::Dependencies{&feedModel, this, nullptr});
         tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         model->setDark(QuickViewEnvironment::get().theme.dark());
         model->refreshFeed();
     }
 
+    FeedFacts refreshFeed(const LedgerNarrowing &narrowing) override
+    {
+        TransactionsFeedInput input;
+        input.history = history;
+        input.historyRevision = 1;
+        input.historyRewriteRevision = 1;
+        input.categories = {category("cat_food", "Groceries", "#16A34A"), category("cat_home", "Home", "#EA580C"),
+                            category("cat_salary", "Salary", "#2563EB")};
+        input.query.search = narrowing.searchText.trimmed().toLower().toStdString();
+        input.today = "2026-12-17";
+        feedModel.apply(builder.refresh(std::move(input)));
+        const TransactionsFeed &feed = builder.feed();
+        return FeedFacts{feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
+    }
+    std::optional<RowFacts> rowFacts(const std::string &id) const override
+    {
+        const auto index = builder.rowOf(id);
+        if (!index)
+            return std::nullopt;
+        const FeedRow &feedRow = builder.feed().rows[*index];
+        return RowFacts{builder.transaction(feedRow).type.str(), "cat_food", feedRow.isTransfer, feedRow.isLinked, false, true};
+    }
+    std::vector<std::string> selectableIds() const override { return builder.selectableIds(); }
+    void prepareSearch() override {}
+    void setDark(bool dark) override { feedModel.setDark(dark); }
+    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return nullptr; }
+    LedgerSurround surround() const override { return around; }
+    std::vector<records::BudgetCategory> categories() const override { return {}; }
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }
+    void searchChanged(const QString &) override {}
+    void filterChanged(const TransactionsFilterState &) override {}
+    void sentinelVisible(bool) override {}
+    void rowShown(const std::string &, const std::vector<std::string> &) override {}
+    void retryPaging() override {}
+    void openTransaction(const std::string &) override {}
+    void openAddTransaction() override {}
+
     std::vector<records::BudgetTransaction> history;
-    TransactionsPageModel::Surround surround;
+    TransactionsPageModel::Surround around;
     TransactionsFeedBuilder builder;
     TransactionsFeedModel feedModel;
     std::unique_ptr<TransactionsPageModel> model;
@@ -156,8 +168,8 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
 TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
 {
     Scene search(sampleHistory(), loadedSurround());
-    search.surround.searchInProgress = true;
-    search.surround.matchedCategories = {{QStringLiteral("cat_food"), QStringLiteral("Groceries"), QStringLiteral("🛒")},
+    search.around.searchInProgress = true;
+    search.around.matchedCategories = {{QStringLiteral("cat_food"), QStringLiteral("Groceries"), QStringLiteral("🛒")},
                                          {QStringLiteral("cat_home"), QStringLiteral("Home"), {}}};
     search.model->setSearchText(QStringLiteral("co"));
     search.model->toggleCategoryFilter(QStringLiteral("cat_food"));

@@ -17,11 +17,10 @@ QString menuTr(const char *text)
 
 } // namespace
 
-FilterChecklistModel::FilterChecklistModel(Kind kind, std::shared_ptr<const FilterMenuHost> host, QObject *parent)
+FilterChecklistModel::FilterChecklistModel(Kind kind, FilterMenuHost &host, QObject *parent)
     : QAbstractListModel(parent)
     , m_kind(kind)
-    , m_hostHandle(std::move(host))
-    , m_host(*m_hostHandle)
+    , m_host(host)
 {
     m_shown = allOptions();
 }
@@ -171,10 +170,9 @@ void FilterChecklistModel::refresh()
     Q_EMIT selectionChanged();
 }
 
-FilterMenuModel::FilterMenuModel(FilterMenuHost host, QObject *parent)
+FilterMenuModel::FilterMenuModel(FilterMenuHost &host, QObject *parent)
     : QObject(parent)
-    , m_hostHandle(std::make_shared<const FilterMenuHost>(std::move(host)))
-    , m_host(*m_hostHandle)
+    , m_host(host)
 {
 }
 
@@ -262,14 +260,12 @@ void FilterMenuModel::clearDateRange()
 
 void FilterMenuModel::showDateSheet()
 {
-    if (m_host.showDateSheet)
-        m_host.showDateSheet();
+    m_host.showDateSheet();
 }
 
 void FilterMenuModel::reset()
 {
-    if (m_host.reset)
-        m_host.reset();
+    m_host.reset();
     refresh();
 }
 
@@ -278,8 +274,10 @@ FilterChecklistModel *FilterMenuModel::checklist(const QString &kind, QObject *o
     const FilterChecklistModel::Kind which = kind == QLatin1String("accounts")
         ? FilterChecklistModel::Kind::Accounts
         : (kind == QLatin1String("categories") ? FilterChecklistModel::Kind::Categories : FilterChecklistModel::Kind::Tags);
-    auto *list = new FilterChecklistModel(which, m_hostHandle, owner);
+    auto *list = new FilterChecklistModel(which, m_host, owner);
     connect(this, &FilterMenuModel::changed, list, &FilterChecklistModel::refresh);
+    // A list reads the menu's host, which goes with the menu.
+    connect(this, &QObject::destroyed, list, [list] { delete list; });
     return list;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
+#include "backend/records/BudgetTag.h"
 #include "features/transactions/filter/TransactionTypeScope.h"
 #include "features/transactions/filter/TransactionsFilterState.h"
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -93,6 +96,12 @@ public:
     virtual LedgerSurround surround() const = 0;
     virtual std::vector<records::BudgetCategory> categories() const = 0;
     virtual std::vector<records::BudgetCategoryGroup> categoryGroups() const = 0;
+    // What the filter menu offers: accounts, the household's tags (none before they load), the
+    // types the history has, and today.
+    virtual std::vector<records::BudgetAccount> accounts() const = 0;
+    virtual std::optional<std::vector<records::BudgetTag>> tags() const = 0;
+    virtual std::vector<TransactionTypeScope> availableTypes() const = 0;
+    virtual QDate today() const = 0;
 
     // Paging: the search or filter changed (the feed was refreshed already), the sentinel shows
     // or hides, a row came on screen, a failed page is retried.

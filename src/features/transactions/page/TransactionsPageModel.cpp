@@ -33,12 +33,41 @@ std::vector<CategoryPickerGroup> pickerGroups(const std::vector<records::BudgetC
 
 } // namespace
 
+// The filter menu's view of the page: the page's narrowing, and what the menu offers from the
+// page's services.
+class TransactionsPageModel::MenuHost : public FilterMenuHost
+{
+public:
+    explicit MenuHost(TransactionsPageModel &page)
+        : m_page(page)
+    {
+    }
+
+    TransactionsFilterState filter() const override { return m_page.filter(); }
+    void setFilter(const TransactionsFilterState &filter) override { m_page.setFilter(filter); }
+    TransactionTypeScope type() const override { return m_page.type(); }
+    void setType(TransactionTypeScope type) override { m_page.setType(type); }
+    bool hasActiveFilters() const override { return m_page.hasActiveFilters(); }
+    void reset() override { m_page.reset(); }
+    void showDateSheet() override { m_page.setDateSheetShown(true); }
+    std::vector<records::BudgetAccount> accounts() const override { return m_page.m_services.accounts(); }
+    std::vector<records::BudgetCategory> categories() const override { return m_page.m_services.categories(); }
+    std::optional<std::vector<records::BudgetTag>> tags() const override { return m_page.m_services.tags(); }
+    std::vector<TransactionTypeScope> availableTypes() const override { return m_page.m_services.availableTypes(); }
+    QDate today() const override { return m_page.m_services.today(); }
+
+private:
+    TransactionsPageModel &m_page;
+};
+
 TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
     , m_services(*m_deps.services)
     , m_feed(new FeedSelectionModel(this))
     , m_layout(new RowLayoutModel(this))
+    , m_menuHost(std::make_unique<MenuHost>(*this))
+    , m_filterMenu(new FilterMenuModel(*m_menuHost, this))
     , m_dateRange(new DateRangeSheetModel(this))
     , m_csvSaver(new TransactionsCsvSaver(this))
 {
@@ -54,6 +83,9 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
     };
     connect(m_dateRange, &DateRangeSheetModel::startDateChanged, this, takeDates);
     connect(m_dateRange, &DateRangeSheetModel::endDateChanged, this, takeDates);
+    connect(this, &TransactionsPageModel::narrowingChanged, m_filterMenu, &FilterMenuModel::refresh);
+    connect(this, &TransactionsPageModel::tagsChanged, m_filterMenu, &FilterMenuModel::refresh);
+    connect(this, &TransactionsPageModel::accountsChanged, m_filterMenu, &FilterMenuModel::refresh);
     connect(m_csvSaver, &TransactionsCsvSaver::failed, this, [this](const QString &reason) {
         m_downloadError = reason;
         Q_EMIT alertChanged();
@@ -63,6 +95,8 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
 TransactionsPageModel::~TransactionsPageModel()
 {
     *m_alive = false;
+    // The menu reads its host, which goes with this page's members.
+    delete m_filterMenu;
 }
 
 void TransactionsPageModel::setPageWidth(double width)
@@ -111,8 +145,7 @@ void TransactionsPageModel::setType(TransactionTypeScope type)
     if (type == m_type)
         return;
     m_type = type;
-    if (m_filterMenu)
-        m_filterMenu->refresh();
+    m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
     refreshFeed();
 }
@@ -126,8 +159,7 @@ void TransactionsPageModel::setFilter(const TransactionsFilterState &filter)
     m_dateRange->setStartDate(m_filter.startDate.value_or(QDate()));
     m_dateRange->setEndDate(m_filter.endDate.value_or(QDate()));
     m_isSyncingDates = false;
-    if (m_filterMenu)
-        m_filterMenu->refresh();
+    m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
     m_services.filterChanged(m_filter);
     refreshFeed();
@@ -623,12 +655,6 @@ void TransactionsPageModel::setSentinelVisible(bool visible)
 void TransactionsPageModel::rowShown(const QString &rowId)
 {
     m_services.rowShown(rowId.toStdString(), m_facts.tailIds);
-}
-
-void TransactionsPageModel::setFilterMenu(FilterMenuModel *menu)
-{
-    m_filterMenu = menu;
-    Q_EMIT filterMenuChanged();
 }
 
 void TransactionsPageModel::setDateSheetShown(bool shown)

@@ -201,7 +201,6 @@ public:
     Q_INVOKABLE void rowShown(const QString &rowId);
 
     FilterMenuModel *filterMenu() const { return m_filterMenu; }
-    void setFilterMenu(FilterMenuModel *menu);
     bool isDateSheetShown() const { return m_isDateSheetShown; }
     void setDateSheetShown(bool shown);
     DateRangeSheetModel *dateRange() const { return m_dateRange; }
@@ -290,7 +289,9 @@ private:
     bool m_nothingToDownload = false;
     QPointer<PendingTransactionLink> m_link;
     std::optional<QString> m_downloadError;
-    FilterMenuModel *m_filterMenu = nullptr;
+    class MenuHost;
+    std::unique_ptr<MenuHost> m_menuHost;
+    FilterMenuModel *m_filterMenu;
     DateRangeSheetModel *m_dateRange;
     bool m_isDateSheetShown = false;
     bool m_isSyncingDates = false;

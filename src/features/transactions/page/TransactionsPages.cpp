@@ -261,6 +261,17 @@ public:
         return m_facade ? m_facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{};
     }
 
+    std::vector<records::BudgetAccount> accounts() const override
+    {
+        return m_facade ? m_facade->accounts() : std::vector<records::BudgetAccount>{};
+    }
+    std::optional<std::vector<records::BudgetTag>> tags() const override
+    {
+        return m_store ? m_store->tags() : std::nullopt;
+    }
+    std::vector<TransactionTypeScope> availableTypes() const override { return builder.activeTypes(); }
+    QDate today() const override { return clock->today(); }
+
     void searchChanged(const QString &text) override { paging->setSearchText(text); }
     void filterChanged(const TransactionsFilterState &filter) override { paging->setFilterState(filter); }
     void sentinelVisible(bool visible) override { paging->setSentinelVisible(visible); }
@@ -350,7 +361,6 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
 
     auto *wiring = new LedgerWiring(facade, store, slideOver, nullptr);
     auto *actions = new LedgerActions(facade, store, wiring);
-    QPointer<TransactionsFilterStore> storeRef = store;
     auto *page = new TransactionsPageModel({wiring->feedModel, wiring, actions}, owner);
     wiring->setParent(page);
     if (!sharedStore)
@@ -370,37 +380,6 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
         wiring);
     page->setLink(link);
 
-    QPointer<TransactionsPageModel> pageRef = page;
-    FilterMenuHost host;
-    host.filter = [pageRef] { return pageRef ? pageRef->filter() : TransactionsFilterState{}; };
-    host.setFilter = [pageRef](const TransactionsFilterState &filter) {
-        if (pageRef)
-            pageRef->setFilter(filter);
-    };
-    host.type = [pageRef] { return pageRef ? pageRef->type() : TransactionTypeScope::All; };
-    host.setType = [pageRef](TransactionTypeScope type) {
-        if (pageRef)
-            pageRef->setType(type);
-    };
-    host.hasActiveFilters = [pageRef] { return pageRef && pageRef->hasActiveFilters(); };
-    host.reset = [pageRef] {
-        if (pageRef)
-            pageRef->reset();
-    };
-    host.showDateSheet = [pageRef] {
-        if (pageRef)
-            pageRef->setDateSheetShown(true);
-    };
-    host.accounts = [facade] { return facade ? facade->accounts() : std::vector<records::BudgetAccount>{}; };
-    host.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
-    host.tags = [storeRef] { return storeRef ? storeRef->tags() : std::nullopt; };
-    host.availableTypes = [wiring] { return wiring->builder.activeTypes(); };
-    host.today = [wiring] { return wiring->clock->today(); };
-    auto *menu = new FilterMenuModel(std::move(host), page);
-    page->setFilterMenu(menu);
-    QObject::connect(page, &TransactionsPageModel::narrowingChanged, menu, &FilterMenuModel::refresh);
-    QObject::connect(page, &TransactionsPageModel::tagsChanged, menu, &FilterMenuModel::refresh);
-    QObject::connect(page, &TransactionsPageModel::accountsChanged, menu, &FilterMenuModel::refresh);
 
     const auto refresh = [page] { page->refreshFeed(); };
     const auto surround = [page] { page->refreshSurround(); };

@@ -123,6 +123,10 @@ struct Page : LedgerPageServices
     LedgerSurround surround() const override { return around; }
     std::vector<records::BudgetCategory> categories() const override { return categoryList; }
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }
+    std::vector<records::BudgetAccount> accounts() const override { return {}; }
+    std::optional<std::vector<records::BudgetTag>> tags() const override { return std::nullopt; }
+    std::vector<TransactionTypeScope> availableTypes() const override { return {TransactionTypeScope::All}; }
+    QDate today() const override { return QDate(2026, 12, 17); }
     void searchChanged(const QString &) override {}
     void filterChanged(const TransactionsFilterState &) override {}
     void sentinelVisible(bool visible) override { sentinel = visible; }

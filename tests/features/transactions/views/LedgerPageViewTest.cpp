@@ -98,6 +98,10 @@ struct Scene : LedgerPageServices
     LedgerSurround surround() const override { return around; }
     std::vector<records::BudgetCategory> categories() const override { return {}; }
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }
+    std::vector<records::BudgetAccount> accounts() const override { return {}; }
+    std::optional<std::vector<records::BudgetTag>> tags() const override { return std::nullopt; }
+    std::vector<TransactionTypeScope> availableTypes() const override { return {TransactionTypeScope::All}; }
+    QDate today() const override { return QDate(2026, 12, 17); }
     void searchChanged(const QString &) override {}
     void filterChanged(const TransactionsFilterState &) override {}
     void sentinelVisible(bool) override {}
@@ -226,20 +230,30 @@ TEST_P(LedgerPageViewTest, FilterMenu)
     filter.tagIds = {"t1"};
     filter.startDate = QDate(2026, 12, 1);
     filter.endDate = QDate(2026, 12, 31);
-    FilterMenuHost host;
-    host.filter = [&] { return filter; };
-    host.setFilter = [&](const TransactionsFilterState &f) { filter = f; };
-    host.type = [] { return TransactionTypeScope::All; };
-    host.setType = [](TransactionTypeScope) {};
-    host.hasActiveFilters = [] { return true; };
-    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
-    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
-    host.tags = [] {
-        return std::optional(std::vector<records::BudgetTag>{tag("t1", "Family"), tag("t2", "Trips"), tag("t3", "Work")});
-    };
-    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Income}; };
-    host.today = [] { return QDate(2026, 12, 17); };
-    FilterMenuModel menu(std::move(host));
+    struct Host : FilterMenuHost
+    {
+        TransactionsFilterState filter() const override { return narrowing; }
+        void setFilter(const TransactionsFilterState &f) override { narrowing = f; }
+        TransactionTypeScope type() const override { return TransactionTypeScope::All; }
+        void setType(TransactionTypeScope) override {}
+        bool hasActiveFilters() const override { return true; }
+        void reset() override {}
+        void showDateSheet() override {}
+        std::vector<records::BudgetAccount> accounts() const override { return {}; }
+        std::vector<records::BudgetCategory> categories() const override { return {}; }
+        std::optional<std::vector<records::BudgetTag>> tags() const override
+        {
+            return std::vector<records::BudgetTag>{tag("t1", "Family"), tag("t2", "Trips"), tag("t3", "Work")};
+        }
+        std::vector<TransactionTypeScope> availableTypes() const override
+        {
+            return {TransactionTypeScope::All, TransactionTypeScope::Income};
+        }
+        QDate today() const override { return QDate(2026, 12, 17); }
+        TransactionsFilterState narrowing;
+    } host;
+    host.narrowing = filter;
+    FilterMenuModel menu(host);
     FilterChecklistModel *tags = menu.checklist(QStringLiteral("tags"), &menu);
     QuickViewWindow window(
         "import QtQuick\nimport Fenlark.Transactions\n"
@@ -260,19 +274,7 @@ TEST_P(LedgerPageViewTest, FilterMenu)
 TEST(LedgerHeaderViewTest, TheFunnelOpensAndClosesTheFilterDropdown)
 {
     Scene scene(sampleHistory(), loadedSurround());
-    FilterMenuHost host;
-    host.filter = [&] { return scene.model->filter(); };
-    host.setFilter = [&](const TransactionsFilterState &f) { scene.model->setFilter(f); };
-    host.type = [&] { return scene.model->type(); };
-    host.setType = [&](TransactionTypeScope t) { scene.model->setType(t); };
-    host.hasActiveFilters = [&] { return scene.model->hasActiveFilters(); };
-    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
-    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
-    host.tags = [] { return std::optional<std::vector<records::BudgetTag>>{}; };
-    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All}; };
-    host.today = [] { return QDate(2026, 12, 17); };
-    auto *menu = new FilterMenuModel(std::move(host), scene.model.get());
-    scene.model->setFilterMenu(menu);
+    FilterMenuModel *menu = scene.model->filterMenu();
     scene.model->setSearchText(QStringLiteral("co"));
     menu->refresh();
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 namespace fenlark::transactions {
 namespace {
@@ -786,6 +787,45 @@ TEST(FeedScopeTest, UnreadableDatesKeepTheirOwnGroups)
     EXPECT_EQ(feed.days[0].label.toStdString(), "someday");
     EXPECT_EQ(feed.months[1].label.toStdString(), "");
     EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(TransactionsFeedModelTest, TheSelectionTellsOnlyTheRowsThatFlipped)
+{
+    FeedBench bench;
+    TransactionsFeedModel model(&bench.builder);
+    FeedSelectionModel feed;
+    QAbstractItemModelTester tester(&feed, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    feed.setFeed(&model);
+    bench.setHistory(daysOfMarch(3, 5));
+    model.apply(bench.refresh());
+    ASSERT_EQ(feed.rowCount(), 7) << "a month, three days, three rows";
+    const auto entryOf = [&](const char *id) { return *model.entryOf(id); };
+
+    QSignalSpy told(&feed, &QAbstractItemModel::dataChanged);
+    const auto rowsTold = [&] {
+        std::vector<int> rows;
+        for (const QList<QVariant> &signal : told) {
+            EXPECT_EQ(signal.at(0).toModelIndex(), signal.at(1).toModelIndex()) << "one row at a time";
+            rows.push_back(signal.at(0).toModelIndex().row());
+        }
+        told.clear();
+        return rows;
+    };
+    feed.setSelection({"d5"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d5")});
+    EXPECT_TRUE(feed.index(entryOf("d5"), 0).data(FeedSelectionModel::SelectedRole).toBool());
+    feed.setSelection({"d5", "d3"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d3")});
+    feed.setSelection({"d3", "gone"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d5")}) << "an id the feed does not show tells nothing";
+    feed.setSelection({"d3", "gone"});
+    EXPECT_TRUE(rowsTold().empty());
+
+    feed.setOpenQuestions({"d4"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d4")});
+    EXPECT_EQ(feed.index(entryOf("d4"), 0).data(FeedSelectionModel::AccessibleTitleRole).toString().toStdString(),
+              "Row d4, open question, Everyday Checking");
+    EXPECT_FALSE(feed.index(0, 0).data(FeedSelectionModel::SelectedRole).toBool()) << "a header is never selected";
 }
 
 TEST(HistoryChangeTrackerTest, TellsRowsAddedAtTheEndFromOtherChanges)

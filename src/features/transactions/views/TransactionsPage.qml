@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.qmlmodels
 import Fenlark.Ui
 import Fenlark.Transactions
 
@@ -158,102 +157,84 @@ Item {
             }
         }
 
-        delegate: DelegateChooser {
-            role: "kind"
+        // One delegate for every kind: Qt 6.4's qmllint cannot read DelegateChooser's type.
+        delegate: Item {
+            id: entry
 
+            required property int kind
+            required property var entryId
+            required property var label
+            required property var isFirstInMonth
+            required property var title
+            required property var isPending
+            required property var accountName
+            required property var tags
+            required property var extraTagText
+            required property var pills
+            required property var isSplit
+            required property var isTransfer
+            required property var isLinked
+            required property var amountText
+            required property var isInflow
+            required property var chipAccessibleName
+            required property var splitAccessibleName
+            required property bool isSelected
+            required property bool hasOpenQuestion
+            required property string accessibleTitle
+
+            readonly property bool isRow: kind === TransactionsFeedModel.Row
+            readonly property bool isDay: kind === TransactionsFeedModel.DayHeader
+            readonly property string key: entry.entryId ?? ""
+
+            width: list.contentColumnWidth
             // A month's header is its pinned section, drawn by the list.
-            DelegateChoice {
-                roleValue: TransactionsFeedModel.MonthHeader
+            height: isRow ? transaction.implicitHeight + LedgerMetrics.rowTopPadding : (isDay ? day.implicitHeight : 0)
 
-                Item {
-                    width: list.contentColumnWidth
-                    height: 0
-                }
+            TransactionDayHeader {
+                id: day
+
+                visible: entry.isDay
+                label: entry.isDay ? entry.label : ""
+                isFirstInMonth: entry.isDay && entry.isFirstInMonth === true
             }
 
-            DelegateChoice {
-                roleValue: TransactionsFeedModel.DayHeader
+            TransactionRow {
+                id: transaction
 
-                Item {
-                    id: dayEntry
-
-                    required property string label
-                    required property bool isFirstInMonth
-
-                    width: list.contentColumnWidth
-                    height: day.implicitHeight
-
-                    TransactionDayHeader {
-                        id: day
-
-                        label: dayEntry.label
-                        isFirstInMonth: dayEntry.isFirstInMonth
-                    }
+                visible: entry.isRow
+                y: LedgerMetrics.rowTopPadding
+                width: parent.width
+                title: entry.isRow ? entry.title : ""
+                isPending: entry.isRow && entry.isPending
+                accountName: entry.isRow ? entry.accountName : ""
+                tags: entry.isRow ? entry.tags : []
+                extraTagText: entry.isRow ? entry.extraTagText : ""
+                pills: entry.isRow ? entry.pills : []
+                isSplit: entry.isRow && entry.isSplit
+                isTransfer: entry.isRow && entry.isTransfer
+                isLinked: entry.isRow && entry.isLinked
+                amountText: entry.isRow ? entry.amountText : ""
+                isInflow: entry.isRow && entry.isInflow
+                chipAccessibleName: entry.isRow ? entry.chipAccessibleName : ""
+                splitAccessibleName: entry.isRow ? entry.splitAccessibleName : ""
+                categoryWidth: root.model.layout.categoryWidth
+                amountWidth: root.model.layout.amountWidth
+                trailingGap: root.model.layout.trailingGap
+                accountInline: root.model.layout.accountInline
+                isBulkMode: root.model.isBulkMode
+                isSelected: entry.isSelected
+                hasOpenQuestion: entry.hasOpenQuestion
+                accessibleTitle: entry.accessibleTitle
+                transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
+                onTitleClicked: root.model.titleClicked(entry.key)
+                onRowClicked: root.model.rowClicked(entry.key)
+                onChipClicked: {
+                    if (root.model.chipClicked(entry.key))
+                        root.pickRowCategory(entry.key, transaction.categoryChip);
                 }
-            }
-
-            DelegateChoice {
-                roleValue: TransactionsFeedModel.Row
-
-                Item {
-                    id: entry
-
-                    required property string entryId
-                    required property string title
-                    required property bool isPending
-                    required property string accountName
-                    required property var tags
-                    required property string extraTagText
-                    required property var pills
-                    required property bool isSplit
-                    required property bool isTransfer
-                    required property bool isLinked
-                    required property string amountText
-                    required property bool isInflow
-                    required property string chipAccessibleName
-                    required property string splitAccessibleName
-                    required property bool isSelected
-                    required property bool hasOpenQuestion
-                    required property string accessibleTitle
-
-                    width: list.contentColumnWidth
-                    height: transaction.implicitHeight + LedgerMetrics.rowTopPadding
-
-                    TransactionRow {
-                        id: transaction
-
-                        y: LedgerMetrics.rowTopPadding
-                        width: parent.width
-                        title: entry.title
-                        isPending: entry.isPending
-                        accountName: entry.accountName
-                        tags: entry.tags
-                        extraTagText: entry.extraTagText
-                        pills: entry.pills
-                        isSplit: entry.isSplit
-                        isTransfer: entry.isTransfer
-                        isLinked: entry.isLinked
-                        amountText: entry.amountText
-                        isInflow: entry.isInflow
-                        chipAccessibleName: entry.chipAccessibleName
-                        splitAccessibleName: entry.splitAccessibleName
-                        categoryWidth: root.model.layout.categoryWidth
-                        amountWidth: root.model.layout.amountWidth
-                        trailingGap: root.model.layout.trailingGap
-                        accountInline: root.model.layout.accountInline
-                        isBulkMode: root.model.isBulkMode
-                        isSelected: entry.isSelected
-                        hasOpenQuestion: entry.hasOpenQuestion
-                        accessibleTitle: entry.accessibleTitle
-                        transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
-                        onTitleClicked: root.model.titleClicked(entry.entryId)
-                        onRowClicked: root.model.rowClicked(entry.entryId)
-                        onChipClicked: {
-                            if (root.model.chipClicked(entry.entryId))
-                                root.pickRowCategory(entry.entryId, transaction.categoryChip);
-                        }
-                        Component.onCompleted: root.model.rowShown(entry.entryId)
-                    }
+                Component.onCompleted: {
+                    if (entry.isRow)
+                        root.model.rowShown(entry.key);
                 }
             }
         }

@@ -1,4 +1,4 @@
-// The feed builder: equal inputs, history pages appended or rebuilt, feed order, month totals
+// The feed builder: its scopes, equal inputs, history pages appended or rebuilt, feed order, month totals
 // without transfers, row models (split pills, tags, amounts), labels after midnight, search
 // rows; the month summaries; and the list model and change tracker under the model tester.
 #include "LedgerRows.h"
@@ -6,16 +6,19 @@
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/feed/FeedScope.h"
 #include "features/transactions/feed/PillColors.h"
 #include "features/transactions/feed/HistoryChangeTracker.h"
 #include "features/transactions/feed/MonthSummary.h"
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/filter/SearchText.h"
+#include "features/transactions/page/FeedSelectionModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 namespace fenlark::transactions {
 namespace {
@@ -555,6 +558,274 @@ TEST(TransactionsFeedModelTest, HeadersAndRowsFollowAppendsAndRebuilds)
     bench.setHistory({row("only", "2026-01-01", -1)});
     model.apply(bench.refresh());
     EXPECT_EQ(model.rowCount(), 3);
+}
+
+// The ledger's rows around the turn of November into December, in three categories and two
+// accounts, newest first as the history arrives.
+std::vector<BudgetTransaction> aroundTheTurnOfTheMonth()
+{
+    std::vector<BudgetTransaction> rows;
+    const auto add = [&](std::string id, std::string date, std::string categoryId, std::string account) {
+        BudgetTransaction t = row(std::move(id), std::move(date), -10);
+        t.category = category(categoryId, categoryId);
+        t.accountId = account;
+        t.account.edit().id = account;
+        rows.push_back(std::move(t));
+    };
+    add("dec12", "2026-12-12", "groceries", "acc_1");
+    add("dec03", "2026-12-03", "dining", "acc_2");
+    add("dec01", "2026-12-01", "groceries", "acc_2");
+    add("nov28", "2026-11-28", "groceries", "acc_1");
+    add("nov27", "2026-11-27", "groceries", "acc_2");
+    add("nov20", "2026-11-20", "rent", "acc_1");
+    add("nov14", "2026-11-14", "groceries", "acc_1");
+    add("nov10", "2026-11-10", "groceries", "acc_1");
+    add("nov08", "2026-11-08", "groceries", "acc_2");
+    add("oct30", "2026-10-30", "dining", "acc_2");
+    return rows;
+}
+
+// The month a view reads for each entry while it takes the feed's change, as a list view does
+// when it lays out again on the change itself.
+struct SectionWatch
+{
+    explicit SectionWatch(QAbstractItemModel &feed)
+        : feed(feed)
+    {
+        QObject::connect(&feed, &QAbstractItemModel::modelReset, [this] { read(); });
+        QObject::connect(&feed, &QAbstractItemModel::layoutChanged, [this] { read(); });
+        QObject::connect(&feed, &QAbstractItemModel::rowsInserted, [this] { read(); });
+    }
+    void read()
+    {
+        const auto names = feed.roleNames();
+        sections.clear();
+        for (int i = 0; i < feed.rowCount(); ++i)
+            sections.push_back(feed.index(i, 0).data(names.key("monthKey")).toString().toStdString());
+    }
+    QAbstractItemModel &feed;
+    std::vector<std::string> sections;
+};
+
+TEST(TransactionsFeedModelTest, AFilteredFeedsMonthsAndDaysFollowItsRowsDates)
+{
+    struct Case
+    {
+        const char *name;
+        TransactionsFilterState filter;
+        TransactionTypeScope type = TransactionTypeScope::All;
+        std::vector<std::string> ids;      // the entries: months, days and rows
+        std::vector<std::string> sections; // each entry's month
+    };
+    TransactionsFilterState groceries;
+    groceries.categoryIds = {"groceries"};
+    TransactionsFilterState secondAccount;
+    secondAccount.accountIds = {"acc_2"};
+    TransactionsFilterState november;
+    november.startDate = QDate(2026, 11, 9);
+    november.endDate = QDate(2026, 12, 2);
+    const std::string dec = "2026-12", nov = "2026-11", oct = "2026-10";
+    const Case cases[] = {
+        {"category",
+         groceries,
+         TransactionTypeScope::All,
+         {dec, "2026-12-12", "dec12", "2026-12-01", "dec01", nov, "2026-11-28", "nov28", "2026-11-27", "nov27", "2026-11-14",
+          "nov14", "2026-11-10", "nov10", "2026-11-08", "nov08"},
+         {dec, dec, dec, dec, dec, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov}},
+        {"account",
+         secondAccount,
+         TransactionTypeScope::All,
+         {dec, "2026-12-03", "dec03", "2026-12-01", "dec01", nov, "2026-11-27", "nov27", "2026-11-08", "nov08", oct,
+          "2026-10-30", "oct30"},
+         {dec, dec, dec, dec, dec, nov, nov, nov, nov, nov, oct, oct, oct}},
+        {"dates across the turn",
+         november,
+         TransactionTypeScope::All,
+         {dec, "2026-12-01", "dec01", nov, "2026-11-28", "nov28", "2026-11-27", "nov27", "2026-11-20", "nov20", "2026-11-14",
+          "nov14", "2026-11-10", "nov10"},
+         {dec, dec, dec, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov, nov}},
+        {"no type matches", {}, TransactionTypeScope::Income, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FeedBench bench;
+        bench.input.today = "2026-12-17";
+        TransactionsFeedModel model(&bench.builder);
+        FeedSelectionModel feed;
+        QAbstractItemModelTester tester(&feed, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        feed.setFeed(&model);
+        bench.setHistory(aroundTheTurnOfTheMonth());
+        model.apply(bench.refresh());
+        SectionWatch watch(feed);
+        watch.read();
+        ASSERT_EQ(watch.sections.front(), dec);
+
+        bench.input.query.filters = c.filter;
+        bench.input.query.type = c.type;
+        model.apply(bench.refresh());
+        std::vector<std::string> ids;
+        const int idRole = feed.roleNames().key("entryId");
+        for (int i = 0; i < feed.rowCount(); ++i)
+            ids.push_back(feed.index(i, 0).data(idRole).toString().toStdString());
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(watch.sections, c.sections) << "as the view read them on the change";
+        watch.read();
+        EXPECT_EQ(watch.sections, c.sections);
+    }
+}
+
+TEST(FeedScopeTest, KeysReadBackAndEachScopeHoldsItsRows)
+{
+    struct KeyCase
+    {
+        const char *key;
+        std::optional<FeedScope::Kind> kind; // none: not a scope
+        const char *id;
+    };
+    const KeyCase keys[] = {
+        {"ledger", FeedScope::Kind::Ledger, ""},     {"account:acc_1", FeedScope::Kind::Account, "acc_1"},
+        {"category:food", FeedScope::Kind::Category, "food"}, {"account:", std::nullopt, ""},
+        {"category:", std::nullopt, ""},              {"Ledger", std::nullopt, ""},
+        {"", std::nullopt, ""},                       {"tag:t1", std::nullopt, ""},
+    };
+    for (const KeyCase &c : keys) {
+        SCOPED_TRACE(c.key);
+        const auto scope = FeedScope::fromKey(c.key);
+        ASSERT_EQ(scope.has_value(), c.kind.has_value());
+        if (!scope)
+            continue;
+        EXPECT_EQ(scope->kind(), *c.kind);
+        EXPECT_EQ(scope->id(), c.id);
+        EXPECT_EQ(scope->key(), c.key);
+    }
+    EXPECT_EQ(FeedScope(), FeedScope::ledger());
+    EXPECT_FALSE(FeedScope::account(""));
+
+    BudgetTransaction own = row("own", "2026-03-01", -1);
+    BudgetTransaction split = row("split", "2026-03-01", -1);
+    split.isCategorySplit = true;
+    split.categoryLines.resize(2);
+    split.categoryLines[0].categoryId = "rent";
+    split.categoryLines[1].categoryId = "fees";
+    BudgetTransaction elsewhere = row("elsewhere", "2026-03-01", -1);
+    elsewhere.accountId = "acc_2";
+    const struct
+    {
+        const char *key;
+        bool own, split, elsewhere;
+    } holds[] = {
+        {"ledger", true, true, true},
+        {"account:acc_1", true, true, false},
+        {"account:acc_2", false, false, true},
+        {"category:cat_food", true, false, true}, // a split row is its lines' categories, not its own
+        {"category:fees", false, true, false},
+    };
+    for (const auto &c : holds) {
+        SCOPED_TRACE(c.key);
+        const FeedScope scope = *FeedScope::fromKey(c.key);
+        EXPECT_EQ(scope.contains(own), c.own);
+        EXPECT_EQ(scope.contains(split), c.split);
+        EXPECT_EQ(scope.contains(elsewhere), c.elsewhere);
+    }
+}
+
+TEST(FeedScopeTest, AScopedFeedGroupsItsOwnRowsNewestFirst)
+{
+    const auto history = [] {
+        std::vector<BudgetTransaction> rows{row("b", "2025-03-01", -10), row("c", "2025-02-28", -40), row("a", "2025-03-03", 100),
+                                            row("d", "2025-03-01", -5), row("e", "2025-02-28", -60)};
+        rows[1].accountId = rows[4].accountId = "acc_2";
+        rows[0].category = rows[3].category = category("rent", "Rent");
+        return rows;
+    };
+    const struct
+    {
+        const char *scope;
+        std::vector<std::string> rows, days, months;
+    } cases[] = {
+        {"ledger", {"a", "b", "d", "c", "e"}, {"2025-03-03", "2025-03-01", "2025-02-28"}, {"2025-03", "2025-02"}},
+        {"account:acc_2", {"c", "e"}, {"2025-02-28"}, {"2025-02"}},
+        {"category:rent", {"b", "d"}, {"2025-03-01"}, {"2025-03"}},
+        {"category:none", {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scope);
+        FeedBench bench;
+        bench.input.scope = *FeedScope::fromKey(c.scope);
+        bench.setHistory(history());
+        bench.refresh();
+        EXPECT_EQ(bench.visibleIds(), c.rows);
+        std::vector<std::string> days, months;
+        for (const FeedDay &d : bench.feed().days)
+            days.push_back(d.id);
+        for (const FeedMonth &m : bench.feed().months)
+            months.push_back(m.id);
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(months, c.months);
+    }
+
+    // A page loaded later is scoped too.
+    FeedBench bench;
+    bench.input.scope = *FeedScope::account("acc_2");
+    bench.setHistory(history());
+    bench.refresh();
+    BudgetTransaction older = row("f", "2025-02-01", -1);
+    older.accountId = "acc_2";
+    bench.appendHistory({row("g", "2025-02-02", -1), older});
+    EXPECT_EQ(bench.refresh(), Outcome::Appended);
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"c", "e", "f"}));
+}
+
+TEST(FeedScopeTest, UnreadableDatesKeepTheirOwnGroups)
+{
+    FeedBench bench;
+    bench.setHistory({row("a", "someday", -1), row("b", "", -2)});
+    bench.refresh();
+    const TransactionsFeed &feed = bench.feed();
+    ASSERT_EQ(feed.months.size(), 2u);
+    EXPECT_EQ(feed.months[0].label.toStdString(), "someday");
+    EXPECT_EQ(feed.days[0].label.toStdString(), "someday");
+    EXPECT_EQ(feed.months[1].label.toStdString(), "");
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(TransactionsFeedModelTest, TheSelectionTellsOnlyTheRowsThatFlipped)
+{
+    FeedBench bench;
+    TransactionsFeedModel model(&bench.builder);
+    FeedSelectionModel feed;
+    QAbstractItemModelTester tester(&feed, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    feed.setFeed(&model);
+    bench.setHistory(daysOfMarch(3, 5));
+    model.apply(bench.refresh());
+    ASSERT_EQ(feed.rowCount(), 7) << "a month, three days, three rows";
+    const auto entryOf = [&](const char *id) { return *model.entryOf(id); };
+
+    QSignalSpy told(&feed, &QAbstractItemModel::dataChanged);
+    const auto rowsTold = [&] {
+        std::vector<int> rows;
+        for (const QList<QVariant> &signal : told) {
+            EXPECT_EQ(signal.at(0).toModelIndex(), signal.at(1).toModelIndex()) << "one row at a time";
+            rows.push_back(signal.at(0).toModelIndex().row());
+        }
+        told.clear();
+        return rows;
+    };
+    feed.setSelection({"d5"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d5")});
+    EXPECT_TRUE(feed.index(entryOf("d5"), 0).data(FeedSelectionModel::SelectedRole).toBool());
+    feed.setSelection({"d5", "d3"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d3")});
+    feed.setSelection({"d3", "gone"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d5")}) << "an id the feed does not show tells nothing";
+    feed.setSelection({"d3", "gone"});
+    EXPECT_TRUE(rowsTold().empty());
+
+    feed.setOpenQuestions({"d4"});
+    EXPECT_EQ(rowsTold(), std::vector<int>{entryOf("d4")});
+    EXPECT_EQ(feed.index(entryOf("d4"), 0).data(FeedSelectionModel::AccessibleTitleRole).toString().toStdString(),
+              "Row d4, open question, Everyday Checking");
+    EXPECT_FALSE(feed.index(0, 0).data(FeedSelectionModel::SelectedRole).toBool()) << "a header is never selected";
 }
 
 TEST(HistoryChangeTrackerTest, TellsRowsAddedAtTheEndFromOtherChanges)

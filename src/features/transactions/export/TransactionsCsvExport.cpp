@@ -1,6 +1,7 @@
 #include "features/transactions/export/TransactionsCsvExport.h"
 
 #include "backend/records/BudgetTransaction.h"
+#include "backend/records/QtText.h"
 #include "ui/text/SpreadsheetSafeCell.h"
 
 #include <QFileInfo>
@@ -14,11 +15,6 @@
 namespace fenlark::transactions {
 
 namespace {
-
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
 
 QString quoted(const QString &cell)
 {
@@ -37,10 +33,10 @@ QString tagsCell(const records::BudgetTransaction &transaction, const Transactio
     QStringList names;
     if (!transaction.tags.empty()) {
         for (const auto &tag : transaction.tags)
-            names.append(text(tag->name));
+            names.append(records::qstr(tag->name));
     } else if (storeTags) {
         for (const std::string &name : storeTags(transaction.id))
-            names.append(text(name));
+            names.append(records::qstr(name));
     }
     return names.join(QStringLiteral("; "));
 }
@@ -53,9 +49,9 @@ TransactionsCsvExport::TransactionsCsvExport(const std::vector<const records::Bu
 {
     m_rows.reserve(transactions.size());
     for (const records::BudgetTransaction *transaction : transactions) {
-        m_rows.push_back({text(transaction->date), text(transaction->description), text(transaction->account->name),
-                          text(transaction->category->name), tagsCell(*transaction, storeTags), amountText(transaction->amount),
-                          text(transaction->type)});
+        m_rows.push_back({records::qstr(transaction->date), records::qstr(transaction->description), records::qstr(transaction->account->name),
+                          records::qstr(transaction->category->name), tagsCell(*transaction, storeTags), amountText(transaction->amount),
+                          records::qstr(transaction->type)});
     }
 }
 

@@ -1,5 +1,8 @@
 #include "features/transactions/feed/FeedLabels.h"
 
+#include "backend/records/QtText.h"
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -10,20 +13,14 @@ namespace fenlark::transactions {
 
 namespace {
 
-const QLocale &usEnglish()
+QString labelTr(const char *text)
 {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return QCoreApplication::translate("FeedLabels", text);
 }
 
 QDate parseDay(std::string_view key)
 {
-    return QDate::fromString(QString::fromUtf8(key.data(), qsizetype(key.size())), QStringLiteral("yyyy-MM-dd"));
-}
-
-QString keyText(std::string_view key)
-{
-    return QString::fromUtf8(key.data(), qsizetype(key.size()));
+    return QDate::fromString(records::qstr(key), QStringLiteral("yyyy-MM-dd"));
 }
 
 struct DayLabels
@@ -41,7 +38,8 @@ QString feedMonthLabel(std::string_view monthKey)
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
     const QDate date = parseDay(key + "-01");
-    const QString label = date.isValid() ? usEnglish().toString(date, QStringLiteral("MMMM yyyy")) : keyText(monthKey);
+    // The patterns are translatable: a language orders day, month and year its own way.
+    const QString label = date.isValid() ? QLocale().toString(date, labelTr("MMMM yyyy")) : records::qstr(monthKey);
     cache.emplace(key, label);
     return label;
 }
@@ -49,7 +47,7 @@ QString feedMonthLabel(std::string_view monthKey)
 QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::string_view yearPrefix)
 {
     if (dayKey == todayKey)
-        return QStringLiteral("Today");
+        return labelTr("Today");
     static DayLabels cache;
     if (cache.todayKey != todayKey) {
         cache.labels.clear();
@@ -61,11 +59,11 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
     const QDate date = parseDay(dayKey);
     QString label;
     if (!date.isValid())
-        label = keyText(dayKey);
+        label = records::qstr(dayKey);
     else if (dayKey.starts_with(yearPrefix))
-        label = usEnglish().toString(date, QStringLiteral("dddd, MMM d"));
+        label = QLocale().toString(date, labelTr("dddd, MMM d"));
     else
-        label = usEnglish().toString(date, QStringLiteral("dddd, MMM d, yyyy"));
+        label = QLocale().toString(date, labelTr("dddd, MMM d, yyyy"));
     cache.labels.emplace(key, label);
     return label;
 }

@@ -1,5 +1,6 @@
 #include "features/transactions/feed/PillColors.h"
 
+#include "backend/records/QtText.h"
 #include "ui/kit/ColorMath.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ PillColors colorsOf(std::optional<std::string_view> text)
 {
     PillColors colors;
     const std::optional<QColor> base =
-        text ? ui::kit::colorFromHex(QString::fromUtf8(text->data(), qsizetype(text->size())), ui::kit::HexDigits::ThreeOrSix)
+        text ? ui::kit::colorFromHex(records::qstr(*text), ui::kit::HexDigits::ThreeOrSix)
              : std::nullopt;
     if (!base) {
         for (int i = 0; i < 2; ++i) {
@@ -57,6 +58,14 @@ bool PillColors::operator==(const PillColors &other) const
         if (text[i] != other.text[i] || fill[i] != other.fill[i] || border[i] != other.border[i])
             return false;
     return dot == other.dot;
+}
+
+QColor markColor(std::optional<std::string_view> text)
+{
+    if (text)
+        if (const auto color = ui::kit::colorFromHex(records::qstr(*text)))
+            return *color;
+    return QColor(0x8E, 0x8E, 0x93);
 }
 
 int pillTextMixPercent(const QColor &color)

@@ -25,6 +25,10 @@ struct PillColors
     static const PillColors &forHex(std::optional<std::string_view> text);
 };
 
+// A tag's or a picked category's dot from its colour text (six hex digits); grey when it has
+// none or it does not read as one.
+QColor markColor(std::optional<std::string_view> text);
+
 // The share, in percent, of a category colour in its pill's label: 20 for very dark or very
 // light colours, 36 for light ones, 48 for the rest.
 int pillTextMixPercent(const QColor &color);

@@ -1,20 +1,12 @@
 #include "features/transactions/feed/TransactionRowModel.h"
 
 #include "backend/records/BudgetTransaction.h"
+#include "backend/records/QtText.h"
 #include "ui/MoneyText.h"
 
 #include <algorithm>
 
 namespace fenlark::transactions {
-
-namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 CategoryIndex indexCategories(const std::vector<records::BudgetCategory> &categories)
 {
@@ -29,10 +21,10 @@ TransactionRowModel makeRowModel(const records::BudgetTransaction &transaction, 
                                  bool isTransfer, bool isLinked)
 {
     TransactionRowModel row;
-    row.id = qText(transaction.id);
-    row.title = qText(transaction.resolvedTitle());
+    row.id = records::qstr(transaction.id);
+    row.title = records::qstr(transaction.resolvedTitle());
     row.isPending = transaction.isPending.value_or(false);
-    row.accountName = qText(transaction.account->name);
+    row.accountName = records::qstr(transaction.account->name);
     const std::size_t shownTags = std::min<std::size_t>(transaction.tags.size(), 2);
     row.tags.reserve(shownTags);
     for (std::size_t i = 0; i < shownTags; ++i)

@@ -458,7 +458,7 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
         std::vector<FeedRow> rows;
         for (std::uint32_t i = std::uint32_t(previousCount); i < m_input.history.size(); ++i) {
             const BudgetTransaction &t = m_input.history[i];
-            if (!query.matchesFilters(t, meta))
+            if (!m_input.scope.contains(t) || !query.matchesFilters(t, meta))
                 continue;
             rows.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
         }
@@ -477,7 +477,8 @@ TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFe
 bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &input)
 {
     const TransactionsFeedInput &previous = m_input;
-    if (!input.query.search.empty() || !(input.query == previous.query) || input.today != previous.today)
+    if (!input.query.search.empty() || !(input.query == previous.query) || input.today != previous.today
+        || !(input.scope == previous.scope))
         return false;
     if (input.history.size() <= previous.history.size())
         return false;
@@ -495,7 +496,7 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
     std::optional<OrderKey> first;
     for (std::size_t i = previous.history.size(); i < input.history.size(); ++i) {
         const BudgetTransaction &t = input.history[i];
-        if (!query.matchesFilters(t, input.metaMap()))
+        if (!input.scope.contains(t) || !query.matchesFilters(t, input.metaMap()))
             continue;
         const RowFacts &facts = m_facts[i];
         const OrderKey key{facts.dateHigh, facts.dateLow, facts.hasLongDate ? t.date.view() : std::string_view(), facts.creation, 0};
@@ -531,7 +532,8 @@ void TransactionsFeedBuilder::rebuild()
     std::vector<FeedRow> keptResults;
     const bool transfersOnly = input.query.filters.transfersOnly;
     const bool checksIds = !exact.empty() || !searchIds.empty();
-    const bool readsRecord = query.readsRecord();
+    const bool scoped = input.scope.kind() != FeedScope::Kind::Ledger;
+    const bool readsRecord = query.readsRecord() || scoped;
     // `hit`: the row's texts, names or amount match the search.
     const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
                               const RowFacts &facts, bool hit) {
@@ -540,7 +542,9 @@ void TransactionsFeedBuilder::rebuild()
         if (transfersOnly && !facts.isTransfer)
             return;
         const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
-        if (readsRecord && !query.matchesFilters(record(), meta, true))
+        if (scoped && !input.scope.contains(record()))
+            return;
+        if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
             return;
         const auto matchesSearch = [&] {
             return hit

@@ -25,7 +25,7 @@ bool TransactionsFeedInput::sameAs(const TransactionsFeedInput &other) const
 {
     return history.data() == other.history.data() && history.size() == other.history.size()
         && historyRevision == other.historyRevision && historyRewriteRevision == other.historyRewriteRevision
-        && today == other.today && query == other.query && exactMatchIds == other.exactMatchIds
+        && today == other.today && scope == other.scope && query == other.query && exactMatchIds == other.exactMatchIds
         && searchResults == other.searchResults && categories == other.categories && sameMeta(meta, other.meta);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
+#include "features/transactions/feed/FeedScope.h"
 #include "features/transactions/feed/HistoryEdit.h"
 #include "features/transactions/filter/TransactionRowMeta.h"
 #include "features/transactions/filter/TransactionsQuery.h"
@@ -31,6 +32,7 @@ struct TransactionsFeedInput
     std::set<std::string> exactMatchIds;                   // only while they answer this very text
     std::vector<records::BudgetCategory> categories;
     std::shared_ptr<const TransactionMetaMap> meta;
+    FeedScope scope;         // the rows the list is about; the ledger's are all
     TransactionsQuery query; // its search text prepared: trimmed and lower-cased
     std::string today;       // "yyyy-MM-dd" when assembled
 

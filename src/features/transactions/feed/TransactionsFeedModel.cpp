@@ -1,8 +1,11 @@
 #include "features/transactions/feed/TransactionsFeedModel.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactions/feed/PillColors.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -20,6 +23,7 @@ struct RoleName
 constexpr RoleName kRoles[] = {
     {TransactionsFeedModel::KindRole, "kind"},
     {TransactionsFeedModel::EntryIdRole, "entryId"},
+    {TransactionsFeedModel::MonthKeyRole, "monthKey"},
     {TransactionsFeedModel::LabelRole, "label"},
     {TransactionsFeedModel::IsFirstInMonthRole, "isFirstInMonth"},
     {TransactionsFeedModel::IncomeTextRole, "incomeText"},
@@ -36,12 +40,14 @@ constexpr RoleName kRoles[] = {
     {TransactionsFeedModel::IsSplitRole, "isSplit"},
     {TransactionsFeedModel::PillsRole, "pills"},
     {TransactionsFeedModel::TagsRole, "tags"},
-    {TransactionsFeedModel::ExtraTagCountRole, "extraTagCount"},
+    {TransactionsFeedModel::ExtraTagTextRole, "extraTagText"},
+    {TransactionsFeedModel::ChipAccessibleNameRole, "chipAccessibleName"},
+    {TransactionsFeedModel::SplitAccessibleNameRole, "splitAccessibleName"},
 };
 
-QString qText(std::string_view text)
+QString rowTr(const char *text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QCoreApplication::translate("TransactionRow", text);
 }
 
 } // namespace
@@ -51,7 +57,16 @@ TransactionsFeedModel::TransactionsFeedModel(const TransactionsFeedBuilder *buil
     , m_builder(builder)
 {
     if (m_builder)
-        m_entries = flatten();
+        takeEntries(flatten());
+}
+
+void TransactionsFeedModel::takeEntries(std::vector<Entry> entries)
+{
+    m_entries = std::move(entries);
+    m_rowEntries.resize(m_builder ? m_builder->feed().rows.size() : 0);
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].kind == Kind::Row && m_entries[i].index < m_rowEntries.size())
+            m_rowEntries[m_entries[i].index] = std::uint32_t(i);
 }
 
 std::vector<TransactionsFeedModel::Entry> TransactionsFeedModel::flatten() const
@@ -60,13 +75,13 @@ std::vector<TransactionsFeedModel::Entry> TransactionsFeedModel::flatten() const
     std::vector<Entry> entries;
     entries.reserve(feed.months.size() + feed.days.size() + feed.rows.size());
     for (std::uint32_t m = 0; m < feed.months.size(); ++m) {
-        entries.push_back({Kind::MonthHeader, m});
+        entries.push_back({Kind::MonthHeader, m, m});
         const FeedMonth &month = feed.months[m];
         for (std::uint32_t d = month.firstDay; d < month.firstDay + month.dayCount; ++d) {
-            entries.push_back({Kind::DayHeader, d});
+            entries.push_back({Kind::DayHeader, d, m});
             const FeedDay &day = feed.days[d];
             for (std::uint32_t r = day.firstRow; r < day.firstRow + day.rowCount; ++r)
-                entries.push_back({Kind::Row, r});
+                entries.push_back({Kind::Row, r, m});
         }
     }
     return entries;
@@ -82,14 +97,14 @@ void TransactionsFeedModel::apply(TransactionsFeedBuilder::Outcome outcome)
         const int from = int(m_entries.size());
         if (entries.size() > m_entries.size()) {
             beginInsertRows({}, from, int(entries.size()) - 1);
-            m_entries = std::move(entries);
+            takeEntries(std::move(entries));
             endInsertRows();
         }
         monthHeadersChanged();
         return;
     }
     beginResetModel();
-    m_entries = std::move(entries);
+    takeEntries(std::move(entries));
     endResetModel();
 }
 
@@ -116,6 +131,38 @@ void TransactionsFeedModel::setDark(bool dark)
         Q_EMIT dataChanged(index(0), index(int(m_entries.size()) - 1), {PillsRole});
 }
 
+std::optional<int> TransactionsFeedModel::entryOf(std::string_view transactionId) const
+{
+    if (!m_builder)
+        return std::nullopt;
+    const auto row = m_builder->rowOf(transactionId);
+    if (!row)
+        return std::nullopt;
+    return *row < m_rowEntries.size() ? std::optional<int>(int(m_rowEntries[*row])) : std::nullopt;
+}
+
+QVariantMap TransactionsFeedModel::monthTexts(std::string_view monthKey) const
+{
+    QVariantMap texts{{QStringLiteral("label"), QString()},     {QStringLiteral("incomeText"), QString()},
+                      {QStringLiteral("outflowText"), QString()}, {QStringLiteral("netText"), QString()},
+                      {QStringLiteral("scopeNote"), QString()},   {QStringLiteral("isFirst"), true}};
+    if (!m_builder)
+        return texts;
+    const auto &months = m_builder->feed().months;
+    for (std::uint32_t m = 0; m < months.size(); ++m) {
+        if (months[m].id != monthKey)
+            continue;
+        texts.insert(QStringLiteral("label"), months[m].label);
+        texts.insert(QStringLiteral("incomeText"), monthData(m, IncomeTextRole));
+        texts.insert(QStringLiteral("outflowText"), monthData(m, OutflowTextRole));
+        texts.insert(QStringLiteral("netText"), monthData(m, NetTextRole));
+        texts.insert(QStringLiteral("scopeNote"), monthData(m, ScopeNoteRole));
+        texts.insert(QStringLiteral("isFirst"), m == 0);
+        break;
+    }
+    return texts;
+}
+
 int TransactionsFeedModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());
@@ -137,13 +184,15 @@ QVariant TransactionsFeedModel::data(const QModelIndex &index, int role) const
     const TransactionsFeed &feed = m_builder->feed();
     if (role == KindRole)
         return QVariant::fromValue(entry.kind);
+    if (role == MonthKeyRole)
+        return records::qstr(feed.months[entry.month].id);
     switch (entry.kind) {
     case Kind::MonthHeader:
         return monthData(entry.index, role);
     case Kind::DayHeader: {
         const FeedDay &day = feed.days[entry.index];
         if (role == EntryIdRole)
-            return qText(day.id);
+            return records::qstr(day.id);
         if (role == LabelRole)
             return day.label;
         if (role == IsFirstInMonthRole)
@@ -161,7 +210,7 @@ QVariant TransactionsFeedModel::monthData(std::uint32_t index, int role) const
     const TransactionsFeed &feed = m_builder->feed();
     const FeedMonth &month = feed.months[index];
     switch (role) {
-    case EntryIdRole: return qText(month.id);
+    case EntryIdRole: return records::qstr(month.id);
     case LabelRole: return month.label;
     case IncomeTextRole:
     case OutflowTextRole:
@@ -195,19 +244,27 @@ QVariant TransactionsFeedModel::rowData(std::uint32_t index, int role) const
     case IsTransferRole: return row.isTransfer;
     case IsLinkedRole: return row.isLinked;
     case IsSplitRole: return row.isSplit;
-    case ExtraTagCountRole: return row.extraTagCount;
+    case ExtraTagTextRole: return row.extraTagCount >= 1 ? rowTr("+%1").arg(row.extraTagCount) : QString();
+    case ChipAccessibleNameRole:
+        return rowTr("Category: %1. Change category").arg(row.pills.empty() ? QString() : row.pills.front().name);
+    case SplitAccessibleNameRole: {
+        QStringList names;
+        for (const CategoryPillModel &pill : row.pills)
+            names << pill.name;
+        return names.join(QStringLiteral(", "));
+    }
     case PillsRole: {
         const int appearance = m_isDark ? 1 : 0;
         QVariantList pills;
         for (const CategoryPillModel &pill : row.pills) {
             QVariantMap map;
-            map.insert(QStringLiteral("id"), qText(pill.id));
+            map.insert(QStringLiteral("id"), records::qstr(pill.id));
             map.insert(QStringLiteral("name"), pill.name);
             map.insert(QStringLiteral("icon"), pill.icon.value_or(QString()));
-            map.insert(QStringLiteral("textColor"), pill.colors->text[appearance]);
-            map.insert(QStringLiteral("fillColor"), pill.colors->fill[appearance]);
-            map.insert(QStringLiteral("borderColor"), pill.colors->border[appearance]);
-            map.insert(QStringLiteral("dotColor"), pill.colors->dot);
+            map.insert(QStringLiteral("text"), pill.colors->text[appearance]);
+            map.insert(QStringLiteral("fill"), pill.colors->fill[appearance]);
+            map.insert(QStringLiteral("border"), pill.colors->border[appearance]);
+            map.insert(QStringLiteral("dot"), pill.colors->dot);
             pills.push_back(map);
         }
         return pills;
@@ -216,9 +273,9 @@ QVariant TransactionsFeedModel::rowData(std::uint32_t index, int role) const
         QVariantList tags;
         for (const auto &tag : row.tags) {
             QVariantMap map;
-            map.insert(QStringLiteral("id"), qText(tag.id));
-            map.insert(QStringLiteral("name"), qText(tag.name));
-            map.insert(QStringLiteral("color"), qText(tag.color));
+            map.insert(QStringLiteral("id"), records::qstr(tag.id));
+            map.insert(QStringLiteral("name"), records::qstr(tag.name));
+            map.insert(QStringLiteral("color"), markColor(tag.color.view()));
             tags.push_back(map);
         }
         return tags;

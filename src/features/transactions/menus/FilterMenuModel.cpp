@@ -1,5 +1,6 @@
 #include "features/transactions/menus/FilterMenuModel.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactions/daterange/DateRangePreset.h"
 #include "ui/kit/ColorMath.h"
 
@@ -14,23 +15,12 @@ QString menuTr(const char *text)
     return QCoreApplication::translate("TransactionsFilterMenu", text);
 }
 
-QString fromText(const records::Text &text)
-{
-    return QString::fromUtf8(text.view());
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
-FilterChecklistModel::FilterChecklistModel(Kind kind, std::shared_ptr<const FilterMenuHost> host, QObject *parent)
+FilterChecklistModel::FilterChecklistModel(Kind kind, FilterMenuHost &host, QObject *parent)
     : QAbstractListModel(parent)
     , m_kind(kind)
-    , m_hostHandle(std::move(host))
-    , m_host(*m_hostHandle)
+    , m_host(host)
 {
     m_shown = allOptions();
 }
@@ -41,18 +31,18 @@ std::vector<FilterChecklistModel::Option> FilterChecklistModel::allOptions() con
     switch (m_kind) {
     case Kind::Accounts:
         for (const records::BudgetAccount &account : m_host.accounts())
-            options.push_back({{fromText(account.id), fromText(account.name)}, QColor(59, 130, 246), {}});
+            options.push_back({{records::qstr(account.id), records::qstr(account.name)}, QColor(59, 130, 246), {}});
         break;
     case Kind::Categories:
         for (const records::BudgetCategory &category : m_host.categories())
             if (category.isActive)
-                options.push_back({{fromText(category.id), fromText(category.name)},
-                                   category.color ? ui::kit::colorFromHex(fromText(*category.color)).value_or(QColor()) : QColor(),
-                                   category.icon ? fromText(*category.icon) : QString()});
+                options.push_back({{records::qstr(category.id), records::qstr(category.name)},
+                                   category.color ? ui::kit::colorFromHex(records::qstr(*category.color)).value_or(QColor()) : QColor(),
+                                   category.icon ? records::qstr(*category.icon) : QString()});
         break;
     case Kind::Tags:
         for (const records::BudgetTag &tag : m_host.tags().value_or(std::vector<records::BudgetTag>{}))
-            options.push_back({{fromText(tag.id), fromText(tag.name)}, ui::kit::colorFromHex(fromText(tag.color)).value_or(QColor()), {}});
+            options.push_back({{records::qstr(tag.id), records::qstr(tag.name)}, ui::kit::colorFromHex(records::qstr(tag.color)).value_or(QColor()), {}});
         break;
     }
     return options;
@@ -180,10 +170,9 @@ void FilterChecklistModel::refresh()
     Q_EMIT selectionChanged();
 }
 
-FilterMenuModel::FilterMenuModel(FilterMenuHost host, QObject *parent)
+FilterMenuModel::FilterMenuModel(FilterMenuHost &host, QObject *parent)
     : QObject(parent)
-    , m_hostHandle(std::make_shared<const FilterMenuHost>(std::move(host)))
-    , m_host(*m_hostHandle)
+    , m_host(host)
 {
 }
 
@@ -199,7 +188,7 @@ QVariantList FilterMenuModel::typeEntries() const
     for (TransactionTypeScope scope : m_host.availableTypes()) {
         if (scope == TransactionTypeScope::All)
             continue;
-        const QString raw = fromView(rawValue(scope));
+        const QString raw = records::qstr(rawValue(scope));
         entries.append(QVariantMap{{QStringLiteral("raw"), raw},
                                    {QStringLiteral("label"), menus::typeScopeLabel(raw)},
                                    {QStringLiteral("isOn"), scope == m_host.type()}});
@@ -271,14 +260,12 @@ void FilterMenuModel::clearDateRange()
 
 void FilterMenuModel::showDateSheet()
 {
-    if (m_host.showDateSheet)
-        m_host.showDateSheet();
+    m_host.showDateSheet();
 }
 
 void FilterMenuModel::reset()
 {
-    if (m_host.reset)
-        m_host.reset();
+    m_host.reset();
     refresh();
 }
 
@@ -287,8 +274,10 @@ FilterChecklistModel *FilterMenuModel::checklist(const QString &kind, QObject *o
     const FilterChecklistModel::Kind which = kind == QLatin1String("accounts")
         ? FilterChecklistModel::Kind::Accounts
         : (kind == QLatin1String("categories") ? FilterChecklistModel::Kind::Categories : FilterChecklistModel::Kind::Tags);
-    auto *list = new FilterChecklistModel(which, m_hostHandle, owner);
+    auto *list = new FilterChecklistModel(which, m_host, owner);
     connect(this, &FilterMenuModel::changed, list, &FilterChecklistModel::refresh);
+    // A list reads the menu's host, which goes with the menu.
+    connect(this, &QObject::destroyed, list, [list] { delete list; });
     return list;
 }
 

@@ -22,20 +22,23 @@
 namespace fenlark::transactions {
 
 // What the filter dropdown reads of its page and writes back to it.
-struct FilterMenuHost
+class FilterMenuHost
 {
-    std::function<TransactionsFilterState()> filter;
-    std::function<void(const TransactionsFilterState &)> setFilter;
-    std::function<TransactionTypeScope()> type;
-    std::function<void(TransactionTypeScope)> setType;
-    std::function<bool()> hasActiveFilters;
-    std::function<void()> reset;
-    std::function<void()> showDateSheet;
-    std::function<std::vector<records::BudgetAccount>()> accounts;
-    std::function<std::vector<records::BudgetCategory>()> categories; // all; the menu offers active ones
-    std::function<std::optional<std::vector<records::BudgetTag>>()> tags;
-    std::function<std::vector<TransactionTypeScope>()> availableTypes;
-    std::function<QDate()> today;
+public:
+    virtual ~FilterMenuHost() = default;
+
+    virtual TransactionsFilterState filter() const = 0;
+    virtual void setFilter(const TransactionsFilterState &filter) = 0;
+    virtual TransactionTypeScope type() const = 0;
+    virtual void setType(TransactionTypeScope type) = 0;
+    virtual bool hasActiveFilters() const = 0;
+    virtual void reset() = 0;
+    virtual void showDateSheet() = 0;
+    virtual std::vector<records::BudgetAccount> accounts() const = 0;
+    virtual std::vector<records::BudgetCategory> categories() const = 0; // all; the menu offers active ones
+    virtual std::optional<std::vector<records::BudgetTag>> tags() const = 0;
+    virtual std::vector<TransactionTypeScope> availableTypes() const = 0;
+    virtual QDate today() const = 0;
 };
 
 // One checklist of the filter dropdown (accounts, categories or tags): the options narrowed by
@@ -53,7 +56,8 @@ public:
     enum class Kind { Accounts, Categories, Tags };
     enum Role { OptionIdRole = Qt::UserRole + 1, NameRole, IsOnRole, DotColorRole, IconRole, IsCategoryRole };
 
-    FilterChecklistModel(Kind kind, std::shared_ptr<const FilterMenuHost> host, QObject *parent = nullptr);
+    // `host` outlives the list.
+    FilterChecklistModel(Kind kind, FilterMenuHost &host, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -89,8 +93,7 @@ private:
     void reload();
 
     Kind m_kind;
-    std::shared_ptr<const FilterMenuHost> m_hostHandle;
-    const FilterMenuHost &m_host;
+    FilterMenuHost &m_host;
     QString m_search;
     std::vector<Option> m_shown;
 };
@@ -117,7 +120,8 @@ class FilterMenuModel : public QObject
     Q_PROPERTY(QVariantList datePresets READ datePresets NOTIFY changed FINAL)
 
 public:
-    explicit FilterMenuModel(FilterMenuHost host, QObject *parent = nullptr);
+    // `host` outlives the menu.
+    explicit FilterMenuModel(FilterMenuHost &host, QObject *parent = nullptr);
 
     int accountCount() const { return static_cast<int>(m_host.filter().accountIds.size()); }
     int categoryCount() const { return static_cast<int>(m_host.filter().categoryIds.size()); }
@@ -150,8 +154,7 @@ Q_SIGNALS:
 private:
     void setFilter(const TransactionsFilterState &filter);
 
-    std::shared_ptr<const FilterMenuHost> m_hostHandle;
-    const FilterMenuHost &m_host;
+    FilterMenuHost &m_host;
 };
 
 } // namespace fenlark::transactions

@@ -79,7 +79,7 @@ QString dayLabel(const QDate &date, const QDate &today)
 QString dateRangeLabel(const QDate &start, const QDate &end, const QDate &today)
 {
     const QString endText = end == today ? rulesTr("Today") : dayLabel(end, today);
-    return dayLabel(start, today) + QStringLiteral(" - ") + endText;
+    return rulesTr("%1 - %2").arg(dayLabel(start, today), endText);
 }
 
 } // namespace fenlark::transactions::menus

@@ -1,10 +1,11 @@
 #include "features/transactions/page/FeedSelectionModel.h"
 
-#include "ui/kit/ColorMath.h"
+#include "features/transactions/feed/TransactionsFeedModel.h"
 
-#include <QColor>
 #include <QCoreApplication>
-#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace fenlark::transactions {
 
@@ -15,6 +16,8 @@ QString selectionTr(const char *text)
     return QCoreApplication::translate("TransactionRow", text);
 }
 
+using Feed = TransactionsFeedModel;
+
 } // namespace
 
 FeedSelectionModel::FeedSelectionModel(QObject *parent)
@@ -22,157 +25,63 @@ FeedSelectionModel::FeedSelectionModel(QObject *parent)
 {
 }
 
-int FeedSelectionModel::sourceRole(const char *name) const
+void FeedSelectionModel::setFeed(TransactionsFeedModel *feed)
 {
-    const QAbstractItemModel *source = sourceModel();
-    return source ? source->roleNames().key(name, -1) : -1;
-}
-
-QString FeedSelectionModel::entryId(const QModelIndex &index) const
-{
-    return QIdentityProxyModel::data(index, sourceRole("entryId")).toString();
-}
-
-void FeedSelectionModel::setSourceModel(QAbstractItemModel *source)
-{
-    if (sourceModel())
-        disconnect(sourceModel(), nullptr, this, nullptr);
-    QIdentityProxyModel::setSourceModel(source);
-    m_monthRowsValid = false;
-    if (!source)
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = feed;
+    setSourceModel(feed);
+    if (!feed)
         return;
-    const auto invalidate = [this] {
-        m_monthRowsValid = false;
+    const auto changed = [this] {
         ++m_revision;
         Q_EMIT revisionChanged();
     };
-    connect(source, &QAbstractItemModel::dataChanged, this, [this] {
-        ++m_revision;
-        Q_EMIT revisionChanged();
-    });
-    connect(source, &QAbstractItemModel::modelReset, this, invalidate);
-    connect(source, &QAbstractItemModel::rowsInserted, this, invalidate);
-    connect(source, &QAbstractItemModel::rowsRemoved, this, invalidate);
-    connect(source, &QAbstractItemModel::rowsMoved, this, invalidate);
-    connect(source, &QAbstractItemModel::layoutChanged, this, invalidate);
-}
-
-const std::vector<int> &FeedSelectionModel::monthRows() const
-{
-    if (m_monthRowsValid)
-        return m_monthRows;
-    const int kindRole = sourceRole("kind");
-    const int count = rowCount();
-    m_monthRows.assign(static_cast<std::size_t>(count), -1);
-    m_headerRows.clear();
-    int current = -1;
-    for (int row = 0; row < count; ++row) {
-        if (QIdentityProxyModel::data(index(row, 0), kindRole).toInt() == 0) {
-            current = row;
-            m_headerRows.push_back(row);
-        }
-        m_monthRows[static_cast<std::size_t>(row)] = current;
-    }
-    m_monthRowsValid = true;
-    return m_monthRows;
+    connect(feed, &QAbstractItemModel::modelReset, this, changed);
+    connect(feed, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(feed, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(feed, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(feed, &QAbstractItemModel::dataChanged, this, changed);
 }
 
 QVariantMap FeedSelectionModel::monthTexts(const QString &monthKey) const
 {
-    const QVariantMap none{{QStringLiteral("label"), QString()},      {QStringLiteral("incomeText"), QString()},
-                           {QStringLiteral("outflowText"), QString()}, {QStringLiteral("netText"), QString()},
-                           {QStringLiteral("scopeNote"), QString()},   {QStringLiteral("isFirst"), true}};
-    monthRows();
-    int monthRow = -1;
-    for (int header : m_headerRows)
-        if (entryId(index(header, 0)) == monthKey) {
-            monthRow = header;
-            break;
-        }
-    if (monthRow < 0)
-        return none;
-    const QModelIndex at = index(monthRow, 0);
-    const auto text = [&](const char *name) {
-        return QIdentityProxyModel::data(at, sourceRole(name)).toString();
-    };
-    return {{QStringLiteral("label"), text("label")},
-            {QStringLiteral("incomeText"), text("incomeText")},
-            {QStringLiteral("outflowText"), text("outflowText")},
-            {QStringLiteral("netText"), text("netText")},
-            {QStringLiteral("scopeNote"), text("scopeNote")},
-            {QStringLiteral("isFirst"), monthRow == m_headerRows.front()}};
+    if (m_source)
+        return m_source->monthTexts(monthKey.toStdString());
+    return {{QStringLiteral("label"), QString()},      {QStringLiteral("incomeText"), QString()},
+            {QStringLiteral("outflowText"), QString()}, {QStringLiteral("netText"), QString()},
+            {QStringLiteral("scopeNote"), QString()},   {QStringLiteral("isFirst"), true}};
+}
+
+bool FeedSelectionModel::isRow(const QModelIndex &index) const
+{
+    return QIdentityProxyModel::data(index, Feed::KindRole).value<Feed::Kind>() == Feed::Kind::Row;
+}
+
+std::string FeedSelectionModel::rowId(const QModelIndex &index) const
+{
+    return QIdentityProxyModel::data(index, Feed::EntryIdRole).toString().toStdString();
 }
 
 QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
 {
-    if (role < EntryKindRole || role > MonthKeyRole)
+    if (role < SelectedRole || role > AccessibleTitleRole)
         return QIdentityProxyModel::data(index, role);
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role == MonthKeyRole) {
-        const std::vector<int> &months = monthRows();
-        const auto row = static_cast<std::size_t>(index.row());
-        return row < months.size() && months[row] >= 0 ? entryId(this->index(months[row], 0)) : QString();
-    }
-    const auto source = [&](const char *name) { return QIdentityProxyModel::data(index, sourceRole(name)); };
-    const int kind = source("kind").toInt(); // month header, day header, row
-    const bool isRow = kind == 2;
+    const bool row = isRow(index);
     switch (role) {
-    case EntryKindRole:
-        return kind == 0 ? QStringLiteral("month") : (isRow ? QStringLiteral("row") : QStringLiteral("day"));
-    case SelectedRole: return isRow && m_selected.count(entryId(index).toStdString()) > 0;
-    case OpenQuestionRole: return isRow && m_openQuestions.count(entryId(index).toStdString()) > 0;
+    case SelectedRole: return row && m_selected.count(rowId(index)) > 0;
+    case OpenQuestionRole: return row && m_openQuestions.count(rowId(index)) > 0;
     case AccessibleTitleRole: {
-        if (!isRow)
-            return source("label");
-        QStringList parts{source("title").toString()};
-        if (source("isPending").toBool())
-            parts << selectionTr("pending");
-        if (m_openQuestions.count(entryId(index).toStdString()))
-            parts << selectionTr("open question");
-        parts << source("accountName").toString();
-        return parts.join(QStringLiteral(", "));
-    }
-    case RowValuesRole: {
-        if (!isRow)
-            return QVariantMap();
-        QVariantList pills;
-        QStringList names;
-        for (const QVariant &value : source("pills").toList()) {
-            const QVariantMap pill = value.toMap();
-            pills.append(QVariantMap{{QStringLiteral("id"), pill.value(QStringLiteral("id"))},
-                                     {QStringLiteral("name"), pill.value(QStringLiteral("name"))},
-                                     {QStringLiteral("icon"), pill.value(QStringLiteral("icon"))},
-                                     {QStringLiteral("text"), pill.value(QStringLiteral("textColor"))},
-                                     {QStringLiteral("fill"), pill.value(QStringLiteral("fillColor"))},
-                                     {QStringLiteral("border"), pill.value(QStringLiteral("borderColor"))},
-                                     {QStringLiteral("dot"), pill.value(QStringLiteral("dotColor"))}});
-            names << pill.value(QStringLiteral("name")).toString();
-        }
-        QVariantList tags;
-        for (const QVariant &value : source("tags").toList()) {
-            const QVariantMap tag = value.toMap();
-            const auto color = ui::kit::colorFromHex(tag.value(QStringLiteral("color")).toString());
-            tags.append(QVariantMap{{QStringLiteral("id"), tag.value(QStringLiteral("id"))},
-                                    {QStringLiteral("name"), tag.value(QStringLiteral("name"))},
-                                    {QStringLiteral("color"), color.value_or(QColor(0x8E, 0x8E, 0x93))}});
-        }
-        const int extra = source("extraTagCount").toInt();
-        return QVariantMap{
-            {QStringLiteral("title"), source("title")},
-            {QStringLiteral("isPending"), source("isPending")},
-            {QStringLiteral("accountName"), source("accountName")},
-            {QStringLiteral("tags"), tags},
-            {QStringLiteral("extraTagText"), extra >= 1 ? QStringLiteral("+%1").arg(extra) : QString()},
-            {QStringLiteral("pills"), pills},
-            {QStringLiteral("isSplit"), source("isSplit")},
-            {QStringLiteral("isTransfer"), source("isTransfer")},
-            {QStringLiteral("isLinked"), source("isLinked")},
-            {QStringLiteral("amountText"), source("amountText")},
-            {QStringLiteral("isInflow"), source("isInflow")},
-            {QStringLiteral("chipAccessibleName"), selectionTr("Category: %1. Change category").arg(names.value(0))},
-            {QStringLiteral("splitAccessibleName"), names.join(QStringLiteral(", "))},
-        };
+        if (!row)
+            return QIdentityProxyModel::data(index, Feed::LabelRole);
+        QString title = QIdentityProxyModel::data(index, Feed::TitleRole).toString();
+        if (QIdentityProxyModel::data(index, Feed::IsPendingRole).toBool())
+            title = selectionTr("%1, pending").arg(title);
+        if (m_openQuestions.count(rowId(index)))
+            title = selectionTr("%1, open question").arg(title);
+        return selectionTr("%1, %2").arg(title, QIdentityProxyModel::data(index, Feed::AccountNameRole).toString());
     }
     default: return {};
     }
@@ -181,35 +90,40 @@ QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> FeedSelectionModel::roleNames() const
 {
     QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
-    names.insert(EntryKindRole, "entryKind");
     names.insert(SelectedRole, "isSelected");
     names.insert(OpenQuestionRole, "hasOpenQuestion");
     names.insert(AccessibleTitleRole, "accessibleTitle");
-    names.insert(RowValuesRole, "row");
-    names.insert(MonthKeyRole, "monthKey");
     return names;
 }
 
-void FeedSelectionModel::flagsChanged(int role)
+void FeedSelectionModel::flagsChanged(const std::set<std::string> &before, const std::set<std::string> &after,
+                                      const QList<int> &roles)
 {
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {role, AccessibleTitleRole});
+    if (!m_source)
+        return;
+    std::vector<std::string> flipped;
+    std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(flipped));
+    for (const std::string &id : flipped)
+        if (const auto entry = m_source->entryOf(id)) {
+            const QModelIndex at = index(*entry, 0);
+            Q_EMIT dataChanged(at, at, roles);
+        }
 }
 
 void FeedSelectionModel::setSelection(const std::set<std::string> &selected)
 {
     if (selected == m_selected)
         return;
-    m_selected = selected;
-    flagsChanged(SelectedRole);
+    const std::set<std::string> before = std::exchange(m_selected, selected);
+    flagsChanged(before, m_selected, {SelectedRole});
 }
 
 void FeedSelectionModel::setOpenQuestions(const std::set<std::string> &ids)
 {
     if (ids == m_openQuestions)
         return;
-    m_openQuestions = ids;
-    flagsChanged(OpenQuestionRole);
+    const std::set<std::string> before = std::exchange(m_openQuestions, ids);
+    flagsChanged(before, m_openQuestions, {OpenQuestionRole, AccessibleTitleRole});
 }
 
 } // namespace fenlark::transactions

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QIdentityProxyModel>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <set>
 #include <string>
-#include <vector>
 
 namespace fenlark::transactions {
 
-// The feed as the ledger page draws it: each entry of the feed model with what the page adds,
-// the bulk selection and the open-question markers, and a row's values gathered for its view.
-// A selection change only tells the views to read the flags again.
+class TransactionsFeedModel;
+
+// The feed as the ledger page draws it: every entry of the feed model with its roles as they
+// are, and what the page adds: the bulk selection, the open-question markers and the row's
+// accessible title. A selection change tells only the rows that flipped.
 class FeedSelectionModel : public QIdentityProxyModel
 {
     Q_OBJECT
@@ -22,20 +24,17 @@ class FeedSelectionModel : public QIdentityProxyModel
 
 public:
     enum Role {
-        EntryKindRole = Qt::UserRole + 100, // "month", "day" or "row"
-        SelectedRole,
+        SelectedRole = Qt::UserRole + 100,
         OpenQuestionRole,
-        AccessibleTitleRole, // title, "pending", "open question", account
-        RowValuesRole,       // what a row's view draws, in one map
-        MonthKeyRole,        // the id of the month the entry belongs to, its list section
+        AccessibleTitleRole, // title, pending, open question, account
     };
     Q_ENUM(Role)
 
     explicit FeedSelectionModel(QObject *parent = nullptr);
 
+    void setFeed(TransactionsFeedModel *feed);
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    void setSourceModel(QAbstractItemModel *source) override;
     int revision() const { return m_revision; }
 
     // The texts of a month's header for its pinned section: label, incomeText, outflowText,
@@ -49,17 +48,14 @@ Q_SIGNALS:
     void revisionChanged();
 
 private:
-    int sourceRole(const char *name) const;
-    QString entryId(const QModelIndex &index) const;
-    void flagsChanged(int role);
-    const std::vector<int> &monthRows() const;
+    bool isRow(const QModelIndex &index) const;
+    std::string rowId(const QModelIndex &index) const;
+    // Tells the rows of the ids in one set and not the other.
+    void flagsChanged(const std::set<std::string> &before, const std::set<std::string> &after, const QList<int> &roles);
 
+    TransactionsFeedModel *m_source = nullptr;
     std::set<std::string> m_selected;
     std::set<std::string> m_openQuestions;
-    // For each entry the row of its month's header; made when first asked after a change.
-    mutable std::vector<int> m_monthRows;
-    mutable std::vector<int> m_headerRows;
-    mutable bool m_monthRowsValid = false;
     int m_revision = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "features/transactions/page/TransactionsPageModel.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/bulk/BulkSelection.h"
 #include "features/transactions/bulk/BulkTexts.h"
@@ -8,8 +9,8 @@
 #include "features/transactions/feed/CategoryPickerGroup.h"
 #include "features/transactions/menus/FilterMenuModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
-#include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsWidth.h"
+#include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 #include "ui/MoneyText.h"
 
@@ -18,32 +19,59 @@
 
 #include <QAbstractItemModel>
 
+#include <tuple>
+
 namespace fenlark::transactions {
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 std::vector<CategoryPickerGroup> pickerGroups(const std::vector<records::BudgetCategory> &categories,
-                                              const std::function<std::vector<records::BudgetCategoryGroup>()> &groups)
+                                              const std::vector<records::BudgetCategoryGroup> &groups)
 {
-    return CategoryPickerGroup::build(categories, groups ? groups() : std::vector<records::BudgetCategoryGroup>{});
+    return CategoryPickerGroup::build(categories, groups);
 }
 
 } // namespace
 
+// The filter menu's view of the page: the page's narrowing, and what the menu offers from the
+// page's services.
+class TransactionsPageModel::MenuHost : public FilterMenuHost
+{
+public:
+    explicit MenuHost(TransactionsPageModel &page)
+        : m_page(page)
+    {
+    }
+
+    TransactionsFilterState filter() const override { return m_page.filter(); }
+    void setFilter(const TransactionsFilterState &filter) override { m_page.setFilter(filter); }
+    TransactionTypeScope type() const override { return m_page.type(); }
+    void setType(TransactionTypeScope type) override { m_page.setType(type); }
+    bool hasActiveFilters() const override { return m_page.hasActiveFilters(); }
+    void reset() override { m_page.reset(); }
+    void showDateSheet() override { m_page.setDateSheetShown(true); }
+    std::vector<records::BudgetAccount> accounts() const override { return m_page.m_services.accounts(); }
+    std::vector<records::BudgetCategory> categories() const override { return m_page.m_services.categories(); }
+    std::optional<std::vector<records::BudgetTag>> tags() const override { return m_page.m_services.tags(); }
+    std::vector<TransactionTypeScope> availableTypes() const override { return m_page.m_services.availableTypes(); }
+    QDate today() const override { return m_page.m_services.today(); }
+
+private:
+    TransactionsPageModel &m_page;
+};
+
 TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
+    , m_services(*m_deps.services)
     , m_feed(new FeedSelectionModel(this))
     , m_layout(new RowLayoutModel(this))
+    , m_menuHost(std::make_unique<MenuHost>(*this))
+    , m_filterMenu(new FilterMenuModel(*m_menuHost, this))
     , m_dateRange(new DateRangeSheetModel(this))
     , m_csvSaver(new TransactionsCsvSaver(this))
 {
-    m_feed->setSourceModel(m_deps.feedSource);
+    m_feed->setFeed(m_deps.feedSource);
     // The sheet edits the filter's dates at once; the filter's own changes reach the sheet.
     const auto takeDates = [this] {
         if (m_isSyncingDates)
@@ -55,6 +83,9 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
     };
     connect(m_dateRange, &DateRangeSheetModel::startDateChanged, this, takeDates);
     connect(m_dateRange, &DateRangeSheetModel::endDateChanged, this, takeDates);
+    connect(this, &TransactionsPageModel::narrowingChanged, m_filterMenu, &FilterMenuModel::refresh);
+    connect(this, &TransactionsPageModel::tagsChanged, m_filterMenu, &FilterMenuModel::refresh);
+    connect(this, &TransactionsPageModel::accountsChanged, m_filterMenu, &FilterMenuModel::refresh);
     connect(m_csvSaver, &TransactionsCsvSaver::failed, this, [this](const QString &reason) {
         m_downloadError = reason;
         Q_EMIT alertChanged();
@@ -64,6 +95,8 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
 TransactionsPageModel::~TransactionsPageModel()
 {
     *m_alive = false;
+    // The menu reads its host, which goes with this page's members.
+    delete m_filterMenu;
 }
 
 void TransactionsPageModel::setPageWidth(double width)
@@ -88,8 +121,7 @@ void TransactionsPageModel::setSearchText(const QString &text)
     Q_EMIT searchTextChanged();
     Q_EMIT narrowingChanged();
     refreshFeed();
-    if (m_deps.searchChanged)
-        m_deps.searchChanged(text);
+    m_services.searchChanged(text);
 }
 
 bool TransactionsPageModel::hasActiveFilters() const
@@ -100,7 +132,7 @@ bool TransactionsPageModel::hasActiveFilters() const
 QString TransactionsPageModel::typeScope() const
 {
     const std::string_view raw = rawValue(m_type);
-    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
+    return records::qstr(raw);
 }
 
 void TransactionsPageModel::setTypeScope(const QString &rawValue)
@@ -113,8 +145,7 @@ void TransactionsPageModel::setType(TransactionTypeScope type)
     if (type == m_type)
         return;
     m_type = type;
-    if (m_filterMenu)
-        m_filterMenu->refresh();
+    m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
     refreshFeed();
 }
@@ -128,11 +159,9 @@ void TransactionsPageModel::setFilter(const TransactionsFilterState &filter)
     m_dateRange->setStartDate(m_filter.startDate.value_or(QDate()));
     m_dateRange->setEndDate(m_filter.endDate.value_or(QDate()));
     m_isSyncingDates = false;
-    if (m_filterMenu)
-        m_filterMenu->refresh();
+    m_filterMenu->refresh();
     Q_EMIT narrowingChanged();
-    if (m_deps.filterChanged)
-        m_deps.filterChanged(m_filter);
+    m_services.filterChanged(m_filter);
     refreshFeed();
 }
 
@@ -156,14 +185,12 @@ bool TransactionsPageModel::computeAllVisibleSelected() const
 
 void TransactionsPageModel::prepareSearch()
 {
-    if (m_deps.prepareSearch)
-        m_deps.prepareSearch();
+    m_services.prepareSearch();
 }
 
 void TransactionsPageModel::refreshFeed()
 {
-    if (m_deps.refreshFeed)
-        m_facts = m_deps.refreshFeed();
+    m_facts = m_services.refreshFeed({m_searchText, m_type, m_filter, hasActiveFilters()});
     const bool all = computeAllVisibleSelected();
     if (all != m_allVisibleSelected) {
         m_allVisibleSelected = all;
@@ -174,8 +201,7 @@ void TransactionsPageModel::refreshFeed()
 
 void TransactionsPageModel::refreshSurround()
 {
-    if (m_deps.surround)
-        m_surround = m_deps.surround();
+    m_surround = m_services.surround();
     const Surround &s = m_surround;
     const bool searching = isSearchActive();
     const bool resultsMatchTerm = s.searchResultsTerm == m_searchText.trimmed().toStdString();
@@ -192,7 +218,7 @@ void TransactionsPageModel::refreshSurround()
             contentText = tr("Searching your full history...");
         } else if (searching && resultsMatchTerm && s.truncationNote) {
             content = Content::Message;
-            contentText = tr("No matches in the transactions searched (") + *s.truncationNote + QStringLiteral(").");
+            contentText = tr("No matches in the transactions searched (%1).").arg(*s.truncationNote);
         } else {
             content = Content::NoResults;
             contentText = tr("No transactions match your filters.");
@@ -221,12 +247,19 @@ void TransactionsPageModel::refreshSurround()
     }
     const bool offline = s.isOffline && (s.hasStartDate || searching) && s.canLoadMore;
 
+    // Everything read under the surround's signal, so that it is told only when any changed.
+    const auto shown = [this] {
+        return std::tuple(m_content, m_contentText, m_footer, m_footerText, m_showsOfflineNote, showsSearchHeader(),
+                          searchSummaryText(), searchSecondaryText(), searchTotalText(), matchedCategories());
+    };
+    const auto before = shown();
     m_content = content;
     m_contentText = contentText;
     m_footer = footer;
     m_footerText = footerText;
     m_showsOfflineNote = offline;
-    Q_EMIT surroundChanged();
+    if (shown() != before)
+        Q_EMIT surroundChanged();
 }
 
 void TransactionsPageModel::setOpenQuestions(const std::set<std::string> &ids)
@@ -237,7 +270,8 @@ void TransactionsPageModel::setOpenQuestions(const std::set<std::string> &ids)
 QString TransactionsPageModel::searchSummaryText() const
 {
     const auto count = static_cast<qint64>(m_facts.visibleCount);
-    return QLocale().toString(count) + (count == 1 ? tr(" transaction in search") : tr(" transactions in search"));
+    // The singular has its own text, so that English reads right without a translation.
+    return count == 1 ? tr("%Ln transaction in search", nullptr, 1) : tr("%Ln transactions in search", nullptr, int(count));
 }
 
 QString TransactionsPageModel::searchSecondaryText() const
@@ -246,7 +280,7 @@ QString TransactionsPageModel::searchSecondaryText() const
         return tr("so far, searching older\u2026");
     const bool resultsMatchTerm = m_surround.searchResultsTerm == m_searchText.trimmed().toStdString();
     if (resultsMatchTerm && m_surround.truncationNote)
-        return QStringLiteral("(") + *m_surround.truncationNote + QStringLiteral(")");
+        return tr("(%1)").arg(*m_surround.truncationNote);
     return {};
 }
 
@@ -275,12 +309,11 @@ void TransactionsPageModel::toggleCategoryFilter(const QString &categoryId)
     if (!filter.categoryIds.erase(categoryId.toStdString()))
         filter.categoryIds.insert(categoryId.toStdString());
     setFilter(filter);
-    Q_EMIT surroundChanged();
 }
 
 bool TransactionsPageModel::isSelectable(const std::string &rowId) const
 {
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;
+    const auto row = m_services.rowFacts(rowId);
     return row && !row->isLinked;
 }
 
@@ -289,8 +322,8 @@ void TransactionsPageModel::titleClicked(const QString &rowId)
     const std::string id = rowId.toStdString();
     if (m_isBulkMode && isSelectable(id))
         toggle(id);
-    else if (m_deps.openTransaction)
-        m_deps.openTransaction(id);
+    else
+        m_services.openTransaction(id);
 }
 
 void TransactionsPageModel::rowClicked(const QString &rowId)
@@ -308,25 +341,35 @@ bool TransactionsPageModel::chipClicked(const QString &rowId)
             toggle(id);
         return false;
     }
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
+    const auto row = m_services.rowFacts(id);
     return row && !row->isSplit && !row->isTransfer && row->hasPills;
 }
 
 std::vector<records::BudgetCategory> TransactionsPageModel::categories() const
 {
-    return m_deps.categories ? m_deps.categories() : std::vector<records::BudgetCategory>{};
+    return m_services.categories();
 }
 
-CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, QObject *owner)
+CategoryPickerModel *TransactionsPageModel::holdPicker(CategoryPickerModel *picker)
+{
+    // The view may still read the last one in this turn.
+    if (m_picker)
+        m_picker->deleteLater();
+    m_picker = picker;
+    return picker;
+}
+
+CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId)
 {
     const std::string id = rowId.toStdString();
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt;
+    const auto row = m_services.rowFacts(id);
     if (!row)
         return nullptr;
     const auto candidates = bulk::categoriesInScope(bulk::assignableCategories(categories()),
                                                     bulk::scopeForTypes({row->type}));
-    auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_deps.categoryGroups),
-                                           {256, fromStd(row->categoryId), {}, true}, owner);
+    auto *picker = new CategoryPickerModel(pickerGroups(candidates, m_services.categoryGroups()),
+                                           {256, records::qstr(row->categoryId), {}, true}, this);
+    holdPicker(picker);
     QPointer<TransactionsPageModel> self(this);
     connect(picker, &CategoryPickerModel::newCategoryRequested, this, [self, id](const QString &prefill) {
         if (self)
@@ -339,10 +382,11 @@ CategoryPickerModel *TransactionsPageModel::makeRowPicker(const QString &rowId, 
     return picker;
 }
 
-CategoryPickerModel *TransactionsPageModel::makeBulkPicker(QObject *owner)
+CategoryPickerModel *TransactionsPageModel::makeBulkPicker()
 {
-    auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_deps.categoryGroups),
-                                           {352, fromStd(m_bulkCategoryId.value_or(std::string())), {}, true}, owner);
+    auto *picker = new CategoryPickerModel(pickerGroups(bulkCategoryCandidates(), m_services.categoryGroups()),
+                                           {352, records::qstr(m_bulkCategoryId.value_or(std::string())), {}, true}, this);
+    holdPicker(picker);
     QPointer<TransactionsPageModel> self(this);
     connect(picker, &CategoryPickerModel::newCategoryRequested, this, [self](const QString &prefill) {
         if (self)
@@ -357,7 +401,7 @@ CategoryPickerModel *TransactionsPageModel::makeBulkPicker(QObject *owner)
 
 void TransactionsPageModel::assignCategory(const std::string &rowId, const std::string &categoryId)
 {
-    const auto row = m_deps.rowFacts ? m_deps.rowFacts(rowId) : std::nullopt;
+    const auto row = m_services.rowFacts(rowId);
     if (!row || row->categoryId == categoryId || !m_deps.actions)
         return;
     std::optional<records::BudgetCategory> category;
@@ -377,8 +421,7 @@ void TransactionsPageModel::assignCategory(const std::string &rowId, const std::
 
 void TransactionsPageModel::openAddTransaction()
 {
-    if (m_deps.openAddTransaction)
-        m_deps.openAddTransaction();
+    m_services.openAddTransaction();
 }
 
 void TransactionsPageModel::setSelection(std::set<std::string> selected)
@@ -412,7 +455,7 @@ void TransactionsPageModel::toggleBulkMode()
 
 void TransactionsPageModel::toggleVisibleSelection()
 {
-    const std::vector<std::string> shown = m_deps.selectableIds ? m_deps.selectableIds() : std::vector<std::string>{};
+    const std::vector<std::string> shown = m_services.selectableIds();
     const std::set<std::string> selectable(shown.begin(), shown.end());
     setSelection(bulk::toggledVisible(m_selected, selectable));
 }
@@ -426,7 +469,7 @@ std::vector<records::BudgetCategory> TransactionsPageModel::bulkCategoryCandidat
 {
     std::set<std::string> types;
     for (const std::string &id : m_selected)
-        if (const auto row = m_deps.rowFacts ? m_deps.rowFacts(id) : std::nullopt; row && !row->isTransfer)
+        if (const auto row = m_services.rowFacts(id); row && !row->isTransfer)
             types.insert(row->type);
     return bulk::categoriesInScope(bulk::assignableCategories(categories()), bulk::scopeForTypes(types));
 }
@@ -465,13 +508,13 @@ QString TransactionsPageModel::bulkSelectedLabel() const
 QString TransactionsPageModel::bulkCategoryName() const
 {
     const auto category = bulkCategory();
-    return category ? QString::fromUtf8(category->name.view()) : QString();
+    return category ? records::qstr(category->name.view()) : QString();
 }
 
 QString TransactionsPageModel::bulkCategoryIcon() const
 {
     const auto category = bulkCategory();
-    return category && category->icon ? QString::fromUtf8(category->icon->view()) : QString();
+    return category && category->icon ? records::qstr(category->icon->view()) : QString();
 }
 
 QColor TransactionsPageModel::bulkCategoryDot() const
@@ -526,7 +569,7 @@ void TransactionsPageModel::applyBulkCategory()
     m_isBulkUpdating = true;
     Q_EMIT bulkChanged();
     std::weak_ptr<bool> alive = m_alive;
-    const QString name = QString::fromUtf8(category->name.view());
+    const QString name = records::qstr(category->name.view());
     m_deps.actions->updateCategory(ids, *category, [this, alive, ids, name](bulk::Answer<bulk::CategoryOutcome> answer) {
         if (alive.expired())
             return;
@@ -595,8 +638,7 @@ void TransactionsPageModel::undoTransfers()
 
 void TransactionsPageModel::retryPaging()
 {
-    if (m_deps.retryPaging)
-        m_deps.retryPaging();
+    m_services.retryPaging();
 }
 
 void TransactionsPageModel::setSentinelVisible(bool visible)
@@ -605,22 +647,14 @@ void TransactionsPageModel::setSentinelVisible(bool visible)
     QMetaObject::invokeMethod(
         this,
         [this, visible] {
-            if (m_deps.sentinelVisible)
-                m_deps.sentinelVisible(visible);
+            m_services.sentinelVisible(visible);
         },
         Qt::QueuedConnection);
 }
 
 void TransactionsPageModel::rowShown(const QString &rowId)
 {
-    if (m_deps.rowShown)
-        m_deps.rowShown(rowId.toStdString(), m_facts.tailIds);
-}
-
-void TransactionsPageModel::setFilterMenu(FilterMenuModel *menu)
-{
-    m_filterMenu = menu;
-    Q_EMIT filterMenuChanged();
+    m_services.rowShown(rowId.toStdString(), m_facts.tailIds);
 }
 
 void TransactionsPageModel::setDateSheetShown(bool shown)
@@ -664,8 +698,7 @@ void TransactionsPageModel::setDark(bool dark)
     if (dark == m_isDark)
         return;
     m_isDark = dark;
-    if (m_deps.setDark)
-        m_deps.setDark(dark);
+    m_services.setDark(dark);
     Q_EMIT isDarkChanged();
 }
 
@@ -757,8 +790,7 @@ void TransactionsPageModel::saveDownload(const QUrl &destination)
 bool TransactionsPageModel::prepareDownload()
 {
     if (m_facts.visibleCount > 0) {
-        if (m_deps.makeExport)
-            m_csvSaver->setExport(m_deps.makeExport());
+        m_csvSaver->setExport(m_services.makeExport());
         return true;
     }
     m_nothingToDownload = true;

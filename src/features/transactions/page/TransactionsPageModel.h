@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
+#include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/filter/TransactionTypeScope.h"
 #include "features/transactions/filter/TransactionsFilterState.h"
 
@@ -13,7 +14,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,27 +34,7 @@ class TransactionsCsvExport;
 class TransactionsCsvSaver;
 class FeedSelectionModel;
 class RowLayoutModel;
-
-// What the page needs to know of one shown row.
-struct RowFacts
-{
-    std::string type;
-    std::string categoryId;
-    bool isTransfer = false;
-    bool isLinked = false; // cannot be selected
-    bool isSplit = false;
-    bool hasPills = false;
-};
-
-// What the page needs to know of the whole feed after a refresh.
-struct FeedFacts
-{
-    std::size_t visibleCount = 0;
-    double visibleTotal = 0;
-    std::size_t selectableCount = 0;
-    std::vector<std::string> tailIds; // showing one of these pages on
-    bool operator==(const FeedFacts &) const = default;
-};
+class TransactionsFeedModel;
 
 // The ledger page's state: the feed it shows and what surrounds it (skeleton, empty lines,
 // footers, search summary), the bulk selection and its bar, the pickers and the alerts. QML
@@ -125,58 +105,14 @@ public:
     enum class Footer { NoFooter, Progress, EndOfList, PagingFailed, Sentinel };
     Q_ENUM(Footer)
 
-    // What the page shows around its rows, read from the history and the connection.
-    struct Surround
-    {
-        bool historyIsEmpty = true;
-        bool historyIsLoading = false;
-        bool canLoadMore = false;
-        bool filterFetchInProgress = false;
-        bool searchInProgress = false;
-        bool pagingFailed = false; // a page failed and no retry waits
-        bool isOffline = false;
-        bool hasStartDate = false;
-        std::string searchResultsTerm;
-        std::optional<QString> truncationNote;
-        struct MatchedCategory
-        {
-            QString id;
-            QString name;
-            QString emoji;
-            bool operator==(const MatchedCategory &) const = default;
-        };
-        std::vector<MatchedCategory> matchedCategories;
-        bool operator==(const Surround &) const = default;
-    };
+    using Surround = LedgerSurround;
 
     struct Dependencies
     {
         // The feed's list model, entries of which the page's list draws.
-        QAbstractItemModel *feedSource = nullptr;
-        // Rebuilds the feed when its input changed and answers what it now shows.
-        std::function<FeedFacts()> refreshFeed;
-        std::function<std::optional<RowFacts>(const std::string &id)> rowFacts;
-        std::function<std::vector<std::string>()> selectableIds;
-        std::function<Surround()> surround;
-        std::function<std::vector<records::BudgetCategory>()> categories;
-        std::function<std::vector<records::BudgetCategoryGroup>()> categoryGroups;
+        TransactionsFeedModel *feedSource = nullptr;
+        LedgerPageServices *services = nullptr; // required
         bulk::BulkActions *actions = nullptr;
-        std::function<void(const std::string &transactionId)> openTransaction;
-        std::function<void()> openAddTransaction;
-        // The search text changed (the feed was refreshed already).
-        std::function<void(const QString &text)> searchChanged;
-        // The search field took focus: what a search reads of the rows is made ahead of the
-        // first keystroke.
-        std::function<void()> prepareSearch;
-        std::function<void(const TransactionsFilterState &filter)> filterChanged;
-        // Paging: the sentinel shows or hides, a row came on screen, a failed page is retried.
-        std::function<void(bool visible)> sentinelVisible;
-        std::function<void(const std::string &id, const std::vector<std::string> &tailIds)> rowShown;
-        std::function<void()> retryPaging;
-        // The rows' pill colours follow the appearance.
-        std::function<void(bool dark)> setDark;
-        // The shown transactions as a CSV document.
-        std::function<std::shared_ptr<const TransactionsCsvExport>()> makeExport;
     };
 
     explicit TransactionsPageModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -225,10 +161,10 @@ public:
     Q_INVOKABLE void titleClicked(const QString &rowId);
     Q_INVOKABLE void rowClicked(const QString &rowId);
     Q_INVOKABLE bool chipClicked(const QString &rowId);
-    // The pickers, owned by `owner`; the row picker answers by changing the row's category,
-    // the bulk picker by choosing the bar's category.
-    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeRowPicker(const QString &rowId, QObject *owner);
-    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeBulkPicker(QObject *owner);
+    // The pickers: the row picker answers by changing the row's category, the bulk picker by
+    // choosing the bar's category. The page holds one at a time: making one lets the last go.
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeRowPicker(const QString &rowId);
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeBulkPicker();
     void assignCategory(const std::string &rowId, const std::string &categoryId);
     Q_INVOKABLE void openAddTransaction();
 
@@ -265,7 +201,6 @@ public:
     Q_INVOKABLE void rowShown(const QString &rowId);
 
     FilterMenuModel *filterMenu() const { return m_filterMenu; }
-    void setFilterMenu(FilterMenuModel *menu);
     bool isDateSheetShown() const { return m_isDateSheetShown; }
     void setDateSheetShown(bool shown);
     DateRangeSheetModel *dateRange() const { return m_dateRange; }
@@ -311,6 +246,7 @@ Q_SIGNALS:
     void accountsChanged();
 
 private:
+    CategoryPickerModel *holdPicker(CategoryPickerModel *picker);
     void setSelection(std::set<std::string> selected);
     void toggle(const std::string &rowId);
     bool isSelectable(const std::string &rowId) const;
@@ -319,6 +255,7 @@ private:
     std::vector<records::BudgetCategory> categories() const;
 
     Dependencies m_deps;
+    LedgerPageServices &m_services;
     FeedSelectionModel *m_feed;
     RowLayoutModel *m_layout;
     FeedFacts m_facts;
@@ -352,7 +289,9 @@ private:
     bool m_nothingToDownload = false;
     QPointer<PendingTransactionLink> m_link;
     std::optional<QString> m_downloadError;
-    FilterMenuModel *m_filterMenu = nullptr;
+    class MenuHost;
+    std::unique_ptr<MenuHost> m_menuHost;
+    FilterMenuModel *m_filterMenu;
     DateRangeSheetModel *m_dateRange;
     bool m_isDateSheetShown = false;
     bool m_isSyncingDates = false;
@@ -363,6 +302,7 @@ private:
     };
     std::optional<AddCategoryRequest> m_addCategory;
     TransactionsCsvSaver *m_csvSaver;
+    QPointer<CategoryPickerModel> m_picker;
     bool m_isDark = false;
     // The page may go while a write is on its way.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

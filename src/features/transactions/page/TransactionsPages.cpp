@@ -4,6 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "backend/records/QtText.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/export/TransactionsCsvExport.h"
@@ -13,6 +14,7 @@
 #include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/filter/TransactionsFilterStore.h"
 #include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/search/TransactionLinkResolver.h"
@@ -25,13 +27,15 @@
 
 #include <QPointer>
 
+#include <map>
+
 namespace fenlark::transactions {
 
 namespace {
 
 QString errorText(const realtime::ClientError &error)
 {
-    return QString::fromStdString(backend::userFacingErrorMessage(error, ""));
+    return records::qstr(backend::userFacingErrorMessage(error, ""));
 }
 
 // The page's writes: the bulk ones through the filter store, which brings every loaded copy
@@ -51,30 +55,34 @@ public:
     {
         if (!m_store)
             return done({std::nullopt, {}});
-        keep(m_store->bulkUpdateCategory(ids, category)
-                 .subscribe([done](const BulkCategoryUpdateResult &result) {
-                     done({bulk::CategoryOutcome{result.updatedCount, result.skippedSealed}, {}});
-                 },
-                            [done](const rx::Completion<realtime::ClientError> &completion) {
-                                if (completion.isFailure())
-                                    done({std::nullopt, errorText(completion.error())});
-                            }));
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_store->bulkUpdateCategory(ids, category)
+                        .subscribe([done](const BulkCategoryUpdateResult &result) {
+                            done({bulk::CategoryOutcome{result.updatedCount, result.skippedSealed}, {}});
+                        },
+                                   [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
+                                       if (completion.isFailure())
+                                           done({std::nullopt, errorText(completion.error())});
+                                       finished(write);
+                                   }));
     }
 
     void markAsTransfers(const std::vector<std::string> &ids, std::function<void(bulk::Answer<bulk::TransferOutcome>)> done) override
     {
         if (!m_store)
             return done({std::nullopt, {}});
-        keep(m_store->bulkMarkAsTransfer(ids).subscribe(
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_store->bulkMarkAsTransfer(ids).subscribe(
             [done](const BulkTransferResult &result) {
                 std::optional<std::string> actionId;
                 if (result.actionId)
                     actionId = result.actionId->str();
                 done({bulk::TransferOutcome{result.headline(), result.detailText(), actionId}, {}});
             },
-            [done](const rx::Completion<realtime::ClientError> &completion) {
+            [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
                     done({std::nullopt, errorText(completion.error())});
+                finished(write);
             }));
     }
 
@@ -82,11 +90,13 @@ public:
     {
         if (!m_store)
             return done({std::nullopt, {}});
-        keep(m_store->undoBulkMarkAsTransfer(actionId).subscribe(
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_store->undoBulkMarkAsTransfer(actionId).subscribe(
             [done](const BulkTransferUndoResult &result) { done({result.summary(), {}}); },
-            [done](const rx::Completion<realtime::ClientError> &completion) {
+            [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
                     done({std::nullopt, errorText(completion.error())});
+                finished(write);
             }));
     }
 
@@ -100,7 +110,8 @@ public:
         edit.transactionId = transactionId;
         edit.categoryId = categoryId;
         QPointer<backend::FenlarkBackend> facade = m_facade;
-        keep(m_facade->updateTransaction(std::move(edit))
+        const std::uint64_t write = ++m_lastWrite;
+        keep(write, m_facade->updateTransaction(std::move(edit))
                  .subscribe(
                      [facade, transactionId, category, done](const std::string &) {
                          if (facade) {
@@ -111,33 +122,43 @@ public:
                          }
                          done({true, {}});
                      },
-                     [done](const rx::Completion<realtime::ClientError> &completion) {
+                     [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                          if (completion.isFailure())
                              done({std::nullopt, errorText(completion.error())});
+                         finished(write);
                      }));
     }
 
 private:
-    // Each write runs to its end; what has finished is let go on the next write.
-    void keep(rx::Cancellable running)
+    // Each write runs to its end, and is let go on the turn after it ends (not inside its own
+    // callback).
+    void keep(std::uint64_t write, rx::Cancellable running)
     {
-        m_running.push_back(std::move(running));
+        m_running.emplace(write, std::move(running));
+    }
+    void finished(std::uint64_t write)
+    {
+        QMetaObject::invokeMethod(this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
     }
 
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<TransactionsFilterStore> m_store;
-    std::vector<rx::Cancellable> m_running;
+    std::map<std::uint64_t, rx::Cancellable> m_running;
+    std::uint64_t m_lastWrite = 0;
 };
 
-// What one ledger page holds besides its model: the feed builder and its list model, the
-// history's change count, the search and paging, the link being resolved and the day clock.
-class LedgerWiring : public QObject
+// The ledger page's services over the facade, the filter store and the side panels, with what
+// one page holds besides its model: the feed builder and its list model, the history's change
+// count, the search and paging and the day clock.
+class LedgerWiring : public QObject, public LedgerPageServices
 {
 public:
-    LedgerWiring(backend::FenlarkBackend *facade, TransactionsFilterStore *store, QObject *parent)
+    LedgerWiring(backend::FenlarkBackend *facade, TransactionsFilterStore *store, shell::SlideOverPresenter *slideOver,
+                 QObject *parent)
         : QObject(parent)
         , m_facade(facade)
         , m_store(store)
+        , m_slideOver(slideOver)
         , feedModel(new TransactionsFeedModel(&builder, this))
         , tracker(new HistoryChangeTracker(facade ? facade->history().rowsModel() : nullptr, this))
         , paging(new TransactionsSearchPaging({facade, nullptr, {}}, this))
@@ -145,13 +166,13 @@ public:
     {
     }
 
-    FeedFacts refresh(const TransactionsPageModel &page)
+    FeedFacts refreshFeed(const LedgerNarrowing &narrowing) override
     {
         TransactionsFeedInput input;
         if (m_facade) {
             const backend::TransactionHistoryModel &history = m_facade->history();
             input.history = history.transactionHistory();
-            takeSearch(input, page.searchText().toStdString(),
+            takeSearch(input, narrowing.searchText.toStdString(),
                        {&history.transactionSearchResults(), history.transactionSearchResultsTerm(),
                         &history.transactionSearchExactMatchIds()});
             input.categories = m_facade->categories();
@@ -161,13 +182,13 @@ public:
         input.historyEdits = tracker->edits();
         if (m_store)
             input.meta = m_store->metaByTransactionId();
-        input.query.type = page.type();
-        input.query.filters = page.filter();
+        input.query.type = narrowing.type;
+        input.query.filters = narrowing.filter;
         input.today = clock->todayKey();
         feedModel->apply(builder.refresh(std::move(input)));
         if (m_facade) {
             MonthSummaryContext context;
-            context.isScoped = page.hasActiveFilters();
+            context.isScoped = narrowing.isScoped;
             context.today = clock->todayKey();
             context.summaryMonth = m_facade->currentMonth();
             context.summary = m_facade->transactionSummary();
@@ -179,7 +200,7 @@ public:
         return {feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
     }
 
-    std::optional<RowFacts> rowFacts(const std::string &id) const
+    std::optional<RowFacts> rowFacts(const std::string &id) const override
     {
         const auto index = builder.rowOf(id);
         if (!index)
@@ -188,6 +209,88 @@ public:
         const records::BudgetTransaction &transaction = builder.transaction(row);
         return RowFacts{transaction.type.str(), transaction.category->id.str(), row.isTransfer, row.isLinked,
                         transaction.isCategorySplit && !transaction.categoryLines.empty(), true};
+    }
+
+    std::vector<std::string> selectableIds() const override { return builder.selectableIds(); }
+    void prepareSearch() override { builder.prepareSearch(); }
+    void setDark(bool dark) override { feedModel->setDark(dark); }
+
+    std::shared_ptr<const TransactionsCsvExport> makeExport() const override
+    {
+        std::vector<const records::BudgetTransaction *> shown;
+        for (const FeedRow &row : builder.feed().rows)
+            shown.push_back(&builder.transaction(row));
+        const auto tagNames = [store = m_store](const std::string &id) {
+            std::vector<std::string> names;
+            if (store)
+                for (const records::BudgetTag &tag : store->tagsForTransaction(id))
+                    names.push_back(tag.name.str());
+            return names;
+        };
+        return std::make_shared<const TransactionsCsvExport>(shown, tagNames, QDateTime::currentDateTime());
+    }
+
+    LedgerSurround surround() const override
+    {
+        LedgerSurround s;
+        if (!m_facade)
+            return s;
+        const backend::TransactionHistoryModel &history = m_facade->history();
+        s.historyIsEmpty = history.transactionHistory().empty();
+        s.historyIsLoading = history.transactionHistoryIsLoading();
+        s.canLoadMore = history.transactionHistoryCanLoadMore();
+        s.filterFetchInProgress = history.filterFetchInProgress();
+        s.searchInProgress = history.transactionSearchInProgress();
+        s.pagingFailed = m_facade->transactionHistoryRetryAttempts() >= 1 && !history.transactionHistoryIsLoading();
+        s.isOffline = m_facade->isOffline();
+        s.searchResultsTerm = history.transactionSearchResultsTerm();
+        if (history.transactionSearchTruncationNote())
+            s.truncationNote = records::qstr(*history.transactionSearchTruncationNote());
+        for (const records::TransactionSearchMatchedCategory &category : history.transactionSearchMatchedCategories())
+            s.matchedCategories.push_back({records::qstr(category.id), records::qstr(category.name),
+                                           category.icon ? records::qstr(*category.icon) : QString()});
+        return s;
+    }
+
+    std::vector<records::BudgetCategory> categories() const override
+    {
+        return m_facade ? m_facade->categories() : std::vector<records::BudgetCategory>{};
+    }
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override
+    {
+        return m_facade ? m_facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{};
+    }
+
+    std::vector<records::BudgetAccount> accounts() const override
+    {
+        return m_facade ? m_facade->accounts() : std::vector<records::BudgetAccount>{};
+    }
+    std::optional<std::vector<records::BudgetTag>> tags() const override
+    {
+        return m_store ? m_store->tags() : std::nullopt;
+    }
+    std::vector<TransactionTypeScope> availableTypes() const override { return builder.activeTypes(); }
+    QDate today() const override { return clock->today(); }
+
+    void searchChanged(const QString &text) override { paging->setSearchText(text); }
+    void filterChanged(const TransactionsFilterState &filter) override { paging->setFilterState(filter); }
+    void sentinelVisible(bool visible) override { paging->setSentinelVisible(visible); }
+    void rowShown(const std::string &id, const std::vector<std::string> &tailIds) override { paging->rowAppeared(id, tailIds); }
+    void retryPaging() override
+    {
+        if (m_facade)
+            m_facade->refreshTransactionHistory();
+    }
+
+    void openTransaction(const std::string &id) override
+    {
+        if (const records::BudgetTransaction *transaction = this->transaction(id); transaction && m_slideOver)
+            m_slideOver->present(shell::SlideOverRoute::editTransaction(*transaction));
+    }
+    void openAddTransaction() override
+    {
+        if (m_slideOver)
+            m_slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
     }
 
     const records::BudgetTransaction *transaction(const std::string &id) const
@@ -201,6 +304,7 @@ public:
 private:
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<TransactionsFilterStore> m_store;
+    QPointer<shell::SlideOverPresenter> m_slideOver;
 
 public:
     TransactionsFeedModel *feedModel;
@@ -255,75 +359,9 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     if (sharedStore)
         store->loadMeta();
 
-    auto *wiring = new LedgerWiring(facade, store, nullptr);
+    auto *wiring = new LedgerWiring(facade, store, slideOver, nullptr);
     auto *actions = new LedgerActions(facade, store, wiring);
-    auto model = std::make_shared<QPointer<TransactionsPageModel>>();
-
-    TransactionsPageModel::Dependencies deps;
-    deps.feedSource = wiring->feedModel;
-    deps.refreshFeed = [wiring, model] { return *model ? wiring->refresh(**model) : FeedFacts{}; };
-    deps.rowFacts = [wiring](const std::string &id) { return wiring->rowFacts(id); };
-    deps.selectableIds = [wiring] { return wiring->builder.selectableIds(); };
-    deps.surround = [facade] {
-        TransactionsPageModel::Surround s;
-        if (!facade)
-            return s;
-        const backend::TransactionHistoryModel &history = facade->history();
-        s.historyIsEmpty = history.transactionHistory().empty();
-        s.historyIsLoading = history.transactionHistoryIsLoading();
-        s.canLoadMore = history.transactionHistoryCanLoadMore();
-        s.filterFetchInProgress = history.filterFetchInProgress();
-        s.searchInProgress = history.transactionSearchInProgress();
-        s.pagingFailed = facade->transactionHistoryRetryAttempts() >= 1 && !history.transactionHistoryIsLoading();
-        s.isOffline = facade->isOffline();
-        s.searchResultsTerm = history.transactionSearchResultsTerm();
-        if (history.transactionSearchTruncationNote())
-            s.truncationNote = QString::fromStdString(*history.transactionSearchTruncationNote());
-        for (const records::TransactionSearchMatchedCategory &category : history.transactionSearchMatchedCategories())
-            s.matchedCategories.push_back({QString::fromUtf8(category.id.view()), QString::fromUtf8(category.name.view()),
-                                           category.icon ? QString::fromUtf8(category.icon->view()) : QString()});
-        return s;
-    };
-    deps.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
-    deps.categoryGroups = [facade] { return facade ? facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{}; };
-    deps.actions = actions;
-    deps.openTransaction = [wiring, slideOver](const std::string &id) {
-        if (const records::BudgetTransaction *transaction = wiring->transaction(id); transaction && slideOver)
-            slideOver->present(shell::SlideOverRoute::editTransaction(*transaction));
-    };
-    deps.openAddTransaction = [slideOver] {
-        if (slideOver)
-            slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
-    };
-    deps.searchChanged = [wiring](const QString &text) { wiring->paging->setSearchText(text); };
-    deps.prepareSearch = [wiring] { wiring->builder.prepareSearch(); };
-    deps.filterChanged = [wiring](const TransactionsFilterState &filter) { wiring->paging->setFilterState(filter); };
-    deps.sentinelVisible = [wiring](bool visible) { wiring->paging->setSentinelVisible(visible); };
-    deps.rowShown = [wiring](const std::string &id, const std::vector<std::string> &tailIds) {
-        wiring->paging->rowAppeared(id, tailIds);
-    };
-    deps.retryPaging = [facade] {
-        if (facade)
-            facade->refreshTransactionHistory();
-    };
-    deps.setDark = [wiring](bool dark) { wiring->feedModel->setDark(dark); };
-    QPointer<TransactionsFilterStore> storeRef = store;
-    deps.makeExport = [wiring, storeRef] {
-        std::vector<const records::BudgetTransaction *> shown;
-        for (const FeedRow &row : wiring->builder.feed().rows)
-            shown.push_back(&wiring->builder.transaction(row));
-        const auto tagNames = [storeRef](const std::string &id) {
-            std::vector<std::string> names;
-            if (storeRef)
-                for (const records::BudgetTag &tag : storeRef->tagsForTransaction(id))
-                    names.push_back(tag.name.str());
-            return names;
-        };
-        return std::make_shared<const TransactionsCsvExport>(shown, tagNames, QDateTime::currentDateTime());
-    };
-
-    auto *page = new TransactionsPageModel(std::move(deps), owner);
-    *model = page;
+    auto *page = new TransactionsPageModel({wiring->feedModel, wiring, actions}, owner);
     wiring->setParent(page);
     if (!sharedStore)
         store->setParent(page);
@@ -342,37 +380,6 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
         wiring);
     page->setLink(link);
 
-    QPointer<TransactionsPageModel> pageRef = page;
-    FilterMenuHost host;
-    host.filter = [pageRef] { return pageRef ? pageRef->filter() : TransactionsFilterState{}; };
-    host.setFilter = [pageRef](const TransactionsFilterState &filter) {
-        if (pageRef)
-            pageRef->setFilter(filter);
-    };
-    host.type = [pageRef] { return pageRef ? pageRef->type() : TransactionTypeScope::All; };
-    host.setType = [pageRef](TransactionTypeScope type) {
-        if (pageRef)
-            pageRef->setType(type);
-    };
-    host.hasActiveFilters = [pageRef] { return pageRef && pageRef->hasActiveFilters(); };
-    host.reset = [pageRef] {
-        if (pageRef)
-            pageRef->reset();
-    };
-    host.showDateSheet = [pageRef] {
-        if (pageRef)
-            pageRef->setDateSheetShown(true);
-    };
-    host.accounts = [facade] { return facade ? facade->accounts() : std::vector<records::BudgetAccount>{}; };
-    host.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
-    host.tags = [storeRef] { return storeRef ? storeRef->tags() : std::nullopt; };
-    host.availableTypes = [wiring] { return wiring->builder.activeTypes(); };
-    host.today = [wiring] { return wiring->clock->today(); };
-    auto *menu = new FilterMenuModel(std::move(host), page);
-    page->setFilterMenu(menu);
-    QObject::connect(page, &TransactionsPageModel::narrowingChanged, menu, &FilterMenuModel::refresh);
-    QObject::connect(page, &TransactionsPageModel::tagsChanged, menu, &FilterMenuModel::refresh);
-    QObject::connect(page, &TransactionsPageModel::accountsChanged, menu, &FilterMenuModel::refresh);
 
     const auto refresh = [page] { page->refreshFeed(); };
     const auto surround = [page] { page->refreshSurround(); };

@@ -1,5 +1,7 @@
 #include "features/transactions/views/CategoryPickerModel.h"
 
+#include "backend/records/QtText.h"
+#include "features/transactions/feed/PillColors.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
@@ -84,20 +86,17 @@ double listHeight(const std::vector<CategoryPickerGroup> &visible)
 QString emptyLine(const QString &prefill)
 {
     return prefill.isEmpty() ? pickerTr("No categories found")
-                             : pickerTr("No categories match \u201C") + prefill + QStringLiteral("\u201D");
+                             : pickerTr("No categories match \u201C%1\u201D").arg(prefill);
 }
 
 QString createLabel(const QString &prefill)
 {
-    return prefill.isEmpty() ? pickerTr("New category") : pickerTr("Create \u201C") + prefill + QStringLiteral("\u201D");
+    return prefill.isEmpty() ? pickerTr("New category") : pickerTr("Create \u201C%1\u201D").arg(prefill);
 }
 
 QColor dotColor(const records::BudgetCategory &category)
 {
-    if (category.color)
-        if (const auto color = ui::kit::colorFromHex(QString::fromUtf8(category.color->view())))
-            return *color;
-    return QColor(0x8E, 0x8E, 0x93);
+    return markColor(category.color ? std::optional<std::string_view>(category.color->view()) : std::nullopt);
 }
 
 } // namespace picker
@@ -148,7 +147,7 @@ QVariant CategoryPickerModel::data(const QModelIndex &index, int role) const
     const CategoryPickerGroup &group = m_groups[item.group];
     if (item.isHeader) {
         switch (role) {
-        case KindRole: return QStringLiteral("header");
+        case KindRole: return QVariant::fromValue(Kind::Header);
         case NameRole: return group.name.toUpper();
         case CategoryIdRole:
         case IconRole: return QString();
@@ -161,7 +160,7 @@ QVariant CategoryPickerModel::data(const QModelIndex &index, int role) const
     const records::BudgetCategory &category = group.categories[item.category];
     const QString id = QString::fromUtf8(category.id.view());
     switch (role) {
-    case KindRole: return QStringLiteral("category");
+    case KindRole: return QVariant::fromValue(Kind::Category);
     case CategoryIdRole: return id;
     case NameRole: return QString::fromUtf8(category.name.view());
     case IconRole: return category.icon ? QString::fromUtf8(category.icon->view()) : QString();

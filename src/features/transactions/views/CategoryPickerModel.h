@@ -43,6 +43,8 @@ class CategoryPickerModel : public QAbstractListModel
     Q_PROPERTY(QString createLabel READ createLabel NOTIFY searchChanged FINAL)
 
 public:
+    enum class Kind { Header, Category };
+    Q_ENUM(Kind)
     enum Role { KindRole = Qt::UserRole + 1, CategoryIdRole, NameRole, IconRole, DotColorRole, SelectedRole, SuggestedRole };
     Q_ENUM(Role)
 

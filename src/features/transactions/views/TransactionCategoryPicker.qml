@@ -81,7 +81,7 @@ Column {
                 id: entry
 
                 required property int index
-                required property string kind
+                required property int kind
                 required property string name
                 required property string icon
                 required property color dotColor
@@ -89,10 +89,10 @@ Column {
                 required property bool isSuggested
 
                 width: list.width
-                height: kind === "header" ? LedgerMetrics.pickerHeaderHeight : LedgerMetrics.pickerRowHeight
+                height: kind === CategoryPickerModel.Header ? LedgerMetrics.pickerHeaderHeight : LedgerMetrics.pickerRowHeight
 
                 Text {
-                    visible: entry.kind === "header"
+                    visible: entry.kind === CategoryPickerModel.Header
                     anchors.fill: parent
                     leftPadding: LedgerMetrics.pickerPadding
                     topPadding: LedgerMetrics.pickerPadding
@@ -105,7 +105,7 @@ Column {
                 }
 
                 PickerMenuRow {
-                    visible: entry.kind === "category"
+                    visible: entry.kind === CategoryPickerModel.Category
                     anchors.fill: parent
                     isSelected: entry.isSelected
                     Accessible.name: entry.name

@@ -10,10 +10,19 @@ import Fenlark.Ui
 Item {
     id: root
 
-    // title, isPending, accountName, tags [{id, name, color}], extraTagText, pills [{id, name,
-    // icon, text, fill, border, dot}], isSplit, isTransfer, isLinked, amountText, isInflow,
-    // titleAccessibleName, chipAccessibleName, splitAccessibleName
-    required property var row
+    required property string title
+    required property bool isPending
+    required property string accountName
+    required property var tags // [{id, name, color}]
+    required property string extraTagText
+    required property var pills // [{id, name, icon, text, fill, border, dot}]
+    required property bool isSplit
+    required property bool isTransfer
+    required property bool isLinked
+    required property string amountText
+    required property bool isInflow
+    required property string chipAccessibleName
+    required property string splitAccessibleName
     required property real categoryWidth
     required property real amountWidth
     required property real trailingGap
@@ -70,7 +79,7 @@ Item {
             width: LedgerMetrics.selectionRing
             height: LedgerMetrics.selectionRing
             anchors.verticalCenter: parent.verticalCenter
-            opacity: root.row.isLinked ? LedgerMetrics.linkedDotOpacity : 1
+            opacity: root.isLinked ? LedgerMetrics.linkedDotOpacity : 1
             Accessible.ignored: true
 
             Rectangle {
@@ -120,12 +129,12 @@ Item {
                         id: titleText
 
                         width: Math.min(implicitWidth, parent.width - (questionIcon.visible ? questionIcon.width + LedgerMetrics.rowQuestionGap : 0))
-                        text: root.row.title + " "
+                        text: root.title + " "
                         textFormat: Text.PlainText
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         color: Theme.textPrimary
-                        font: root.row.isPending ? Theme.textFontSized(Theme.Body, LedgerMetrics.rowTitleSize, Font.Medium, false, true)
+                        font: root.isPending ? Theme.textFontSized(Theme.Body, LedgerMetrics.rowTitleSize, Font.Medium, false, true)
                                                  : Theme.manrope(LedgerMetrics.rowTitleSize, Font.Medium)
                     }
 
@@ -151,7 +160,7 @@ Item {
                         anchors.baseline: titleText.baseline
                         width: Math.max(0, Math.min(implicitWidth, parent.width - titleText.width
                                                     - (questionIcon.visible ? questionIcon.width + LedgerMetrics.rowQuestionGap : 0)))
-                        text: root.row.accountName
+                        text: root.accountName
                         textFormat: Text.PlainText
                         maximumLineCount: 1
                         elide: Text.ElideRight
@@ -163,7 +172,7 @@ Item {
                 Text {
                     visible: !root.accountInline
                     width: parent.width
-                    text: root.row.accountName
+                    text: root.accountName
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -172,7 +181,7 @@ Item {
                 }
 
                 Item {
-                    visible: root.row.tags.length > 0
+                    visible: root.tags.length > 0
                     width: parent.width
                     height: tagsRow.implicitHeight + LedgerMetrics.rowTagsTopPadding
 
@@ -183,7 +192,7 @@ Item {
                         spacing: LedgerMetrics.tagSpacing
 
                         Repeater {
-                            model: root.row.tags
+                            model: root.tags
 
                             delegate: TransactionTagChip {
                                 required property var modelData
@@ -193,7 +202,7 @@ Item {
                         }
 
                         Rectangle {
-                            visible: root.row.extraTagText !== ""
+                            visible: root.extraTagText !== ""
                             implicitWidth: extraText.implicitWidth + 2 * LedgerMetrics.tagPaddingH
                             implicitHeight: extraText.implicitHeight + 2 * LedgerMetrics.tagPaddingV
                             width: implicitWidth
@@ -207,7 +216,7 @@ Item {
                                 id: extraText
 
                                 anchors.centerIn: parent
-                                text: root.row.extraTagText
+                                text: root.extraTagText
                                 textFormat: Text.PlainText
                                 color: Theme.textSecondary
                                 font: Theme.manrope(LedgerMetrics.tagSize, Font.Medium)
@@ -236,22 +245,22 @@ Item {
 
                     objectName: "transactionCategoryChip"
 
-                    readonly property bool pickable: !root.row.isSplit && !root.row.isTransfer
+                    readonly property bool pickable: !root.isSplit && !root.isTransfer
 
-                    visible: !root.row.isSplit && root.row.pills.length > 0
+                    visible: !root.isSplit && root.pills.length > 0
                     width: Math.min(implicitWidth, categoryColumn.width)
-                    pill: root.row.pills.length > 0 ? root.row.pills[0] : root.noPill
-                    opacity: root.row.isTransfer ? LedgerMetrics.transferChipOpacity
+                    pill: root.pills.length > 0 ? root.pills[0] : root.noPill
+                    opacity: root.isTransfer ? LedgerMetrics.transferChipOpacity
                                                  : (root.isBulkMode ? LedgerMetrics.bulkChipOpacity : 1)
                     Accessible.role: pickable ? Accessible.Button : Accessible.StaticText
-                    Accessible.name: pickable ? root.row.chipAccessibleName : ""
+                    Accessible.name: pickable ? root.chipAccessibleName : ""
                     HoverHandler {
                         id: chipHover
                     }
 
                     // Made only while shown: rows are many, a tooltip each would cost.
                     Loader {
-                        active: root.row.isTransfer && chipHover.hovered
+                        active: root.isTransfer && chipHover.hovered
                         sourceComponent: Controls.ToolTip {
                             visible: true
                             text: root.transferChipHelp
@@ -268,14 +277,14 @@ Item {
                 Flow {
                     id: badges
 
-                    visible: root.row.isSplit
+                    visible: root.isSplit
                     width: categoryColumn.width
                     spacing: LedgerMetrics.badgeSpacing
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: root.row.splitAccessibleName
+                    Accessible.name: root.splitAccessibleName
 
                     Repeater {
-                        model: root.row.isSplit ? root.row.pills : []
+                        model: root.isSplit ? root.pills : []
 
                         delegate: CategoryChip {
                             required property var modelData
@@ -291,9 +300,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(implicitWidth, root.amountWidth)
                 horizontalAlignment: Text.AlignRight
-                text: root.row.amountText
+                text: root.amountText
                 textFormat: Text.PlainText
-                color: root.row.isInflow ? Theme.desktop.positive : Theme.textPrimary
+                color: root.isInflow ? Theme.desktop.positive : Theme.textPrimary
                 font: Theme.displayFontSized(Theme.Title2, LedgerMetrics.rowAmountSize / LedgerMetrics.displayDrawnScale,
                                              Font.DemiBold, true)
             }

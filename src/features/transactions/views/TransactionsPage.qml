@@ -157,40 +157,66 @@ Item {
             }
         }
 
+        // One delegate for every kind: Qt 6.4's qmllint cannot read DelegateChooser's type.
         delegate: Item {
             id: entry
 
-            required property string entryKind
+            required property int kind
             required property var entryId
             required property var label
             required property var isFirstInMonth
-            required property var row
+            required property var title
+            required property var isPending
+            required property var accountName
+            required property var tags
+            required property var extraTagText
+            required property var pills
+            required property var isSplit
+            required property var isTransfer
+            required property var isLinked
+            required property var amountText
+            required property var isInflow
+            required property var chipAccessibleName
+            required property var splitAccessibleName
             required property bool isSelected
             required property bool hasOpenQuestion
             required property string accessibleTitle
 
+            readonly property bool isRow: kind === TransactionsFeedModel.Row
+            readonly property bool isDay: kind === TransactionsFeedModel.DayHeader
             readonly property string key: entry.entryId ?? ""
 
             width: list.contentColumnWidth
             // A month's header is its pinned section, drawn by the list.
-            height: entryKind === "month" ? 0
-                                          : (entryKind === "day" ? day.implicitHeight : transaction.implicitHeight + LedgerMetrics.rowTopPadding)
+            height: isRow ? transaction.implicitHeight + LedgerMetrics.rowTopPadding : (isDay ? day.implicitHeight : 0)
 
             TransactionDayHeader {
                 id: day
 
-                visible: entry.entryKind === "day"
-                label: entry.entryKind === "day" ? entry.label : ""
-                isFirstInMonth: entry.isFirstInMonth === true
+                visible: entry.isDay
+                label: entry.isDay ? entry.label : ""
+                isFirstInMonth: entry.isDay && entry.isFirstInMonth === true
             }
 
             TransactionRow {
                 id: transaction
 
-                visible: entry.entryKind === "row"
+                visible: entry.isRow
                 y: LedgerMetrics.rowTopPadding
                 width: parent.width
-                row: entry.entryKind === "row" ? entry.row : _private.emptyRow
+                title: entry.isRow ? entry.title : ""
+                isPending: entry.isRow && entry.isPending
+                accountName: entry.isRow ? entry.accountName : ""
+                tags: entry.isRow ? entry.tags : []
+                extraTagText: entry.isRow ? entry.extraTagText : ""
+                pills: entry.isRow ? entry.pills : []
+                isSplit: entry.isRow && entry.isSplit
+                isTransfer: entry.isRow && entry.isTransfer
+                isLinked: entry.isRow && entry.isLinked
+                amountText: entry.isRow ? entry.amountText : ""
+                isInflow: entry.isRow && entry.isInflow
+                chipAccessibleName: entry.isRow ? entry.chipAccessibleName : ""
+                splitAccessibleName: entry.isRow ? entry.splitAccessibleName : ""
                 categoryWidth: root.model.layout.categoryWidth
                 amountWidth: root.model.layout.amountWidth
                 trailingGap: root.model.layout.trailingGap
@@ -207,7 +233,7 @@ Item {
                         root.pickRowCategory(entry.key, transaction.categoryChip);
                 }
                 Component.onCompleted: {
-                    if (entry.entryKind === "row")
+                    if (entry.isRow)
                         root.model.rowShown(entry.key);
                 }
             }
@@ -308,13 +334,5 @@ Item {
         offersUndo: root.model.alertOffersUndo
         onDismissed: root.model.dismissAlert()
         onUndo: root.model.undoTransfers()
-    }
-
-    QtObject {
-        id: _private
-
-        readonly property var emptyRow: ({title: "", isPending: false, accountName: "", tags: [], extraTagText: "", pills: [],
-                                          isSplit: false, isTransfer: false, isLinked: false, amountText: "", isInflow: false,
-                                          chipAccessibleName: "", splitAccessibleName: ""})
     }
 }

@@ -163,7 +163,7 @@ Item {
             if (isOpen)
                 DropdownPresenter.dismiss();
             _private.pickerRowId = rowId;
-            _private.picker = root.model.makeRowPicker(rowId, root);
+            _private.picker = root.model.makeRowPicker(rowId);
             if (!_private.picker)
                 return;
             rowAnchor.view = chip;
@@ -173,7 +173,7 @@ Item {
 
         function openBulkPicker(anchor: Item): void {
             if (DropdownPresenter.openAnchor !== bulkAnchor)
-                _private.picker = root.model.makeBulkPicker(root);
+                _private.picker = root.model.makeBulkPicker();
             bulkAnchor.view = anchor;
             present(bulkAnchor);
         }

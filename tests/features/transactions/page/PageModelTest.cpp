@@ -3,12 +3,15 @@
 #include "features/transactions/export/TransactionsCsvExport.h"
 #include "features/transactions/export/TransactionsCsvSaver.h"
 #include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/views/CategoryPickerModel.h"
 
 #include "support/NamedCase.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -81,48 +84,62 @@ public:
     std::function<void(bulk::Answer<bool>)> rowDone;
 };
 
-struct Page
+// The page's world held here: its rows, surround and categories, and what the page asked of it.
+struct Page : LedgerPageServices
 {
     Page()
     {
-        TransactionsPageModel::Dependencies deps;
-        deps.refreshFeed = [this] {
-            FeedFacts facts;
-            facts.visibleCount = rows.size();
-            for (const FakeRow &r : rows)
-                facts.selectableCount += r.facts.isLinked ? 0 : 1;
-            facts.tailIds = tailIds;
-            return facts;
-        };
-        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
-            for (const FakeRow &r : rows)
-                if (r.id == id)
-                    return r.facts;
-            return std::nullopt;
-        };
-        deps.selectableIds = [this] {
-            std::vector<std::string> ids;
-            for (const FakeRow &r : rows)
-                if (!r.facts.isLinked)
-                    ids.push_back(r.id);
-            return ids;
-        };
-        deps.surround = [this] { return surround; };
-        deps.categories = [this] { return categories; };
-        deps.actions = &actions;
-        deps.openTransaction = [this](const std::string &id) { opened.push_back(id); };
-        deps.makeExport = [this] { return exportDoc; };
-        deps.sentinelVisible = [this](bool visible) { sentinel = visible; };
-        deps.rowShown = [this](const std::string &id, const std::vector<std::string> &tail) { shown.emplace_back(id, tail); };
-        model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        model = std::make_unique<TransactionsPageModel>(TransactionsPageModel::Dependencies{nullptr, this, &actions});
         tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
+    FeedFacts refreshFeed(const LedgerNarrowing &) override
+    {
+        FeedFacts facts;
+        facts.visibleCount = rows.size();
+        for (const FakeRow &r : rows)
+            facts.selectableCount += r.facts.isLinked ? 0 : 1;
+        facts.tailIds = tailIds;
+        return facts;
+    }
+    std::optional<RowFacts> rowFacts(const std::string &id) const override
+    {
+        for (const FakeRow &r : rows)
+            if (r.id == id)
+                return r.facts;
+        return std::nullopt;
+    }
+    std::vector<std::string> selectableIds() const override
+    {
+        std::vector<std::string> ids;
+        for (const FakeRow &r : rows)
+            if (!r.facts.isLinked)
+                ids.push_back(r.id);
+        return ids;
+    }
+    void prepareSearch() override {}
+    void setDark(bool) override {}
+    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return exportDoc; }
+    LedgerSurround surround() const override { return around; }
+    std::vector<records::BudgetCategory> categories() const override { return categoryList; }
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }
+    std::vector<records::BudgetAccount> accounts() const override { return {}; }
+    std::optional<std::vector<records::BudgetTag>> tags() const override { return std::nullopt; }
+    std::vector<TransactionTypeScope> availableTypes() const override { return {TransactionTypeScope::All}; }
+    QDate today() const override { return QDate(2026, 12, 17); }
+    void searchChanged(const QString &) override {}
+    void filterChanged(const TransactionsFilterState &) override {}
+    void sentinelVisible(bool visible) override { sentinel = visible; }
+    void rowShown(const std::string &id, const std::vector<std::string> &tail) override { shown.emplace_back(id, tail); }
+    void retryPaging() override {}
+    void openTransaction(const std::string &id) override { opened.push_back(id); }
+    void openAddTransaction() override {}
+
     std::vector<FakeRow> rows;
     std::vector<std::string> tailIds;
-    Surround surround;
-    std::vector<records::BudgetCategory> categories{pageCategory("salary", "Income"), pageCategory("food", "Expense"),
-                                                    pageCategory("rent", "Expense")};
+    Surround around;
+    std::vector<records::BudgetCategory> categoryList{pageCategory("salary", "Income"), pageCategory("food", "Expense"),
+                                                      pageCategory("rent", "Expense")};
     FakeActions actions;
     std::vector<std::string> opened;
     std::shared_ptr<const TransactionsCsvExport> exportDoc;
@@ -152,7 +169,7 @@ TEST_P(PageSurroundTest, ChoosesWhatFillsThePage)
     Page page;
     if (c.hasRows)
         page.rows = {row("a")};
-    page.surround = c.surround;
+    page.around = c.surround;
     page.model->setSearchText(QString::fromUtf8(c.search));
     page.model->refreshFeed();
     EXPECT_EQ(page.model->content(), c.content);
@@ -362,8 +379,7 @@ TEST(PageModelTest, BulkPickerOffersWhatFitsTheSelection)
     EXPECT_FALSE(page.model->bulkCategory());
     ASSERT_EQ(page.model->bulkCategoryCandidates().size(), 1u);
 
-    QObject owner;
-    CategoryPickerModel *picker = page.model->makeBulkPicker(&owner);
+    CategoryPickerModel *picker = page.model->makeBulkPicker();
     ASSERT_TRUE(picker);
     picker->choose(1); // the one group's one category
     EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "salary");
@@ -435,8 +451,8 @@ TEST(PageModelTest, DownloadsThatFailAreTold)
 TEST(PageModelTest, AMatchedCategoryScopesTheFilterAndLetsGo)
 {
     Page page;
-    page.surround = searching(false);
-    page.surround.matchedCategories = {{QStringLiteral("food"), QStringLiteral("Groceries"), QStringLiteral("🛒")}};
+    page.around = searching(false);
+    page.around.matchedCategories = {{QStringLiteral("food"), QStringLiteral("Groceries"), QStringLiteral("🛒")}};
     page.model->refreshFeed();
     auto chip = [&] { return page.model->matchedCategories().value(0).toMap(); };
     EXPECT_FALSE(chip().value(QStringLiteral("isScoped")).toBool());
@@ -456,8 +472,7 @@ TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
     Page page;
     page.rows = {row("a"), row("b")};
     page.model->refreshFeed();
-    QObject owner;
-    page.model->makeBulkPicker(&owner)->requestNewCategory();
+    page.model->makeBulkPicker()->requestNewCategory();
     EXPECT_TRUE(page.model->isAddCategoryShown());
     page.model->completeNewCategory(QStringLiteral("pets"));
     EXPECT_FALSE(page.model->isAddCategoryShown());
@@ -465,12 +480,12 @@ TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
 
     page.model->toggleBulkMode();
     page.model->rowClicked(QStringLiteral("a"));
-    page.model->makeBulkPicker(&owner)->requestNewCategory();
+    page.model->makeBulkPicker()->requestNewCategory();
     page.model->completeNewCategory(QStringLiteral("rent"));
     EXPECT_EQ(page.model->bulkCategoryName().toStdString(), "rent");
     page.model->toggleBulkMode();
 
-    CategoryPickerModel *rowPicker = page.model->makeRowPicker(QStringLiteral("b"), &owner);
+    CategoryPickerModel *rowPicker = page.model->makeRowPicker(QStringLiteral("b"));
     rowPicker->setSearch(QStringLiteral("Pets"));
     ASSERT_TRUE(rowPicker->submitSearch());
     EXPECT_EQ(page.model->addCategoryPrefill().toStdString(), "Pets");
@@ -478,11 +493,52 @@ TEST(PageModelTest, ANewCategoryGoesToItsPickersTarget)
     ASSERT_EQ(page.actions.rowUpdates.size(), 1u);
     EXPECT_EQ(page.actions.rowUpdates.front(), (std::pair<std::string, std::string>{"b", "pets"}));
 
-    page.model->makeRowPicker(QStringLiteral("b"), &owner)->requestNewCategory();
+    page.model->makeRowPicker(QStringLiteral("b"))->requestNewCategory();
     page.rows = {row("a")}; // the row left the feed meanwhile
     page.model->refreshFeed();
     page.model->completeNewCategory(QStringLiteral("pets"));
     EXPECT_EQ(page.actions.rowUpdates.size(), 1u);
+}
+
+TEST(PageModelTest, ThePageHoldsOnePickerAtATime)
+{
+    Page page;
+    page.rows = {row("a"), row("b")};
+    page.model->refreshFeed();
+    QPointer<CategoryPickerModel> first = page.model->makeRowPicker(QStringLiteral("a"));
+    QPointer<CategoryPickerModel> second = page.model->makeBulkPicker();
+    QPointer<CategoryPickerModel> third = page.model->makeRowPicker(QStringLiteral("b"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->parent(), page.model.get());
+    EXPECT_FALSE(page.model->makeRowPicker(QStringLiteral("gone"))) << "no picker for a row the feed does not show";
+}
+
+TEST(PageModelTest, TheSurroundIsToldOnlyWhenItChanges)
+{
+    Page page;
+    page.rows = {row("a")};
+    page.around.historyIsEmpty = false;
+    page.around.canLoadMore = true;
+    page.model->refreshFeed();
+    QSignalSpy told(page.model.get(), &TransactionsPageModel::surroundChanged);
+    page.model->refreshFeed();
+    page.model->refreshSurround();
+    EXPECT_EQ(told.count(), 0) << "nothing changed";
+
+    page.around.historyIsLoading = true;
+    page.model->refreshSurround();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(page.model->footer(), Footer::Progress);
+    page.model->refreshSurround();
+    EXPECT_EQ(told.count(), 1);
+
+    page.rows.clear();
+    page.model->refreshFeed();
+    EXPECT_EQ(told.count(), 2) << "the rows went";
+    EXPECT_EQ(page.model->content(), Content::NoResults);
 }
 
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)

@@ -4,6 +4,7 @@
 // question marking its row, its link opening its transaction.
 #include "features/household/questions/TransactionQuestions.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
+#include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/TransactionsPages.h"
@@ -53,7 +54,8 @@ protected:
         FeedSelectionModel *feed = page->feed();
         const int idRole = feed->roleNames().key("entryId");
         for (int row = 0; row < feed->rowCount(); ++row)
-            if (feed->index(row, 0).data(FeedSelectionModel::EntryKindRole).toString() == QLatin1String("row"))
+            if (feed->index(row, 0).data(TransactionsFeedModel::KindRole).value<TransactionsFeedModel::Kind>()
+                == TransactionsFeedModel::Kind::Row)
                 return feed->index(row, 0).data(idRole).toString();
         return {};
     }
@@ -136,6 +138,32 @@ TEST_F(LedgerLoopbackViewTest, TheOpenQuestionMarksItsRowAndItsLinkOpensItsTrans
     ASSERT_TRUE(waitFor([&] { return page->hasAlert(); })) << "a transaction's id is no question's";
     EXPECT_EQ(page->alertTitle().toStdString(), "Question unavailable");
     EXPECT_FALSE(slideOver.route());
+}
+
+TEST_F(LedgerLoopbackViewTest, AFilterAppliedOnScreenGroupsRowsByTheirOwnMonths)
+{
+    ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0; }));
+    std::string groceries;
+    for (const auto &category : facade->categories())
+        if (category.name.view() == "Groceries")
+            groceries = category.id.str();
+    ASSERT_FALSE(groceries.empty());
+    for (const char *scheme : {"light", "dark"}) {
+        fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        page->setFilter({});
+        QuickViewWindow view("import Fenlark.Transactions\nTransactionsPage {}\n",
+                             {{QStringLiteral("model"), QVariant::fromValue(page)}}, QSize(1200, 1400),
+                             QStringLiteral(TRANSACTIONS_RENDER_DIR));
+        QuickViewWindow::settle();
+        // The filter comes while the list shows the whole ledger, as from the filter menu.
+        TransactionsFilterState filter;
+        filter.categoryIds = {groceries};
+        page->setFilter(filter);
+        ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0; }));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(view.save(QStringLiteral("transactions-page-filtered-1200-%1.png").arg(QLatin1String(scheme))));
+    }
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
 }
 
 } // namespace

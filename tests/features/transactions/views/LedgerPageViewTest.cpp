@@ -56,46 +56,62 @@ std::vector<records::BudgetTransaction> sampleHistory()
 }
 
 // A page over a history held here, built by the real feed builder and list model.
-struct Scene
+struct Scene : LedgerPageServices
 {
     Scene(std::vector<records::BudgetTransaction> rows, TransactionsPageModel::Surround around)
         : history(std::move(rows))
-        , surround(around)
+        , around(around)
         , feedModel(&builder)
     {
-        TransactionsPageModel::Dependencies deps;
-        deps.feedSource = &feedModel;
-        deps.refreshFeed = [this] {
-            TransactionsFeedInput input;
-            input.history = history;
-            input.historyRevision = 1;
-            input.historyRewriteRevision = 1;
-            input.categories = {category("cat_food", "Groceries", "#16A34A"), category("cat_home", "Home", "#EA580C"),
-                                category("cat_salary", "Salary", "#2563EB")};
-            input.query.search = model ? model->searchText().trimmed().toLower().toStdString() : std::string();
-            input.today = "2026-12-17";
-            feedModel.apply(builder.refresh(std::move(input)));
-            const TransactionsFeed &feed = builder.feed();
-            return FeedFacts{feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
-        };
-        deps.rowFacts = [this](const std::string &id) -> std::optional<RowFacts> {
-            const auto index = builder.rowOf(id);
-            if (!index)
-                return std::nullopt;
-            const FeedRow &feedRow = builder.feed().rows[*index];
-            return RowFacts{builder.transaction(feedRow).type.str(), "cat_food", feedRow.isTransfer, feedRow.isLinked, false, true};
-        };
-        deps.selectableIds = [this] { return builder.selectableIds(); };
-        deps.surround = [this] { return surround; };
-        deps.setDark = [this](bool dark) { feedModel.setDark(dark); };
-        model = std::make_unique<TransactionsPageModel>(std::move(deps));
+        model = std::make_unique<TransactionsPageModel>(TransactionsPageModel::Dependencies{&feedModel, this, nullptr});
         tester = std::make_unique<QAbstractItemModelTester>(model->feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         model->setDark(QuickViewEnvironment::get().theme.dark());
         model->refreshFeed();
     }
 
+    FeedFacts refreshFeed(const LedgerNarrowing &narrowing) override
+    {
+        TransactionsFeedInput input;
+        input.history = history;
+        input.historyRevision = 1;
+        input.historyRewriteRevision = 1;
+        input.categories = {category("cat_food", "Groceries", "#16A34A"), category("cat_home", "Home", "#EA580C"),
+                            category("cat_salary", "Salary", "#2563EB")};
+        input.query.search = narrowing.searchText.trimmed().toLower().toStdString();
+        input.today = "2026-12-17";
+        feedModel.apply(builder.refresh(std::move(input)));
+        const TransactionsFeed &feed = builder.feed();
+        return FeedFacts{feed.rows.size(), feed.visibleTotal, feed.selectableCount, feed.tailIds};
+    }
+    std::optional<RowFacts> rowFacts(const std::string &id) const override
+    {
+        const auto index = builder.rowOf(id);
+        if (!index)
+            return std::nullopt;
+        const FeedRow &feedRow = builder.feed().rows[*index];
+        return RowFacts{builder.transaction(feedRow).type.str(), "cat_food", feedRow.isTransfer, feedRow.isLinked, false, true};
+    }
+    std::vector<std::string> selectableIds() const override { return builder.selectableIds(); }
+    void prepareSearch() override {}
+    void setDark(bool dark) override { feedModel.setDark(dark); }
+    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return nullptr; }
+    LedgerSurround surround() const override { return around; }
+    std::vector<records::BudgetCategory> categories() const override { return {}; }
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }
+    std::vector<records::BudgetAccount> accounts() const override { return {}; }
+    std::optional<std::vector<records::BudgetTag>> tags() const override { return std::nullopt; }
+    std::vector<TransactionTypeScope> availableTypes() const override { return {TransactionTypeScope::All}; }
+    QDate today() const override { return QDate(2026, 12, 17); }
+    void searchChanged(const QString &) override {}
+    void filterChanged(const TransactionsFilterState &) override {}
+    void sentinelVisible(bool) override {}
+    void rowShown(const std::string &, const std::vector<std::string> &) override {}
+    void retryPaging() override {}
+    void openTransaction(const std::string &) override {}
+    void openAddTransaction() override {}
+
     std::vector<records::BudgetTransaction> history;
-    TransactionsPageModel::Surround surround;
+    TransactionsPageModel::Surround around;
     TransactionsFeedBuilder builder;
     TransactionsFeedModel feedModel;
     std::unique_ptr<TransactionsPageModel> model;
@@ -156,8 +172,8 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
 TEST_P(LedgerPageViewTest, SearchEmptyAndSkeleton)
 {
     Scene search(sampleHistory(), loadedSurround());
-    search.surround.searchInProgress = true;
-    search.surround.matchedCategories = {{QStringLiteral("cat_food"), QStringLiteral("Groceries"), QStringLiteral("🛒")},
+    search.around.searchInProgress = true;
+    search.around.matchedCategories = {{QStringLiteral("cat_food"), QStringLiteral("Groceries"), QStringLiteral("🛒")},
                                          {QStringLiteral("cat_home"), QStringLiteral("Home"), {}}};
     search.model->setSearchText(QStringLiteral("co"));
     search.model->toggleCategoryFilter(QStringLiteral("cat_food"));
@@ -214,20 +230,30 @@ TEST_P(LedgerPageViewTest, FilterMenu)
     filter.tagIds = {"t1"};
     filter.startDate = QDate(2026, 12, 1);
     filter.endDate = QDate(2026, 12, 31);
-    FilterMenuHost host;
-    host.filter = [&] { return filter; };
-    host.setFilter = [&](const TransactionsFilterState &f) { filter = f; };
-    host.type = [] { return TransactionTypeScope::All; };
-    host.setType = [](TransactionTypeScope) {};
-    host.hasActiveFilters = [] { return true; };
-    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
-    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
-    host.tags = [] {
-        return std::optional(std::vector<records::BudgetTag>{tag("t1", "Family"), tag("t2", "Trips"), tag("t3", "Work")});
-    };
-    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All, TransactionTypeScope::Income}; };
-    host.today = [] { return QDate(2026, 12, 17); };
-    FilterMenuModel menu(std::move(host));
+    struct Host : FilterMenuHost
+    {
+        TransactionsFilterState filter() const override { return narrowing; }
+        void setFilter(const TransactionsFilterState &f) override { narrowing = f; }
+        TransactionTypeScope type() const override { return TransactionTypeScope::All; }
+        void setType(TransactionTypeScope) override {}
+        bool hasActiveFilters() const override { return true; }
+        void reset() override {}
+        void showDateSheet() override {}
+        std::vector<records::BudgetAccount> accounts() const override { return {}; }
+        std::vector<records::BudgetCategory> categories() const override { return {}; }
+        std::optional<std::vector<records::BudgetTag>> tags() const override
+        {
+            return std::vector<records::BudgetTag>{tag("t1", "Family"), tag("t2", "Trips"), tag("t3", "Work")};
+        }
+        std::vector<TransactionTypeScope> availableTypes() const override
+        {
+            return {TransactionTypeScope::All, TransactionTypeScope::Income};
+        }
+        QDate today() const override { return QDate(2026, 12, 17); }
+        TransactionsFilterState narrowing;
+    } host;
+    host.narrowing = filter;
+    FilterMenuModel menu(host);
     FilterChecklistModel *tags = menu.checklist(QStringLiteral("tags"), &menu);
     QuickViewWindow window(
         "import QtQuick\nimport Fenlark.Transactions\n"
@@ -248,19 +274,7 @@ TEST_P(LedgerPageViewTest, FilterMenu)
 TEST(LedgerHeaderViewTest, TheFunnelOpensAndClosesTheFilterDropdown)
 {
     Scene scene(sampleHistory(), loadedSurround());
-    FilterMenuHost host;
-    host.filter = [&] { return scene.model->filter(); };
-    host.setFilter = [&](const TransactionsFilterState &f) { scene.model->setFilter(f); };
-    host.type = [&] { return scene.model->type(); };
-    host.setType = [&](TransactionTypeScope t) { scene.model->setType(t); };
-    host.hasActiveFilters = [&] { return scene.model->hasActiveFilters(); };
-    host.accounts = [] { return std::vector<records::BudgetAccount>{}; };
-    host.categories = [] { return std::vector<records::BudgetCategory>{}; };
-    host.tags = [] { return std::optional<std::vector<records::BudgetTag>>{}; };
-    host.availableTypes = [] { return std::vector<TransactionTypeScope>{TransactionTypeScope::All}; };
-    host.today = [] { return QDate(2026, 12, 17); };
-    auto *menu = new FilterMenuModel(std::move(host), scene.model.get());
-    scene.model->setFilterMenu(menu);
+    FilterMenuModel *menu = scene.model->filterMenu();
     scene.model->setSearchText(QStringLiteral("co"));
     menu->refresh();
 

@@ -23,6 +23,25 @@ Rectangle {
         return Object.assign(base, extra);
     }
 
+    // A row of the sample from its values, as the feed's roles give them.
+    component SampleRow: TransactionRow {
+        required property var modelData
+
+        title: modelData.title
+        isPending: modelData.isPending
+        accountName: modelData.accountName
+        tags: modelData.tags
+        extraTagText: modelData.extraTagText
+        pills: modelData.pills
+        isSplit: modelData.isSplit
+        isTransfer: modelData.isTransfer
+        isLinked: modelData.isLinked
+        amountText: modelData.amountText
+        isInflow: modelData.isInflow
+        chipAccessibleName: modelData.chipAccessibleName
+        splitAccessibleName: modelData.splitAccessibleName
+    }
+
     color: Theme.desktop.canvas
 
     Column {
@@ -52,12 +71,10 @@ Rectangle {
                 root.row("Transfer to Savings", {isTransfer: true, pills: [root.transfer], amountText: "($500.00)"})
             ]
 
-            delegate: TransactionRow {
-                required property var modelData
+            delegate: SampleRow {
                 required property int index
 
                 width: parent.width
-                row: modelData
                 categoryWidth: root.layout.categoryWidth
                 amountWidth: root.layout.amountWidth
                 trailingGap: root.layout.trailingGap
@@ -73,12 +90,10 @@ Rectangle {
         Repeater {
             model: [root.row("Rent", {amountText: "($1,850.00)"}), root.row("Linked refund", {isLinked: true})]
 
-            delegate: TransactionRow {
-                required property var modelData
+            delegate: SampleRow {
                 required property int index
 
                 width: parent.width
-                row: modelData
                 categoryWidth: root.layout.categoryWidth
                 amountWidth: root.layout.amountWidth
                 trailingGap: root.layout.trailingGap

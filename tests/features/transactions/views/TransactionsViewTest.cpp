@@ -1,9 +1,6 @@
 // The ledger's shared views in shown windows: the tag picker toggling the chosen ids, the date
-// range sheet writing its bounds, the feed list opening a tapped row, and the paging footer
-// asking for the next page each time its load-more row comes on screen. A QML warning fails.
+// range sheet writing its bounds and the split section adding lines. A QML warning fails.
 #include "features/transactions/daterange/DateRangeSheetModel.h"
-#include "features/transactions/history/HistoryLoadingFooterState.h"
-#include "features/transactions/history/TransactionFeedListModel.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 
@@ -104,56 +101,6 @@ TEST_F(TransactionsViewTest, TheDateRangeSheetWritesItsBoundsAtOnce)
     EXPECT_EQ(dismissed.count(), 1);
 }
 
-TEST_F(TransactionsViewTest, TheFeedListOpensATappedRow)
-{
-    TransactionFeedListModel feed;
-    records::BudgetTransaction coffee;
-    coffee.id = "t1";
-    coffee.date = "2025-03-03";
-    coffee.description = "Coffee";
-    coffee.amount = -4.5;
-    coffee.type = "Expense";
-    coffee.category.edit().name = "Food";
-    coffee.tags = {records::BudgetTag{"g1", "Work", "#16A34A"}, records::BudgetTag{"g2", "Travel", "#0477D9"}, records::BudgetTag{"g3", "Kids", "#F59E0B"}};
-    records::BudgetTransaction pay = coffee;
-    pay.id = "t2";
-    pay.date = "2025-02-28";
-    pay.description = "Payroll";
-    pay.amount = 2400;
-    pay.type = "Income";
-    pay.isPending = true;
-    pay.note = std::string("February salary");
-    pay.tags = {};
-    pay.category.edit().name = "Salary";
-    records::BudgetTransaction market = coffee;
-    market.id = "t3";
-    market.date = "2025-02-28";
-    market.description = "Market";
-    market.amount = -30;
-    market.tags = {};
-    market.isCategorySplit = true;
-    market.categoryLines = {{"food", -10}, {"home", -20}};
-    records::BudgetCategory food;
-    food.id = "food";
-    food.name = "Food";
-    records::BudgetCategory home;
-    home.id = "home";
-    home.name = "Home";
-    feed.setTransactions({coffee, pay, market}, {food, home});
-    QSignalSpy opened(&feed, &TransactionFeedListModel::openRequested);
-    QSignalSpy shown(&feed, &TransactionFeedListModel::rowShown);
-    auto window = show("import Fenlark.Transactions\nTransactionFeedList {}\n", {{"feed", QVariant::fromValue(&feed)}});
-    EXPECT_TRUE(feed.hasWideCategoryColumn());
-    EXPECT_EQ(shown.count(), 3) << "each row on screen, no header";
-    EXPECT_TRUE(window->save(QStringLiteral("feed-list.png")));
-    QQuickItem *amount = window->find(QStringLiteral("money-flow-amount"));
-    ASSERT_TRUE(amount);
-    window->click(amount);
-    settle(*window);
-    ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("t1"));
-}
-
 TEST_F(TransactionsViewTest, TheSplitSectionAddsAndRemovesLines)
 {
     CategorySplitEditorModel editor;
@@ -172,27 +119,6 @@ TEST_F(TransactionsViewTest, TheSplitSectionAddsAndRemovesLines)
     EXPECT_EQ(editor.lineDrafts().size(), 3u);
     click(*window, "splitCategoryButton");
     EXPECT_TRUE(editor.isPickerOpen());
-}
-
-TEST_F(TransactionsViewTest, TheFooterAsksAgainEachTimeItsLoadMoreRowReturns)
-{
-    HistoryLoadingFooterState state;
-    QSignalSpy requests(&state, &HistoryLoadingFooterState::loadMore);
-    auto window = show("import Fenlark.Transactions\nHistoryLoadingFooter {}\n", {{"footerState", QVariant::fromValue(&state)}});
-    EXPECT_EQ(requests.count(), 0);
-    state.setCanLoadMore(true);
-    settle(*window);
-    EXPECT_EQ(requests.count(), 1);
-    state.setIsLoading(true);
-    settle(*window);
-    EXPECT_EQ(requests.count(), 1) << "no request while a page loads";
-    state.setIsLoading(false);
-    settle(*window);
-    EXPECT_EQ(requests.count(), 2) << "a finished load brings the row back on screen";
-    EXPECT_GT(window->root()->height(), 0);
-    state.setIsSearchActive(true);
-    settle(*window);
-    EXPECT_EQ(window->root()->height(), 0) << "nothing shown during a search";
 }
 
 } // namespace

@@ -19,8 +19,8 @@ class SlideOverPresenter;
 
 namespace fenlark::transactionforms {
 
-// Makes the forms of the transaction and category panels over the session facade; the panels
-// find it among the window's objects. Main thread only.
+// Makes the forms of the transaction and category panels over the session facade; provided
+// through the feature registry, the panels take it as a property. Main thread only.
 class TransactionForms : public QObject
 {
     Q_OBJECT
@@ -29,8 +29,6 @@ class TransactionForms : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    static constexpr const char *kWindowObjectName = "transactionForms";
-
     explicit TransactionForms(backend::FenlarkBackend *facade, QObject *parent = nullptr);
 
     // A new-category form starting with `name`, its groups kept current with the facade's; the

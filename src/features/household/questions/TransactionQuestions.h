@@ -16,8 +16,8 @@ namespace fenlark::household::questions {
 class TransactionQuestionCardModel;
 class TransactionQuestionsStore;
 
-// What the household's questions offer other features, which find it among the window's objects
-// by kWindowObjectName: the transactions that carry an open question (lists mark their rows),
+// What the household's questions offer other features, provided through the feature registry:
+// the transactions that carry an open question (lists mark their rows),
 // the transaction an in-app link leads to, and the question card of one transaction (the editor
 // embeds it). Main thread only.
 class TransactionQuestions : public QObject
@@ -28,8 +28,6 @@ class TransactionQuestions : public QObject
     Q_MOC_INCLUDE("features/household/questions/page/TransactionQuestionCardModel.h")
 
 public:
-    static constexpr const char *kWindowObjectName = "transactionQuestions";
-
     explicit TransactionQuestions(TransactionQuestionsStore &store, QObject *parent = nullptr);
     ~TransactionQuestions() override;
 

@@ -5,6 +5,7 @@
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "features/household/questions/TransactionQuestions.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/export/TransactionsCsvExport.h"
 #include "features/transactions/menus/FilterMenuModel.h"
@@ -229,10 +230,10 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
 {
     if (!shell || !stores)
         return nullptr;
-    auto *questions = qobject_cast<household::questions::TransactionQuestions *>(
-        shell->windowObject(QString::fromLatin1(household::questions::TransactionQuestions::kWindowObjectName)));
-    return makeLedgerPage({stores->backend(), stores->store(shell::PageStoreKey::TransactionsFilter), shell->slideOver(),
-                           shell->navigator(), questions},
+    const shell::ServiceDirectory &provided = shell->features().provided();
+    return makeLedgerPage({stores->backend(), stores->find<TransactionsFilterStore>(), shell->slideOver(), shell->navigator(),
+                           provided.get<household::questions::TransactionQuestions>(),
+                           provided.get<transactionforms::TransactionPanels>()},
                           owner);
 }
 
@@ -287,13 +288,14 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     deps.categories = [facade] { return facade ? facade->categories() : std::vector<records::BudgetCategory>{}; };
     deps.categoryGroups = [facade] { return facade ? facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{}; };
     deps.actions = actions;
-    deps.openTransaction = [wiring, slideOver](const std::string &id) {
-        if (const records::BudgetTransaction *transaction = wiring->transaction(id); transaction && slideOver)
-            slideOver->present(shell::SlideOverRoute::editTransaction(*transaction));
+    const transactionforms::TransactionPanels *panels = context.panels;
+    deps.openTransaction = [wiring, slideOver, panels](const std::string &id) {
+        if (const records::BudgetTransaction *transaction = wiring->transaction(id); transaction && slideOver && panels)
+            slideOver->present(panels->edit(*transaction));
     };
-    deps.openAddTransaction = [slideOver] {
-        if (slideOver)
-            slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
+    deps.openAddTransaction = [slideOver, panels] {
+        if (slideOver && panels)
+            slideOver->present(shell::SlideOverRoute::fixed(panels->addTransaction));
     };
     deps.searchChanged = [wiring](const QString &text) { wiring->paging->setSearchText(text); };
     deps.prepareSearch = [wiring] { wiring->builder.prepareSearch(); };
@@ -331,9 +333,9 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     auto *resolver = new QuestionsTransactionLinkResolver(context.questions, wiring);
     auto *link = new PendingTransactionLink(
         {resolver, nullptr,
-         [slideOver](const records::BudgetTransaction &transaction) {
-             if (slideOver)
-                 slideOver->present(shell::SlideOverRoute::editTransaction(transaction));
+         [slideOver, panels](const records::BudgetTransaction &transaction) {
+             if (slideOver && panels)
+                 slideOver->present(panels->edit(transaction));
          },
          [navigator] {
              if (navigator)

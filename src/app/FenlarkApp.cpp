@@ -283,7 +283,6 @@ bool FenlarkApp::start()
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin});
-    // The household's question store is bound before the assistant, which reads it.
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);
     notifications::registerNotifications(*m_features);

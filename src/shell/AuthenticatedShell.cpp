@@ -52,7 +52,11 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
     m_panels = new SidePanelActivity(this);
     m_escapeStack = new EscapeStack(this);
     m_toasts = m_deps.toasts ? m_deps.toasts : new ToastActivity(this);
-    m_globalPanel = new GlobalSidePanel(*m_slideOver, *m_panels, this);
+    std::vector<RouteKindId> ownSlots;
+    for (RouteKindId kind : m_features->routeKinds().all())
+        if (kind->ownSlot)
+            ownSlots.push_back(kind);
+    m_globalPanel = new GlobalSidePanel(*m_slideOver, *m_panels, std::move(ownSlots), this);
     m_headerActions = new HeaderActionsKey(this);
     m_breadcrumbs = m_deps.breadcrumbs ? m_deps.breadcrumbs : &m_ownBreadcrumbs;
 
@@ -292,17 +296,18 @@ void AuthenticatedShell::perform(const CommandCenter::Request &request)
 
 void AuthenticatedShell::quickAddNamed(const QString &action)
 {
-    using RouteKind = SlideOverRoute::Kind;
-    if (action == QLatin1String("transaction"))
-        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddTransaction));
-    else if (action == QLatin1String("account"))
-        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddAccount));
-    else if (action == QLatin1String("category"))
-        m_slideOver->present(SlideOverRoute::fixed(RouteKind::AddCategory));
-    else
-        for (const FeatureRegistry::QuickAddEntry &entry : m_features->quickAdds())
-            if (entry.rawValue == action && entry.perform)
-                entry.perform(*this);
+    for (const FeatureRegistry::QuickAddEntry &entry : m_features->quickAdds())
+        if (entry.rawValue == action && entry.perform)
+            entry.perform(*this);
+}
+
+bool AuthenticatedShell::presentRouteNamed(const QString &name)
+{
+    const SlideOverRoute route = SlideOverRoute::fixed(m_features->routeKinds().named(name));
+    if (!route.opensWithoutRecord())
+        return false;
+    m_slideOver->present(route);
+    return true;
 }
 
 QString AuthenticatedShell::pageUrl(const QString &destination) const
@@ -316,9 +321,20 @@ void AuthenticatedShell::startPage(const QString &destination) const
         m_features->startPage(destination, *pageStores);
 }
 
-QObject *AuthenticatedShell::windowObject(const QString &name) const
+QVariantMap AuthenticatedShell::pageServices(const QString &destination) const
 {
-    return m_features->windowObject(name);
+    return m_features->pageServices(destination);
+}
+
+QVariantMap AuthenticatedShell::panelServices(const QString &kindName) const
+{
+    const RouteKindId kind = m_features->routeKinds().named(kindName);
+    return kind.isValid() ? m_features->provided().properties(kind->panelServices) : QVariantMap();
+}
+
+QVariantMap AuthenticatedShell::overlayServices(int index) const
+{
+    return m_features->overlayServices(index);
 }
 
 void AuthenticatedShell::backToInbox()
@@ -363,7 +379,7 @@ void AuthenticatedShell::setAccountUser(std::optional<QString> firstName, std::o
 
 void AuthenticatedShell::makeAccountSettings()
 {
-    const PageStoreDescriptor *descriptor = m_features->catalog().find(PageStoreKey::Settings);
+    const PageStoreDescriptor *descriptor = m_features->catalog().find(m_features->accountStore());
     if (!descriptor || !descriptor->create)
         return;
     std::unique_ptr<QObject> made = descriptor->create(nullptr);
@@ -381,7 +397,7 @@ void AuthenticatedShell::makeAccountSettings()
 
 void AuthenticatedShell::bindAccountSettings()
 {
-    const PageStoreDescriptor *descriptor = m_features->catalog().find(PageStoreKey::Settings);
+    const PageStoreDescriptor *descriptor = m_features->catalog().find(m_features->accountStore());
     if (m_accountSettings && descriptor && descriptor->start)
         descriptor->start(*m_accountSettings, m_deps.backend);
 }
@@ -496,7 +512,7 @@ QVariantList AuthenticatedShell::sidebarGroups() const
 
 QVariantList AuthenticatedShell::quickAddItems() const
 {
-    QList<GlobalQuickAdd::Item> items = GlobalQuickAdd::ownItems();
+    QList<GlobalQuickAdd::Item> items;
     for (const FeatureRegistry::QuickAddEntry &entry : m_features->quickAdds())
         items.append(GlobalQuickAdd::item(entry.rawValue, entry.title, entry.icon, entry.order));
     std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.order < b.order; });
@@ -512,8 +528,9 @@ QVariantList AuthenticatedShell::quickAddItems() const
 QVariantMap AuthenticatedShell::panelUrls() const
 {
     QVariantMap out;
-    for (const auto &[kind, url] : m_features->routePanels())
-        out.insert(SlideOverRoute::fixed(kind).kindName(), url.toString());
+    for (RouteKindId kind : m_features->routeKinds().all())
+        if (!kind->panel.isEmpty())
+            out.insert(kind->name, kind->panel.toString());
     return out;
 }
 

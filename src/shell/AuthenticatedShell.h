@@ -158,6 +158,9 @@ public:
     void perform(const CommandCenter::Request &request);
     // A quick-add entry by its raw value ("transaction", ...); unknown values do nothing.
     Q_INVOKABLE void quickAddNamed(const QString &action);
+    // A route by its registered kind's name, for the kinds that open without a record
+    // ("addTransaction", "intelligence" from no page, ...). Other names present nothing.
+    Q_INVOKABLE bool presentRouteNamed(const QString &name);
     // The registered page view of a destination; "" for none.
     Q_INVOKABLE QString pageUrl(const QString &destination) const;
     // The page view a new window opens on (the selection kept from the last run, else the
@@ -165,8 +168,10 @@ public:
     static QUrl openingPageView(const QSettings &settings, const FeatureRegistry &features);
     // Called just before the destination's page is built: starts what it shows first.
     Q_INVOKABLE void startPage(const QString &destination) const;
-    // An object a feature registered for its views; null for none.
-    Q_INVOKABLE QObject *windowObject(const QString &name) const;
+    // The initial properties of a registered view for the provided services it takes.
+    Q_INVOKABLE QVariantMap pageServices(const QString &destination) const;
+    Q_INVOKABLE QVariantMap panelServices(const QString &kindName) const;
+    Q_INVOKABLE QVariantMap overlayServices(int index) const;
     const FeatureRegistry &features() const { return *m_features; }
     realtime::TimerSource &timers() const { return *m_timers; }
     // Keeps an object a feature attached to this window; it goes first when the window goes.

@@ -2,8 +2,6 @@
 
 #include "shell/AuthenticatedShell.h"
 
-#include <QQmlEngine>
-
 #include <algorithm>
 
 namespace fenlark::shell {
@@ -18,17 +16,22 @@ FeatureRegistry::~FeatureRegistry()
     // The hooks may hold pointers to owned objects: they go first.
     m_shellHooks.clear();
     m_sessionHooks.clear();
-    m_windowObjects.clear();
+    m_provided.clear();
     m_signOutSteps.clear();
     while (!m_owned.empty())
         m_owned.pop_back();
 }
 
-void FeatureRegistry::addWindowObject(const QString &name, QObject *object)
+void FeatureRegistry::addPage(const QString &destination, QUrl component, std::vector<ServiceProperty> services)
 {
-    // Handed to QML by a call, which would otherwise give it to the engine.
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    m_windowObjects[name] = object;
+    m_pages[destination] = std::move(component);
+    m_pageServices[destination] = std::move(services);
+}
+
+void FeatureRegistry::addOverlay(QUrl component, std::vector<ServiceProperty> services)
+{
+    m_overlays.append(std::move(component));
+    m_overlayServices.push_back(std::move(services));
 }
 
 void FeatureRegistry::setBell(NotificationCounter *counter, QUrl dropdown)
@@ -75,10 +78,17 @@ void FeatureRegistry::startPage(const QString &destination, SessionPageStores &s
         found->second(stores);
 }
 
-QUrl FeatureRegistry::routePanel(SlideOverRoute::Kind kind) const
+QVariantMap FeatureRegistry::pageServices(const QString &destination) const
 {
-    const auto found = m_panels.find(kind);
-    return found == m_panels.end() ? QUrl() : found->second;
+    const auto found = m_pageServices.find(destination);
+    return found == m_pageServices.end() ? QVariantMap() : m_provided.properties(found->second);
+}
+
+QVariantMap FeatureRegistry::overlayServices(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_overlayServices.size())
+        return {};
+    return m_provided.properties(m_overlayServices[std::size_t(index)]);
 }
 
 std::vector<FeatureRegistry::QuickAddEntry> FeatureRegistry::quickAdds() const
@@ -86,12 +96,6 @@ std::vector<FeatureRegistry::QuickAddEntry> FeatureRegistry::quickAdds() const
     std::vector<QuickAddEntry> out = m_quickAdds;
     std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.order < b.order; });
     return out;
-}
-
-QObject *FeatureRegistry::windowObject(const QString &name) const
-{
-    const auto found = m_windowObjects.find(name);
-    return found == m_windowObjects.end() ? nullptr : found->second;
 }
 
 void FeatureRegistry::attach(AuthenticatedShell &shell) const

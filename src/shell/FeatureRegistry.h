@@ -2,7 +2,8 @@
 
 #include "navigation/SectionNavigator.h"
 #include "shell/PageStoreCatalog.h"
-#include "shell/SlideOverRoute.h"
+#include "shell/RouteKind.h"
+#include "shell/ServiceDirectory.h"
 
 #include <QList>
 #include <QObject>
@@ -80,20 +81,35 @@ public:
 
     const Services &services() const { return m_services; }
 
-    // A page store with its sidebar status rule, if it has one.
-    void addPageStore(PageStoreDescriptor descriptor) { m_catalog.add(std::move(descriptor)); }
-    // The page of a destination ("dashboard", "settings", ...), made with `shell` and `stores`.
-    void addPage(const QString &destination, QUrl component) { m_pages[destination] = std::move(component); }
+    // A page store with its sidebar status rule, if it has one; the feature keeps the id.
+    PageStoreId addPageStore(PageStoreDescriptor descriptor) { return m_catalog.add(std::move(descriptor)); }
+    // The store registered by `id` also backs the account button in the sidebar, which gets an
+    // instance of its own (an AccountSettings).
+    void setAccountStore(PageStoreId id) { m_accountStore = id; }
+    // A kind of side panel route the feature owns; the feature keeps the id to make its routes.
+    // Invalid when the name is taken.
+    RouteKindId addRouteKind(RouteKind kind) { return m_routeKinds.add(std::move(kind)); }
+    // The page of a destination ("dashboard", "settings", ...), made with `shell`, `stores` and
+    // the services it takes.
+    void addPage(const QString &destination, QUrl component, std::vector<ServiceProperty> services = {});
     void addPageStart(const QString &destination, PageStart start) { m_pageStarts[destination] = std::move(start); }
-    // The panel view of a slide-over route kind the feature owns.
-    void addRoutePanel(SlideOverRoute::Kind kind, QUrl component) { m_panels[kind] = std::move(component); }
     void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
     // The in-app links starting with `prefix` the feature reads; see SectionNavigator::addRoute.
     void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
-    // A view over each window's page column, made with `shell` and `animates`.
-    void addOverlay(QUrl component) { m_overlays.append(std::move(component)); }
-    // An object the feature's own views find through the shell by name; it stays the feature's.
-    void addWindowObject(const QString &name, QObject *object);
+    // A view over each window's page column, made with `shell`, `animates` and the services it takes.
+    void addOverlay(QUrl component, std::vector<ServiceProperty> services = {});
+    // A service for other features, looked up by `Interface`; it stays the provider's.
+    template<class Interface>
+    bool provide(Interface &object)
+    {
+        return m_provided.provide<Interface>(object);
+    }
+    // `use` runs with the service once it is provided, at once when it is already.
+    template<class Interface>
+    void whenProvided(std::function<void(Interface &)> use)
+    {
+        m_provided.whenProvided<Interface>(std::move(use));
+    }
     void addSessionHook(SessionHook hook) { m_sessionHooks.push_back(std::move(hook)); }
     void addShellHook(ShellHook hook) { m_shellHooks.push_back(std::move(hook)); }
     // The unread count the header's bell shows, and the view of its dropdown, made with `shell`.
@@ -109,15 +125,19 @@ public:
     }
 
     const PageStoreCatalog &catalog() const { return m_catalog; }
+    PageStoreId accountStore() const { return m_accountStore; }
+    const RouteKinds &routeKinds() const { return m_routeKinds; }
+    // What the features provide: `provided().get<Interface>()`.
+    const ServiceDirectory &provided() const { return m_provided; }
     QUrl page(const QString &destination) const;
+    // The initial properties of a destination's page for the services it takes.
+    QVariantMap pageServices(const QString &destination) const;
     // Does nothing for a destination without one.
     void startPage(const QString &destination, SessionPageStores &stores) const;
-    QUrl routePanel(SlideOverRoute::Kind kind) const;
-    const std::map<SlideOverRoute::Kind, QUrl> &routePanels() const { return m_panels; }
     // In menu order.
     std::vector<QuickAddEntry> quickAdds() const;
     const QList<QUrl> &overlays() const { return m_overlays; }
-    QObject *windowObject(const QString &name) const;
+    QVariantMap overlayServices(int index) const;
     const std::vector<SessionHook> &sessionHooks() const { return m_sessionHooks; }
     NotificationCounter *bellCounter() const { return m_bellCounter; }
     const QUrl &bellDropdown() const { return m_bellDropdown; }
@@ -130,13 +150,16 @@ public:
 private:
     Services m_services;
     PageStoreCatalog m_catalog;
+    PageStoreId m_accountStore;
+    RouteKinds m_routeKinds;
+    ServiceDirectory m_provided;
     std::map<QString, QUrl> m_pages;
+    std::map<QString, std::vector<ServiceProperty>> m_pageServices;
     std::map<QString, PageStart> m_pageStarts;
-    std::map<SlideOverRoute::Kind, QUrl> m_panels;
     std::vector<QuickAddEntry> m_quickAdds;
     std::vector<std::pair<QString, navigation::SectionNavigator::Route>> m_linkRoutes;
     QList<QUrl> m_overlays;
-    std::map<QString, QObject *> m_windowObjects;
+    std::vector<std::vector<ServiceProperty>> m_overlayServices;
     std::vector<SessionHook> m_sessionHooks;
     std::vector<ShellHook> m_shellHooks;
     std::vector<SignOutStep> m_signOutSteps;

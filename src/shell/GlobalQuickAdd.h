@@ -5,8 +5,7 @@
 
 namespace fenlark::shell {
 
-// The header's quick-add menu: the window's own entries (a transaction, an account, a category)
-// and those the features register, in menu order.
+// The header's quick-add menu: the entries the features register, in menu order.
 struct GlobalQuickAdd
 {
     struct Item
@@ -19,8 +18,6 @@ struct GlobalQuickAdd
     };
 
     static Item item(const QString &rawValue, const QString &title, const QString &icon, int order);
-    // The window's own entries; each presents the add panel of its kind.
-    static const QList<Item> &ownItems();
 };
 
 } // namespace fenlark::shell

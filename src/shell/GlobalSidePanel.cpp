@@ -2,25 +2,26 @@
 
 #include "shell/SidePanelActivity.h"
 
+#include <algorithm>
+
 namespace fenlark::shell {
 
-GlobalSidePanel::GlobalSidePanel(SlideOverPresenter &shared, SidePanelActivity &activity, QObject *parent)
+GlobalSidePanel::GlobalSidePanel(SlideOverPresenter &shared, SidePanelActivity &activity,
+                                 std::vector<RouteKindId> ownSlotKinds, QObject *parent)
     : QObject(parent)
     , m_shared(&shared)
-    , m_newTransaction(new SlideOverPresenter(this))
-    , m_transactionEdit(new SlideOverPresenter(this))
     , m_activity(activity)
 {
+    for (RouteKindId kind : ownSlotKinds)
+        if (kind.isValid() && slotOf(kind) < 0)
+            m_own.push_back({kind, new SlideOverPresenter(this)});
     shared.setRouteOwner([this](const SlideOverRoute &route) -> SlideOverPresenter * {
-        if (route.kind == SlideOverRoute::Kind::AddTransaction)
-            return m_newTransaction;
-        if (route.kind == SlideOverRoute::Kind::EditTransaction)
-            return m_transactionEdit;
-        return nullptr;
+        const int slot = slotOf(route.kind);
+        return slot > Global ? presenter(slot) : nullptr;
     });
     connect(&shared, &SlideOverPresenter::routeChanged, this, [this] { routeChanged(Global); });
-    connect(m_newTransaction, &SlideOverPresenter::routeChanged, this, [this] { routeChanged(NewTransaction); });
-    connect(m_transactionEdit, &SlideOverPresenter::routeChanged, this, [this] { routeChanged(TransactionEdit); });
+    for (std::size_t i = 0; i < m_own.size(); ++i)
+        connect(m_own[i].presenter, &SlideOverPresenter::routeChanged, this, [this, slot = int(i) + 1] { routeChanged(slot); });
     // A route stored before the panel came on screen shows at once.
     if (shared.hasRoute())
         routeChanged(Global);
@@ -34,27 +35,59 @@ GlobalSidePanel::~GlobalSidePanel()
     m_activity.setGlobalPanelOpen(false);
 }
 
-SlideOverPresenter *GlobalSidePanel::presenter(Slot slot) const
+SlideOverPresenter *GlobalSidePanel::presenter(int slot) const
 {
-    switch (slot) {
-    case Global: return m_shared;
-    case NewTransaction: return m_newTransaction;
-    case TransactionEdit: return m_transactionEdit;
-    }
-    return nullptr;
+    if (slot == Global)
+        return m_shared;
+    return isSlot(slot) ? m_own[std::size_t(slot - 1)].presenter : nullptr;
 }
 
-bool GlobalSidePanel::showsResumeTransactionEdit() const
+int GlobalSidePanel::slotOf(RouteKindId kind) const
 {
-    return m_transactionEdit->hasRoute() && m_expanded != TransactionEdit;
+    const auto found = std::find_if(m_own.begin(), m_own.end(), [kind](const OwnSlot &s) { return s.kind == kind; });
+    return found == m_own.end() ? -1 : int(found - m_own.begin()) + 1;
 }
 
-bool GlobalSidePanel::showsResumeNewTransaction() const
+int GlobalSidePanel::slotNamed(const QString &kindName) const
 {
-    return m_newTransaction->hasRoute() && m_expanded != NewTransaction;
+    const auto found = std::find_if(m_own.begin(), m_own.end(), [&](const OwnSlot &s) { return s.kind->name == kindName; });
+    return found == m_own.end() ? -1 : int(found - m_own.begin()) + 1;
 }
 
-void GlobalSidePanel::routeChanged(Slot slot)
+QVariantList GlobalSidePanel::ownSlots() const
+{
+    QVariantList out;
+    for (std::size_t i = 0; i < m_own.size(); ++i)
+        out.append(QVariantMap{{QStringLiteral("slot"), int(i) + 1},
+                               {QStringLiteral("kind"), m_own[i].kind->name},
+                               {QStringLiteral("presenter"), QVariant::fromValue(m_own[i].presenter)},
+                               {QStringLiteral("resumeLabel"), m_own[i].kind->resumeLabel}});
+    return out;
+}
+
+QVariantList GlobalSidePanel::columns() const
+{
+    QVariantList out = ownSlots();
+    out.append(QVariantMap{{QStringLiteral("slot"), int(Global)},
+                           {QStringLiteral("presenter"), QVariant::fromValue(m_shared.data())}});
+    return out;
+}
+
+bool GlobalSidePanel::showsResume(int slot) const
+{
+    return slot > Global && isSlot(slot) && presenter(slot)->hasRoute() && m_expanded != slot;
+}
+
+QVariantList GlobalSidePanel::resumableSlots() const
+{
+    QVariantList out;
+    for (int slot = 1; slot <= int(m_own.size()); ++slot)
+        if (showsResume(slot))
+            out.append(slot);
+    return out;
+}
+
+void GlobalSidePanel::routeChanged(int slot)
 {
     SlideOverPresenter *p = presenter(slot);
     if (!p)
@@ -66,11 +99,10 @@ void GlobalSidePanel::routeChanged(Slot slot)
     syncFlags();
 }
 
-void GlobalSidePanel::expand(int slotIndex)
+void GlobalSidePanel::expand(int slot)
 {
-    if (slotIndex < Global || slotIndex > TransactionEdit)
+    if (!isSlot(slot))
         return;
-    const auto slot = static_cast<Slot>(slotIndex);
     if (m_expanded && m_expanded != slot)
         Q_EMIT endEditingRequested();
     setExpanded(slot);
@@ -89,16 +121,16 @@ void GlobalSidePanel::collapse()
     syncFlags();
 }
 
-void GlobalSidePanel::close(int slotIndex)
+void GlobalSidePanel::close(int slot)
 {
-    if (slotIndex < Global || slotIndex > TransactionEdit)
+    if (!isSlot(slot))
         return;
     Q_EMIT endEditingRequested();
-    if (SlideOverPresenter *p = presenter(static_cast<Slot>(slotIndex)))
+    if (SlideOverPresenter *p = presenter(slot))
         p->close();
 }
 
-void GlobalSidePanel::setExpanded(std::optional<Slot> slot)
+void GlobalSidePanel::setExpanded(std::optional<int> slot)
 {
     if (m_expanded == slot)
         return;
@@ -110,7 +142,7 @@ void GlobalSidePanel::syncFlags()
 {
     m_activity.setGlobalPanelOpen(m_expanded.has_value());
     if (m_shared)
-        m_shared->setHasSlotRoute(m_newTransaction->hasRoute() || m_transactionEdit->hasRoute());
+        m_shared->setHasSlotRoute(std::any_of(m_own.begin(), m_own.end(), [](const OwnSlot &s) { return s.presenter->hasRoute(); }));
     Q_EMIT slotsChanged();
 }
 

@@ -4,9 +4,9 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
 
-// The app-wide side panel beside the page area: the transaction-edit, new-transaction and global
-// slot columns, the shown one at its route's width, collapsed ones kept alive at width 0 with a
-// resume button at the bottom-left of the page area.
+// The app-wide side panel beside the page area: the columns of the kinds with slots of their own
+// and the global slot's, the shown one at its route's width, collapsed ones kept alive at width 0
+// with a resume button at the bottom-left of the page area.
 Item {
     id: root
 
@@ -16,7 +16,8 @@ Item {
     // address of one, which is compiled when its route first opens; routes without one show a
     // stand-in with their title.
     property var panelComponents: ({})
-    // Every panel view is made with the window's shell and its column's presenter.
+    // Every panel view is made with the window's shell, its column's presenter and the provided
+    // services its kind takes.
     property AuthenticatedShell shell: null
     property bool animates: !Theme.reduceMotion
     // The page area.
@@ -38,18 +39,17 @@ Item {
             anchors.bottomMargin: 24
             spacing: 12
 
-            ResumePanelButton {
-                objectName: "shell-resume-transaction-edit"
-                visible: root.panel.showsResumeTransactionEdit
-                label: qsTr("Resume transaction edit")
-                onClicked: root.panel.expand(GlobalSidePanel.TransactionEdit)
-            }
+            Repeater {
+                model: root.panel.ownSlots
 
-            ResumePanelButton {
-                objectName: "shell-resume-new-transaction"
-                visible: root.panel.showsResumeNewTransaction
-                label: qsTr("Resume new transaction")
-                onClicked: root.panel.expand(GlobalSidePanel.NewTransaction)
+                delegate: ResumePanelButton {
+                    required property var modelData
+
+                    objectName: "shell-resume-" + modelData.kind
+                    visible: root.panel.resumableSlots.includes(modelData.slot)
+                    label: modelData.resumeLabel
+                    onClicked: root.panel.expand(modelData.slot)
+                }
             }
         }
     }
@@ -62,11 +62,7 @@ Item {
         anchors.bottom: parent.bottom
 
         Repeater {
-            model: [
-                {slot: GlobalSidePanel.TransactionEdit, presenter: root.panel.transactionEditPresenter},
-                {slot: GlobalSidePanel.NewTransaction, presenter: root.panel.newTransactionPresenter},
-                {slot: GlobalSidePanel.Global, presenter: root.panel.globalPresenter}
-            ]
+            model: root.panel.columns
 
             delegate: Item {
                 id: slotItem
@@ -95,7 +91,7 @@ Item {
                     delegate: SidePanelColumn {
                         id: column
 
-                        readonly property bool isTransactionSlot: slotItem.slot !== GlobalSidePanel.Global
+                        readonly property bool isOwnSlot: slotItem.slot !== GlobalSidePanel.Global
                         readonly property var panelView: {
                             const given = root.panelComponents[slotItem.presenter.routeKind] ?? null;
                             return typeof given === "string" ? Qt.createComponent(given) : given;
@@ -110,7 +106,7 @@ Item {
                         onCloseRequested: root.panel.close(slotItem.slot)
 
                         header: PanelHeader {
-                            visible: column.isTransactionSlot
+                            visible: column.isOwnSlot
                             width: column.width
                             height: visible ? implicitHeight : 0
                             title: slotItem.presenter.routeTitle
@@ -128,12 +124,12 @@ Item {
 
                             Component.onCompleted: {
                                 if (column.panelView !== null)
-                                    column.panelView.createObject(panelHost, {
+                                    column.panelView.createObject(panelHost, Object.assign({
                                         shell: root.shell,
                                         presenter: slotItem.presenter,
                                         width: Qt.binding(() => panelHost.width),
                                         height: Qt.binding(() => panelHost.height)
-                                    });
+                                    }, root.shell ? root.shell.panelServices(slotItem.presenter.routeKind) : {}));
                             }
                         }
 
@@ -141,7 +137,7 @@ Item {
                             anchors.fill: parent
                             visible: column.panelView === null
                             title: slotItem.presenter.routeTitle
-                            showsHeader: !column.isTransactionSlot
+                            showsHeader: !column.isOwnSlot
                             onCloseRequested: root.panel.close(slotItem.slot)
                         }
                     }

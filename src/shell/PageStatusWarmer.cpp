@@ -21,7 +21,7 @@ PageStatusWarmer::PageStatusWarmer(backend::FenlarkBackend *backend, SessionPage
     , m_board(&board)
 {
     const int refreshSlot = metaObject()->indexOfSlot("refreshSender()");
-    for (PageStoreKey key : stores.catalog().keys(PageStoreCatalog::Order::Creation)) {
+    for (PageStoreId key : stores.catalog().ids(PageStoreCatalog::Order::Creation)) {
         const PageStoreDescriptor *descriptor = stores.catalog().find(key);
         QObject *store = stores.store(key);
         if (!descriptor || !store || !descriptor->statusSection || !descriptor->status)

@@ -39,7 +39,7 @@ private:
     struct Source
     {
         navigation::AuthenticatedSection section;
-        PageStoreKey key;
+        PageStoreId key;
         bool published = false;
         std::optional<navigation::RailStatus> last;
     };

@@ -4,32 +4,32 @@
 
 namespace fenlark::shell {
 
-void PageStoreCatalog::add(PageStoreDescriptor descriptor)
+PageStoreId PageStoreCatalog::add(PageStoreDescriptor descriptor)
 {
-    const auto index = static_cast<std::size_t>(descriptor.key);
-    m_descriptors[index] = std::move(descriptor);
+    if (const PageStoreId known = idNamed(descriptor.name); known.isValid()) {
+        m_descriptors[std::size_t(known.m_index)] = std::move(descriptor);
+        return known;
+    }
+    m_descriptors.push_back(std::move(descriptor));
+    return PageStoreId(int(m_descriptors.size()) - 1);
 }
 
-const PageStoreDescriptor *PageStoreCatalog::find(PageStoreKey key) const
+const PageStoreDescriptor *PageStoreCatalog::find(PageStoreId id) const
 {
-    const auto &slot = m_descriptors[static_cast<std::size_t>(key)];
-    return slot ? &*slot : nullptr;
+    if (!id.isValid() || id.m_index >= size())
+        return nullptr;
+    return &m_descriptors[std::size_t(id.m_index)];
 }
 
-const PageStoreDescriptor *PageStoreCatalog::findNamed(QStringView name) const
+PageStoreId PageStoreCatalog::idNamed(QStringView name) const
 {
-    for (const auto &slot : m_descriptors)
-        if (slot && slot->name == name)
-            return &*slot;
-    return nullptr;
+    for (std::size_t i = 0; i < m_descriptors.size(); ++i)
+        if (m_descriptors[i].name == name)
+            return PageStoreId(int(i));
+    return {};
 }
 
-bool PageStoreCatalog::isEmpty() const
-{
-    return std::none_of(m_descriptors.begin(), m_descriptors.end(), [](const auto &d) { return d.has_value(); });
-}
-
-QList<PageStoreKey> PageStoreCatalog::keys(Order order) const
+QList<PageStoreId> PageStoreCatalog::ids(Order order) const
 {
     const auto place = [order](const PageStoreDescriptor &d) {
         switch (order) {
@@ -39,15 +39,12 @@ QList<PageStoreKey> PageStoreCatalog::keys(Order order) const
         }
         return 0;
     };
-    std::vector<const PageStoreDescriptor *> registered;
-    for (const auto &slot : m_descriptors)
-        if (slot)
-            registered.push_back(&*slot);
-    std::stable_sort(registered.begin(), registered.end(),
-                     [&place](const auto *a, const auto *b) { return place(*a) < place(*b); });
-    QList<PageStoreKey> out;
-    for (const PageStoreDescriptor *d : registered)
-        out.append(d->key);
+    QList<PageStoreId> out;
+    for (int i = 0; i < size(); ++i)
+        out.append(PageStoreId(i));
+    std::stable_sort(out.begin(), out.end(), [&](PageStoreId a, PageStoreId b) {
+        return place(m_descriptors[std::size_t(a.m_index)]) < place(m_descriptors[std::size_t(b.m_index)]);
+    });
     return out;
 }
 

@@ -7,10 +7,10 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace fenlark::backend {
 class FenlarkBackend;
@@ -18,33 +18,30 @@ class FenlarkBackend;
 
 namespace fenlark::shell {
 
-// The page stores a signed-in household may keep, one key each. What a store is called and when
-// it is made, started and re-armed comes with the descriptor its feature registers.
-enum class PageStoreKey {
-    DashboardIntel,
-    DashboardSavings,
-    TransactionsFilter,
-    ReviewRecurring,
-    Recurring,
-    Analytics,
-    CashFlow,
-    Savings,
-    Debt,
-    Settings,
-    Categories,
-    Investments,
-    PlaidConnections,
-    Dashboard,
-    Inbox,
-    DebtPlan,
-    Count
+// A registered page store. Small and copyable; only the catalog that gave it knows its store.
+class PageStoreId
+{
+public:
+    PageStoreId() = default;
+    bool isValid() const { return m_index >= 0; }
+    friend bool operator==(PageStoreId a, PageStoreId b) { return a.m_index == b.m_index; }
+    friend bool operator<(PageStoreId a, PageStoreId b) { return a.m_index < b.m_index; }
+
+private:
+    friend class PageStoreCatalog;
+    friend class SessionPageStores;
+    explicit PageStoreId(int index)
+        : m_index(index)
+    {
+    }
+
+    int m_index = -1;
 };
 
 // How the shell makes, starts and re-arms one feature's page store, without knowing its type.
 // A feature registers its stores with the feature registry.
 struct PageStoreDescriptor
 {
-    PageStoreKey key = PageStoreKey::Dashboard;
     // "dashboardIntel", "debtPlan", ...: how QML and logs name the store.
     QString name;
     // Places in the three orders, lower first: the stores are made in creation order, started
@@ -64,22 +61,24 @@ struct PageStoreDescriptor
     std::function<std::optional<navigation::RailStatus>(QObject &store, backend::FenlarkBackend *)> status;
 };
 
-// The registered descriptors, at most one per key. Stores of pages not built yet are simply
-// absent: their steps are skipped and their pages read no store.
+// The descriptors the features registered, one per name. A page not built yet has no store:
+// its steps are skipped and its page reads none.
 class PageStoreCatalog
 {
 public:
-    // Replaces a descriptor registered under the same key.
-    void add(PageStoreDescriptor descriptor);
-    const PageStoreDescriptor *find(PageStoreKey key) const;
-    const PageStoreDescriptor *findNamed(QStringView name) const;
-    bool isEmpty() const;
-    // The registered keys in one of the orders; ties keep the order of the keys.
+    // The new store's id; a descriptor of a registered name replaces that one and keeps its id.
+    PageStoreId add(PageStoreDescriptor descriptor);
+    // None for an id of another catalog.
+    const PageStoreDescriptor *find(PageStoreId id) const;
+    PageStoreId idNamed(QStringView name) const;
+    bool isEmpty() const { return m_descriptors.empty(); }
+    int size() const { return int(m_descriptors.size()); }
+    // The registered ids in one of the orders; ties keep the order of registration.
     enum class Order { Creation, WarmUp, Recovery };
-    QList<PageStoreKey> keys(Order order) const;
+    QList<PageStoreId> ids(Order order) const;
 
 private:
-    std::array<std::optional<PageStoreDescriptor>, static_cast<std::size_t>(PageStoreKey::Count)> m_descriptors;
+    std::vector<PageStoreDescriptor> m_descriptors;
 };
 
 } // namespace fenlark::shell

@@ -13,12 +13,13 @@ SessionPageStores::SessionPageStores(const PageStoreCatalog &catalog, backend::F
     , m_catalog(catalog)
     , m_backend(backend)
     , m_timers(timers)
+    , m_stores(std::size_t(catalog.size()))
 {
-    for (PageStoreKey key : catalog.keys(PageStoreCatalog::Order::Creation)) {
-        const PageStoreDescriptor *descriptor = catalog.find(key);
+    for (PageStoreId id : catalog.ids(PageStoreCatalog::Order::Creation)) {
+        const PageStoreDescriptor *descriptor = catalog.find(id);
         if (!descriptor || !descriptor->create)
             continue;
-        auto &slot = m_stores[static_cast<std::size_t>(key)];
+        auto &slot = m_stores[std::size_t(id.m_index)];
         slot = descriptor->create(backend);
         // Pages get the stores through calls from QML, which must never take them over.
         if (slot)
@@ -33,10 +34,16 @@ SessionPageStores::~SessionPageStores()
     m_stepTimer.reset();
 }
 
+QObject *SessionPageStores::store(PageStoreId id) const
+{
+    if (!id.isValid() || std::size_t(id.m_index) >= m_stores.size())
+        return nullptr;
+    return m_stores[std::size_t(id.m_index)].get();
+}
+
 QObject *SessionPageStores::storeNamed(const QString &name) const
 {
-    const PageStoreDescriptor *descriptor = m_catalog.findNamed(name);
-    return descriptor ? store(descriptor->key) : nullptr;
+    return store(m_catalog.idNamed(name));
 }
 
 void SessionPageStores::connectionChanged(const ConnectionState &state)
@@ -77,7 +84,7 @@ void SessionPageStores::cancelWarmUp()
 void SessionPageStores::runStepsFrom(std::size_t index)
 {
     m_stepTimer.reset();
-    const QList<PageStoreKey> order = m_catalog.keys(PageStoreCatalog::Order::WarmUp);
+    const QList<PageStoreId> order = m_catalog.ids(PageStoreCatalog::Order::WarmUp);
     // Stores not made have no step: no feed would open, so no spacing is needed.
     while (index < std::size_t(order.size()) && !store(order[index]))
         ++index;
@@ -92,19 +99,19 @@ void SessionPageStores::runStepsFrom(std::size_t index)
     m_stepTimer = m_timers.start(kStepSpacing, [this, next = index + 1] { runStepsFrom(next); });
 }
 
-void SessionPageStores::startStore(PageStoreKey key)
+void SessionPageStores::startStore(PageStoreId id)
 {
-    QObject *s = store(key);
-    const PageStoreDescriptor *descriptor = m_catalog.find(key);
+    QObject *s = store(id);
+    const PageStoreDescriptor *descriptor = m_catalog.find(id);
     if (s && descriptor && descriptor->start)
         descriptor->start(*s, m_backend);
 }
 
 void SessionPageStores::recoverAfterReconnect()
 {
-    for (PageStoreKey key : m_catalog.keys(PageStoreCatalog::Order::Recovery)) {
-        QObject *s = store(key);
-        const PageStoreDescriptor *descriptor = m_catalog.find(key);
+    for (PageStoreId id : m_catalog.ids(PageStoreCatalog::Order::Recovery)) {
+        QObject *s = store(id);
+        const PageStoreDescriptor *descriptor = m_catalog.find(id);
         if (s && descriptor && descriptor->recoverAfterReconnect)
             descriptor->recoverAfterReconnect(*s);
     }

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 namespace fenlark::shell {
 
@@ -37,7 +37,18 @@ public:
                       QObject *parent = nullptr);
     ~SessionPageStores() override;
 
-    QObject *store(PageStoreKey key) const { return m_stores[static_cast<std::size_t>(key)].get(); }
+    // None for a store not made (its descriptor makes none, or the id is of another catalog).
+    QObject *store(PageStoreId id) const;
+    // Another feature's store, by its type (or an interface it implements); none when no such
+    // store is registered.
+    template<class T>
+    T *find() const
+    {
+        for (const auto &made : m_stores)
+            if (auto *typed = dynamic_cast<T *>(made.get()))
+                return typed;
+        return nullptr;
+    }
     // For QML pages: the store by its registered name, null when not registered.
     Q_INVOKABLE QObject *storeNamed(const QString &name) const;
     backend::FenlarkBackend *backend() const { return m_backend; }
@@ -53,7 +64,7 @@ public:
 
     // A store's warm-up step out of turn (a quick-add entry may start its store); the step
     // is idempotent, so the warm-up's own turn changes nothing afterwards.
-    void startStore(PageStoreKey key);
+    void startStore(PageStoreId id);
 
 Q_SIGNALS:
     void warmUpChanged();
@@ -66,7 +77,7 @@ private:
     const PageStoreCatalog &m_catalog;
     backend::FenlarkBackend *m_backend; // outlives the stores
     realtime::TimerSource &m_timers;
-    std::array<std::unique_ptr<QObject>, static_cast<std::size_t>(PageStoreKey::Count)> m_stores;
+    std::vector<std::unique_ptr<QObject>> m_stores; // by id
     rx::Cancellable m_connectionWatch;
     std::optional<ConnectionState::Kind> m_lastKind;
     bool m_hasPrewarmed = false;

@@ -37,13 +37,4 @@ void SlideOverPresenter::setHasSlotRoute(bool has)
     Q_EMIT hasSlotRouteChanged();
 }
 
-bool SlideOverPresenter::presentNamed(const QString &name)
-{
-    const auto kind = SlideOverRoute::kindNamed(name);
-    if (!kind || !SlideOverRoute::opensWithoutRecord(*kind))
-        return false;
-    present(SlideOverRoute::fixed(*kind));
-    return true;
-}
-
 } // namespace fenlark::shell

@@ -13,7 +13,7 @@ namespace fenlark::shell {
 
 // Holds at most one panel route; the view that renders it shows the panel while a route is set.
 // A route owner may name another presenter that is to hold a route: that is how the app-wide
-// presenter hands the two transaction routes to their own slots. Main thread only.
+// presenter hands the routes of kinds with slots of their own to those slots. Main thread only.
 class SlideOverPresenter : public QObject
 {
     Q_OBJECT
@@ -51,10 +51,6 @@ public:
     QString routeKind() const { return m_route ? m_route->kindName() : QString(); }
     QString routeTitle() const { return m_route ? m_route->title() : QString(); }
     int panelWidth() const { return m_route ? m_route->panelWidth() : 0; }
-
-    // For QML: a route by its kind's name, for the kinds that open without a record
-    // ("addTransaction", "intelligence" from no page, ...). Other names present nothing.
-    Q_INVOKABLE bool presentNamed(const QString &name);
 
 Q_SIGNALS:
     // Every store of a route, also one with the same identity.

@@ -12,7 +12,8 @@ Item {
 
     required property AuthenticatedShell shell
     // Page views by destination ("dashboard", "settings", ...), each made with the properties
-    // `shell` and `stores`, before those the features registered; destinations without one
+    // `shell`, `stores` and the provided services its registration takes, before those the
+    // features registered; destinations without one
     // show a stand-in with their title.
     property var pageComponents: ({})
     // Panel views by route kind ("addTransaction", ...); see GlobalSidePanelView. By default
@@ -128,12 +129,12 @@ Item {
                     }
                     root.shell.startPage(root.shell.selection);
                     const component = _private.pageComponent(root.shell.selection);
-                    pageHost.page = component.createObject(pageHost, {
+                    pageHost.page = component.createObject(pageHost, Object.assign({
                         shell: root.shell,
                         stores: root.shell.stores,
                         width: Qt.binding(() => pageHost.width),
                         height: Qt.binding(() => pageHost.height)
-                    });
+                    }, root.shell.pageServices(root.shell.selection)));
                 }
 
                 anchors.fill: parent
@@ -148,9 +149,11 @@ Item {
 
                 delegate: Loader {
                     required property string modelData
+                    required property int index
 
                     anchors.fill: parent
-                    Component.onCompleted: setSource(modelData, {shell: root.shell, animates: root.animates})
+                    Component.onCompleted: setSource(modelData, Object.assign({shell: root.shell, animates: root.animates},
+                                                                              root.shell.overlayServices(index)))
                 }
             }
         }

@@ -44,8 +44,18 @@ class CommandRoutingTest : public ::testing::Test
 protected:
     CommandRoutingTest()
     {
-        // The savings feature serves "New Savings Goal", as in the app.
+        // The savings feature serves "New Savings Goal", as in the app; the other "New" commands
+        // go to the quick-add entries of their names, here small stand-ins.
         savings::registerSavings(features);
+        for (const char *name : {"transaction", "account", "category"}) {
+            const QString action = QString::fromLatin1(name);
+            const QString kindName = QStringLiteral("add") + action.at(0).toUpper() + action.mid(1);
+            const RouteKindId kind = features.addRouteKind({.name = kindName, .idPrefix = kindName,
+                                                            .ownSlot = action == QLatin1String("transaction")});
+            features.addQuickAdd({action, action, {}, 0, [kind](AuthenticatedShell &s) {
+                                      s.slideOver()->present(SlideOverRoute::fixed(kind));
+                                  }});
+        }
         AuthenticatedShell::Dependencies deps;
         deps.features = &features;
         deps.timers = timers;
@@ -95,7 +105,8 @@ TEST_F(CommandRoutingTest, EachCommandEndsInASelectionOrAPanel)
         EXPECT_EQ(shell->slideOver()->routeId().toStdString(), r.route) << r.command;
     }
     trigger("New Transaction");
-    EXPECT_EQ(shell->globalPanel()->newTransactionPresenter()->routeId(), "addTransaction");
+    const GlobalSidePanel &panel = *shell->globalPanel();
+    EXPECT_EQ(panel.presenter(panel.slotNamed(QStringLiteral("addTransaction")))->routeId(), "addTransaction");
 }
 
 TEST_F(CommandRoutingTest, RefreshOnlyLogsInAgainAndRecomputesTheMonth)

@@ -43,33 +43,24 @@ public:
     bool started = false;
 };
 
-// Every key with a name and places in the three orders; the creation order follows the keys,
-// the other two are shuffled so the shell must follow the places it is given.
+// Stores with places in the three orders; the creation order follows the rows, the other two
+// are shuffled so the shell must follow the places it is given.
 struct StoreRow
 {
-    PageStoreKey key;
     const char *name;
     int warmUp;
     int recovery;
+    bool recovers; // stores that re-arm nothing take no part in the recovery
 };
 
 const std::vector<StoreRow> kStores{
-    {PageStoreKey::DashboardIntel, "dashboardIntel", 0, 0},   {PageStoreKey::DashboardSavings, "dashboardSavings", 3, 12},
-    {PageStoreKey::TransactionsFilter, "transactionsFilter", 4, 13}, {PageStoreKey::ReviewRecurring, "reviewRecurring", 6, 1},
-    {PageStoreKey::Recurring, "recurring", 8, 2},              {PageStoreKey::Analytics, "analytics", 9, 3},
-    {PageStoreKey::CashFlow, "cashFlow", 10, 4},               {PageStoreKey::Savings, "savings", 11, 5},
-    {PageStoreKey::Debt, "debt", 12, 6},                       {PageStoreKey::Settings, "settings", 13, 14},
-    {PageStoreKey::Categories, "categories", 5, 7},            {PageStoreKey::Investments, "investments", 7, 9},
-    {PageStoreKey::PlaidConnections, "plaidConnections", 2, 15}, {PageStoreKey::Dashboard, "dashboard", 1, 8},
-    {PageStoreKey::Inbox, "inbox", 14, 10},                    {PageStoreKey::DebtPlan, "debtPlan", 15, 11},
+    {"dashboardIntel", 0, 0, true},       {"dashboardSavings", 3, 12, false}, {"transactionsFilter", 4, 13, false},
+    {"reviewRecurring", 6, 1, true},      {"recurring", 8, 2, true},          {"analytics", 9, 3, true},
+    {"cashFlow", 10, 4, true},            {"savings", 11, 5, true},           {"debt", 12, 6, true},
+    {"settings", 13, 14, false},          {"categories", 5, 7, true},         {"investments", 7, 9, true},
+    {"plaidConnections", 2, 15, false},   {"dashboard", 1, 8, true},          {"inbox", 14, 10, true},
+    {"debtPlan", 15, 11, true},
 };
-
-// Stores that re-arm nothing take no part in the recovery.
-bool recovers(PageStoreKey key)
-{
-    return key != PageStoreKey::DashboardSavings && key != PageStoreKey::TransactionsFilter &&
-           key != PageStoreKey::Settings && key != PageStoreKey::PlaidConnections;
-}
 
 PageStoreCatalog catalogOf(std::shared_ptr<Log> log, bool withRecovery = true)
 {
@@ -77,14 +68,13 @@ PageStoreCatalog catalogOf(std::shared_ptr<Log> log, bool withRecovery = true)
     for (std::size_t i = 0; i < kStores.size(); ++i) {
         const StoreRow &row = kStores[i];
         PageStoreDescriptor d;
-        d.key = row.key;
         d.name = QString::fromLatin1(row.name);
         d.creationOrder = int(i);
         d.warmUpOrder = row.warmUp;
         d.recoveryOrder = row.recovery;
         d.create = [name = d.name, log](backend::FenlarkBackend *) { return std::make_unique<FakeStore>(name, log); };
         d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<FakeStore &>(store).start(); };
-        if (withRecovery && recovers(row.key))
+        if (withRecovery && row.recovers)
             d.recoverAfterReconnect = [](QObject &store) { static_cast<FakeStore &>(store).recover(); };
         catalog.add(std::move(d));
     }
@@ -192,11 +182,33 @@ TEST_F(SessionPageStoresTest, ASecondWarmUpReturnsAtOnce)
 TEST_F(SessionPageStoresTest, AStoreStartedEarlierIsNotStartedAgain)
 {
     auto stores = make(BackendConnectionState::connected());
-    stores->startStore(PageStoreKey::Debt); // the quick-add menu's debt panel
+    stores->startStore(catalog.idNamed(u"debt")); // the quick-add menu's debt panel
     stores->warmUp();
     runSteps(100);
     EXPECT_EQ(names(*log, "start ").count("debt"), 1);
     EXPECT_EQ(names(*log, "start ").first(), "debt");
+}
+
+// Stores are found by the id their feature kept, by name (QML) and, for other features, by type.
+TEST_F(SessionPageStoresTest, StoresAreFoundByIdNameAndType)
+{
+    auto stores = make(BackendConnectionState::idle());
+    const PageStoreId debt = catalog.idNamed(u"debt");
+    ASSERT_TRUE(debt.isValid());
+    EXPECT_EQ(stores->store(debt), stores->storeNamed(QStringLiteral("debt")));
+    EXPECT_EQ(static_cast<FakeStore *>(stores->store(debt))->name, "debt");
+    EXPECT_FALSE(catalog.idNamed(u"nowhere").isValid());
+    EXPECT_EQ(stores->store(PageStoreId()), nullptr);
+    EXPECT_EQ(stores->storeNamed(QStringLiteral("nowhere")), nullptr);
+    EXPECT_EQ(stores->find<FakeStore>()->name, "dashboardIntel") << "the first made of that type";
+    EXPECT_EQ(stores->find<QTimer>(), nullptr);
+
+    // A second descriptor of a name replaces the first and keeps its id.
+    PageStoreDescriptor again;
+    again.name = QStringLiteral("debt");
+    EXPECT_EQ(catalog.add(again), debt);
+    EXPECT_EQ(catalog.size(), int(kStores.size()));
+    EXPECT_FALSE(catalog.find(debt)->create);
 }
 
 TEST_F(SessionPageStoresTest, StoresNotRegisteredAreSkippedWithoutASpacing)
@@ -204,8 +216,8 @@ TEST_F(SessionPageStoresTest, StoresNotRegisteredAreSkippedWithoutASpacing)
     connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
     PageStoreCatalog full = catalogOf(log);
     PageStoreCatalog partial;
-    for (PageStoreKey key : {PageStoreKey::Debt, PageStoreKey::Dashboard})
-        partial.add(*full.find(key));
+    for (const char *name : {"debt", "dashboard"})
+        partial.add(*full.find(full.idNamed(QString::fromLatin1(name))));
     SessionPageStores stores(partial, nullptr, connection->publisher(), timers);
     EXPECT_EQ(stores.storeNamed("settings"), nullptr);
     EXPECT_NE(stores.storeNamed("debt"), nullptr);
@@ -330,7 +342,7 @@ TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHouse
     using navigation::AuthenticatedSection;
     connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
     PageStoreDescriptor d;
-    d.key = PageStoreKey::ReviewRecurring;
+    d.name = QStringLiteral("reviewRecurring");
     d.create = [](backend::FenlarkBackend *) { return std::make_unique<CountingStore>(); };
     d.statusSection = AuthenticatedSection::Review;
     d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
@@ -340,9 +352,9 @@ TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHouse
         return navigation::RailStatus{QString::number(n) + " to review", navigation::RailStatus::Tone::Warning,
                                       std::nullopt, false};
     };
-    catalog.add(d);
+    const PageStoreId id = catalog.add(d);
     PageStoresOwner owner({&catalog, nullptr, connection->publisher(), &timers}, QStringLiteral("org1"));
-    const auto store = [&] { return static_cast<CountingStore *>(owner.stores()->store(PageStoreKey::ReviewRecurring)); };
+    const auto store = [&] { return static_cast<CountingStore *>(owner.stores()->store(id)); };
     QSignalSpy changes(owner.statusBoard(), &navigation::RailStatusBoard::statusesChanged);
 
     EXPECT_FALSE(owner.statusBoard()->status(AuthenticatedSection::Review).has_value());

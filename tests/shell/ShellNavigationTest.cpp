@@ -146,7 +146,8 @@ TEST_F(ShellNavigationTest, AnOpenPanelNarrowsTheSidebarOnlyInNarrowWindows)
     auto shell = make();
     shell->setWindowWidth(1200);
     EXPECT_EQ(shell->sidebarWidth(), 240) << "no panel open";
-    shell->slideOver()->present(SlideOverRoute::fixed(SlideOverRoute::Kind::AddAccount));
+    RouteKinds kinds;
+    shell->slideOver()->present(SlideOverRoute::fixed(kinds.add({.name = QStringLiteral("addAccount"), .idPrefix = QStringLiteral("addAccount")})));
     EXPECT_TRUE(shell->isPanelCrowded());
     EXPECT_EQ(shell->sidebarWidth(), 78);
     shell->setWindowWidth(1220);

@@ -94,7 +94,7 @@ Item {
     RailStatusPublisher { board: shell.statusBoard; section: "analytics"; text: "Under pace"; tone: RailStatusPublisher.Positive }
 
     Component.onCompleted: {
-        if (root.panel !== "" && !shell.slideOver.presentNamed(root.panel))
+        if (root.panel !== "" && !shell.presentRouteNamed(root.panel))
             shell.quickAddNamed(root.panel);
     }
 }

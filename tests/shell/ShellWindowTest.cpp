@@ -1,4 +1,7 @@
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/GlobalSidePanel.h"
+#include "shell/SlideOverPresenter.h"
 #include "shell/NavItem.h"
 #include "shell/ScrolledUnderReader.h"
 #include "support/QuickViewWindow.h"
@@ -18,7 +21,11 @@ class ShellWindow : public fenlark::testing::QuickViewWindow
 {
 public:
     ShellWindow(const QByteArray &qml, QSize size)
-        : QuickViewWindow(qml, {}, size, QStringLiteral(SHELL_RENDER_DIR))
+        : ShellWindow(qml, {}, size)
+    {
+    }
+    ShellWindow(const QByteArray &qml, const QVariantMap &properties, QSize size)
+        : QuickViewWindow(qml, properties, size, QStringLiteral(SHELL_RENDER_DIR))
     {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         settle();
@@ -239,6 +246,135 @@ const QByteArray kShellScene = R"(
             }
         }
     })";
+
+// The window's side panels with stand-ins of the features' kinds: two of the global slot and the
+// new transaction's, which has a slot of its own; each opens from its quick-add entry.
+struct PanelKinds
+{
+    PanelKinds()
+    {
+        const struct
+        {
+            const char *action;
+            const char *kind;
+            int width;
+            bool ownSlot;
+        } rows[] = {{"account", "addAccount", 520, false}, {"category", "addCategory", 550, false},
+                    {"transaction", "addTransaction", 504, true}};
+        for (const auto &r : rows) {
+            const RouteKindId kind = features.addRouteKind({.name = QString::fromLatin1(r.kind),
+                                                            .idPrefix = QString::fromLatin1(r.kind),
+                                                            .title = QString::fromLatin1(r.kind),
+                                                            .panelWidth = r.width,
+                                                            .ownSlot = r.ownSlot,
+                                                            .resumeLabel = QStringLiteral("Resume")});
+            features.addQuickAdd({QString::fromLatin1(r.action), QString::fromLatin1(r.action), {}, 0,
+                                  [kind](AuthenticatedShell &s) { s.slideOver()->present(SlideOverRoute::fixed(kind)); }});
+        }
+        // The window takes its own slots from the kinds registered before it.
+        AuthenticatedShell::Dependencies d;
+        d.features = &features;
+        shell = std::make_unique<AuthenticatedShell>(std::move(d));
+    }
+
+    FeatureRegistry features;
+    std::unique_ptr<AuthenticatedShell> shell;
+};
+
+const QByteArray kPanelsScene = R"(
+    import QtQuick
+    import Fenlark.Shell
+    WindowShellView {
+        id: view
+        animates: false
+        property alias extraHandler: extra
+        property alias pagePanel: pagePanel
+        // Something shown after the panel that also closes on Escape, like a nested panel.
+        Loader {
+            id: extra
+            active: false
+            property int escapes: 0
+            sourceComponent: EscapeHandler {
+                stack: view.shell.escapeStack
+                onEscaped: extra.escapes += 1
+            }
+        }
+        PageSidePanel {
+            id: pagePanel
+            property int dismissals: 0
+            shell: view.shell
+            height: 400
+            onDismissed: dismissals += 1
+        }
+    })";
+
+TEST(ShellPanelsTest, EscapeClosesTheNewestPanelFirstAndPagePanelsGiveWayToTheAppWideOne)
+{
+    PanelKinds k;
+    ShellWindow w(kPanelsScene, {{QStringLiteral("shell"), QVariant::fromValue(k.shell.get())}}, QSize(1280, 820));
+    AuthenticatedShell &shell = *k.shell;
+    shell.quickAddNamed(QStringLiteral("account"));
+    w.settle();
+    QQuickItem *panel = w.find(QStringLiteral("shell-panel-addAccount"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parentItem()->width(), 520);
+    EXPECT_TRUE(shell.panels()->isGlobalPanelOpen());
+
+    // Shown after the panel: the first Escape is its, the panel stays.
+    auto *extra = w.property<QQuickItem>("extraHandler");
+    extra->setProperty("active", true);
+    w.settle();
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_EQ(extra->property("escapes").toInt(), 1);
+    EXPECT_TRUE(shell.slideOver()->hasRoute());
+    extra->setProperty("active", false);
+    w.settle();
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.settle();
+    EXPECT_FALSE(shell.slideOver()->hasRoute());
+    EXPECT_FALSE(shell.panels()->isGlobalPanelOpen());
+
+    // A page's own panel closes with Escape, and when the app-wide panel comes forward.
+    auto *pagePanel = w.property<QQuickItem>("pagePanel");
+    pagePanel->setProperty("isPresented", true);
+    EXPECT_EQ(shell.panels()->openPanelCount(), 1);
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_FALSE(pagePanel->property("isPresented").toBool());
+    EXPECT_EQ(pagePanel->property("dismissals").toInt(), 1);
+    pagePanel->setProperty("isPresented", true);
+    shell.quickAddNamed(QStringLiteral("category"));
+    EXPECT_FALSE(pagePanel->property("isPresented").toBool());
+    EXPECT_EQ(pagePanel->property("dismissals").toInt(), 2);
+    w.settle();
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_FALSE(shell.slideOver()->hasRoute());
+}
+
+TEST(ShellPanelsTest, ACollapsedOwnSlotPanelResumes)
+{
+    PanelKinds k;
+    ShellWindow w(kPanelsScene, {{QStringLiteral("shell"), QVariant::fromValue(k.shell.get())}}, QSize(1280, 820));
+    GlobalSidePanel &panels = *k.shell->globalPanel();
+    const int slot = panels.slotNamed(QStringLiteral("addTransaction"));
+    ASSERT_GT(slot, 0);
+    QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
+    w.settle();
+    QQuickItem *panel = w.find(QStringLiteral("shell-panel-addTransaction"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parentItem()->width(), 504);
+    w.click(w.find(QStringLiteral("shell-collapse-panel")));
+    w.settle();
+    QQuickItem *resume = w.find(QStringLiteral("shell-resume-addTransaction"));
+    ASSERT_TRUE(resume) << "shown";
+    // Escape has nothing to close while the panel is collapsed.
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_TRUE(panels.presenter(slot)->hasRoute());
+    w.click(resume);
+    EXPECT_EQ(panels.expandedSlotIndex(), slot);
+    w.settle();
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_FALSE(panels.presenter(slot)->hasRoute());
+}
 
 TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
 {

@@ -12,137 +12,167 @@
 namespace fenlark::shell {
 namespace {
 
-using RouteKind = SlideOverRoute::Kind;
-
-records::BudgetAccount account(const char *id)
+// Kinds as features register them: fixed, on a record, on a record or new; with own slots.
+struct Kinds
 {
-    records::BudgetAccount a;
-    a.id = id;
-    return a;
-}
+    RouteKinds table;
+    RouteKindId addTransaction = table.add({.name = QStringLiteral("addTransaction"),
+                                            .idPrefix = QStringLiteral("addTransaction"),
+                                            .title = QStringLiteral("Add Transaction"),
+                                            .panelWidth = 504,
+                                            .ownSlot = true});
+    RouteKindId editTransaction = table.add({.name = QStringLiteral("editTransaction"),
+                                             .idPrefix = QStringLiteral("transaction:"),
+                                             .identity = RouteIdentity::Record,
+                                             .title = QStringLiteral("Edit Transaction"),
+                                             .panelWidth = 504,
+                                             .ownSlot = true});
+    RouteKindId goalForm = table.add({.name = QStringLiteral("savingsGoalForm"),
+                                      .idPrefix = QStringLiteral("savingsGoal:"),
+                                      .identity = RouteIdentity::RecordOrNew,
+                                      .title = QStringLiteral("Edit Savings Goal"),
+                                      .newTitle = QStringLiteral("New Savings Goal")});
+    RouteKindId addAccount = table.add({.name = QStringLiteral("addAccount"),
+                                        .idPrefix = QStringLiteral("addAccount"),
+                                        .title = QStringLiteral("Add Account")});
+    RouteKindId categoryDetail = table.add({.name = QStringLiteral("categoryDetail"),
+                                            .idPrefix = QStringLiteral("categoryDetail:"),
+                                            .identity = RouteIdentity::Record,
+                                            .title = QStringLiteral("Category"),
+                                            .panelWidth = 550});
+};
 
-SlideOverRoute withAccounts(SlideOverRoute route, std::vector<records::BudgetAccount> accounts)
+TEST(SlideOverRouteTest, IdentityTitleAndWidthComeFromTheRegisteredKind)
 {
-    route.accounts = std::move(accounts);
-    return route;
-}
-
-TEST(SlideOverRouteTest, IdentityTextsNameTheRouteAndOnlyTheRecordId)
-{
-    records::BudgetTransaction transaction;
-    transaction.id = "t1";
-    records::BudgetCategory category;
-    category.id = "c9";
+    Kinds k;
     QObject store;
     struct Case
     {
         SlideOverRoute route;
         const char *id;
+        const char *title;
+        int width;
     };
     const Case cases[] = {
-        {SlideOverRoute::editTransaction(transaction), "transaction:t1"},
-        {SlideOverRoute::editAccount(account("a2")), "account:a2"},
-        {SlideOverRoute::categoryDetail(category), "categoryDetail:c9"},
-        {SlideOverRoute::editCategory(category), "editCategory:c9"},
-        {SlideOverRoute::withStore(RouteKind::SavingsGoalForm, &store, std::nullopt), "savingsGoal:new"},
-        {SlideOverRoute::withStore(RouteKind::SavingsGoalForm, &store, QStringLiteral("g")), "savingsGoal:g"},
-        {SlideOverRoute::withStore(RouteKind::SavingsGoalDetail, &store, QStringLiteral("g")), "savingsGoalDetail:g"},
-        {SlideOverRoute::withStore(RouteKind::SavingsContribution, &store, QStringLiteral("g")), "savingsContribution:g"},
-        {SlideOverRoute::withStore(RouteKind::EditSavingsContribution, &store, QStringLiteral("k")),
-         "editSavingsContribution:k"},
-        {SlideOverRoute::withStore(RouteKind::EditRecurringSeries, &store, QStringLiteral("s")), "recurringSeries:s"},
-        {withAccounts(SlideOverRoute::withStore(RouteKind::AddDebt, &store, std::nullopt), {account("a"), account("b")}), "addDebt"},
-        {SlideOverRoute::withStore(RouteKind::DebtPlanSettings, &store, std::nullopt), "debtPlanSettings"},
-        {SlideOverRoute::withStore(RouteKind::EditDebt, &store, QStringLiteral("d")), "editDebt:d"},
-        {SlideOverRoute::withStore(RouteKind::RecordDebtPayment, &store, QStringLiteral("d")), "recordDebtPayment:d"},
-        {SlideOverRoute::fromPage(RouteKind::Intelligence, QStringLiteral("debt")), "intelligence"},
-        {SlideOverRoute::fixed(RouteKind::AddTransaction), "addTransaction"},
-        {SlideOverRoute::fixed(RouteKind::AddAccount), "addAccount"},
-        {SlideOverRoute::fixed(RouteKind::AddCategory), "addCategory"},
+        {SlideOverRoute::fixed(k.addTransaction), "addTransaction", "Add Transaction", 504},
+        {SlideOverRoute::withRecord(k.editTransaction, QStringLiteral("t1"), {}), "transaction:t1", "Edit Transaction", 504},
         // An empty record id leaves the bare prefix.
-        {SlideOverRoute::editTransaction({}), "transaction:"},
+        {SlideOverRoute::withRecord(k.editTransaction, QString(), {}), "transaction:", "Edit Transaction", 504},
+        {SlideOverRoute::withStore(k.goalForm, &store, std::nullopt), "savingsGoal:new", "New Savings Goal", 520},
+        {SlideOverRoute::withStore(k.goalForm, &store, QStringLiteral("g")), "savingsGoal:g", "Edit Savings Goal", 520},
+        {SlideOverRoute::fromPage(k.addAccount, QStringLiteral("debt")), "addAccount", "Add Account", 520},
+        {SlideOverRoute::withRecord(k.categoryDetail, QStringLiteral("c9"), QVariant(7)), "categoryDetail:c9", "Category", 550},
+        // A route of no registered kind has no identity and no panel.
+        {SlideOverRoute::fixed(k.table.named(u"editRecurringSeries")), "", "", 0},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(c.route.id().toStdString(), c.id);
+        EXPECT_EQ(c.route.title().toStdString(), c.title) << c.id;
+        EXPECT_EQ(c.route.panelWidth(), c.width) << c.id;
+    }
 
     // Payloads other than the record id never enter the identity.
-    EXPECT_EQ(SlideOverRoute::fromPage(RouteKind::Intelligence, QStringLiteral("a")).id(), SlideOverRoute::fromPage(RouteKind::Intelligence, std::nullopt).id());
-    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddDebt).id(),
-              withAccounts(SlideOverRoute::withStore(RouteKind::AddDebt, &store, std::nullopt), {account("x")}).id());
+    EXPECT_EQ(SlideOverRoute::fromPage(k.addAccount, QStringLiteral("a")).id(), SlideOverRoute::fixed(k.addAccount).id());
+    EXPECT_EQ(SlideOverRoute::withStore(k.goalForm, &store, QStringLiteral("g"), QVariant(1)).id(),
+              SlideOverRoute::withRecord(k.goalForm, QStringLiteral("g"), QVariant(2)).id());
 }
 
-TEST(SlideOverRouteTest, PanelWidthsFollowTheRoute)
+TEST(RouteKindsTest, KindsAreFoundByTheirNameAndNamesAreUnique)
 {
-    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddTransaction).panelWidth(), 504);
-    EXPECT_EQ(SlideOverRoute::editTransaction({}).panelWidth(), 504);
-    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddCategory).panelWidth(), 550);
-    EXPECT_EQ(SlideOverRoute::categoryDetail({}).panelWidth(), 550);
-    EXPECT_EQ(SlideOverRoute::editCategory({}).panelWidth(), 550);
-    EXPECT_EQ(SlideOverRoute::fixed(RouteKind::AddAccount).panelWidth(), 520);
-    EXPECT_EQ(SlideOverRoute::fromPage(RouteKind::Intelligence, std::nullopt).panelWidth(), 520);
+    Kinds k;
+    struct Case
+    {
+        const char *name;
+        RouteKindId expected;
+        bool opensWithoutRecord;
+    };
+    const Case cases[] = {
+        {"addTransaction", k.addTransaction, true},
+        {"editTransaction", k.editTransaction, false},
+        {"savingsGoalForm", k.goalForm, true},
+        {"categoryDetail", k.categoryDetail, false},
+        {"addDebt", {}, false},
+        {"", {}, false},
+    };
+    for (const Case &c : cases) {
+        const RouteKindId found = k.table.named(QString::fromLatin1(c.name));
+        EXPECT_EQ(found, c.expected) << c.name;
+        EXPECT_EQ(SlideOverRoute::fixed(found).opensWithoutRecord(), c.opensWithoutRecord) << c.name;
+    }
+    EXPECT_FALSE(k.table.add({.name = QStringLiteral("addAccount"), .idPrefix = QStringLiteral("other")}).isValid());
+    EXPECT_FALSE(k.table.add({}).isValid()) << "a kind needs a name";
+    EXPECT_EQ(k.table.all().size(), 5u);
+    EXPECT_EQ(k.table.named(u"addAccount")->idPrefix, QStringLiteral("addAccount")) << "the first stays";
 }
 
 TEST(SlideOverPresenterTest, PresentGoesToTheOwnersPresenterOrStaysHere)
 {
+    Kinds k;
     SlideOverPresenter shared;
     SlideOverPresenter other;
     QSignalSpy sharedChanges(&shared, &SlideOverPresenter::routeChanged);
 
-    shared.present(SlideOverRoute::fixed(RouteKind::AddAccount));
+    shared.present(SlideOverRoute::fixed(k.addAccount));
     EXPECT_EQ(shared.routeId(), "addAccount");
 
     shared.setRouteOwner([&](const SlideOverRoute &route) -> SlideOverPresenter * {
-        return route.kind == RouteKind::AddTransaction ? &other : &shared;
+        return route.kind == k.addTransaction ? &other : &shared;
     });
-    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(k.addTransaction));
     EXPECT_EQ(shared.routeId(), "addAccount");
     EXPECT_EQ(other.routeId(), "addTransaction");
 
     // An owner naming the presenter it was asked on keeps the route there, without recursing.
-    shared.present(SlideOverRoute::fixed(RouteKind::AddCategory));
-    EXPECT_EQ(shared.routeId(), "addCategory");
+    shared.present(SlideOverRoute::fixed(k.categoryDetail));
+    EXPECT_EQ(shared.routeId(), "categoryDetail:");
     // The same route again is a change every time.
-    shared.present(SlideOverRoute::fixed(RouteKind::AddCategory));
+    shared.present(SlideOverRoute::fixed(k.categoryDetail));
     EXPECT_EQ(sharedChanges.count(), 3);
 }
 
+// The own slots in the order given: the new transaction's is slot 1, the editor's slot 2.
 class GlobalSidePanelTest : public ::testing::Test
 {
 protected:
+    static constexpr int kNewTransaction = 1;
+    static constexpr int kTransactionEdit = 2;
+
+    Kinds k;
     SlideOverPresenter shared;
     SidePanelActivity activity;
-    GlobalSidePanel panel{shared, activity};
+    GlobalSidePanel panel{shared, activity, {k.addTransaction, k.editTransaction}};
 };
 
-TEST_F(GlobalSidePanelTest, TransactionRoutesGetTheirOwnSlotsAndCloseTheGlobalOne)
+TEST_F(GlobalSidePanelTest, OwnSlotRoutesGetTheirSlotsAndCloseTheGlobalOne)
 {
+    EXPECT_EQ(panel.slotOf(k.addTransaction), kNewTransaction);
+    EXPECT_EQ(panel.slotNamed(QStringLiteral("editTransaction")), kTransactionEdit);
+    EXPECT_EQ(panel.slotOf(k.addAccount), -1) << "a kind of the global slot";
     QSignalSpy opened(&activity, &SidePanelActivity::globalSidePanelOpened);
-    shared.present(SlideOverRoute::editAccount(account("a")));
+    shared.present(SlideOverRoute::fixed(k.addAccount));
     EXPECT_EQ(panel.expanded(), GlobalSidePanel::Global);
     EXPECT_TRUE(activity.isGlobalPanelOpen());
 
-    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
-    EXPECT_FALSE(shared.hasRoute()) << "the account edit closes";
-    EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction");
-    EXPECT_EQ(panel.expanded(), GlobalSidePanel::NewTransaction);
+    shared.present(SlideOverRoute::fixed(k.addTransaction));
+    EXPECT_FALSE(shared.hasRoute()) << "the global panel closes";
+    EXPECT_EQ(panel.presenter(kNewTransaction)->routeId(), "addTransaction");
+    EXPECT_EQ(panel.expanded(), kNewTransaction);
     EXPECT_TRUE(shared.hasSlotRoute());
     EXPECT_EQ(opened.count(), 2) << "each slot coming forward closes the page panels";
 }
 
-TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheTransactionSlotWhichResumes)
+TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheOwnSlotWhichResumes)
 {
-    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
-    shared.present(SlideOverRoute::editTransaction({}));
-    shared.present(SlideOverRoute::editAccount(account("a")));
+    shared.present(SlideOverRoute::fixed(k.addTransaction));
+    shared.present(SlideOverRoute::withRecord(k.editTransaction, QStringLiteral("t"), {}));
+    shared.present(SlideOverRoute::fixed(k.addAccount));
     EXPECT_EQ(panel.expanded(), GlobalSidePanel::Global);
-    EXPECT_TRUE(panel.showsResumeNewTransaction());
-    EXPECT_TRUE(panel.showsResumeTransactionEdit());
-    EXPECT_EQ(panel.newTransactionPresenter()->routeId(), "addTransaction") << "collapsed, kept";
+    EXPECT_EQ(panel.resumableSlots(), (QVariantList{kNewTransaction, kTransactionEdit}));
+    EXPECT_EQ(panel.presenter(kNewTransaction)->routeId(), "addTransaction") << "collapsed, kept";
 
-    panel.expand(GlobalSidePanel::NewTransaction);
-    EXPECT_FALSE(shared.hasRoute()) << "resuming closes the account edit";
-    EXPECT_FALSE(panel.showsResumeNewTransaction());
-    EXPECT_TRUE(panel.showsResumeTransactionEdit());
+    panel.expand(kNewTransaction);
+    EXPECT_FALSE(shared.hasRoute()) << "resuming closes the global panel";
+    EXPECT_EQ(panel.resumableSlots(), (QVariantList{kTransactionEdit}));
 
     panel.collapse();
     EXPECT_FALSE(panel.expanded().has_value());
@@ -152,22 +182,26 @@ TEST_F(GlobalSidePanelTest, AGlobalRouteCollapsesTheTransactionSlotWhichResumes)
 
 TEST_F(GlobalSidePanelTest, ClosingTheShownSlotLeavesCollapsedOnesAlone)
 {
-    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
-    shared.present(SlideOverRoute::fixed(RouteKind::AddAccount));
+    shared.present(SlideOverRoute::fixed(k.addTransaction));
+    shared.present(SlideOverRoute::fixed(k.addAccount));
     panel.close(GlobalSidePanel::Global);
     EXPECT_FALSE(panel.expanded().has_value());
     EXPECT_FALSE(activity.isGlobalPanelOpen());
-    EXPECT_TRUE(panel.showsResumeNewTransaction());
+    EXPECT_TRUE(panel.showsResume(kNewTransaction));
 
-    panel.close(GlobalSidePanel::NewTransaction);
+    panel.close(kNewTransaction);
     EXPECT_FALSE(shared.hasSlotRoute());
+    // Slots that do not exist are left alone.
+    panel.expand(3);
+    panel.close(-1);
+    EXPECT_FALSE(panel.expanded().has_value());
 }
 
 TEST_F(GlobalSidePanelTest, TheRouteOwnerLeavesWithThePanel)
 {
-    auto *gone = new GlobalSidePanel(shared, activity);
+    auto *gone = new GlobalSidePanel(shared, activity, {k.addTransaction});
     delete gone;
-    shared.present(SlideOverRoute::fixed(RouteKind::AddTransaction));
+    shared.present(SlideOverRoute::fixed(k.addTransaction));
     EXPECT_EQ(shared.routeId(), "addTransaction");
 }
 

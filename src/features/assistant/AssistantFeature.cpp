@@ -7,6 +7,8 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::assistant {
 
 void registerAssistant(shell::FeatureRegistry &registry)
@@ -25,12 +27,22 @@ void registerAssistant(shell::FeatureRegistry &registry)
     addAssistant(registry, *intelligence);
 }
 
+shell::RouteKind intelligenceRouteKind()
+{
+    return {.name = QStringLiteral("intelligence"),
+            .idPrefix = QStringLiteral("intelligence"),
+            .title = QCoreApplication::translate("SlideOverRoute", "Fenlark Intelligence")};
+}
+
 void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &store)
 {
     IntelligenceStore *intelligence = &store;
-    registry.addWindowObject(QStringLiteral("intelligence"), intelligence);
+    // Its panel is not built yet: the shell's stand-in shows the title.
+    store.setPanelKind(registry.addRouteKind(intelligenceRouteKind()));
+    registry.provide<IntelligenceStore>(store);
     registry.addLinkRoute(QStringLiteral("/dashboard"), &AssistantLink::route);
-    registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantLauncherOverlay.qml")));
+    registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantLauncherOverlay.qml")),
+                        {shell::takes<IntelligenceStore>(QStringLiteral("intelligence"))});
     registry.addShellHook([intelligence](shell::AuthenticatedShell &shell) {
         IntelligenceLinkOpener::Dependencies opener;
         opener.navigator = shell.navigator();

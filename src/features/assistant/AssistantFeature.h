@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/RouteKind.h"
+
 namespace fenlark::shell {
 class FeatureRegistry;
 }
@@ -11,7 +13,10 @@ namespace fenlark::assistant {
 void registerAssistant(shell::FeatureRegistry &registry);
 
 class IntelligenceStore;
-// The launcher and links of an assistant whose store the caller keeps and binds.
+// The launcher, panel and links of an assistant whose store the caller keeps and binds; the
+// store is provided to other features.
 void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &intelligence);
+// The assistant's side panel kind as it registers it ("intelligence", opened without a record).
+shell::RouteKind intelligenceRouteKind();
 
 } // namespace fenlark::assistant

@@ -7,7 +7,6 @@ namespace fenlark::bankconnections {
 shell::PageStoreDescriptor plaidConnectionsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::PlaidConnections;
     d.name = QStringLiteral("plaidConnections");
     d.creationOrder = 12;
     d.warmUpOrder = 2;

@@ -1,6 +1,7 @@
 #include "features/debt/DebtFeature.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "features/debt/exports/DebtPanels.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -9,32 +10,53 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace fenlark::debt {
 
 namespace {
 
+QString title(const char *text)
+{
+    return QCoreApplication::translate("SlideOverRoute", text);
+}
+
 // The new debt's panel over the started debt store, with the accounts a debt may link to:
 // every account but assets.
-void addDebt(shell::AuthenticatedShell &shell)
+void addDebt(shell::AuthenticatedShell &shell, shell::PageStoreId debtStore, shell::RouteKindId kind)
 {
     shell::SessionPageStores *stores = shell.stores();
-    stores->startStore(shell::PageStoreKey::Debt);
-    auto route = shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::AddDebt,
-                                                  stores->store(shell::PageStoreKey::Debt), std::nullopt);
+    stores->startStore(debtStore);
+    std::vector<records::BudgetAccount> linkable;
     if (backend::FenlarkBackend *facade = stores->backend())
         for (const auto &account : facade->accounts())
             if (account.type != "Asset")
-                route.accounts.push_back(account);
-    shell.slideOver()->present(std::move(route));
+                linkable.push_back(account);
+    shell.slideOver()->present(
+        shell::SlideOverRoute::withStore(kind, stores->store(debtStore), std::nullopt, QVariant::fromValue(linkable)));
 }
 
 } // namespace
 
 void registerDebt(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(debtStoreDescriptor());
+    using shell::RouteIdentity;
+    const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor());
+    auto &panels = registry.own(std::make_unique<DebtPanels>());
+    panels.addDebt = registry.addRouteKind(
+        {.name = QStringLiteral("addDebt"), .idPrefix = QStringLiteral("addDebt"), .title = title("Add Debt")});
+    panels.planSettings = registry.addRouteKind({.name = QStringLiteral("debtPlanSettings"),
+                                                 .idPrefix = QStringLiteral("debtPlanSettings"),
+                                                 .title = title("Plan Settings")});
+    panels.editDebt = registry.addRouteKind({.name = QStringLiteral("editDebt"), .idPrefix = QStringLiteral("editDebt:"),
+                                             .identity = RouteIdentity::Record, .title = title("Edit Debt")});
+    panels.recordPayment = registry.addRouteKind({.name = QStringLiteral("recordDebtPayment"),
+                                                  .idPrefix = QStringLiteral("recordDebtPayment:"),
+                                                  .identity = RouteIdentity::Record, .title = title("Record Payment")});
+    registry.provide<DebtPanels>(panels);
     registry.addQuickAdd({QStringLiteral("debt"), QCoreApplication::translate("GlobalQuickAdd", "Debt"),
-                          QStringLiteral("credit-card"), 4, &addDebt});
+                          QStringLiteral("credit-card"), 4,
+                          [debtStore, kind = panels.addDebt](shell::AuthenticatedShell &shell) { addDebt(shell, debtStore, kind); }});
 }
 
 } // namespace fenlark::debt

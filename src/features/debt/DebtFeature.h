@@ -6,7 +6,8 @@ class FeatureRegistry;
 
 namespace fenlark::debt {
 
-// The debt plan: its page store and its quick-add entry.
+// The debt plan: its page store, its side panels (provided to other features as DebtPanels)
+// and its quick-add entry.
 void registerDebt(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::debt

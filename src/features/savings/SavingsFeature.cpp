@@ -1,5 +1,6 @@
 #include "features/savings/SavingsFeature.h"
 
+#include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -10,14 +11,43 @@
 
 namespace fenlark::savings {
 
+namespace {
+
+QString title(const char *text)
+{
+    return QCoreApplication::translate("SlideOverRoute", text);
+}
+
+} // namespace
+
 void registerSavings(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(savingsStoreDescriptor());
+    using shell::RouteIdentity;
+    const shell::PageStoreId savingsStore = registry.addPageStore(savingsStoreDescriptor());
+    auto &panels = registry.own(std::make_unique<SavingsPanels>());
+    panels.goalForm = registry.addRouteKind({.name = QStringLiteral("savingsGoalForm"),
+                                             .idPrefix = QStringLiteral("savingsGoal:"),
+                                             .identity = RouteIdentity::RecordOrNew,
+                                             .title = title("Edit Savings Goal"),
+                                             .newTitle = title("New Savings Goal")});
+    panels.goalDetail = registry.addRouteKind({.name = QStringLiteral("savingsGoalDetail"),
+                                               .idPrefix = QStringLiteral("savingsGoalDetail:"),
+                                               .identity = RouteIdentity::Record,
+                                               .title = title("Savings Goal")});
+    panels.contribution = registry.addRouteKind({.name = QStringLiteral("savingsContribution"),
+                                                 .idPrefix = QStringLiteral("savingsContribution:"),
+                                                 .identity = RouteIdentity::Record,
+                                                 .title = title("Add Contribution")});
+    panels.editContribution = registry.addRouteKind({.name = QStringLiteral("editSavingsContribution"),
+                                                     .idPrefix = QStringLiteral("editSavingsContribution:"),
+                                                     .identity = RouteIdentity::Record,
+                                                     .title = title("Edit Contribution")});
+    registry.provide<SavingsPanels>(panels);
     registry.addQuickAdd({QStringLiteral("savingsGoal"), QCoreApplication::translate("GlobalQuickAdd", "Savings goal"),
-                          QStringLiteral("target"), 3, [](shell::AuthenticatedShell &shell) {
+                          QStringLiteral("target"), 3,
+                          [savingsStore, kind = panels.goalForm](shell::AuthenticatedShell &shell) {
                               shell.slideOver()->present(shell::SlideOverRoute::withStore(
-                                  shell::SlideOverRoute::Kind::SavingsGoalForm,
-                                  shell.stores()->store(shell::PageStoreKey::Savings), std::nullopt));
+                                  kind, shell.stores()->store(savingsStore), std::nullopt));
                           }});
 }
 

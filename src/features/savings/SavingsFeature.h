@@ -6,7 +6,8 @@ class FeatureRegistry;
 
 namespace fenlark::savings {
 
-// Savings goals: the household's savings store with its sidebar line, and its quick-add entry.
+// Savings goals: the household's savings store with its sidebar line, its side panels (provided
+// to other features as SavingsPanels) and its quick-add entry.
 void registerSavings(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::savings

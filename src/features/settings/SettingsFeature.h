@@ -6,7 +6,9 @@ class FeatureRegistry;
 
 namespace fenlark::settings {
 
-// Settings and profile: the session's settings store and the links into settings.
+// Settings and profile: the session's settings store (also the account button's), the links
+// into settings (accounts among them) and, until the accounts page comes, the new account's
+// panel with its quick-add entry.
 void registerSettings(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::settings

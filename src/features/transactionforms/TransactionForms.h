@@ -19,8 +19,8 @@ class SlideOverPresenter;
 
 namespace fenlark::transactionforms {
 
-// Makes the forms of the transaction and category panels over the session facade; the panels
-// find it among the window's objects. Main thread only.
+// Makes the forms of the transaction and category panels over the session facade; provided
+// through the feature registry, the panels take it as a property. Main thread only.
 class TransactionForms : public NewCategoryForms
 {
     Q_OBJECT

@@ -1,20 +1,78 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 
 #include "features/transactionforms/TransactionForms.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
+#include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QCoreApplication>
+
+namespace fenlark::household::questions {
+class OpenQuestions;
+}
 
 namespace fenlark::transactionforms {
 
+namespace {
+
+QString title(const char *text)
+{
+    return QCoreApplication::translate("SlideOverRoute", text);
+}
+
+QUrl view(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/") + QLatin1String(file));
+}
+
+shell::FeatureRegistry::QuickAddEntry quickAdd(const char *rawValue, const char *name, const char *icon, int order, shell::RouteKindId kind)
+{
+    return {QString::fromLatin1(rawValue), QCoreApplication::translate("GlobalQuickAdd", name), QString::fromLatin1(icon),
+            order, [kind](shell::AuthenticatedShell &shell) { shell.slideOver()->present(shell::SlideOverRoute::fixed(kind)); }};
+}
+
+} // namespace
+
 void registerTransactionForms(shell::FeatureRegistry &registry)
 {
+    using shell::takes;
     auto &forms = registry.own(std::make_unique<TransactionForms>(registry.services().backend));
-    registry.addWindowObject(QString::fromLatin1(TransactionForms::kWindowObjectName), &forms);
-    registry.addRoutePanel(shell::SlideOverRoute::Kind::AddCategory,
-                           QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/AddCategoryPanel.qml")));
-    registry.addRoutePanel(shell::SlideOverRoute::Kind::AddTransaction,
-                           QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/AddTransactionPanel.qml")));
-    registry.addRoutePanel(shell::SlideOverRoute::Kind::EditTransaction,
-                           QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/TransactionForms/EditTransactionPanel.qml")));
+    registry.provide<TransactionForms>(forms);
+    // What the ledger's category picker needs of it.
+    registry.provide<NewCategoryForms>(forms);
+    auto &panels = registry.own(std::make_unique<TransactionPanels>());
+    // The editor's slot comes first: its column sits left of the new transaction's.
+    panels.editTransaction = registry.addRouteKind(
+        {.name = QStringLiteral("editTransaction"),
+         .idPrefix = QStringLiteral("transaction:"),
+         .identity = shell::RouteIdentity::Record,
+         .title = title("Edit Transaction"),
+         .panelWidth = 504,
+         .ownSlot = true,
+         .resumeLabel = QCoreApplication::translate("GlobalSidePanelView", "Resume transaction edit"),
+         .panel = view("EditTransactionPanel.qml"),
+         .panelServices = {takes<TransactionForms>(QStringLiteral("forms")),
+                           takes<household::questions::OpenQuestions>(QStringLiteral("questions"))}});
+    panels.addTransaction = registry.addRouteKind(
+        {.name = QStringLiteral("addTransaction"),
+         .idPrefix = QStringLiteral("addTransaction"),
+         .title = title("Add Transaction"),
+         .panelWidth = 504,
+         .ownSlot = true,
+         .resumeLabel = QCoreApplication::translate("GlobalSidePanelView", "Resume new transaction"),
+         .panel = view("AddTransactionPanel.qml"),
+         .panelServices = {takes<TransactionForms>(QStringLiteral("forms"))}});
+    panels.addCategory = registry.addRouteKind({.name = QStringLiteral("addCategory"),
+                                                .idPrefix = QStringLiteral("addCategory"),
+                                                .title = title("Add Category"),
+                                                .panelWidth = 550,
+                                                .panel = view("AddCategoryPanel.qml"),
+                                                .panelServices = {takes<TransactionForms>(QStringLiteral("forms"))}});
+    registry.provide<TransactionPanels>(panels);
+    registry.addQuickAdd(quickAdd("transaction", QT_TRANSLATE_NOOP("GlobalQuickAdd", "Transaction"), "receipt-text", 0,
+                                  panels.addTransaction));
+    registry.addQuickAdd(quickAdd("category", QT_TRANSLATE_NOOP("GlobalQuickAdd", "Category"), "tags", 2, panels.addCategory));
 }
 
 } // namespace fenlark::transactionforms

@@ -3,13 +3,18 @@
 #include "features/transactions/filter/TransactionsFilterStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
 
+namespace fenlark::transactionforms {
+class NewCategoryForms;
+}
+
 namespace fenlark::transactions {
 
 void registerTransactions(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(transactionsFilterStoreDescriptor());
     registry.addPage(QStringLiteral("transactions"),
-                     QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Transactions/TransactionsShellPage.qml")));
+                     QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Transactions/TransactionsShellPage.qml")),
+                     {shell::takes<transactionforms::NewCategoryForms>(QStringLiteral("forms"))});
 }
 
 } // namespace fenlark::transactions

@@ -6,6 +6,7 @@
 #include "app/BackendServices.h"
 #include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/GlobalQuickAdd.h"
 #include "shell/PageStoreCatalog.h"
@@ -174,31 +175,19 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
 
-    // Every side panel: each route kind, with a record of the household where it takes one.
-    using fenlark::shell::PageStoreKey;
-    const auto store = [&](PageStoreKey key) { return shell->pageStoresOwner()->stores()->store(key); };
-    QObject *savings = store(PageStoreKey::Savings);
-    QObject *recurring = store(PageStoreKey::Recurring);
-    QObject *debts = store(PageStoreKey::Debt);
-    const std::vector<SlideOverRoute> routes = {
-        SlideOverRoute::editTransaction(facade.recentTransactions().front()),
-        SlideOverRoute::editAccount(facade.accounts().front()),
-        SlideOverRoute::categoryDetail(facade.categories().front()),
-        SlideOverRoute::editCategory(facade.categories().front()),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsGoalForm, savings, std::nullopt),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsGoalDetail, savings, QStringLiteral("goal")),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::SavingsContribution, savings, QStringLiteral("goal")),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::EditSavingsContribution, savings, QStringLiteral("contribution")),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::EditRecurringSeries, recurring, QStringLiteral("series")),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::AddDebt, debts, std::nullopt),
-        SlideOverRoute::fixed(SlideOverRoute::Kind::DebtPlanSettings),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::EditDebt, debts, QStringLiteral("debt")),
-        SlideOverRoute::withStore(SlideOverRoute::Kind::RecordDebtPayment, debts, QStringLiteral("debt")),
-        SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, QStringLiteral("dashboard")),
-        SlideOverRoute::fixed(SlideOverRoute::Kind::AddTransaction),
-        SlideOverRoute::fixed(SlideOverRoute::Kind::AddAccount),
-        SlideOverRoute::fixed(SlideOverRoute::Kind::AddCategory),
-    };
+    // Every side panel: each registered route kind, with a record of the household where its
+    // panel reads one (the transaction editor) and a made-up id where only the identity does.
+    const auto *transactionPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
+    ASSERT_TRUE(transactionPanels);
+    std::vector<SlideOverRoute> routes;
+    for (fenlark::shell::RouteKindId kind : shell->features().routeKinds().all()) {
+        if (kind == transactionPanels->editTransaction)
+            routes.push_back(transactionPanels->edit(facade.recentTransactions().front()));
+        else if (kind->identity == fenlark::shell::RouteIdentity::Record)
+            routes.push_back(SlideOverRoute::withRecord(kind, QStringLiteral("record"), {}));
+        else
+            routes.push_back(SlideOverRoute::fromPage(kind, QStringLiteral("dashboard")));
+    }
     for (const SlideOverRoute &route : routes) {
         const QString panel = QStringLiteral("shell-panel-") + route.kindName();
         shell->slideOver()->present(route);

@@ -222,7 +222,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     ASSERT_TRUE(waitFor([&] { return (spending = findPrefixed(item("spending-by-category"), QStringLiteral("spending-"))) != nullptr; }));
     activate(spending, "activated");
     ASSERT_TRUE(shell->slideOver()->hasRoute());
-    EXPECT_EQ(shell->slideOver()->route()->kind, fenlark::shell::SlideOverRoute::Kind::CategoryDetail);
+    EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("categoryDetail"));
     shell->slideOver()->close();
     // The page widens again as the column closes: the click waits for where it ends up.
     ASSERT_TRUE(waitFor([&] { return span(item("upcoming-recurring")) == upcomingSpan; }));

@@ -4,8 +4,8 @@ import QtQuick
 import QtTest
 import Fenlark.Shell
 
-// The signed-in window driven like a person would: sidebar clicks, menu shortcuts, panels and
-// Escape.
+// The signed-in window driven like a person would: sidebar clicks and menu shortcuts. Its panels,
+// which need the features' kinds, are driven in tests/shell.
 Item {
     id: stage
 
@@ -24,33 +24,6 @@ Item {
             WindowShellView {
                 anchors.fill: parent
                 shell: AuthenticatedShell {}
-            }
-        }
-
-        Component {
-            id: extraHandlerComponent
-
-            // Something shown after the panel that also closes on Escape, like a nested panel.
-            EscapeHandler {
-                property int escapes: 0
-
-                onEscaped: escapes += 1
-            }
-        }
-
-        Component {
-            id: pagePanelComponent
-
-            PageSidePanel {
-                property int dismissals: 0
-
-                height: 400
-                onDismissed: dismissals += 1
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "transparent"
-                }
             }
         }
 
@@ -125,68 +98,6 @@ Item {
             compare(findChild(view, "shell-title").text, "Cash flow");
             keyClick(Qt.Key_Comma, Qt.ControlModifier);
             compare(view.shell.selection, "settings");
-        }
-
-        function test_escapeClosesTheNewestPanelFirst(): void {
-            const view = makeView();
-            view.shell.quickAddNamed("account");
-            const panel = findChild(view, "shell-panel-addAccount");
-            verify(panel);
-            tryCompare(panel.parent, "width", 520);
-            verify(view.shell.panels.isGlobalPanelOpen);
-
-            // Shown after the panel: the first Escape is its, the panel stays.
-            const extra = createTemporaryObject(extraHandlerComponent, stage, { stack: view.shell.escapeStack });
-            keyClick(Qt.Key_Escape);
-            compare(extra.escapes, 1);
-            verify(view.shell.slideOver.hasRoute);
-
-            extra.destroy();
-            wait(0);
-            keyClick(Qt.Key_Escape);
-            compare(view.shell.slideOver.hasRoute, false);
-            tryVerify(() => findChild(view, "shell-panel-addAccount") === null);
-            compare(view.shell.panels.isGlobalPanelOpen, false);
-        }
-
-        function test_pagePanelsCloseWithEscapeAndForTheAppWidePanel(): void {
-            const view = makeView();
-            const pagePanel = createTemporaryObject(pagePanelComponent, stage, { shell: view.shell });
-            pagePanel.isPresented = true;
-            compare(view.shell.panels.openPanelCount, 1);
-            keyClick(Qt.Key_Escape);
-            compare(pagePanel.isPresented, false);
-            compare(pagePanel.dismissals, 1);
-            compare(view.shell.panels.openPanelCount, 0);
-
-            // The app-wide panel coming forward closes the page's own.
-            pagePanel.isPresented = true;
-            view.shell.quickAddNamed("category");
-            compare(pagePanel.isPresented, false);
-            compare(pagePanel.dismissals, 2);
-            keyClick(Qt.Key_Escape);
-            compare(view.shell.slideOver.hasRoute, false);
-            // Pages go before the shell does.
-            pagePanel.destroy();
-        }
-
-        function test_aCollapsedTransactionPanelResumes(): void {
-            const view = makeView();
-            keyClick(Qt.Key_N, Qt.ControlModifier);
-            const panel = findChild(view, "shell-panel-addTransaction");
-            verify(panel);
-            // The slot opens to the route's width before its header takes clicks.
-            tryCompare(panel.parent, "width", 504);
-            mouseClick(findChild(view, "shell-collapse-panel"));
-            const resume = findChild(view, "shell-resume-new-transaction");
-            tryCompare(resume, "visible", true);
-            // Escape has nothing to close while the panel is collapsed.
-            keyClick(Qt.Key_Escape);
-            verify(view.shell.globalPanel.newTransactionPresenter.hasRoute);
-            mouseClick(resume);
-            compare(view.shell.globalPanel.expandedSlot, GlobalSidePanel.NewTransaction);
-            keyClick(Qt.Key_Escape);
-            compare(view.shell.globalPanel.newTransactionPresenter.hasRoute, false);
         }
     }
 }

@@ -132,7 +132,7 @@ TEST(AssistantLauncherView, AClickOpensTheAssistantOnTheNewestUnreadThreadForThe
     w.settle();
     EXPECT_EQ(b.store.threadId(), QStringLiteral("t3"));
     ASSERT_TRUE(w.slideOver.route());
-    EXPECT_EQ(w.slideOver.route()->kind, SlideOverRoute::Kind::Intelligence);
+    EXPECT_EQ(w.slideOver.route()->kindName(), QStringLiteral("intelligence"));
     EXPECT_EQ(w.slideOver.route()->page, QStringLiteral("cash-flow"));
 }
 

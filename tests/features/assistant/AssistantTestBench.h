@@ -2,6 +2,7 @@
 
 #include "../../backend/facade/StoreHarness.h"
 
+#include "features/assistant/AssistantFeature.h"
 #include "features/assistant/store/IntelligenceStore.h"
 
 #include <QSettings>
@@ -17,6 +18,8 @@ struct AssistantBench
         : settings(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat)
         , store({storeTimers, &settings})
     {
+        // The panel kind the assistant registers, as the launcher and links open it.
+        store.setPanelKind(kinds.add(assistant::intelligenceRouteKind()));
         store.configure(s.h.facade.get(), {QStringLiteral("user_1"), QStringLiteral("org_1")});
         s.pump();
     }
@@ -32,6 +35,7 @@ struct AssistantBench
     QTemporaryDir dir;
     QSettings settings;
     fenlark::testing::FakeTimers storeTimers;
+    shell::RouteKinds kinds;
     assistant::IntelligenceStore store;
 };
 

@@ -129,7 +129,7 @@ TEST(IntelligenceLauncherHost, AClickOpensTheNewestUnreadConversationThenThePane
 
     host.openAssistant();
     ASSERT_TRUE(slideOver.route());
-    EXPECT_EQ(slideOver.route()->kind, SlideOverRoute::Kind::Intelligence);
+    EXPECT_EQ(slideOver.route()->kindName(), QStringLiteral("intelligence"));
     EXPECT_EQ(slideOver.route()->page, QStringLiteral("cash-flow"));
     EXPECT_EQ(threadWhenPresented, QStringLiteral("b")) << "the thread is switched before the panel opens";
 

@@ -43,7 +43,7 @@ struct OpenerBench
 
     std::optional<QString> presentedPage() const
     {
-        EXPECT_TRUE(slideOver.route() && slideOver.route()->kind == SlideOverRoute::Kind::Intelligence);
+        EXPECT_TRUE(slideOver.route() && slideOver.route()->kindName() == QStringLiteral("intelligence"));
         return slideOver.route() ? slideOver.route()->page : std::nullopt;
     }
 

@@ -131,7 +131,7 @@ TEST_F(DebtStoreTest, FailedFeedsSetTheErrorAndTheirOwnLoadedFlagOnly)
 TEST_F(DebtStoreTest, TheDescriptorReloadsOnlyAFailedStore)
 {
     const auto descriptor = debtStoreDescriptor();
-    EXPECT_EQ(descriptor.key, shell::PageStoreKey::Debt);
+    EXPECT_EQ(descriptor.name, "debt");
     auto made = descriptor.create(nullptr);
     auto *debtStore = qobject_cast<DebtStore *>(made.get());
     ASSERT_TRUE(debtStore);

@@ -237,7 +237,7 @@ TEST(SavingsStoreDescriptor, MakesStartsAndRearmsTheSavingsStore)
 {
     SavingsHarness s;
     const auto descriptor = savingsStoreDescriptor();
-    EXPECT_EQ(descriptor.key, shell::PageStoreKey::Savings);
+    EXPECT_EQ(descriptor.name, "savings");
     auto object = descriptor.create(s.h.facade.get());
     auto *store = qobject_cast<SavingsStore *>(object.get());
     ASSERT_TRUE(store);

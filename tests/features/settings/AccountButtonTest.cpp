@@ -53,7 +53,7 @@ struct ShellBench
     explicit ShellBench(bool withSettings = true)
     {
         if (withSettings)
-            features.addPageStore(settingsStoreDescriptor());
+            features.setAccountStore(features.addPageStore(settingsStoreDescriptor()));
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.features = &features;
@@ -71,7 +71,7 @@ TEST(AccountButtonTest, ItsOwnStoreIsBoundOnceAndNotTheSessionStore)
     auto *own = qobject_cast<SettingsStore *>(b.shell->accountSettings());
     ASSERT_TRUE(own);
     EXPECT_FALSE(own->backend()) << "made empty";
-    EXPECT_NE(static_cast<QObject *>(own), b.shell->stores()->store(shell::PageStoreKey::Settings));
+    EXPECT_NE(static_cast<QObject *>(own), b.shell->stores()->find<SettingsStore>());
     b.s.pump();
     EXPECT_EQ(b.s.queries(kAccountProfile), 0u);
 

@@ -127,7 +127,7 @@ protected:
     void show(bool dark, bool collapsed = false)
     {
         Environment::get().theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        features.addPageStore(settingsStoreDescriptor());
+        features.setAccountStore(features.addPageStore(settingsStoreDescriptor()));
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.features = &features;

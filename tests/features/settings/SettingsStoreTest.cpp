@@ -237,7 +237,7 @@ TEST(SettingsStoreTest, TheDescriptorMakesAnUnboundStoreThatItsStepBindsOnce)
 {
     Harness s;
     const shell::PageStoreDescriptor d = settingsStoreDescriptor();
-    EXPECT_EQ(d.key, shell::PageStoreKey::Settings);
+    EXPECT_EQ(d.name, "settings");
     EXPECT_FALSE(d.recoverAfterReconnect) << "a reconnect leaves the settings store alone";
     EXPECT_FALSE(d.statusSection);
     std::unique_ptr<QObject> made = d.create(s.h.facade.get());

@@ -3,6 +3,8 @@
 // (from the grid and typed into the capture field), a failed save, and the panel the feature
 // registers. PNGs are left in the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
+#include "features/transactionforms/TransactionForms.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactionforms/exports/category/AddCategoryForm.h"
 
 #include "platform/reactive/PassthroughSubject.h"
@@ -137,9 +139,9 @@ TEST(TransactionFormsFeature, RegistersANewCategoryPanelThatLoadsAndTheFormsItMa
 {
     shell::FeatureRegistry registry;
     registerTransactionForms(registry);
-    QQmlComponent panel(Environment::get().engine, registry.routePanel(shell::SlideOverRoute::Kind::AddCategory));
+    QQmlComponent panel(Environment::get().engine, registry.provided().get<TransactionPanels>()->addCategory->panel);
     EXPECT_TRUE(panel.isReady()) << panel.errorString().toStdString();
-    EXPECT_TRUE(registry.windowObject(QStringLiteral("transactionForms")));
+    EXPECT_TRUE(registry.provided().get<TransactionForms>());
 }
 
 } // namespace

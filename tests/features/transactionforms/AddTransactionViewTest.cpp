@@ -4,6 +4,7 @@
 // and the panel the feature registers for the window's new-transaction route. PNGs are left in
 // the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
@@ -213,7 +214,7 @@ TEST(TransactionFormsFeature, RegistersANewTransactionPanelThatLoads)
 {
     shell::FeatureRegistry registry;
     registerTransactionForms(registry);
-    QQmlComponent panel(Environment::get().engine, registry.routePanel(shell::SlideOverRoute::Kind::AddTransaction));
+    QQmlComponent panel(Environment::get().engine, registry.provided().get<TransactionPanels>()->addTransaction->panel);
     EXPECT_TRUE(panel.isReady()) << panel.errorString().toStdString();
 }
 

@@ -6,6 +6,7 @@
 // the panel the feature registers for the edit route. PNGs are left in the build folder to be
 // looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/editor/RecurringLinkSheet.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
@@ -551,7 +552,7 @@ TEST(TransactionFormsFeature, RegistersAnEditorPanelThatLoads)
 {
     shell::FeatureRegistry registry;
     registerTransactionForms(registry);
-    QQmlComponent panel(Environment::get().engine, registry.routePanel(shell::SlideOverRoute::Kind::EditTransaction));
+    QQmlComponent panel(Environment::get().engine, registry.provided().get<TransactionPanels>()->editTransaction->panel);
     EXPECT_TRUE(panel.isReady()) << panel.errorString().toStdString();
 }
 

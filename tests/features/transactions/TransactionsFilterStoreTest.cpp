@@ -259,7 +259,6 @@ TEST_F(TransactionsFilterStoreTest, TransferMarkingAndUndoReloadHistoryAndMeta)
 TEST_F(TransactionsFilterStoreTest, TheSessionStartsItOnceWithTagsThenMeta)
 {
     const shell::PageStoreDescriptor descriptor = transactionsFilterStoreDescriptor();
-    EXPECT_EQ(descriptor.key, shell::PageStoreKey::TransactionsFilter);
     EXPECT_EQ(descriptor.name, "transactionsFilter");
     auto made = descriptor.create(h.facade.get());
     descriptor.start(*made, h.facade.get());

@@ -9,6 +9,7 @@
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordType.h"
 #include "features/household/questions/TransactionQuestions.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/TransactionsPages.h"
@@ -245,7 +246,7 @@ protected:
     void SetUp() override
     {
         q.s.h.facade->history().setTransactionHistory({testing::row("t1", "2026-03-05", -12), testing::row("t2", "2026-03-04", -8)});
-        page = makeLedgerPage({q.s.h.facade.get(), nullptr, &slideOver, &navigator, &questions}, &owner);
+        page = makeLedgerPage({q.s.h.facade.get(), nullptr, &slideOver, &navigator, &questions, &panels}, &owner);
         q.s.pump();
     }
 
@@ -277,13 +278,21 @@ protected:
     }
     std::optional<std::string> opened() const
     {
-        if (!slideOver.route() || slideOver.route()->kind != shell::SlideOverRoute::Kind::EditTransaction)
+        if (!slideOver.route() || slideOver.route()->kind != panels.editTransaction)
             return std::nullopt;
         return slideOver.route()->recordId.value_or(QString()).toStdString();
     }
 
     Harness q;
     household::questions::TransactionQuestions questions{q.store};
+    // The transaction panels as the transaction forms register them.
+    shell::RouteKinds kinds;
+    transactionforms::TransactionPanels panels{
+        .addTransaction = kinds.add({.name = QStringLiteral("addTransaction"), .idPrefix = QStringLiteral("addTransaction")}),
+        .editTransaction = kinds.add({.name = QStringLiteral("editTransaction"),
+                                      .idPrefix = QStringLiteral("transaction:"),
+                                      .identity = shell::RouteIdentity::Record}),
+    };
     shell::SlideOverPresenter slideOver;
     navigation::SectionNavigator navigator;
     QObject owner;

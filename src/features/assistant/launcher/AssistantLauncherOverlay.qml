@@ -9,14 +9,14 @@ Item {
     id: overlay
 
     required property AuthenticatedShell shell
+    // Provided by the assistant's registration.
+    required property IntelligenceStore intelligence
     property bool animates: true
 
     // The window's shell goes before its views when the person signs out.
-    readonly property IntelligenceStore intelligence: overlay.shell ? overlay.shell.windowObject("intelligence") as IntelligenceStore : null
-
     IntelligenceLauncherHostView {
         anchors.fill: parent
-        visible: overlay.intelligence !== null
+        visible: overlay.intelligence !== null && overlay.shell !== null
         panels: overlay.shell ? overlay.shell.panels : null
         toasts: overlay.shell ? overlay.shell.toasts : null
         intelligence: overlay.intelligence

@@ -101,8 +101,8 @@ void IntelligenceLauncherHost::openAssistant()
 {
     if (m_intelligence)
         m_intelligence->openLatestUnread();
-    if (m_slideOver)
-        m_slideOver->present(SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, m_page.isEmpty() ? std::nullopt : std::optional<QString>(m_page)));
+    if (m_slideOver && m_intelligence)
+        m_slideOver->present(SlideOverRoute::fromPage(m_intelligence->panelKind(), m_page.isEmpty() ? std::nullopt : std::optional<QString>(m_page)));
 }
 
 } // namespace fenlark::assistant

@@ -83,7 +83,7 @@ void IntelligenceLinkOpener::finishAssistantLink(const QString &prompt, const st
     if (!prompt.isEmpty())
         m_intelligence->setPendingDraft(prompt);
     if (m_slideOver)
-        m_slideOver->present(SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, QStringLiteral("dashboard")));
+        m_slideOver->present(SlideOverRoute::fromPage(m_intelligence->panelKind(), QStringLiteral("dashboard")));
 }
 
 void IntelligenceLinkOpener::presentOpenRequest()
@@ -95,8 +95,8 @@ void IntelligenceLinkOpener::presentOpenRequest()
         return;
     m_intelligence->setOpenRequest(std::nullopt);
     after(kPresentDelay, [this, page = request->page] {
-        if (m_slideOver)
-            m_slideOver->present(SlideOverRoute::fromPage(SlideOverRoute::Kind::Intelligence, page));
+        if (m_slideOver && m_intelligence)
+            m_slideOver->present(SlideOverRoute::fromPage(m_intelligence->panelKind(), page));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "features/assistant/records/IntelligenceUnread.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
+#include "shell/RouteKind.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -102,6 +103,9 @@ public:
     // Requests left for the assistant panel and its link opener; each notifies on every write.
     const std::optional<QString> &pendingDraft() const { return m_pendingDraft; }
     void setPendingDraft(std::optional<QString> draft);
+    // The assistant's side panel as its registration named it: what the launcher and links open.
+    shell::RouteKindId panelKind() const { return m_panelKind; }
+    void setPanelKind(shell::RouteKindId kind) { m_panelKind = kind; }
     const std::optional<OpenRequest> &openRequest() const { return m_openRequest; }
     void setOpenRequest(std::optional<OpenRequest> request);
     const std::optional<QString> &pendingRoute() const { return m_pendingRoute; }
@@ -152,6 +156,7 @@ private:
     int m_statusRetryAttempts = 0;
     int m_unreadRetryAttempts = 0;
     std::optional<QString> m_pendingDraft;
+    shell::RouteKindId m_panelKind;
     std::optional<OpenRequest> m_openRequest;
     std::optional<QString> m_pendingRoute;
 };

@@ -114,9 +114,9 @@ std::vector<RecordRole<SavingsGoalRow>> savingsGoalRoles()
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
-shell::SlideOverRoute goalDetailRoute(savings::SavingsGoals *store, const SavingsGoal &goal)
+shell::SlideOverRoute goalDetailRoute(shell::RouteKindId kind, savings::SavingsGoals *store, const SavingsGoal &goal)
 {
-    return shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::SavingsGoalDetail, store, text(goal.id),
+    return shell::SlideOverRoute::withStore(kind, store, text(goal.id),
                                             QVariant::fromValue(goal));
 }
 
@@ -210,8 +210,9 @@ void DashboardPageModel::setSavingsStore(savings::SavingsGoals *store)
     recomputeSavings();
 }
 
-void DashboardPageModel::setSlideOver(shell::SlideOverPresenter *presenter)
+void DashboardPageModel::setSlideOver(shell::SlideOverPresenter *presenter, shell::RouteKindId goalDetail)
 {
+    m_goalDetail = goalDetail;
     if (m_slideOver)
         disconnect(m_slideOver, nullptr, this, nullptr);
     m_slideOver = presenter;
@@ -435,11 +436,11 @@ void DashboardPageModel::recompute()
 
 std::optional<std::string> DashboardPageModel::openSavingsGoalId() const
 {
-    if (!m_slideOver || !m_savings || !m_savings->goals())
+    if (!m_slideOver || !m_goalDetail.isValid() || !m_savings || !m_savings->goals())
         return std::nullopt;
     const QString open = m_slideOver->routeId();
     for (const auto &goal : *m_savings->goals())
-        if (goalDetailRoute(m_savings, goal).id() == open)
+        if (goalDetailRoute(m_goalDetail, m_savings, goal).id() == open)
             return goal.id;
     return std::nullopt;
 }
@@ -616,9 +617,9 @@ void DashboardPageModel::openAttention(int row)
 
 void DashboardPageModel::openSavingsGoal(int row)
 {
-    if (row < 0 || row >= int(m_topGoals.size()) || !m_slideOver)
+    if (row < 0 || row >= int(m_topGoals.size()) || !m_slideOver || !m_goalDetail.isValid())
         return;
-    m_slideOver->present(goalDetailRoute(m_savings, m_topGoals[std::size_t(row)]));
+    m_slideOver->present(goalDetailRoute(m_goalDetail, m_savings, m_topGoals[std::size_t(row)]));
 }
 
 QString DashboardPageModel::savingsState() const

@@ -8,6 +8,7 @@
 #include "features/dashboard/rules/DashMonth.h"
 #include "features/dashboard/views/DashDebtRows.h"
 #include "platform/realtime/ClientOptions.h"
+#include "shell/RouteKind.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -128,9 +129,10 @@ public:
     void setStartOtherStores(std::function<void()> start) { m_startOtherStores = std::move(start); }
 
     // The household's savings store: the savings section reads its goals and totals, and
-    // starting the page starts it. The presenter shows a goal's panel and tells which is open.
+    // starting the page starts it. The presenter shows a goal's panel (of kind `goalDetail`, the
+    // savings feature's) and tells which is open.
     void setSavingsStore(savings::SavingsGoals *store);
-    void setSlideOver(shell::SlideOverPresenter *presenter);
+    void setSlideOver(shell::SlideOverPresenter *presenter, shell::RouteKindId goalDetail);
 
     // Shown: starts the stores and the midnight refresh; hidden: stops the refresh.
     Q_INVOKABLE void setShown(bool shown);
@@ -241,6 +243,7 @@ private:
     QPointer<DashboardIntelStore> m_intel;
     QPointer<savings::SavingsGoals> m_savings;
     QPointer<shell::SlideOverPresenter> m_slideOver;
+    shell::RouteKindId m_goalDetail;
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
     std::optional<OtherStores> m_other;

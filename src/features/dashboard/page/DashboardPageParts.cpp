@@ -6,9 +6,12 @@
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/dashboard/views/DashboardSyncPillModel.h"
+#include "features/dashboard/page/DashboardPanels.h"
 #include "features/debt/exports/DebtOverview.h"
+#include "features/debt/exports/DebtPanels.h"
 #include "features/settings/exports/SettingsLink.h"
 #include "features/savings/exports/SavingsGoals.h"
+#include "features/savings/exports/SavingsPanels.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -18,30 +21,21 @@
 
 namespace fenlark::dashboard {
 
-namespace {
-
-template<class T>
-T *storeOf(const shell::SessionPageStores &stores, shell::PageStoreKey key)
-{
-    return qobject_cast<T *>(stores.store(key));
-}
-
-} // namespace
-
 DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::SessionPageStores &stores, QObject *parent)
     : QObject(parent)
     , m_shell(&shell)
     , m_backend(stores.backend())
-    , m_connections(storeOf<bankconnections::BankConnections>(stores, shell::PageStoreKey::PlaidConnections))
+    , m_connections(stores.find<bankconnections::BankConnections>())
 {
     backend::FenlarkBackend *facade = m_backend;
     m_pageModel = new DashboardPageModel(
-        facade, storeOf<DashboardStore>(stores, shell::PageStoreKey::Dashboard),
-        storeOf<DashboardIntelStore>(stores, shell::PageStoreKey::DashboardIntel), {}, {}, this);
+        facade, stores.find<DashboardStore>(),
+        stores.find<DashboardIntelStore>(), {}, {}, this);
     m_syncPill = new DashboardSyncPillModel(this);
-    m_debts = storeOf<debt::DebtOverview>(stores, shell::PageStoreKey::Debt);
-    m_pageModel->setSavingsStore(storeOf<savings::SavingsGoals>(stores, shell::PageStoreKey::Savings));
-    m_pageModel->setSlideOver(shell.slideOver());
+    m_debts = stores.find<debt::DebtOverview>();
+    m_pageModel->setSavingsStore(stores.find<savings::SavingsGoals>());
+    const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();
+    m_pageModel->setSlideOver(shell.slideOver(), savingsPanels ? savingsPanels->goalDetail : shell::RouteKindId());
     m_pageModel->setDebtStore(m_debts);
 
     // The page starts the bank links with its own stores; binding twice does nothing.
@@ -99,8 +93,10 @@ void DashboardPageParts::openCategory(const QString &categoryId)
     const auto &categories = m_backend->categories();
     const auto found = std::find_if(categories.begin(), categories.end(),
                                     [id = categoryId.toStdString()](const records::BudgetCategory &c) { return c.id == id; });
-    if (found != categories.end())
-        m_shell->slideOver()->present(shell::SlideOverRoute::categoryDetail(*found));
+    const auto *panels = m_shell->features().provided().get<DashboardPanels>();
+    if (found != categories.end() && panels)
+        m_shell->slideOver()->present(
+            shell::SlideOverRoute::withRecord(panels->categoryDetail, categoryId, QVariant::fromValue(*found)));
 }
 
 void DashboardPageParts::openDebt(const QString &debtId)
@@ -109,9 +105,10 @@ void DashboardPageParts::openDebt(const QString &debtId)
         return;
     const auto &debts = m_debts->debts();
     const auto found = std::find_if(debts.begin(), debts.end(), [id = debtId.toStdString()](const auto &d) { return d.id == id; });
-    if (found != debts.end())
+    const auto *panels = m_shell->features().provided().get<debt::DebtPanels>();
+    if (found != debts.end() && panels)
         m_shell->slideOver()->present(
-            shell::SlideOverRoute::withStore(shell::SlideOverRoute::Kind::EditDebt, m_debts, debtId, QVariant::fromValue(*found)));
+            shell::SlideOverRoute::withStore(panels->editDebt, m_debts, debtId, QVariant::fromValue(*found)));
 }
 
 // The debt whose edit or payment panel is open shows as selected in the debt section.
@@ -120,8 +117,8 @@ void DashboardPageParts::panelChanged()
     if (!m_shell)
         return;
     const auto &route = m_shell->slideOver()->route();
-    const bool isDebtPanel = route
-        && (route->kind == shell::SlideOverRoute::Kind::EditDebt || route->kind == shell::SlideOverRoute::Kind::RecordDebtPayment);
+    const auto *panels = m_shell->features().provided().get<debt::DebtPanels>();
+    const bool isDebtPanel = route && panels && panels->isDebtPanel(route->kind);
     m_pageModel->setSelectedDebtId(isDebtPanel && route->recordId ? *route->recordId : QString());
 }
 

@@ -10,7 +10,6 @@ namespace fenlark::dashboard {
 shell::PageStoreDescriptor dashboardStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::Dashboard;
     d.name = QStringLiteral("dashboard");
     d.creationOrder = 13;
     d.warmUpOrder = 1;
@@ -31,7 +30,6 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
 shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::DashboardIntel;
     d.name = QStringLiteral("dashboardIntel");
     d.creationOrder = 0;
     d.warmUpOrder = 0;
@@ -51,7 +49,6 @@ shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
 shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::DashboardSavings;
     d.name = QStringLiteral("dashboardSavings");
     d.creationOrder = 1;
     d.warmUpOrder = 3;
@@ -66,9 +63,9 @@ void startDashboardPage(shell::SessionPageStores &stores)
 {
     // The month's summary and budgets decide when the page shows its content, the insights its
     // hero chart; the page starts them again once built, which does nothing more.
-    if (auto *summary = qobject_cast<DashboardStore *>(stores.store(shell::PageStoreKey::Dashboard)))
+    if (auto *summary = stores.find<DashboardStore>())
         summary->load();
-    if (auto *intel = qobject_cast<DashboardIntelStore *>(stores.store(shell::PageStoreKey::DashboardIntel)))
+    if (auto *intel = stores.find<DashboardIntelStore>())
         intel->start();
 }
 

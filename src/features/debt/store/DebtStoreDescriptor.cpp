@@ -7,7 +7,6 @@ namespace fenlark::debt {
 shell::PageStoreDescriptor debtStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::Debt;
     d.name = QStringLiteral("debt");
     d.creationOrder = 8;
     d.warmUpOrder = 12;

@@ -11,9 +11,9 @@
 
 namespace fenlark::household::questions {
 
-// What the household's questions offer other features, which find it among the window's objects
-// by kWindowObjectName: the transactions that carry an open question (lists mark their rows) and
-// the transaction an in-app link leads to. Main thread only.
+// What the household's questions offer other features, provided through the feature registry:
+// the transactions that carry an open question (lists mark their rows) and the transaction an
+// in-app link leads to. Main thread only.
 class OpenQuestions : public QObject
 {
     Q_OBJECT
@@ -21,8 +21,6 @@ class OpenQuestions : public QObject
     QML_UNCREATABLE("The household registers its questions with the window shell.")
 
 public:
-    static constexpr const char *kWindowObjectName = "transactionQuestions";
-
     explicit OpenQuestions(QObject *parent = nullptr);
     ~OpenQuestions() override;
 

@@ -11,8 +11,9 @@ namespace fenlark::household::questions {
 class TransactionQuestionCardModel;
 class TransactionQuestionsStore;
 
-// The household's questions as other features see them (OpenQuestions), over the one question
-// store, and the question card of one transaction (the editor embeds it). Main thread only.
+// The household's questions as other features see them (OpenQuestions, provided through the
+// feature registry), over the one question store, and the question card of one transaction (the
+// editor embeds it). Main thread only.
 class TransactionQuestions : public OpenQuestions
 {
     Q_OBJECT

@@ -20,7 +20,7 @@ void registerTransactionQuestions(shell::FeatureRegistry &registry)
         store->bind(facade, text(userId), text(organizationId));
     });
     auto &questions = registry.own(std::make_unique<TransactionQuestions>(store));
-    registry.addWindowObject(QString::fromLatin1(TransactionQuestions::kWindowObjectName), &questions);
+    registry.provide<OpenQuestions>(questions);
 }
 
 } // namespace fenlark::household::questions

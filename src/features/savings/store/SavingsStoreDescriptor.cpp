@@ -8,7 +8,6 @@ namespace fenlark::savings {
 shell::PageStoreDescriptor savingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::Savings;
     d.name = QStringLiteral("savings");
     d.creationOrder = 7;
     d.warmUpOrder = 11;

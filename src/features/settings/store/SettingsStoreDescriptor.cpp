@@ -7,7 +7,6 @@ namespace fenlark::settings {
 shell::PageStoreDescriptor settingsStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::Settings;
     d.name = QStringLiteral("settings");
     d.creationOrder = 9;
     d.warmUpOrder = 13;

@@ -14,8 +14,10 @@ Item {
 
     required property AuthenticatedShell shell
     required property SlideOverPresenter presenter
+    // Provided services its registration takes.
+    required property TransactionForms forms
 
-    readonly property AddTransactionForm form: (root.shell.windowObject("transactionForms") as TransactionForms).newTransactionForm()
+    readonly property AddTransactionForm form: root.forms.newTransactionForm()
 
     PanelNavigationStack {
         id: stack

@@ -12,8 +12,10 @@ Item {
 
     required property AuthenticatedShell shell
     required property SlideOverPresenter presenter
+    // Provided services its registration takes.
+    required property TransactionForms forms
 
-    readonly property AddCategoryForm form: (root.shell.windowObject("transactionForms") as TransactionForms).newCategoryForm("")
+    readonly property AddCategoryForm form: root.forms.newCategoryForm("")
 
     AddCategoryView {
         anchors.fill: parent

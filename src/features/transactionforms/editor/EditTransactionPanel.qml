@@ -13,8 +13,11 @@ Item {
 
     required property AuthenticatedShell shell
     required property SlideOverPresenter presenter
+    // Provided services its registration takes.
+    required property TransactionForms forms
+    required property OpenQuestions questions
 
-    readonly property EditTransactionForm form: (root.shell.windowObject("transactionForms") as TransactionForms).editTransactionForm(root.presenter)
+    readonly property EditTransactionForm form: root.forms.editTransactionForm(root.presenter)
 
     // Nothing to edit when the route carries no transaction; each form has a stack of its own.
     Repeater {
@@ -28,7 +31,7 @@ Item {
             width: root.width
             height: root.height
             form: stack.modelData
-            questions: root.shell.windowObject("transactionQuestions") as OpenQuestions
+            questions: root.questions
         }
     }
 

@@ -8,8 +8,8 @@
 
 namespace fenlark::transactionforms {
 
-// What other features may ask of the transaction forms, which they find among the window's
-// objects by kWindowObjectName: a new-category form. Main thread only.
+// What other features may ask of the transaction forms, provided through the feature registry: a
+// new-category form. Main thread only.
 class NewCategoryForms : public QObject
 {
     Q_OBJECT
@@ -17,8 +17,6 @@ class NewCategoryForms : public QObject
     QML_UNCREATABLE("registered with the window shell")
 
 public:
-    static constexpr const char *kWindowObjectName = "transactionForms";
-
     explicit NewCategoryForms(QObject *parent = nullptr);
     ~NewCategoryForms() override;
 

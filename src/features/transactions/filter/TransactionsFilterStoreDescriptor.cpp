@@ -7,7 +7,6 @@ namespace fenlark::transactions {
 shell::PageStoreDescriptor transactionsFilterStoreDescriptor()
 {
     shell::PageStoreDescriptor d;
-    d.key = shell::PageStoreKey::TransactionsFilter;
     d.name = QStringLiteral("transactionsFilter");
     d.creationOrder = 2;
     d.warmUpOrder = 4;

@@ -6,6 +6,7 @@
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/QtText.h"
 #include "features/household/exports/OpenQuestions.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/bulk/BulkActions.h"
 #include "features/transactions/export/TransactionsCsvExport.h"
 #include "features/transactions/menus/FilterMenuModel.h"
@@ -154,11 +155,12 @@ class LedgerWiring : public QObject, public LedgerPageServices
 {
 public:
     LedgerWiring(backend::FenlarkBackend *facade, TransactionsFilterStore *store, shell::SlideOverPresenter *slideOver,
-                 QObject *parent)
+                 const transactionforms::TransactionPanels *panels, QObject *parent)
         : QObject(parent)
         , m_facade(facade)
         , m_store(store)
         , m_slideOver(slideOver)
+        , m_panels(panels)
         , feedModel(new TransactionsFeedModel(&builder, this))
         , tracker(new HistoryChangeTracker(facade ? facade->history().rowsModel() : nullptr, this))
         , paging(new TransactionsSearchPaging({facade, nullptr, {}}, this))
@@ -284,13 +286,13 @@ public:
 
     void openTransaction(const std::string &id) override
     {
-        if (const records::BudgetTransaction *transaction = this->transaction(id); transaction && m_slideOver)
-            m_slideOver->present(shell::SlideOverRoute::editTransaction(*transaction));
+        if (const records::BudgetTransaction *transaction = this->transaction(id); transaction && m_slideOver && m_panels)
+            m_slideOver->present(m_panels->edit(*transaction));
     }
     void openAddTransaction() override
     {
-        if (m_slideOver)
-            m_slideOver->present(shell::SlideOverRoute::fixed(shell::SlideOverRoute::Kind::AddTransaction));
+        if (m_slideOver && m_panels)
+            m_slideOver->present(shell::SlideOverRoute::fixed(m_panels->addTransaction));
     }
 
     const records::BudgetTransaction *transaction(const std::string &id) const
@@ -305,6 +307,7 @@ private:
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<TransactionsFilterStore> m_store;
     QPointer<shell::SlideOverPresenter> m_slideOver;
+    const transactionforms::TransactionPanels *m_panels = nullptr;
 
 public:
     TransactionsFeedModel *feedModel;
@@ -333,10 +336,10 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
 {
     if (!shell || !stores)
         return nullptr;
-    auto *questions = qobject_cast<household::questions::OpenQuestions *>(
-        shell->windowObject(QString::fromLatin1(household::questions::OpenQuestions::kWindowObjectName)));
-    return makeLedgerPage({stores->backend(), stores->store(shell::PageStoreKey::TransactionsFilter), shell->slideOver(),
-                           shell->navigator(), questions},
+    const shell::ServiceDirectory &provided = shell->features().provided();
+    return makeLedgerPage({stores->backend(), stores->find<TransactionsFilterStore>(), shell->slideOver(), shell->navigator(),
+                           provided.get<household::questions::OpenQuestions>(),
+                           provided.get<transactionforms::TransactionPanels>()},
                           owner);
 }
 
@@ -359,7 +362,8 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     if (sharedStore)
         store->loadMeta();
 
-    auto *wiring = new LedgerWiring(facade, store, slideOver, nullptr);
+    const transactionforms::TransactionPanels *panels = context.panels;
+    auto *wiring = new LedgerWiring(facade, store, slideOver, panels, nullptr);
     auto *actions = new LedgerActions(facade, store, wiring);
     auto *page = new TransactionsPageModel({wiring->feedModel, wiring, actions}, owner);
     wiring->setParent(page);
@@ -369,9 +373,9 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     auto *resolver = new QuestionsTransactionLinkResolver(context.questions, wiring);
     auto *link = new PendingTransactionLink(
         {resolver, nullptr,
-         [slideOver](const records::BudgetTransaction &transaction) {
-             if (slideOver)
-                 slideOver->present(shell::SlideOverRoute::editTransaction(transaction));
+         [slideOver, panels](const records::BudgetTransaction &transaction) {
+             if (slideOver && panels)
+                 slideOver->present(panels->edit(transaction));
          },
          [navigator] {
              if (navigator)

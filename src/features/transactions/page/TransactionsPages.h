@@ -17,6 +17,9 @@ class AuthenticatedShell;
 class SessionPageStores;
 class SlideOverPresenter;
 }
+namespace fenlark::transactionforms {
+struct TransactionPanels;
+}
 
 namespace fenlark::transactions {
 
@@ -31,6 +34,8 @@ struct LedgerPageContext
     navigation::SectionNavigator *navigator = nullptr;
     // Marks the rows with an open question and resolves the links; none: no marks, links wait.
     household::questions::OpenQuestions *questions = nullptr;
+    // The transaction panels the rows and the add button open; none: they open nothing.
+    const transactionforms::TransactionPanels *panels = nullptr;
 };
 
 // The page's model wired to the facade's history, search and categories, the filter store,

@@ -12,6 +12,8 @@ Item {
 
     required property AuthenticatedShell shell
     required property SessionPageStores stores
+    // Provided by the transaction forms; null where they are not registered.
+    required property NewCategoryForms forms
 
     readonly property TransactionsPageModel model: TransactionsPages.make(root.shell, root.stores, root)
 
@@ -54,7 +56,7 @@ Item {
     PageSidePanel {
         id: categoryPanel
 
-        readonly property NewCategoryForms forms: root.shell.windowObject("transactionForms") as NewCategoryForms
+        readonly property NewCategoryForms forms: root.forms
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom

@@ -11,7 +11,10 @@
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/savings/SavingsFeature.h"
+#include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/store/SavingsStore.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QDateTime>
@@ -69,7 +72,9 @@ protected:
         model = std::make_unique<DashboardPageModel>(facade.get(), summary.get(), intel.get(), nullptr, clock());
         savingsStore = std::make_unique<savings::SavingsStore>(savings::SavingsStore::Dependencies{facade.get()});
         model->setSavingsStore(savingsStore.get());
-        model->setSlideOver(&slideOver);
+        // The goal's panel is the savings feature's, as in the app.
+        savings::registerSavings(features);
+        model->setSlideOver(&slideOver, features.provided().get<savings::SavingsPanels>()->goalDetail);
     }
 
     void TearDown() override
@@ -108,6 +113,7 @@ protected:
     std::unique_ptr<savings::SavingsStore> savingsStore;
     // Handed to the page only by the test of the debt section.
     std::unique_ptr<debt::DebtStore> debts = std::make_unique<debt::DebtStore>();
+    shell::FeatureRegistry features;
     shell::SlideOverPresenter slideOver;
     std::unique_ptr<DashboardPageModel> model;
 };
@@ -229,7 +235,7 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     EXPECT_EQ(first->property("subtitle").toString(), QStringLiteral("64% funded"));
     view.click(first);
     ASSERT_TRUE(slideOver.route());
-    EXPECT_EQ(slideOver.route()->kind, shell::SlideOverRoute::Kind::SavingsGoalDetail);
+    EXPECT_EQ(slideOver.route()->kind, features.provided().get<savings::SavingsPanels>()->goalDetail);
     EXPECT_EQ(slideOver.route()->store.data(), static_cast<QObject *>(savingsStore.get()));
     EXPECT_EQ(slideOver.route()->record.value<savings::SavingsGoal>().name, "Emergency fund");
     EXPECT_TRUE(waitFor([&] { return first->property("isSelected").toBool(); })) << "the open goal's row is marked";

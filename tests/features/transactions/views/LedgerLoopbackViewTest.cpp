@@ -3,6 +3,7 @@
 // a row opening its edit panel, a bulk category change reported, and the household's open
 // question marking its row, its link opening its transaction.
 #include "features/household/questions/TransactionQuestions.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
@@ -33,7 +34,7 @@ protected:
         facade->subscribeToData(false);
         const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
         store.bind(facade.get(), userId.toStdString(), household.toStdString());
-        page = makeLedgerPage({facade.get(), nullptr, &slideOver, &navigator, &questions}, &owner);
+        page = makeLedgerPage({facade.get(), nullptr, &slideOver, &navigator, &questions, &panels}, &owner);
         ASSERT_TRUE(page);
     }
 
@@ -64,6 +65,14 @@ protected:
     household::questions::TransactionQuestionsStore store{{timers}};
     household::questions::TransactionQuestions questions{store};
     QObject owner;
+    // The transaction panels as the transaction forms register them.
+    shell::RouteKinds kinds;
+    transactionforms::TransactionPanels panels{
+        .addTransaction = kinds.add({.name = QStringLiteral("addTransaction"), .idPrefix = QStringLiteral("addTransaction")}),
+        .editTransaction = kinds.add({.name = QStringLiteral("editTransaction"),
+                                      .idPrefix = QStringLiteral("transaction:"),
+                                      .identity = shell::RouteIdentity::Record}),
+    };
     shell::SlideOverPresenter slideOver;
     navigation::SectionNavigator navigator;
     TransactionsPageModel *page = nullptr;
@@ -90,7 +99,7 @@ TEST_F(LedgerLoopbackViewTest, DemoHouseholdFeedLinkSearchRowAndBulkCategory)
     ASSERT_FALSE(id.isEmpty());
     page->titleClicked(id);
     ASSERT_TRUE(slideOver.route());
-    EXPECT_EQ(slideOver.route()->kind, shell::SlideOverRoute::Kind::EditTransaction);
+    EXPECT_EQ(slideOver.route()->kind, panels.editTransaction);
 
     page->toggleBulkMode();
     page->titleClicked(id);
@@ -129,7 +138,7 @@ TEST_F(LedgerLoopbackViewTest, TheOpenQuestionMarksItsRowAndItsLinkOpensItsTrans
 
     navigator.open(QStringLiteral("/transactions?question=") + QString::fromUtf8(demo.id.view().data(), qsizetype(demo.id.size())));
     ASSERT_TRUE(waitFor([&] { return slideOver.route().has_value(); }));
-    EXPECT_EQ(slideOver.route()->kind, shell::SlideOverRoute::Kind::EditTransaction);
+    EXPECT_EQ(slideOver.route()->kind, panels.editTransaction);
     EXPECT_EQ(slideOver.route()->recordId, marked);
     EXPECT_FALSE(navigator.pendingLink());
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace fenlark::transactionforms {
 class KeyedRowsModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged FINAL)
 
 public:

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions

@@ -4,6 +4,7 @@
 #include "ui/PaletteSystemAppearance.h"
 #include "ui/Theme.h"
 #include "ui/UiQml.h"
+#include "ui/kit/KitMetrics.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -12,7 +13,8 @@
 namespace fenlark::testing {
 
 // The design kit's singletons serve one engine per program: all are made once, with the
-// software renderer so views draw the same on every machine.
+// software renderer so views draw the same on every machine, and with instant motion so that no
+// check waits on an animation.
 struct QuickViewEnvironment
 {
     static QuickViewEnvironment &get()
@@ -31,6 +33,7 @@ private:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         fonts.load();
+        theme.metrics().setInstantMotion(true);
         ui::registerUiSingletons(theme);
         engine = new QQmlEngine;
         ui::prepareEngine(*engine);

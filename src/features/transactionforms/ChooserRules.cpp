@@ -3,6 +3,8 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::transactionforms::choosers {
 
 namespace {
@@ -51,10 +53,12 @@ std::vector<records::BudgetAccount> filterAccounts(const std::vector<records::Bu
 
 QString accountChoiceSubtitle(const records::BudgetAccount &account)
 {
-    QString subtitle = text(account.type.view()) + QStringLiteral(" · ") + QString::fromStdString(account.institutionLabel());
-    if (!account.last4.empty())
-        subtitle += QStringLiteral(" #") + text(account.last4.view());
-    return subtitle;
+    const QString type = text(account.type.view());
+    const QString institution = QString::fromStdString(account.institutionLabel());
+    if (account.last4.empty())
+        return QCoreApplication::translate("TransactionChoosers", "%1 · %2", "account type · institution").arg(type, institution);
+    return QCoreApplication::translate("TransactionChoosers", "%1 · %2 #%3", "account type · institution #last four digits")
+        .arg(type, institution, text(account.last4.view()));
 }
 
 } // namespace fenlark::transactionforms::choosers

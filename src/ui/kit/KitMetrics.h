@@ -7,8 +7,9 @@
 namespace fenlark::ui::kit {
 
 // Sizes (points), opacities and timings (milliseconds) of the kit's components, exposed to QML as
-// the singleton Fenlark.Ui/Kit so that no view carries its own numbers. Constant for the life of
-// the process; the instance belongs to the theme.
+// the singleton Fenlark.Ui/Kit so that no view carries its own numbers. Sizes are constant for the
+// life of the process; the timings are 0 while motion is instant (the windowed tests set it, so
+// nothing they check waits on an animation). The instance belongs to the theme.
 class KitMetrics : public QObject
 {
     Q_OBJECT
@@ -16,9 +17,11 @@ class KitMetrics : public QObject
     // shared
     Q_PROPERTY(qreal hairlineWidth READ hairlineWidth CONSTANT FINAL)
     Q_PROPERTY(qreal disabledOpacity READ disabledOpacity CONSTANT FINAL)
-    Q_PROPERTY(int hoverDuration READ hoverDuration CONSTANT FINAL)
-    Q_PROPERTY(int segmentDuration READ segmentDuration CONSTANT FINAL)
-    Q_PROPERTY(int chartRangeDuration READ chartRangeDuration CONSTANT FINAL)
+    // 1, or 0 while motion is instant: a feature's own timings are multiplied by it.
+    Q_PROPERTY(int motionScale READ motionScale NOTIFY motionChanged FINAL)
+    Q_PROPERTY(int hoverDuration READ hoverDuration NOTIFY motionChanged FINAL)
+    Q_PROPERTY(int segmentDuration READ segmentDuration NOTIFY motionChanged FINAL)
+    Q_PROPERTY(int chartRangeDuration READ chartRangeDuration NOTIFY motionChanged FINAL)
     Q_PROPERTY(qreal spinnerSmall READ spinnerSmall CONSTANT FINAL)
     Q_PROPERTY(qreal spinnerMini READ spinnerMini CONSTANT FINAL)
     Q_PROPERTY(qreal symbolBoxScale READ symbolBoxScale CONSTANT FINAL)
@@ -100,8 +103,29 @@ class KitMetrics : public QObject
     Q_PROPERTY(qreal sheetGrabberWidth READ sheetGrabberWidth CONSTANT FINAL)
     Q_PROPERTY(qreal sheetGrabberHeight READ sheetGrabberHeight CONSTANT FINAL)
     Q_PROPERTY(qreal sheetGrabberTopPadding READ sheetGrabberTopPadding CONSTANT FINAL)
+    // A wait for the layout to settle, not motion: it stays when motion is instant.
     Q_PROPERTY(int fieldScrollDelay READ fieldScrollDelay CONSTANT FINAL)
-    Q_PROPERTY(int fieldScrollDuration READ fieldScrollDuration CONSTANT FINAL)
+    Q_PROPERTY(int fieldScrollDuration READ fieldScrollDuration NOTIFY motionChanged FINAL)
+
+    // form cards, side-panel forms and the screens pushed over them
+    Q_PROPERTY(qreal formCardRadius READ formCardRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal formCardPadding READ formCardPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal formSectionSpacing READ formSectionSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal panelContentInset READ panelContentInset CONSTANT FINAL)
+    Q_PROPERTY(qreal sheetContentInset READ sheetContentInset CONSTANT FINAL)
+    Q_PROPERTY(qreal sheetHeaderMinHeight READ sheetHeaderMinHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal sheetHeaderPaddingH READ sheetHeaderPaddingH CONSTANT FINAL)
+    Q_PROPERTY(qreal sheetHeaderSpacing READ sheetHeaderSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal noticeInset READ noticeInset CONSTANT FINAL)
+
+    // spacing steps, by what they separate
+    Q_PROPERTY(qreal spacingLine READ spacingLine CONSTANT FINAL)
+    Q_PROPERTY(qreal spacingList READ spacingList CONSTANT FINAL)
+    Q_PROPERTY(qreal spacingLabel READ spacingLabel CONSTANT FINAL)
+    Q_PROPERTY(qreal spacingInline READ spacingInline CONSTANT FINAL)
+    Q_PROPERTY(qreal spacingBadge READ spacingBadge CONSTANT FINAL)
+    Q_PROPERTY(qreal spacingGroup READ spacingGroup CONSTANT FINAL)
+    Q_PROPERTY(qreal spacingBlock READ spacingBlock CONSTANT FINAL)
 
     // edit-form labels and chips
     Q_PROPERTY(qreal editFieldLabelSize READ editFieldLabelSize CONSTANT FINAL)
@@ -193,6 +217,17 @@ class KitMetrics : public QObject
 public:
     using QObject::QObject;
 
+    // Every timing 0 (instant) or as designed; tests make motion instant before any view loads.
+    void setInstantMotion(bool instant)
+    {
+        if (instant == m_instantMotion)
+            return;
+        m_instantMotion = instant;
+        Q_EMIT motionChanged();
+    }
+    bool isInstantMotion() const { return m_instantMotion; }
+    int motionScale() const { return m_instantMotion ? 0 : 1; }
+
     QVariantList easeOut() const { return {0.0, 0.0, 0.58, 1.0, 1.0, 1.0}; }
     QVariantList easeInOut() const { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }
 
@@ -202,11 +237,11 @@ public:
     static constexpr qreal disabledOpacityValue = 0.5;
     qreal disabledOpacity() const { return disabledOpacityValue; }
     static constexpr int hoverDurationValue = 150; // ms, ease-out
-    int hoverDuration() const { return hoverDurationValue; }
+    int hoverDuration() const { return hoverDurationValue * motionScale(); }
     static constexpr int segmentDurationValue = 200; // ms, ease-out
-    int segmentDuration() const { return segmentDurationValue; }
+    int segmentDuration() const { return segmentDurationValue * motionScale(); }
     static constexpr int chartRangeDurationValue = 320; // ms, ease-in-out
-    int chartRangeDuration() const { return chartRangeDurationValue; }
+    int chartRangeDuration() const { return chartRangeDurationValue * motionScale(); }
     static constexpr qreal spinnerSmallValue = 16; // spinner of the small control size
     qreal spinnerSmall() const { return spinnerSmallValue; }
     static constexpr qreal spinnerMiniValue = 11; // spinner of the mini control size
@@ -362,7 +397,7 @@ public:
     static constexpr int fieldScrollDelayValue = 50; // ms
     int fieldScrollDelay() const { return fieldScrollDelayValue; }
     static constexpr int fieldScrollDurationValue = 250; // ms, ease-in-out
-    int fieldScrollDuration() const { return fieldScrollDurationValue; }
+    int fieldScrollDuration() const { return fieldScrollDurationValue * motionScale(); }
 
     // edit-form labels and chips
     static constexpr qreal editFieldLabelSizeValue = 10; // design size
@@ -521,6 +556,48 @@ public:
     qreal datePickerSpacing() const { return datePickerSpacingValue; }
     static constexpr qreal datePickerIconSizeValue = 14;
     qreal datePickerIconSize() const { return datePickerIconSizeValue; }
+
+    // form cards, side-panel forms and the screens pushed over them
+    static constexpr qreal formCardRadiusValue = 16;
+    qreal formCardRadius() const { return formCardRadiusValue; }
+    static constexpr qreal formCardPaddingValue = 14;
+    qreal formCardPadding() const { return formCardPaddingValue; }
+    static constexpr qreal formSectionSpacingValue = 18; // between the sections of a form
+    qreal formSectionSpacing() const { return formSectionSpacingValue; }
+    static constexpr qreal panelContentInsetValue = 20; // a side panel's form from the panel's edges
+    qreal panelContentInset() const { return panelContentInsetValue; }
+    static constexpr qreal sheetContentInsetValue = 18; // a screen pushed over a form, from its edges
+    qreal sheetContentInset() const { return sheetContentInsetValue; }
+    static constexpr qreal sheetHeaderMinHeightValue = 48;
+    qreal sheetHeaderMinHeight() const { return sheetHeaderMinHeightValue; }
+    static constexpr qreal sheetHeaderPaddingHValue = 20;
+    qreal sheetHeaderPaddingH() const { return sheetHeaderPaddingHValue; }
+    static constexpr qreal sheetHeaderSpacingValue = 12;
+    qreal sheetHeaderSpacing() const { return sheetHeaderSpacingValue; }
+    static constexpr qreal noticeInsetValue = 12; // the text of a tinted notice from its edges
+    qreal noticeInset() const { return noticeInsetValue; }
+
+    // spacing steps, by what they separate
+    static constexpr qreal spacingLineValue = 2; // a title over its subtitle
+    qreal spacingLine() const { return spacingLineValue; }
+    static constexpr qreal spacingListValue = 4; // the rows of an inline list
+    qreal spacingList() const { return spacingListValue; }
+    static constexpr qreal spacingLabelValue = 6; // a section label over its fields
+    qreal spacingLabel() const { return spacingLabelValue; }
+    static constexpr qreal spacingInlineValue = 8; // items side by side: a symbol and its text, buttons
+    qreal spacingInline() const { return spacingInlineValue; }
+    static constexpr qreal spacingBadgeValue = 10; // a row's leading badge and its text
+    qreal spacingBadge() const { return spacingBadgeValue; }
+    static constexpr qreal spacingGroupValue = 12; // the groups of a card or sheet
+    qreal spacingGroup() const { return spacingGroupValue; }
+    static constexpr qreal spacingBlockValue = 16; // the blocks of a panel
+    qreal spacingBlock() const { return spacingBlockValue; }
+
+Q_SIGNALS:
+    void motionChanged();
+
+private:
+    bool m_instantMotion = false;
 };
 
 } // namespace fenlark::ui::kit

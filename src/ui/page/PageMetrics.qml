@@ -1,6 +1,8 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 
 // Sizes (points), opacities and timings (milliseconds) of the page kit and the dashboard's
 // burn-down chart, so that no view carries its own numbers. Font sizes are drawn sizes.
@@ -42,13 +44,13 @@ QtObject {
     // pace bar
     readonly property real paceBarHeight: 5
     readonly property real paceBarRadius: 3
-    readonly property int paceBarDuration: 500
+    readonly property int paceBarDuration: 500 * Kit.motionScale
 
     // filter pills, segmented toggle, hero stat
     readonly property real pillGroupSpacing: 6
     readonly property real pillGroupPaddingV: 4
-    readonly property int pillHoverDuration: 150
-    readonly property int segmentDuration: 200
+    readonly property int pillHoverDuration: 150 * Kit.motionScale
+    readonly property int segmentDuration: 200 * Kit.motionScale
     readonly property real heroStatSpacing: 6
     readonly property real heroStatLabelSize: 11
     readonly property real heroStatLabelTracking: 1.6
@@ -87,7 +89,7 @@ QtObject {
     readonly property real chartBadgeTintOpacity: 0.2
     readonly property real chartUnderFillOpacity: 0.28
     readonly property real chartOverFillOpacity: 0.35
-    readonly property int chartRevealDuration: 700
+    readonly property int chartRevealDuration: 700 * Kit.motionScale
     readonly property real chartLoadingRadius: 12
     readonly property real chartLoadingOpacity: 0.7
     readonly property real chartLoadingPulseLow: 0.55

@@ -236,10 +236,10 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     QSignalSpy focus(&b.form, &AddTransactionForm::focusRequested);
     b.form.submit();
     ASSERT_EQ(focus.count(), 1);
-    EXPECT_EQ(focus.at(0).at(0).toString(), QStringLiteral("amount"));
+    EXPECT_EQ(focus.at(0).at(0).value<AddTransactionForm::Field>(), AddTransactionForm::Field::AmountField);
     EXPECT_EQ(b.form.amountMessage(), QStringLiteral("Enter an amount greater than zero."));
     EXPECT_EQ(b.form.descriptionMessage(), QStringLiteral("Enter a description."));
-    EXPECT_EQ(b.form.focusedField(), QStringLiteral("amount"));
+    EXPECT_EQ(b.form.focusedField(), AddTransactionForm::Field::AmountField);
     EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), 0u);
 
     b.form.setAmount(42.1);
@@ -270,17 +270,18 @@ TEST(AddTransactionForm, AFocusedFieldRevealsItsCard)
 {
     Bench b;
     QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
-    const std::pair<const char *, const char *> cases[] = {
-        {"amount", "txn-card-summary"},         {"description", "txn-card-summary"},
-        {"note", "txn-card-note"},              {"categorySearch", "txn-card-category"},
-        {"accountSearch", "txn-card-account"}, {"transferSearch", "txn-card-transfer"},
+    using Field = AddTransactionForm::Field;
+    const std::pair<Field, const char *> cases[] = {
+        {Field::AmountField, "txn-card-summary"},        {Field::DescriptionField, "txn-card-summary"},
+        {Field::NoteField, "txn-card-note"},             {Field::CategorySearchField, "txn-card-category"},
+        {Field::AccountSearchField, "txn-card-account"}, {Field::TransferSearchField, "txn-card-transfer"},
     };
     for (const auto &[field, card] : cases) {
-        b.form.fieldFocused(QString::fromLatin1(field));
-        ASSERT_EQ(revealed.count(), 1) << field;
-        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << field;
+        b.form.fieldFocused(field);
+        ASSERT_EQ(revealed.count(), 1) << card;
+        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << card;
     }
-    b.form.fieldFocused(QStringLiteral("elsewhere"));
+    b.form.fieldFocused(Field::NoField);
     EXPECT_EQ(revealed.count(), 0);
 }
 

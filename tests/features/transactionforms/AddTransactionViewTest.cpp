@@ -114,19 +114,18 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
                     b.form.toggleCategoryList();
                     w.settle();
                     EXPECT_TRUE(w.scrolledToCard(QStringLiteral("addTransactionScroller"), QStringLiteral("txn-card-category")));
-                    // The cards around the list fade to dim: the summary, the type segments and the note group.
+                    // The cards around the list are dimmed (motion is instant here): the summary, the
+                    // type segments and the note group.
                     for (const char *around : {"txn-card-summary", "addTransactionType", "txn-card-note"}) {
                         QQuickItem *card = w.find(QString::fromLatin1(around));
                         ASSERT_TRUE(card) << around;
-                        EXPECT_TRUE(QTest::qWaitFor([card] { return card->opacity() < 0.5 || card->parentItem()->opacity() < 0.5; }))
-                            << around;
+                        EXPECT_TRUE(card->opacity() < 0.5 || card->parentItem()->opacity() < 0.5) << around;
                     }
-                    w.settle();
                 }
                 ASSERT_TRUE(w.find(QStringLiteral("addTransactionView")));
-                // The cards of the mode the form opened in have faded in.
+                // The cards of the mode the form opened in are shown in full.
                 if (QQuickItem *segments = w.find(QStringLiteral("addTransactionType"))) {
-                    EXPECT_TRUE(QTest::qWaitFor([segments] { return segments->opacity() == 1.0; })) << c.name;
+                    EXPECT_EQ(segments->opacity(), 1.0) << c.name;
                 }
                 w.settle();
                 EXPECT_TRUE(w.find(QString::fromLatin1(c.shows))) << c.name;

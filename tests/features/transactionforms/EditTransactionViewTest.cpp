@@ -354,7 +354,7 @@ TEST(EditTransactionView, NarrowedCategoryRecurringAndCandidateListsLogNoWarning
     f.s.pump();
     pairing.settle();
     EXPECT_TRUE(pairing.find(QStringLiteral("editTransferCandidate_c1")));
-    EXPECT_EQ(payment.candidateRows().size(), 1);
+    EXPECT_EQ(payment.transfer()->candidates()->rowCount(), 1);
     EXPECT_FALSE(pairing.findAny(QStringLiteral("editTransferCandidate_c2")));
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
@@ -479,14 +479,16 @@ TEST(EditTransactionView, ShowsTheHouseholdsQuestionAndItsPanels)
         w.settle();
         EXPECT_TRUE(w.save(name("question")));
 
-        // It dims with the other sections while the category list is open.
+        // It dims with the other sections while the category list is open; motion is instant here.
         QQuickItem *section = w.find(QStringLiteral("transactionQuestionSection"));
         ASSERT_TRUE(section);
         form.setCategoryListOpen(true);
-        EXPECT_TRUE(QTest::qWaitFor([section] { return section->opacity() < 0.5; }));
+        w.settle();
+        EXPECT_LT(section->opacity(), 0.5);
         EXPECT_FALSE(section->isEnabled());
         form.setCategoryListOpen(false);
-        EXPECT_TRUE(QTest::qWaitFor([section] { return section->opacity() == 1.0; }));
+        w.settle();
+        EXPECT_EQ(section->opacity(), 1.0);
 
         WarningLog warnings;
         w.click(w.find(QStringLiteral("questionAnswer")));

@@ -14,7 +14,11 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string_view>
 
 namespace fenlark::transactionforms {
 namespace {
@@ -47,30 +51,30 @@ TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
 {
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
-    EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
-    EXPECT_EQ(values(form.categoryRows(), "key"), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
+    EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Regular);
+    EXPECT_EQ(values(*form.category()->rows(), "key"), (QStringList{QStringLiteral("gifts"), QStringLiteral("groceries")}));
 
     form.setCategoryListOpen(true);
     form.setCategorySearch(QStringLiteral("GIF"));
-    EXPECT_EQ(values(form.categoryRows(), "key"), QStringList{QStringLiteral("gifts")});
+    EXPECT_EQ(values(*form.category()->rows(), "key"), QStringList{QStringLiteral("gifts")});
 
     form.selectCategory(QStringLiteral("salary"));
     EXPECT_EQ(form.model().state().selectedCategoryId, "groceries") << "an income category is not offered for an expense";
     EXPECT_TRUE(form.isCategoryListOpen());
 
     form.selectCategory(QStringLiteral("gifts"));
-    EXPECT_EQ(form.categoryName(), QStringLiteral("gifts"));
+    EXPECT_EQ(form.category()->name(), QStringLiteral("gifts"));
     EXPECT_FALSE(form.isCategoryListOpen());
-    EXPECT_TRUE(form.categorySearch().isEmpty()) << "the next opening starts unfiltered";
+    EXPECT_TRUE(form.category()->search().isEmpty()) << "the next opening starts unfiltered";
 
     form.selectType(QStringLiteral("Income"));
-    EXPECT_EQ(values(form.categoryRows(), "key"), QStringList{QStringLiteral("salary")});
+    EXPECT_EQ(values(*form.category()->rows(), "key"), QStringList{QStringLiteral("salary")});
     // The stored type decides the form; a payment is not among the main form's types.
     form.selectType(QStringLiteral("Credit Card Payment"));
-    EXPECT_EQ(form.formKind(), QStringLiteral("regular"));
-    EXPECT_EQ(form.selectedType(), QStringLiteral("Income"));
+    EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Regular);
+    EXPECT_EQ(form.summary()->selectedType(), QStringLiteral("Income"));
     form.selectType(QStringLiteral("not a type"));
-    EXPECT_EQ(form.selectedType(), QStringLiteral("Income"));
+    EXPECT_EQ(form.summary()->selectedType(), QStringLiteral("Income"));
 }
 
 TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
@@ -97,19 +101,19 @@ TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.setTitle(QString());
-    EXPECT_TRUE(form.titleMessage().isEmpty());
+    EXPECT_TRUE(form.summary()->titleMessage().isEmpty());
     form.save();
-    EXPECT_FALSE(form.titleMessage().isEmpty());
+    EXPECT_FALSE(form.summary()->titleMessage().isEmpty());
     EXPECT_EQ(f.s.h.calls("transactions:updateTransaction"), 0u);
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u);
 
     form.confirmDelete();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "nothing is deleted without the confirmation";
     form.requestDelete();
-    EXPECT_TRUE(form.isConfirmingDelete());
+    EXPECT_TRUE(form.footer()->isConfirmingDelete());
     form.cancelConfirmation(); // the sheet closed on Cancel: it goes once events have run
     f.s.pump();
-    EXPECT_FALSE(form.isConfirmingDelete());
+    EXPECT_FALSE(form.footer()->isConfirmingDelete());
     form.confirmDelete();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "a cancelled request is not carried out later";
 
@@ -118,13 +122,13 @@ TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
     form.cancelConfirmation();
     form.confirmDelete();
     f.s.pump();
-    EXPECT_FALSE(form.isConfirmingDelete());
-    EXPECT_TRUE(form.isDeleting());
+    EXPECT_FALSE(form.footer()->isConfirmingDelete());
+    EXPECT_TRUE(form.footer()->isDeleting());
     QSignalSpy closed(&form, &EditTransactionForm::closeRequested);
     f.s.refuse("transactions:deleteTransaction", "");
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_EQ(form.errorMessage(), QStringLiteral("Try again."));
-    EXPECT_FALSE(form.isDeleting());
+    EXPECT_EQ(form.footer()->errorMessage(), QStringLiteral("Try again."));
+    EXPECT_FALSE(form.footer()->isDeleting());
 }
 
 TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
@@ -134,30 +138,30 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     payment.accountId = "chk";
     EditTransactionForm form(f.s.h.facade.get(), payment, kFormToday);
     form.start();
-    EXPECT_EQ(form.formKind(), QStringLiteral("transfer"));
-    EXPECT_TRUE(form.showsPairingNotice());
+    EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Transfer);
+    EXPECT_TRUE(form.transfer()->showsPairingNotice());
     EXPECT_FALSE(values(form.accountChoices(), "key").contains(QStringLiteral("brk"))) << "asset accounts are not offered";
 
     form.setDestinationAccount(QStringLiteral("foreign"));
-    EXPECT_TRUE(form.destinationAccountId().isEmpty()) << "only an offered account is taken";
+    EXPECT_TRUE(form.transfer()->destinationAccountId().isEmpty()) << "only an offered account is taken";
     form.setDestinationAccount(QStringLiteral("visa"));
-    EXPECT_EQ(form.destinationAccountName(), QStringLiteral("Visa"));
-    EXPECT_EQ(form.linkSection(), QStringLiteral("searching"));
+    EXPECT_EQ(form.transfer()->destinationAccountName(), QStringLiteral("Visa"));
+    EXPECT_EQ(form.transfer()->linkSection(), EditorTransfer::LinkSection::Searching);
 
     f.s.h.answer("transferMatch:getTransferLinkOptions",
                  R"({"accountSynced":true,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120},)"
                  R"({"_id":"c2","date":"2026-03-15","description":"Autopay","amount":120}]})",
                  "visa");
     f.s.pump();
-    EXPECT_EQ(form.linkSection(), QStringLiteral("pick"));
-    const QVariantList rows = form.candidateRows();
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_TRUE(rows[0].toMap().value(QStringLiteral("isSelected")).toBool()) << "the first candidate stands until one is picked";
+    EXPECT_EQ(form.transfer()->linkSection(), EditorTransfer::LinkSection::Pick);
+    const KeyedRowsModel &rows = *form.transfer()->candidates();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_TRUE(rows.value(0, "chosen").toBool()) << "the first candidate stands until one is picked";
     form.selectCandidate(QStringLiteral("unknown"));
-    EXPECT_TRUE(form.candidateRows()[0].toMap().value(QStringLiteral("isSelected")).toBool());
+    EXPECT_TRUE(rows.value(0, "chosen").toBool());
     form.selectCandidate(QStringLiteral("c2"));
-    EXPECT_TRUE(form.candidateRows()[1].toMap().value(QStringLiteral("isSelected")).toBool());
-    EXPECT_EQ(form.linkButtonTitle(), QStringLiteral("Link Transaction"));
+    EXPECT_TRUE(rows.value(1, "chosen").toBool());
+    EXPECT_EQ(form.transfer()->linkButtonTitle(), QStringLiteral("Link Transaction"));
 
     form.linkTransfer();
     auto call = f.s.h.call("transferMatch:linkTransferToAccount");
@@ -193,16 +197,16 @@ TEST(EditorForm, TheSplitSheetsDoneAndResetFollowTheLinesBeforeAnySave)
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.openSplit();
-    EXPECT_TRUE(form.isSplitValid());
-    EXPECT_FALSE(form.canResetSplit()) << "one line: nothing to reset";
+    EXPECT_TRUE(form.split()->isValid());
+    EXPECT_FALSE(form.split()->canReset()) << "one line: nothing to reset";
     form.splitEditor()->addLine();
-    EXPECT_TRUE(form.canResetSplit());
-    EXPECT_FALSE(form.isSplitValid()) << "the second line has no category yet";
-    EXPECT_FALSE(form.splitValidationMessage().isEmpty()) << "shown without a save attempt";
-    EXPECT_TRUE(form.splitMessage().isEmpty()) << "the form's own message waits for a save";
+    EXPECT_TRUE(form.split()->canReset());
+    EXPECT_FALSE(form.split()->isValid()) << "the second line has no category yet";
+    EXPECT_FALSE(form.split()->validationMessage().isEmpty()) << "shown without a save attempt";
+    EXPECT_TRUE(form.split()->message().isEmpty()) << "the form's own message waits for a save";
     form.resetSplit();
-    EXPECT_TRUE(form.isSplitValid());
-    EXPECT_TRUE(form.splitValidationMessage().isEmpty());
+    EXPECT_TRUE(form.split()->isValid());
+    EXPECT_TRUE(form.split()->validationMessage().isEmpty());
 }
 
 TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
@@ -224,17 +228,17 @@ TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
     EXPECT_FALSE(form.dimsOtherSections()) << "a choice closes the list";
     revealed.clear();
 
-    const std::pair<const char *, const char *> fields[] = {
-        {"title", "txn-card-summary"},  {"amount", "txn-card-summary"},         {"note", "txn-card-note"},
-        {"categorySearch", "txn-card-category"}, {"accountSearch", "txn-card-account"},
+    using Field = EditTransactionForm::Field;
+    const std::pair<Field, const char *> fields[] = {
+        {Field::TitleField, "txn-card-summary"},          {Field::AmountField, "txn-card-summary"},
+        {Field::NoteField, "txn-card-note"},              {Field::CategorySearchField, "txn-card-category"},
+        {Field::AccountSearchField, "txn-card-account"},
     };
     for (const auto &[field, card] : fields) {
-        form.fieldFocused(QString::fromLatin1(field));
-        ASSERT_EQ(revealed.count(), 1) << field;
-        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << field;
+        form.fieldFocused(field);
+        ASSERT_EQ(revealed.count(), 1) << card;
+        EXPECT_EQ(revealed.takeFirst().at(0).toString(), QString::fromLatin1(card)) << card;
     }
-    form.fieldFocused(QString());
-    EXPECT_EQ(revealed.count(), 0) << "losing the focus scrolls nowhere";
 
     EditTransactionForm transfer(f.s.h.facade.get(), transaction("Transfer", -20), kFormToday);
     transfer.setCategoryListOpen(true);
@@ -291,7 +295,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     sheet->confirmLink();
     f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
     EXPECT_FALSE(form.recurringSheet()) << "a link closes the sheet";
-    EXPECT_TRUE(form.recurringSelected());
+    EXPECT_TRUE(form.actions()->recurringSelected());
 }
 
 TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsScreen)
@@ -301,37 +305,37 @@ TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsSc
     form.start();
     f.s.h.answer("recurring:listRecurringSeries", kSeries);
     f.s.pump();
-    EXPECT_EQ(form.openSheet(), QString());
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::NoSheet);
 
     form.openSplit();
-    EXPECT_EQ(form.openSheet(), QStringLiteral("split"));
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::SplitSheet);
     form.openRecurring();
     EXPECT_FALSE(form.recurringSheet()) << "the split is on top";
-    EXPECT_EQ(form.openSheet(), QStringLiteral("split"));
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::SplitSheet);
     form.openTagPicker();
     EXPECT_FALSE(form.isTagPickerOpen()) << "the split is on top";
     form.closeSplit();
-    EXPECT_EQ(form.openSheet(), QString());
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::NoSheet);
 
     form.openTagPicker();
-    EXPECT_EQ(form.openSheet(), QStringLiteral("tags"));
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::TagsSheet);
     form.openSplit();
     form.openRecurring();
     EXPECT_FALSE(form.isSplitOpen()) << "the tags are on top";
     EXPECT_FALSE(form.recurringSheet()) << "the tags are on top";
     form.closeTagPicker();
-    EXPECT_EQ(form.openSheet(), QString());
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::NoSheet);
 
     form.openRecurring();
     QPointer<RecurringLinkSheet> first = form.recurringSheet();
     ASSERT_TRUE(first);
-    EXPECT_EQ(form.openSheet(), QStringLiteral("recurring"));
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::RecurringSheet);
     form.openSplit();
     EXPECT_FALSE(form.isSplitOpen()) << "the recurring sheet is on top";
     form.openTagPicker();
     EXPECT_FALSE(form.isTagPickerOpen()) << "the recurring sheet is on top";
     first->done();
-    EXPECT_EQ(form.openSheet(), QString());
+    EXPECT_EQ(form.openSheet(), EditTransactionForm::Sheet::NoSheet);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first) << "its screen still draws it while it leaves";
 
@@ -380,11 +384,11 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
     row.account.edit().name = "Brokerage";
     EditTransactionForm form(f.s.h.facade.get(), row, kFormToday);
     form.start();
-    EXPECT_EQ(form.formKind(), QStringLiteral("investment"));
-    EXPECT_TRUE(form.investmentSubtitle().contains(QStringLiteral("Brokerage")));
+    EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Investment);
+    EXPECT_TRUE(form.investment()->subtitle().contains(QStringLiteral("Brokerage")));
     EXPECT_EQ(f.s.queries("recurring:listRecurringSeries"), 0u);
     form.countInBudget();
-    EXPECT_TRUE(form.isCountingInBudget());
+    EXPECT_TRUE(form.investment()->isCountingInBudget());
 }
 
 TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
@@ -392,7 +396,7 @@ TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
     Household f;
     EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     regular.requestConvert();
-    EXPECT_FALSE(regular.isConfirmingConvert());
+    EXPECT_FALSE(regular.footer()->isConfirmingConvert());
     regular.confirmConvert();
     EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 0u);
 
@@ -400,13 +404,57 @@ TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
     transfer.transferAccountId = records::Text("visa");
     transfer.linkedTransactionId = records::Text("t2");
     EditTransactionForm form(f.s.h.facade.get(), transfer, kFormToday);
-    EXPECT_TRUE(form.canConvert());
-    EXPECT_FALSE(form.convertMessage().isEmpty());
+    EXPECT_TRUE(form.transfer()->canConvert());
+    EXPECT_FALSE(form.transfer()->convertMessage().isEmpty());
     form.confirmConvert();
     EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 0u) << "not without the confirmation";
     form.requestConvert();
     form.confirmConvert();
     EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 1u);
+}
+
+// Each section says `changed` only when one of its own values did, so a keystroke re-reads one
+// section, not the form.
+TEST(EditorForm, AnEditTellsOnlyTheSectionsItChanges)
+{
+    Household f;
+    EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
+    struct Case
+    {
+        const char *name;
+        std::function<void(EditTransactionForm &)> edit;
+        std::vector<const char *> changes;
+    };
+    const Case cases[] = {
+        {"a title", [](EditTransactionForm &form) { form.setTitle(QStringLiteral("Farmers Market")); }, {"summary"}},
+        {"the same title", [](EditTransactionForm &form) { form.setTitle(QStringLiteral("Farmers Market")); }, {}},
+        {"a note", [](EditTransactionForm &form) { form.setNote(QStringLiteral("weekly")); }, {"details"}},
+        {"a category search", [](EditTransactionForm &form) { form.setCategorySearch(QStringLiteral("gif")); }, {"category"}},
+        {"an amount", [](EditTransactionForm &form) { form.setAmount(35); }, {"summary", "split"}},
+        {"a save attempt without a title",
+         [](EditTransactionForm &form) {
+             form.setTitle(QString());
+             form.save();
+         },
+         {"summary"}},
+    };
+    const std::pair<const char *, QObject *> sections[] = {
+        {"summary", form.summary()}, {"category", form.category()},       {"actions", form.actions()},
+        {"transfer", form.transfer()}, {"details", form.details()},       {"split", form.split()},
+        {"investment", form.investment()}, {"footer", form.footer()}, {"tip", form.tipSection()},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const auto &[name, section] : sections)
+            spies.push_back(std::make_unique<QSignalSpy>(section, SIGNAL(changed())));
+        c.edit(form);
+        for (size_t i = 0; i < std::size(sections); ++i) {
+            const bool expected = std::find_if(c.changes.begin(), c.changes.end(), [&](const char *name) {
+                                      return std::string_view(name) == sections[i].first;
+                                  }) != c.changes.end();
+            EXPECT_EQ(spies[i]->count() > 0, expected) << c.name << ": " << sections[i].first;
+        }
+    }
 }
 
 } // namespace

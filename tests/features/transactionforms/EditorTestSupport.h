@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/transactionforms/shared/KeyedRowsModel.h"
+
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
@@ -21,6 +23,15 @@ inline QStringList values(const QVariantList &rows, const char *key)
     QStringList out;
     for (const QVariant &row : rows)
         out.append(row.toMap().value(QString::fromLatin1(key)).toString());
+    return out;
+}
+
+// One role of every row of a form's list model, as the view reads them.
+inline QStringList values(const KeyedRowsModel &rows, const char *role)
+{
+    QStringList out;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        out.append(rows.value(row, role).toString());
     return out;
 }
 

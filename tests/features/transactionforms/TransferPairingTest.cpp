@@ -151,6 +151,18 @@ TEST(TransferPairing, TheLinkCallAndTheRowsTexts)
               QStringLiteral("Nothing to link yet. When Visa's side syncs, we'll link the two, or ask you to confirm the "
                              "match in Inbox."));
     EXPECT_EQ(createRowSubtitle(false), QStringLiteral("No matching transaction found on this account"));
+
+    // The line over the candidates: only while they are looked up or a synced account has none.
+    const std::pair<LinkSectionState, QString> statuses[] = {
+        {LinkSectionState::Hidden, {}},
+        {LinkSectionState::Searching, QStringLiteral("Looking for the other side…")},
+        {LinkSectionState::Waiting, nothingToLinkText(QStringLiteral("Visa"))},
+        {LinkSectionState::Pick, {}},
+        {LinkSectionState::PickOrCreate, {}},
+        {LinkSectionState::Create, {}},
+    };
+    for (const auto &[section, status] : statuses)
+        EXPECT_EQ(linkStatusText(section, QStringLiteral("Visa")), status) << int(section);
 }
 
 } // namespace

@@ -19,6 +19,13 @@ Item {
 
     objectName: "shell-assistant-launcher-host"
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real launcherInset: 24
+    }
+
     IntelligenceLauncherHost {
         id: launcherHost
 
@@ -36,8 +43,8 @@ Item {
 
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 24
-        anchors.bottomMargin: 24
+        anchors.rightMargin: _metrics.launcherInset
+        anchors.bottomMargin: _metrics.launcherInset
         host: launcherHost
         animates: hostView.animates
         visible: opacity > 0

@@ -12,6 +12,13 @@ Item {
     implicitWidth: 52
     implicitHeight: 52
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real rimInset: 1.5
+    }
+
     RoundedShadow {
         x: -margin
         y: -margin + 14
@@ -44,7 +51,7 @@ Item {
     // From 60 % to 90 % of the outline, which starts at the trailing side: the upper arc.
     Shape {
         anchors.fill: parent
-        anchors.margins: 1.5
+        anchors.margins: _metrics.rimInset
 
         ShapePath {
             fillColor: "transparent"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Fenlark.Ui
 
@@ -46,7 +48,7 @@ Item {
             visible: !line.hasIcon
             width: 8
             height: 8
-            radius: 4
+            radius: width / 2
             color: Theme.textSecondary
             opacity: 0.5
         }
@@ -58,7 +60,7 @@ Item {
         x: iconSlot.width + 12
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, trailing.x - x - 8)
-        spacing: 2
+        spacing: Kit.spacingLine
 
         Text {
             width: parent.width
@@ -89,7 +91,7 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        spacing: Kit.spacingGroup
 
         Text {
             visible: line.isLumpy

@@ -22,6 +22,22 @@ Rectangle {
     objectName: "budget-draft-sheet"
     color: Theme.surface
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real appliedSpacing: 14
+        readonly property real wideButtonPaddingH: 44
+        readonly property real messageSpacing: 10
+        readonly property real totalLineSpacing: 3
+        readonly property real menuRadius: 8
+        readonly property real countPaddingV: 6
+        readonly property real blockTopPadding: 14
+        readonly property real buttonPaddingV: 14
+        readonly property real buttonRadius: 14
+        readonly property real alertRadius: 14
+    }
+
     Connections {
         target: sheet.model
 
@@ -36,7 +52,7 @@ Rectangle {
         visible: sheet.model.state === "applied"
         anchors.centerIn: parent
         width: parent.width
-        spacing: 14
+        spacing: _metrics.appliedSpacing
 
         KitSymbol {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -75,7 +91,7 @@ Rectangle {
             objectName: "budgetDraftDone"
             anchors.horizontalCenter: parent.horizontalCenter
             width: implicitWidth
-            horizontalPadding: 44
+            horizontalPadding: _metrics.wideButtonPaddingH
             label: "Done"
             onClicked: sheet.model.close()
         }
@@ -85,7 +101,7 @@ Rectangle {
     Column {
         visible: sheet.model.state === "empty"
         anchors.centerIn: parent
-        spacing: 10
+        spacing: _metrics.messageSpacing
 
         KitSpinner {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -132,7 +148,7 @@ Rectangle {
                         x: 44
                         y: 10
                         width: parent.width - 88
-                        spacing: 3
+                        spacing: _metrics.totalLineSpacing
                         Accessible.role: Accessible.StaticText
                         Accessible.name: sheet.model.accessibilityLabel
 
@@ -148,7 +164,7 @@ Rectangle {
                         Text {
                             objectName: "budgetDraftProposedTotal"
                             width: parent.width
-                            topPadding: 2
+                            topPadding: Kit.spacingLine
                             horizontalAlignment: Text.AlignHCenter
                             text: sheet.model.proposedTotalText
                             textFormat: Text.PlainText
@@ -174,7 +190,7 @@ Rectangle {
                     Row {
                         anchors.right: parent.right
                         anchors.top: parent.top
-                        spacing: 4
+                        spacing: Kit.spacingList
 
                         PanelIconButton {
                             id: moreButton
@@ -204,7 +220,7 @@ Rectangle {
                         y: moreButton.height + 4
                         width: dismissLabel.implicitWidth + 32
                         height: 34
-                        radius: 8
+                        radius: _metrics.menuRadius
                         color: Theme.cardFill
                         border.width: 1
                         border.color: Theme.hairline
@@ -231,7 +247,7 @@ Rectangle {
                 Text {
                     objectName: "budgetDraftCount"
                     topPadding: 6 + 12
-                    bottomPadding: 6
+                    bottomPadding: _metrics.countPaddingV
                     text: sheet.model.countText.toUpperCase()
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
@@ -253,7 +269,7 @@ Rectangle {
 
                 Text {
                     width: draftColumn.width
-                    topPadding: 14
+                    topPadding: _metrics.blockTopPadding
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: "Only the categories you keep on will change."
@@ -284,7 +300,7 @@ Rectangle {
                 x: 18
                 y: 12
                 width: parent.width - 36
-                spacing: 8
+                spacing: Kit.spacingInline
 
                 FilledButton {
                     objectName: "budgetDraftApply"
@@ -302,13 +318,13 @@ Rectangle {
                     objectName: "budgetDraftCancel"
                     width: buttons.width
                     enabled: !sheet.model.isApplying
-                    topPadding: 14
-                    bottomPadding: 14
+                    topPadding: _metrics.buttonPaddingV
+                    bottomPadding: _metrics.buttonPaddingV
                     Accessible.name: "Cancel"
                     onClicked: sheet.model.close()
 
                     background: Rectangle {
-                        radius: 14
+                        radius: _metrics.buttonRadius
                         color: Theme.surface
                         border.width: 1
                         border.color: Theme.hairline
@@ -339,7 +355,7 @@ Rectangle {
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 300)
             height: alertColumn.implicitHeight + 40
-            radius: 14
+            radius: _metrics.alertRadius
             color: Theme.cardFill
             border.width: 1
             border.color: Theme.hairline
@@ -352,7 +368,7 @@ Rectangle {
                 x: 20
                 y: 20
                 width: parent.width - 40
-                spacing: 10
+                spacing: _metrics.messageSpacing
 
                 Text {
                     width: parent.width
@@ -389,13 +405,15 @@ Rectangle {
 
         property string label
         property bool busy: false
+        readonly property real paddingV: 14
+        readonly property real cornerRadius: 14
 
-        topPadding: 14
-        bottomPadding: 14
+        topPadding: filled.paddingV
+        bottomPadding: filled.paddingV
         Accessible.name: label
 
         background: Rectangle {
-            radius: 14
+            radius: filled.cornerRadius
             color: Theme.accent
         }
 
@@ -410,7 +428,7 @@ Rectangle {
             id: filledRow
 
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Kit.spacingInline
 
             KitSpinner {
                 visible: filled.busy

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Fenlark.Dashboard
 import Fenlark.Ui
@@ -5,7 +7,7 @@ import Fenlark.Ui
 // The hero card's background: the surface, a 1-point highlight under the top edge and a
 // hairline border, all on the same rounded rectangle.
 Rectangle {
-    radius: 26
+    radius: Kit.heroRadius
     color: Theme.page.surface
     border.width: 1
     border.color: Theme.page.hairline

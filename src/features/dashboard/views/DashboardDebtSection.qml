@@ -17,7 +17,7 @@ PageSection {
     signal opened(int row)
 
     objectName: "debt-section"
-    topPadding: 22
+    topPadding: Kit.listSectionTopPadding
     actionLabel: "View all"
 
     PageRow {

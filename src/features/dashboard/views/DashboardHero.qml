@@ -35,6 +35,13 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: monthBudgetLabel
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real contentSpacing: 14
+    }
+
     DashHeroSurface {
         anchors.fill: parent
     }
@@ -45,7 +52,7 @@ Item {
         x: 24
         y: 24
         width: hero.width - 48
-        spacing: 14
+        spacing: _metrics.contentSpacing
 
         Item {
             id: figureRow
@@ -57,7 +64,7 @@ Item {
                 id: figureColumn
 
                 anchors.bottom: parent.bottom
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 Text {
                     objectName: "heroMonthLabel"
@@ -80,7 +87,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 220
                         height: 45
-                        radius: 10
+                        radius: Kit.iconBadgeRadius
                         color: Theme.page.track
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Loading this month's budget"
@@ -125,8 +132,8 @@ Item {
                 visible: hero.hasBudgetStats
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 4
-                spacing: 2
+                anchors.bottomMargin: Kit.spacingList
+                spacing: Kit.spacingLine
 
                 Text {
                     objectName: "heroPercentUsed"

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Dashboard
 
 // The dashboard: one scrolling column, at most 1200 points wide, of the safe-to-spend hero and
@@ -21,6 +22,13 @@ Item {
     }
 
     objectName: "dashboard.page"
+
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real columnGap: 40
+    }
 
     QtObject {
         id: _private
@@ -165,7 +173,7 @@ Item {
                         readonly property bool hasAttention: page.pageModel.attentionTitle !== ""
 
                         columns: page.isWide ? 2 : 1
-                        columnSpacing: 40
+                        columnSpacing: _metrics.columnGap
 
                         Column {
                             id: leftColumn
@@ -181,7 +189,7 @@ Item {
                                     visible: columns.hasAttention
                                     width: leftColumn.width
                                     title: page.pageModel.attentionTitle
-                                    topPadding: page.isWide ? 8 : 22
+                                    topPadding: page.isWide ? Kit.spacingInline : Kit.listSectionTopPadding
                                     model: page.pageModel.attention
                                     onOpened: (row) => page.pageModel.openAttention(row)
                                 }
@@ -192,7 +200,7 @@ Item {
 
                                 DashboardUpcomingSection {
                                     width: leftColumn.width
-                                    topPadding: page.isWide && !columns.hasAttention ? 8 : 22
+                                    topPadding: page.isWide && !columns.hasAttention ? Kit.spacingInline : Kit.listSectionTopPadding
                                     trailingText: page.pageModel.upcomingTotalText
                                     message: page.pageModel.upcomingMessage
                                     model: page.pageModel.upcoming
@@ -224,7 +232,7 @@ Item {
 
                                 DashboardSpendingSection {
                                     width: rightColumn.width
-                                    topPadding: page.isWide ? 8 : 22
+                                    topPadding: page.isWide ? Kit.spacingInline : Kit.listSectionTopPadding
                                     message: page.pageModel.spendingMessage
                                     model: page.pageModel.spending
                                     onActionTriggered: page.pageModel.sectionRequested("categories")
@@ -237,7 +245,7 @@ Item {
 
                                 DashboardSavingsSection {
                                     width: rightColumn.width
-                                    topPadding: 22
+                                    topPadding: Kit.listSectionTopPadding
                                     savingsState: page.pageModel.savingsState
                                     reachedText: page.pageModel.savingsReachedText
                                     totalsKind: page.pageModel.savingsTotalsKind

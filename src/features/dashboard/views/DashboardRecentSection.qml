@@ -16,7 +16,7 @@ PageSection {
     objectName: "recent-activity"
     title: "Recent activity"
     actionLabel: "View all"
-    topPadding: 22
+    topPadding: Kit.listSectionTopPadding
 
     PageMessageRow {
         visible: section.message !== ""

@@ -16,6 +16,14 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: "Loading dashboard"
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real heroSpacing: 14
+        readonly property real columnGap: 40
+    }
+
     PagePulse {
         target: column
         low: 0.5
@@ -57,12 +65,12 @@ Item {
 
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+                    spacing: Kit.spacingGroup
 
                     Block { blockWidth: 36; blockHeight: 36; blockRadius: 18; anchors.verticalCenter: parent.verticalCenter }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
+                        spacing: Kit.spacingLabel
 
                         Block { blockWidth: 160; blockHeight: 14; blockRadius: 6 }
                         Block { blockWidth: 96; blockHeight: 12; blockRadius: 6 }
@@ -107,7 +115,7 @@ Item {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                spacing: 14
+                spacing: _metrics.heroSpacing
 
                 Item {
                     width: heroBlocks.width
@@ -117,7 +125,7 @@ Item {
                         id: leftBlocks
 
                         anchors.bottom: parent.bottom
-                        spacing: 8
+                        spacing: Kit.spacingInline
 
                         Block { blockWidth: 112; blockHeight: 12; blockRadius: 6 }
                         Block { blockWidth: 288; blockHeight: 56; blockRadius: 12 }
@@ -129,7 +137,7 @@ Item {
 
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        spacing: 6
+                        spacing: Kit.spacingLabel
 
                         Block { blockWidth: 56; blockHeight: 24; blockRadius: 6; anchors.right: parent.right }
                         Block { blockWidth: 96; blockHeight: 12; blockRadius: 6; anchors.right: parent.right }
@@ -151,7 +159,7 @@ Item {
 
         Grid {
             columns: skeleton.isWide ? 2 : 1
-            columnSpacing: 40
+            columnSpacing: _metrics.columnGap
             width: column.width
 
             SkeletonList {

@@ -64,7 +64,7 @@ PageSection {
             }
 
             trailing: Row {
-                spacing: spendingRow.hasBudget ? 0 : 6
+                spacing: spendingRow.hasBudget ? 0 : Kit.spacingLabel
 
                 Text {
                     id: actual

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
@@ -16,10 +18,10 @@ T.AbstractButton {
     objectName: "sync-pill"
     visible: model !== null && model.isShown
     hoverEnabled: true
-    leftPadding: 13
-    rightPadding: 13
-    topPadding: 8
-    bottomPadding: 8
+    leftPadding: _metrics.paddingH
+    rightPadding: _metrics.paddingH
+    topPadding: Kit.spacingInline
+    bottomPadding: Kit.spacingInline
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
     implicitHeight: 16 + topPadding + bottomPadding
     Accessible.role: Accessible.Button
@@ -29,6 +31,14 @@ T.AbstractButton {
     Controls.ToolTip.text: model?.help ?? ""
     Controls.ToolTip.delay: 600
     onClicked: model?.openDataSettings()
+
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real paddingH: 13
+        readonly property real dotSpacing: 7
+    }
 
     Timer {
         interval: 30000
@@ -46,14 +56,14 @@ T.AbstractButton {
     }
 
     contentItem: Row {
-        spacing: 7
+        spacing: _metrics.dotSpacing
 
         Rectangle {
             objectName: "syncPillDot"
             anchors.verticalCenter: parent.verticalCenter
             width: 6
             height: 6
-            radius: 3
+            radius: width / 2
             color: pill.model?.dot === "attention" ? Theme.shell.warning
                  : pill.model?.dot === "live" ? Theme.shell.positive : Theme.textSecondary
         }

@@ -17,7 +17,7 @@ Rectangle {
 
     objectName: "household-gate-invitation"
     implicitHeight: content.implicitHeight + 32
-    radius: 16
+    radius: Kit.formCardRadius
     color: Theme.cardFill
     border.width: 1
     border.color: Theme.hairline
@@ -28,8 +28,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: Kit.spacingBlock
+        spacing: Kit.spacingGroup
 
         Text {
             width: parent.width

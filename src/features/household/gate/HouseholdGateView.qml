@@ -43,7 +43,7 @@ Rectangle {
             width: Math.min(480, scroller.width - 48)
             x: (scroller.width - width) / 2
             y: Math.max(24, (scroller.contentHeight - implicitHeight) / 2)
-            spacing: 20
+            spacing: Kit.panelContentInset
 
             LucideIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -112,7 +112,7 @@ Rectangle {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: !view.blocked && view.isWorking
-                spacing: 8
+                spacing: Kit.spacingInline
 
                 SpinnerIcon {
                     anchors.verticalCenter: parent.verticalCenter

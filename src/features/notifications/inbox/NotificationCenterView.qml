@@ -30,6 +30,15 @@ Rectangle {
     implicitHeight: 640
     color: Theme.pageBackground
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real emptyInsetH: 32
+        readonly property real rowSpacing: 10
+        readonly property real sectionTopPadding: 14
+    }
+
     NotificationCenterViewModel {
         id: inbox
 
@@ -81,13 +90,13 @@ Rectangle {
 
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: Kit.spacingBlock
+            anchors.rightMargin: Kit.spacingBlock
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
+            spacing: Kit.spacingGroup
 
             ColumnLayout {
-                spacing: 2
+                spacing: Kit.spacingLine
 
                 Text {
                     text: qsTr("Notifications")
@@ -157,8 +166,8 @@ Rectangle {
 
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: Kit.spacingBlock
+            anchors.rightMargin: Kit.spacingBlock
             anchors.verticalCenter: parent.verticalCenter
             text: inbox.errorMessage
             textFormat: Text.PlainText
@@ -190,9 +199,9 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.topMargin: 12
+            anchors.topMargin: Kit.spacingGroup
             height: 120
-            spacing: 8
+            spacing: Kit.spacingInline
 
             Item {
                 Layout.fillHeight: true
@@ -222,14 +231,14 @@ Rectangle {
             visible: inbox.content === "empty"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 32
-            anchors.rightMargin: 32
+            anchors.leftMargin: _metrics.emptyInsetH
+            anchors.rightMargin: _metrics.emptyInsetH
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Kit.spacingInline
 
             LucideIcon {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 4
+                Layout.bottomMargin: Kit.spacingList
                 name: "badge-check"
                 size: 40
                 color: Theme.textSecondary
@@ -264,7 +273,7 @@ Rectangle {
             anchors.fill: parent
             clip: true
             model: inbox.rows
-            spacing: 10
+            spacing: _metrics.rowSpacing
             topMargin: 12
             bottomMargin: 32
             leftMargin: 16
@@ -308,7 +317,7 @@ Rectangle {
                 Text {
                     visible: entry.isSection
                     // Sections stand 24 points apart; rows inside one, 10.
-                    topPadding: entry.index === 0 ? 0 : 14
+                    topPadding: entry.index === 0 ? 0 : _metrics.sectionTopPadding
                     text: entry.sectionTitle
                     textFormat: Text.PlainText
                     font: Theme.textFont(Theme.Caption, Font.DemiBold)

@@ -34,6 +34,14 @@ Item {
     enabled: actionsEnabled && !isUpdating
     Accessible.role: Accessible.Grouping
 
+    // Sizes only this view uses.
+    QtObject {
+        id: _metrics
+
+        readonly property real cardRadius: 18
+        readonly property real actionsIndent: 56
+    }
+
     QtObject {
         id: _private
 
@@ -47,7 +55,7 @@ Item {
 
         objectName: "notification." + row.notificationId + ".card"
         anchors.fill: parent
-        radius: 18
+        radius: _metrics.cardRadius
         color: Theme.shell.cardSurface
         border.width: 1
         // Qt.alpha sets the alpha: the read border keeps 60 % of the border colour's own.
@@ -61,7 +69,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: _metrics.cardRadius
             color: Qt.alpha(Theme.accent, 0.09)
             opacity: _private.unreadAmount
 
@@ -76,7 +84,7 @@ Item {
             y: 12
             width: 3
             height: Math.max(0, parent.height - 24)
-            radius: 1.5
+            radius: width / 2
             color: Theme.accent
             opacity: _private.unreadAmount
             Accessible.ignored: true
@@ -93,9 +101,9 @@ Item {
 
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 16
+        anchors.margins: Kit.spacingBlock
         y: 16
-        spacing: 4
+        spacing: Kit.spacingList
 
         RowLayout {
             id: main
@@ -103,7 +111,7 @@ Item {
             objectName: row.hasDestination ? "notification." + row.notificationId + ".open" : ""
             Layout.fillWidth: true
             Layout.minimumHeight: 44
-            spacing: 12
+            spacing: Kit.spacingGroup
             Accessible.role: row.hasDestination ? Accessible.Button : Accessible.StaticText
             Accessible.name: row.title
             Accessible.description: row.isUnread ? qsTr("Unread") : qsTr("Read")
@@ -112,7 +120,7 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
-                radius: 22
+                radius: width / 2
                 color: Qt.alpha(_private.toneColor, 0.12)
                 Accessible.ignored: true
 
@@ -127,11 +135,11 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Kit.spacingInline
 
                     Text {
                         Layout.fillWidth: true
@@ -180,8 +188,8 @@ Item {
 
         Flow {
             Layout.fillWidth: true
-            leftPadding: 56
-            spacing: 16
+            leftPadding: _metrics.actionsIndent
+            spacing: Kit.spacingBlock
 
             component ActionButton: T.AbstractButton {
                 id: action

@@ -19,12 +19,12 @@ ListRowButton {
 
     Row {
         width: parent.width
-        spacing: 8
+        spacing: Kit.spacingInline
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - tick.width - parent.spacing
-            spacing: 2
+            spacing: Kit.spacingLine
 
             Text {
                 width: parent.width

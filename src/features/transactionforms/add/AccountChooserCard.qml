@@ -17,7 +17,7 @@ Column {
     signal chosen(string accountId)
     signal searchFocused()
 
-    spacing: 8
+    spacing: Kit.spacingInline
 
     WebSearchField {
         objectName: root.searchObjectName

@@ -12,9 +12,9 @@
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/kit/FigureFormat.h"
 #include "ui/kit/FormCardId.h"
 
-#include <QLocale>
 
 #include <cmath>
 
@@ -31,18 +31,19 @@ constexpr TransactionType kRegularTypes[] = {TransactionType::Income, Transactio
 // The transfer group offers two segments; none offers a loan payment.
 constexpr TransactionType kTransferTypes[] = {TransactionType::Transfer, TransactionType::CreditCardPayment};
 
-QString fieldName(FormField field)
+AddTransactionForm::Field formField(FormField field)
 {
+    using Field = AddTransactionForm::Field;
     switch (field) {
-    case FormField::Amount: return QStringLiteral("amount");
-    case FormField::Description: return QStringLiteral("description");
-    case FormField::Note: return QStringLiteral("note");
-    case FormField::CategorySearch: return QStringLiteral("categorySearch");
-    case FormField::AccountSearch: return QStringLiteral("accountSearch");
-    case FormField::SourceAccountSearch: return QStringLiteral("sourceAccountSearch");
-    case FormField::DestinationAccountSearch: return QStringLiteral("destinationAccountSearch");
+    case FormField::Amount: return Field::AmountField;
+    case FormField::Description: return Field::DescriptionField;
+    case FormField::Note: return Field::NoteField;
+    case FormField::CategorySearch: return Field::CategorySearchField;
+    case FormField::AccountSearch: return Field::AccountSearchField;
+    case FormField::SourceAccountSearch:
+    case FormField::DestinationAccountSearch: return Field::TransferSearchField;
     }
-    return {};
+    return Field::NoField;
 }
 
 std::vector<ChoiceRow> accountRows(const std::vector<records::BudgetAccount> &accounts, const std::string &selectedId)
@@ -208,7 +209,7 @@ QString AddTransactionForm::description() const { return qs(m_model->state().tra
 QString AddTransactionForm::date() const { return m_model->state().transactionDate.toString(Qt::ISODate); }
 QString AddTransactionForm::dateText() const
 {
-    return QLocale().toString(m_model->state().transactionDate, QStringLiteral("MMM d, yyyy"));
+    return ui::kit::shortDate(m_model->state().transactionDate.toString(Qt::ISODate), true);
 }
 
 bool AddTransactionForm::isDatePickerExpanded() const { return m_model->state().isDatePickerExpanded; }
@@ -328,10 +329,10 @@ QString AddTransactionForm::categoryMessage() const { return qs(add::fieldMessag
 QString AddTransactionForm::splitMessage() const { return qs(add::fieldMessages(m_model->state()).split); }
 QString AddTransactionForm::transferAccountMessage() const { return qs(add::fieldMessages(m_model->state()).transferAccount); }
 
-QString AddTransactionForm::focusedField() const
+AddTransactionForm::Field AddTransactionForm::focusedField() const
 {
     const auto &field = m_model->state().focusedField;
-    return field ? fieldName(*field) : QString();
+    return field ? formField(*field) : Field::NoField;
 }
 
 bool AddTransactionForm::hasRequiredSetup() const { return add::hasRequiredSetup(m_model->state(), m_model->household()); }
@@ -489,34 +490,26 @@ void AddTransactionForm::resetSplit()
     });
 }
 
-void AddTransactionForm::fieldFocused(const QString &field)
+void AddTransactionForm::fieldFocused(Field field)
 {
     using ui::kit::AddTransactionField;
-    static const std::pair<const char *, AddTransactionField> kFields[] = {
-        {"amount", AddTransactionField::Amount},
-        {"description", AddTransactionField::Description},
-        {"note", AddTransactionField::Note},
-        {"categorySearch", AddTransactionField::CategorySearch},
-        {"accountSearch", AddTransactionField::AccountSearch},
-        {"transferSearch", AddTransactionField::SourceAccountSearch},
-    };
-    for (const auto &[name, value] : kFields) {
-        if (field != QLatin1String(name))
-            continue;
-        // A transfer's accounts sit in the transfer card; the regular account card is hidden.
-        if (value == AddTransactionField::SourceAccountSearch)
-            Q_EMIT revealCard(QStringLiteral("txn-card-transfer"));
-        else
-            Q_EMIT revealCard(ui::kit::cardId(value));
-        return;
+    switch (field) {
+    case Field::NoField: return;
+    case Field::AmountField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::Amount)); return;
+    case Field::DescriptionField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::Description)); return;
+    case Field::NoteField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::Note)); return;
+    case Field::CategorySearchField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::CategorySearch)); return;
+    case Field::AccountSearchField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::AccountSearch)); return;
+    // A transfer's accounts sit in the transfer card; the regular account card is hidden.
+    case Field::TransferSearchField: Q_EMIT revealCard(QStringLiteral("txn-card-transfer")); return;
     }
 }
 
 void AddTransactionForm::submit()
 {
     m_model->submit();
-    const QString field = focusedField();
-    if (!field.isEmpty())
+    const Field field = focusedField();
+    if (field != Field::NoField)
         Q_EMIT focusRequested(field);
 }
 

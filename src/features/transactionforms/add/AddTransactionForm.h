@@ -99,8 +99,8 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString categoryMessage READ categoryMessage NOTIFY changed FINAL)
     Q_PROPERTY(QString splitMessage READ splitMessage NOTIFY changed FINAL)
     Q_PROPERTY(QString transferAccountMessage READ transferAccountMessage NOTIFY changed FINAL)
-    // "amount", "description", ... or empty: where the last press put the focus.
-    Q_PROPERTY(QString focusedField READ focusedField NOTIFY changed FINAL)
+    // Where the last press put the focus; NoField when none.
+    Q_PROPERTY(Field focusedField READ focusedField NOTIFY changed FINAL)
 
     Q_PROPERTY(bool hasRequiredSetup READ hasRequiredSetup NOTIFY changed FINAL)
     Q_PROPERTY(QString setupGuardMessage READ setupGuardMessage NOTIFY changed FINAL)
@@ -110,6 +110,20 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
 
 public:
+    // The fields whose focus the form follows: its card is revealed, and a press that stopped at
+    // one gives it the keyboard.
+    enum class Field {
+        NoField,
+        AmountField,
+        DescriptionField,
+        NoteField,
+        CategorySearchField,
+        AccountSearchField,
+        // either side's search in the transfer card
+        TransferSearchField,
+    };
+    Q_ENUM(Field)
+
     // `tags` lists the household's tags and creates new ones; none leaves the picker and the
     // chips empty.
     AddTransactionForm(std::unique_ptr<AddTransactionModel> model, backend::AppDataSets *tags, QObject *parent = nullptr);
@@ -170,7 +184,7 @@ public:
     QString categoryMessage() const;
     QString splitMessage() const;
     QString transferAccountMessage() const;
-    QString focusedField() const;
+    Field focusedField() const;
 
     bool hasRequiredSetup() const;
     QString setupGuardMessage() const;
@@ -200,9 +214,8 @@ public:
     Q_INVOKABLE void startSplit();
     // One line of the chosen category holding the whole amount; the split stays on.
     Q_INVOKABLE void resetSplit();
-    // A field took the keyboard focus ("amount", "description", "note", "categorySearch",
-    // "accountSearch", "transferSearch"): its card is revealed.
-    Q_INVOKABLE void fieldFocused(const QString &field);
+    // A field took the keyboard focus: its card is revealed.
+    Q_INVOKABLE void fieldFocused(fenlark::transactionforms::AddTransactionForm::Field field);
     Q_INVOKABLE void submit();
     Q_INVOKABLE void cancel();
 
@@ -210,7 +223,7 @@ Q_SIGNALS:
     void changed();
     void closeRequested();
     // A press that stopped at a field: "amount" or "description" takes the keyboard focus.
-    void focusRequested(const QString &field);
+    void focusRequested(fenlark::transactionforms::AddTransactionForm::Field field);
     // A chooser opened or a field took the focus: the view scrolls that card to the top.
     void revealCard(const QString &cardId);
 

@@ -6,6 +6,7 @@
 #include "features/transactionforms/editor/EditTransactionState.h"
 #include "platform/realtime/ClientError.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -13,6 +14,12 @@
 namespace fenlark::transactionforms::add {
 
 namespace {
+
+// A translatable text of this file's rules, for the std::string fields they fill.
+std::string text(const char *source)
+{
+    return QCoreApplication::translate("AddTransactionState", source).toStdString();
+}
 
 std::string trimmed(const std::string &text)
 {
@@ -48,9 +55,9 @@ std::optional<std::string> splitMessage(const AddTransactionState &state)
 
 } // namespace
 
-std::string_view shortLabel(TransactionType type)
+std::string shortLabel(TransactionType type)
 {
-    return type == TransactionType::CreditCardPayment ? "Card Payment" : rawValue(type);
+    return type == TransactionType::CreditCardPayment ? text("Card Payment") : std::string(rawValue(type));
 }
 
 double signedAmount(const AddTransactionState &state)
@@ -77,7 +84,7 @@ std::string selectedAccountName(const AddTransactionState &state, const Househol
     for (const auto &account : household.accounts)
         if (account.id.view() == state.selectedAccountId)
             return account.name.str();
-    return "Select account";
+    return text("Select account");
 }
 
 bool hasRequiredSetup(const AddTransactionState &state, const Household &household)
@@ -90,8 +97,8 @@ bool hasRequiredSetup(const AddTransactionState &state, const Household &househo
 
 std::string setupGuardMessage(const AddTransactionState &state)
 {
-    return isTransferOrPayment(state.selectedType) ? "Add at least two accounts before recording a transfer or payment."
-                                                   : "Add at least one account and category before recording transactions.";
+    return isTransferOrPayment(state.selectedType) ? text("Add at least two accounts before recording a transfer or payment.")
+                                                   : text("Add at least one account and category before recording transactions.");
 }
 
 void syncAccountSelection(AddTransactionState &state, const Household &household)
@@ -158,18 +165,18 @@ FieldMessages fieldMessages(const AddTransactionState &state)
     if (!state.attemptedSave)
         return out;
     if (trimmed(state.transactionDescription).empty())
-        out.description = "Enter a description.";
+        out.description = text("Enter a description.");
     if (!hasAmount(state))
-        out.amount = "Enter an amount greater than zero.";
+        out.amount = text("Enter an amount greater than zero.");
     if (state.selectedAccountId.empty())
-        out.account = "Select an account.";
+        out.account = text("Select an account.");
     if (isRegular(state) && !state.isSplitEnabled && state.selectedCategoryId.empty())
-        out.category = "Select a category.";
+        out.category = text("Select a category.");
     if (isRegular(state) && state.isSplitEnabled)
         out.split = splitMessage(state).value_or(std::string());
     if (!isRegular(state)
         && (state.selectedTransferAccountId.empty() || state.selectedTransferAccountId == state.selectedAccountId))
-        out.transferAccount = "Select a different account.";
+        out.transferAccount = text("Select a different account.");
     return out;
 }
 
@@ -177,13 +184,13 @@ std::string primaryTitle(TransactionType type)
 {
     switch (type) {
     case TransactionType::Transfer:
-        return "Add Transfer";
+        return text("Add Transfer");
     case TransactionType::CreditCardPayment:
-        return "Add Payment";
+        return text("Add Payment");
     default:
         break;
     }
-    return "Add Transaction";
+    return text("Add Transaction");
 }
 
 bool isPrimaryEnabled(const AddTransactionState &state, const Household &household)

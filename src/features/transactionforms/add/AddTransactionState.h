@@ -58,7 +58,7 @@ struct Household
 };
 
 // Segment labels: "Card Payment" for a credit card payment, else the raw value.
-std::string_view shortLabel(TransactionType type);
+std::string shortLabel(TransactionType type);
 double signedAmount(const AddTransactionState &state);
 // Every account but "Asset" ones (exact text), for both ends of a transfer too.
 std::vector<records::BudgetAccount> availableAccounts(const Household &household);

@@ -31,10 +31,10 @@ FocusScope {
     Connections {
         target: root.form
 
-        function onFocusRequested(field: string): void {
-            if (field === "amount")
+        function onFocusRequested(field: int): void {
+            if (field === AddTransactionForm.AmountField)
                 amountField.focusField();
-            else if (field === "description")
+            else if (field === AddTransactionForm.DescriptionField)
                 descriptionField.forceActiveFocus();
         }
         function onRevealCard(cardId: string): void {
@@ -82,17 +82,17 @@ FocusScope {
         anchors.bottom: footer.top
         width: parent.width
         contentWidth: width
-        contentHeight: cards.implicitHeight + 40
+        contentHeight: cards.implicitHeight + 2 * Kit.panelContentInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: cards
 
-            x: 20
-            y: 20
-            width: scroller.width - 40
-            spacing: 18
+            x: Kit.panelContentInset
+            y: Kit.panelContentInset
+            width: scroller.width - 2 * Kit.panelContentInset
+            spacing: Kit.formSectionSpacing
 
             PremiumFieldBox {
                 objectName: "addTransactionSetupGuard"
@@ -101,7 +101,7 @@ FocusScope {
 
                 Row {
                     width: parent.width
-                    spacing: 10
+                    spacing: Kit.spacingBadge
 
                     LucideIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -132,7 +132,7 @@ FocusScope {
             Column {
                 objectName: "txn-card-summary"
                 width: parent.width
-                spacing: 8
+                spacing: Kit.spacingInline
                 opacity: _private.cardOpacity
                 enabled: !root.form.dimsOtherCards
 
@@ -150,7 +150,7 @@ FocusScope {
                     onEdited: (amount) => root.form.setAmount(amount)
                     onIsFocusedChanged: {
                         if (isFocused)
-                            root.form.fieldFocused("amount");
+                            root.form.fieldFocused(AddTransactionForm.AmountField);
                     }
                     onSubmit: descriptionField.forceActiveFocus()
                 }
@@ -176,7 +176,7 @@ FocusScope {
                     onTextChanged: root.form.setDescription(text)
                     onIsFocusedChanged: {
                         if (isFocused)
-                            root.form.fieldFocused("description");
+                            root.form.fieldFocused(AddTransactionForm.DescriptionField);
                     }
                 }
 
@@ -188,7 +188,7 @@ FocusScope {
 
                 Row {
                     width: parent.width
-                    spacing: 8
+                    spacing: Kit.spacingInline
                     opacity: _private.modeReveal
 
                     EditChipLabel {
@@ -248,7 +248,7 @@ FocusScope {
                 onToggleRequested: root.form.toggleDetails()
                 onNoteEdited: (text) => root.form.setNote(text)
                 onNoteSubmitted: root.endTextEditing()
-                onNoteFocused: root.form.fieldFocused("note")
+                onNoteFocused: root.form.fieldFocused(AddTransactionForm.NoteField)
                 onTagPickerRequested: {
                     root.endTextEditing();
                     root.tagsRequested();

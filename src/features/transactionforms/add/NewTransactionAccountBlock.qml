@@ -16,24 +16,24 @@ Column {
     // The segments and cards of a newly switched mode fade in from clear (0 to 1).
     property real modeReveal: 1
 
-    signal searchFocused(string field)
+    signal searchFocused(int field)
     signal picking()
 
-    spacing: 10
+    spacing: TransactionFormMetrics.sectionInnerSpacing
 
     QtObject {
         id: _metrics
 
-        readonly property real cardRadius: 16
-        readonly property real cellPaddingH: 14
+        readonly property real cardRadius: Kit.formCardRadius
+        readonly property real cellPaddingH: Kit.formCardPadding
         readonly property real cellPaddingV: 6
         readonly property real cellMinHeight: 44
         readonly property real categoryMinHeight: 48
         readonly property real markDot: 7
-        readonly property real openRimOpacity: 0.38
+        readonly property real openRimOpacity: TransactionFormMetrics.openRimOpacity
     }
 
-    // Inline components do not see this file's ids: they take the form and use literal metrics.
+    // Inline components do not see this file's ids: they take the form and use the metrics singletons.
     component Dimmed: Item {
         required property AddTransactionForm form
         readonly property bool isDimmed: form.dimsOtherCards
@@ -57,7 +57,7 @@ Column {
 
         implicitHeight: Math.max(44, dateColumn.implicitHeight + 12)
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Date") + ": " + dateCell.form.dateText
+        Accessible.name: qsTr("Date: %1").arg(dateCell.form.dateText)
         Accessible.onPressAction: {
             if (!dateCell.form.isSaving)
                 dateCell.form.toggleDatePicker();
@@ -66,10 +66,10 @@ Column {
         Column {
             id: dateColumn
 
-            x: 14
+            x: Kit.formCardPadding
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 28
-            spacing: 2
+            width: parent.width - 2 * Kit.formCardPadding
+            spacing: Kit.spacingLine
 
             EditFieldLabel { text: qsTr("Date") }
 
@@ -114,14 +114,14 @@ Column {
 
         Item {
             width: parent.width
-            height: calendar.implicitHeight + 24
+            height: calendar.implicitHeight + 2 * TransactionFormMetrics.listInset
 
             DatePickerCalendar {
                 id: calendar
 
                 objectName: "addTransactionCalendar"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 12
+                y: TransactionFormMetrics.listInset
                 enabled: !calendarSection.form.isSaving
                 picker: picker
             }
@@ -133,10 +133,10 @@ Column {
 
         required property var lines
 
-        x: 14
-        width: parent.width - 28
-        bottomPadding: 10
-        spacing: 4
+        x: Kit.formCardPadding
+        width: parent.width - 2 * Kit.formCardPadding
+        bottomPadding: TransactionFormMetrics.messageBottomPadding
+        spacing: Kit.spacingList
         visible: messages.lines.some((line) => line.message !== "")
 
         Repeater {
@@ -221,7 +221,7 @@ Column {
                             width: (parent.width - Kit.hairlineWidth) / 2
                             implicitHeight: Math.max(_metrics.cellMinHeight, accountColumn.implicitHeight + 2 * _metrics.cellPaddingV)
                             Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("Account") + ": " + block.form.accountName
+                            Accessible.name: qsTr("Account: %1").arg(block.form.accountName)
                             Accessible.onPressAction: block.form.toggleAccountList()
 
                             Column {
@@ -230,7 +230,7 @@ Column {
                                 x: _metrics.cellPaddingH
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 2 * _metrics.cellPaddingH - accountChevron.width - 4
-                                spacing: 2
+                                spacing: Kit.spacingLine
 
                                 EditFieldLabel { text: qsTr("Account") }
 
@@ -275,15 +275,15 @@ Column {
                         PanelHairline { width: parent.width }
 
                         AccountChooserCard {
-                            x: 12
-                            width: parent.width - 24
-                            topPadding: 12
-                            bottomPadding: 12
+                            x: TransactionFormMetrics.listInset
+                            width: parent.width - 2 * TransactionFormMetrics.listInset
+                            topPadding: TransactionFormMetrics.listInset
+                            bottomPadding: TransactionFormMetrics.listInset
                             rows: block.form.accounts
                             search: block.form.accountSearch
                             listHeight: block.form.accountListHeight
                             onSearched: (term) => block.form.accountSearch = term
-                            onSearchFocused: block.searchFocused("accountSearch")
+                            onSearchFocused: block.searchFocused(AddTransactionForm.AccountSearchField)
                             onChosen: (accountId) => {
                                 block.picking();
                                 block.form.chooseAccount(accountId);
@@ -314,7 +314,7 @@ Column {
                         x: _metrics.cellPaddingH
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 2 * _metrics.cellPaddingH
-                        spacing: 9
+                        spacing: TransactionFormMetrics.categoryBadgeSpacing
 
                         Item {
                             anchors.verticalCenter: parent.verticalCenter
@@ -373,8 +373,8 @@ Column {
                     x: _metrics.cellPaddingH
                     width: parent.width - 2 * _metrics.cellPaddingH
                     visible: block.form.isSplitEnabled
-                    topPadding: 12
-                    bottomPadding: 12
+                    topPadding: TransactionFormMetrics.listInset
+                    bottomPadding: TransactionFormMetrics.listInset
                     text: qsTr("Split across categories. Use Edit Split to change the lines.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -389,11 +389,11 @@ Column {
                     PanelHairline { width: parent.width }
 
                     Column {
-                        x: 12
-                        width: parent.width - 24
-                        topPadding: 12
-                        bottomPadding: 12
-                        spacing: 8
+                        x: TransactionFormMetrics.listInset
+                        width: parent.width - 2 * TransactionFormMetrics.listInset
+                        topPadding: TransactionFormMetrics.listInset
+                        bottomPadding: TransactionFormMetrics.listInset
+                        spacing: Kit.spacingInline
 
                         WebSearchField {
                             objectName: "categorySearch"
@@ -404,7 +404,7 @@ Column {
                             onTextChanged: block.form.categorySearch = text
                             onIsFocusedChanged: {
                                 if (isFocused)
-                                    block.searchFocused("categorySearch");
+                                    block.searchFocused(AddTransactionForm.CategorySearchField);
                             }
                         }
 
@@ -437,7 +437,7 @@ Column {
 
                                 Row {
                                     width: parent.width
-                                    spacing: 10
+                                    spacing: Kit.spacingBadge
 
                                     CategoryIconBadge {
                                         anchors.verticalCenter: parent.verticalCenter
@@ -523,7 +523,7 @@ Column {
                 width: parent.width
                 chooser: block.form.transferCard
                 embedded: true
-                onSearchFocused: block.searchFocused("transferSearch")
+                onSearchFocused: block.searchFocused(AddTransactionForm.TransferSearchField)
             }
 
             Messages {

@@ -49,17 +49,17 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         contentWidth: width
-        contentHeight: content.implicitHeight + 36
+        contentHeight: content.implicitHeight + 2 * Kit.sheetContentInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: content
 
-            x: 18
-            y: 18
-            width: parent.width - 36
-            spacing: 12
+            x: Kit.sheetContentInset
+            y: Kit.sheetContentInset
+            width: parent.width - 2 * Kit.sheetContentInset
+            spacing: Kit.spacingGroup
 
             CategorySplitEditorSection {
                 width: parent.width
@@ -70,7 +70,7 @@ Rectangle {
                 objectName: "splitCategoryChooser"
                 width: parent.width
                 visible: root.editor.isPickerOpen
-                spacing: 4
+                spacing: Kit.spacingList
 
                 Repeater {
                     model: root.editor.pickerCategories
@@ -93,7 +93,7 @@ Rectangle {
 
                         Row {
                             width: parent.width
-                            spacing: 10
+                            spacing: Kit.spacingBadge
 
                             CategoryIconBadge {
                                 anchors.verticalCenter: parent.verticalCenter

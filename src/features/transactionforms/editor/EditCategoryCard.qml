@@ -11,31 +11,31 @@ Item {
 
     required property EditTransactionForm form
 
-    implicitHeight: cardContent.implicitHeight + 2 * TransactionFormMetrics.cardPadding
+    implicitHeight: cardContent.implicitHeight + 2 * Kit.formCardPadding
 
     Rectangle {
         anchors.fill: parent
-        radius: TransactionFormMetrics.cardRadius
+        radius: Kit.formCardRadius
         color: Theme.brand.card
         border.width: Kit.hairlineWidth
-        border.color: card.form.isCategoryListOpen ? Qt.alpha(Theme.accent, TransactionFormMetrics.openRimOpacity)
+        border.color: card.form.category.isListOpen ? Qt.alpha(Theme.accent, TransactionFormMetrics.openRimOpacity)
                                                    : Theme.hairline
     }
 
     Column {
         id: cardContent
 
-        x: TransactionFormMetrics.cardPadding
-        y: TransactionFormMetrics.cardPadding
-        width: card.width - 2 * TransactionFormMetrics.cardPadding
-        spacing: 6
+        x: Kit.formCardPadding
+        y: Kit.formCardPadding
+        width: card.width - 2 * Kit.formCardPadding
+        spacing: Kit.spacingLabel
 
         PremiumSectionLabel { text: qsTr("Date") }
 
         DatePickerField {
             objectName: "editTransactionDate"
             width: parent.width
-            date: card.form.date
+            date: card.form.summary.date
             isDisabled: card.form.isFormDisabled
             onPicked: (date) => card.form.setDate(date)
             // The calendar takes the place of an open category list.
@@ -49,7 +49,7 @@ Item {
             width: parent.width
 
             Row {
-                spacing: 8
+                spacing: Kit.spacingInline
 
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -60,7 +60,7 @@ Item {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.form.accountName
+                    text: card.form.summary.accountName
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline)
@@ -75,17 +75,17 @@ Item {
             width: parent.width
 
             Row {
-                spacing: 10
+                spacing: Kit.spacingBadge
 
                 CategoryIconBadge {
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: card.form.categoryIcon
-                    color: Theme.colorFromHex(card.form.categoryColor, Theme.textSecondary)
+                    icon: card.form.category.icon
+                    color: Theme.colorFromHex(card.form.category.color, Theme.textSecondary)
                 }
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.form.categoryName
+                    text: card.form.category.name
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline)
@@ -94,58 +94,59 @@ Item {
 
             TapHandler {
                 enabled: !card.form.isFormDisabled
-                onTapped: card.form.setCategoryListOpen(!card.form.isCategoryListOpen)
+                onTapped: card.form.setCategoryListOpen(!card.form.category.isListOpen)
             }
         }
 
         Column {
             objectName: "editTransactionCategoryList"
             width: parent.width
-            spacing: 4
-            visible: card.form.isCategoryListOpen
+            spacing: Kit.spacingList
+            visible: card.form.category.isListOpen
 
             WebSearchField {
                 objectName: "editTransactionCategorySearch"
                 width: parent.width
                 prompt: qsTr("Search categories")
-                text: card.form.categorySearch
+                text: card.form.category.search
                 onTextChanged: card.form.setCategorySearch(text)
                 onIsFocusedChanged: {
                     if (isFocused)
-                        card.form.fieldFocused("categorySearch");
+                        card.form.fieldFocused(EditTransactionForm.CategorySearchField);
                 }
             }
 
             Repeater {
-                model: card.form.categoryRows.length
+                model: card.form.category.rows
 
                 ListRowButton {
                     id: row
 
-                    required property int index
-                    // A narrower search drops rows after this one has read its own again.
-                    readonly property var modelData: card.form.categoryRows[row.index]
-                                                     ?? ({ key: "", name: "", color: "", icon: "", isSelected: false })
+                    required property string key
+                    required property string name
+                    required property string color
+                    required property string icon
+                    required property bool chosen
 
-                    objectName: "editTransactionCategory_" + row.modelData.key
+                    objectName: "editTransactionCategory_" + row.key
                     width: cardContent.width
-                    isSelected: row.modelData.isSelected
-                    onClicked: card.form.selectCategory(row.modelData.key)
+                    isSelected: row.chosen
+                    onClicked: card.form.selectCategory(row.key)
 
                     Row {
-                        spacing: 10
+                        spacing: Kit.spacingBadge
 
                         CategoryIconBadge {
                             anchors.verticalCenter: parent.verticalCenter
-                            icon: row.modelData.icon
-                            color: Theme.colorFromHex(row.modelData.color, Theme.textSecondary)
+                            icon: row.icon
+                            color: Theme.colorFromHex(row.color, Theme.textSecondary)
                         }
 
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: row.modelData.name
+                            text: row.name
                             textFormat: Text.PlainText
-                            color: row.modelData.isSelected ? Theme.accentText : Theme.textPrimary
+                            color: row.chosen ? Theme.accentText : Theme.textPrimary
                             font: Theme.textFont(Theme.Subheadline)
                         }
                     }
@@ -153,7 +154,7 @@ Item {
             }
 
             Text {
-                visible: card.form.categoryRows.length === 0
+                visible: !card.form.category.hasRows
                 text: qsTr("No categories found")
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
@@ -164,15 +165,15 @@ Item {
         PremiumErrorLabel {
             objectName: "editTransactionCategoryMessage"
             width: parent.width
-            visible: card.form.categoryMessage !== ""
-            message: card.form.categoryMessage
+            visible: card.form.category.message !== ""
+            message: card.form.category.message
         }
 
         Text {
             objectName: "editTransactionExplanation"
             width: parent.width
-            visible: card.form.explanation !== ""
-            text: card.form.explanation
+            visible: card.form.category.explanation !== ""
+            text: card.form.category.explanation
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary

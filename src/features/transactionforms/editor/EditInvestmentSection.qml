@@ -11,12 +11,12 @@ Column {
 
     required property EditTransactionForm form
 
-    spacing: 10
+    spacing: TransactionFormMetrics.sectionInnerSpacing
 
     Text {
         objectName: "editTransactionInvestmentTitle"
         width: parent.width
-        text: section.form.title
+        text: section.form.summary.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.textPrimary
@@ -26,7 +26,7 @@ Column {
     Text {
         objectName: "editTransactionInvestmentSubtitle"
         width: parent.width
-        text: section.form.investmentSubtitle
+        text: section.form.investment.subtitle
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font: Theme.textFont(Theme.Subheadline)

@@ -11,29 +11,29 @@ Column {
 
     required property EditTransactionForm form
 
-    spacing: 8
+    spacing: Kit.spacingInline
 
     Row {
         width: parent.width
-        spacing: 8
+        spacing: Kit.spacingInline
 
         EditChipLabel {
             objectName: "editTransactionSplitButton"
-            width: actions.form.showsRecurringButton ? (actions.width - 8) / 2 : actions.width
+            width: actions.form.actions.showsRecurringButton ? (actions.width - Kit.spacingInline) / 2 : actions.width
             symbol: "split"
-            text: actions.form.splitButtonTitle
-            enabled: actions.form.splitButtonEnabled
+            text: actions.form.actions.splitButtonTitle
+            enabled: actions.form.actions.splitButtonEnabled
             onClicked: actions.form.openSplit()
         }
 
         EditChipLabel {
             objectName: "editTransactionRecurringButton"
-            width: (actions.width - 8) / 2
-            visible: actions.form.showsRecurringButton
+            width: (actions.width - Kit.spacingInline) / 2
+            visible: actions.form.actions.showsRecurringButton
             symbol: "repeat"
             text: qsTr("Recurring")
-            active: actions.form.recurringSelected
-            enabled: actions.form.recurringButtonEnabled
+            active: actions.form.actions.recurringSelected
+            enabled: actions.form.actions.recurringButtonEnabled
             onClicked: actions.form.openRecurring()
         }
     }
@@ -41,10 +41,10 @@ Column {
     EditChipLabel {
         objectName: "editTransactionTransferButton"
         width: parent.width
-        visible: actions.form.showsTransferButton
+        visible: actions.form.actions.showsTransferButton
         symbol: "arrow-left-right"
         text: qsTr("Transfer/Payment")
-        enabled: actions.form.transferButtonEnabled
+        enabled: actions.form.actions.transferButtonEnabled
         onClicked: actions.form.markAsTransfer()
     }
 }

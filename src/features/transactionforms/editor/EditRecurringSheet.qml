@@ -49,17 +49,17 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         contentWidth: width
-        contentHeight: body.implicitHeight + 40
+        contentHeight: body.implicitHeight + 2 * Kit.panelContentInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: body
 
-            x: 20
-            y: 20
-            width: scroller.width - 40
-            spacing: 12
+            x: Kit.panelContentInset
+            y: Kit.panelContentInset
+            width: scroller.width - 2 * Kit.panelContentInset
+            spacing: Kit.spacingGroup
 
             WebSearchField {
                 objectName: "recurringSearch"
@@ -88,7 +88,7 @@ Rectangle {
 
                     Row {
                         width: parent.width
-                        spacing: 10
+                        spacing: Kit.spacingBadge
 
                         LucideIcon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -99,7 +99,7 @@ Rectangle {
 
                         Column {
                             width: parent.width - 60
-                            spacing: 2
+                            spacing: Kit.spacingLine
 
                             Text {
                                 width: parent.width

@@ -25,7 +25,7 @@ Rectangle {
         TextAction {
             objectName: "editTransactionSplitReset"
             anchors.verticalCenter: parent.verticalCenter
-            visible: sheet.form.canResetSplit
+            visible: sheet.form.split.canReset
             text: qsTr("Reset")
             onClicked: sheet.form.resetSplit()
         }
@@ -35,7 +35,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "check"
             label: qsTr("Done")
-            enabled: sheet.form.isSplitValid
+            enabled: sheet.form.split.isValid
             opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: sheet.form.closeSplit()
         }
@@ -48,17 +48,17 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         contentWidth: width
-        contentHeight: body.implicitHeight + 36
+        contentHeight: body.implicitHeight + 2 * Kit.sheetContentInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: body
 
-            x: 18
-            y: 18
-            width: scroller.width - 36
-            spacing: 12
+            x: Kit.sheetContentInset
+            y: Kit.sheetContentInset
+            width: scroller.width - 2 * Kit.sheetContentInset
+            spacing: Kit.spacingGroup
 
             CategorySplitEditorSection {
                 objectName: "editTransactionSplitSection"
@@ -69,7 +69,7 @@ Rectangle {
             Column {
                 objectName: "editTransactionSplitPicker"
                 width: parent.width
-                spacing: 4
+                spacing: Kit.spacingList
                 visible: sheet.form.splitEditor.isPickerOpen
 
                 PremiumSectionLabel { text: qsTr("Choose a category") }
@@ -94,7 +94,7 @@ Rectangle {
 
                         Row {
                             width: parent.width
-                            spacing: 10
+                            spacing: Kit.spacingBadge
 
                             CategoryIconBadge {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -119,8 +119,8 @@ Rectangle {
             PremiumErrorLabel {
                 objectName: "editTransactionSplitMessage"
                 width: parent.width
-                visible: sheet.form.splitValidationMessage !== ""
-                message: sheet.form.splitValidationMessage
+                visible: sheet.form.split.validationMessage !== ""
+                message: sheet.form.split.validationMessage
             }
         }
     }

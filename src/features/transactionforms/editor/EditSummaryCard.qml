@@ -11,7 +11,7 @@ Column {
 
     required property EditTransactionForm form
 
-    spacing: 6
+    spacing: Kit.spacingLabel
 
     PremiumSectionLabel { text: qsTr("Title") }
 
@@ -21,12 +21,12 @@ Column {
         height: 40
         placeholder: qsTr("Title")
         accessibilityLabel: qsTr("Title")
-        text: card.form.title
+        text: card.form.summary.title
         isDisabled: card.form.isFormDisabled
         onTextChanged: card.form.setTitle(text)
         onIsFocusedChanged: {
             if (isFocused)
-                card.form.fieldFocused("title");
+                card.form.fieldFocused(EditTransactionForm.TitleField);
         }
         onSubmit: card.form.save()
     }
@@ -34,8 +34,8 @@ Column {
     Text {
         objectName: "editTransactionDescriptionLine"
         width: parent.width
-        visible: card.form.showsDescriptionLine
-        text: card.form.storedDescription
+        visible: card.form.summary.showsDescriptionLine
+        text: card.form.summary.storedDescription
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.textSecondary
@@ -45,8 +45,8 @@ Column {
     PremiumErrorLabel {
         objectName: "editTransactionTitleMessage"
         width: parent.width
-        visible: card.form.titleMessage !== ""
-        message: card.form.titleMessage
+        visible: card.form.summary.titleMessage !== ""
+        message: card.form.summary.titleMessage
     }
 
     PremiumSectionLabel { text: qsTr("Amount") }
@@ -54,13 +54,13 @@ Column {
     AmountField {
         objectName: "editTransactionAmount"
         width: parent.width
-        amount: card.form.amount
+        amount: card.form.summary.amount
         isDisabled: card.form.isFormDisabled
         accessibilityLabel: qsTr("Amount")
         onEdited: (value) => card.form.setAmount(value)
         onIsFocusedChanged: {
             if (isFocused)
-                card.form.fieldFocused("amount");
+                card.form.fieldFocused(EditTransactionForm.AmountField);
         }
         onSubmit: card.form.save()
     }
@@ -68,13 +68,14 @@ Column {
     PremiumErrorLabel {
         objectName: "editTransactionAmountMessage"
         width: parent.width
-        visible: card.form.amountMessage !== ""
-        message: card.form.amountMessage
+        visible: card.form.summary.amountMessage !== ""
+        message: card.form.summary.amountMessage
     }
 
     EditTipSection {
         width: parent.width
         visible: card.form.showsTip
+        tip: card.form.tipSection
         form: card.form
     }
 }

@@ -10,8 +10,9 @@ Column {
     id: section
 
     required property EditTransactionForm form
+    required property EditorTip tip
 
-    spacing: 10
+    spacing: TransactionFormMetrics.sectionInnerSpacing
 
     ListRowButton {
         objectName: "editTransactionTipSummary"
@@ -20,7 +21,7 @@ Column {
         onClicked: section.form.toggleTip()
 
         Text {
-            text: section.form.tipSummary
+            text: section.tip.summary
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.textFont(Theme.Caption)
@@ -30,12 +31,12 @@ Column {
     Column {
         objectName: "editTransactionTipEntry"
         width: parent.width
-        spacing: 10
-        visible: section.form.isTipExpanded
+        spacing: TransactionFormMetrics.sectionInnerSpacing
+        visible: section.tip.isExpanded
 
         Text {
             width: parent.width
-            text: section.form.tipHint
+            text: section.tip.hint
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
@@ -48,30 +49,30 @@ Column {
             height: 40
             placeholder: qsTr("Tip amount")
             accessibilityLabel: qsTr("Tip amount")
-            text: section.form.tipAmountText
+            text: section.tip.amountText
             onTextChanged: section.form.setTipAmountText(text)
             onSubmit: section.form.confirmTip()
         }
 
         Row {
-            spacing: 8
+            spacing: Kit.spacingInline
 
             WebButton {
                 objectName: "editTransactionTipConfirm"
                 title: qsTr("Confirm tip")
                 size: WebButtonStyle.Sm
-                isBusy: section.form.isTipBusy
-                isDisabled: !section.form.canConfirmTip
+                isBusy: section.tip.isBusy
+                isDisabled: !section.tip.canConfirm
                 onAction: section.form.confirmTip()
             }
 
             WebButton {
                 objectName: "editTransactionTipRemove"
-                visible: section.form.hasTip
+                visible: section.tip.hasTip
                 title: qsTr("Remove tip")
                 size: WebButtonStyle.Sm
                 variant: WebButtonStyle.Outline
-                isDisabled: section.form.isTipBusy
+                isDisabled: section.tip.isBusy
                 onAction: section.form.removeTip()
             }
         }
@@ -79,8 +80,8 @@ Column {
         Text {
             objectName: "editTransactionTipError"
             width: parent.width
-            visible: section.form.tipError !== ""
-            text: section.form.tipError
+            visible: section.tip.error !== ""
+            text: section.tip.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.danger

@@ -7,12 +7,14 @@
 #include "features/transactionforms/editor/RecurringLinkSheet.h"
 #include "features/transactionforms/editor/TipDetailsModel.h"
 #include "features/transactionforms/editor/TransferPairing.h"
+#include "features/transactionforms/shared/KeyedRowsModel.h"
 #include "features/transactionforms/shared/NoteTagsRules.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "ui/kit/FormCardId.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -46,7 +48,15 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
     , m_today(today)
     , m_model(std::make_unique<EditTransactionModel>(backend, transaction, today))
 {
-    connect(m_model.get(), &EditTransactionModel::stateChanged, this, &EditTransactionForm::changed);
+    m_summary = new EditorSummary(this);
+    m_category = new EditorCategory(this);
+    m_actions = new EditorActions(this);
+    m_transfer = new EditorTransfer(this);
+    m_details = new EditorDetails(this);
+    m_split = new EditorSplit(this);
+    m_investmentSection = new EditorInvestment(this);
+    m_footer = new EditorFooter(this);
+    connect(m_model.get(), &EditTransactionModel::stateChanged, this, &EditTransactionForm::refresh);
     connect(m_model.get(), &EditTransactionModel::closeRequested, this, &EditTransactionForm::closeRequested);
     // A transfer change that leaves the transaction in place shows it as the backend now holds it.
     m_model->setOnConverted([this](const records::BudgetTransaction &updated) {
@@ -55,7 +65,9 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
     attachInvestment();
     m_showsTip = transaction.type.view() == "Expense" && !transaction.isPending.value_or(false);
     m_tip = new TipDetailsModel(backend, transaction.id.str(), this);
-    connect(m_tip, &TipDetailsModel::changed, this, &EditTransactionForm::changed);
+    m_tipSection = new EditorTip(this);
+    connect(m_tip, &TipDetailsModel::changed, this, &EditTransactionForm::refreshTip);
+    refreshTip();
     m_splitEditor = new transactions::CategorySplitEditorModel(this);
     connect(m_splitEditor, &transactions::CategorySplitEditorModel::linesEdited, this, [this] {
         m_model->edit([this](EditTransactionState &state) { state.categorySplitLines = m_splitEditor->lineDrafts(); });
@@ -77,14 +89,12 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
         else
             setDestinationAccount(accountId);
     });
-    // First, so that the picker and the card are current when the views hear of the change.
-    connect(this, &EditTransactionForm::changed, this, &EditTransactionForm::syncTagsAndTransferCard);
     if (m_backend) {
-        connect(m_backend, &backend::AppDataSets::accountsChanged, this, &EditTransactionForm::changed);
-        connect(m_backend, &backend::AppDataSets::categoriesChanged, this, &EditTransactionForm::changed);
-        connect(m_backend, &backend::AppDataSets::tagsChanged, this, &EditTransactionForm::changed);
+        connect(m_backend, &backend::AppDataSets::accountsChanged, this, &EditTransactionForm::refresh);
+        connect(m_backend, &backend::AppDataSets::categoriesChanged, this, &EditTransactionForm::refresh);
+        connect(m_backend, &backend::AppDataSets::tagsChanged, this, &EditTransactionForm::refresh);
     }
-    syncTagsAndTransferCard();
+    refresh();
 }
 
 EditTransactionForm::~EditTransactionForm() = default;
@@ -107,48 +117,15 @@ void EditTransactionForm::attachInvestment()
                 self->m_model->edit([&](EditTransactionState &state) { state = editor::startState(updated, self->m_today); });
                 delete self->m_investment;
                 self->m_investment = nullptr;
-                Q_EMIT self->changed();
+                self->refresh();
             });
         },
         this);
-    connect(m_investment, &InvestmentActivityModel::changed, this, &EditTransactionForm::changed);
+    connect(m_investment, &InvestmentActivityModel::changed, this, &EditTransactionForm::refresh);
     connect(m_investment, &InvestmentActivityModel::closeRequested, this, &EditTransactionForm::closeRequested);
 }
 
 // Reading the state.
-
-QString EditTransactionForm::formKind() const
-{
-    if (m_investment)
-        return QStringLiteral("investment");
-    // The stored type decides which form shows; the type chosen here only changes what is sent.
-    return isTransferOrPayment(storedType(m_model->state().transaction)) ? QStringLiteral("transfer")
-                                                                          : QStringLiteral("regular");
-}
-
-QString EditTransactionForm::title() const { return editQs(m_model->state().transactionTitle); }
-QString EditTransactionForm::storedDescription() const { return editQs(m_model->state().transaction.description.view()); }
-
-QVariant EditTransactionForm::amount() const
-{
-    const auto &value = m_model->state().amountValue;
-    return value ? QVariant(*value) : QVariant();
-}
-
-QVariantList EditTransactionForm::typeOptions() const
-{
-    // The main form offers the regular types; a transfer or payment has a form of its own, reached
-    // through the Transfer/Payment action.
-    QVariantList options;
-    for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund}) {
-        const QString raw = editQs(rawValue(type));
-        options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), raw},
-                                   {QStringLiteral("accessibilityLabel"), raw}});
-    }
-    return options;
-}
-
-QString EditTransactionForm::selectedType() const { return editQs(rawValue(m_model->state().selectedType)); }
 
 namespace {
 
@@ -164,126 +141,38 @@ const records::BudgetCategory *editCategory(backend::FenlarkBackend *backend, co
     return state.transaction.category->id.view() == state.selectedCategoryId ? &state.transaction.category.get() : nullptr;
 }
 
-} // namespace
-
-QString EditTransactionForm::categoryName() const
-{
-    const auto *category = editCategory(m_backend, m_model->state());
-    return category ? editQs(category->name.view()) : QStringLiteral("Choose a category");
-}
-
-QString EditTransactionForm::categoryColor() const
-{
-    const auto *category = editCategory(m_backend, m_model->state());
-    return category && category->color ? editQs(category->color->view()) : QString();
-}
-
-QString EditTransactionForm::categoryIcon() const
-{
-    const auto *category = editCategory(m_backend, m_model->state());
-    return category && category->icon ? editQs(category->icon->view()) : QString();
-}
-
-bool EditTransactionForm::dimsOtherSections() const
-{
-    return m_categoryListOpen && formKind() == QLatin1String("regular");
-}
-
-QVariantList EditTransactionForm::categoryRows() const
-{
-    QVariantList rows;
-    if (!m_backend)
-        return rows;
-    const auto &state = m_model->state();
-    const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
-    for (const auto &category : choosers::filterCategories(offered, m_categorySearch)) {
-        rows.append(QVariantMap{{QStringLiteral("key"), editQs(category.id.view())},
-                                {QStringLiteral("name"), editQs(category.name.view())},
-                                {QStringLiteral("color"), category.color ? editQs(category.color->view()) : QString()},
-                                {QStringLiteral("icon"), category.icon ? editQs(category.icon->view()) : QString()},
-                                {QStringLiteral("isSelected"), category.id.view() == state.selectedCategoryId}});
-    }
-    return rows;
-}
-
-QString EditTransactionForm::date() const { return m_model->state().transactionDate.toString(Qt::ISODate); }
-
-QString EditTransactionForm::accountName() const
-{
-    const auto &transaction = m_model->state().transaction;
-    if (!transaction.account->name.view().empty())
-        return editQs(transaction.account->name.view());
-    return editQs(editor::counterpartAccountName(transaction.accountId.str(), m_backend ? m_backend->accounts() : noAccounts()));
-}
-
-QString EditTransactionForm::note() const { return editQs(m_model->state().note); }
-
-bool EditTransactionForm::isDetailsExpanded() const { return m_model->state().isDetailsExpanded; }
-
-QVariantList EditTransactionForm::tagChips() const
-{
-    return notetags::chipRows(m_model->state().selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});
-}
-
-#define FENLARK_SECTION(getter, type, expression)                                                                   \
-    type EditTransactionForm::getter() const                                                                        \
-    {                                                                                                               \
-        const auto s = editor::sections(m_model->state(), m_backend ? m_backend->accounts() : noAccounts());        \
-        return expression;                                                                                          \
-    }
-
-FENLARK_SECTION(isFormDisabled, bool, s.isFormDisabled)
-FENLARK_SECTION(showsDescriptionLine, bool, s.showsDescriptionLine)
-FENLARK_SECTION(titleMessage, QString, editQs(s.titleMessage))
-FENLARK_SECTION(amountMessage, QString, editQs(s.amountMessage))
-FENLARK_SECTION(categoryMessage, QString, editQs(s.categoryMessage))
-FENLARK_SECTION(accountsMessage, QString, editQs(s.accountsMessage))
-FENLARK_SECTION(splitMessage, QString, editQs(s.splitMessage))
-FENLARK_SECTION(explanation, QString, editQs(s.explanation))
-FENLARK_SECTION(splitButtonTitle, QString, editQs(s.splitButtonTitle))
-FENLARK_SECTION(splitButtonEnabled, bool, s.splitButtonEnabled)
-FENLARK_SECTION(showsTransferButton, bool, s.showsTransferButton)
-FENLARK_SECTION(transferButtonEnabled, bool, s.transferButtonEnabled)
-FENLARK_SECTION(showsRecurringButton, bool, s.showsRecurringButton)
-FENLARK_SECTION(recurringButtonEnabled, bool, s.recurringButtonEnabled)
-FENLARK_SECTION(recurringSelected, bool, s.recurringSelected)
-FENLARK_SECTION(canDelete, bool, s.canDelete)
-
-#undef FENLARK_SECTION
-
-QString EditTransactionForm::errorMessage() const
-{
-    if (m_investment && !m_investment->errorMessage().isEmpty())
-        return m_investment->errorMessage();
-    const auto &message = m_model->state().errorMessage;
-    return message ? editQs(*message) : QString();
-}
-
-QString EditTransactionForm::footerTitle() const { return editQs(editor::footerTitle(m_model->state())); }
-bool EditTransactionForm::isPrimaryEnabled() const { return editor::isPrimaryEnabled(m_model->state()); }
-bool EditTransactionForm::isSaving() const { return m_model->state().isSaving; }
-bool EditTransactionForm::isDeleting() const { return m_model->state().isDeleting; }
-
-// The transfer form.
-
-QString EditTransactionForm::sourceAccountId() const { return editQs(m_model->state().selectedSourceAccountId); }
-QString EditTransactionForm::destinationAccountId() const { return editQs(m_model->state().selectedDestinationAccountId); }
-
-namespace {
-
-QString accountNamed(backend::FenlarkBackend *backend, const std::string &id)
+QString accountNamed(const std::vector<records::BudgetAccount> &accounts, const std::string &id)
 {
     if (id.empty())
-        return QStringLiteral("Choose an account");
-    return editQs(editor::counterpartAccountName(id, backend ? backend->accounts() : noAccounts()));
+        return QCoreApplication::translate("EditTransactionForm", "Choose an account");
+    return editQs(editor::counterpartAccountName(id, accounts));
+}
+
+QString optionalText(const std::optional<std::string> &text)
+{
+    return text ? editQs(*text) : QString();
 }
 
 } // namespace
 
-QString EditTransactionForm::sourceAccountName() const { return accountNamed(m_backend, m_model->state().selectedSourceAccountId); }
-QString EditTransactionForm::destinationAccountName() const
+QVariantList EditTransactionForm::typeOptions() const
 {
-    return accountNamed(m_backend, m_model->state().selectedDestinationAccountId);
+    // The main form offers the regular types; a transfer or payment has a form of its own, reached
+    // through the Transfer/Payment action.
+    QVariantList options;
+    for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund}) {
+        const QString raw = editQs(rawValue(type));
+        options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), raw},
+                                   {QStringLiteral("accessibilityLabel"), raw}});
+    }
+    return options;
+}
+
+QVariant EditTransactionForm::transactionRecord() const { return QVariant::fromValue(m_model->state().transaction); }
+
+bool EditTransactionForm::offersAllocation() const
+{
+    return m_formKind == FormKind::Regular && m_model->state().transaction.amount > 0;
 }
 
 QVariantList EditTransactionForm::accountChoices() const
@@ -298,10 +187,13 @@ QVariantList EditTransactionForm::accountChoices() const
     return rows;
 }
 
-bool EditTransactionForm::showsTransferCard() const
+EditTransactionForm::Sheet EditTransactionForm::openSheet() const
 {
-    const auto &transaction = m_model->state().transaction;
-    return !m_investment && (editor::isEditableTransfer(transaction) || editor::needsTransferLink(transaction));
+    if (m_recurringSheet)
+        return Sheet::RecurringSheet;
+    if (m_splitOpen)
+        return Sheet::SplitSheet;
+    return m_tagPickerOpen ? Sheet::TagsSheet : Sheet::NoSheet;
 }
 
 void EditTransactionForm::syncTagsAndTransferCard()
@@ -327,105 +219,185 @@ void EditTransactionForm::syncTagsAndTransferCard()
     m_transferCard->setInputs(std::move(inputs));
 }
 
-namespace {
-
-std::string counterpartName(backend::FenlarkBackend *backend, const EditTransactionState &state)
+void EditTransactionForm::refreshTip()
 {
-    return editor::counterpartAccountName(editor::counterpartAccountId(state), backend ? backend->accounts() : noAccounts());
+    EditorTip::Values v;
+    v.summary = m_tip->summary();
+    v.hint = m_tip->hint();
+    v.isExpanded = m_tip->expanded();
+    v.amountText = m_tip->amountText();
+    v.hasTip = m_tip->hasTip();
+    v.isBusy = m_tip->busy();
+    v.canConfirm = m_tip->canConfirm();
+    v.error = m_tip->error();
+    m_tipSection->set(std::move(v));
 }
 
-} // namespace
+void EditTransactionForm::refresh()
+{
+    // The picker and the card first, so that they are current when the views hear of the change.
+    syncTagsAndTransferCard();
 
-bool EditTransactionForm::showsPairingNotice() const { return editor::needsTransferLink(m_model->state().transaction); }
-QString EditTransactionForm::pairingTitle() const
-{
-    return editor::pairingNotice(m_model->state(), counterpartName(m_backend, m_model->state())).title;
-}
-QString EditTransactionForm::pairingMessage() const
-{
-    return editor::pairingNotice(m_model->state(), counterpartName(m_backend, m_model->state())).message;
-}
-
-QString EditTransactionForm::linkSection() const
-{
-    switch (editor::linkSectionState(m_model->state())) {
-    case editor::LinkSectionState::Hidden: return QStringLiteral("hidden");
-    case editor::LinkSectionState::Searching: return QStringLiteral("searching");
-    case editor::LinkSectionState::Waiting: return QStringLiteral("waiting");
-    case editor::LinkSectionState::Pick: return QStringLiteral("pick");
-    case editor::LinkSectionState::PickOrCreate: return QStringLiteral("pickOrCreate");
-    case editor::LinkSectionState::Create: return QStringLiteral("create");
-    }
-    return QStringLiteral("hidden");
-}
-
-QString EditTransactionForm::waitingText() const
-{
-    return editor::nothingToLinkText(editQs(counterpartName(m_backend, m_model->state())));
-}
-
-QVariantList EditTransactionForm::candidateRows() const
-{
-    QVariantList rows;
     const auto &state = m_model->state();
-    if (!state.transferLinkOptions)
-        return rows;
-    const auto choice = editor::effectiveLinkChoice(state);
-    for (const auto &candidate : state.transferLinkOptions->candidates) {
-        const bool selected = choice && *choice == TransferLinkChoice::existing(candidate.id.str());
-        rows.append(QVariantMap{{QStringLiteral("key"), editQs(candidate.id.view())},
-                                {QStringLiteral("title"), editQs(candidate.description.view())},
-                                {QStringLiteral("subtitle"), editor::candidateSubtitle(candidate)},
-                                {QStringLiteral("isSelected"), selected}});
+    const auto &accounts = m_backend ? m_backend->accounts() : noAccounts();
+    const editor::EditorSections s = editor::sections(state, accounts);
+    const bool storedTransfer = isTransferOrPayment(storedType(state.transaction));
+    const FormKind kind = m_investment ? FormKind::Investment : storedTransfer ? FormKind::Transfer : FormKind::Regular;
+
+    m_formKind = kind;
+    m_isFormDisabled = s.isFormDisabled;
+
+    {
+        EditorSummary::Values v;
+        v.title = editQs(state.transactionTitle);
+        v.storedDescription = editQs(state.transaction.description.view());
+        v.showsDescriptionLine = s.showsDescriptionLine;
+        v.amount = state.amountValue ? QVariant(*state.amountValue) : QVariant();
+        v.selectedType = editQs(rawValue(state.selectedType));
+        v.date = state.transactionDate.toString(Qt::ISODate);
+        const auto &transaction = state.transaction;
+        v.accountName = !transaction.account->name.view().empty()
+            ? editQs(transaction.account->name.view())
+            : editQs(editor::counterpartAccountName(transaction.accountId.str(), accounts));
+        v.titleMessage = editQs(s.titleMessage);
+        v.amountMessage = editQs(s.amountMessage);
+        m_summary->set(std::move(v));
     }
-    return rows;
+    {
+        const auto *chosen = editCategory(m_backend, state);
+        EditorCategory::Values v;
+        v.name = chosen ? editQs(chosen->name.view())
+                        : QCoreApplication::translate("EditTransactionForm", "Choose a category");
+        v.color = chosen && chosen->color ? editQs(chosen->color->view()) : QString();
+        v.icon = chosen && chosen->icon ? editQs(chosen->icon->view()) : QString();
+        v.isListOpen = m_categoryListOpen;
+        v.search = m_categorySearch;
+        v.message = editQs(s.categoryMessage);
+        v.explanation = editQs(s.explanation);
+        std::vector<KeyedRowsModel::Row> rows;
+        if (m_backend) {
+            const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
+            for (const auto &category : choosers::filterCategories(offered, m_categorySearch))
+                rows.push_back({editQs(category.id.view()), editQs(category.name.view()),
+                                category.color ? editQs(category.color->view()) : QString(),
+                                category.icon ? editQs(category.icon->view()) : QString(),
+                                category.id.view() == state.selectedCategoryId});
+        }
+        v.hasRows = !rows.empty();
+        m_category->rows()->setRows(std::move(rows));
+        m_category->set(std::move(v));
+    }
+    {
+        EditorActions::Values v;
+        v.splitButtonTitle = editQs(s.splitButtonTitle);
+        v.splitButtonEnabled = s.splitButtonEnabled;
+        v.showsTransferButton = s.showsTransferButton;
+        v.transferButtonEnabled = s.transferButtonEnabled;
+        v.showsRecurringButton = s.showsRecurringButton;
+        v.recurringButtonEnabled = s.recurringButtonEnabled;
+        v.recurringSelected = s.recurringSelected;
+        m_actions->set(std::move(v));
+    }
+    {
+        const QString counterpart = editQs(editor::counterpartAccountName(editor::counterpartAccountId(state), accounts));
+        EditorTransfer::Values v;
+        v.sourceAccountId = editQs(state.selectedSourceAccountId);
+        v.destinationAccountId = editQs(state.selectedDestinationAccountId);
+        v.sourceAccountName = accountNamed(accounts, state.selectedSourceAccountId);
+        v.destinationAccountName = accountNamed(accounts, state.selectedDestinationAccountId);
+        v.showsCard = !m_investment
+            && (editor::isEditableTransfer(state.transaction) || editor::needsTransferLink(state.transaction));
+        v.accountsMessage = editQs(s.accountsMessage);
+        v.showsPairingNotice = editor::needsTransferLink(state.transaction);
+        if (v.showsPairingNotice) {
+            const auto notice = editor::pairingNotice(state, counterpart.toStdString());
+            v.pairingTitle = notice.title;
+            v.pairingMessage = notice.message;
+        }
+        switch (editor::linkSectionState(state)) {
+        case editor::LinkSectionState::Hidden: v.linkSection = EditorTransfer::LinkSection::Hidden; break;
+        case editor::LinkSectionState::Searching: v.linkSection = EditorTransfer::LinkSection::Searching; break;
+        case editor::LinkSectionState::Waiting: v.linkSection = EditorTransfer::LinkSection::Waiting; break;
+        case editor::LinkSectionState::Pick: v.linkSection = EditorTransfer::LinkSection::Pick; break;
+        case editor::LinkSectionState::PickOrCreate: v.linkSection = EditorTransfer::LinkSection::PickOrCreate; break;
+        case editor::LinkSectionState::Create: v.linkSection = EditorTransfer::LinkSection::Create; break;
+        }
+        v.linkStatusText = editor::linkStatusText(editor::linkSectionState(state), counterpart);
+        v.showsCreateRow = v.linkSection == EditorTransfer::LinkSection::PickOrCreate
+            || v.linkSection == EditorTransfer::LinkSection::Create;
+        v.createRowTitle = editor::createRowTitle(counterpart);
+        const auto &options = state.transferLinkOptions;
+        v.createRowSubtitle = editor::createRowSubtitle(options && !options->candidates.empty());
+        const auto choice = editor::effectiveLinkChoice(state);
+        v.isCreateSelected = choice && choice->kind == TransferLinkChoice::Kind::Create;
+        v.linkButtonTitle = editor::linkButtonTitle(state);
+        v.isLinking = state.isLinkingTransfer;
+        v.isLinkButtonEnabled = !state.isLinkingTransfer && !state.isSaving;
+        v.canConvert = storedTransfer && !state.isSaving && !state.isConvertingTransfer;
+        v.isConverting = state.isConvertingTransfer;
+        v.showsConvertButton = v.canConvert || v.isConverting;
+        v.convertMessage = editQs(editor::convertConfirmationMessage(state));
+        std::vector<KeyedRowsModel::Row> rows;
+        if (options) {
+            for (const auto &candidate : options->candidates)
+                rows.push_back({editQs(candidate.id.view()), editQs(candidate.description.view()),
+                                editor::candidateSubtitle(candidate),
+                                choice && *choice == TransferLinkChoice::existing(candidate.id.str())});
+        }
+        m_transfer->candidates()->setRows(std::move(rows));
+        m_transfer->set(std::move(v));
+    }
+    {
+        EditorDetails::Values v;
+        v.isExpanded = state.isDetailsExpanded;
+        v.note = editQs(state.note);
+        v.tagChips = notetags::chipRows(state.selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});
+        m_details->set(std::move(v));
+    }
+    {
+        EditorSplit::Values v;
+        v.canReset = state.categorySplitLines.size() >= 2;
+        const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
+        v.validationMessage = lines ? QString() : editQs(lines.error());
+        v.isValid = v.validationMessage.isEmpty();
+        v.message = editQs(s.splitMessage);
+        m_split->set(std::move(v));
+    }
+    {
+        EditorInvestment::Values v;
+        if (m_investment) {
+            v.subtitle = m_investment->subtitle();
+            v.buttonTitle = m_investment->buttonTitle();
+            v.isCountingInBudget = m_investment->isConverting();
+        }
+        m_investmentSection->set(std::move(v));
+    }
+    {
+        EditorFooter::Values v;
+        v.title = editQs(editor::footerTitle(state));
+        v.showsPrimary = kind != FormKind::Investment;
+        v.isPrimaryEnabled = editor::isPrimaryEnabled(state);
+        v.isSaving = state.isSaving;
+        v.isDeleting = state.isDeleting;
+        v.canDelete = s.canDelete;
+        v.showsMoreOptions = s.canDelete && kind != FormKind::Investment;
+        if (m_investment && !m_investment->errorMessage().isEmpty())
+            v.errorMessage = m_investment->errorMessage();
+        else
+            v.errorMessage = optionalText(state.errorMessage);
+        v.isConfirmingDelete = m_confirmingDelete;
+        v.isConfirmingConvert = m_confirmingConvert;
+        m_footer->set(std::move(v));
+    }
+
+    // The form's shape: which form, which screen over it, what is dimmed or locked; told when it
+    // differs from what the views last heard.
+    const Shape shape{m_formKind, openSheet(), dimsOtherSections(), m_isFormDisabled, offersAllocation(), m_recurringSheet};
+    if (shape != m_shape) {
+        m_shape = shape;
+        Q_EMIT changed();
+    }
 }
-
-QString EditTransactionForm::createRowTitle() const
-{
-    return editor::createRowTitle(editQs(counterpartName(m_backend, m_model->state())));
-}
-
-QString EditTransactionForm::createRowSubtitle() const
-{
-    const auto &options = m_model->state().transferLinkOptions;
-    return editor::createRowSubtitle(options && !options->candidates.empty());
-}
-
-bool EditTransactionForm::isCreateSelected() const
-{
-    const auto choice = editor::effectiveLinkChoice(m_model->state());
-    return choice && choice->kind == TransferLinkChoice::Kind::Create;
-}
-
-QString EditTransactionForm::linkButtonTitle() const { return editor::linkButtonTitle(m_model->state()); }
-bool EditTransactionForm::isLinking() const { return m_model->state().isLinkingTransfer; }
-
-bool EditTransactionForm::canConvert() const
-{
-    const auto &state = m_model->state();
-    return isTransferOrPayment(storedType(state.transaction)) && !state.isSaving && !state.isConvertingTransfer;
-}
-
-bool EditTransactionForm::isConverting() const { return m_model->state().isConvertingTransfer; }
-QString EditTransactionForm::convertMessage() const { return editQs(editor::convertConfirmationMessage(m_model->state())); }
-
-QString EditTransactionForm::investmentSubtitle() const { return m_investment ? m_investment->subtitle() : QString(); }
-QString EditTransactionForm::investmentButtonTitle() const { return m_investment ? m_investment->buttonTitle() : QString(); }
-bool EditTransactionForm::isCountingInBudget() const { return m_investment && m_investment->isConverting(); }
-
-QVariant EditTransactionForm::transactionRecord() const { return QVariant::fromValue(m_model->state().transaction); }
-
-bool EditTransactionForm::isDeposit() const { return m_model->state().transaction.amount > 0; }
-
-QString EditTransactionForm::tipSummary() const { return m_tip->summary(); }
-QString EditTransactionForm::tipHint() const { return m_tip->hint(); }
-bool EditTransactionForm::isTipExpanded() const { return m_tip->expanded(); }
-QString EditTransactionForm::tipAmountText() const { return m_tip->amountText(); }
-bool EditTransactionForm::hasTip() const { return m_tip->hasTip(); }
-bool EditTransactionForm::isTipBusy() const { return m_tip->busy(); }
-bool EditTransactionForm::canConfirmTip() const { return m_tip->canConfirm(); }
-QString EditTransactionForm::tipError() const { return m_tip->error(); }
 
 // Actions.
 
@@ -477,7 +449,7 @@ void EditTransactionForm::setCategoryListOpen(bool open)
     m_categoryListOpen = open;
     if (!open)
         m_categorySearch.clear();
-    Q_EMIT changed();
+    refresh();
     // Each opening brings the card up; closing scrolls nowhere.
     if (open)
         Q_EMIT revealCard(QStringLiteral("txn-card-category"));
@@ -488,7 +460,7 @@ void EditTransactionForm::setCategorySearch(const QString &term)
     if (term == m_categorySearch)
         return;
     m_categorySearch = term;
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::selectCategory(const QString &categoryId)
@@ -517,49 +489,43 @@ void EditTransactionForm::setDate(const QString &date)
 void EditTransactionForm::setNote(const QString &note)
 {
     const std::string text = note.toStdString();
-    if (text == m_model->state().note || isFormDisabled())
+    if (text == m_model->state().note || m_isFormDisabled)
         return;
     m_model->edit([&text](EditTransactionState &state) { state.note = text; });
 }
 
-void EditTransactionForm::fieldFocused(const QString &field)
+void EditTransactionForm::fieldFocused(Field field)
 {
     using ui::kit::AddTransactionField;
-    static const std::pair<const char *, AddTransactionField> kFields[] = {
-        {"title", AddTransactionField::Description},
-        {"amount", AddTransactionField::Amount},
-        {"note", AddTransactionField::Note},
-        {"categorySearch", AddTransactionField::CategorySearch},
-        {"accountSearch", AddTransactionField::AccountSearch},
-    };
-    for (const auto &[name, value] : kFields) {
-        if (field == QLatin1String(name)) {
-            Q_EMIT revealCard(ui::kit::cardId(value));
-            return;
-        }
+    switch (field) {
+    case Field::TitleField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::Description)); return;
+    case Field::AmountField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::Amount)); return;
+    case Field::NoteField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::Note)); return;
+    case Field::CategorySearchField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::CategorySearch)); return;
+    case Field::AccountSearchField: Q_EMIT revealCard(ui::kit::cardId(AddTransactionField::AccountSearch)); return;
     }
 }
 
 void EditTransactionForm::toggleDetails()
 {
-    if (isFormDisabled())
+    if (m_isFormDisabled)
         return;
     m_model->edit([](EditTransactionState &state) { state.isDetailsExpanded = !state.isDetailsExpanded; });
 }
 
 void EditTransactionForm::openTagPicker()
 {
-    if (!openSheet().isEmpty() || isFormDisabled() || m_investment)
+    if (openSheet() != Sheet::NoSheet || m_isFormDisabled || m_investment)
         return;
     m_tagPickerOpen = true;
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::closeTagPicker()
 {
     if (!std::exchange(m_tagPickerOpen, false))
         return;
-    Q_EMIT changed();
+    refresh();
 }
 
 namespace {
@@ -614,35 +580,15 @@ void EditTransactionForm::syncSplitEditor()
     m_splitEditor->setDisabled(state.isSaving || state.isDeleting);
 }
 
-QString EditTransactionForm::openSheet() const
-{
-    if (m_recurringSheet)
-        return QStringLiteral("recurring");
-    if (m_splitOpen)
-        return QStringLiteral("split");
-    return m_tagPickerOpen ? QStringLiteral("tags") : QString();
-}
-
-bool EditTransactionForm::canResetSplit() const { return m_model->state().categorySplitLines.size() >= 2; }
-
-bool EditTransactionForm::isSplitValid() const { return splitValidationMessage().isEmpty(); }
-
-QString EditTransactionForm::splitValidationMessage() const
-{
-    const auto &state = m_model->state();
-    const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
-    return lines ? QString() : editQs(lines.error());
-}
-
 void EditTransactionForm::openSplit()
 {
     // One screen over the form at a time.
-    if (!splitButtonEnabled() || m_recurringSheet || m_tagPickerOpen)
+    if (!m_actions->splitButtonEnabled() || m_recurringSheet || m_tagPickerOpen)
         return;
     m_model->edit([](EditTransactionState &state) { editor::openSplit(state); });
     syncSplitEditor();
     m_splitOpen = true;
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::resetSplit()
@@ -655,18 +601,18 @@ void EditTransactionForm::closeSplit()
 {
     if (!std::exchange(m_splitOpen, false))
         return;
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::openRecurring()
 {
-    if (m_recurringSheet || m_splitOpen || m_tagPickerOpen || !recurringButtonEnabled())
+    if (m_recurringSheet || m_splitOpen || m_tagPickerOpen || !m_actions->recurringButtonEnabled())
         return;
     if (m_closedRecurringSheet)
         std::exchange(m_closedRecurringSheet, nullptr)->deleteLater();
     m_recurringSheet = new RecurringLinkSheet(*m_model, this);
     connect(m_recurringSheet, &RecurringLinkSheet::dismissed, this, &EditTransactionForm::closeRecurring);
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::closeRecurring()
@@ -675,7 +621,7 @@ void EditTransactionForm::closeRecurring()
         return;
     // It may be closing from within its own call, and its screen draws it until it has left.
     m_closedRecurringSheet = std::exchange(m_recurringSheet, nullptr);
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::save()
@@ -691,10 +637,10 @@ void EditTransactionForm::cancel()
 
 void EditTransactionForm::requestDelete()
 {
-    if (!canDelete() || isDeleting() || isSaving())
+    if (!m_footer->canDelete() || m_footer->isBusy())
         return;
     m_confirmingDelete = m_deleteArmed = true;
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::confirmDelete()
@@ -703,9 +649,9 @@ void EditTransactionForm::confirmDelete()
     m_confirmingDelete = false;
     if (!std::exchange(m_deleteArmed, false))
         return;
-    if (canDelete())
+    if (m_footer->canDelete())
         m_model->deleteTransaction();
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::cancelConfirmation()
@@ -719,14 +665,14 @@ void EditTransactionForm::cancelConfirmation()
             if (!m_confirmingDelete && !m_confirmingConvert)
                 return;
             m_confirmingDelete = m_confirmingConvert = false;
-            Q_EMIT changed();
+            refresh();
         },
         Qt::QueuedConnection);
 }
 
 void EditTransactionForm::markAsTransfer()
 {
-    if (transferButtonEnabled())
+    if (m_actions->transferButtonEnabled())
         m_model->markAsTransfer();
 }
 
@@ -737,10 +683,10 @@ void EditTransactionForm::linkTransfer()
 
 void EditTransactionForm::requestConvert()
 {
-    if (!canConvert())
+    if (!m_transfer->canConvert())
         return;
     m_confirmingConvert = m_convertArmed = true;
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::confirmConvert()
@@ -748,9 +694,9 @@ void EditTransactionForm::confirmConvert()
     m_confirmingConvert = false;
     if (!std::exchange(m_convertArmed, false))
         return;
-    if (canConvert())
+    if (m_transfer->canConvert())
         m_model->convertToRegular();
-    Q_EMIT changed();
+    refresh();
 }
 
 void EditTransactionForm::toggleTip()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "features/transactionforms/editor/EditorSections.h"
+
 #include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -31,8 +34,9 @@ class RecurringLinkSheet;
 class TransferAccountChooser;
 
 // What the transaction editor's views draw, read from the editor's model, and the actions they
-// offer. Texts, which form shows and what is enabled are decided here; the views only draw.
-// Main thread only.
+// offer. Texts, which form shows and what is enabled are decided here; the views only draw. The
+// values sit in sections that say `changed` only when one of their own did, all worked out once
+// per change of the form's inputs. Main thread only.
 class EditTransactionForm : public QObject
 {
     Q_OBJECT
@@ -43,221 +47,85 @@ class EditTransactionForm : public QObject
     Q_MOC_INCLUDE("features/transactionforms/shared/TransferAccountChooser.h")
     Q_MOC_INCLUDE("features/transactions/exports/tags/TagPickerModel.h")
 
-    // Which of the three forms shows: "investment", "transfer" or "regular".
-    Q_PROPERTY(QString formKind READ formKind NOTIFY changed FINAL)
-    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
-    Q_PROPERTY(QString storedDescription READ storedDescription CONSTANT FINAL)
-    Q_PROPERTY(bool showsDescriptionLine READ showsDescriptionLine NOTIFY changed FINAL)
-    Q_PROPERTY(QVariant amount READ amount NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT FINAL)
-    Q_PROPERTY(QString selectedType READ selectedType NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryColor READ categoryColor NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryIcon READ categoryIcon NOTIFY changed FINAL)
-    Q_PROPERTY(bool isCategoryListOpen READ isCategoryListOpen NOTIFY changed FINAL)
+    // Which of the three forms shows; the stored type decides it.
+    Q_PROPERTY(FormKind formKind READ formKind NOTIFY changed FINAL)
+    // The screen pushed over the form on the panel's stack; one at a time: another refuses to open
+    // over it.
+    Q_PROPERTY(Sheet openSheet READ openSheet NOTIFY changed FINAL)
     // While the main form's category list is open, every other section and the footer are dimmed
     // and take no clicks.
     Q_PROPERTY(bool dimsOtherSections READ dimsOtherSections NOTIFY changed FINAL)
-    Q_PROPERTY(QString categorySearch READ categorySearch NOTIFY changed FINAL)
-    // The inline list: {key, name, color, icon, isSelected}.
-    Q_PROPERTY(QVariantList categoryRows READ categoryRows NOTIFY changed FINAL)
-    Q_PROPERTY(QString date READ date NOTIFY changed FINAL)
-    Q_PROPERTY(QString accountName READ accountName CONSTANT FINAL)
-    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    // The note-and-tags group: expanded or not, and one chip per chosen tag ({id, name, color}).
-    Q_PROPERTY(bool isDetailsExpanded READ isDetailsExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
-    // The tag picker over the form, its choice kept equal to the form's tags.
-    Q_PROPERTY(bool isTagPickerOpen READ isTagPickerOpen NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::transactions::TagPickerModel *tagPicker READ tagPicker CONSTANT FINAL)
-
+    // Title, amount, note and tags locked.
     Q_PROPERTY(bool isFormDisabled READ isFormDisabled NOTIFY changed FINAL)
-    Q_PROPERTY(QString titleMessage READ titleMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryMessage READ categoryMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString accountsMessage READ accountsMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString splitMessage READ splitMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString explanation READ explanation NOTIFY changed FINAL)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
-
-    Q_PROPERTY(QString splitButtonTitle READ splitButtonTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool splitButtonEnabled READ splitButtonEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsTransferButton READ showsTransferButton NOTIFY changed FINAL)
-    Q_PROPERTY(bool transferButtonEnabled READ transferButtonEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsRecurringButton READ showsRecurringButton NOTIFY changed FINAL)
-    Q_PROPERTY(bool recurringButtonEnabled READ recurringButtonEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool recurringSelected READ recurringSelected NOTIFY changed FINAL)
-    Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed FINAL)
-
-    Q_PROPERTY(QString footerTitle READ footerTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool isPrimaryEnabled READ isPrimaryEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed FINAL)
-    Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY changed FINAL)
-    // A destructive confirmation stands between the menu's "Delete" and the call.
-    Q_PROPERTY(bool isConfirmingDelete READ isConfirmingDelete NOTIFY changed FINAL)
-    Q_PROPERTY(bool isConfirmingConvert READ isConfirmingConvert NOTIFY changed FINAL)
-
-    // The screen pushed over the form on the panel's stack: "split", "recurring", "tags", or ""
-    // for none. One at a time: another refuses to open over it.
-    Q_PROPERTY(QString openSheet READ openSheet NOTIFY changed FINAL)
-    // The split sheet over the form's lines.
-    Q_PROPERTY(bool isSplitOpen READ isSplitOpen NOTIFY changed FINAL)
-    // The split sheet's Reset (two lines or more), its Done (while the lines add up to the amount)
-    // and why they do not yet, shown before any save attempt.
-    Q_PROPERTY(bool canResetSplit READ canResetSplit NOTIFY changed FINAL)
-    Q_PROPERTY(bool isSplitValid READ isSplitValid NOTIFY changed FINAL)
-    Q_PROPERTY(QString splitValidationMessage READ splitValidationMessage NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::transactions::CategorySplitEditorModel *splitEditor READ splitEditor CONSTANT FINAL)
-
     // The recurring link sheet, while open; none otherwise.
     Q_PROPERTY(fenlark::transactionforms::RecurringLinkSheet *recurringSheet READ recurringSheet NOTIFY changed FINAL)
 
-    // The transfer form.
-    Q_PROPERTY(QString sourceAccountId READ sourceAccountId NOTIFY changed FINAL)
-    Q_PROPERTY(QString destinationAccountId READ destinationAccountId NOTIFY changed FINAL)
-    Q_PROPERTY(QString sourceAccountName READ sourceAccountName NOTIFY changed FINAL)
-    Q_PROPERTY(QString destinationAccountName READ destinationAccountName NOTIFY changed FINAL)
-    // The from-and-to card, shown for a paired transfer or payment and for one waiting for its
-    // other side (whose own account is then locked).
-    Q_PROPERTY(bool showsTransferCard READ showsTransferCard NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
-    Q_PROPERTY(bool showsPairingNotice READ showsPairingNotice NOTIFY changed FINAL)
-    Q_PROPERTY(QString pairingTitle READ pairingTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString pairingMessage READ pairingMessage NOTIFY changed FINAL)
-    // "hidden", "searching", "waiting", "pick", "pickOrCreate" or "create".
-    Q_PROPERTY(QString linkSection READ linkSection NOTIFY changed FINAL)
-    Q_PROPERTY(QString waitingText READ waitingText NOTIFY changed FINAL)
-    // {key, title, subtitle, isSelected}.
-    Q_PROPERTY(QVariantList candidateRows READ candidateRows NOTIFY changed FINAL)
-    Q_PROPERTY(QString createRowTitle READ createRowTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString createRowSubtitle READ createRowSubtitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool isCreateSelected READ isCreateSelected NOTIFY changed FINAL)
-    Q_PROPERTY(QString linkButtonTitle READ linkButtonTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool isLinking READ isLinking NOTIFY changed FINAL)
-    Q_PROPERTY(bool canConvert READ canConvert NOTIFY changed FINAL)
-    Q_PROPERTY(bool isConverting READ isConverting NOTIFY changed FINAL)
-    Q_PROPERTY(QString convertMessage READ convertMessage NOTIFY changed FINAL)
-
+    Q_PROPERTY(fenlark::transactionforms::EditorSummary *summary READ summary CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorCategory *category READ category CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorActions *actions READ actions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorTransfer *transfer READ transfer CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorDetails *details READ details CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorSplit *split READ split CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorInvestment *investment READ investment CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorFooter *footer READ footer CONSTANT FINAL)
     // The tip section shows for a settled expense only.
     Q_PROPERTY(bool showsTip READ showsTip CONSTANT FINAL)
-    Q_PROPERTY(QString tipSummary READ tipSummary NOTIFY changed FINAL)
-    Q_PROPERTY(QString tipHint READ tipHint NOTIFY changed FINAL)
-    Q_PROPERTY(bool isTipExpanded READ isTipExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString tipAmountText READ tipAmountText NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasTip READ hasTip NOTIFY changed FINAL)
-    Q_PROPERTY(bool isTipBusy READ isTipBusy NOTIFY changed FINAL)
-    Q_PROPERTY(bool canConfirmTip READ canConfirmTip NOTIFY changed FINAL)
-    Q_PROPERTY(QString tipError READ tipError NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::EditorTip *tipSection READ tipSection CONSTANT FINAL)
 
-    // The investment sheet.
-    Q_PROPERTY(QString investmentSubtitle READ investmentSubtitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString investmentButtonTitle READ investmentButtonTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool isCountingInBudget READ isCountingInBudget NOTIFY changed FINAL)
-
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT FINAL)
+    // The tag picker over the form, its choice kept equal to the form's tags.
+    Q_PROPERTY(fenlark::transactions::TagPickerModel *tagPicker READ tagPicker CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::CategorySplitEditorModel *splitEditor READ splitEditor CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
     // The stored transaction as a record, for the household's question card.
     Q_PROPERTY(QVariant transactionRecord READ transactionRecord CONSTANT FINAL)
-    // A deposit (stored amount above zero) offers its allocation to savings goals.
-    Q_PROPERTY(bool isDeposit READ isDeposit CONSTANT FINAL)
+    // A regular deposit (stored amount above zero) offers its allocation to savings goals.
+    Q_PROPERTY(bool offersAllocation READ offersAllocation NOTIFY changed FINAL)
+
+public:
+    enum class FormKind { Regular, Transfer, Investment };
+    Q_ENUM(FormKind)
+    enum class Sheet { NoSheet, SplitSheet, RecurringSheet, TagsSheet };
+    Q_ENUM(Sheet)
+    // The fields whose focus brings their card into view.
+    enum class Field { TitleField, AmountField, NoteField, CategorySearchField, AccountSearchField };
+    Q_ENUM(Field)
 
 public:
     EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction, QDate today,
                         QObject *parent = nullptr);
     ~EditTransactionForm() override;
 
-    QString formKind() const;
-    QString title() const;
-    QString storedDescription() const;
-    bool showsDescriptionLine() const;
-    QVariant amount() const;
-    QVariantList typeOptions() const;
-    QString selectedType() const;
-    QString categoryName() const;
-    QString categoryColor() const;
-    QString categoryIcon() const;
-    bool isCategoryListOpen() const { return m_categoryListOpen; }
-    bool dimsOtherSections() const;
-    QString categorySearch() const { return m_categorySearch; }
-    QVariantList categoryRows() const;
-    QString date() const;
-    QString accountName() const;
-    QString note() const;
-    bool isDetailsExpanded() const;
-    QVariantList tagChips() const;
-    bool isTagPickerOpen() const { return m_tagPickerOpen; }
-    transactions::TagPickerModel *tagPicker() const { return m_tagPicker; }
-
-    bool isFormDisabled() const;
-    QString titleMessage() const;
-    QString amountMessage() const;
-    QString categoryMessage() const;
-    QString accountsMessage() const;
-    QString splitMessage() const;
-    QString explanation() const;
-    QString errorMessage() const;
-
-    QString splitButtonTitle() const;
-    bool splitButtonEnabled() const;
-    bool showsTransferButton() const;
-    bool transferButtonEnabled() const;
-    bool showsRecurringButton() const;
-    bool recurringButtonEnabled() const;
-    bool recurringSelected() const;
-    bool canDelete() const;
-
-    QString footerTitle() const;
-    bool isPrimaryEnabled() const;
-    bool isSaving() const;
-    bool isDeleting() const;
-    bool isConfirmingDelete() const { return m_confirmingDelete; }
-    bool isConfirmingConvert() const { return m_confirmingConvert; }
-
-    QString openSheet() const;
-    bool isSplitOpen() const { return m_splitOpen; }
-    bool canResetSplit() const;
-    bool isSplitValid() const;
-    QString splitValidationMessage() const;
-    transactions::CategorySplitEditorModel *splitEditor() const { return m_splitEditor; }
-
+    FormKind formKind() const { return m_formKind; }
+    Sheet openSheet() const;
+    bool dimsOtherSections() const { return m_categoryListOpen && m_formKind == FormKind::Regular; }
+    bool isFormDisabled() const { return m_isFormDisabled; }
     RecurringLinkSheet *recurringSheet() const { return m_recurringSheet; }
 
-    QString sourceAccountId() const;
-    QString destinationAccountId() const;
-    QString sourceAccountName() const;
-    QString destinationAccountName() const;
+    EditorSummary *summary() const { return m_summary; }
+    EditorCategory *category() const { return m_category; }
+    EditorActions *actions() const { return m_actions; }
+    EditorTransfer *transfer() const { return m_transfer; }
+    EditorDetails *details() const { return m_details; }
+    EditorSplit *split() const { return m_split; }
+    EditorInvestment *investment() const { return m_investmentSection; }
+    EditorFooter *footer() const { return m_footer; }
+    bool showsTip() const { return m_showsTip; }
+    EditorTip *tipSection() const { return m_tipSection; }
+    TipDetailsModel &tip() const { return *m_tip; }
+
+    QVariantList typeOptions() const;
+    transactions::TagPickerModel *tagPicker() const { return m_tagPicker; }
+    transactions::CategorySplitEditorModel *splitEditor() const { return m_splitEditor; }
+    TransferAccountChooser *transferCard() const { return m_transferCard; }
+    QVariant transactionRecord() const;
+    bool offersAllocation() const;
+
+    bool isCategoryListOpen() const { return m_categoryListOpen; }
+    bool isTagPickerOpen() const { return m_tagPickerOpen; }
+    bool isSplitOpen() const { return m_splitOpen; }
     // The accounts either side may take: {key, name, subtitle}.
     QVariantList accountChoices() const;
-    bool showsTransferCard() const;
-    TransferAccountChooser *transferCard() const { return m_transferCard; }
-    bool showsPairingNotice() const;
-    QString pairingTitle() const;
-    QString pairingMessage() const;
-    QString linkSection() const;
-    QString waitingText() const;
-    QVariantList candidateRows() const;
-    QString createRowTitle() const;
-    QString createRowSubtitle() const;
-    bool isCreateSelected() const;
-    QString linkButtonTitle() const;
-    bool isLinking() const;
-    bool canConvert() const;
-    bool isConverting() const;
-    QString convertMessage() const;
-
-    bool showsTip() const { return m_showsTip; }
-    TipDetailsModel &tip() const { return *m_tip; }
-    QString tipSummary() const;
-    QString tipHint() const;
-    bool isTipExpanded() const;
-    QString tipAmountText() const;
-    bool hasTip() const;
-    bool isTipBusy() const;
-    bool canConfirmTip() const;
-    QString tipError() const;
-    QString investmentSubtitle() const;
-    QString investmentButtonTitle() const;
-    bool isCountingInBudget() const;
-    QVariant transactionRecord() const;
-    bool isDeposit() const;
 
     EditTransactionModel &model() { return *m_model; }
 
@@ -272,9 +140,8 @@ public:
     Q_INVOKABLE void selectCategory(const QString &categoryId);
     Q_INVOKABLE void setDate(const QString &date);
     Q_INVOKABLE void setNote(const QString &note);
-    // A field took the keyboard focus ("title", "amount", "note", "categorySearch",
-    // "accountSearch"): its card is revealed.
-    Q_INVOKABLE void fieldFocused(const QString &field);
+    // A field took the keyboard focus: its card is revealed.
+    Q_INVOKABLE void fieldFocused(fenlark::transactionforms::EditTransactionForm::Field field);
     Q_INVOKABLE void toggleDetails();
     // Refused while the form is locked or another screen is open.
     Q_INVOKABLE void openTagPicker();
@@ -319,6 +186,9 @@ private:
     void attachInvestment();
     void syncSplitEditor();
     void syncTagsAndTransferCard();
+    // Works the sections out from the model's state, once, and tells what changed.
+    void refresh();
+    void refreshTip();
 
     backend::FenlarkBackend *m_backend = nullptr;
     QDate m_today;
@@ -336,6 +206,28 @@ private:
     bool m_tagPickerOpen = false;
     TransferAccountChooser *m_transferCard = nullptr;
     bool m_categoryListOpen = false;
+    FormKind m_formKind = FormKind::Regular;
+    struct Shape
+    {
+        FormKind kind = FormKind::Regular;
+        Sheet sheet = Sheet::NoSheet;
+        bool dims = false;
+        bool disabled = false;
+        bool allocation = false;
+        RecurringLinkSheet *recurringSheet = nullptr;
+        bool operator==(const Shape &) const = default;
+    };
+    Shape m_shape;
+    bool m_isFormDisabled = false;
+    EditorSummary *m_summary = nullptr;
+    EditorCategory *m_category = nullptr;
+    EditorActions *m_actions = nullptr;
+    EditorTransfer *m_transfer = nullptr;
+    EditorDetails *m_details = nullptr;
+    EditorSplit *m_split = nullptr;
+    EditorInvestment *m_investmentSection = nullptr;
+    EditorFooter *m_footer = nullptr;
+    EditorTip *m_tipSection = nullptr;
     bool m_confirmingDelete = false;
     bool m_confirmingConvert = false;
     bool m_deleteArmed = false;

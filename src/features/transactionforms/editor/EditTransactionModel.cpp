@@ -103,7 +103,7 @@ void EditTransactionModel::linkToSeries(const std::string &seriesId, std::functi
                               [this, result, seriesId, done](rx::Completion<ClientError> completion) {
                                   if (completion.isFailure()) {
                                       done(QString::fromStdString(
-                                          backend::userFacingErrorMessage(completion.error(), "Please try again.")));
+                                          backend::userFacingErrorMessage(completion.error(), tr("Please try again.").toStdString())));
                                       return;
                                   }
                                   m_state.linkedRecurringSeriesId = seriesId;
@@ -138,8 +138,8 @@ void EditTransactionModel::createSeries(const std::string &kind, const std::stri
                               [this, result, done](rx::Completion<ClientError> completion) {
                                   if (completion.isFailure() || !*result) {
                                       done(completion.isFailure() ? QString::fromStdString(backend::userFacingErrorMessage(
-                                                                        completion.error(), "Please try again."))
-                                                                  : QStringLiteral("Please try again."));
+                                                                        completion.error(), tr("Please try again.").toStdString()))
+                                                                  : tr("Please try again."));
                                       return;
                                   }
                                   m_state.linkedRecurringSeriesId = (*result)->seriesId.str();

@@ -13,7 +13,7 @@ PanelNavigationStack {
     required property EditTransactionForm form
     // The household's questions, for the form's question card; none where the feature is absent.
     property OpenQuestions questions: null
-    readonly property string shownSheet: stack.form.openSheet
+    readonly property int shownSheet: stack.form.openSheet
     // The recurring sheet last pushed; kept after it closes, as its screen draws it while leaving.
     property RecurringLinkSheet pushedSheet: null
 
@@ -21,20 +21,20 @@ PanelNavigationStack {
     function follow(): void {
         if (stack.depth > 1 && stack.currentItem.objectName !== stack.screenName(stack.shownSheet))
             stack.pop(null);
-        if (stack.shownSheet === "split" && stack.depth === 1)
+        if (stack.shownSheet === EditTransactionForm.SplitSheet && stack.depth === 1)
             stack.push(splitScreen);
-        else if (stack.shownSheet === "tags" && stack.depth === 1)
+        else if (stack.shownSheet === EditTransactionForm.TagsSheet && stack.depth === 1)
             stack.push(tagsScreen);
-        else if (stack.shownSheet === "recurring" && stack.depth === 1) {
+        else if (stack.shownSheet === EditTransactionForm.RecurringSheet && stack.depth === 1) {
             stack.pushedSheet = stack.form.recurringSheet;
             stack.push(recurringScreen);
         }
     }
 
-    function screenName(sheet: string): string {
-        return sheet === "split" ? "editTransactionSplitSheet"
-             : sheet === "tags" ? "editTransactionTagSheet"
-             : sheet === "recurring" ? "editTransactionRecurringSheet" : "";
+    function screenName(sheet: int): string {
+        return sheet === EditTransactionForm.SplitSheet ? "editTransactionSplitSheet"
+             : sheet === EditTransactionForm.TagsSheet ? "editTransactionTagSheet"
+             : sheet === EditTransactionForm.RecurringSheet ? "editTransactionRecurringSheet" : "";
     }
 
     objectName: "editTransactionStack"

@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -12,6 +13,12 @@
 namespace fenlark::transactionforms::editor {
 
 namespace {
+
+// A translatable text of this file's rules, for the std::string fields they fill.
+std::string text(const char *source)
+{
+    return QCoreApplication::translate("EditTransactionState", source).toStdString();
+}
 
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -216,13 +223,13 @@ std::string footerTitle(const EditTransactionState &state)
 {
     switch (footerKind(state)) {
     case FooterKind::SaveChanges:
-        return "Save Changes";
+        return text("Save Changes");
     case FooterKind::SaveTransfer:
-        return state.selectedType == TransactionType::CreditCardPayment ? "Save Payment" : "Save Transfer";
+        return state.selectedType == TransactionType::CreditCardPayment ? text("Save Payment") : text("Save Transfer");
     case FooterKind::Close:
         break;
     }
-    return "Close";
+    return text("Close");
 }
 
 bool isPrimaryEnabled(const EditTransactionState &state)
@@ -270,16 +277,16 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
 
     const QString title = QString::fromStdString(state.transactionTitle).trimmed();
     if (state.attemptedSave && title.isEmpty())
-        out.titleMessage = "Enter a title.";
+        out.titleMessage = text("Enter a title.");
     if (state.attemptedSave && !(state.amountValue && *state.amountValue > 0))
-        out.amountMessage = "Enter an amount greater than zero.";
+        out.amountMessage = text("Enter an amount greater than zero.");
     if (state.attemptedSave && transferLike
         && (state.selectedSourceAccountId.empty() || state.selectedDestinationAccountId.empty()
             || state.selectedSourceAccountId == state.selectedDestinationAccountId))
-        out.accountsMessage = "Select two different accounts.";
+        out.accountsMessage = text("Select two different accounts.");
     const bool splitInUse = state.isSplitEnabled && !transferLike;
     if (state.attemptedSave && !splitInUse && state.selectedCategoryId.empty())
-        out.categoryMessage = "Select a category.";
+        out.categoryMessage = text("Select a category.");
     if (state.attemptedSave && splitInUse) {
         auto validated = transactions::split::validate(state.categorySplitLines, signedAmount(state));
         if (!validated)
@@ -288,13 +295,15 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
     if (state.selectedCategoryId == state.transaction.category->id.view() && rawValue(state.selectedType) == state.transaction.type.view()
         && !state.isSplitEnabled && state.transaction.categorizationDecision) {
         if (const auto text = (*state.transaction.categorizationDecision)->explanationText())
-            out.explanation = *text + ". You can change the category above.";
+            out.explanation = QCoreApplication::translate("EditTransactionState", "%1. You can change the category above.")
+                                  .arg(QString::fromStdString(*text))
+                                  .toStdString();
     }
     out.showsDescriptionLine = QString::fromStdString(state.transactionTitle)
                                    .compare(QString::fromUtf8(state.transaction.description.c_str()), Qt::CaseInsensitive)
         != 0;
 
-    out.splitButtonTitle = splitInUse ? "Edit Split" : "Split";
+    out.splitButtonTitle = splitInUse ? text("Edit Split") : text("Split");
     out.splitButtonEnabled = !busy && !state.selectedCategoryId.empty();
     out.showsTransferButton = !transferLike;
     out.transferButtonEnabled = !busy && !state.isMarkingTransfer;

@@ -59,29 +59,29 @@ FocusScope {
         anchors.bottom: footer.top
         width: parent.width
         contentWidth: width
-        contentHeight: sections.implicitHeight + 40
+        contentHeight: sections.implicitHeight + 2 * Kit.panelContentInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: sections
 
-            x: 20
-            y: 20
-            width: scroller.width - 40
-            spacing: 18
+            x: Kit.panelContentInset
+            y: Kit.panelContentInset
+            width: scroller.width - 2 * Kit.panelContentInset
+            spacing: Kit.formSectionSpacing
 
             // First, so a failed save is seen where the form starts.
             PremiumErrorLabel {
                 objectName: "editTransactionError"
                 width: parent.width
-                visible: root.form.errorMessage !== ""
-                message: root.form.errorMessage
+                visible: root.form.footer.errorMessage !== ""
+                message: root.form.footer.errorMessage
             }
 
             EditInvestmentSection {
                 width: parent.width
-                visible: root.form.formKind === "investment"
+                visible: root.form.formKind === EditTransactionForm.Investment
                 form: root.form
             }
 
@@ -90,7 +90,7 @@ FocusScope {
 
                 objectName: "txn-card-summary"
                 width: parent.width
-                visible: root.form.formKind === "regular"
+                visible: root.form.formKind === EditTransactionForm.Regular
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
                 form: root.form
@@ -100,8 +100,8 @@ FocusScope {
                 id: typeSection
 
                 width: parent.width
-                spacing: 6
-                visible: root.form.formKind !== "investment"
+                spacing: Kit.spacingLabel
+                visible: root.form.formKind !== EditTransactionForm.Investment
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
 
@@ -110,10 +110,10 @@ FocusScope {
                 SegmentedToggle {
                     objectName: "editTransactionType"
                     width: parent.width
-                    visible: root.form.formKind === "regular"
+                    visible: root.form.formKind === EditTransactionForm.Regular
                     options: root.form.typeOptions
                     bare: true
-                    selection: root.form.selectedType
+                    selection: root.form.summary.selectedType
                     enabled: !root.form.isFormDisabled
                     onSelected: (value) => root.form.selectType(value)
                 }
@@ -121,8 +121,8 @@ FocusScope {
                 // A transfer or payment shows its type; this form does not change it.
                 Text {
                     objectName: "editTransactionTypeText"
-                    visible: root.form.formKind === "transfer"
-                    text: root.form.selectedType
+                    visible: root.form.formKind === EditTransactionForm.Transfer
+                    text: root.form.summary.selectedType
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
@@ -132,13 +132,13 @@ FocusScope {
             EditCategoryCard {
                 objectName: "txn-card-category"
                 width: parent.width
-                visible: root.form.formKind === "regular"
+                visible: root.form.formKind === EditTransactionForm.Regular
                 form: root.form
             }
 
             EditQuickActions {
                 width: parent.width
-                visible: root.form.formKind === "regular"
+                visible: root.form.formKind === EditTransactionForm.Regular
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
                 form: root.form
@@ -146,7 +146,7 @@ FocusScope {
 
             EditTransferSection {
                 width: parent.width
-                visible: root.form.formKind === "transfer"
+                visible: root.form.formKind === EditTransactionForm.Transfer
                 form: root.form
             }
 
@@ -163,17 +163,17 @@ FocusScope {
             TransactionNoteTagsGroup {
                 objectName: "txn-card-note"
                 width: parent.width
-                visible: root.form.formKind !== "investment"
+                visible: root.form.formKind !== EditTransactionForm.Investment
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
-                isExpanded: root.form.isDetailsExpanded
-                note: root.form.note
-                chips: root.form.tagChips
+                isExpanded: root.form.details.isExpanded
+                note: root.form.details.note
+                chips: root.form.details.tagChips
                 disabled: root.form.isFormDisabled
                 onToggleRequested: root.form.toggleDetails()
                 onNoteEdited: (text) => root.form.setNote(text)
                 onNoteSubmitted: root.endTextEditing()
-                onNoteFocused: root.form.fieldFocused("note")
+                onNoteFocused: root.form.fieldFocused(EditTransactionForm.NoteField)
                 onTagPickerRequested: {
                     root.endTextEditing();
                     root.form.openTagPicker();
@@ -183,8 +183,8 @@ FocusScope {
             Column {
                 objectName: "txn-card-allocation"
                 width: parent.width
-                visible: root.allocationSection !== null && root.form.formKind === "regular" && root.form.isDeposit
-                spacing: 6
+                visible: root.allocationSection !== null && root.form.offersAllocation
+                spacing: Kit.spacingLabel
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
 
@@ -201,11 +201,11 @@ FocusScope {
             // An investment's one action, under its question card.
             WebButton {
                 objectName: "editTransactionCountInBudget"
-                visible: root.form.formKind === "investment"
-                title: root.form.investmentButtonTitle
+                visible: root.form.formKind === EditTransactionForm.Investment
+                title: root.form.investment.buttonTitle
                 icon: "circle-plus"
-                isBusy: root.form.isCountingInBudget
-                isDisabled: root.form.isCountingInBudget
+                isBusy: root.form.investment.isCountingInBudget
+                isDisabled: root.form.investment.isCountingInBudget
                 onAction: root.form.countInBudget()
             }
         }
@@ -223,8 +223,8 @@ FocusScope {
             objectName: "editTransactionAskAbout"
             x: sections.x
             y: sections.y + summaryCard.y + (labelProbe.implicitHeight - height) / 2
-            active: root.askAboutButton !== null && root.form.formKind === "regular"
-            enabled: !root.form.isSaving && !root.form.isDeleting && !root.form.dimsOtherSections
+            active: root.askAboutButton !== null && root.form.formKind === EditTransactionForm.Regular
+            enabled: !root.form.footer.isBusy && !root.form.dimsOtherSections
             opacity: _private.sectionOpacity
             sourceComponent: root.askAboutButton
             onLoaded: item.form = root.form
@@ -233,13 +233,13 @@ FocusScope {
         WebMenu {
             id: moreOptions
 
-            readonly property Item firstCard: root.form.formKind === "regular" ? summaryCard : typeSection
+            readonly property Item firstCard: root.form.formKind === EditTransactionForm.Regular ? summaryCard : typeSection
 
             objectName: "editTransactionMoreOptions"
             x: sections.x + sections.width - width
             y: sections.y + moreOptions.firstCard.y + (labelProbe.implicitHeight - height) / 2
-            visible: root.form.canDelete && root.form.formKind !== "investment"
-            enabled: !root.form.isSaving && !root.form.isDeleting && !root.form.dimsOtherSections
+            visible: root.form.footer.showsMoreOptions
+            enabled: !root.form.footer.isBusy && !root.form.dimsOtherSections
             opacity: _private.sectionOpacity
             Accessible.name: qsTr("More options")
             content: Component {
@@ -278,12 +278,12 @@ FocusScope {
         width: parent.width
         opacity: _private.sectionOpacity
         enabled: !root.form.dimsOtherSections
-        showsPrimary: root.form.formKind !== "investment"
-        primaryTitle: root.form.footerTitle
+        showsPrimary: root.form.footer.showsPrimary
+        primaryTitle: root.form.footer.title
         cancelTitle: qsTr("Cancel")
-        isSaving: root.form.isSaving
-        isPrimaryDisabled: !root.form.isPrimaryEnabled
-        isCancelDisabled: root.form.isSaving || root.form.isDeleting
+        isSaving: root.form.footer.isSaving
+        isPrimaryDisabled: !root.form.footer.isPrimaryEnabled
+        isCancelDisabled: root.form.footer.isBusy
         onPrimary: {
             root.endTextEditing();
             root.form.save();
@@ -296,7 +296,7 @@ FocusScope {
 
     // The confirmations exist only while one is asked for.
     Repeater {
-        model: root.form.isConfirmingDelete ? 1 : 0
+        model: root.form.footer.isConfirmingDelete ? 1 : 0
 
         Item {
             objectName: "editTransactionDeleteConfirmationHost"
@@ -320,7 +320,7 @@ FocusScope {
     }
 
     Repeater {
-        model: root.form.isConfirmingConvert ? 1 : 0
+        model: root.form.footer.isConfirmingConvert ? 1 : 0
 
         Item {
             PremiumConfirmSheet {
@@ -328,7 +328,7 @@ FocusScope {
                 parent: root.Window.window ? root.Window.window.contentItem : root
                 visible: true
                 title: qsTr("Convert to Transaction?")
-                message: root.form.convertMessage
+                message: root.form.transfer.convertMessage
                 actions: [
                     PremiumConfirmAction {
                         title: qsTr("Convert")

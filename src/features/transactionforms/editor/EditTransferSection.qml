@@ -11,27 +11,27 @@ Column {
 
     required property EditTransactionForm form
 
-    spacing: 6
+    spacing: Kit.spacingLabel
 
     Rectangle {
         objectName: "editTransactionPairingNotice"
         width: parent.width
-        height: notice.implicitHeight + 24
-        visible: section.form.showsPairingNotice
+        height: notice.implicitHeight + 2 * Kit.noticeInset
+        visible: section.form.transfer.showsPairingNotice
         radius: Kit.fieldBoxRadius
         color: Theme.accentSoft
 
         Column {
             id: notice
 
-            x: 12
-            y: 12
-            width: parent.width - 24
-            spacing: 4
+            x: Kit.noticeInset
+            y: Kit.noticeInset
+            width: parent.width - 2 * Kit.noticeInset
+            spacing: Kit.spacingList
 
             Text {
                 width: parent.width
-                text: section.form.pairingTitle
+                text: section.form.transfer.pairingTitle
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textPrimary
@@ -40,7 +40,7 @@ Column {
 
             Text {
                 width: parent.width
-                text: section.form.pairingMessage
+                text: section.form.transfer.pairingMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
@@ -54,7 +54,7 @@ Column {
     DatePickerField {
         objectName: "editTransferDate"
         width: parent.width
-        date: section.form.date
+        date: section.form.summary.date
         isDisabled: section.form.isFormDisabled
         onPicked: (date) => section.form.setDate(date)
     }
@@ -62,7 +62,7 @@ Column {
     TransferAccountFlowCard {
         objectName: "editTransferAccounts"
         width: parent.width
-        visible: section.form.showsTransferCard
+        visible: section.form.transfer.showsCard
         chooser: section.form.transferCard
         embedded: false
     }
@@ -70,23 +70,23 @@ Column {
     PremiumErrorLabel {
         objectName: "editTransferAccountsMessage"
         width: parent.width
-        visible: section.form.accountsMessage !== ""
-        message: section.form.accountsMessage
+        visible: section.form.transfer.accountsMessage !== ""
+        message: section.form.transfer.accountsMessage
     }
 
     Column {
         objectName: "editTransferLinkSection"
         width: parent.width
-        spacing: 6
-        visible: section.form.linkSection !== "hidden"
+        spacing: Kit.spacingLabel
+        visible: section.form.transfer.linkSection !== EditorTransfer.Hidden
 
         PremiumSectionLabel { text: qsTr("Link the other side") }
 
         Text {
             objectName: "editTransferLinkStatus"
             width: parent.width
-            visible: section.form.linkSection === "searching" || section.form.linkSection === "waiting"
-            text: section.form.linkSection === "searching" ? qsTr("Looking for the other side…") : section.form.waitingText
+            visible: section.form.transfer.linkStatusText !== ""
+            text: section.form.transfer.linkStatusText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
@@ -94,30 +94,30 @@ Column {
         }
 
         Repeater {
-            model: section.form.candidateRows.length
+            model: section.form.transfer.candidates
 
             ListRowButton {
                 id: candidate
 
-                required property int index
-                // Fewer candidates drop rows after this one has read its own again.
-                readonly property var modelData: section.form.candidateRows[candidate.index]
-                                                 ?? ({ key: "", title: "", subtitle: "", isSelected: false })
+                required property string key
+                required property string title
+                required property string subtitle
+                required property bool chosen
 
-                objectName: "editTransferCandidate_" + candidate.modelData.key
+                objectName: "editTransferCandidate_" + candidate.key
                 width: section.width
-                isSelected: candidate.modelData.isSelected
-                onClicked: section.form.selectCandidate(candidate.modelData.key)
+                isSelected: candidate.chosen
+                onClicked: section.form.selectCandidate(candidate.key)
 
                 Column {
                     Text {
-                        text: candidate.modelData.title
+                        text: candidate.title
                         textFormat: Text.PlainText
                         color: Theme.textPrimary
                         font: Theme.textFont(Theme.Subheadline)
                     }
                     Text {
-                        text: candidate.modelData.subtitle
+                        text: candidate.subtitle
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.textFont(Theme.Caption)
@@ -129,19 +129,19 @@ Column {
         ListRowButton {
             objectName: "editTransferCreateRow"
             width: parent.width
-            visible: section.form.linkSection === "pickOrCreate" || section.form.linkSection === "create"
-            isSelected: section.form.isCreateSelected
+            visible: section.form.transfer.showsCreateRow
+            isSelected: section.form.transfer.isCreateSelected
             onClicked: section.form.selectCreate()
 
             Column {
                 Text {
-                    text: section.form.createRowTitle
+                    text: section.form.transfer.createRowTitle
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline)
                 }
                 Text {
-                    text: section.form.createRowSubtitle
+                    text: section.form.transfer.createRowSubtitle
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.textFont(Theme.Caption)
@@ -151,23 +151,23 @@ Column {
 
         WebButton {
             objectName: "editTransferLinkButton"
-            visible: section.form.linkButtonTitle !== ""
-            title: section.form.linkButtonTitle
+            visible: section.form.transfer.linkButtonTitle !== ""
+            title: section.form.transfer.linkButtonTitle
             icon: "link"
-            isBusy: section.form.isLinking
-            isDisabled: section.form.isLinking || section.form.isSaving
+            isBusy: section.form.transfer.isLinking
+            isDisabled: !section.form.transfer.isLinkButtonEnabled
             onAction: section.form.linkTransfer()
         }
     }
 
     WebButton {
         objectName: "editTransferConvertButton"
-        visible: section.form.canConvert || section.form.isConverting
+        visible: section.form.transfer.showsConvertButton
         title: qsTr("Convert to Transaction")
         icon: "undo-2"
         variant: WebButtonStyle.Outline
-        isBusy: section.form.isConverting
-        isDisabled: section.form.isConverting
+        isBusy: section.form.transfer.isConverting
+        isDisabled: section.form.transfer.isConverting
         onAction: section.form.requestConvert()
     }
 }

@@ -4,18 +4,15 @@
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/transactionforms/editor/UpdatedTransaction.h"
+#include "ui/kit/FigureFormat.h"
 
-#include <QDate>
-#include <QLocale>
 
 namespace fenlark::transactionforms {
 
 QString formatActivityDate(const QString &text)
 {
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return text;
-    return QLocale().toString(date, QStringLiteral("MMM d, yyyy"));
+    // In the person's locale; a text that is not a date shows as sent.
+    return ui::kit::shortDate(text, true);
 }
 
 InvestmentActivityModel::InvestmentActivityModel(backend::FenlarkBackend *backend, records::BudgetTransaction transaction,
@@ -32,13 +29,14 @@ InvestmentActivityModel::~InvestmentActivityModel() = default;
 
 QString InvestmentActivityModel::buttonTitle() const
 {
-    return m_isConverting ? QStringLiteral("Moving…") : QStringLiteral("Count in my budget");
+    return m_isConverting ? tr("Moving…") : tr("Count in my budget");
 }
 
 QString InvestmentActivityModel::subtitle() const
 {
-    return formatActivityDate(QString::fromUtf8(m_transaction.date.c_str())) + QStringLiteral(" · ")
-        + QString::fromUtf8(m_transaction.account->name.c_str());
+    return tr("%1 · %2", "date · account")
+        .arg(formatActivityDate(QString::fromUtf8(m_transaction.date.c_str())),
+             QString::fromUtf8(m_transaction.account->name.c_str()));
 }
 
 void InvestmentActivityModel::countInBudget()

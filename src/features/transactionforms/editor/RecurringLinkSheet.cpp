@@ -39,7 +39,7 @@ bool RecurringLinkSheet::isIncome() const
 
 QString RecurringLinkSheet::title() const
 {
-    return m_isCreatingNew ? QStringLiteral("New Recurring") : QStringLiteral("Link to Recurring");
+    return m_isCreatingNew ? tr("New Recurring") : tr("Link to Recurring");
 }
 
 QVariantList RecurringLinkSheet::rows() const
@@ -53,7 +53,8 @@ QVariantList RecurringLinkSheet::rows() const
             continue;
         QString detail = series.cadenceLabel ? linkQs(series.cadenceLabel->view()) : QString();
         if (series.expectedAmount)
-            detail += (detail.isEmpty() ? QString() : QStringLiteral(" · ")) + ui::MoneyText::full(*series.expectedAmount);
+            detail = detail.isEmpty() ? ui::MoneyText::full(*series.expectedAmount)
+                                      : tr("%1 · %2", "cadence · amount").arg(detail, ui::MoneyText::full(*series.expectedAmount));
         const bool isCurrent = current && *current == series.id.view();
         out.append(QVariantMap{{QStringLiteral("key"), linkQs(series.id.view())},
                                {QStringLiteral("title"), name},
@@ -73,34 +74,34 @@ QString RecurringLinkSheet::confirmationTitle() const
     for (const auto &series : editor::recurringLinkCandidates(m_model.state()))
         if (series.id.view() == *m_pendingId)
             target = linkQs(series.displayName.view());
-    return QStringLiteral("Link %1 to %2?").arg(linkQs(m_model.state().transaction.description.view()), target);
+    return tr("Link %1 to %2?").arg(linkQs(m_model.state().transaction.description.view()), target);
 }
 
 QString RecurringLinkSheet::errorTitle() const
 {
-    return m_isCreatingNew ? QStringLiteral("Couldn't Create Recurring") : QStringLiteral("Couldn't Link Recurring");
+    return m_isCreatingNew ? tr("Couldn't Create Recurring") : tr("Couldn't Link Recurring");
 }
 
 QString RecurringLinkSheet::errorMessage() const
 {
-    return m_errorMessage && !m_errorMessage->isEmpty() ? *m_errorMessage : QStringLiteral("Please try again.");
+    return m_errorMessage && !m_errorMessage->isEmpty() ? *m_errorMessage : tr("Please try again.");
 }
 
 QVariantList RecurringLinkSheet::kindOptions() const
 {
     if (isIncome())
-        return {option("paycheck", QStringLiteral("Paycheck")), option("other", QStringLiteral("Other income"))};
-    return {option("subscription", QStringLiteral("Subscription")), option("bill", QStringLiteral("Bill")),
-            option("other", QStringLiteral("Other expense"))};
+        return {option("paycheck", tr("Paycheck")), option("other", tr("Other income"))};
+    return {option("subscription", tr("Subscription")), option("bill", tr("Bill")),
+            option("other", tr("Other expense"))};
 }
 
 QVariantList RecurringLinkSheet::cadenceOptions() const
 {
-    return {option("weekly", QStringLiteral("Weekly")),           option("biweekly", QStringLiteral("Every 2 weeks")),
-            option("semimonthly", QStringLiteral("Twice a month")), option("fourweekly", QStringLiteral("Every 4 weeks")),
-            option("monthly", QStringLiteral("Monthly")),         option("quarterly", QStringLiteral("Quarterly")),
-            option("semiannual", QStringLiteral("Every 6 months")), option("annual", QStringLiteral("Yearly")),
-            option("irregular", QStringLiteral("Irregular"))};
+    return {option("weekly", tr("Weekly")),           option("biweekly", tr("Every 2 weeks")),
+            option("semimonthly", tr("Twice a month")), option("fourweekly", tr("Every 4 weeks")),
+            option("monthly", tr("Monthly")),         option("quarterly", tr("Quarterly")),
+            option("semiannual", tr("Every 6 months")), option("annual", tr("Yearly")),
+            option("irregular", tr("Irregular"))};
 }
 
 void RecurringLinkSheet::setSearchText(const QString &text)

@@ -13,7 +13,7 @@ Rectangle {
     default property alias leading: leadingRow.data
     property alias trailing: trailingRow.data
 
-    implicitHeight: Math.max(TransactionFormMetrics.sheetHeaderMinHeight,
+    implicitHeight: Math.max(Kit.sheetHeaderMinHeight,
                              titleText.implicitHeight, leadingRow.implicitHeight, trailingRow.implicitHeight)
     color: Theme.panelBackground
 
@@ -21,10 +21,10 @@ Rectangle {
         id: titleText
 
         objectName: "sheetHeaderTitle"
-        x: TransactionFormMetrics.sheetHeaderPaddingH
+        x: Kit.sheetHeaderPaddingH
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, Math.min(implicitWidth, bar.width - 2 * TransactionFormMetrics.sheetHeaderPaddingH
-                                    - leadingRow.width - trailingRow.width - 2 * TransactionFormMetrics.sheetHeaderSpacing))
+        width: Math.max(0, Math.min(implicitWidth, bar.width - 2 * Kit.sheetHeaderPaddingH
+                                    - leadingRow.width - trailingRow.width - 2 * Kit.sheetHeaderSpacing))
         text: bar.title
         textFormat: Text.PlainText
         maximumLineCount: 1
@@ -37,18 +37,18 @@ Rectangle {
         id: leadingRow
 
         anchors.left: titleText.right
-        anchors.leftMargin: TransactionFormMetrics.sheetHeaderSpacing
+        anchors.leftMargin: Kit.sheetHeaderSpacing
         anchors.verticalCenter: parent.verticalCenter
-        spacing: TransactionFormMetrics.sheetHeaderSpacing
+        spacing: Kit.sheetHeaderSpacing
     }
 
     Row {
         id: trailingRow
 
         anchors.right: parent.right
-        anchors.rightMargin: TransactionFormMetrics.sheetHeaderPaddingH
+        anchors.rightMargin: Kit.sheetHeaderPaddingH
         anchors.verticalCenter: parent.verticalCenter
-        spacing: TransactionFormMetrics.sheetHeaderSpacing
+        spacing: Kit.sheetHeaderSpacing
     }
 
     PanelHairline {

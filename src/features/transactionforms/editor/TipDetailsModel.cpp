@@ -32,17 +32,18 @@ TipDetailsModel::~TipDetailsModel() = default;
 QString TipDetailsModel::summary() const
 {
     if (!m_tip)
-        return QStringLiteral("Add tip details");
-    const QString word = m_tip->status.view() == "estimated" ? QStringLiteral("Estimated tip") : QStringLiteral("Tip");
-    return word + QLatin1Char(' ') + ui::MoneyText::full(m_tip->amount) + QStringLiteral(" · included in total");
+        return tr("Add tip details");
+    const QString amount = ui::MoneyText::full(m_tip->amount);
+    return m_tip->status.view() == "estimated" ? tr("Estimated tip %1 · included in total").arg(amount)
+                                               : tr("Tip %1 · included in total").arg(amount);
 }
 
 QString TipDetailsModel::hint() const
 {
     if (m_tip && m_tip->status.view() == "estimated")
-        return QStringLiteral("The final restaurant charge was higher than the authorization. This may be a tip or an "
-                              "order adjustment. Check your receipt before confirming.");
-    return QStringLiteral("Enter the tip from your receipt. It is already included in the transaction total.");
+        return tr("The final restaurant charge was higher than the authorization. This may be a tip or an "
+                  "order adjustment. Check your receipt before confirming.");
+    return tr("Enter the tip from your receipt. It is already included in the transaction total.");
 }
 
 void TipDetailsModel::setAmountText(const QString &text)
@@ -64,7 +65,7 @@ void TipDetailsModel::load()
                    .subscribe([loaded](std::optional<TransactionTip> tip) { *loaded = std::move(tip); },
                               [this, loaded](rx::Completion<backend::OneShotFailure> completion) {
                                   if (completion.isFailure() || !*loaded)
-                                      m_error = QStringLiteral("Could not load tip details.");
+                                      m_error = tr("Could not load tip details.");
                                   else
                                       m_tip = **loaded;
                                   Q_EMIT changed();

@@ -1,8 +1,9 @@
 #include "features/transactionforms/editor/TransferPairing.h"
 
 #include "ui/MoneyText.h"
+#include "ui/kit/FigureFormat.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -33,21 +34,23 @@ std::optional<TransferLinkChoice> effectiveLinkChoice(const EditTransactionState
 
 PairingNotice pairingNotice(const EditTransactionState &state, const std::string &counterpartName)
 {
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TransferPairing", text); };
     PairingNotice notice;
     const bool waiting = syncedAndEmpty(state);
-    notice.title = waiting ? QStringLiteral("Waiting for the other side") : QStringLiteral("Not linked to a second account");
+    notice.title = waiting ? tr("Waiting for the other side") : tr("Not linked to a second account");
+    const QString counterpart = QString::fromStdString(counterpartName);
     if (waiting) {
-        const QString what = state.selectedType == TransactionType::CreditCardPayment ? QStringLiteral("payment")
-                                                                                       : QStringLiteral("transfer");
-        notice.message = QStringLiteral("This ") + what + QStringLiteral(" is already excluded from spending. ")
-            + QString::fromStdString(counterpartName) + QStringLiteral("'s side will arrive with its next bank sync.");
+        notice.message = state.selectedType == TransactionType::CreditCardPayment
+            ? tr("This payment is already excluded from spending. %1's side will arrive with its next bank sync.")
+                  .arg(counterpart)
+            : tr("This transfer is already excluded from spending. %1's side will arrive with its next bank sync.")
+                  .arg(counterpart);
     } else if (needsTransferLink(state.transaction)) {
-        notice.message = QStringLiteral("Choose the ")
-            + (state.transaction.amount < 0 ? QStringLiteral("account it went to") : QStringLiteral("account it came from"))
-            + QStringLiteral(" below to link the other side.");
+        notice.message = state.transaction.amount < 0 ? tr("Choose the account it went to below to link the other side.")
+                                                      : tr("Choose the account it came from below to link the other side.");
     } else {
-        notice.message = QStringLiteral("This payment is excluded from spending, but its matching account entry was not "
-                                        "found. Link the pair from Inbox before editing it.");
+        notice.message = tr("This payment is excluded from spending, but its matching account entry was not found. "
+                            "Link the pair from Inbox before editing it.");
     }
     return notice;
 }
@@ -66,19 +69,34 @@ LinkSectionState linkSectionState(const EditTransactionState &state)
 
 QString nothingToLinkText(const QString &counterpartName)
 {
-    return QStringLiteral("Nothing to link yet. When ") + counterpartName
-        + QStringLiteral("'s side syncs, we'll link the two, or ask you to confirm the match in Inbox.");
+    return QCoreApplication::translate("TransferPairing",
+                                       "Nothing to link yet. When %1's side syncs, we'll link the two, or ask you to "
+                                       "confirm the match in Inbox.")
+        .arg(counterpartName);
+}
+
+QString linkStatusText(LinkSectionState section, const QString &counterpartName)
+{
+    switch (section) {
+    case LinkSectionState::Searching: return QCoreApplication::translate("TransferPairing", "Looking for the other side…");
+    case LinkSectionState::Waiting: return nothingToLinkText(counterpartName);
+    case LinkSectionState::Hidden:
+    case LinkSectionState::Pick:
+    case LinkSectionState::PickOrCreate:
+    case LinkSectionState::Create: break;
+    }
+    return {};
 }
 
 QString createRowTitle(const QString &counterpartName)
 {
-    return QStringLiteral("Create the matching entry in ") + counterpartName;
+    return QCoreApplication::translate("TransferPairing", "Create the matching entry in %1").arg(counterpartName);
 }
 
 QString createRowSubtitle(bool hasCandidates)
 {
-    return hasCandidates ? QStringLiteral("Use this if none of the above is the other side")
-                         : QStringLiteral("No matching transaction found on this account");
+    return hasCandidates ? QCoreApplication::translate("TransferPairing", "Use this if none of the above is the other side")
+                         : QCoreApplication::translate("TransferPairing", "No matching transaction found on this account");
 }
 
 QString linkButtonTitle(const EditTransactionState &state)
@@ -86,16 +104,16 @@ QString linkButtonTitle(const EditTransactionState &state)
     const auto choice = effectiveLinkChoice(state);
     if (!choice)
         return {};
-    return choice->kind == TransferLinkChoice::Kind::Existing ? QStringLiteral("Link Transaction")
-                                                               : QStringLiteral("Create and Link");
+    return choice->kind == TransferLinkChoice::Kind::Existing ? QCoreApplication::translate("TransferPairing", "Link Transaction")
+                                                               : QCoreApplication::translate("TransferPairing", "Create and Link");
 }
 
 QString candidateSubtitle(const TransferLinkCandidate &candidate)
 {
-    const auto date = parseTransactionDate(candidate.date.view());
-    const QString dateText = date ? QLocale().toString(*date, QStringLiteral("MMM d, yyyy"))
-                                  : QString::fromUtf8(candidate.date.view().data(), qsizetype(candidate.date.size()));
-    return dateText + QStringLiteral(" · ") + ui::MoneyText::full(std::fabs(candidate.amount));
+    // The date in the person's locale; one that does not read shows as sent.
+    const QString dateText = ui::kit::shortDate(QString::fromUtf8(candidate.date.view().data(), qsizetype(candidate.date.size())), true);
+    return QCoreApplication::translate("TransferPairing", "%1 · %2", "date · amount")
+        .arg(dateText, ui::MoneyText::full(std::fabs(candidate.amount)));
 }
 
 backend::BackendArgs linkArguments(const std::string &transactionId, const std::string &accountId,

@@ -30,6 +30,9 @@ enum class LinkSectionState { Hidden, Searching, Waiting, Pick, PickOrCreate, Cr
 LinkSectionState linkSectionState(const EditTransactionState &state);
 // "Nothing to link yet. When …'s side syncs, …" for a synced account without candidates.
 QString nothingToLinkText(const QString &counterpartName);
+// The line over the candidates: "Looking for the other side…" while they are looked up, the
+// waiting text when a synced account has none yet, else empty.
+QString linkStatusText(LinkSectionState section, const QString &counterpartName);
 QString createRowTitle(const QString &counterpartName);
 QString createRowSubtitle(bool hasCandidates);
 // "Link Transaction", "Create and Link", or empty when no choice applies.

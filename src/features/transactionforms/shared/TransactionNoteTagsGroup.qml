@@ -28,7 +28,7 @@ FocusScope {
     QtObject {
         id: _metrics
 
-        readonly property real radius: 16
+        readonly property real radius: Kit.formCardRadius
         readonly property real insetH: 16
         readonly property real rowMinHeight: 46
         readonly property real rowSpacing: 10
@@ -39,7 +39,7 @@ FocusScope {
         readonly property real chipDotSize: 7
         readonly property real chipSpacing: 6
         readonly property real addChipRimOpacity: 0.42
-        readonly property real expandDuration: 250
+        readonly property int expandDuration: TransactionFormMetrics.expandDuration
     }
 
     Rectangle {

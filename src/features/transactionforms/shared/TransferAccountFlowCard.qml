@@ -70,7 +70,7 @@ FocusScope {
             x: slot.inset
             y: slot.inset
             width: parent.width - 2 * slot.inset
-            spacing: 12
+            spacing: Kit.spacingGroup
 
             LucideIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +82,7 @@ FocusScope {
 
             Column {
                 width: parent.width - slot.symbolWidth - 12
-                spacing: 3
+                spacing: TransactionFormMetrics.slotTitleSpacing
 
                 Text {
                     text: slot.title
@@ -125,15 +125,15 @@ FocusScope {
 
         Item {
             width: parent.width
-            height: search.implicitHeight + 24
+            height: search.implicitHeight + 2 * TransactionFormMetrics.listInset
 
             WebSearchField {
                 id: search
 
                 objectName: chooserList.role + "AccountSearch"
-                x: 12
-                y: 12
-                width: parent.width - 24
+                x: TransactionFormMetrics.listInset
+                y: TransactionFormMetrics.listInset
+                width: parent.width - 2 * TransactionFormMetrics.listInset
                 prompt: qsTr("Search accounts")
                 style: WebSearchFieldStyle.Field
                 text: chooserList.role === "source" ? chooserList.chooser.sourceSearch : chooserList.chooser.destinationSearch
@@ -155,8 +155,8 @@ FocusScope {
             model: chooserList.isOpen ? chooserList.chooser.rows : null
 
             delegate: AccountChoiceRow {
-                x: 14
-                width: ListView.view.width - 28
+                x: Kit.formCardPadding
+                width: ListView.view.width - 2 * Kit.formCardPadding
                 enabled: !chooserList.chooser.isDisabled
                 onClicked: {
                     chooserList.picking();

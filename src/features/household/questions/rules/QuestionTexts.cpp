@@ -29,8 +29,8 @@ QString limitQuestionText(const QString &text)
 QString questionTransactionSummary(const records::BudgetTransaction &transaction)
 {
     const std::string_view title = transaction.resolvedTitle().view();
-    return QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(" \u00B7 ")
-        + ui::MoneyText::full(std::fabs(transaction.amount));
+    return QCoreApplication::translate("TransactionQuestions", "%1 \u00B7 %2", "title · amount")
+        .arg(QString::fromUtf8(title.data(), qsizetype(title.size())), ui::MoneyText::full(std::fabs(transaction.amount)));
 }
 
 QuestionCounter questionCharacterCounter(const QString &text)

@@ -22,7 +22,7 @@ Column {
         editor.forceActiveFocus();
     }
 
-    spacing: 6
+    spacing: Kit.spacingLabel
     onTextChanged: _private.show(field.text)
     Component.onCompleted: _private.show(field.text)
 

@@ -46,11 +46,11 @@ Rectangle {
             x: 20
             y: 20
             width: body.width - 2 * x
-            spacing: 16
+            spacing: Kit.spacingBlock
 
             Column {
                 width: parent.width
-                spacing: 8
+                spacing: Kit.spacingInline
 
                 PremiumSectionLabel {
                     text: panel.model.questionLabel
@@ -82,7 +82,7 @@ Rectangle {
 
             Column {
                 width: parent.width
-                spacing: 8
+                spacing: Kit.spacingInline
 
                 PremiumSectionLabel {
                     text: qsTr("Your answer")

@@ -49,11 +49,11 @@ Rectangle {
             x: 20
             y: 20
             width: body.width - 2 * x
-            spacing: 16
+            spacing: Kit.spacingBlock
 
             Column {
                 width: parent.width
-                spacing: 8
+                spacing: Kit.spacingInline
 
                 PremiumSectionLabel {
                     text: qsTr("Note (optional)")

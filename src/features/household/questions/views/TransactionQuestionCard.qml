@@ -103,13 +103,13 @@ Item {
 
                         objectName: "questionHistoryRow" + index
                         width: parent.width
-                        spacing: 2
+                        spacing: Kit.spacingLine
                         Accessible.role: Accessible.StaticText
                         Accessible.name: [historyRow.modelData.title, historyRow.modelData.date, historyRow.modelData.body]
                                          .filter(part => part.length > 0).join(", ")
 
                         Row {
-                            spacing: 4
+                            spacing: Kit.spacingList
 
                             Text {
                                 objectName: "questionHistoryTitle"

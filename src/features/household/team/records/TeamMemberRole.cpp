@@ -1,5 +1,7 @@
 #include "features/household/team/records/TeamMemberRole.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::household {
 
 std::string_view teamMemberRoleRawValue(TeamMemberRole role)
@@ -9,7 +11,8 @@ std::string_view teamMemberRoleRawValue(TeamMemberRole role)
 
 QString teamMemberRoleLabel(TeamMemberRole role)
 {
-    return role == TeamMemberRole::Admin ? QStringLiteral("Admin") : QStringLiteral("Member");
+    return role == TeamMemberRole::Admin ? QCoreApplication::translate("TeamMemberRole", "Admin")
+                                         : QCoreApplication::translate("TeamMemberRole", "Member");
 }
 
 std::optional<TeamMemberRole> teamMemberRoleFromRawValue(std::string_view raw)

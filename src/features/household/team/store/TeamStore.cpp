@@ -6,6 +6,7 @@
 #include "features/household/team/records/TeamRevokeInvitationResult.h"
 #include "features/household/team/records/TeamSuccessResult.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <memory>
@@ -189,7 +190,8 @@ void TeamStore::createInvitation(const QString &emailAddress, TeamMemberRole rol
         "teamActions:createInvitation", args,
         [address, role, done](TeamStore &store, std::optional<TeamCreateInvitationResult>, const ClientError *error) {
             if (!error) {
-                store.setInfoMessage(address + QStringLiteral(" was invited as ") + teamMemberRoleLabel(role) + QLatin1Char('.'));
+                store.setInfoMessage(QCoreApplication::translate("TeamStore", "%1 was invited as %2.")
+                                         .arg(address, teamMemberRoleLabel(role)));
                 store.refreshInvitations([done](TeamStore &store) {
                     store.setIsInviting(false);
                     done(true);

@@ -40,21 +40,21 @@ FocusScope {
         anchors.bottom: footer.top
         width: parent.width
         contentWidth: width
-        contentHeight: sections.implicitHeight + 40
+        contentHeight: sections.implicitHeight + 2 * Kit.panelContentInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: sections
 
-            x: 20
-            y: 20
-            width: scroller.width - 40
-            spacing: 18
+            x: Kit.panelContentInset
+            y: Kit.panelContentInset
+            width: scroller.width - 2 * Kit.panelContentInset
+            spacing: Kit.formSectionSpacing
 
             Column {
                 width: parent.width
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 PremiumSectionLabel { text: qsTr("Name") }
 
@@ -73,7 +73,7 @@ FocusScope {
 
             Column {
                 width: parent.width
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 PremiumSectionLabel { text: qsTr("Type") }
 
@@ -84,7 +84,7 @@ FocusScope {
 
                     Row {
                         width: parent.width
-                        spacing: 10
+                        spacing: Kit.spacingBadge
 
                         Text {
                             text: root.form.typeLabel
@@ -117,7 +117,7 @@ FocusScope {
 
             Column {
                 width: parent.width
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 PremiumSectionLabel { text: qsTr("Group") }
 
@@ -145,7 +145,7 @@ FocusScope {
 
             Column {
                 width: parent.width
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 PremiumSectionLabel { text: qsTr("Color") }
 
@@ -160,7 +160,7 @@ FocusScope {
             Column {
                 objectName: "addCategoryIconCard"
                 width: parent.width
-                spacing: 6
+                spacing: Kit.spacingLabel
 
                 PremiumSectionLabel { text: qsTr("Icon") }
 

@@ -19,14 +19,14 @@ Column {
     readonly property bool isCustom: CategoryPickerRules.isCustomColor(root.selectedColor)
     readonly property color shownColor: CategoryPickerRules.displayColor(root.selectedColor, Theme.dark)
 
-    spacing: 12
-    topPadding: 4
-    bottomPadding: 4
+    spacing: Kit.spacingGroup
+    topPadding: TransactionFormMetrics.pickerPaddingV
+    bottomPadding: TransactionFormMetrics.pickerPaddingV
     enabled: !isDisabled
 
     Flow {
         width: root.width
-        spacing: 12
+        spacing: Kit.spacingGroup
 
         Repeater {
             model: CategoryPickerRules.palette
@@ -49,7 +49,7 @@ Column {
                     anchors.centerIn: parent
                     width: 36
                     height: 36
-                    radius: 18
+                    radius: width / 2
                     color: CategoryPickerRules.displayColor(swatch.modelData, Theme.dark)
                 }
 
@@ -57,7 +57,7 @@ Column {
                     anchors.centerIn: parent
                     width: 36
                     height: 36
-                    radius: 18
+                    radius: width / 2
                     color: "transparent"
                     border.width: 3
                     border.color: DesktopControls.withOpacity(Theme.textPrimary, swatch.isSelected ? 0.9 : 0)
@@ -91,7 +91,7 @@ Column {
                 anchors.centerIn: parent
                 width: 36
                 height: 36
-                radius: 18
+                radius: width / 2
                 color: root.shownColor
                 border.width: 2
                 border.color: Theme.control.swatchInnerBorder
@@ -108,7 +108,7 @@ Column {
                 anchors.centerIn: parent
                 width: 36
                 height: 36
-                radius: 18
+                radius: width / 2
                 color: "transparent"
                 border.width: 3
                 border.color: DesktopControls.withOpacity(Theme.textPrimary, root.isCustom ? 0.9 : 0)
@@ -121,13 +121,13 @@ Column {
     }
 
     Row {
-        spacing: 8
+        spacing: Kit.spacingInline
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
-            radius: 10
+            radius: width / 2
             color: root.shownColor
             border.width: 1
             border.color: Theme.hairline

@@ -19,9 +19,9 @@ Column {
     // True while a custom emoji is being captured: the grid is open below the tiles.
     readonly property bool isPicking: _private.isPickingCustomEmoji
 
-    spacing: 12
-    topPadding: 4
-    bottomPadding: 4
+    spacing: Kit.spacingGroup
+    topPadding: TransactionFormMetrics.pickerPaddingV
+    bottomPadding: TransactionFormMetrics.pickerPaddingV
     enabled: !isDisabled
 
     QtObject {
@@ -50,7 +50,7 @@ Column {
             anchors.centerIn: parent
             width: 40
             height: 40
-            radius: 10
+            radius: Kit.iconBadgeRadius
             color: tile.isSelected ? DesktopControls.withOpacity(Theme.accent, 0.18) : Theme.surface
             border.width: tile.isSelected ? 2 : 1
             border.color: tile.isSelected ? Theme.accent : Theme.hairline
@@ -63,7 +63,7 @@ Column {
 
     Flow {
         width: root.width
-        spacing: 12
+        spacing: Kit.spacingGroup
 
         Repeater {
             model: CategoryPickerRules.presetIcons
@@ -131,7 +131,7 @@ Column {
 
     Row {
         visible: root.selectedIcon !== ""
-        spacing: 8
+        spacing: Kit.spacingInline
 
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -90,6 +90,11 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
         m_downloadError = reason;
         Q_EMIT alertChanged();
     });
+    // A finished download says where the file went.
+    connect(m_csvSaver, &TransactionsCsvSaver::saved, this, [this] {
+        m_downloadSaved = m_csvSaver->savedText();
+        Q_EMIT alertChanged();
+    });
 }
 
 TransactionsPageModel::~TransactionsPageModel()
@@ -712,8 +717,8 @@ void TransactionsPageModel::setLink(PendingTransactionLink *link)
 
 bool TransactionsPageModel::hasAlert() const
 {
-    return m_bulkError || m_categoryError || m_nothingToDownload || m_downloadError || m_transferResult || m_bulkSuccess
-        || (m_link && m_link->isAlertShown());
+    return m_bulkError || m_categoryError || m_nothingToDownload || m_downloadError || m_downloadSaved || m_transferResult
+        || m_bulkSuccess || (m_link && m_link->isAlertShown());
 }
 
 QString TransactionsPageModel::alertTitle() const
@@ -726,6 +731,8 @@ QString TransactionsPageModel::alertTitle() const
         return tr("Nothing to download");
     if (m_downloadError)
         return tr("Download Failed");
+    if (m_downloadSaved)
+        return tr("Download Saved");
     if (m_transferResult)
         return tr("Marked as Transfers");
     if (m_bulkSuccess)
@@ -745,6 +752,8 @@ QString TransactionsPageModel::alertMessage() const
         return tr("Adjust your filters to export transactions.");
     if (m_downloadError)
         return *m_downloadError;
+    if (m_downloadSaved)
+        return *m_downloadSaved;
     if (m_transferResult)
         return m_transferResult->message;
     if (m_bulkSuccess)
@@ -756,7 +765,7 @@ QString TransactionsPageModel::alertMessage() const
 
 bool TransactionsPageModel::alertOffersUndo() const
 {
-    return !m_bulkError && !m_categoryError && !m_nothingToDownload && !m_downloadError && m_transferResult
+    return !m_bulkError && !m_categoryError && !m_nothingToDownload && !m_downloadError && !m_downloadSaved && m_transferResult
         && m_transferResult->actionId;
 }
 
@@ -770,6 +779,8 @@ void TransactionsPageModel::dismissAlert()
         m_nothingToDownload = false;
     else if (m_downloadError)
         m_downloadError.reset();
+    else if (m_downloadSaved)
+        m_downloadSaved.reset();
     else if (m_transferResult)
         m_transferResult.reset();
     else if (m_bulkSuccess)

@@ -289,6 +289,7 @@ private:
     bool m_nothingToDownload = false;
     QPointer<PendingTransactionLink> m_link;
     std::optional<QString> m_downloadError;
+    std::optional<QString> m_downloadSaved;
     class MenuHost;
     std::unique_ptr<MenuHost> m_menuHost;
     FilterMenuModel *m_filterMenu;

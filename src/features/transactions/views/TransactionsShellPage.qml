@@ -104,7 +104,9 @@ Item {
 
         title: qsTr("Save As")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Comma-separated values (*.csv)")]
+        currentFolder: root.model.csvSaver.suggestedFolderUrl
         selectedFile: root.model.csvSaver.suggestedUrl
         onAccepted: root.model.saveDownload(selectedFile)
     }

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -446,6 +447,31 @@ TEST(PageModelTest, DownloadsThatFailAreTold)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.model->hasAlert(); }));
     EXPECT_EQ(page.model->alertTitle().toStdString(), "Download Failed");
     EXPECT_FALSE(page.model->alertMessage().isEmpty());
+}
+
+// A download that was written says where it went.
+TEST(PageModelTest, ASavedDownloadSaysWhereItWent)
+{
+    Page page;
+    records::BudgetTransaction shown;
+    shown.id = "a";
+    shown.date = "2026-12-17";
+    shown.description = "Rent";
+    page.exportDoc = std::make_shared<const TransactionsCsvExport>(
+        std::vector<const records::BudgetTransaction *>{&shown}, [](const std::string &) { return std::vector<std::string>{}; },
+        QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    page.rows = {row("a")};
+    page.model->refreshFeed();
+    ASSERT_TRUE(page.model->prepareDownload());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    page.model->saveDownload(QUrl::fromLocalFile(folder.filePath(QStringLiteral("mine.csv"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.model->hasAlert(); }));
+    EXPECT_EQ(page.model->alertTitle().toStdString(), "Download Saved");
+    EXPECT_TRUE(page.model->alertMessage().contains(QStringLiteral("mine.csv"))) << page.model->alertMessage().toStdString();
+    EXPECT_FALSE(page.model->alertOffersUndo());
+    page.model->dismissAlert();
+    EXPECT_FALSE(page.model->hasAlert());
 }
 
 TEST(PageModelTest, AMatchedCategoryScopesTheFilterAndLetsGo)

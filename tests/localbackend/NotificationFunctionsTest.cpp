@@ -148,26 +148,56 @@ TEST_F(NotificationFunctionsTest, DevicesRegisterOncePerInstallation)
 }
 
 
+// The demo household generated for `today`, asked at noon of that day by its owner.
+struct DemoDay
+{
+    explicit DemoDay(const QDate &day)
+        : today(day)
+        , backend(optionsFor(day))
+    {
+    }
+
+    static LocalBackend::Options optionsFor(const QDate &day)
+    {
+        LocalBackend::Options options;
+        options.today = day;
+        return options;
+    }
+
+    bool start()
+    {
+        if (!backend.start())
+            return false;
+        const QString household = backend.store().documents(s("households")).first().value(s("_id")).toString();
+        backend.store().insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
+        return true;
+    }
+
+    qint64 noon() const { return QDateTime(today, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(); }
+
+    QJsonValue query(const char *name, const QJsonObject &args = {})
+    {
+        CallContext ctx{backend.store(), backend.tokens(), Identity{s("owner1"), 0}, {}, {}, noon()};
+        auto result = backend.functions().call(FunctionKind::Query, s(name),
+                                               QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+        EXPECT_TRUE(result) << name;
+        return result ? *result : QJsonValue();
+    }
+
+    QDate today;
+    LocalBackend backend;
+};
+
 // A bill paid in its window is done for that window: on the day a demo bill is paid (and on a
 // day after it), neither the upcoming list nor the bell offers it for this month again.
 TEST(DemoNotificationStory, ABillPaidThisMonthIsNotUpcomingAgain)
 {
     for (const QDate &today : {QDate(2025, 3, 18), QDate(2025, 3, 1), QDate(2025, 3, 3), QDate(2025, 3, 7), QDate(2025, 3, 19)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
-        LocalBackend::Options options;
-        options.today = today;
-        LocalBackend backend(options);
-        ASSERT_TRUE(backend.start());
-        const QString household = backend.store().documents(s("households")).first().value(s("_id")).toString();
-        backend.store().insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
-        const qint64 noon = QDateTime(today, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
-        const auto query = [&](const char *name, const QJsonObject &args = {}) {
-            CallContext ctx{backend.store(), backend.tokens(), Identity{s("owner1"), 0}, {}, {}, noon};
-            auto result = backend.functions().call(FunctionKind::Query, s(name),
-                                                   QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
-            EXPECT_TRUE(result) << name;
-            return result ? *result : QJsonValue();
-        };
+        DemoDay day(today);
+        ASSERT_TRUE(day.start());
+        LocalBackend &backend = day.backend;
+        const auto query = [&](const char *name, const QJsonObject &args = {}) { return day.query(name, args); };
         const QString month = today.toString(s("yyyy-MM"));
         QSet<QString> paidSeries;
         QStringList paidNames;
@@ -199,20 +229,10 @@ TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)
     const auto number = [](const QString &text) { return QLocale(QLocale::English).toDouble(text); };
     for (const QDate &today : {QDate(2025, 3, 15), QDate(2025, 3, 6), QDate(2024, 11, 28), QDate(2025, 7, 31)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
-        LocalBackend::Options options;
-        options.today = today;
-        LocalBackend backend(options);
-        ASSERT_TRUE(backend.start());
-        const QString household = backend.store().documents(s("households")).first().value(s("_id")).toString();
-        backend.store().insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
-        const qint64 noon = QDateTime(today, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
-        const auto query = [&](const char *name, const QJsonObject &args = {}) {
-            CallContext ctx{backend.store(), backend.tokens(), Identity{s("owner1"), 0}, {}, {}, noon};
-            auto result = backend.functions().call(FunctionKind::Query, s(name),
-                                                   QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
-            EXPECT_TRUE(result) << name;
-            return result ? *result : QJsonValue();
-        };
+        DemoDay day(today);
+        ASSERT_TRUE(day.start());
+        LocalBackend &backend = day.backend;
+        const auto query = [&](const char *name, const QJsonObject &args = {}) { return day.query(name, args); };
         QHash<QString, QJsonObject> byKind;
         for (const auto &item : query("notifications:listInbox", {{s("limit"), 100}}).toArray())
             byKind.insert(item.toObject().value(s("kind")).toString(), item.toObject());
@@ -291,7 +311,7 @@ TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)
             if (a.toObject().value(s("_id")) == newest.value(s("accountId")))
                 account = a.toObject().value(s("name")).toString();
         EXPECT_EQ(m.captured(2), account);
-        EXPECT_LE(paid.value(s("occurredAt")).toDouble(), double(noon));
+        EXPECT_LE(paid.value(s("occurredAt")).toDouble(), double(day.noon()));
         EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(paid.value(s("occurredAt")).toDouble()), Qt::UTC).date().toString(Qt::ISODate),
                   newest.value(s("date")).toString());
 

@@ -417,6 +417,19 @@ TEST(PageModelTest, ResetUndoesEveryNarrowing)
     EXPECT_FALSE(page.model->hasActiveFilters());
 }
 
+// The page shows one row, `shown`, which a download writes.
+void showOneRow(Page &page, records::BudgetTransaction &shown)
+{
+    shown.id = "a";
+    shown.date = "2026-12-17";
+    shown.description = "Rent";
+    page.exportDoc = std::make_shared<const TransactionsCsvExport>(
+        std::vector<const records::BudgetTransaction *>{&shown}, [](const std::string &) { return std::vector<std::string>{}; },
+        QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    page.rows = {row("a")};
+    page.model->refreshFeed();
+}
+
 // A download that cannot be written says so, whether the save could not start or the file
 // failed on its way to the disk; nothing to download says why.
 TEST(PageModelTest, DownloadsThatFailAreTold)
@@ -428,14 +441,7 @@ TEST(PageModelTest, DownloadsThatFailAreTold)
     page.model->dismissAlert();
 
     records::BudgetTransaction shown;
-    shown.id = "a";
-    shown.date = "2026-12-17";
-    shown.description = "Rent";
-    page.exportDoc = std::make_shared<const TransactionsCsvExport>(
-        std::vector<const records::BudgetTransaction *>{&shown}, [](const std::string &) { return std::vector<std::string>{}; },
-        QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    page.rows = {row("a")};
-    page.model->refreshFeed();
+    showOneRow(page, shown);
     ASSERT_TRUE(page.model->prepareDownload());
     EXPECT_FALSE(page.model->hasAlert());
 
@@ -454,14 +460,7 @@ TEST(PageModelTest, ASavedDownloadSaysWhereItWent)
 {
     Page page;
     records::BudgetTransaction shown;
-    shown.id = "a";
-    shown.date = "2026-12-17";
-    shown.description = "Rent";
-    page.exportDoc = std::make_shared<const TransactionsCsvExport>(
-        std::vector<const records::BudgetTransaction *>{&shown}, [](const std::string &) { return std::vector<std::string>{}; },
-        QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    page.rows = {row("a")};
-    page.model->refreshFeed();
+    showOneRow(page, shown);
     ASSERT_TRUE(page.model->prepareDownload());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -24,8 +24,6 @@ QtObject {
     // the stacked parts of one section (the tip's entry, an investment's lines, the new
     // transaction's cards under the type)
     readonly property real sectionInnerSpacing: 10
-    // above and below the category pickers' tiles
-    readonly property real pickerPaddingV: 4
 
     // The sections around an open category list: dimmed to this opacity, eased out.
     readonly property real dimmedOpacity: 0.45

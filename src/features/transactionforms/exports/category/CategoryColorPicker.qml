@@ -20,8 +20,8 @@ Column {
     readonly property color shownColor: CategoryPickerRules.displayColor(root.selectedColor, Theme.dark)
 
     spacing: Kit.spacingGroup
-    topPadding: TransactionFormMetrics.pickerPaddingV
-    bottomPadding: TransactionFormMetrics.pickerPaddingV
+    topPadding: Kit.spacingList
+    bottomPadding: Kit.spacingList
     enabled: !isDisabled
 
     Flow {

@@ -20,8 +20,8 @@ Column {
     readonly property bool isPicking: _private.isPickingCustomEmoji
 
     spacing: Kit.spacingGroup
-    topPadding: TransactionFormMetrics.pickerPaddingV
-    bottomPadding: TransactionFormMetrics.pickerPaddingV
+    topPadding: Kit.spacingList
+    bottomPadding: Kit.spacingList
     enabled: !isDisabled
 
     QtObject {

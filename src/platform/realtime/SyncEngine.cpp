@@ -4,6 +4,9 @@
 #include "platform/realtime/SyncCodec.h"
 #include "platform/realtime/TokenLifetime.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
 
 
@@ -20,6 +23,18 @@ ClientError failureOf(const std::string &message, const std::optional<std::strin
     if (data)
         return ClientError::functionError(message, *data);
     return ClientError::serverError(message);
+}
+
+// Whether a query failed for want of an identity: the code thrown bare, or in a refusal's
+// {"code", "message"}.
+bool failedUnauthenticated(const std::optional<std::string> &data)
+{
+    if (!data)
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString("[" + *data + "]"));
+    const QJsonValue thrown = doc.array().first();
+    const QString code = thrown.isObject() ? thrown.toObject().value(QLatin1String("code")).toString() : thrown.toString();
+    return code == QLatin1String("UNAUTHENTICATED");
 }
 
 std::string versionText(const StateVersion &v)
@@ -420,7 +435,7 @@ void SyncEngine::handleTransition(const Transition &t)
             // Run without an identity while a refused token is being replaced: the session
             // starts over with the new one and the query runs again then. Delivered, the
             // failure would end a subscription for a passing state.
-            if (m_restartForAuth && f->errorDataJson == std::string_view(R"("UNAUTHENTICATED")"))
+            if (m_restartForAuth && failedUnauthenticated(f->errorDataJson))
                 continue;
             it->second.journal = f->journal;
             std::string key = "e" + f->errorMessage + "\n" + f->errorDataJson.value_or("");

@@ -63,22 +63,25 @@ double spendOf(const QJsonObject &t)
     return 0;
 }
 
-// Per category and month: the money spent, split lines counted per line.
+// Adds what an expense spent to its categories; a split counts per line.
+void addSpending(QHash<QString, double> &byCategory, const QJsonObject &t)
+{
+    const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
+    if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
+        for (const auto &l : lines)
+            byCategory[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
+    } else {
+        byCategory[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
+    }
+}
+
+// Per category and month: the money spent.
 std::map<QString, QHash<QString, double>> monthlySpending(const QList<QJsonObject> &txns)
 {
     std::map<QString, QHash<QString, double>> out; // month -> category -> spend
-    for (const auto &t : txns) {
-        if (t.value(u"type"_s).toString() != u"Expense"_s)
-            continue;
-        auto &month = out[t.value(u"month"_s).toString()];
-        const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
-        if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
-            for (const auto &l : lines)
-                month[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
-        } else {
-            month[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
-        }
-    }
+    for (const auto &t : txns)
+        if (t.value(u"type"_s).toString() == u"Expense"_s)
+            addSpending(out[t.value(u"month"_s).toString()], t);
     return out;
 }
 
@@ -436,21 +439,13 @@ QString monthOf(const QJsonObject &args, const char *key = "month")
     return args.value(QLatin1String(key)).toString();
 }
 
-// Spending of one month per category; split transactions count per line.
+// Spending of one month per category.
 QHash<QString, double> spendingByCategory(const QList<QJsonObject> &txns, const QString &month)
 {
     QHash<QString, double> out;
-    for (const auto &t : txns) {
-        if (t.value(u"month"_s).toString() != month || t.value(u"type"_s).toString() != u"Expense"_s)
-            continue;
-        const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
-        if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
-            for (const auto &l : lines)
-                out[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
-        } else {
-            out[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
-        }
-    }
+    for (const auto &t : txns)
+        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Expense"_s)
+            addSpending(out, t);
     return out;
 }
 

@@ -55,6 +55,15 @@ EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPrese
         return nullptr;
     auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
                                          QDate::currentDate());
+    if (m_access) {
+        QPointer<household::HouseholdAccess> access = m_access;
+        const auto follow = [form, access] {
+            if (access)
+                form->setCanEdit(!access->isReadOnly());
+        };
+        QObject::connect(m_access, &household::HouseholdAccess::changed, form, follow);
+        follow();
+    }
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/add/AddTransactionForm.h"
 #include "features/transactionforms/editor/EditTransactionForm.h"
 #include "features/transactionforms/exports/NewCategoryForms.h"
@@ -43,8 +44,12 @@ public:
     // no transaction. The caller (QML) owns it.
     Q_INVOKABLE fenlark::transactionforms::EditTransactionForm *editTransactionForm(fenlark::shell::SlideOverPresenter *presenter);
 
+    // Whether the member may write; the editors made after follow it. None: they may.
+    void setAccess(household::HouseholdAccess *access) { m_access = access; }
+
 private:
     QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<household::HouseholdAccess> m_access;
 };
 
 } // namespace fenlark::transactionforms

@@ -1,5 +1,6 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/TransactionForms.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "shell/AuthenticatedShell.h"
@@ -39,6 +40,7 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
     using shell::takes;
     auto &forms = registry.own(std::make_unique<TransactionForms>(registry.services().backend));
     registry.provide<TransactionForms>(forms);
+    registry.whenProvided<household::HouseholdAccess>([forms = &forms](household::HouseholdAccess &access) { forms->setAccess(&access); });
     // What the ledger's category picker needs of it.
     registry.provide<NewCategoryForms>(forms);
     auto &panels = registry.own(std::make_unique<TransactionPanels>());

@@ -1,6 +1,6 @@
 // The write-access flag over the facade on a fake client: false until a reply says otherwise,
 // one change per new value, one subscription per store, a broken reply that ends it for good,
-// and a later page that reads the shared snapshot at once.
+// a later page that reads the shared snapshot at once, and a new session that starts over.
 #include "../../backend/facade/StoreHarness.h"
 
 #include "features/household/records/HouseholdAccessSnapshot.h"
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(WriteAccessTest, FollowsCanWriteWithOneChangePerNewValue)
 {
-    QSignalSpy changes(&store, &OrganizationWriteAccessStore::isReadOnlyChanged);
+    QSignalSpy changes(&store, &HouseholdAccess::changed);
     store.start(*h.facade);
     store.start(*h.facade);
     pump();
@@ -70,6 +70,26 @@ TEST_F(WriteAccessTest, APageOpenedLaterReadsTheSharedSnapshotFirst)
     pump();
     EXPECT_TRUE(later.isReadOnly());
     ASSERT_TRUE(h.cache().cachedValue<HouseholdAccessSnapshot>(OrganizationWriteAccessStore::kSnapshotKey));
+}
+
+TEST_F(WriteAccessTest, ANewSessionDropsWhatTheLastOneSaidAndSubscribesAgain)
+{
+    store.bind(h.facade.get());
+    pump();
+    send(kOverview, overview(false));
+    ASSERT_TRUE(store.isReadOnly());
+    ASSERT_EQ(store.members().size(), 1u);
+    EXPECT_EQ(store.members().front(), (HouseholdAccess::Member{"u1", "org:viewer", false, std::string("Robin")}));
+
+    QSignalSpy changes(&store, &HouseholdAccess::changed);
+    store.bind(nullptr);
+    EXPECT_FALSE(store.isReadOnly()) << "signed out, nothing is known";
+    EXPECT_TRUE(store.members().empty());
+    EXPECT_EQ(changes.count(), 1);
+
+    store.bind(h.facade.get());
+    pump();
+    EXPECT_EQ(queries(kOverview), 2u);
 }
 
 } // namespace

@@ -131,6 +131,34 @@ TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
     EXPECT_FALSE(form.footer()->isDeleting());
 }
 
+TEST(EditorForm, OnlyWhoMayWriteIsOfferedSaveDeleteAndTransfer)
+{
+    struct Role
+    {
+        const char *name;
+        bool canEdit;
+    };
+    for (const Role role : {Role{"owner", true}, Role{"member", true}, Role{"viewer", false}}) {
+        SCOPED_TRACE(role.name);
+        Household f;
+        EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
+        form.setCanEdit(role.canEdit);
+        form.setTitle(QStringLiteral("Lunch out"));
+        EXPECT_EQ(form.canEdit(), role.canEdit);
+        EXPECT_EQ(form.footer()->isPrimaryEnabled(), role.canEdit);
+        EXPECT_EQ(form.footer()->canDelete(), role.canEdit);
+        if (!role.canEdit)
+            EXPECT_FALSE(form.actions()->transferButtonEnabled());
+        form.requestDelete();
+        EXPECT_EQ(form.footer()->isConfirmingDelete(), role.canEdit);
+        form.cancelConfirmation();
+        f.s.pump();
+        form.save();
+        f.s.pump();
+        EXPECT_EQ(f.s.h.calls("transactions:updateTransaction"), role.canEdit ? 1u : 0u);
+    }
+}
+
 TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
 {
     Household f;

@@ -2,8 +2,8 @@
 
 // Qt first: moc reads the standard headers only after Qt has set up the library's macros.
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
+#include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/Cancellable.h"
 
 namespace fenlark::backend {
@@ -14,17 +14,12 @@ namespace fenlark::household {
 
 struct HouseholdAccessSnapshot;
 
-// Whether the signed-in member may only look at the household: each editing page makes one,
-// starts it when shown and reads `isReadOnly` to decide what it offers. The flag is a courtesy
-// to the person; the backend refuses every write of a member who may not write. All instances
-// share the snapshot "household.access", so a page opened later has the flag at once.
-// Main thread only.
-class OrganizationWriteAccessStore : public QObject
+// The household's one access object: the registration builds it once and binds it to each
+// session; pages reach it as the provided `HouseholdAccess`. It reads the snapshot
+// "household.access", so a later session or page has the flag at once. Main thread only.
+class OrganizationWriteAccessStore : public HouseholdAccess
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Each editing page makes its own.")
-    Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY isReadOnlyChanged FINAL)
 
 public:
     static constexpr const char *kSnapshotKey = "household.access";
@@ -32,18 +27,21 @@ public:
     explicit OrganizationWriteAccessStore(QObject *parent = nullptr);
     ~OrganizationWriteAccessStore() override;
 
-    // Subscribes once per instance; later calls do nothing, also after the feed has ended.
+    // Subscribes once per binding; later calls do nothing, also after the feed has ended.
     void start(backend::BackendCalls &backend);
-    bool isReadOnly() const { return m_isReadOnly; }
+    // A new session: drops the old feed and what it said, then starts on `backend` (none: signed out).
+    void bind(backend::BackendCalls *backend);
+
+    bool isReadOnly() const override { return m_isReadOnly; }
+    const std::vector<Member> &members() const override { return m_members; }
 
     void applySnapshot(const HouseholdAccessSnapshot &snapshot);
 
-Q_SIGNALS:
-    void isReadOnlyChanged();
-
 private:
     bool m_isReadOnly = false;
+    std::vector<Member> m_members;
     bool m_started = false;
+    quint64 m_generation = 0;
     rx::Cancellable m_feed;
 };
 

@@ -292,7 +292,7 @@ void EditTransactionForm::refresh()
         v.splitButtonTitle = editQs(s.splitButtonTitle);
         v.splitButtonEnabled = s.splitButtonEnabled;
         v.showsTransferButton = s.showsTransferButton;
-        v.transferButtonEnabled = s.transferButtonEnabled;
+        v.transferButtonEnabled = m_canEdit && s.transferButtonEnabled;
         v.showsRecurringButton = s.showsRecurringButton;
         v.recurringButtonEnabled = s.recurringButtonEnabled;
         v.recurringSelected = s.recurringSelected;
@@ -376,11 +376,11 @@ void EditTransactionForm::refresh()
         EditorFooter::Values v;
         v.title = editQs(editor::footerTitle(state));
         v.showsPrimary = kind != FormKind::Investment;
-        v.isPrimaryEnabled = editor::isPrimaryEnabled(state);
+        v.isPrimaryEnabled = m_canEdit && editor::isPrimaryEnabled(state);
         v.isSaving = state.isSaving;
         v.isDeleting = state.isDeleting;
-        v.canDelete = s.canDelete;
-        v.showsMoreOptions = s.canDelete && kind != FormKind::Investment;
+        v.canDelete = m_canEdit && s.canDelete;
+        v.showsMoreOptions = v.canDelete && kind != FormKind::Investment;
         if (m_investment && !m_investment->errorMessage().isEmpty())
             v.errorMessage = m_investment->errorMessage();
         else
@@ -392,7 +392,7 @@ void EditTransactionForm::refresh()
 
     // The form's shape: which form, which screen over it, what is dimmed or locked; told when it
     // differs from what the views last heard.
-    const Shape shape{m_formKind, openSheet(), dimsOtherSections(), m_isFormDisabled, offersAllocation(), m_recurringSheet};
+    const Shape shape{m_formKind, openSheet(), dimsOtherSections(), m_isFormDisabled, offersAllocation(), m_recurringSheet, m_canEdit};
     if (shape != m_shape) {
         m_shape = shape;
         Q_EMIT changed();
@@ -624,8 +624,18 @@ void EditTransactionForm::closeRecurring()
     refresh();
 }
 
+void EditTransactionForm::setCanEdit(bool canEdit)
+{
+    if (canEdit == m_canEdit)
+        return;
+    m_canEdit = canEdit;
+    refresh();
+}
+
 void EditTransactionForm::save()
 {
+    if (!m_canEdit)
+        return;
     m_categoryListOpen = false;
     m_model->save();
 }

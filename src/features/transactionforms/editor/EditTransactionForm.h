@@ -57,6 +57,8 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(bool dimsOtherSections READ dimsOtherSections NOTIFY changed FINAL)
     // Title, amount, note and tags locked.
     Q_PROPERTY(bool isFormDisabled READ isFormDisabled NOTIFY changed FINAL)
+    // Whether the member may write: a viewer is offered no save, delete or transfer.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed FINAL)
     // The recurring link sheet, while open; none otherwise.
     Q_PROPERTY(fenlark::transactionforms::RecurringLinkSheet *recurringSheet READ recurringSheet NOTIFY changed FINAL)
 
@@ -100,6 +102,8 @@ public:
     Sheet openSheet() const;
     bool dimsOtherSections() const { return m_categoryListOpen && m_formKind == FormKind::Regular; }
     bool isFormDisabled() const { return m_isFormDisabled; }
+    bool canEdit() const { return m_canEdit; }
+    void setCanEdit(bool canEdit);
     RecurringLinkSheet *recurringSheet() const { return m_recurringSheet; }
 
     EditorSummary *summary() const { return m_summary; }
@@ -215,9 +219,11 @@ private:
         bool disabled = false;
         bool allocation = false;
         RecurringLinkSheet *recurringSheet = nullptr;
+        bool canEdit = true;
         bool operator==(const Shape &) const = default;
     };
     Shape m_shape;
+    bool m_canEdit = true;
     bool m_isFormDisabled = false;
     EditorSummary *m_summary = nullptr;
     EditorCategory *m_category = nullptr;

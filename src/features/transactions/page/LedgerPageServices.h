@@ -50,6 +50,7 @@ struct LedgerSurround
     bool searchInProgress = false;
     bool pagingFailed = false; // a page failed and no retry waits
     bool isOffline = false;
+    bool isReadOnly = false; // the member may only look at the household
     bool hasStartDate = false;
     std::string searchResultsTerm;
     std::optional<QString> truncationNote;

@@ -206,7 +206,13 @@ void TransactionsPageModel::refreshFeed()
 
 void TransactionsPageModel::refreshSurround()
 {
+    const bool couldEdit = canEdit();
     m_surround = m_services.surround();
+    if (couldEdit != canEdit()) {
+        if (!canEdit() && m_isBulkMode)
+            toggleBulkMode();
+        Q_EMIT canEditChanged();
+    }
     const Surround &s = m_surround;
     const bool searching = isSearchActive();
     const bool resultsMatchTerm = s.searchResultsTerm == m_searchText.trimmed().toStdString();
@@ -450,6 +456,8 @@ void TransactionsPageModel::toggle(const std::string &rowId)
 
 void TransactionsPageModel::toggleBulkMode()
 {
+    if (!m_isBulkMode && !canEdit())
+        return;
     m_isBulkMode = !m_isBulkMode;
     if (!m_isBulkMode) {
         m_bulkCategoryId.reset();

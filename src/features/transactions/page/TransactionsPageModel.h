@@ -70,6 +70,8 @@ class TransactionsPageModel : public QObject
     // The categories a search matched, each a chip that scopes the category filter to it:
     // [{id, name, emoji, isScoped, scopeText}].
     Q_PROPERTY(QVariantList matchedCategories READ matchedCategories NOTIFY surroundChanged FINAL)
+    // Whether the page offers its writes (bulk editing); a viewer only looks.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
     Q_PROPERTY(bool isBulkMode READ isBulkMode NOTIFY bulkChanged FINAL)
     Q_PROPERTY(QString bulkToggleTitle READ bulkToggleTitle NOTIFY bulkChanged FINAL)
     Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY bulkChanged FINAL)
@@ -187,6 +189,7 @@ public:
     QString bulkLimitLine() const;
     QString bulkToggleLabel() const;
     QString bulkToggleTitle() const;
+    bool canEdit() const { return !m_surround.isReadOnly; }
     Q_INVOKABLE void toggleBulkMode();
     Q_INVOKABLE void toggleVisibleSelection();
     Q_INVOKABLE void clearSelection();
@@ -237,6 +240,7 @@ Q_SIGNALS:
     void narrowingChanged();
     void surroundChanged();
     void bulkChanged();
+    void canEditChanged();
     void alertChanged();
     void isDarkChanged();
     void filterMenuChanged();

@@ -5,6 +5,7 @@
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/QtText.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/bulk/BulkActions.h"
@@ -235,6 +236,7 @@ public:
     LedgerSurround surround() const override
     {
         LedgerSurround s;
+        s.isReadOnly = access && access->isReadOnly();
         if (!m_facade)
             return s;
         const backend::TransactionHistoryModel &history = m_facade->history();
@@ -314,6 +316,7 @@ public:
     HistoryChangeTracker *tracker;
     TransactionsSearchPaging *paging;
     platform::DayClock *clock;
+    QPointer<household::HouseholdAccess> access;
 };
 
 // The ledger's part of a link the navigator holds: a search, a transaction or a question.
@@ -339,7 +342,7 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
     const shell::ServiceDirectory &provided = shell->features().provided();
     return makeLedgerPage({stores->backend(), stores->find<TransactionsFilterStore>(), shell->slideOver(), shell->navigator(),
                            provided.get<household::questions::OpenQuestions>(),
-                           provided.get<transactionforms::TransactionPanels>()},
+                           provided.get<transactionforms::TransactionPanels>(), provided.get<household::HouseholdAccess>()},
                           owner);
 }
 
@@ -364,6 +367,7 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
 
     const transactionforms::TransactionPanels *panels = context.panels;
     auto *wiring = new LedgerWiring(facade, store, slideOver, panels, nullptr);
+    wiring->access = context.access;
     auto *actions = new LedgerActions(facade, store, wiring);
     auto *page = new TransactionsPageModel({wiring->feedModel, wiring, actions}, owner);
     wiring->setParent(page);
@@ -392,6 +396,8 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     QObject::connect(wiring->clock, &platform::DayClock::todayChanged, page, refresh);
     QObject::connect(store, &TransactionsFilterStore::metaChanged, page, refresh);
     QObject::connect(store, &TransactionsFilterStore::tagsChanged, page, &TransactionsPageModel::tagsChanged);
+    if (context.access)
+        QObject::connect(context.access, &household::HouseholdAccess::changed, page, surround);
     if (context.questions) {
         QPointer<household::questions::OpenQuestions> questions = context.questions;
         const auto markQuestions = [page, questions] {

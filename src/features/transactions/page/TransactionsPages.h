@@ -6,6 +6,9 @@
 namespace fenlark::backend {
 class FenlarkBackend;
 }
+namespace fenlark::household {
+class HouseholdAccess;
+}
 namespace fenlark::household::questions {
 class OpenQuestions;
 }
@@ -36,6 +39,8 @@ struct LedgerPageContext
     household::questions::OpenQuestions *questions = nullptr;
     // The transaction panels the rows and the add button open; none: they open nothing.
     const transactionforms::TransactionPanels *panels = nullptr;
+    // Whether the member may write; none: the page offers its writes.
+    household::HouseholdAccess *access = nullptr;
 };
 
 // The page's model wired to the facade's history, search and categories, the filter store,

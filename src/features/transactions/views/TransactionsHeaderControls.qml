@@ -55,6 +55,7 @@ Row {
             id: bulkToggle
 
             objectName: "transactionsBulkToggle"
+            visible: root.model.canEdit
             hoverEnabled: true
             leftPadding: LedgerMetrics.headerButtonPaddingH
             rightPadding: LedgerMetrics.headerButtonPaddingH

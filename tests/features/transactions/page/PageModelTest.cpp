@@ -566,6 +566,51 @@ TEST(PageModelTest, TheSurroundIsToldOnlyWhenItChanges)
     EXPECT_EQ(page.model->content(), Content::NoResults);
 }
 
+// The ledger offers bulk editing to whoever may write; the backend's roles reach the page as
+// the household's read-only flag.
+struct RoleCase : testing::NamedCase
+{
+    bool isReadOnly;
+    bool canEdit;
+};
+
+class PageRoleTest : public ::testing::TestWithParam<RoleCase>
+{
+};
+
+TEST_P(PageRoleTest, OffersBulkEditingOnlyToWhoMayWrite)
+{
+    const RoleCase &c = GetParam();
+    Page page;
+    page.rows = {row("a")};
+    page.around.isReadOnly = c.isReadOnly;
+    page.model->refreshFeed();
+    EXPECT_EQ(page.model->canEdit(), c.canEdit);
+    page.model->toggleBulkMode();
+    EXPECT_EQ(page.model->isBulkMode(), c.canEdit) << "a viewer cannot enter bulk editing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, PageRoleTest,
+                         ::testing::Values(RoleCase{{"owner"}, false, true}, RoleCase{{"member"}, false, true},
+                                           RoleCase{{"viewer"}, true, false}),
+                         testing::CaseName{});
+
+TEST(PageModelTest, LosingWriteAccessLeavesBulkEditingAndTellsOnce)
+{
+    Page page;
+    page.rows = {row("a")};
+    page.model->refreshFeed();
+    page.model->toggleBulkMode();
+    ASSERT_TRUE(page.model->isBulkMode());
+    QSignalSpy told(page.model.get(), &TransactionsPageModel::canEditChanged);
+    page.around.isReadOnly = true;
+    page.model->refreshSurround();
+    page.model->refreshSurround();
+    EXPECT_FALSE(page.model->canEdit());
+    EXPECT_FALSE(page.model->isBulkMode());
+    EXPECT_EQ(told.count(), 1);
+}
+
 TEST(PageModelTest, SearchFieldWidthFollowsThePage)
 {
     Page page;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::household {
+
+// What the signed-in member may do in the household, provided through the feature registry:
+// pages offer their writes only when `isReadOnly` is false. The flag is a courtesy to the person;
+// the backend refuses every write of a member who may not write. Main thread only.
+class HouseholdAccess : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The household provides its access object.")
+    Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY changed FINAL)
+
+public:
+    struct Member
+    {
+        std::string userId;
+        // The service's key ("org:admin", "org:member", ...).
+        std::string role;
+        bool isOwner = false;
+        std::optional<std::string> name;
+
+        bool operator==(const Member &) const = default;
+    };
+
+    explicit HouseholdAccess(QObject *parent = nullptr);
+    ~HouseholdAccess() override;
+
+    virtual bool isReadOnly() const = 0;
+    virtual const std::vector<Member> &members() const = 0;
+
+Q_SIGNALS:
+    // The flag or the members changed.
+    void changed();
+};
+
+} // namespace fenlark::household

@@ -175,8 +175,10 @@ LocalSyncServer::~LocalSyncServer()
         socket->deleteLater();
     }
     m_connections.clear();
-    // Sockets still in their handshake go with the server, while the count they keep is alive.
+    // Sockets still in their handshake go with the servers (the TCP server parents those it has
+    // not handed on), while the count they keep is alive.
     m_server.reset();
+    m_tcp.reset();
 }
 
 bool LocalSyncServer::listen(quint16 port)

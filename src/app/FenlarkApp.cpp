@@ -106,6 +106,9 @@ FenlarkApp::FenlarkApp() = default;
 
 FenlarkApp::~FenlarkApp()
 {
+    // Tearing the scene down takes a moment; the person who quit sees the window go at once.
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        window->hide();
     // The window and its bindings go before the objects they read; the backend endpoint last.
     m_windowViewsAhead.clear();
     m_signedInViews.reset();

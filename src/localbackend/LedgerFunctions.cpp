@@ -311,7 +311,8 @@ QJsonObject transferFields(const QJsonValue &otherAccount, const QJsonValue &oth
 }
 
 // The other side of a transfer: the opposite amount on another account of the household, booked
-// within a few days, not yet a transfer and not in a sealed month. A selected row wins, then the
+// within a few days, not yet marked or linked as a transfer (a row the bank typed as one is still
+// waiting for its other side) and not in a sealed month. A selected row wins, then the
 // nearest day; two equally good candidates are no reliable match.
 std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObject &t, const QSet<QString> &selected,
                                          const QSet<QString> &taken, const QSet<QString> &sealed)
@@ -328,7 +329,7 @@ std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObje
     for (const auto &c : candidates) {
         const QString id = c.value(u"_id"_s).toString();
         if (id == t.value(u"_id"_s).toString() || taken.contains(id) || c.value(u"accountId"_s) == t.value(u"accountId"_s)
-            || ledgerCents(c.value(u"amount"_s).toDouble()) != -amount || isTransferRow(c)
+            || ledgerCents(c.value(u"amount"_s).toDouble()) != -amount || c.value(u"isTransfer"_s).toBool()
             || !c.value(u"linkedTransactionId"_s).toString().isEmpty() || sealed.contains(c.value(u"month"_s).toString()))
             continue;
         const QDate day = QDate::fromString(c.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);

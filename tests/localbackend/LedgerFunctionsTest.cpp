@@ -213,6 +213,20 @@ TEST_F(LedgerFunctionsTest, RefusedCallsChangeNothing)
               QString());
 }
 
+// Rows a bank already typed as a transfer, awaiting their other side, pair with each other.
+TEST_F(LedgerFunctionsTest, MarkingAsTransferPairsRowsAlreadyTypedAsTransfers)
+{
+    const QString out = addRow(demo, {{s("accountId"), account.value(s("Everyday Checking"))}, {s("amount"), -300.0},
+                                      {s("type"), s("Transfer")}, {s("date"), s("2025-02-15")}});
+    const QString in = addRow(demo, {{s("accountId"), account.value(s("Index Fund Brokerage"))}, {s("amount"), 300.0},
+                                     {s("type"), s("Transfer")}, {s("date"), s("2025-02-15")}});
+    const QJsonObject result =
+        ok(owner->mutate("transferMatch:bulkMarkAsTransfer", object({{s("transactionIds"), idList({out})}})), "mark").toObject();
+    ASSERT_EQ(result.value(s("linked")).toArray().size(), 1) << QJsonDocument(result).toJson().toStdString();
+    EXPECT_EQ(result.value(s("linked")).toArray()[0].toObject().value(s("counterpartId")).toString(), in);
+    EXPECT_EQ(row(in).value(s("linkedTransactionId")).toString(), out);
+}
+
 TEST_F(LedgerFunctionsTest, MarkingAsTransfersPairsTheOtherSideAndUndoLeavesRowsChangedSince)
 {
     const QString out = addRow(demo, {{s("accountId"), account.value(s("Everyday Checking"))}, {s("amount"), -250.0}, {s("date"), s("2025-02-10")}});

@@ -247,6 +247,9 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         fields.insert(u"date"_s, date.toString(u"yyyy-MM-dd"_s));
         fields.insert(u"month"_s, date.toString(u"yyyy-MM"_s));
     }
+    // A category chosen by hand is no longer the rule's or the history's choice.
+    if (fields.contains(u"categoryId"_s) || fields.contains(u"categoryLines"_s))
+        fields.insert(u"categorizationDecision"_s, QJsonValue::Null);
     if (args.value(u"resolveReview"_s).toBool())
         fields.insert(u"reviewStatus"_s, u"reviewed"_s);
     ctx.db.patch(u"transactions"_s, id, fields);
@@ -291,11 +294,13 @@ FunctionResult bulkUpdateTransactionCategory(CallContext &ctx, const QJsonObject
             continue;
         }
         ++updated;
-        if (t.value(u"categoryId"_s).toString() == categoryId && !t.contains(u"categoryLines"_s) && !t.contains(u"isCategorySplit"_s))
+        if (t.value(u"categoryId"_s).toString() == categoryId && !t.contains(u"categoryLines"_s) && !t.contains(u"isCategorySplit"_s)
+            && !t.contains(u"categorizationDecision"_s))
             continue;
-        // One category for the whole amount: a split no longer applies.
+        // One category for the whole amount, chosen by hand: a split and the rule's choice no longer apply.
         ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(),
-                     {{u"categoryId"_s, categoryId}, {u"categoryLines"_s, QJsonValue::Null}, {u"isCategorySplit"_s, QJsonValue::Null}});
+                     {{u"categoryId"_s, categoryId}, {u"categoryLines"_s, QJsonValue::Null}, {u"isCategorySplit"_s, QJsonValue::Null},
+                      {u"categorizationDecision"_s, QJsonValue::Null}});
     }
     return QJsonValue(QJsonObject{{u"updatedCount"_s, updated}, {u"skippedSealed"_s, skippedSealed}});
 }

@@ -155,6 +155,26 @@ TEST_F(LedgerFunctionsTest, ABulkCategoryChangeSkipsTransfersAndTheSealedMonth)
     EXPECT_EQ(row(sealed), sealedBefore);
 }
 
+// A category chosen by hand, in the editor or for many rows, is no longer explained as the rule's.
+TEST_F(LedgerFunctionsTest, ACategoryChosenByHandDropsTheRulesDecision)
+{
+    const QJsonObject decision{{s("source"), s("rule")}, {s("isAutomatic"), true}};
+    const auto ruled = [&](const char *day) {
+        return addRow(demo, {{s("accountId"), account.value(s("Cashback Card"))}, {s("amount"), -12.0}, {s("date"), s(day)},
+                             {s("categorizationDecision"), decision}});
+    };
+    const QString edited = ruled("2025-02-14"), noted = ruled("2025-02-15"), bulk = ruled("2025-02-16");
+    const QString travel = category.value(s("Travel"));
+    ok(owner->mutate("transactions:updateTransaction", object({{s("transactionId"), edited}, {s("categoryId"), travel}})), "edit");
+    ok(owner->mutate("transactions:updateTransaction", object({{s("transactionId"), noted}, {s("note"), s("lunch")}})), "note");
+    ok(owner->mutate("transactions:bulkUpdateTransactionCategory",
+                     object({{s("transactionIds"), idList({bulk})}, {s("categoryId"), travel}})),
+       "bulk");
+    EXPECT_FALSE(row(edited).contains(s("categorizationDecision")));
+    EXPECT_FALSE(row(bulk).contains(s("categorizationDecision")));
+    EXPECT_EQ(row(noted).value(s("categorizationDecision")).toObject(), decision) << "a note leaves the category as the rule chose it";
+}
+
 // Every refused call names why and writes nothing: another household's ids, a role that may
 // not write, lists past their caps, bad tag names and colours, a search past its length.
 TEST_F(LedgerFunctionsTest, RefusedCallsChangeNothing)

@@ -468,7 +468,7 @@ void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, c
         const QDateTime landed = std::min(QDateTime(paid, QTime(9, 0), Qt::UTC), anchor.addSecs(-60 * 60));
         add(u"income_arrived"_s, u"info"_s, u"Paycheck arrived"_s,
             money(pay->value(u"amount"_s).toDouble()) + u" landed in "_s + pay->value(u"accountName"_s).toString() + u"."_s,
-            u"/transactions"_s, landed, false);
+            u"/transactions?transaction="_s + pay->value(u"_id"_s).toString(), landed, false);
     }
     add(u"household_close"_s, u"info"_s, u"Last month is ready to close"_s,
         u"Review %1's spending and close the month with your household."_s.arg(english.monthName(today.addMonths(-1).month())),

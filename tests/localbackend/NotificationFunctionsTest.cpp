@@ -311,6 +311,8 @@ TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)
             if (a.toObject().value(s("_id")) == newest.value(s("accountId")))
                 account = a.toObject().value(s("name")).toString();
         EXPECT_EQ(m.captured(2), account);
+        EXPECT_EQ(paid.value(s("deepLink")).toString(), s("/transactions?transaction=") + newest.value(s("_id")).toString())
+            << "its link opens the deposit";
         EXPECT_LE(paid.value(s("occurredAt")).toDouble(), double(day.noon()));
         EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(paid.value(s("occurredAt")).toDouble()), Qt::UTC).date().toString(Qt::ISODate),
                   newest.value(s("date")).toString());

@@ -16,7 +16,7 @@ void registerHousehold(shell::FeatureRegistry &registry)
         access->bind(userId && organizationId && facade ? backend::callsOf(facade) : nullptr);
     });
     registry.provide<HouseholdAccess>(access);
-    questions::registerTransactionQuestions(registry);
+    questions::registerTransactionQuestions(registry, access);
 }
 
 } // namespace fenlark::household

@@ -306,9 +306,9 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-panel-editTransaction")) && shown(QStringLiteral("formFooterPrimary")); }));
     drawn();
 
-    // What a viewer is not offered: hidden, or shown disabled.
+    // What a viewer is not offered: hidden, or shown disabled (delete sits in the more-options menu).
     for (const char *write : {"transactionsBulkToggle", "formFooterPrimary", "editTransactionMoreOptions",
-                              "editTransactionDeleteItem", "editTransactionTransferButton"}) {
+                              "editTransactionTransferButton"}) {
         const QQuickItem *offered = item(QLatin1String(write));
         EXPECT_TRUE(!offered || !offered->isEnabled()) << write;
     }

@@ -97,7 +97,7 @@ Item {
             resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
         }
 
-        // Under the header band, over the page and the side panel.
+        // Under the header band, above the page and the side panel.
         Item {
             id: bannerSlot
 

@@ -441,13 +441,15 @@ struct Questions
 {
     explicit Questions(Household &f)
     {
+        access.bind(f.s.h.facade.get());
         store.bind(f.s.h.facade.get(), std::string("user_1"), std::string("org_1"));
         f.s.pump();
         f.s.send(household::questions::testing::kOverview, household::questions::testing::overviewJson(true, {{"user_2", "Jordan Lee"}}));
     }
 
     fenlark::testing::FakeTimers timers;
-    household::questions::TransactionQuestionsStore store{{timers}};
+    household::OrganizationWriteAccessStore access;
+    household::questions::TransactionQuestionsStore store{{timers, access}};
     household::questions::TransactionQuestions questions{store};
 };
 

@@ -44,7 +44,8 @@ public:
     // no transaction. The caller (QML) owns it.
     Q_INVOKABLE fenlark::transactionforms::EditTransactionForm *editTransactionForm(fenlark::shell::SlideOverPresenter *presenter);
 
-    // Whether the member may write; the editors made after follow it. None: they may.
+    // Whether the member may write; the new-transaction forms and editors made after follow it.
+    // None: they may.
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
 private:

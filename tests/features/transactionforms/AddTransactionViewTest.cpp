@@ -80,7 +80,7 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
          [](AddTransactionForm &form) {
              form.switchToTransfer();
              form.setAmount(250);
-             form.transferCard()->toggle(QStringLiteral("destination"));
+             form.transferCard()->toggle(TransferAccountChooser::Side::Destination);
          },
          "transferDestinationChooser", "txn-card-category"},
         {"details", true,
@@ -153,7 +153,7 @@ TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
 
     w.click(QStringLiteral("addTransactionAccount"));
     w.click(QStringLiteral("accountChoice-card"));
-    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa Rewards"));
+    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Visa Rewards"));
     EXPECT_FALSE(w.find(QStringLiteral("accountChoice-chk"))) << "the list closes on a choice";
 
     w.click(QStringLiteral("addTransactionToTransfer"));

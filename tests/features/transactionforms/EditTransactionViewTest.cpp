@@ -163,7 +163,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
          },
          {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton"}, {}},
         {"transfer-chooser", unpairedPayment,
-         [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(QStringLiteral("destination")); },
+         [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(TransferAccountChooser::Side::Destination); },
          {"accountChoice-visa"}, {}},
         {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton"},
          {"editTransactionPairingNotice"}},

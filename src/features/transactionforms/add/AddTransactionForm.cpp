@@ -4,8 +4,10 @@
 #include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
+#include "backend/records/QtText.h"
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/add/AddTransactionSections.h"
 #include "features/transactionforms/shared/NoteTagsRules.h"
 #include "features/transactionforms/shared/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplit.h"
@@ -22,10 +24,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using records::qstr;
 
 constexpr TransactionType kRegularTypes[] = {TransactionType::Income, TransactionType::Expense, TransactionType::Refund};
 // The transfer group offers two segments; none offers a loan payment.
@@ -51,7 +50,7 @@ std::vector<ChoiceRow> accountRows(const std::vector<records::BudgetAccount> &ac
     std::vector<ChoiceRow> rows;
     rows.reserve(accounts.size());
     for (const records::BudgetAccount &account : accounts)
-        rows.push_back({qs(account.id), qs(account.name), choosers::accountChoiceSubtitle(account), {}, {}, account.id == selectedId});
+        rows.push_back({qstr(account.id), qstr(account.name), choosers::accountChoiceSubtitle(account), {}, {}, account.id == selectedId});
     return rows;
 }
 
@@ -98,46 +97,44 @@ AddTransactionForm::AddTransactionForm(std::unique_ptr<AddTransactionModel> mode
     , m_tagPicker(std::make_unique<transactions::TagPickerModel>())
     , m_tags(tags)
 {
+    m_type = new NewTransactionType(this);
+    m_summary = new NewTransactionSummary(this);
+    m_date = new NewTransactionDate(this);
+    m_account = new NewTransactionAccount(m_accounts.get(), this);
+    m_category = new NewTransactionCategory(m_categories.get(), this);
+    m_split = new NewTransactionSplit(this);
+    m_details = new NewTransactionDetails(this);
+    m_footer = new NewTransactionFooter(this);
     if (tags) {
         m_tagPicker->setBackend(tags);
-        connect(tags, &backend::AppDataSets::tagsChanged, this, &AddTransactionForm::changed);
+        connect(tags, &backend::AppDataSets::tagsChanged, this, &AddTransactionForm::refresh);
     }
-    connect(m_transferCard.get(), &TransferAccountChooser::picked, this, [this](const QString &role, const QString &accountId) {
-        std::string id = accountId.toStdString();
-        if (role == QLatin1String("source"))
-            m_model->setAccount(id);
-        else
-            m_model->edit([&id](AddTransactionState &state) { state.selectedTransferAccountId = std::move(id); });
-    });
-    // First, so that the lists and screens are current when the view hears of the change.
-    connect(this, &AddTransactionForm::changed, this, &AddTransactionForm::refreshChoices);
-    connect(this, &AddTransactionForm::changed, this, &AddTransactionForm::refreshSubforms);
+    connect(m_transferCard.get(), &TransferAccountChooser::picked, this,
+            [this](TransferAccountChooser::Side side, const QString &accountId) {
+                std::string id = accountId.toStdString();
+                if (side == TransferAccountChooser::Side::Source)
+                    m_model->setAccount(id);
+                else
+                    m_model->edit([&id](AddTransactionState &state) { state.selectedTransferAccountId = std::move(id); });
+            });
     connect(m_splitEditor.get(), &transactions::CategorySplitEditorModel::linesEdited, this, [this] {
         auto lines = m_splitEditor->lineDrafts();
         m_model->edit([&lines](AddTransactionState &state) { state.categorySplitLines = std::move(lines); });
     });
     connect(m_tagPicker.get(), &transactions::TagPickerModel::selectedTagIdsChanged, this,
             [this] { setTagIds(m_tagPicker->selectedTagIds()); });
-    connect(m_model.get(), &AddTransactionModel::stateChanged, this, &AddTransactionForm::changed);
+    connect(m_model.get(), &AddTransactionModel::stateChanged, this, &AddTransactionForm::refresh);
     connect(m_model.get(), &AddTransactionModel::closeRequested, this, &AddTransactionForm::closeRequested);
-    refreshChoices();
-    refreshSubforms();
+    refresh();
 }
 
 AddTransactionForm::~AddTransactionForm() = default;
 
-void AddTransactionForm::refreshChoices()
+void AddTransactionForm::syncSubforms()
 {
-    m_accounts->setRows(accounts());
-    m_categories->setRows(categories());
     const AddTransactionState &state = m_model->state();
     m_transferCard->setInputs({add::availableAccounts(m_model->household()), state.selectedAccountId,
                                state.selectedTransferAccountId, state.isSaving, false, false});
-}
-
-void AddTransactionForm::refreshSubforms()
-{
-    const AddTransactionState &state = m_model->state();
     m_splitEditor->setCategories(add::availableCategories(state, m_model->household()));
     m_splitEditor->setTransactionAmount(add::signedAmount(state));
     m_splitEditor->setDisabled(state.isSaving);
@@ -148,186 +145,138 @@ void AddTransactionForm::refreshSubforms()
         m_tagPicker->setSelectedTagIds(ids);
 }
 
+void AddTransactionForm::refresh()
+{
+    // The lists and screens first, so that they are current when the views hear of the change.
+    syncSubforms();
+
+    const AddTransactionState &state = m_model->state();
+    const add::Household household = m_model->household();
+    const add::FieldMessages messages = add::fieldMessages(state);
+    const bool transferMode = isTransferOrPayment(state.selectedType);
+
+    {
+        NewTransactionType::Values v;
+        auto append = [&v](TransactionType type) {
+            v.options.append(QVariantMap{{QStringLiteral("value"), qstr(rawValue(type))},
+                                         {QStringLiteral("label"), qstr(add::shortLabel(type))}});
+        };
+        if (transferMode)
+            for (TransactionType type : kTransferTypes)
+                append(type);
+        else
+            for (TransactionType type : kRegularTypes)
+                append(type);
+        v.selected = qstr(rawValue(state.selectedType));
+        m_type->set(std::move(v));
+    }
+    {
+        NewTransactionSummary::Values v;
+        v.amount = state.amountValue ? QVariant(*state.amountValue) : QVariant();
+        v.description = qstr(state.transactionDescription);
+        v.amountMessage = qstr(messages.amount);
+        v.descriptionMessage = qstr(messages.description);
+        m_summary->set(std::move(v));
+    }
+    {
+        NewTransactionDate::Values v;
+        v.date = state.transactionDate.toString(Qt::ISODate);
+        v.text = ui::kit::shortDate(v.date, true);
+        v.isPickerExpanded = state.isDatePickerExpanded;
+        m_date->set(std::move(v));
+    }
+    {
+        const auto offered = choosers::filterAccounts(add::availableAccounts(household), m_accountSearch);
+        m_accounts->setRows(accountRows(offered, state.selectedAccountId));
+        NewTransactionAccount::Values v;
+        v.name = qstr(add::selectedAccountName(state, household));
+        v.hasAccount = !state.selectedAccountId.empty();
+        v.isListExpanded = state.isAccountListExpanded;
+        v.search = m_accountSearch;
+        v.listHeight = choosers::listHeight(int(offered.size()), choosers::kAccountRowHeight, 232);
+        v.message = qstr(messages.account);
+        v.transferMessage = qstr(messages.transferAccount);
+        m_account->set(std::move(v));
+    }
+    {
+        const auto offered = choosers::filterCategories(add::availableCategories(state, household), m_categorySearch);
+        std::vector<ChoiceRow> rows;
+        rows.reserve(offered.size());
+        for (const records::BudgetCategory &category : offered)
+            rows.push_back({qstr(category.id), qstr(category.name), {}, colorText(category.color),
+                            category.icon ? qstr(*category.icon) : QString(), category.id == state.selectedCategoryId});
+        m_categories->setRows(std::move(rows));
+        const auto *chosen = findCategory(household, state.selectedCategoryId);
+        NewTransactionCategory::Values v;
+        v.name = chosen ? qstr(chosen->name) : tr("Select category");
+        v.color = chosen ? colorText(chosen->color) : QString();
+        v.icon = chosen && chosen->icon ? qstr(*chosen->icon) : QString();
+        v.hasCategory = chosen != nullptr;
+        v.isListExpanded = state.isCategoryListExpanded;
+        v.search = m_categorySearch;
+        v.listHeight = choosers::listHeight(int(offered.size()), choosers::kCategoryRowHeight, 264);
+        v.message = qstr(messages.category);
+        m_category->set(std::move(v));
+    }
+    {
+        NewTransactionSplit::Values v;
+        v.buttonTitle = state.isSplitEnabled ? tr("Edit Split") : tr("Split");
+        v.canStart = !state.isSaving && !state.selectedCategoryId.empty();
+        v.isEnabled = state.isSplitEnabled;
+        v.canReset = state.categorySplitLines.size() >= 2;
+        const auto lines = transactions::split::validate(state.categorySplitLines, add::signedAmount(state));
+        v.isValid = lines.has_value();
+        v.validationMessage = lines ? QString() : qstr(lines.error());
+        v.message = qstr(messages.split);
+        m_split->set(std::move(v));
+    }
+    {
+        NewTransactionDetails::Values v;
+        v.isExpanded = state.isDetailsExpanded;
+        v.note = qstr(state.note);
+        v.tagChips = notetags::chipRows(state.selectedTagIds, m_tags ? m_tags->tags() : std::vector<records::BudgetTag>{});
+        m_details->set(std::move(v));
+    }
+    {
+        NewTransactionFooter::Values v;
+        v.hasRequiredSetup = add::hasRequiredSetup(state, household);
+        v.setupGuardMessage = qstr(add::setupGuardMessage(state));
+        v.primaryTitle = qstr(add::primaryTitle(state.selectedType));
+        v.isPrimaryEnabled = m_canEdit && add::isPrimaryEnabled(state, household);
+        v.errorMessage = state.errorMessage ? qstr(*state.errorMessage) : QString();
+        m_footer->set(std::move(v));
+    }
+
+    // The form's shape: which card, what is dimmed or locked; told when it differs from what the
+    // views last heard.
+    const Shape shape{transferMode, state.isCategoryListExpanded && !transferMode && !state.isSplitEnabled,
+                      state.isAccountListExpanded || state.isCategoryListExpanded, state.isSaving, m_canEdit};
+    if (shape != m_shape) {
+        m_shape = shape;
+        Q_EMIT changed();
+    }
+}
+
+void AddTransactionForm::setCanEdit(bool canEdit)
+{
+    if (canEdit == m_canEdit)
+        return;
+    m_canEdit = canEdit;
+    refresh();
+}
+
 QObject *AddTransactionForm::splitEditorObject() const { return m_splitEditor.get(); }
 QObject *AddTransactionForm::tagPickerObject() const { return m_tagPicker.get(); }
-
-bool AddTransactionForm::canResetSplit() const { return m_model->state().categorySplitLines.size() >= 2; }
-
-bool AddTransactionForm::isSplitValid() const
-{
-    const AddTransactionState &state = m_model->state();
-    return transactions::split::validate(state.categorySplitLines, add::signedAmount(state)).has_value();
-}
-
-QString AddTransactionForm::splitValidationMessage() const
-{
-    const AddTransactionState &state = m_model->state();
-    const auto lines = transactions::split::validate(state.categorySplitLines, add::signedAmount(state));
-    return lines ? QString() : qs(lines.error());
-}
-
-QObject *AddTransactionForm::accountsModel() const { return m_accounts.get(); }
-QObject *AddTransactionForm::categoriesModel() const { return m_categories.get(); }
-
-QVariantList AddTransactionForm::typeOptions() const
-{
-    QVariantList options;
-    auto append = [&options](TransactionType type) {
-        options.append(QVariantMap{{QStringLiteral("value"), qs(rawValue(type))}, {QStringLiteral("label"), qs(add::shortLabel(type))}});
-    };
-    if (isTransferMode())
-        for (TransactionType type : kTransferTypes)
-            append(type);
-    else
-        for (TransactionType type : kRegularTypes)
-            append(type);
-    return options;
-}
-
-QString AddTransactionForm::type() const { return qs(rawValue(m_model->state().selectedType)); }
-bool AddTransactionForm::isTransferMode() const { return isTransferOrPayment(m_model->state().selectedType); }
-
-QString AddTransactionForm::splitButtonTitle() const
-{
-    return m_model->state().isSplitEnabled ? tr("Edit Split") : tr("Split");
-}
-
-bool AddTransactionForm::canSplit() const
-{
-    return !m_model->state().isSaving && !m_model->state().selectedCategoryId.empty();
-}
-
-bool AddTransactionForm::isSplitEnabled() const { return m_model->state().isSplitEnabled; }
-
-QVariant AddTransactionForm::amount() const
-{
-    const auto &value = m_model->state().amountValue;
-    return value ? QVariant(*value) : QVariant();
-}
-
-QString AddTransactionForm::description() const { return qs(m_model->state().transactionDescription); }
-QString AddTransactionForm::date() const { return m_model->state().transactionDate.toString(Qt::ISODate); }
-QString AddTransactionForm::dateText() const
-{
-    return ui::kit::shortDate(m_model->state().transactionDate.toString(Qt::ISODate), true);
-}
-
-bool AddTransactionForm::isDatePickerExpanded() const { return m_model->state().isDatePickerExpanded; }
-
-QString AddTransactionForm::note() const { return qs(m_model->state().note); }
+const std::vector<ChoiceRow> &AddTransactionForm::accounts() const { return m_accounts->rows(); }
+const std::vector<ChoiceRow> &AddTransactionForm::categories() const { return m_categories->rows(); }
 
 QStringList AddTransactionForm::tagIds() const
 {
     QStringList ids;
     for (const std::string &id : m_model->state().selectedTagIds)
-        ids.append(qs(id));
+        ids.append(qstr(id));
     return ids;
 }
-
-bool AddTransactionForm::isDetailsExpanded() const { return m_model->state().isDetailsExpanded; }
-
-QVariantList AddTransactionForm::tagChips() const
-{
-    return notetags::chipRows(m_model->state().selectedTagIds, m_tags ? m_tags->tags() : std::vector<records::BudgetTag>{});
-}
-
-QString AddTransactionForm::accountName() const
-{
-    return qs(add::selectedAccountName(m_model->state(), m_model->household()));
-}
-
-bool AddTransactionForm::hasAccount() const { return !m_model->state().selectedAccountId.empty(); }
-
-bool AddTransactionForm::isCardHighlighted() const
-{
-    return m_model->state().isAccountListExpanded || m_model->state().isCategoryListExpanded;
-}
-
-bool AddTransactionForm::isAccountListExpanded() const { return m_model->state().isAccountListExpanded; }
-
-std::vector<ChoiceRow> AddTransactionForm::accounts() const
-{
-    return accountRows(choosers::filterAccounts(add::availableAccounts(m_model->household()), m_accountSearch),
-                       m_model->state().selectedAccountId);
-}
-
-void AddTransactionForm::setAccountSearch(const QString &term)
-{
-    if (term == m_accountSearch)
-        return;
-    m_accountSearch = term;
-    Q_EMIT changed();
-}
-
-int AddTransactionForm::accountListHeight() const
-{
-    const auto rows = choosers::filterAccounts(add::availableAccounts(m_model->household()), m_accountSearch).size();
-    return choosers::listHeight(int(rows), choosers::kAccountRowHeight, 232);
-}
-
-QString AddTransactionForm::categoryName() const
-{
-    const auto *category = findCategory(m_model->household(), m_model->state().selectedCategoryId);
-    return category ? qs(category->name) : tr("Select category");
-}
-
-QString AddTransactionForm::categoryColor() const
-{
-    const auto *category = findCategory(m_model->household(), m_model->state().selectedCategoryId);
-    return category ? colorText(category->color) : QString();
-}
-
-QString AddTransactionForm::categoryIcon() const
-{
-    const auto *category = findCategory(m_model->household(), m_model->state().selectedCategoryId);
-    return category && category->icon ? qs(*category->icon) : QString();
-}
-
-bool AddTransactionForm::hasCategory() const
-{
-    return findCategory(m_model->household(), m_model->state().selectedCategoryId) != nullptr;
-}
-
-bool AddTransactionForm::isCategoryListExpanded() const { return m_model->state().isCategoryListExpanded; }
-
-std::vector<ChoiceRow> AddTransactionForm::categories() const
-{
-    std::vector<ChoiceRow> rows;
-    const auto offered = choosers::filterCategories(add::availableCategories(m_model->state(), m_model->household()),
-                                                    m_categorySearch);
-    rows.reserve(offered.size());
-    for (const records::BudgetCategory &category : offered)
-        rows.push_back({qs(category.id), qs(category.name), {}, colorText(category.color),
-                        category.icon ? qs(*category.icon) : QString(), category.id == m_model->state().selectedCategoryId});
-    return rows;
-}
-
-bool AddTransactionForm::dimsOtherCards() const
-{
-    return isCategoryListExpanded() && !isTransferMode() && !isSplitEnabled();
-}
-
-void AddTransactionForm::setCategorySearch(const QString &term)
-{
-    if (term == m_categorySearch)
-        return;
-    m_categorySearch = term;
-    Q_EMIT changed();
-}
-
-int AddTransactionForm::categoryListHeight() const
-{
-    const auto rows = choosers::filterCategories(add::availableCategories(m_model->state(), m_model->household()),
-                                                 m_categorySearch).size();
-    return choosers::listHeight(int(rows), choosers::kCategoryRowHeight, 264);
-}
-
-QString AddTransactionForm::descriptionMessage() const { return qs(add::fieldMessages(m_model->state()).description); }
-QString AddTransactionForm::amountMessage() const { return qs(add::fieldMessages(m_model->state()).amount); }
-QString AddTransactionForm::accountMessage() const { return qs(add::fieldMessages(m_model->state()).account); }
-QString AddTransactionForm::categoryMessage() const { return qs(add::fieldMessages(m_model->state()).category); }
-QString AddTransactionForm::splitMessage() const { return qs(add::fieldMessages(m_model->state()).split); }
-QString AddTransactionForm::transferAccountMessage() const { return qs(add::fieldMessages(m_model->state()).transferAccount); }
 
 AddTransactionForm::Field AddTransactionForm::focusedField() const
 {
@@ -335,16 +284,20 @@ AddTransactionForm::Field AddTransactionForm::focusedField() const
     return field ? formField(*field) : Field::NoField;
 }
 
-bool AddTransactionForm::hasRequiredSetup() const { return add::hasRequiredSetup(m_model->state(), m_model->household()); }
-QString AddTransactionForm::setupGuardMessage() const { return qs(add::setupGuardMessage(m_model->state())); }
-QString AddTransactionForm::primaryTitle() const { return qs(add::primaryTitle(m_model->state().selectedType)); }
-bool AddTransactionForm::isPrimaryEnabled() const { return add::isPrimaryEnabled(m_model->state(), m_model->household()); }
-bool AddTransactionForm::isSaving() const { return m_model->state().isSaving; }
-
-QString AddTransactionForm::errorMessage() const
+void AddTransactionForm::setAccountSearch(const QString &term)
 {
-    const auto &message = m_model->state().errorMessage;
-    return message ? qs(*message) : QString();
+    if (term == m_accountSearch)
+        return;
+    m_accountSearch = term;
+    refresh();
+}
+
+void AddTransactionForm::setCategorySearch(const QString &term)
+{
+    if (term == m_categorySearch)
+        return;
+    m_categorySearch = term;
+    refresh();
 }
 
 void AddTransactionForm::setType(const QString &rawType)
@@ -438,7 +391,7 @@ void AddTransactionForm::toggleAccountList()
         state.isCategoryListExpanded = state.isDatePickerExpanded = false;
         state.isAccountListExpanded = !state.isAccountListExpanded;
     });
-    if (isAccountListExpanded())
+    if (m_model->state().isAccountListExpanded)
         Q_EMIT revealCard(QStringLiteral("txn-card-account"));
 }
 
@@ -458,7 +411,7 @@ void AddTransactionForm::toggleCategoryList()
         state.isAccountListExpanded = state.isDatePickerExpanded = false;
         state.isCategoryListExpanded = !state.isCategoryListExpanded;
     });
-    if (isCategoryListExpanded())
+    if (m_model->state().isCategoryListExpanded)
         Q_EMIT revealCard(QStringLiteral("txn-card-category"));
 }
 
@@ -474,7 +427,7 @@ void AddTransactionForm::chooseCategory(const QString &categoryId)
 
 void AddTransactionForm::startSplit()
 {
-    if (isSplitEnabled() || !canSplit() || isTransferMode())
+    if (m_split->isEnabled() || !m_split->canStart() || isTransferMode())
         return;
     m_model->edit([](AddTransactionState &state) { add::startSplit(state); });
 }
@@ -507,6 +460,8 @@ void AddTransactionForm::fieldFocused(Field field)
 
 void AddTransactionForm::submit()
 {
+    if (!m_canEdit)
+        return;
     m_model->submit();
     const Field field = focusedField();
     if (field != Field::NoField)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "features/transactionforms/add/AddTransactionSections.h"
 #include "features/transactionforms/shared/ChoiceRow.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -27,87 +26,45 @@ namespace fenlark::transactionforms {
 class AddTransactionModel;
 class TransferAccountChooser;
 
-// What the new-transaction view draws, read from the form's model: the type chips of the mode,
-// the fields, the inline choosers with their searches, the transfer slots, the field messages,
-// the setup guard and the footer. Every change of the form is one `changed`. Main thread only.
+// What the new-transaction view draws, read from the form's model, and the actions it offers.
+// Texts, what shows and what is enabled are decided here; the views only draw. The values sit in
+// sections that say `changed` only when one of their own did, all worked out once per change of
+// the form's inputs; the form's own `changed` is for its shape (the mode, the dimming, the lock).
+// Main thread only.
 class AddTransactionForm : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
     Q_MOC_INCLUDE("features/transactionforms/shared/TransferAccountChooser.h")
-    // The chips of the current mode: [{value: raw type, label: short label}].
-    Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed FINAL)
-    Q_PROPERTY(QString type READ type NOTIFY changed FINAL)
+
+    // A transfer or payment (the transfer card) rather than a regular transaction.
     Q_PROPERTY(bool isTransferMode READ isTransferMode NOTIFY changed FINAL)
-    Q_PROPERTY(QString splitButtonTitle READ splitButtonTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool canSplit READ canSplit NOTIFY changed FINAL)
-    Q_PROPERTY(bool isSplitEnabled READ isSplitEnabled NOTIFY changed FINAL)
-    // The split screen: the shared split editor over the form's lines, the categories of the
-    // type and the signed amount (read-only while saving); Reset with two lines or more; Done
-    // while the lines add up.
-    Q_PROPERTY(QObject *splitEditor READ splitEditorObject CONSTANT FINAL)
-    Q_PROPERTY(bool canResetSplit READ canResetSplit NOTIFY changed FINAL)
-    Q_PROPERTY(bool isSplitValid READ isSplitValid NOTIFY changed FINAL)
-    // Why the lines do not add up yet; empty once they do.
-    Q_PROPERTY(QString splitValidationMessage READ splitValidationMessage NOTIFY changed FINAL)
-    // The tag screen's picker, its choice kept equal to the form's tags.
-    Q_PROPERTY(QObject *tagPicker READ tagPickerObject CONSTANT FINAL)
-    // A number, or undefined while no amount is entered.
-    Q_PROPERTY(QVariant amount READ amount NOTIFY changed FINAL)
-    Q_PROPERTY(QString description READ description NOTIFY changed FINAL)
-    // "yyyy-MM-dd".
-    Q_PROPERTY(QString date READ date NOTIFY changed FINAL)
-    // The date button: "Mar 14, 2026" in the user's locale, and its calendar under it.
-    Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
-    Q_PROPERTY(bool isDatePickerExpanded READ isDatePickerExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList tagIds READ tagIds NOTIFY changed FINAL)
-    // The note-and-tags group: expanded or not, and one chip per chosen tag ({id, name, color}).
-    Q_PROPERTY(bool isDetailsExpanded READ isDetailsExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
-
-    Q_PROPERTY(QString accountName READ accountName NOTIFY changed FINAL)
-    // An account is chosen ("Select account" otherwise, drawn muted).
-    Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY changed FINAL)
-    // The regular card's rim takes the accent while one of its lists is open; its upper rows dim
-    // while the category list is open.
-    Q_PROPERTY(bool isCardHighlighted READ isCardHighlighted NOTIFY changed FINAL)
-    Q_PROPERTY(bool isAccountListExpanded READ isAccountListExpanded NOTIFY changed FINAL)
-    // The choosers' rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QObject *accounts READ accountsModel CONSTANT FINAL)
-    Q_PROPERTY(QString accountSearch READ accountSearch WRITE setAccountSearch NOTIFY changed FINAL)
-    Q_PROPERTY(int accountListHeight READ accountListHeight NOTIFY changed FINAL)
-
-    Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryColor READ categoryColor NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryIcon READ categoryIcon NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY changed FINAL)
-    Q_PROPERTY(bool isCategoryListExpanded READ isCategoryListExpanded NOTIFY changed FINAL)
     // While the category list shows, the cards around it are dimmed and take no clicks.
     Q_PROPERTY(bool dimsOtherCards READ dimsOtherCards NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *categories READ categoriesModel CONSTANT FINAL)
-    Q_PROPERTY(QString categorySearch READ categorySearch WRITE setCategorySearch NOTIFY changed FINAL)
-    Q_PROPERTY(int categoryListHeight READ categoryListHeight NOTIFY changed FINAL)
+    // The regular card's rim takes the accent while one of its lists is open.
+    Q_PROPERTY(bool isCardHighlighted READ isCardHighlighted NOTIFY changed FINAL)
+    // The send runs: every field and button is locked.
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed FINAL)
+    // Whether the member may write: a viewer may open and cancel the form, not save it.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed FINAL)
 
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionType *typeSection READ typeSection CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionSummary *summary READ summary CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionDate *date READ date CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionAccount *account READ account CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionCategory *category READ category CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionSplit *split READ split CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionDetails *details READ details CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionFooter *footer READ footer CONSTANT FINAL)
+
+    // The split screen: the shared split editor over the form's lines, the categories of the
+    // type and the signed amount (read-only while saving).
+    Q_PROPERTY(QObject *splitEditor READ splitEditorObject CONSTANT FINAL)
+    // The tag screen's picker, its choice kept equal to the form's tags.
+    Q_PROPERTY(QObject *tagPicker READ tagPickerObject CONSTANT FINAL)
     // The transfer card: the source is the form's account, the destination its transfer account.
     Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
-
-    Q_PROPERTY(QString descriptionMessage READ descriptionMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString accountMessage READ accountMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString categoryMessage READ categoryMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString splitMessage READ splitMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString transferAccountMessage READ transferAccountMessage NOTIFY changed FINAL)
-    // Where the last press put the focus; NoField when none.
-    Q_PROPERTY(Field focusedField READ focusedField NOTIFY changed FINAL)
-
-    Q_PROPERTY(bool hasRequiredSetup READ hasRequiredSetup NOTIFY changed FINAL)
-    Q_PROPERTY(QString setupGuardMessage READ setupGuardMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool isPrimaryEnabled READ isPrimaryEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed FINAL)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
 
 public:
     // The fields whose focus the form follows: its card is revealed, and a press that stopped at
@@ -131,67 +88,33 @@ public:
 
     AddTransactionModel &model() { return *m_model; }
 
-    QVariantList typeOptions() const;
-    QString type() const;
-    bool isTransferMode() const;
-    QString splitButtonTitle() const;
-    bool canSplit() const;
-    bool isSplitEnabled() const;
+    bool isTransferMode() const { return m_shape.transferMode; }
+    bool dimsOtherCards() const { return m_shape.dims; }
+    bool isCardHighlighted() const { return m_shape.highlighted; }
+    bool isSaving() const { return m_shape.saving; }
+    bool canEdit() const { return m_canEdit; }
+    // Follows the household's access; a viewer's Save stays off and a send is refused.
+    void setCanEdit(bool canEdit);
+
+    NewTransactionType *typeSection() const { return m_type; }
+    NewTransactionSummary *summary() const { return m_summary; }
+    NewTransactionDate *date() const { return m_date; }
+    NewTransactionAccount *account() const { return m_account; }
+    NewTransactionCategory *category() const { return m_category; }
+    NewTransactionSplit *split() const { return m_split; }
+    NewTransactionDetails *details() const { return m_details; }
+    NewTransactionFooter *footer() const { return m_footer; }
+
     transactions::CategorySplitEditorModel &splitEditor() { return *m_splitEditor; }
     QObject *splitEditorObject() const;
-    bool canResetSplit() const;
-    bool isSplitValid() const;
-    QString splitValidationMessage() const;
     transactions::TagPickerModel &tagPicker() { return *m_tagPicker; }
     QObject *tagPickerObject() const;
-    QVariant amount() const;
-    QString description() const;
-    QString date() const;
-    QString dateText() const;
-    bool isDatePickerExpanded() const;
-    QString note() const;
-    QStringList tagIds() const;
-    bool isDetailsExpanded() const;
-    QVariantList tagChips() const;
-
-    QString accountName() const;
-    bool hasAccount() const;
-    bool isCardHighlighted() const;
-    bool isAccountListExpanded() const;
-    std::vector<ChoiceRow> accounts() const;
-    QObject *accountsModel() const;
-    QString accountSearch() const { return m_accountSearch; }
-    void setAccountSearch(const QString &term);
-    int accountListHeight() const;
-
-    QString categoryName() const;
-    QString categoryColor() const;
-    QString categoryIcon() const;
-    bool hasCategory() const;
-    bool isCategoryListExpanded() const;
-    bool dimsOtherCards() const;
-    std::vector<ChoiceRow> categories() const;
-    QObject *categoriesModel() const;
-    QString categorySearch() const { return m_categorySearch; }
-    void setCategorySearch(const QString &term);
-    int categoryListHeight() const;
-
     TransferAccountChooser *transferCard() const { return m_transferCard.get(); }
-
-    QString descriptionMessage() const;
-    QString amountMessage() const;
-    QString accountMessage() const;
-    QString categoryMessage() const;
-    QString splitMessage() const;
-    QString transferAccountMessage() const;
+    const std::vector<ChoiceRow> &accounts() const;
+    const std::vector<ChoiceRow> &categories() const;
+    QStringList tagIds() const;
+    // Where the last press put the focus; NoField when none.
     Field focusedField() const;
-
-    bool hasRequiredSetup() const;
-    QString setupGuardMessage() const;
-    QString primaryTitle() const;
-    bool isPrimaryEnabled() const;
-    bool isSaving() const;
-    QString errorMessage() const;
 
     // A raw type of the current mode's chips.
     Q_INVOKABLE void setType(const QString &rawType);
@@ -207,8 +130,10 @@ public:
     // Each of the date, account and category buttons closes the other two before it toggles.
     Q_INVOKABLE void toggleDatePicker();
     Q_INVOKABLE void toggleAccountList();
+    Q_INVOKABLE void setAccountSearch(const QString &term);
     Q_INVOKABLE void chooseAccount(const QString &accountId);
     Q_INVOKABLE void toggleCategoryList();
+    Q_INVOKABLE void setCategorySearch(const QString &term);
     Q_INVOKABLE void chooseCategory(const QString &categoryId);
     // Starts the split with the chosen category holding the whole amount, unless it is on.
     Q_INVOKABLE void startSplit();
@@ -220,6 +145,7 @@ public:
     Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
+    // The form's shape changed; each section tells its own changes.
     void changed();
     void closeRequested();
     // A press that stopped at a field: "amount" or "description" takes the keyboard focus.
@@ -228,8 +154,9 @@ Q_SIGNALS:
     void revealCard(const QString &cardId);
 
 private:
-    void refreshChoices();
-    void refreshSubforms();
+    // Works the sections out from the model's state, once, and tells what changed.
+    void refresh();
+    void syncSubforms();
 
     std::unique_ptr<AddTransactionModel> m_model;
     std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_accounts;
@@ -237,9 +164,28 @@ private:
     std::unique_ptr<TransferAccountChooser> m_transferCard;
     std::unique_ptr<transactions::CategorySplitEditorModel> m_splitEditor;
     std::unique_ptr<transactions::TagPickerModel> m_tagPicker;
+    NewTransactionType *m_type = nullptr;
+    NewTransactionSummary *m_summary = nullptr;
+    NewTransactionDate *m_date = nullptr;
+    NewTransactionAccount *m_account = nullptr;
+    NewTransactionCategory *m_category = nullptr;
+    NewTransactionSplit *m_split = nullptr;
+    NewTransactionDetails *m_details = nullptr;
+    NewTransactionFooter *m_footer = nullptr;
     QString m_accountSearch;
     QString m_categorySearch;
     backend::AppDataSets *m_tags = nullptr;
+    bool m_canEdit = true;
+    struct Shape
+    {
+        bool transferMode = false;
+        bool dims = false;
+        bool highlighted = false;
+        bool saving = false;
+        bool canEdit = true;
+        bool operator==(const Shape &) const = default;
+    };
+    Shape m_shape;
 };
 
 } // namespace fenlark::transactionforms

@@ -97,7 +97,7 @@ FocusScope {
             PremiumFieldBox {
                 objectName: "addTransactionSetupGuard"
                 width: parent.width
-                visible: !root.form.hasRequiredSetup
+                visible: !root.form.footer.hasRequiredSetup
 
                 Row {
                     width: parent.width
@@ -113,7 +113,7 @@ FocusScope {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 26
-                        text: root.form.setupGuardMessage
+                        text: root.form.footer.setupGuardMessage
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Theme.textPrimary
@@ -125,8 +125,8 @@ FocusScope {
             PremiumErrorLabel {
                 objectName: "addTransactionError"
                 width: parent.width
-                visible: root.form.errorMessage !== ""
-                message: root.form.errorMessage
+                visible: root.form.footer.errorMessage !== ""
+                message: root.form.footer.errorMessage
             }
 
             Column {
@@ -144,7 +144,7 @@ FocusScope {
                     objectName: "addTransactionAmount"
                     width: parent.width
                     height: 44
-                    amount: root.form.amount
+                    amount: root.form.summary.amount
                     isDisabled: root.form.isSaving
                     accessibilityLabel: qsTr("Amount")
                     onEdited: (amount) => root.form.setAmount(amount)
@@ -158,7 +158,7 @@ FocusScope {
                 FieldMessageLabel {
                     objectName: "addTransactionAmountMessage"
                     width: parent.width
-                    message: root.form.amountMessage
+                    message: root.form.summary.amountMessage
                 }
 
                 PremiumSectionLabel { text: qsTr("Description") }
@@ -171,7 +171,7 @@ FocusScope {
                     height: 40
                     placeholder: qsTr("What was it for?")
                     accessibilityLabel: qsTr("Description")
-                    text: root.form.description
+                    text: root.form.summary.description
                     isDisabled: root.form.isSaving
                     onTextChanged: root.form.setDescription(text)
                     onIsFocusedChanged: {
@@ -183,7 +183,7 @@ FocusScope {
                 FieldMessageLabel {
                     objectName: "addTransactionDescriptionMessage"
                     width: parent.width
-                    message: root.form.descriptionMessage
+                    message: root.form.summary.descriptionMessage
                 }
 
                 Row {
@@ -196,9 +196,9 @@ FocusScope {
                         width: (parent.width - 8) / 2
                         visible: !root.form.isTransferMode
                         symbol: "split"
-                        text: root.form.splitButtonTitle
-                        active: root.form.isSplitEnabled
-                        enabled: root.form.canSplit
+                        text: root.form.split.buttonTitle
+                        active: root.form.split.isEnabled
+                        enabled: root.form.split.canStart
                         onClicked: {
                             root.endTextEditing();
                             root.form.startSplit();
@@ -239,9 +239,9 @@ FocusScope {
             TransactionNoteTagsGroup {
                 objectName: "txn-card-note"
                 width: parent.width
-                isExpanded: root.form.isDetailsExpanded
-                note: root.form.note
-                chips: root.form.tagChips
+                isExpanded: root.form.details.isExpanded
+                note: root.form.details.note
+                chips: root.form.details.tagChips
                 disabled: root.form.isSaving
                 opacity: _private.cardOpacity
                 enabled: !root.form.dimsOtherCards
@@ -268,10 +268,10 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        primaryTitle: root.form.primaryTitle
+        primaryTitle: root.form.footer.primaryTitle
         cancelTitle: qsTr("Cancel")
         isSaving: root.form.isSaving
-        isPrimaryDisabled: !root.form.isPrimaryEnabled
+        isPrimaryDisabled: !root.form.footer.isPrimaryEnabled
         isCancelDisabled: root.form.isSaving
         onPrimary: {
             root.endTextEditing();

@@ -57,7 +57,7 @@ Column {
 
         implicitHeight: Math.max(44, dateColumn.implicitHeight + 12)
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Date: %1").arg(dateCell.form.dateText)
+        Accessible.name: qsTr("Date: %1").arg(dateCell.form.date.text)
         Accessible.onPressAction: {
             if (!dateCell.form.isSaving)
                 dateCell.form.toggleDatePicker();
@@ -75,7 +75,7 @@ Column {
 
             Text {
                 width: parent.width
-                text: dateCell.form.dateText
+                text: dateCell.form.date.text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Theme.textPrimary
@@ -94,14 +94,14 @@ Column {
 
         required property AddTransactionForm form
 
-        visible: calendarSection.form.isDatePickerExpanded
+        visible: calendarSection.form.date.isPickerExpanded
 
         PanelHairline { width: parent.width }
 
         DatePickerModel {
             id: picker
 
-            date: calendarSection.form.date
+            date: calendarSection.form.date.date
             onChosen: (date) => calendarSection.form.setDate(date)
             // Each opening starts at the chosen day's month.
             Component.onCompleted: picker.showChosenMonth()
@@ -165,8 +165,8 @@ Column {
             opacity: block.modeReveal
             bare: true
             enabled: !block.form.isSaving
-            options: block.form.typeOptions
-            selection: block.form.type
+            options: block.form.typeSection.options
+            selection: block.form.typeSection.selected
             onSelected: (value) => block.form.setType(value)
         }
     }
@@ -221,7 +221,7 @@ Column {
                             width: (parent.width - Kit.hairlineWidth) / 2
                             implicitHeight: Math.max(_metrics.cellMinHeight, accountColumn.implicitHeight + 2 * _metrics.cellPaddingV)
                             Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("Account: %1").arg(block.form.accountName)
+                            Accessible.name: qsTr("Account: %1").arg(block.form.account.name)
                             Accessible.onPressAction: block.form.toggleAccountList()
 
                             Column {
@@ -236,10 +236,10 @@ Column {
 
                                 Text {
                                     width: parent.width
-                                    text: block.form.accountName
+                                    text: block.form.account.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: block.form.hasAccount ? Theme.textPrimary : Theme.textSecondary
+                                    color: block.form.account.hasAccount ? Theme.textPrimary : Theme.textSecondary
                                     font: Theme.textFontSized(Theme.Body, 13.5, Font.DemiBold)
                                 }
                             }
@@ -253,7 +253,7 @@ Column {
                                 name: "chevron-down"
                                 size: 11
                                 color: Theme.accent
-                                rotation: block.form.isAccountListExpanded ? 180 : 0
+                                rotation: block.form.account.isListExpanded ? 180 : 0
                             }
 
                             TapHandler {
@@ -270,7 +270,7 @@ Column {
 
                     Column {
                         width: parent.width
-                        visible: block.form.isAccountListExpanded
+                        visible: block.form.account.isListExpanded
 
                         PanelHairline { width: parent.width }
 
@@ -279,10 +279,10 @@ Column {
                             width: parent.width - 2 * TransactionFormMetrics.listInset
                             topPadding: TransactionFormMetrics.listInset
                             bottomPadding: TransactionFormMetrics.listInset
-                            rows: block.form.accounts
-                            search: block.form.accountSearch
-                            listHeight: block.form.accountListHeight
-                            onSearched: (term) => block.form.accountSearch = term
+                            rows: block.form.account.rows
+                            search: block.form.account.search
+                            listHeight: block.form.account.listHeight
+                            onSearched: (term) => block.form.setAccountSearch(term)
                             onSearchFocused: block.searchFocused(AddTransactionForm.AccountSearchField)
                             onChosen: (accountId) => {
                                 block.picking();
@@ -303,9 +303,9 @@ Column {
                     objectName: "addTransactionCategory"
                     width: parent.width
                     height: Math.max(_metrics.categoryMinHeight, categoryRow.implicitHeight)
-                    visible: !block.form.isSplitEnabled
+                    visible: !block.form.split.isEnabled
                     Accessible.role: Accessible.Button
-                    Accessible.name: block.form.categoryName
+                    Accessible.name: block.form.category.name
                     Accessible.onPressAction: block.form.toggleCategoryList()
 
                     Row {
@@ -325,26 +325,26 @@ Column {
                                 id: markIcon
 
                                 anchors.centerIn: parent
-                                visible: block.form.categoryIcon !== ""
-                                text: block.form.categoryIcon
+                                visible: block.form.category.icon !== ""
+                                text: block.form.category.icon
                                 textFormat: Text.PlainText
                                 font.pixelSize: 15
                             }
 
                             Rectangle {
                                 anchors.centerIn: parent
-                                visible: block.form.categoryIcon === ""
+                                visible: block.form.category.icon === ""
                                 width: _metrics.markDot
                                 height: _metrics.markDot
                                 radius: _metrics.markDot / 2
-                                color: block.form.categoryColor !== "" ? block.form.categoryColor : Theme.accent
+                                color: block.form.category.color !== "" ? block.form.category.color : Theme.accent
                             }
                         }
 
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 60
-                            text: block.form.categoryName
+                            text: block.form.category.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Theme.textPrimary
@@ -359,7 +359,7 @@ Column {
                         name: "chevron-down"
                         size: 13
                         color: Theme.accent
-                        rotation: block.form.isCategoryListExpanded ? 180 : 0
+                        rotation: block.form.category.isListExpanded ? 180 : 0
                     }
 
                     TapHandler {
@@ -372,7 +372,7 @@ Column {
                     objectName: "addTransactionSplitNote"
                     x: _metrics.cellPaddingH
                     width: parent.width - 2 * _metrics.cellPaddingH
-                    visible: block.form.isSplitEnabled
+                    visible: block.form.split.isEnabled
                     topPadding: TransactionFormMetrics.listInset
                     bottomPadding: TransactionFormMetrics.listInset
                     text: qsTr("Split across categories. Use Edit Split to change the lines.")
@@ -384,7 +384,7 @@ Column {
 
                 Column {
                     width: parent.width
-                    visible: block.form.isCategoryListExpanded && !block.form.isSplitEnabled
+                    visible: block.form.category.isListExpanded && !block.form.split.isEnabled
 
                     PanelHairline { width: parent.width }
 
@@ -400,8 +400,8 @@ Column {
                             width: parent.width
                             prompt: qsTr("Search categories")
                             style: WebSearchFieldStyle.Field
-                            text: block.form.categorySearch
-                            onTextChanged: block.form.categorySearch = text
+                            text: block.form.category.search
+                            onTextChanged: block.form.setCategorySearch(text)
                             onIsFocusedChanged: {
                                 if (isFocused)
                                     block.searchFocused(AddTransactionForm.CategorySearchField);
@@ -412,10 +412,10 @@ Column {
                             id: categoryList
 
                             width: parent.width
-                            height: block.form.categoryListHeight
+                            height: block.form.category.listHeight
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
-                            model: block.form.categories
+                            model: block.form.category.rows
 
                             delegate: ListRowButton {
                                 id: categoryChoice
@@ -472,9 +472,9 @@ Column {
             }
 
             Messages {
-                lines: [{ name: "addTransactionAccountMessage", message: block.form.accountMessage },
-                    { name: "addTransactionCategoryMessage", message: block.form.categoryMessage },
-                    { name: "addTransactionSplitMessage", message: block.form.splitMessage }]
+                lines: [{ name: "addTransactionAccountMessage", message: block.form.account.message },
+                    { name: "addTransactionCategoryMessage", message: block.form.category.message },
+                    { name: "addTransactionSplitMessage", message: block.form.split.message }]
             }
         }
 
@@ -527,8 +527,8 @@ Column {
             }
 
             Messages {
-                lines: [{ name: "transferSourceMessage", message: block.form.accountMessage },
-                    { name: "transferAccountMessage", message: block.form.transferAccountMessage }]
+                lines: [{ name: "transferSourceMessage", message: block.form.account.message },
+                    { name: "transferAccountMessage", message: block.form.account.transferMessage }]
             }
         }
 

@@ -28,7 +28,7 @@ Rectangle {
         TextAction {
             objectName: "splitReset"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.form.canResetSplit
+            visible: root.form.split.canReset
             text: qsTr("Reset")
             onClicked: root.form.resetSplit()
         }
@@ -38,7 +38,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "check"
             label: qsTr("Done")
-            enabled: root.form.isSplitValid
+            enabled: root.form.split.isValid
             opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: root.done()
         }
@@ -119,8 +119,8 @@ Rectangle {
             PremiumErrorLabel {
                 objectName: "splitMessage"
                 width: parent.width
-                visible: root.form.splitValidationMessage !== ""
-                message: root.form.splitValidationMessage
+                visible: root.form.split.validationMessage !== ""
+                message: root.form.split.validationMessage
             }
         }
     }

@@ -83,8 +83,8 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
         m_model->edit([&chosen](EditTransactionState &state) { state.selectedTagIds = std::move(chosen); });
     });
     m_transferCard = new TransferAccountChooser(this);
-    connect(m_transferCard, &TransferAccountChooser::picked, this, [this](const QString &role, const QString &accountId) {
-        if (role == QLatin1String("source"))
+    connect(m_transferCard, &TransferAccountChooser::picked, this, [this](TransferAccountChooser::Side side, const QString &accountId) {
+        if (side == TransferAccountChooser::Side::Source)
             setSourceAccount(accountId);
         else
             setDestinationAccount(accountId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/transactionforms/shared/SectionValues.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -11,20 +13,6 @@
 namespace fenlark::transactionforms {
 
 class KeyedRowsModel;
-
-namespace editor {
-
-// Takes `next` and tells `changed` only when a value differs.
-template <typename Values, typename Owner>
-void assignValues(Values &current, Values next, Owner *owner, void (Owner::*changed)())
-{
-    if (current == next)
-        return;
-    current = std::move(next);
-    Q_EMIT (owner->*changed)();
-}
-
-} // namespace editor
 
 // The sections of the transaction editor's view model. Each holds the values of one part of the
 // form, set by the form once per change of its inputs, and says `changed` only when one of its
@@ -62,7 +50,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorSummary::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorSummary::changed); }
     const Values &values() const { return m_values; }
 
     QString title() const { return m_values.title; }
@@ -116,7 +104,7 @@ public:
     };
 
     explicit EditorCategory(QObject *parent = nullptr);
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorCategory::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorCategory::changed); }
     const Values &values() const { return m_values; }
 
     QString name() const { return m_values.name; }
@@ -165,7 +153,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorActions::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorActions::changed); }
     const Values &values() const { return m_values; }
 
     QString splitButtonTitle() const { return m_values.splitButtonTitle; }
@@ -252,7 +240,7 @@ public:
     };
 
     explicit EditorTransfer(QObject *parent = nullptr);
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorTransfer::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorTransfer::changed); }
     const Values &values() const { return m_values; }
 
     QString sourceAccountId() const { return m_values.sourceAccountId; }
@@ -308,7 +296,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorDetails::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorDetails::changed); }
     const Values &values() const { return m_values; }
 
     bool isExpanded() const { return m_values.isExpanded; }
@@ -345,7 +333,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorSplit::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorSplit::changed); }
     const Values &values() const { return m_values; }
 
     bool canReset() const { return m_values.canReset; }
@@ -391,7 +379,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorTip::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorTip::changed); }
     const Values &values() const { return m_values; }
 
     QString summary() const { return m_values.summary; }
@@ -430,7 +418,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorInvestment::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorInvestment::changed); }
     const Values &values() const { return m_values; }
 
     QString subtitle() const { return m_values.subtitle; }
@@ -482,7 +470,7 @@ public:
     };
 
     using QObject::QObject;
-    void set(Values values) { editor::assignValues(m_values, std::move(values), this, &EditorFooter::changed); }
+    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorFooter::changed); }
     const Values &values() const { return m_values; }
 
     QString title() const { return m_values.title; }

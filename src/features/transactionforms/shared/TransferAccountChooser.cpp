@@ -2,6 +2,7 @@
 
 #include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetAccount.h"
+#include "backend/records/QtText.h"
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/shared/ChoiceRow.h"
 
@@ -12,13 +13,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
-const QString kSource = QStringLiteral("source");
-const QString kDestination = QStringLiteral("destination");
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using records::qstr;
 
 const records::BudgetAccount *find(const std::vector<records::BudgetAccount> &accounts, const std::string &id)
 {
@@ -64,23 +59,24 @@ void TransferAccountChooser::setInputs(Inputs inputs)
         return;
     m_state->inputs = std::move(inputs);
     // A side that became locked does not stay open.
-    if ((m_expanded == kSource && m_state->inputs.lockSource) || (m_expanded == kDestination && m_state->inputs.lockDestination))
-        m_expanded.clear();
+    if ((m_expanded == Side::Source && m_state->inputs.lockSource)
+        || (m_expanded == Side::Destination && m_state->inputs.lockDestination))
+        m_expanded = Side::NoSide;
     refresh();
 }
 
 void TransferAccountChooser::refresh()
 {
     std::vector<ChoiceRow> rows;
-    if (!m_expanded.isEmpty()) {
+    if (m_expanded != Side::NoSide) {
         const Inputs &in = m_state->inputs;
-        const bool source = m_expanded == kSource;
+        const bool source = m_expanded == Side::Source;
         const std::string &chosen = source ? in.sourceId : in.destinationId;
         const auto offered = choosers::filterAccounts(in.accounts, source ? m_sourceSearch : m_destinationSearch,
                                                       source ? in.destinationId : in.sourceId);
         rows.reserve(offered.size());
         for (const records::BudgetAccount &account : offered)
-            rows.push_back({qs(account.id), qs(account.name), choosers::accountChoiceSubtitle(account), {}, {}, account.id == chosen});
+            rows.push_back({qstr(account.id), qstr(account.name), choosers::accountChoiceSubtitle(account), {}, {}, account.id == chosen});
     }
     m_state->rows.setRows(std::move(rows));
     Q_EMIT changed();
@@ -89,13 +85,13 @@ void TransferAccountChooser::refresh()
 QString TransferAccountChooser::sourceName() const
 {
     const auto *account = find(m_state->inputs.accounts, m_state->inputs.sourceId);
-    return account ? qs(account->name) : tr("Select account");
+    return account ? qstr(account->name) : tr("Select account");
 }
 
 QString TransferAccountChooser::destinationName() const
 {
     const auto *account = find(m_state->inputs.accounts, m_state->inputs.destinationId);
-    return account ? qs(account->name) : tr("Select account");
+    return account ? qstr(account->name) : tr("Select account");
 }
 
 bool TransferAccountChooser::hasSource() const { return find(m_state->inputs.accounts, m_state->inputs.sourceId); }
@@ -118,22 +114,35 @@ bool TransferAccountChooser::isDisabled() const { return m_state->inputs.disable
 bool TransferAccountChooser::isSourceLocked() const { return m_state->inputs.lockSource; }
 bool TransferAccountChooser::isDestinationLocked() const { return m_state->inputs.lockDestination; }
 
-void TransferAccountChooser::toggle(const QString &role)
+QString TransferAccountChooser::sourceTitle() const { return tr("FROM ACCOUNT"); }
+QString TransferAccountChooser::destinationTitle() const { return tr("TO ACCOUNT"); }
+
+QString *TransferAccountChooser::searchOf(Side side)
 {
-    if (role != kSource && role != kDestination)
+    switch (side) {
+    case Side::Source: return &m_sourceSearch;
+    case Side::Destination: return &m_destinationSearch;
+    case Side::NoSide: break;
+    }
+    return nullptr;
+}
+
+void TransferAccountChooser::toggle(Side side)
+{
+    if (side == Side::NoSide)
         return;
     const Inputs &in = m_state->inputs;
-    if (in.disabled || (role == kSource ? in.lockSource : in.lockDestination))
+    if (in.disabled || (side == Side::Source ? in.lockSource : in.lockDestination))
         return;
-    m_expanded = m_expanded == role ? QString() : role;
+    m_expanded = m_expanded == side ? Side::NoSide : side;
     // The tapped side keeps what was typed in it; the other side starts afresh next time.
-    (role == kSource ? m_destinationSearch : m_sourceSearch).clear();
+    searchOf(side == Side::Source ? Side::Destination : Side::Source)->clear();
     refresh();
 }
 
-void TransferAccountChooser::setSearch(const QString &role, const QString &text)
+void TransferAccountChooser::setSearch(Side side, const QString &text)
 {
-    QString *search = role == kSource ? &m_sourceSearch : role == kDestination ? &m_destinationSearch : nullptr;
+    QString *search = searchOf(side);
     if (!search || *search == text)
         return;
     *search = text;
@@ -142,15 +151,15 @@ void TransferAccountChooser::setSearch(const QString &role, const QString &text)
 
 void TransferAccountChooser::pick(const QString &accountId)
 {
-    if (m_expanded.isEmpty() || m_state->inputs.disabled)
+    if (m_expanded == Side::NoSide || m_state->inputs.disabled)
         return;
     const auto &offered = rows();
     if (std::none_of(offered.begin(), offered.end(), [&accountId](const ChoiceRow &row) { return row.id == accountId; }))
         return;
-    const QString role = std::exchange(m_expanded, QString());
-    (role == kSource ? m_sourceSearch : m_destinationSearch).clear();
+    const Side side = std::exchange(m_expanded, Side::NoSide);
+    searchOf(side)->clear();
     refresh();
-    Q_EMIT picked(role, accountId);
+    Q_EMIT picked(side, accountId);
 }
 
 } // namespace fenlark::transactionforms

@@ -38,8 +38,11 @@ class TransferAccountChooser : public QObject
     // The slot symbols: a card for a credit card, a bank otherwise.
     Q_PROPERTY(bool sourceIsCard READ sourceIsCard NOTIFY changed FINAL)
     Q_PROPERTY(bool destinationIsCard READ destinationIsCard NOTIFY changed FINAL)
-    // "", "source" or "destination".
-    Q_PROPERTY(QString expandedRole READ expandedRole NOTIFY changed FINAL)
+    // The side whose list is open, NoSide while both are folded.
+    Q_PROPERTY(Side expandedSide READ expandedSide NOTIFY changed FINAL)
+    // The slots' titles, "FROM ACCOUNT" and "TO ACCOUNT".
+    Q_PROPERTY(QString sourceTitle READ sourceTitle CONSTANT FINAL)
+    Q_PROPERTY(QString destinationTitle READ destinationTitle CONSTANT FINAL)
     Q_PROPERTY(QString sourceSearch READ sourceSearch NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationSearch READ destinationSearch NOTIFY changed FINAL)
     // The open list's rows (roles choiceId, name, subtitle, color, icon, isSelected) and its height.
@@ -50,6 +53,9 @@ class TransferAccountChooser : public QObject
     Q_PROPERTY(bool isDestinationLocked READ isDestinationLocked NOTIFY changed FINAL)
 
 public:
+    enum class Side { NoSide, Source, Destination };
+    Q_ENUM(Side)
+
     struct Inputs
     {
         std::vector<records::BudgetAccount> accounts; // offered, in the order shown
@@ -72,7 +78,9 @@ public:
     bool hasDestination() const;
     bool sourceIsCard() const;
     bool destinationIsCard() const;
-    QString expandedRole() const { return m_expanded; }
+    Side expandedSide() const { return m_expanded; }
+    QString sourceTitle() const;
+    QString destinationTitle() const;
     QString sourceSearch() const { return m_sourceSearch; }
     QString destinationSearch() const { return m_destinationSearch; }
     QObject *rowsModel() const;
@@ -83,22 +91,22 @@ public:
     bool isDestinationLocked() const;
 
     // A slot was tapped: its list opens (closing the other's, whose search is cleared) or closes.
-    Q_INVOKABLE void toggle(const QString &role);
-    Q_INVOKABLE void setSearch(const QString &role, const QString &text);
+    Q_INVOKABLE void toggle(fenlark::transactionforms::TransferAccountChooser::Side side);
+    Q_INVOKABLE void setSearch(fenlark::transactionforms::TransferAccountChooser::Side side, const QString &text);
     // An account of the open list: the list folds, its search clears, and the host hears of it.
     Q_INVOKABLE void pick(const QString &accountId);
 
 Q_SIGNALS:
     void changed();
-    // `role` is "source" or "destination".
-    void picked(const QString &role, const QString &accountId);
+    void picked(fenlark::transactionforms::TransferAccountChooser::Side side, const QString &accountId);
 
 private:
     void refresh();
+    QString *searchOf(Side side);
 
     struct State;
     std::unique_ptr<State> m_state;
-    QString m_expanded;
+    Side m_expanded = Side::NoSide;
     QString m_sourceSearch;
     QString m_destinationSearch;
 };

@@ -14,7 +14,7 @@ FocusScope {
     required property TransferAccountChooser chooser
     property bool embedded: true
 
-    signal searchFocused(string role)
+    signal searchFocused()
 
     implicitHeight: stack.implicitHeight
     clip: true
@@ -38,13 +38,13 @@ FocusScope {
         id: slot
 
         required property TransferAccountChooser chooser
-        required property string role
+        required property int side
         required property string title
         required property string value
         required property bool chosen
         required property bool isCard
         required property bool locked
-        readonly property bool isOpen: slot.chooser.expandedRole === slot.role
+        readonly property bool isOpen: slot.chooser.expandedSide === slot.side
         readonly property bool isEnabled: !slot.chooser.isDisabled && !slot.locked
         readonly property real inset: 15
         readonly property real symbolWidth: 24
@@ -52,10 +52,10 @@ FocusScope {
         implicitHeight: slotRow.implicitHeight + 2 * slot.inset
         opacity: slot.isEnabled || slot.locked ? 1 : Kit.disabledOpacity
         Accessible.role: Accessible.Button
-        Accessible.name: slot.title + ": " + slot.value
+        Accessible.name: qsTr("%1: %2").arg(slot.title).arg(slot.value)
         Accessible.onPressAction: {
             if (slot.isEnabled)
-                slot.chooser.toggle(slot.role);
+                slot.chooser.toggle(slot.side);
         }
 
         Rectangle {
@@ -105,7 +105,7 @@ FocusScope {
 
         TapHandler {
             enabled: slot.isEnabled
-            onTapped: slot.chooser.toggle(slot.role)
+            onTapped: slot.chooser.toggle(slot.side)
         }
     }
 
@@ -113,8 +113,10 @@ FocusScope {
         id: chooserList
 
         required property TransferAccountChooser chooser
-        required property string role
-        readonly property bool isOpen: chooserList.chooser.expandedRole === chooserList.role
+        required property int side
+        required property string search
+        required property string searchObjectName
+        readonly property bool isOpen: chooserList.chooser.expandedSide === chooserList.side
 
         signal picking()
         signal searchFocused()
@@ -130,14 +132,14 @@ FocusScope {
             WebSearchField {
                 id: search
 
-                objectName: chooserList.role + "AccountSearch"
+                objectName: chooserList.searchObjectName
                 x: TransactionFormMetrics.listInset
                 y: TransactionFormMetrics.listInset
                 width: parent.width - 2 * TransactionFormMetrics.listInset
                 prompt: qsTr("Search accounts")
                 style: WebSearchFieldStyle.Field
-                text: chooserList.role === "source" ? chooserList.chooser.sourceSearch : chooserList.chooser.destinationSearch
-                onTextChanged: chooserList.chooser.setSearch(chooserList.role, text)
+                text: chooserList.search
+                onTextChanged: chooserList.chooser.setSearch(chooserList.side, text)
                 onIsFocusedChanged: {
                     if (isFocused)
                         chooserList.searchFocused();
@@ -186,8 +188,8 @@ FocusScope {
             objectName: "transferSource"
             width: parent.width
             chooser: card.chooser
-            role: "source"
-            title: qsTr("FROM ACCOUNT")
+            side: TransferAccountChooser.Source
+            title: card.chooser.sourceTitle
             value: card.chooser.sourceName
             chosen: card.chooser.hasSource
             isCard: card.chooser.sourceIsCard
@@ -198,9 +200,11 @@ FocusScope {
             objectName: "transferSourceChooser"
             width: parent.width
             chooser: card.chooser
-            role: "source"
+            side: TransferAccountChooser.Source
+            search: card.chooser.sourceSearch
+            searchObjectName: "sourceAccountSearch"
             onPicking: card.forceActiveFocus()
-            onSearchFocused: card.searchFocused("source")
+            onSearchFocused: card.searchFocused()
         }
 
         Item {
@@ -228,8 +232,8 @@ FocusScope {
             objectName: "transferDestination"
             width: parent.width
             chooser: card.chooser
-            role: "destination"
-            title: qsTr("TO ACCOUNT")
+            side: TransferAccountChooser.Destination
+            title: card.chooser.destinationTitle
             value: card.chooser.destinationName
             chosen: card.chooser.hasDestination
             isCard: card.chooser.destinationIsCard
@@ -240,9 +244,11 @@ FocusScope {
             objectName: "transferDestinationChooser"
             width: parent.width
             chooser: card.chooser
-            role: "destination"
+            side: TransferAccountChooser.Destination
+            search: card.chooser.destinationSearch
+            searchObjectName: "destinationAccountSearch"
             onPicking: card.forceActiveFocus()
-            onSearchFocused: card.searchFocused("destination")
+            onSearchFocused: card.searchFocused()
         }
     }
 

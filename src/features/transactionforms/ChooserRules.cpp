@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
+#include "backend/records/QtText.h"
 
 #include <QCoreApplication>
 
@@ -14,10 +15,7 @@ QString query(const QString &term)
     return term.trimmed().toLower();
 }
 
-QString text(std::string_view value)
-{
-    return QString::fromUtf8(value.data(), qsizetype(value.size()));
-}
+using records::qstr;
 
 } // namespace
 
@@ -29,7 +27,7 @@ std::vector<records::BudgetCategory> filterCategories(const std::vector<records:
         return categories;
     std::vector<records::BudgetCategory> out;
     for (const auto &category : categories)
-        if (text(category.name.view()).toLower().contains(q))
+        if (qstr(category.name.view()).toLower().contains(q))
             out.push_back(category);
     return out;
 }
@@ -42,9 +40,9 @@ std::vector<records::BudgetAccount> filterAccounts(const std::vector<records::Bu
     for (const auto &account : accounts) {
         if (!otherSideId.empty() && account.id.view() == otherSideId)
             continue;
-        const bool keeps = q.isEmpty() || text(account.name.view()).toLower().contains(q)
+        const bool keeps = q.isEmpty() || qstr(account.name.view()).toLower().contains(q)
             || QString::fromStdString(account.institutionLabel()).toLower().contains(q)
-            || text(account.last4.view()).contains(q);
+            || qstr(account.last4.view()).contains(q);
         if (keeps)
             out.push_back(account);
     }
@@ -53,12 +51,12 @@ std::vector<records::BudgetAccount> filterAccounts(const std::vector<records::Bu
 
 QString accountChoiceSubtitle(const records::BudgetAccount &account)
 {
-    const QString type = text(account.type.view());
+    const QString type = qstr(account.type.view());
     const QString institution = QString::fromStdString(account.institutionLabel());
     if (account.last4.empty())
         return QCoreApplication::translate("TransactionChoosers", "%1 · %2", "account type · institution").arg(type, institution);
     return QCoreApplication::translate("TransactionChoosers", "%1 · %2 #%3", "account type · institution #last four digits")
-        .arg(type, institution, text(account.last4.view()));
+        .arg(type, institution, qstr(account.last4.view()));
 }
 
 } // namespace fenlark::transactionforms::choosers

@@ -402,6 +402,7 @@ TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
     f.s.refuse("recurring:createSeriesFromTransaction", "");
     EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Create Recurring"));
     EXPECT_EQ(sheet->errorMessage(), QStringLiteral("Please try again."));
+    EXPECT_EQ(sheet->errorText(), QStringLiteral("Couldn't Create Recurring: Please try again."));
 }
 
 TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)

@@ -185,10 +185,12 @@ class NewTransactionCategory : public QObject
     QML_UNCREATABLE("part of AddTransactionForm")
     // "Select category" while none is chosen.
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
-    // "#RRGGBB", or empty for the accent dot.
+    // "#RRGGBB" where the category has a colour that reads as one; the accent dot otherwise.
     Q_PROPERTY(QString color READ color NOTIFY changed FINAL)
-    // An emoji, or empty for the coloured dot.
+    Q_PROPERTY(bool hasColor READ hasColor NOTIFY changed FINAL)
+    // An emoji where the category has one; the coloured dot otherwise.
     Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasIcon READ hasIcon NOTIFY changed FINAL)
     Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY changed FINAL)
     Q_PROPERTY(bool isListExpanded READ isListExpanded NOTIFY changed FINAL)
     Q_PROPERTY(QString search READ search NOTIFY changed FINAL)
@@ -221,7 +223,9 @@ public:
 
     QString name() const { return m_values.name; }
     QString color() const { return m_values.color; }
+    bool hasColor() const { return !m_values.color.isEmpty(); }
     QString icon() const { return m_values.icon; }
+    bool hasIcon() const { return !m_values.icon.isEmpty(); }
     bool hasCategory() const { return m_values.hasCategory; }
     bool isListExpanded() const { return m_values.isListExpanded; }
     QString search() const { return m_values.search; }

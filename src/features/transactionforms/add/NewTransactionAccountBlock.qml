@@ -325,7 +325,7 @@ Column {
                                 id: markIcon
 
                                 anchors.centerIn: parent
-                                visible: block.form.category.icon !== ""
+                                visible: block.form.category.hasIcon
                                 text: block.form.category.icon
                                 textFormat: Text.PlainText
                                 font.pixelSize: 15
@@ -333,11 +333,11 @@ Column {
 
                             Rectangle {
                                 anchors.centerIn: parent
-                                visible: block.form.category.icon === ""
+                                visible: !block.form.category.hasIcon
                                 width: _metrics.markDot
                                 height: _metrics.markDot
                                 radius: _metrics.markDot / 2
-                                color: block.form.category.color !== "" ? block.form.category.color : Theme.accent
+                                color: block.form.category.hasColor ? block.form.category.color : Theme.accent
                             }
                         }
 

@@ -205,7 +205,7 @@ Rectangle {
                 objectName: "recurringError"
                 width: parent.width
                 visible: page.sheet.hasError
-                message: page.sheet.hasError ? page.sheet.errorTitle + ": " + page.sheet.errorMessage : ""
+                message: page.sheet.errorText
             }
         }
     }

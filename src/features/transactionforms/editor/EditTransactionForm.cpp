@@ -1,6 +1,7 @@
 #include "features/transactionforms/editor/EditTransactionForm.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/records/QtText.h"
 #include "features/transactionforms/ChooserRules.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
 #include "features/transactionforms/editor/InvestmentActivityModel.h"
@@ -28,10 +29,7 @@ namespace {
 
 constexpr std::string_view kInvestmentType = "Investment";
 
-QString editQs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using records::qstr;
 
 const std::vector<records::BudgetAccount> &noAccounts()
 {
@@ -145,12 +143,12 @@ QString accountNamed(const std::vector<records::BudgetAccount> &accounts, const 
 {
     if (id.empty())
         return QCoreApplication::translate("EditTransactionForm", "Choose an account");
-    return editQs(editor::counterpartAccountName(id, accounts));
+    return qstr(editor::counterpartAccountName(id, accounts));
 }
 
 QString optionalText(const std::optional<std::string> &text)
 {
-    return text ? editQs(*text) : QString();
+    return text ? qstr(*text) : QString();
 }
 
 } // namespace
@@ -161,7 +159,7 @@ QVariantList EditTransactionForm::typeOptions() const
     // through the Transfer/Payment action.
     QVariantList options;
     for (TransactionType type : {TransactionType::Income, TransactionType::Expense, TransactionType::Refund}) {
-        const QString raw = editQs(rawValue(type));
+        const QString raw = qstr(rawValue(type));
         options.append(QVariantMap{{QStringLiteral("value"), raw}, {QStringLiteral("label"), raw},
                                    {QStringLiteral("accessibilityLabel"), raw}});
     }
@@ -181,8 +179,8 @@ QVariantList EditTransactionForm::accountChoices() const
     if (!m_backend)
         return rows;
     for (const auto &account : editor::transferAccountChoices(m_model->state(), m_backend->accounts()))
-        rows.append(QVariantMap{{QStringLiteral("key"), editQs(account.id.view())},
-                                {QStringLiteral("name"), editQs(account.name.view())},
+        rows.append(QVariantMap{{QStringLiteral("key"), qstr(account.id.view())},
+                                {QStringLiteral("name"), qstr(account.name.view())},
                                 {QStringLiteral("subtitle"), choosers::accountChoiceSubtitle(account)}});
     return rows;
 }
@@ -201,7 +199,7 @@ void EditTransactionForm::syncTagsAndTransferCard()
     const auto &state = m_model->state();
     QStringList ids;
     for (const auto &id : state.selectedTagIds)
-        ids.append(editQs(id));
+        ids.append(qstr(id));
     if (m_tagPicker->selectedTagIds() != ids)
         m_tagPicker->setSelectedTagIds(ids);
 
@@ -249,38 +247,38 @@ void EditTransactionForm::refresh()
 
     {
         EditorSummary::Values v;
-        v.title = editQs(state.transactionTitle);
-        v.storedDescription = editQs(state.transaction.description.view());
+        v.title = qstr(state.transactionTitle);
+        v.storedDescription = qstr(state.transaction.description.view());
         v.showsDescriptionLine = s.showsDescriptionLine;
         v.amount = state.amountValue ? QVariant(*state.amountValue) : QVariant();
-        v.selectedType = editQs(rawValue(state.selectedType));
+        v.selectedType = qstr(rawValue(state.selectedType));
         v.date = state.transactionDate.toString(Qt::ISODate);
         const auto &transaction = state.transaction;
         v.accountName = !transaction.account->name.view().empty()
-            ? editQs(transaction.account->name.view())
-            : editQs(editor::counterpartAccountName(transaction.accountId.str(), accounts));
-        v.titleMessage = editQs(s.titleMessage);
-        v.amountMessage = editQs(s.amountMessage);
+            ? qstr(transaction.account->name.view())
+            : qstr(editor::counterpartAccountName(transaction.accountId.str(), accounts));
+        v.titleMessage = qstr(s.titleMessage);
+        v.amountMessage = qstr(s.amountMessage);
         m_summary->set(std::move(v));
     }
     {
         const auto *chosen = editCategory(m_backend, state);
         EditorCategory::Values v;
-        v.name = chosen ? editQs(chosen->name.view())
+        v.name = chosen ? qstr(chosen->name.view())
                         : QCoreApplication::translate("EditTransactionForm", "Choose a category");
-        v.color = chosen && chosen->color ? editQs(chosen->color->view()) : QString();
-        v.icon = chosen && chosen->icon ? editQs(chosen->icon->view()) : QString();
+        v.color = chosen && chosen->color ? qstr(chosen->color->view()) : QString();
+        v.icon = chosen && chosen->icon ? qstr(chosen->icon->view()) : QString();
         v.isListOpen = m_categoryListOpen;
         v.search = m_categorySearch;
-        v.message = editQs(s.categoryMessage);
-        v.explanation = editQs(s.explanation);
+        v.message = qstr(s.categoryMessage);
+        v.explanation = qstr(s.explanation);
         std::vector<KeyedRowsModel::Row> rows;
         if (m_backend) {
             const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
             for (const auto &category : choosers::filterCategories(offered, m_categorySearch))
-                rows.push_back({editQs(category.id.view()), editQs(category.name.view()),
-                                category.color ? editQs(category.color->view()) : QString(),
-                                category.icon ? editQs(category.icon->view()) : QString(),
+                rows.push_back({qstr(category.id.view()), qstr(category.name.view()),
+                                category.color ? qstr(category.color->view()) : QString(),
+                                category.icon ? qstr(category.icon->view()) : QString(),
                                 category.id.view() == state.selectedCategoryId});
         }
         v.hasRows = !rows.empty();
@@ -289,7 +287,7 @@ void EditTransactionForm::refresh()
     }
     {
         EditorActions::Values v;
-        v.splitButtonTitle = editQs(s.splitButtonTitle);
+        v.splitButtonTitle = qstr(s.splitButtonTitle);
         v.splitButtonEnabled = s.splitButtonEnabled;
         v.showsTransferButton = s.showsTransferButton;
         v.transferButtonEnabled = m_canEdit && s.transferButtonEnabled;
@@ -299,15 +297,15 @@ void EditTransactionForm::refresh()
         m_actions->set(std::move(v));
     }
     {
-        const QString counterpart = editQs(editor::counterpartAccountName(editor::counterpartAccountId(state), accounts));
+        const QString counterpart = qstr(editor::counterpartAccountName(editor::counterpartAccountId(state), accounts));
         EditorTransfer::Values v;
-        v.sourceAccountId = editQs(state.selectedSourceAccountId);
-        v.destinationAccountId = editQs(state.selectedDestinationAccountId);
+        v.sourceAccountId = qstr(state.selectedSourceAccountId);
+        v.destinationAccountId = qstr(state.selectedDestinationAccountId);
         v.sourceAccountName = accountNamed(accounts, state.selectedSourceAccountId);
         v.destinationAccountName = accountNamed(accounts, state.selectedDestinationAccountId);
         v.showsCard = !m_investment
             && (editor::isEditableTransfer(state.transaction) || editor::needsTransferLink(state.transaction));
-        v.accountsMessage = editQs(s.accountsMessage);
+        v.accountsMessage = qstr(s.accountsMessage);
         v.showsPairingNotice = editor::needsTransferLink(state.transaction);
         if (v.showsPairingNotice) {
             const auto notice = editor::pairingNotice(state, counterpart.toStdString());
@@ -336,11 +334,11 @@ void EditTransactionForm::refresh()
         v.canConvert = storedTransfer && !state.isSaving && !state.isConvertingTransfer;
         v.isConverting = state.isConvertingTransfer;
         v.showsConvertButton = v.canConvert || v.isConverting;
-        v.convertMessage = editQs(editor::convertConfirmationMessage(state));
+        v.convertMessage = qstr(editor::convertConfirmationMessage(state));
         std::vector<KeyedRowsModel::Row> rows;
         if (options) {
             for (const auto &candidate : options->candidates)
-                rows.push_back({editQs(candidate.id.view()), editQs(candidate.description.view()),
+                rows.push_back({qstr(candidate.id.view()), qstr(candidate.description.view()),
                                 editor::candidateSubtitle(candidate),
                                 choice && *choice == TransferLinkChoice::existing(candidate.id.str())});
         }
@@ -350,7 +348,7 @@ void EditTransactionForm::refresh()
     {
         EditorDetails::Values v;
         v.isExpanded = state.isDetailsExpanded;
-        v.note = editQs(state.note);
+        v.note = qstr(state.note);
         v.tagChips = notetags::chipRows(state.selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});
         m_details->set(std::move(v));
     }
@@ -358,9 +356,9 @@ void EditTransactionForm::refresh()
         EditorSplit::Values v;
         v.canReset = state.categorySplitLines.size() >= 2;
         const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
-        v.validationMessage = lines ? QString() : editQs(lines.error());
+        v.validationMessage = lines ? QString() : qstr(lines.error());
         v.isValid = v.validationMessage.isEmpty();
-        v.message = editQs(s.splitMessage);
+        v.message = qstr(s.splitMessage);
         m_split->set(std::move(v));
     }
     {
@@ -374,7 +372,7 @@ void EditTransactionForm::refresh()
     }
     {
         EditorFooter::Values v;
-        v.title = editQs(editor::footerTitle(state));
+        v.title = qstr(editor::footerTitle(state));
         v.showsPrimary = kind != FormKind::Investment;
         v.isPrimaryEnabled = m_canEdit && editor::isPrimaryEnabled(state);
         v.isSaving = state.isSaving;

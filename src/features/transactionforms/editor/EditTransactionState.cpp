@@ -1,6 +1,7 @@
 #include "features/transactionforms/editor/EditTransactionState.h"
 
 #include "backend/records/BudgetAccount.h"
+#include "backend/records/QtText.h"
 
 #include <QCollator>
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ std::string text(const char *source)
 
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return QString::fromUtf8(a.data(), qsizetype(a.size())).compare(QString::fromUtf8(b.data(), qsizetype(b.size())),
+    return records::qstr(a).compare(records::qstr(b),
                                                                      Qt::CaseInsensitive)
         == 0;
 }
@@ -59,7 +60,7 @@ std::string titleWithoutTransferPrefix(std::string_view description)
 {
     static const QRegularExpression prefix(QStringLiteral(R"(^(Transfer|Payment) (to|from) [^:]+:\s*)"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QString text = QString::fromUtf8(description.data(), qsizetype(description.size()));
+    QString text = records::qstr(description);
     text.remove(prefix);
     return text.trimmed().toStdString();
 }
@@ -322,13 +323,13 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
 
 std::string convertConfirmationMessage(const EditTransactionState &state)
 {
-    if (isEditableTransfer(state.transaction)) {
-        const char *what = state.selectedType == TransactionType::CreditCardPayment ? "payment" : "transfer";
-        return std::string("Both sides of this ") + what
-            + " go back to counting as regular transactions, filed under Uncategorized. They won't be re-linked by "
-              "future syncs.";
-    }
-    return "This goes back to counting as a regular transaction, filed under Uncategorized.";
+    if (isEditableTransfer(state.transaction))
+        return state.selectedType == TransactionType::CreditCardPayment
+            ? text("Both sides of this payment go back to counting as regular transactions, filed under Uncategorized. "
+                   "They won't be re-linked by future syncs.")
+            : text("Both sides of this transfer go back to counting as regular transactions, filed under Uncategorized. "
+                   "They won't be re-linked by future syncs.");
+    return text("This goes back to counting as a regular transaction, filed under Uncategorized.");
 }
 
 } // namespace fenlark::transactionforms::editor

@@ -1,5 +1,6 @@
 #include "features/transactionforms/editor/RecurringLinkSheet.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactionforms/editor/EditTransactionModel.h"
 #include "ui/MoneyText.h"
 
@@ -12,10 +13,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
-QString linkQs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using records::qstr;
 
 QVariantMap option(const char *value, const QString &label)
 {
@@ -27,7 +25,7 @@ QVariantMap option(const char *value, const QString &label)
 RecurringLinkSheet::RecurringLinkSheet(EditTransactionModel &model, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_kind(linkQs(editor::initialSeriesKind(model.state())))
+    , m_kind(qstr(editor::initialSeriesKind(model.state())))
 {
     connect(&m_model, &EditTransactionModel::stateChanged, this, &RecurringLinkSheet::changed);
 }
@@ -48,15 +46,15 @@ QVariantList RecurringLinkSheet::rows() const
     const QString term = m_searchText.trimmed();
     const auto &current = m_model.state().linkedRecurringSeriesId;
     for (const auto &series : editor::recurringLinkCandidates(m_model.state())) {
-        const QString name = linkQs(series.displayName.view());
+        const QString name = qstr(series.displayName.view());
         if (!term.isEmpty() && !name.contains(term, Qt::CaseInsensitive))
             continue;
-        QString detail = series.cadenceLabel ? linkQs(series.cadenceLabel->view()) : QString();
+        QString detail = series.cadenceLabel ? qstr(series.cadenceLabel->view()) : QString();
         if (series.expectedAmount)
             detail = detail.isEmpty() ? ui::MoneyText::full(*series.expectedAmount)
                                       : tr("%1 · %2", "cadence · amount").arg(detail, ui::MoneyText::full(*series.expectedAmount));
         const bool isCurrent = current && *current == series.id.view();
-        out.append(QVariantMap{{QStringLiteral("key"), linkQs(series.id.view())},
+        out.append(QVariantMap{{QStringLiteral("key"), qstr(series.id.view())},
                                {QStringLiteral("title"), name},
                                {QStringLiteral("detail"), detail},
                                {QStringLiteral("isCurrent"), isCurrent},
@@ -73,8 +71,8 @@ QString RecurringLinkSheet::confirmationTitle() const
     QString target;
     for (const auto &series : editor::recurringLinkCandidates(m_model.state()))
         if (series.id.view() == *m_pendingId)
-            target = linkQs(series.displayName.view());
-    return tr("Link %1 to %2?").arg(linkQs(m_model.state().transaction.description.view()), target);
+            target = qstr(series.displayName.view());
+    return tr("Link %1 to %2?").arg(qstr(m_model.state().transaction.description.view()), target);
 }
 
 QString RecurringLinkSheet::errorTitle() const
@@ -85,6 +83,11 @@ QString RecurringLinkSheet::errorTitle() const
 QString RecurringLinkSheet::errorMessage() const
 {
     return m_errorMessage && !m_errorMessage->isEmpty() ? *m_errorMessage : tr("Please try again.");
+}
+
+QString RecurringLinkSheet::errorText() const
+{
+    return hasError() ? tr("%1: %2").arg(errorTitle(), errorMessage()) : QString();
 }
 
 QVariantList RecurringLinkSheet::kindOptions() const

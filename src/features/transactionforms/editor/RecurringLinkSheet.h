@@ -32,6 +32,8 @@ class RecurringLinkSheet : public QObject
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed FINAL)
     Q_PROPERTY(QString errorTitle READ errorTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
+    // "<title>: <message>" while a link failed, empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList kindOptions READ kindOptions CONSTANT FINAL)
     Q_PROPERTY(QString kind READ kind NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList cadenceOptions READ cadenceOptions CONSTANT FINAL)
@@ -50,6 +52,7 @@ public:
     bool hasError() const { return m_errorMessage.has_value(); }
     QString errorTitle() const;
     QString errorMessage() const;
+    QString errorText() const;
     QVariantList kindOptions() const;
     QString kind() const { return m_kind; }
     QVariantList cadenceOptions() const;

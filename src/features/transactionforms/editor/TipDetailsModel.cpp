@@ -110,7 +110,7 @@ void TipDetailsModel::save(std::optional<double> amount)
                    .subscribe({}, [this](rx::Completion<realtime::ClientError> completion) {
                        if (completion.isFailure()) {
                            // The backend's own text is not shown.
-                           m_error = QStringLiteral("Could not save tip. Check the amount and try again.");
+                           m_error = tr("Could not save tip. Check the amount and try again.");
                            m_busy = false;
                            Q_EMIT changed();
                            return;

@@ -1,5 +1,6 @@
 #include "features/transactionforms/editor/TransferPairing.h"
 
+#include "backend/records/QtText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
 
@@ -111,7 +112,7 @@ QString linkButtonTitle(const EditTransactionState &state)
 QString candidateSubtitle(const TransferLinkCandidate &candidate)
 {
     // The date in the person's locale; one that does not read shows as sent.
-    const QString dateText = ui::kit::shortDate(QString::fromUtf8(candidate.date.view().data(), qsizetype(candidate.date.size())), true);
+    const QString dateText = ui::kit::shortDate(records::qstr(candidate.date.view()), true);
     return QCoreApplication::translate("TransferPairing", "%1 · %2", "date · amount")
         .arg(dateText, ui::MoneyText::full(std::fabs(candidate.amount)));
 }

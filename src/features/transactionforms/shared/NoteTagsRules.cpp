@@ -1,6 +1,7 @@
 #include "features/transactionforms/shared/NoteTagsRules.h"
 
 #include "backend/records/BudgetTag.h"
+#include "backend/records/QtText.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QCollator>
@@ -12,10 +13,7 @@ namespace fenlark::transactionforms::notetags {
 
 namespace {
 
-QString text(std::string_view value)
-{
-    return QString::fromUtf8(value.data(), qsizetype(value.size()));
-}
+using records::qstr;
 
 } // namespace
 
@@ -29,7 +27,7 @@ std::vector<records::BudgetTag> selectedTags(const std::set<std::string> &select
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(chosen.begin(), chosen.end(), [&collator](const records::BudgetTag &a, const records::BudgetTag &b) {
-        return collator.compare(text(a.name.view()), text(b.name.view())) < 0;
+        return collator.compare(qstr(a.name.view()), qstr(b.name.view())) < 0;
     });
     return chosen;
 }
@@ -38,9 +36,9 @@ QVariantList chipRows(const std::set<std::string> &selectedIds, const std::vecto
 {
     QVariantList rows;
     for (const records::BudgetTag &tag : selectedTags(selectedIds, tags)) {
-        const auto color = ui::kit::colorFromHex(text(tag.color.view()));
-        rows.append(QVariantMap{{QStringLiteral("id"), text(tag.id.view())},
-                                {QStringLiteral("name"), text(tag.name.view())},
+        const auto color = ui::kit::colorFromHex(qstr(tag.color.view()));
+        rows.append(QVariantMap{{QStringLiteral("id"), qstr(tag.id.view())},
+                                {QStringLiteral("name"), qstr(tag.name.view())},
                                 {QStringLiteral("color"), color ? color->name(QColor::HexRgb) : QString()}});
     }
     return rows;

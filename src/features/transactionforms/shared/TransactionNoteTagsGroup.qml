@@ -125,7 +125,7 @@ FocusScope {
                     Text {
                         anchors.fill: parent
                         verticalAlignment: Text.AlignVCenter
-                        visible: noteInput.text === ""
+                        visible: noteInput.length === 0
                         text: qsTr("Add a note")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

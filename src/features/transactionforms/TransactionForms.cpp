@@ -2,8 +2,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
 #include "features/transactionforms/exports/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/editor/page/EditTransactionForm.h"
 #include "features/transactionforms/exports/NewCategoryForms.h"
 
 #include <QObject>

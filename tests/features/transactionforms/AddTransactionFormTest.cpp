@@ -2,9 +2,9 @@
 // inline choosers and their searches, the transfer slots leaving out the other side, the field
 // values it accepts, and the send and close it hands on.
 #include "features/transactionforms/TransactionForms.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 

@@ -5,9 +5,9 @@
 // the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 

@@ -1,13 +1,13 @@
 // What the two transaction forms share: the note-and-tags group (its chips in name order, what is
 // expanded, and tags edited through the picker reaching the editor's save) and the transfer card
 // (each side's list leaving out the other side, the searches, heights, locks and picks).
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/editor/EditTransactionForm.h"
-#include "features/transactionforms/editor/EditTransactionModel.h"
-#include "features/transactionforms/shared/ChoiceRow.h"
-#include "features/transactionforms/shared/NoteTagsRules.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/editor/page/EditTransactionForm.h"
+#include "features/transactionforms/editor/page/EditTransactionModel.h"
+#include "features/transactionforms/shared/records/ChoiceRow.h"
+#include "features/transactionforms/shared/rules/NoteTagsRules.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"

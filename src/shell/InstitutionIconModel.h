@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::shell {
@@ -32,7 +33,8 @@ class InstitutionIconModel : public QObject
     Q_PROPERTY(QString monogram READ monogram NOTIFY changed FINAL)
     Q_PROPERTY(qreal monogramPixelSize READ monogramPixelSize NOTIFY changed FINAL)
     Q_PROPERTY(QColor artworkColor READ artworkColor NOTIFY changed FINAL)
-    Q_PROPERTY(QImage logo READ logo NOTIFY changed FINAL)
+    // A QImage, null without one; a variant so that views hand it on without knowing the type.
+    Q_PROPERTY(QVariant logo READ logoValue NOTIFY changed FINAL)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed FINAL)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
 
@@ -66,6 +68,7 @@ public:
     qreal monogramPixelSize() const { return artworkSize() * (monogram().size() > 2 ? 0.36 : 0.5); }
     QColor artworkColor() const;
     QImage logo() const;
+    QVariant logoValue() const { return logo(); }
     QString symbol() const;
     QColor tint() const;
 

@@ -6,13 +6,14 @@ import Fenlark.Shell
 
 // The searchable list a form picks an account's institution from, embedded in the form: the
 // presets with their badges, a row that takes a typed name no preset matches, and "Other
-// institution". The form owns the issuer: it passes it in and stores what issuerChosen gives.
-// `selected` follows a preset or a typed name, not "Other institution" (which empties the issuer).
+// institution". The form's model owns the chooser and keeps its issuer; the form stores what
+// issuerChosen gives. `selected` follows a preset or a typed name, not "Other institution"
+// (which empties the issuer).
 Item {
     id: root
 
     required property InstitutionLogoCatalog catalog
-    property string issuer
+    required property InstitutionChooserModel chooser
     // The kind of account being edited, for the badges' fallback symbols.
     property string accountType
     property bool disabled: false
@@ -34,12 +35,6 @@ Item {
         readonly property real maxListHeight: 224
     }
 
-    InstitutionChooserModel {
-        id: chooser
-
-        issuer: root.issuer
-    }
-
     Column {
         id: column
 
@@ -58,8 +53,8 @@ Item {
                 prompt: qsTr("Search banks")
                 style: WebSearchFieldStyle.Field
                 enabled: !root.disabled
-                text: chooser.searchTerm
-                onTextChanged: chooser.searchTerm = text
+                text: root.chooser.searchTerm
+                onTextChanged: root.chooser.searchTerm = text
             }
         }
 
@@ -71,7 +66,7 @@ Item {
             height: Math.min(contentHeight, _private.maxListHeight)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: chooser
+            model: root.chooser
 
             delegate: Item {
                 id: presetRow
@@ -131,7 +126,7 @@ Item {
                 TapHandler {
                     enabled: !root.disabled
                     onTapped: {
-                        root.issuerChosen(chooser.choosePreset(presetRow.index));
+                        root.issuerChosen(root.chooser.choosePreset(presetRow.index));
                         root.selected();
                     }
                 }
@@ -145,8 +140,8 @@ Item {
         Item {
             objectName: "institution-typed-name"
             width: parent.width
-            height: chooser.showsTypedName ? _private.rowHeight : 0
-            visible: chooser.showsTypedName
+            height: root.chooser.showsTypedName ? _private.rowHeight : 0
+            visible: root.chooser.showsTypedName
 
             Row {
                 anchors.left: parent.left
@@ -172,7 +167,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - _private.leadingWidth - _private.rowSpacing
-                    text: chooser.typedNameText
+                    text: root.chooser.typedNameText
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -182,9 +177,9 @@ Item {
             }
 
             TapHandler {
-                enabled: !root.disabled && chooser.showsTypedName
+                enabled: !root.disabled && root.chooser.showsTypedName
                 onTapped: {
-                    root.issuerChosen(chooser.chooseTypedName());
+                    root.issuerChosen(root.chooser.chooseTypedName());
                     root.selected();
                 }
             }
@@ -240,7 +235,7 @@ Item {
 
             TapHandler {
                 enabled: !root.disabled
-                onTapped: root.issuerChosen(chooser.chooseOther())
+                onTapped: root.issuerChosen(root.chooser.chooseOther())
             }
 
             Accessible.role: Accessible.Button

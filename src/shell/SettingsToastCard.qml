@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Shell
 
 // One toast's card: its icon square, title and optional sentence, the accent bar along the
 // leading edge and the close button. It enters from just below, fading in, and leave() sends it
@@ -10,6 +9,8 @@ import Fenlark.Shell
 Item {
     id: card
 
+    // The toast it shows, so that its view knows whether the toast on screen is still this one.
+    property string toastKey
     required property string title
     required property string description
     required property bool hasDescription
@@ -19,6 +20,9 @@ Item {
     signal closeRequested()
 
     function leave(): void {
+        // Tests and readers look for the card on screen, not the one on its way out.
+        objectName = objectName + "-leaving";
+        enabled = false;
         enter.stop();
         exit.start();
     }

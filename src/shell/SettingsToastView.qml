@@ -16,10 +16,10 @@ Item {
         id: _private
 
         readonly property real padding: 12
-        property Item card: null
+        property SettingsToastCard card: null
 
         function present(): void {
-            if (card && card.toastId === root.toaster.toastId)
+            if (card && card.toastKey === root.toaster.toastKey)
                 return;
             if (card)
                 card.leave();
@@ -27,7 +27,7 @@ Item {
             if (!root.toaster.hasToast)
                 return;
             card = cardComponent.createObject(root, {
-                toastId: root.toaster.toastId,
+                toastKey: root.toaster.toastKey,
                 title: root.toaster.title,
                 description: root.toaster.description,
                 hasDescription: root.toaster.hasDescription,
@@ -46,8 +46,6 @@ Item {
         id: cardComponent
 
         SettingsToastCard {
-            property var toastId
-
             objectName: "settings-toast"
             x: root.width - width - _private.padding
             y: root.height - height - _private.padding

@@ -23,7 +23,8 @@ class SettingsToaster : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasToast READ hasToast NOTIFY currentChanged FINAL)
-    Q_PROPERTY(QUuid toastId READ toastId NOTIFY currentChanged FINAL)
+    // The current toast's id as text; empty for none.
+    Q_PROPERTY(QString toastKey READ toastKey NOTIFY currentChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY currentChanged FINAL)
     Q_PROPERTY(QString description READ description NOTIFY currentChanged FINAL)
     Q_PROPERTY(bool hasDescription READ hasDescription NOTIFY currentChanged FINAL)
@@ -52,6 +53,7 @@ public:
     const std::optional<Toast> &current() const { return m_current; }
     bool hasToast() const { return m_current.has_value(); }
     QUuid toastId() const { return m_current ? m_current->id : QUuid(); }
+    QString toastKey() const { return m_current ? m_current->id.toString(QUuid::WithoutBraces) : QString(); }
     QString title() const { return m_current ? m_current->title : QString(); }
     QString description() const { return m_current ? m_current->description.value_or(QString()) : QString(); }
     bool hasDescription() const { return m_current && m_current->description; }

@@ -13,14 +13,18 @@ void ChartAnnotation::setCanvas(ChartCanvas *canvas)
 {
     if (m_canvas == canvas)
         return;
-    disconnect(m_scales);
-    disconnect(m_width);
-    disconnect(m_height);
+    for (const QMetaObject::Connection &c : std::as_const(m_canvasConnections))
+        disconnect(c);
+    m_canvasConnections.clear();
     m_canvas = canvas;
     if (canvas) {
-        m_scales = connect(canvas, &ChartCanvas::scalesChanged, this, &ChartAnnotation::place);
-        m_width = connect(canvas, &QQuickItem::widthChanged, this, &ChartAnnotation::place);
-        m_height = connect(canvas, &QQuickItem::heightChanged, this, &ChartAnnotation::place);
+        m_canvasConnections = {
+            connect(canvas, &ChartCanvas::scalesChanged, this, &ChartAnnotation::place),
+            connect(canvas, &QQuickItem::widthChanged, this, &ChartAnnotation::place),
+            connect(canvas, &QQuickItem::heightChanged, this, &ChartAnnotation::place),
+            connect(canvas, &QQuickItem::xChanged, this, &ChartAnnotation::place),
+            connect(canvas, &QQuickItem::yChanged, this, &ChartAnnotation::place),
+        };
     }
     Q_EMIT canvasChanged();
     place();

@@ -3,6 +3,7 @@
 #include "platform/charts/ChartCanvas.h"
 #include "platform/charts/ChartPaths.h"
 
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
@@ -12,8 +13,8 @@ namespace fenlark::charts {
 
 
 // An item laid over a chart at a data point and kept inside the chart: a hover read-out on a
-// rule (Top) or above a point (Above). It places itself; its content gives it its size. It
-// must share the canvas's window; its parent may be any item.
+// rule (Top) or above a point (Above). It places itself, following the canvas's scales, size and
+// place; its content gives it its size. Its parent may be any item of the canvas's window.
 class ChartAnnotation : public QQuickItem
 {
     Q_OBJECT
@@ -52,9 +53,7 @@ private:
     void place();
 
     QPointer<ChartCanvas> m_canvas;
-    QMetaObject::Connection m_scales;
-    QMetaObject::Connection m_width;
-    QMetaObject::Connection m_height;
+    QList<QMetaObject::Connection> m_canvasConnections;
     QPointF m_value;
     Placement m_placement = Placement::Top;
     qreal m_spacing = 0;

@@ -12,7 +12,7 @@
 #include "features/transactions/feed/MonthSummary.h"
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/TransactionsFeedModel.h"
-#include "features/transactions/filter/SearchText.h"
+#include "features/transactions/rules/SearchText.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "LedgerRows.h"
 
 #include "backend/facade/TransactionHistoryModel.h"
-#include "features/transactions/filter/TransactionsFilterStore.h"
-#include "features/transactions/filter/TransactionsFilterStoreDescriptor.h"
+#include "features/transactions/store/TransactionsFilterStore.h"
+#include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // transfer rows, the tokenizer and token match, the amount search, and the search stages.
 #include "LedgerRows.h"
 
-#include "features/transactions/filter/BulkTransferResult.h"
-#include "features/transactions/filter/BulkTransferUndoResult.h"
-#include "features/transactions/filter/SearchText.h"
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/records/BulkTransferResult.h"
+#include "features/transactions/records/BulkTransferUndoResult.h"
+#include "features/transactions/rules/SearchText.h"
+#include "features/transactions/store/TransactionsQuery.h"
 
 #include <gtest/gtest.h>
 

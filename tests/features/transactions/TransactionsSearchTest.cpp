@@ -15,7 +15,7 @@
 #include "features/transactions/page/TransactionsPages.h"
 #include "features/transactions/search/PendingTransactionLink.h"
 #include "features/transactions/search/TransactionLinkResolver.h"
-#include "features/transactions/search/TransactionsSearchPaging.h"
+#include "features/transactions/store/TransactionsSearchPaging.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SlideOverPresenter.h"
 #include "platform/reactive/PassthroughSubject.h"

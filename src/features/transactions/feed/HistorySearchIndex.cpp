@@ -1,7 +1,7 @@
 #include "features/transactions/feed/HistorySearchIndex.h"
 
 #include "backend/records/BudgetTransaction.h"
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/store/TransactionsQuery.h"
 
 #include <array>
 #include <bit>

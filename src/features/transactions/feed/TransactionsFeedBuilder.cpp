@@ -1,7 +1,7 @@
 #include "features/transactions/feed/TransactionsFeedBuilder.h"
 
 #include "features/transactions/feed/FeedLabels.h"
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/store/TransactionsQuery.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "features/transactions/feed/TransactionRowModel.h"
 #include "features/transactions/feed/TransactionsFeed.h"
 #include "features/transactions/feed/TransactionsFeedInput.h"
-#include "features/transactions/filter/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionTypeScope.h"
 
 #include <cstdint>
 #include <optional>

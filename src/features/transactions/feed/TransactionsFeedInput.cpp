@@ -1,6 +1,6 @@
 #include "features/transactions/feed/TransactionsFeedInput.h"
 
-#include "features/transactions/filter/SearchText.h"
+#include "features/transactions/rules/SearchText.h"
 
 #include <QString>
 

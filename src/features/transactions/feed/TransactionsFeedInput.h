@@ -4,8 +4,8 @@
 #include "backend/records/BudgetTransaction.h"
 #include "features/transactions/feed/FeedScope.h"
 #include "features/transactions/feed/HistoryEdit.h"
-#include "features/transactions/filter/TransactionRowMeta.h"
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/records/TransactionRowMeta.h"
+#include "features/transactions/store/TransactionsQuery.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/filter/TransactionTypeScope.h"
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 #include "features/transactions/menus/FilterMenuRules.h"
 
 #include <QAbstractListModel>

@@ -3,8 +3,8 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/transactions/page/LedgerPageServices.h"
-#include "features/transactions/filter/TransactionTypeScope.h"
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 
 namespace fenlark::transactions {
 

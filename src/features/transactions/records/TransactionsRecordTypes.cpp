@@ -2,10 +2,10 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "backend/records/PaginatedPage.h"
-#include "features/transactions/filter/BulkCategoryUpdateResult.h"
-#include "features/transactions/filter/BulkTransferResult.h"
-#include "features/transactions/filter/BulkTransferUndoResult.h"
-#include "features/transactions/filter/TransactionRowMeta.h"
+#include "features/transactions/records/BulkCategoryUpdateResult.h"
+#include "features/transactions/records/BulkTransferResult.h"
+#include "features/transactions/records/BulkTransferUndoResult.h"
+#include "features/transactions/records/TransactionRowMeta.h"
 
 using namespace fenlark::transactions;
 

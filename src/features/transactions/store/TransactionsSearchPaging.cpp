@@ -1,4 +1,4 @@
-#include "features/transactions/search/TransactionsSearchPaging.h"
+#include "features/transactions/store/TransactionsSearchPaging.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/TransactionHistoryModel.h"

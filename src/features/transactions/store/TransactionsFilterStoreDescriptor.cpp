@@ -1,6 +1,6 @@
-#include "features/transactions/filter/TransactionsFilterStoreDescriptor.h"
+#include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
 
-#include "features/transactions/filter/TransactionsFilterStore.h"
+#include "features/transactions/store/TransactionsFilterStore.h"
 
 namespace fenlark::transactions {
 

@@ -1,4 +1,4 @@
-#include "features/transactions/filter/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionTypeScope.h"
 
 namespace fenlark::transactions {
 

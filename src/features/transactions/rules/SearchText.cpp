@@ -1,4 +1,4 @@
-#include "features/transactions/filter/SearchText.h"
+#include "features/transactions/rules/SearchText.h"
 
 #include <QChar>
 #include <QString>

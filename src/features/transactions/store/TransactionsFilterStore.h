@@ -2,10 +2,10 @@
 
 #include "backend/facade/StoreFeeds.h"
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/filter/BulkCategoryUpdateResult.h"
-#include "features/transactions/filter/BulkTransferResult.h"
-#include "features/transactions/filter/BulkTransferUndoResult.h"
-#include "features/transactions/filter/TransactionRowMeta.h"
+#include "features/transactions/records/BulkCategoryUpdateResult.h"
+#include "features/transactions/records/BulkTransferResult.h"
+#include "features/transactions/records/BulkTransferUndoResult.h"
+#include "features/transactions/records/TransactionRowMeta.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
 

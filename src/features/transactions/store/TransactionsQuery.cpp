@@ -1,7 +1,7 @@
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/store/TransactionsQuery.h"
 
 #include "backend/records/BudgetTransaction.h"
-#include "features/transactions/filter/SearchText.h"
+#include "features/transactions/rules/SearchText.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/transactions/filter/TransactionTypeScope.h"
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 
 #include <QDateTime>
 #include <QObject>

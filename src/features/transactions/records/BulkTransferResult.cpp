@@ -1,4 +1,4 @@
-#include "features/transactions/filter/BulkTransferResult.h"
+#include "features/transactions/records/BulkTransferResult.h"
 
 #include <QStringList>
 

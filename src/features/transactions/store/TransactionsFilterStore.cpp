@@ -1,10 +1,10 @@
-#include "features/transactions/filter/TransactionsFilterStore.h"
+#include "features/transactions/store/TransactionsFilterStore.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/PaginatedPage.h"
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/store/TransactionsQuery.h"
 #include "platform/reactive/MainThread.h"
 
 #include <QPointer>

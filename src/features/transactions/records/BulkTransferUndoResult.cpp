@@ -1,4 +1,4 @@
-#include "features/transactions/filter/BulkTransferUndoResult.h"
+#include "features/transactions/records/BulkTransferUndoResult.h"
 
 #include <QStringList>
 

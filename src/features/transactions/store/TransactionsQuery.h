@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/transactions/filter/TransactionRowMeta.h"
-#include "features/transactions/filter/TransactionTypeScope.h"
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/records/TransactionRowMeta.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 
 #include <cstdint>
 #include <optional>

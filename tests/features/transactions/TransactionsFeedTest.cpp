@@ -5,7 +5,7 @@
 
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"
-#include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/rules/CategoryPickerGroup.h"
 #include "features/transactions/feed/FeedScope.h"
 #include "features/transactions/feed/PillColors.h"
 #include "features/transactions/feed/HistoryChangeTracker.h"

@@ -1,4 +1,4 @@
-#include "features/transactions/bulk/BulkSelection.h"
+#include "features/transactions/rules/BulkSelection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/transactions/bulk/BulkTexts.h"
+#include "features/transactions/rules/BulkTexts.h"
 
 #include "support/NamedCase.h"
 

@@ -1,4 +1,4 @@
-#include "features/transactions/menus/FilterMenuModel.h"
+#include "features/transactions/page/FilterMenuModel.h"
 
 #include <QAbstractItemModelTester>
 

@@ -1,4 +1,4 @@
-#include "features/transactions/views/CategoryPickerModel.h"
+#include "features/transactions/page/CategoryPickerModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/rules/CategoryPickerGroup.h"
 
 #include "backend/records/BudgetCategoryGroup.h"
 

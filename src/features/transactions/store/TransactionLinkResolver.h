@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/transactions/search/TransactionLink.h"
+#include "features/transactions/store/TransactionLink.h"
 #include "platform/reactive/Publisher.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "backend/records/BudgetTag.h"
 #include "features/transactions/store/TransactionTypeScope.h"
 #include "features/transactions/store/TransactionsFilterState.h"
-#include "features/transactions/menus/FilterMenuRules.h"
+#include "features/transactions/rules/FilterMenuRules.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "features/transactions/daterange/DateRangePreset.h"
+#include "features/transactions/rules/DateRangePreset.h"
 
 namespace fenlark::transactions {
 

@@ -1,6 +1,6 @@
-#include "features/transactions/bulk/BulkSelection.h"
+#include "features/transactions/rules/BulkSelection.h"
 
-#include "features/transactions/bulk/BulkTexts.h"
+#include "features/transactions/rules/BulkTexts.h"
 
 #include <algorithm>
 

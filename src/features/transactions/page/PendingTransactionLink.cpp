@@ -1,6 +1,6 @@
-#include "features/transactions/search/PendingTransactionLink.h"
+#include "features/transactions/page/PendingTransactionLink.h"
 
-#include "features/transactions/search/TransactionLinkResolver.h"
+#include "features/transactions/store/TransactionLinkResolver.h"
 #include "platform/realtime/QtTimerSource.h"
 
 namespace fenlark::transactions {

@@ -1,6 +1,6 @@
-#include "features/transactions/daterange/DateRangeSheetModel.h"
+#include "features/transactions/page/DateRangeSheetModel.h"
 
-#include "features/transactions/daterange/DateRangePreset.h"
+#include "features/transactions/rules/DateRangePreset.h"
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
-#include "features/transactions/export/TransactionsCsvSaver.h"
+#include "features/transactions/page/TransactionsCsvSaver.h"
 
-#include "features/transactions/export/TransactionsCsvExport.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "features/transactions/search/TransactionLinkResolver.h"
+#include "features/transactions/store/TransactionLinkResolver.h"
 
 #include "features/household/exports/OpenQuestions.h"
 

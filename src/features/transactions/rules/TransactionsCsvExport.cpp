@@ -1,4 +1,4 @@
-#include "features/transactions/export/TransactionsCsvExport.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
 
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/QtText.h"

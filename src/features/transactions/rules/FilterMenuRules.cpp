@@ -1,4 +1,4 @@
-#include "features/transactions/menus/FilterMenuRules.h"
+#include "features/transactions/rules/FilterMenuRules.h"
 
 #include <QCoreApplication>
 #include <QLocale>

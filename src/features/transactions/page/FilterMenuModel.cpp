@@ -1,7 +1,7 @@
-#include "features/transactions/menus/FilterMenuModel.h"
+#include "features/transactions/page/FilterMenuModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/daterange/DateRangePreset.h"
+#include "features/transactions/rules/DateRangePreset.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>

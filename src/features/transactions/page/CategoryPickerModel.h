@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategory.h"
-#include "features/transactions/feed/CategoryPickerGroup.h"
+#include "features/transactions/rules/CategoryPickerGroup.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "features/transactions/page/TransactionsWidth.h"
+#include "features/transactions/rules/TransactionsWidth.h"
 
 #include <algorithm>
 #include <cmath>

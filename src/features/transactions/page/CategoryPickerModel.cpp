@@ -1,7 +1,7 @@
 #include "features/transactions/page/CategoryPickerModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/feed/PillColors.h"
+#include "features/transactions/feed/rules/PillColors.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "features/transactions/feed/CategoryPillModel.h"
+#include "features/transactions/feed/rules/CategoryPillModel.h"
 
 #include "backend/records/BudgetCategory.h"
-#include "features/transactions/feed/PillColors.h"
+#include "features/transactions/feed/rules/PillColors.h"
 
 namespace fenlark::transactions {
 

@@ -1,4 +1,4 @@
-#include "features/transactions/feed/FeedLabels.h"
+#include "features/transactions/feed/rules/FeedLabels.h"
 
 #include "backend/records/QtText.h"
 

@@ -1,4 +1,4 @@
-#include "features/transactions/feed/TransactionsFeedInput.h"
+#include "features/transactions/feed/page/TransactionsFeedInput.h"
 
 #include "features/transactions/rules/SearchText.h"
 

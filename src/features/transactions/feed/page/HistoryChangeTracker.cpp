@@ -1,4 +1,4 @@
-#include "features/transactions/feed/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/HistoryChangeTracker.h"
 
 #include <QAbstractItemModel>
 

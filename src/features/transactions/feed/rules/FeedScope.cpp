@@ -1,4 +1,4 @@
-#include "features/transactions/feed/FeedScope.h"
+#include "features/transactions/feed/rules/FeedScope.h"
 
 #include "backend/records/BudgetTransaction.h"
 

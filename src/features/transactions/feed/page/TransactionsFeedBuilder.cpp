@@ -1,6 +1,6 @@
-#include "features/transactions/feed/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 
-#include "features/transactions/feed/FeedLabels.h"
+#include "features/transactions/feed/rules/FeedLabels.h"
 #include "features/transactions/store/TransactionsQuery.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/feed/PillColors.h"
+#include "features/transactions/feed/rules/PillColors.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>

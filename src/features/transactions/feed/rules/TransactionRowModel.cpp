@@ -1,4 +1,4 @@
-#include "features/transactions/feed/TransactionRowModel.h"
+#include "features/transactions/feed/rules/TransactionRowModel.h"
 
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/QtText.h"

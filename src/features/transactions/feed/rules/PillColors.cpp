@@ -1,4 +1,4 @@
-#include "features/transactions/feed/PillColors.h"
+#include "features/transactions/feed/rules/PillColors.h"
 
 #include "backend/records/QtText.h"
 #include "ui/kit/ColorMath.h"

@@ -1,4 +1,4 @@
-#include "features/transactions/feed/HistorySearchIndex.h"
+#include "features/transactions/feed/page/HistorySearchIndex.h"
 
 #include "backend/records/BudgetTransaction.h"
 #include "features/transactions/store/TransactionsQuery.h"

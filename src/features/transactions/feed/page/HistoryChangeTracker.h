@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/transactions/feed/HistoryEdit.h"
+#include "features/transactions/feed/page/HistoryEdit.h"
 
 #include <QObject>
 

@@ -7,6 +7,7 @@
 #include "backend/facade/TransactionHistoryModel.h"
 #include "features/transactions/store/TransactionsFilterStore.h"
 #include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
+#include "features/transactions/rules/BulkTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST_F(TransactionsFilterStoreTest, AFailedPageKeepsThePreviousMap)
     h.live(kMeta)->finish(); // no value at all
     pump();
     ASSERT_TRUE(store->metaErrorMessage());
-    EXPECT_NE(store->metaErrorMessage()->find("without returning a value"), std::string::npos);
+    EXPECT_TRUE(store->metaErrorMessage()->contains(QLatin1String("without returning a value")));
 }
 
 // Released or moved to another scope, a store ends its meta load: nothing keeps asking for
@@ -179,7 +180,7 @@ TEST_F(TransactionsFilterStoreTest, TagsAreLiveAndGiveEachRowItsTagsInOrder)
     EXPECT_TRUE(store->tagsForTransaction("nobody").empty());
 
     fail(kTags, "");
-    EXPECT_EQ(store->tagsErrorMessage(), TransactionsFilterStore::kTagsFailed);
+    EXPECT_EQ(store->tagsErrorMessage(), TransactionsFilterStore::tagsFailedText());
     EXPECT_EQ(store->tags()->size(), 2u) << "the tags stay";
 }
 
@@ -236,7 +237,7 @@ TEST_F(TransactionsFilterStoreTest, TransferMarkingAndUndoReloadHistoryAndMeta)
           R"("unmatched":[],"skipped":[{"transactionId":"t2","reason":"sealed"}]})");
     ASSERT_EQ(marked.values.size(), 1u);
     EXPECT_FALSE(marked.values[0].actionId) << "a reply without an action id decodes";
-    EXPECT_EQ(marked.values[0].headline(), "Marked 1 transaction as a transfer");
+    EXPECT_EQ(bulk::transferHeadline(marked.values[0]), "Marked 1 transaction as a transfer");
     EXPECT_GT(queries(kHistory), historyLoads);
     EXPECT_TRUE(store->metaIsLoading()) << "the meta is loaded again";
 
@@ -253,7 +254,7 @@ TEST_F(TransactionsFilterStoreTest, TransferMarkingAndUndoReloadHistoryAndMeta)
     EXPECT_EQ(h.call("transferMatch:undoBulkMarkAsTransfer")->args, R"({"actionId":"act_1"})");
     reply("transferMatch:undoBulkMarkAsTransfer", R"({"restored":2,"skippedChanged":1,"skippedSealed":0})");
     ASSERT_EQ(undone.values.size(), 1u);
-    EXPECT_EQ(undone.values[0].summary(), "Restored 2 transactions. 1 changed since, left as is.");
+    EXPECT_EQ(bulk::undoSummary(undone.values[0]), "Restored 2 transactions. 1 changed since, left as is.");
 }
 
 TEST_F(TransactionsFilterStoreTest, TheSessionStartsItOnceWithTagsThenMeta)

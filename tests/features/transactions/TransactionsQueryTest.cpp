@@ -2,8 +2,6 @@
 // transfer rows, the tokenizer and token match, the amount search, and the search stages.
 #include "LedgerRows.h"
 
-#include "features/transactions/records/BulkTransferResult.h"
-#include "features/transactions/records/BulkTransferUndoResult.h"
 #include "features/transactions/rules/SearchText.h"
 #include "features/transactions/store/TransactionsQuery.h"
 
@@ -275,39 +273,6 @@ TEST(TransactionsQueryTest, SearchTriesTextsThenNamesThenTheAmount)
         const PreparedQuery prepared({c.search, TransactionTypeScope::All, {}}, categories);
         EXPECT_EQ(prepared.matchesSearch(*c.t, searchHaystack(*c.t)), c.matches) << c.search << " (prepared)";
     }
-}
-
-TEST(BulkResultTextsTest, TransferHeadlineDetailAndUndoSummary)
-{
-    using Linked = BulkTransferResult::Linked;
-    using Outcome = BulkTransferResult::Outcome;
-    BulkTransferResult result;
-    EXPECT_EQ(result.headline(), "No transactions changed");
-    EXPECT_EQ(result.detailText(), "");
-    result.skipped = {Outcome{"a", "alreadyLinked"}};
-    EXPECT_EQ(result.headline(), "No transactions changed") << "skipped rows are no change";
-    result.unmatched = {Outcome{"u", "noMatch"}};
-    EXPECT_EQ(result.headline(), "Marked 1 transaction as a transfer");
-    result.linked = {Linked{"x", "y", false, "Savings"}, Linked{"z", "w", true, "Savings"}};
-    result.skipped = {Outcome{"a", "alreadyLinked"}, Outcome{"b", "sealed"}, Outcome{"c", "other"}};
-    EXPECT_EQ(result.headline(), "Marked 3 transactions as transfers");
-    EXPECT_EQ(result.detailText(), QString::fromUtf8("2 linked to their other account · 1 unmatched (no reliable match) · "
-                                                     "1 already linked · 1 skipped (sealed month) · 1 skipped"));
-
-    struct Undo
-    {
-        double restored, changed, sealed;
-        const char *summary;
-    };
-    const Undo undos[] = {
-        {0, 0, 0, "Nothing to restore."},
-        {1, 0, 0, "Restored 1 transaction."},
-        {3, 1, 2, "Restored 3 transactions. 1 changed since, left as is. 2 in a sealed month, left as is."},
-        {0, 2, 0, "Nothing to restore. 2 changed since, left as is."},
-        {2.9, 0, 0, "Restored 2 transactions."},
-    };
-    for (const Undo &u : undos)
-        EXPECT_EQ((BulkTransferUndoResult{u.restored, u.changed, u.sealed}.summary()), QString::fromUtf8(u.summary));
 }
 
 } // namespace

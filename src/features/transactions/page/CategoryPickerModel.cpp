@@ -65,7 +65,7 @@ std::vector<CategoryPickerGroup> visibleGroups(const std::vector<CategoryPickerG
     for (const CategoryPickerGroup &group : groups) {
         CategoryPickerGroup kept{group.id, group.name, {}};
         for (const records::BudgetCategory &category : group.categories)
-            if (QString::fromUtf8(category.name.view()).toLower().contains(query))
+            if (records::qstr(category.name).toLower().contains(query))
                 kept.categories.push_back(category);
         if (!kept.categories.empty())
             result.push_back(std::move(kept));
@@ -125,7 +125,7 @@ std::vector<int> CategoryPickerModel::visibleItems(const QString &query) const
             continue;
         }
         const auto &name = m_groups[item.group].categories[item.category].name;
-        if (!query.isEmpty() && !QString::fromUtf8(name.view()).toLower().contains(query))
+        if (!query.isEmpty() && !records::qstr(name).toLower().contains(query))
             continue;
         result.insert(result.end(), pendingHeader.begin(), pendingHeader.end());
         pendingHeader.clear();
@@ -158,12 +158,12 @@ QVariant CategoryPickerModel::data(const QModelIndex &index, int role) const
         }
     }
     const records::BudgetCategory &category = group.categories[item.category];
-    const QString id = QString::fromUtf8(category.id.view());
+    const QString id = records::qstr(category.id);
     switch (role) {
     case KindRole: return QVariant::fromValue(Kind::Category);
     case CategoryIdRole: return id;
-    case NameRole: return QString::fromUtf8(category.name.view());
-    case IconRole: return category.icon ? QString::fromUtf8(category.icon->view()) : QString();
+    case NameRole: return records::qstr(category.name);
+    case IconRole: return category.icon ? records::qstr(*category.icon) : QString();
     case DotColorRole: return picker::dotColor(category);
     case SelectedRole: return !m_options.selectedId.isEmpty() && id == m_options.selectedId;
     case SuggestedRole: return !m_options.suggestedId.isEmpty() && id == m_options.suggestedId;
@@ -230,7 +230,7 @@ void CategoryPickerModel::choose(int row)
     const Item &item = m_items[m_visible[row]];
     if (item.isHeader)
         return;
-    Q_EMIT categorySelected(QString::fromUtf8(m_groups[item.group].categories[item.category].id.view()));
+    Q_EMIT categorySelected(records::qstr(m_groups[item.group].categories[item.category].id));
 }
 
 void CategoryPickerModel::requestNewCategory()

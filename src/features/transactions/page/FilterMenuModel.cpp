@@ -4,18 +4,7 @@
 #include "features/transactions/rules/DateRangePreset.h"
 #include "ui/kit/ColorMath.h"
 
-#include <QCoreApplication>
-
 namespace fenlark::transactions {
-
-namespace {
-
-QString menuTr(const char *text)
-{
-    return QCoreApplication::translate("TransactionsFilterMenu", text);
-}
-
-} // namespace
 
 FilterChecklistModel::FilterChecklistModel(Kind kind, FilterMenuHost &host, QObject *parent)
     : QAbstractListModel(parent)
@@ -128,13 +117,7 @@ void FilterChecklistModel::setSearch(const QString &search)
 
 QString FilterChecklistModel::emptyLine() const
 {
-    QString base;
-    switch (m_kind) {
-    case Kind::Accounts: base = menuTr("No accounts"); break;
-    case Kind::Categories: base = menuTr("No categories"); break;
-    case Kind::Tags: base = menuTr("No tags"); break;
-    }
-    return menus::checklistEmptyText(base, !allOptions().empty());
+    return menus::checklistEmptyText(m_kind, !allOptions().empty());
 }
 
 double FilterChecklistModel::listHeight(double panelMaxHeight, double headerHeight, double footerHeight) const

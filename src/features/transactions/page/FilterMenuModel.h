@@ -53,7 +53,7 @@ class FilterChecklistModel : public QAbstractListModel
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged FINAL)
 
 public:
-    enum class Kind { Accounts, Categories, Tags };
+    using Kind = menus::ChecklistKind;
     enum Role { OptionIdRole = Qt::UserRole + 1, NameRole, IsOnRole, DotColorRole, IconRole, IsCategoryRole };
 
     // `host` outlives the list.

@@ -17,6 +17,7 @@ PendingTransactionLink::PendingTransactionLink(Dependencies dependencies, QObjec
     , m_open(std::move(dependencies.open))
     , m_cleared(std::move(dependencies.cleared))
     , m_retry(std::make_unique<LinkRetry>())
+    , m_alertTitle(tr("Question unavailable"))
 {
     if (m_resolver)
         connect(m_resolver, &TransactionLinkResolver::readyChanged, this, &PendingTransactionLink::resolvePending);
@@ -69,9 +70,9 @@ void PendingTransactionLink::finished(const TransactionLink &link, const Transac
         break;
     case TransactionLinkResult::Kind::Unavailable:
         clear();
-        m_alertTitle = isTransaction ? QStringLiteral("Transaction unavailable") : QStringLiteral("Question unavailable");
-        m_alertMessage = isTransaction ? QStringLiteral("This transaction was removed, or it's on an account you can't see.")
-                                       : QStringLiteral("This question was removed, or it's on an account you can't see.");
+        m_alertTitle = isTransaction ? tr("Transaction unavailable") : tr("Question unavailable");
+        m_alertMessage = isTransaction ? tr("This transaction was removed, or it's on an account you can't see.")
+                                       : tr("This question was removed, or it's on an account you can't see.");
         Q_EMIT alertChanged();
         break;
     case TransactionLinkResult::Kind::Failed:

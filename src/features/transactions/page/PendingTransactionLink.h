@@ -77,7 +77,7 @@ private:
     int m_failures = 0;
     rx::Cancellable m_resolution;
     std::unique_ptr<struct LinkRetry> m_retry;
-    QString m_alertTitle = QStringLiteral("Question unavailable");
+    QString m_alertTitle;
     std::optional<QString> m_alertMessage;
 };
 

@@ -18,6 +18,7 @@
 #include "features/transactions/store/TransactionsQuery.h"
 #include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsPageModel.h"
+#include "features/transactions/rules/BulkTexts.h"
 #include "features/transactions/page/PendingTransactionLink.h"
 #include "features/transactions/store/TransactionLinkResolver.h"
 #include "features/transactions/store/TransactionsSearchPaging.h"
@@ -79,7 +80,7 @@ public:
                 std::optional<std::string> actionId;
                 if (result.actionId)
                     actionId = result.actionId->str();
-                done({bulk::TransferOutcome{result.headline(), result.detailText(), actionId}, {}});
+                done({bulk::TransferOutcome{bulk::transferHeadline(result), bulk::transferDetail(result), actionId}, {}});
             },
             [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
@@ -94,7 +95,7 @@ public:
             return done({std::nullopt, {}});
         const std::uint64_t write = ++m_lastWrite;
         keep(write, m_store->undoBulkMarkAsTransfer(actionId).subscribe(
-            [done](const BulkTransferUndoResult &result) { done({result.summary(), {}}); },
+            [done](const BulkTransferUndoResult &result) { done({bulk::undoSummary(result), {}}); },
             [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
                     done({std::nullopt, errorText(completion.error())});

@@ -2,8 +2,6 @@
 
 #include "backend/records/RecordFields.h"
 
-#include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -47,12 +45,6 @@ struct BulkTransferResult
     std::vector<Linked> linked;
     std::vector<Outcome> unmatched;
     std::vector<Outcome> skipped;
-
-    // "No transactions changed", "Marked 1 transaction as a transfer", "Marked 3 transactions
-    // as transfers": linked and unmatched rows count.
-    QString headline() const;
-    // The non-zero counts joined by " · "; empty when every count is zero.
-    QString detailText() const;
 
     static constexpr auto jsonFields()
     {

@@ -2,8 +2,6 @@
 
 #include "backend/records/RecordFields.h"
 
-#include <QString>
-
 namespace fenlark::transactions {
 
 // What undoing a bulk transfer marking answers; the counts travel as numbers. Decoded only.
@@ -12,9 +10,6 @@ struct BulkTransferUndoResult
     double restored = 0;
     double skippedChanged = 0;
     double skippedSealed = 0;
-
-    // "Restored 3 transactions. 1 changed since, left as is. 2 in a sealed month, left as is."
-    QString summary() const;
 
     static constexpr auto jsonFields()
     {

@@ -1,6 +1,9 @@
 #include "features/transactions/rules/CategoryPickerGroup.h"
 
 #include "backend/records/BudgetCategoryGroup.h"
+#include "backend/records/QtText.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <limits>
@@ -28,7 +31,8 @@ std::vector<CategoryPickerGroup> CategoryPickerGroup::build(const std::vector<re
             CategoryPickerGroup group;
             group.id = key;
             const auto known = byId.find(key);
-            group.name = known == byId.end() ? QStringLiteral("Other") : QString::fromUtf8(known->second->name.data());
+            group.name = known == byId.end() ? QCoreApplication::translate("CategoryPickerGroup", "Other")
+                                               : records::qstr(known->second->name);
             out.push_back(std::move(group));
         }
         out[found->second].categories.push_back(category);

@@ -1,8 +1,15 @@
 #include "features/transactions/rules/DateRangePreset.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::transactions {
 
 namespace {
+
+QString presetTr(const char *text)
+{
+    return QCoreApplication::translate("DateRangePreset", text);
+}
 
 QDate orToday(QDate date, QDate today)
 {
@@ -36,12 +43,12 @@ std::optional<DateRangePreset> presetFromKey(const QString &key)
 QString presetLabel(DateRangePreset preset)
 {
     switch (preset) {
-    case DateRangePreset::ThisMonth: return QStringLiteral("This month");
-    case DateRangePreset::LastMonth: return QStringLiteral("Last month");
-    case DateRangePreset::Last30: return QStringLiteral("Last 30 days");
-    case DateRangePreset::Last90: return QStringLiteral("Last 90 days");
-    case DateRangePreset::ThisYear: return QStringLiteral("This year");
-    case DateRangePreset::Last12Months: return QStringLiteral("Last 12 months");
+    case DateRangePreset::ThisMonth: return presetTr("This month");
+    case DateRangePreset::LastMonth: return presetTr("Last month");
+    case DateRangePreset::Last30: return presetTr("Last 30 days");
+    case DateRangePreset::Last90: return presetTr("Last 90 days");
+    case DateRangePreset::ThisYear: return presetTr("This year");
+    case DateRangePreset::Last12Months: return presetTr("Last 12 months");
     }
     return {};
 }

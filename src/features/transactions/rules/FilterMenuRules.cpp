@@ -45,9 +45,14 @@ std::vector<FilterOption> filteredOptions(const std::vector<FilterOption> &optio
     return result;
 }
 
-QString checklistEmptyText(const QString &emptyText, bool hasOptions)
+QString checklistEmptyText(ChecklistKind kind, bool hasOptions)
 {
-    return emptyText + (hasOptions ? rulesTr(" found") : rulesTr(" available"));
+    switch (kind) {
+    case ChecklistKind::Accounts: return hasOptions ? rulesTr("No accounts found") : rulesTr("No accounts available");
+    case ChecklistKind::Categories: return hasOptions ? rulesTr("No categories found") : rulesTr("No categories available");
+    case ChecklistKind::Tags: return hasOptions ? rulesTr("No tags found") : rulesTr("No tags available");
+    }
+    return {};
 }
 
 ListHeight checklistHeight(int rowCount, double panelMaxHeight, double headerHeight, double footerHeight)
@@ -72,8 +77,8 @@ QString typeScopeLabel(const QString &rawValue)
 
 QString dayLabel(const QDate &date, const QDate &today)
 {
-    const QLocale locale;
-    return locale.toString(date, date.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+    // The patterns are translatable: a language orders day, month and year its own way.
+    return QLocale().toString(date, date.year() == today.year() ? rulesTr("MMM d") : rulesTr("MMM d, yyyy"));
 }
 
 QString dateRangeLabel(const QDate &start, const QDate &end, const QDate &today)

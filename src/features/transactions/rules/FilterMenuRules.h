@@ -20,8 +20,10 @@ struct FilterOption
 // The options whose name contains the search, ignoring case; spaces and tabs around the
 // search are ignored, and an empty search keeps every option.
 std::vector<FilterOption> filteredOptions(const std::vector<FilterOption> &options, const QString &search);
+// What a checklist of the dropdown lists.
+enum class ChecklistKind { Accounts, Categories, Tags };
 // "No tags found" when options exist but none matches, "No tags available" when there are none.
-QString checklistEmptyText(const QString &emptyText, bool hasOptions);
+QString checklistEmptyText(ChecklistKind kind, bool hasOptions);
 
 inline constexpr double kCheckRowHeight = 32;
 struct ListHeight

@@ -1,5 +1,7 @@
 #include "features/transactions/rules/SearchText.h"
 
+#include "backend/records/QtText.h"
+
 #include <QChar>
 #include <QString>
 
@@ -65,7 +67,7 @@ void appendLowerText(std::string &out, std::string_view text)
     }
     if (seen >= 0x80) {
         out.resize(from);
-        out += QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+        out += records::qstr(text).toLower().toStdString();
     }
 }
 
@@ -78,7 +80,7 @@ std::string lowerText(std::string_view text)
                 c = char(c - 'A' + 'a');
         return out;
     }
-    return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+    return records::qstr(text).toLower().toStdString();
 }
 
 std::string preparedSearchText(std::string_view text)

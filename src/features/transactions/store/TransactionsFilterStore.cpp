@@ -4,6 +4,7 @@
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/PaginatedPage.h"
+#include "backend/records/QtText.h"
 #include "features/transactions/store/TransactionsQuery.h"
 #include "platform/reactive/MainThread.h"
 
@@ -70,7 +71,8 @@ void TransactionsFilterStore::subscribeTags()
         [](TransactionsFilterStore &store, const rx::Completion<ClientError> &completion) {
             if (!completion.isFailure())
                 return;
-            store.m_tagsErrorMessage = backend::StoreFeeds::failureText(completion.error(), kTagsFailed);
+            const std::string text = backend::StoreFeeds::failureText(completion.error(), {});
+            store.m_tagsErrorMessage = text.empty() ? tagsFailedText() : records::qstr(text);
             Q_EMIT store.tagsErrorMessageChanged();
         });
 }
@@ -130,7 +132,7 @@ void TransactionsFilterStore::fetchMetaPage(std::shared_ptr<MetaLoad> load, std:
 {
     backend::BackendCalls *calls = m_tagFeeds.backend();
     if (!calls) {
-        metaFailed(load->generation, kMetaFailed);
+        metaFailed(load->generation, metaFailedText());
         return;
     }
     QPointer<TransactionsFilterStore> self(this);
@@ -152,7 +154,7 @@ void TransactionsFilterStore::fetchMetaPage(std::shared_ptr<MetaLoad> load, std:
                              if (!self || load->generation != self->m_metaGeneration || !completion.isFailure())
                                  return;
                              const std::string text = backend::StoreFeeds::failureText(completion.error());
-                             self->metaFailed(load->generation, text.empty() ? std::string(kMetaFailed) : text);
+                             self->metaFailed(load->generation, text.empty() ? metaFailedText() : records::qstr(text));
                          });
 }
 
@@ -182,7 +184,7 @@ void TransactionsFilterStore::buildMeta(std::shared_ptr<MetaLoad> load)
     });
 }
 
-void TransactionsFilterStore::metaFailed(std::uint64_t generation, const std::string &text)
+void TransactionsFilterStore::metaFailed(std::uint64_t generation, const QString &text)
 {
     if (generation != m_metaGeneration)
         return;

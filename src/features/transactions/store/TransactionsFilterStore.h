@@ -47,8 +47,6 @@ class TransactionsFilterStore : public QObject
     Q_PROPERTY(QString metaErrorMessage READ metaErrorText NOTIFY metaErrorMessageChanged FINAL)
 
 public:
-    static constexpr const char *kTagsFailed = "Couldn't load tags.";
-    static constexpr const char *kMetaFailed = "Couldn't load tag data.";
     static constexpr int kMetaPageSize = 200;
     static constexpr int kMetaPageLimit = 25;
 
@@ -70,13 +68,17 @@ public:
 
     const std::optional<std::vector<records::BudgetTag>> &tags() const { return m_tags; }
     bool hasTags() const { return m_tags.has_value(); }
-    const std::optional<std::string> &tagsErrorMessage() const { return m_tagsErrorMessage; }
+    // The backend's words for a failure, or these when it gave none.
+    static QString tagsFailedText() { return tr("Couldn't load tags."); }
+    static QString metaFailedText() { return tr("Couldn't load tag data."); }
+
+    const std::optional<QString> &tagsErrorMessage() const { return m_tagsErrorMessage; }
     // Replaced whole by each successful load; shared so that lists can hold it cheaply.
     const std::shared_ptr<const TransactionMetaMap> &metaByTransactionId() const { return m_meta; }
     bool metaIsLoading() const { return m_metaIsLoading; }
-    const std::optional<std::string> &metaErrorMessage() const { return m_metaErrorMessage; }
-    QString tagsErrorText() const { return QString::fromStdString(m_tagsErrorMessage.value_or(std::string())); }
-    QString metaErrorText() const { return QString::fromStdString(m_metaErrorMessage.value_or(std::string())); }
+    const std::optional<QString> &metaErrorMessage() const { return m_metaErrorMessage; }
+    QString tagsErrorText() const { return m_tagsErrorMessage.value_or(QString()); }
+    QString metaErrorText() const { return m_metaErrorMessage.value_or(QString()); }
 
     // The tags of one transaction in the order of its meta's tag ids; unknown ids skipped.
     std::vector<records::BudgetTag> tagsForTransaction(std::string_view transactionId) const;
@@ -101,7 +103,7 @@ private:
     struct MetaLoad;
     void fetchMetaPage(std::shared_ptr<MetaLoad> load, std::optional<std::string> cursor);
     void buildMeta(std::shared_ptr<MetaLoad> load);
-    void metaFailed(std::uint64_t generation, const std::string &text);
+    void metaFailed(std::uint64_t generation, const QString &text);
     void endMetaLoad();
     void setMetaIsLoading(bool value);
     std::vector<std::string> eligibleLoadedIds(const std::vector<std::string> &transactionIds) const;
@@ -111,10 +113,10 @@ private:
 
     backend::StoreFeeds m_tagFeeds;
     std::optional<std::vector<records::BudgetTag>> m_tags;
-    std::optional<std::string> m_tagsErrorMessage;
+    std::optional<QString> m_tagsErrorMessage;
     std::shared_ptr<const TransactionMetaMap> m_meta;
     bool m_metaIsLoading = false;
-    std::optional<std::string> m_metaErrorMessage;
+    std::optional<QString> m_metaErrorMessage;
     rx::Cancellable m_metaTask;
     bool m_metaRunning = false;
     std::uint64_t m_metaGeneration = 0;

@@ -1,6 +1,7 @@
 #include "features/transactions/store/TransactionsQuery.h"
 
 #include "backend/records/BudgetTransaction.h"
+#include "backend/records/QtText.h"
 #include "features/transactions/rules/SearchText.h"
 
 #include <QString>
@@ -211,7 +212,7 @@ bool TransactionsQuery::tokensMatch(const std::vector<std::string> &queryTokens,
 std::optional<AmountSearch> TransactionsQuery::parseAmountSearch(std::string_view text)
 {
     QString cleaned;
-    for (QChar c : QString::fromUtf8(text.data(), qsizetype(text.size())))
+    for (QChar c : records::qstr(text))
         if (!c.isSpace() && c != u'$' && c != u',')
             cleaned.append(c);
     if (cleaned.startsWith(u'-') || cleaned.startsWith(u'+'))

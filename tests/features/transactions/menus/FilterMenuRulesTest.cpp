@@ -20,8 +20,9 @@ TEST(FilterChecklistTest, SearchIgnoresCaseAndSurroundingBlanks)
     EXPECT_EQ(names(filteredOptions(options, QStringLiteral("\tacc "))),
               (std::vector<QString>{QStringLiteral("Checking Acc"), QStringLiteral("ACCESS card")}));
     EXPECT_TRUE(filteredOptions(options, QStringLiteral("zzz")).empty());
-    EXPECT_EQ(checklistEmptyText(QStringLiteral("No tags"), false).toStdString(), "No tags available");
-    EXPECT_EQ(checklistEmptyText(QStringLiteral("No accounts"), true).toStdString(), "No accounts found");
+    EXPECT_EQ(checklistEmptyText(ChecklistKind::Tags, false).toStdString(), "No tags available");
+    EXPECT_EQ(checklistEmptyText(ChecklistKind::Accounts, true).toStdString(), "No accounts found");
+    EXPECT_EQ(checklistEmptyText(ChecklistKind::Categories, false).toStdString(), "No categories available");
 }
 
 TEST(FilterChecklistTest, ListScrollsPastItsRoom)

@@ -1,8 +1,8 @@
 #include "features/transactions/LedgerRows.h"
 
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/feed/TransactionsFeedBuilder.h"
-#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/feed/page/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/FilterMenuModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"

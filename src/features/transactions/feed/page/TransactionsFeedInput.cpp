@@ -1,5 +1,6 @@
 #include "features/transactions/feed/page/TransactionsFeedInput.h"
 
+#include "backend/records/QtText.h"
 #include "features/transactions/rules/SearchText.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ void takeSearch(TransactionsFeedInput &input, std::string_view searchText, const
         return;
     if (search.results)
         input.searchResults = *search.results;
-    const QString trimmed = QString::fromUtf8(searchText.data(), qsizetype(searchText.size())).trimmed();
+    const QString trimmed = records::qstr(searchText).trimmed();
     if (search.exactMatchIds && search.resultsTerm == trimmed.toStdString())
         input.exactMatchIds = *search.exactMatchIds;
 }

@@ -1,6 +1,7 @@
 #include "features/transactions/feed/rules/CategoryPillModel.h"
 
 #include "backend/records/BudgetCategory.h"
+#include "backend/records/QtText.h"
 #include "features/transactions/feed/rules/PillColors.h"
 
 namespace fenlark::transactions {
@@ -9,9 +10,9 @@ CategoryPillModel makePillModel(const records::BudgetCategory &category, std::st
 {
     CategoryPillModel pill;
     pill.id = std::move(pillId);
-    pill.name = QString::fromUtf8(category.name.data(), qsizetype(category.name.size()));
+    pill.name = records::qstr(category.name);
     if (category.icon && !category.icon->empty())
-        pill.icon = QString::fromUtf8(category.icon->data(), qsizetype(category.icon->size()));
+        pill.icon = records::qstr(*category.icon);
     pill.colors = &PillColors::forHex(category.color ? std::optional<std::string_view>(category.color->view()) : std::nullopt);
     return pill;
 }

@@ -2,6 +2,8 @@
 
 #include "features/transactions/feed/page/TransactionsFeed.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace fenlark::transactions {
@@ -32,9 +34,9 @@ MonthSummary monthSummary(const FeedMonth &month, bool isLastMonth, const MonthS
     out.outflow = wholeCents(month.outflowTotal);
     out.net = wholeCents(month.incomeTotal - month.outflowTotal);
     if (context.isScoped)
-        out.scopeNote = QStringLiteral("matching your filters");
+        out.scopeNote = QCoreApplication::translate("MonthSummary", "matching your filters");
     else if (isLastMonth && (context.historyCanLoadMore || context.historyIsLoading))
-        out.scopeNote = QStringLiteral("showing most recent");
+        out.scopeNote = QCoreApplication::translate("MonthSummary", "showing most recent");
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "features/transactions/records/BulkTransferUndoResult.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -96,7 +97,7 @@ QString categoryUpdateMessage(std::int64_t requested, std::int64_t updated, std:
 {
     const std::int64_t sealed = skippedSealed.value_or(0);
     const std::int64_t skipped = requested - updated - sealed;
-    QStringList parts{bulkTr("%1 moved to %2").arg(QString::number(updated), categoryName)};
+    QStringList parts{bulkTr("%1 moved to %2").arg(QLocale().toString(qlonglong(updated)), categoryName)};
     if (skipped >= 1)
         parts << counted(skipped, "%n transfer skipped", "%n transfers skipped");
     if (sealed >= 1)

@@ -150,7 +150,7 @@ struct Page : LedgerPageServices
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
-struct SurroundCase : testing::NamedCase
+struct SurroundCase : fenlark::testing::NamedCase
 {
     bool hasRows;
     const char *search;
@@ -568,7 +568,7 @@ TEST(PageModelTest, TheSurroundIsToldOnlyWhenItChanges)
 
 // The ledger offers bulk editing to whoever may write; the backend's roles reach the page as
 // the household's read-only flag.
-struct RoleCase : testing::NamedCase
+struct RoleCase : fenlark::testing::NamedCase
 {
     bool isReadOnly;
     bool canEdit;

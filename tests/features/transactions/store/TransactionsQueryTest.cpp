@@ -1,6 +1,6 @@
 // The one matching rule of the transaction lists: filter count, type scope and filters,
 // transfer rows, the tokenizer and token match, the amount search, and the search stages.
-#include "LedgerRows.h"
+#include "features/transactions/LedgerRows.h"
 
 #include "features/transactions/rules/SearchText.h"
 #include "features/transactions/store/TransactionsQuery.h"

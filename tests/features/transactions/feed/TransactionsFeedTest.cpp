@@ -1,7 +1,7 @@
 // The feed builder: its scopes, equal inputs, history pages appended or rebuilt, feed order, month totals
 // without transfers, row models (split pills, tags, amounts), labels after midnight, search
 // rows; the month summaries; and the list model and change tracker under the model tester.
-#include "LedgerRows.h"
+#include "features/transactions/LedgerRows.h"
 
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"

@@ -11,9 +11,9 @@
 namespace fenlark::transactions {
 namespace {
 
-using testing::CaseName;
+using fenlark::testing::CaseName;
 
-struct BucketCase : testing::NamedCase
+struct BucketCase : fenlark::testing::NamedCase
 {
     double width;
     WidthBucket bucket;

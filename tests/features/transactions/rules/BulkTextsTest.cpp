@@ -10,9 +10,9 @@
 namespace fenlark::transactions::bulk {
 namespace {
 
-using testing::CaseName;
+using fenlark::testing::CaseName;
 
-struct UpdateCase : testing::NamedCase
+struct UpdateCase : fenlark::testing::NamedCase
 {
     std::int64_t requested;
     std::int64_t updated;

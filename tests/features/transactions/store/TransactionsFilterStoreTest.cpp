@@ -1,8 +1,8 @@
 // The filter store over the facade on a fake client: the live tags, the paged meta (its
 // limits, failures, and its end when the store is released or reset), the tags of a row, and
 // the bulk calls with what they bring up to date.
-#include "../../backend/facade/StoreHarness.h"
-#include "LedgerRows.h"
+#include "backend/facade/StoreHarness.h"
+#include "features/transactions/LedgerRows.h"
 
 #include "backend/facade/TransactionHistoryModel.h"
 #include "features/transactions/store/TransactionsFilterStore.h"

@@ -2,9 +2,9 @@
 // paging only while nothing is typed and online, the months a date filter spans; the pending
 // link's retries, replacement and alerts; the ledger page's open-question marks and links over
 // the household's questions.
-#include "../../backend/facade/StoreHarness.h"
-#include "../household/questions/QuestionHarness.h"
-#include "LedgerRows.h"
+#include "backend/facade/StoreHarness.h"
+#include "features/household/questions/QuestionHarness.h"
+#include "features/transactions/LedgerRows.h"
 
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordType.h"

@@ -1,7 +1,7 @@
 // The tag picker over the facade's live tags on a fake client: filtering and the create card,
 // toggling, the name limits checked before any call, and a creation that succeeds, fails or
 // comes back after the picker moved on.
-#include "../../backend/facade/StoreHarness.h"
+#include "backend/facade/StoreHarness.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/BudgetTag.h"

@@ -3,9 +3,9 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTag.h"
+#include "features/transactions/rules/FilterMenuRules.h"
 #include "features/transactions/store/TransactionTypeScope.h"
 #include "features/transactions/store/TransactionsFilterState.h"
-#include "features/transactions/rules/FilterMenuRules.h"
 
 #include <QAbstractListModel>
 #include <QColor>

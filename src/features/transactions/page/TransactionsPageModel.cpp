@@ -2,16 +2,16 @@
 
 #include "backend/records/QtText.h"
 #include "features/transactions/page/BulkActions.h"
+#include "features/transactions/page/CategoryPickerModel.h"
+#include "features/transactions/page/DateRangeSheetModel.h"
+#include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/FilterMenuModel.h"
+#include "features/transactions/page/PendingTransactionLink.h"
+#include "features/transactions/page/TransactionsCsvSaver.h"
 #include "features/transactions/rules/BulkSelection.h"
 #include "features/transactions/rules/BulkTexts.h"
-#include "features/transactions/page/DateRangeSheetModel.h"
-#include "features/transactions/page/TransactionsCsvSaver.h"
 #include "features/transactions/rules/CategoryPickerGroup.h"
-#include "features/transactions/page/FilterMenuModel.h"
-#include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/rules/TransactionsWidth.h"
-#include "features/transactions/page/PendingTransactionLink.h"
-#include "features/transactions/page/CategoryPickerModel.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>

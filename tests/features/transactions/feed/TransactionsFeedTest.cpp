@@ -5,15 +5,15 @@
 
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"
-#include "features/transactions/rules/CategoryPickerGroup.h"
-#include "features/transactions/feed/rules/FeedScope.h"
-#include "features/transactions/feed/rules/PillColors.h"
 #include "features/transactions/feed/page/HistoryChangeTracker.h"
-#include "features/transactions/feed/rules/MonthSummary.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
-#include "features/transactions/rules/SearchText.h"
+#include "features/transactions/feed/rules/FeedScope.h"
+#include "features/transactions/feed/rules/MonthSummary.h"
+#include "features/transactions/feed/rules/PillColors.h"
 #include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/rules/CategoryPickerGroup.h"
+#include "features/transactions/rules/SearchText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "backend/records/BudgetTransaction.h"
 #include "features/transactions/page/BulkActions.h"
-#include "features/transactions/rules/TransactionsCsvExport.h"
-#include "features/transactions/page/TransactionsCsvSaver.h"
+#include "features/transactions/page/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/LedgerPageServices.h"
+#include "features/transactions/page/TransactionsCsvSaver.h"
 #include "features/transactions/page/TransactionsPageModel.h"
-#include "features/transactions/page/CategoryPickerModel.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
 
 #include "support/NamedCase.h"
 

@@ -1,8 +1,8 @@
 // The CSV export of the listed transactions: the cells (quotes, line breaks, the formula guard
 // on every text cell, whole and fractional amounts), the tags cell, the file name around
 // midnight, and a save that fails being reported.
-#include "features/transactions/rules/TransactionsCsvExport.h"
 #include "features/transactions/page/TransactionsCsvSaver.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
 
 #include "backend/records/BudgetTransaction.h"
 

@@ -1,7 +1,7 @@
 // The quick ranges of the date filter on month ends and a leap day, and the sheet's edits of
 // the two bounds.
-#include "features/transactions/rules/DateRangePreset.h"
 #include "features/transactions/page/DateRangeSheetModel.h"
+#include "features/transactions/rules/DateRangePreset.h"
 
 #include <gtest/gtest.h>
 

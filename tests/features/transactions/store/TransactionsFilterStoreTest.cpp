@@ -5,9 +5,9 @@
 #include "features/transactions/LedgerRows.h"
 
 #include "backend/facade/TransactionHistoryModel.h"
+#include "features/transactions/rules/BulkTexts.h"
 #include "features/transactions/store/TransactionsFilterStore.h"
 #include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
-#include "features/transactions/rules/BulkTexts.h"
 
 #include <gtest/gtest.h>
 

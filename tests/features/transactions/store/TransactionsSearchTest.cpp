@@ -11,14 +11,14 @@
 #include "features/household/questions/TransactionQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/TransactionsPages.h"
-#include "features/transactions/page/PendingTransactionLink.h"
 #include "features/transactions/store/TransactionLinkResolver.h"
 #include "features/transactions/store/TransactionsSearchPaging.h"
 #include "navigation/SectionNavigator.h"
-#include "shell/SlideOverPresenter.h"
 #include "platform/reactive/PassthroughSubject.h"
+#include "shell/SlideOverPresenter.h"
 #include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>

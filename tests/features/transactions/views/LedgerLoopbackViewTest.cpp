@@ -3,8 +3,8 @@
 // a row opening its edit panel, a bulk category change reported, and the household's open
 // question marking its row, its link opening its transaction.
 #include "features/household/questions/TransactionQuestions.h"
-#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"

@@ -3,10 +3,10 @@
 #include "backend/records/BudgetTag.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
-#include "features/transactions/page/FilterMenuModel.h"
-#include "features/transactions/page/FeedSelectionModel.h"
-#include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/CategoryPickerModel.h"
+#include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/FilterMenuModel.h"
+#include "features/transactions/page/TransactionsPageModel.h"
 
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"

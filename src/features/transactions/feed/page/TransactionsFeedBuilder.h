@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/transactions/feed/page/HistorySearchIndex.h"
-#include "features/transactions/feed/rules/TransactionRowModel.h"
 #include "features/transactions/feed/page/TransactionsFeed.h"
 #include "features/transactions/feed/page/TransactionsFeedInput.h"
+#include "features/transactions/feed/rules/TransactionRowModel.h"
 #include "features/transactions/store/TransactionTypeScope.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
-#include "features/transactions/feed/rules/FeedScope.h"
 #include "features/transactions/feed/page/HistoryEdit.h"
+#include "features/transactions/feed/rules/FeedScope.h"
 #include "features/transactions/records/TransactionRowMeta.h"
 #include "features/transactions/store/TransactionsQuery.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/transactions/feed/rules/MonthSummary.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/rules/MonthSummary.h"
 
 #include <QAbstractListModel>
 #include <QVariantMap>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -12,6 +13,10 @@
 namespace fenlark::transactions {
 
 class TransactionsCsvExport;
+
+// Writes `bytes` to `path` atomically, replacing the file only once everything is on disk;
+// the reason when anything failed, the final commit included.
+std::optional<QString> writeCsvFile(const QString &path, const QByteArray &bytes);
 
 // Saves a prepared export at the path the user picked in the save dialog, and nowhere else:
 // no copy in a shared temporary folder. The file is written off the window's thread; the outcome

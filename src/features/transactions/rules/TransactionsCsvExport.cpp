@@ -4,9 +4,7 @@
 #include "backend/records/QtText.h"
 #include "ui/text/SpreadsheetSafeCell.h"
 
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -87,24 +85,6 @@ QString TransactionsCsvExport::fileNameFor(const QDateTime &now)
 {
     return QStringLiteral("transactions-") + now.toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"))
          + QStringLiteral(".csv");
-}
-
-std::optional<QString> writeCsvFile(const QString &path, const QByteArray &bytes)
-{
-    const QString name = QFileInfo(path).fileName();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("“%1” could not be written: %2").arg(name, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("“%1” could not be written: %2").arg(name, reason);
-    }
-    // The file only exists once the commit has replaced the target; a failed commit is a
-    // failed save, not a silent success.
-    if (!file.commit())
-        return QStringLiteral("“%1” could not be saved: %2").arg(name, file.errorString());
-    return std::nullopt;
 }
 
 } // namespace fenlark::transactions

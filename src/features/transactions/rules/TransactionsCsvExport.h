@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,9 +55,5 @@ private:
     std::vector<Row> m_rows;
     QString m_fileName;
 };
-
-// Writes `bytes` to `path` atomically, replacing the file only once everything is on disk;
-// the reason when anything failed, the final commit included.
-std::optional<QString> writeCsvFile(const QString &path, const QByteArray &bytes);
 
 } // namespace fenlark::transactions

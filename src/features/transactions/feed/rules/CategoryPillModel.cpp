@@ -4,6 +4,8 @@
 #include "backend/records/QtText.h"
 #include "features/transactions/feed/rules/PillColors.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::transactions {
 
 CategoryPillModel makePillModel(const records::BudgetCategory &category, std::string pillId)
@@ -21,7 +23,7 @@ CategoryPillModel unknownCategoryPill(std::string pillId)
 {
     CategoryPillModel pill;
     pill.id = std::move(pillId);
-    pill.name = QStringLiteral("Unknown category");
+    pill.name = QCoreApplication::translate("CategoryPillModel", "Unknown category");
     pill.colors = &PillColors::forHex(std::nullopt);
     return pill;
 }

@@ -4,9 +4,9 @@
 // question marking its row, its link opening its transaction.
 #include "features/household/access/OrganizationWriteAccessStore.h"
 #include "features/household/questions/TransactionQuestions.h"
-#include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
-#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/TransactionsPages.h"

@@ -113,13 +113,13 @@ void BM_BusiestAccountTrendMonth(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestAccountTrendMonth)->Unit(benchmark::kMillisecond);
 
-// The floor: the indexed sums per day and account that the net worth is folded from.
+// The floor: the household's indexed sum per account through the day asked for, the least any
+// net worth needs.
 void BM_IndexedAggregateFloor(benchmark::State &state)
 {
     Household &h = household();
     for (auto _ : state) {
-        auto totals = h.db.totals(DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Day,
-                                  DocumentKey::Account);
+        auto totals = h.db.totals(DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
         benchmark::DoNotOptimize(totals);
     }
 }

@@ -277,17 +277,34 @@ Unexpected<FunctionFailure> unknownRange()
     return refused(u"INVALID_RANGE"_s, u"That range is not one the app offers."_s);
 }
 
-// Adds one account's balance to assets or debts as the accounts page totals them.
-void addToTotals(const QJsonObject &account, double balance, double &assets, double &debts)
+// How the accounts page totals an account's balance.
+enum class TotalsKind { Card, SyncedCard, Loan, Other };
+
+TotalsKind totalsKindOf(const QJsonObject &account)
 {
     const QString type = account.value(u"type"_s).toString();
-    if (type == u"Credit Card"_s) {
-        const double owed = isProviderSynced(account) ? -balance : std::abs(balance);
+    if (type == u"Credit Card"_s)
+        return isProviderSynced(account) ? TotalsKind::SyncedCard : TotalsKind::Card;
+    return type == u"Loan"_s ? TotalsKind::Loan : TotalsKind::Other;
+}
+
+// Adds one account's balance to assets or debts as the accounts page totals them.
+void addToTotals(TotalsKind kind, double balance, double &assets, double &debts)
+{
+    switch (kind) {
+    case TotalsKind::Card:
+    case TotalsKind::SyncedCard: {
+        const double owed = kind == TotalsKind::SyncedCard ? -balance : std::abs(balance);
         (owed >= 0 ? debts : assets) += std::abs(owed);
-    } else if (type == u"Loan"_s) {
+        break;
+    }
+    case TotalsKind::Loan:
         debts += std::abs(balance);
-    } else if (balance >= 0) {
-        assets += balance;
+        break;
+    case TotalsKind::Other:
+        if (balance >= 0)
+            assets += balance;
+        break;
     }
 }
 
@@ -319,16 +336,55 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         return unknownRange();
 
     const auto accounts = AccountAccess(ctx).accounts();
+    const QString asOfKey = dayKey(asOf);
     BalanceFold fold(accounts);
-    // One indexed pass over the transactions: their sums per day and account.
-    fold.feed(ctx.db.totals(ctx.inHousehold(kTransactionTable).days({}, dayKey(asOf)), DocumentKey::Day, DocumentKey::Account),
-              valueMarks(ctx, {}, dayKey(asOf)));
-    const auto starts = startDays(accounts, fold);
+    auto marks = valueMarks(ctx, {}, asOfKey);
+    // Accounts with recorded values, or without an opening day, are followed day by day: a value
+    // anchors the balance on its day, and the first activity starts the account. The others are
+    // summed per bucket, so each transaction is read once and the sums stay few however long the
+    // history.
+    QSet<QString> daily;
+    for (const auto &m : marks)
+        daily.insert(m.account);
+    std::vector<LocalDocumentStore::Total> changes; // day, account
+    QHash<QString, QString> starts;
     QString earliest;
-    for (const auto &day : starts)
-        if (!day.isEmpty() && (earliest.isEmpty() || day < earliest))
-            earliest = day;
+    for (const auto &a : accounts) {
+        const QString id = idOf(a);
+        QString start = a.value(u"openingBalanceDate"_s).toString();
+        if (!parseDay(start).isValid())
+            start.clear();
+        if (start.isEmpty() || daily.contains(id)) {
+            daily.insert(id);
+            for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, asOfKey),
+                                               DocumentKey::Day))
+                changes.push_back({t.key, id, t.amount});
+            if (start.isEmpty()) {
+                for (const auto &m : marks)
+                    if (m.account == id) {
+                        start = m.day;
+                        break;
+                    }
+                for (const auto &c : changes)
+                    if (c.thenKey == id && (start.isEmpty() || c.key < start))
+                        start = c.key;
+            }
+        }
+        starts.insert(id, start);
+        if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
+            earliest = start;
+    }
     const Buckets buckets = *bucketsOf(range, asOf, parseDay(earliest), false);
+    // The other accounts' transactions summed per bucket in one pass: everything through the
+    // first bucket's day, then each bucket's days.
+    QStringList ends;
+    for (const QDate &d : buckets.days)
+        ends.append(dayKey(d));
+    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends))
+        if (fold.indexOf(t.key) >= 0 && !daily.contains(t.key))
+            changes.push_back({t.thenKey, t.key, t.amount});
+    std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) { return a.key < b.key; });
+    fold.feed(std::move(changes), std::move(marks));
 
     QJsonArray points;
     std::vector<QJsonArray> series(std::size_t(accounts.size()));
@@ -336,17 +392,27 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     QSet<QString> excludedSet;
     QString firstComplete;
     bool anyPartial = false;
+    // What each bucket needs of an account, read once.
+    struct Side {
+        QString start, name;
+        TotalsKind kind;
+    };
+    std::vector<Side> sides;
+    for (const auto &a : accounts)
+        sides.push_back({starts.value(idOf(a)), a.value(u"name"_s).toString(), totalsKindOf(a)});
     for (const QDate &d : buckets.days) {
         const QString key = dayKey(d);
         const QString label = bucketLabel(d, buckets.monthly);
+        // Each account's point of this bucket differs from this one by its balance alone.
+        const QJsonObject pointOfAccount{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"balance"_s, 0.0}};
         fold.advance(key);
         double assets = 0, debts = 0;
         int covered = 0;
         QJsonArray missing;
         for (qsizetype i = 0; i < accounts.size(); ++i) {
-            const QString start = starts.value(idOf(accounts[i]));
-            if (start.isEmpty() || start > key) {
-                const QString name = accounts[i].value(u"name"_s).toString();
+            const Side &side = sides[std::size_t(i)];
+            if (side.start.isEmpty() || side.start > key) {
+                const QString &name = side.name;
                 missing.append(name);
                 if (!excludedSet.contains(name)) {
                     excludedSet.insert(name);
@@ -356,8 +422,10 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             }
             ++covered;
             const double b = round2(fold.balance(int(i)));
-            addToTotals(accounts[i], b, assets, debts);
-            series[std::size_t(i)].append(QJsonObject{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"balance"_s, b}});
+            addToTotals(side.kind, b, assets, debts);
+            QJsonObject point = pointOfAccount;
+            point[u"balance"_s] = b;
+            series[std::size_t(i)].append(point);
         }
         QJsonObject point{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"missingAccountNames"_s, missing}};
         if (covered > 0) {

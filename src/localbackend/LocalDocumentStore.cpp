@@ -664,6 +664,58 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const Document
     return out;
 }
 
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount(DocumentQuery query,
+                                                                                 const QStringList &bucketEnds) const
+{
+    std::vector<Total> out;
+    if (bucketEnds.isEmpty())
+        return out;
+    query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
+    std::lock_guard lock(m_mutex);
+    record(readOf(query, true));
+    const Where where = whereOf(query);
+    // The account index holds every column read here and is read in its own order, so each
+    // document is looked at once and the buckets of an account are filled one after another.
+    SqliteStatement &statement = m_db->cached("SELECT account, day, amount FROM documents INDEXED BY documents_by_account"
+                                              + where.sql + " ORDER BY account, day");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    std::vector<QByteArray> ends;
+    for (const auto &end : bucketEnds)
+        ends.push_back(end.toUtf8());
+    QByteArray account;
+    QString accountText;
+    std::size_t bucket = 0;
+    double sum = 0;
+    bool open = false;
+    const auto flush = [&] {
+        if (open)
+            out.push_back({accountText, bucketEnds[qsizetype(bucket)], sum});
+        open = false;
+        sum = 0;
+    };
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QByteArrayView a = statement.bytes(0), day = statement.bytes(1);
+        if (a != account) {
+            flush();
+            account = a.toByteArray();
+            accountText = QString::fromUtf8(account);
+            bucket = 0;
+        }
+        while (bucket + 1 < ends.size() && day > ends[bucket]) {
+            flush();
+            ++bucket;
+        }
+        sum += statement.real(2);
+        open = true;
+    }
+    flush();
+    if (step == SqliteStatement::Step::Failed)
+        fail("adding up amounts by bucket");
+    return out;
+}
+
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
 {
     return select(DocumentQuery::from(table));

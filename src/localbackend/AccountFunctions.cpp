@@ -895,14 +895,14 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
         ~RestoreClock() { db.setClock(clock); }
     } restore{db, wallClock};
 
-    // A link the partner made, which needs its sign-in again: only the partner can repair it.
+    // A link the partner made whose consent runs out soon: it still syncs, so the first run opens
+    // on no broken link, but its accounts ask for a reconnect, which only the partner can do.
     const QString harbor = itemOf(u"ins_harbor"_s), northwind = itemOf(u"ins_northwind"_s);
     const QString evergreen = db.insert(kBankLinks, inHousehold({{u"institutionId"_s, u"ins_evergreen"_s},
                                                              {u"institutionName"_s, u"Evergreen Invest"_s},
-                                                             {u"status"_s, u"login_required"_s},
-                                                             {u"error"_s, u"ITEM_LOGIN_REQUIRED"_s},
+                                                             {u"status"_s, u"pending_expiration"_s},
                                                              {u"connectedByUserId"_s, partner},
-                                                             {u"lastSyncedAt"_s, msBefore(6 * 24 * 60)},
+                                                             {u"lastSyncedAt"_s, msBefore(50)},
                                                              {u"createdAt"_s, msBefore(200 * 24 * 60)}}));
     const auto synced = [&](const QString &item, const QString &institutionId, const QString &institution, const QString &external) {
         return QJsonObject{{u"syncProvider"_s, u"plaid"_s}, {u"externalConnectionId"_s, item}, {u"externalAccountId"_s, external},

@@ -55,11 +55,11 @@ TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasTwoHealthySyncedLinksAndA
 {
     auto list = connections(QStringLiteral("owner1"));
     ASSERT_EQ(list.size(), 4u);
-    // Beside the owner's links, the partner made one that needs the partner to sign in again:
+    // Beside the owner's links, the partner made one whose consent runs out soon: it syncs, and
     // only the partner may reconnect it.
     const auto partners = std::find_if(list.begin(), list.end(), [](const BankConnection &c) { return c.connectedByUserId != "owner1"; });
     ASSERT_NE(partners, list.end());
-    EXPECT_EQ(partners->status, "login_required");
+    EXPECT_EQ(partners->status, "pending_expiration");
     EXPECT_EQ(partners->canReconnect, false);
     list.erase(partners);
     const BankConnection *removed = find(list, "disconnected");

@@ -8,7 +8,7 @@
 
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordType.h"
-#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/questions/page/TransactionQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/PendingTransactionLink.h"

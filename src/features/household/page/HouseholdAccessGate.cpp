@@ -1,6 +1,6 @@
-#include "features/household/gate/HouseholdAccessGate.h"
+#include "features/household/page/HouseholdAccessGate.h"
 
-#include "features/household/gate/HouseholdGateServices.h"
+#include "features/household/page/HouseholdGateServices.h"
 #include "platform/auth/UserDisplayName.h"
 
 #include <QPointer>

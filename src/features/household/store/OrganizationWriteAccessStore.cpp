@@ -1,4 +1,4 @@
-#include "features/household/access/OrganizationWriteAccessStore.h"
+#include "features/household/store/OrganizationWriteAccessStore.h"
 
 #include "backend/facade/BackendCalls.h"
 #include "features/household/records/HouseholdAccessSnapshot.h"

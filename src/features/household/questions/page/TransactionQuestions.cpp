@@ -1,4 +1,4 @@
-#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/questions/page/TransactionQuestions.h"
 
 #include "backend/records/BudgetTransaction.h"
 #include "features/household/questions/page/TransactionQuestionAnswerPanelModel.h"

@@ -493,7 +493,7 @@ QString DashboardPageModel::heroTone() const
 QString DashboardPageModel::heroSuffix() const { return qstr(DashboardPageFigures::heroSuffix(m_hero).value_or(std::string())); }
 QString DashboardPageModel::heroAccessibleLabel() const { return qstr(DashboardPageFigures::heroAccessibleLabel(m_hero)); }
 QString DashboardPageModel::heroStatusLine() const { return qstr(DashboardPageFigures::heroStatusLine(m_hero, m_month)); }
-QString DashboardPageModel::monthBudgetLabel() const { return qstr(m_month.monthLong + " budget"); }
+QString DashboardPageModel::monthBudgetLabel() const { return tr("%1 budget").arg(qstr(m_month.monthLong)); }
 
 QString DashboardPageModel::percentUsedText() const
 {
@@ -507,8 +507,8 @@ QString DashboardPageModel::budgetUsedText() const
     if (!hasBudgetStats())
         return {};
     if (!hasBudget())
-        return QStringLiteral("No budget set this month");
-    return qstr("of " + ui::MoneyText::wholeMagnitude(*m_budgetTotal).toStdString() + " used");
+        return tr("No budget set this month");
+    return tr("of %1 used").arg(ui::MoneyText::wholeMagnitude(*m_budgetTotal));
 }
 
 bool DashboardPageModel::hasChart() const { return m_hasChartSeries && m_budgetTotal && m_spent; }

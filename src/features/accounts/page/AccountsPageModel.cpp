@@ -28,16 +28,26 @@ const std::vector<QByteArray> &columnRoles()
         "noteKind", "noteText", "noteTone", "isSelected", "showsDivider", "hasBadge", "badgeLabel", "badgeIcon",
         "badgeTone", "badgeSpin", "badgeActionable", "badgeTooltip", "badgeAccessibleName", "showsSparkline",
         "sparkLoading", "sparkPoints", "sparkGood", "sparkXMax", "sparkYMin", "sparkYMax", "typeIcon", "tint",
-        "canViewHoldings", "canUpdateValue", "menuLabel"};
+        "canViewHoldings", "canUpdateValue", "menuLabel", "menuItems"};
     return roles;
 }
 
 const std::vector<QByteArray> kSetupRoles{"itemId", "title", "message", "isFirst"};
 const std::vector<QByteArray> kQuestionRoles{"accountId", "title", "body", "isBusy", "yesTitle"};
 
+// Every role with a value of its type, so a view reading a header's account roles gets
+// empty values.
+KeyedRowsModel::Row blankRow()
+{
+    const QString none;
+    return {none, 0, none, false, none, none, none, none, none, false, 0, none, 0, false, false, false, none, none,
+            0, false, false, none, none, false, false, QVariant::fromValue(QList<QPointF>()), false, 1.0, 0.0, 1.0, none,
+            0, false, false, none, QVariantList()};
+}
+
 KeyedRowsModel::Row headerRow(const AccountSection &section)
 {
-    KeyedRowsModel::Row row(columnRoles().size());
+    KeyedRowsModel::Row row = blankRow();
     row[0] = QStringLiteral("section:") + section.key;
     row[1] = int(AccountsPageModel::RowKind::Header);
     row[2] = sectionHeading(section);
@@ -52,13 +62,45 @@ struct RowContext
     bool trendsLoading = false;
     bool showsSparkline = true;
     QString selectedId;
+    bool canEdit = true;
 };
+
+// The row menu's items as the view lists them: {value, title, icon}; a viewer gets no write.
+QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bool canEdit)
+{
+    QVariantList items;
+    for (const RowMenuItem item : rowMenuItems(account, canUpdate)) {
+        const auto add = [&](const char *value, const QString &title, const char *icon) {
+            items << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+                                 {QStringLiteral("title"), title},
+                                 {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+        };
+        switch (item) {
+        case RowMenuItem::ViewHoldings:
+            add("holdings", accountsText("View holdings"), "line-chart");
+            break;
+        case RowMenuItem::UpdateValue:
+            if (canEdit)
+                add("value", accountsText("Update value"), "trending-up");
+            break;
+        case RowMenuItem::Edit:
+            if (canEdit)
+                add("edit", accountsText("Edit account"), "pencil");
+            break;
+        case RowMenuItem::Delete:
+            if (canEdit)
+                add("delete", accountsText("Delete account"), "trash-2");
+            break;
+        }
+    }
+    return items;
+}
 
 KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index, const RowContext &context)
 {
     const records::BudgetAccount &account = section.accounts[index];
     const QString id = records::qstr(account.id);
-    KeyedRowsModel::Row row(columnRoles().size());
+    KeyedRowsModel::Row row = blankRow();
     row[0] = QStringLiteral("account:") + id;
     row[1] = int(AccountsPageModel::RowKind::Account);
     row[4] = id;
@@ -109,6 +151,7 @@ KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index,
     row[32] = account.type == "Investment";
     row[33] = canUpdateValue(section, account);
     row[34] = accountsText("Actions for %1").arg(records::qstr(account.name));
+    row[35] = menuItems(account, canUpdateValue(section, account), context.canEdit);
     return row;
 }
 
@@ -165,7 +208,7 @@ void AccountsPageModel::rebuild()
     m_twoColumns = m_panelKind == PanelKind::None && split < int(sections.size()) && m_width == Width::ExtraLarge;
     const auto trends = accountTrends(accounts, m_services.netWorthHistory());
     RowContext context{&m_services.trust(), &trends, m_services.netWorthHistory().asOf.empty(), m_width != Width::Compact,
-                       m_panelKind == PanelKind::Account ? m_panelId : QString()};
+                       m_panelKind == PanelKind::Account ? m_panelId : QString(), canEdit()};
     std::vector<KeyedRowsModel::Row> left;
     std::vector<KeyedRowsModel::Row> right;
     for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -414,6 +457,16 @@ void AccountsPageModel::dismissDeleteDialog()
     m_pendingDeletionCount.reset();
     m_services.watchTransactionCount({}, {});
     Q_EMIT dialogsChanged();
+}
+
+void AccountsPageModel::deleteDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &AccountsPageModel::dismissDeleteDialog, Qt::QueuedConnection);
+}
+
+void AccountsPageModel::unlinkDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &AccountsPageModel::dismissUnlinkDialog, Qt::QueuedConnection);
 }
 
 void AccountsPageModel::chooseDeleteAction(DeleteChoice choice)

@@ -130,9 +130,13 @@ public:
     Q_INVOKABLE void requestDeletion(const QString &accountId);
     Q_INVOKABLE void chooseDeleteAction(fenlark::accounts::AccountsPageModel::DeleteChoice choice);
     Q_INVOKABLE void dismissDeleteDialog();
+    // The sheet closed, by a button or not: it is dismissed on the next turn, after the
+    // button's choice has run on the account it was about.
+    Q_INVOKABLE void deleteDialogClosed();
     Q_INVOKABLE void requestDisconnect(const QString &accountId);
     Q_INVOKABLE void confirmDisconnect();
     Q_INVOKABLE void dismissUnlinkDialog();
+    Q_INVOKABLE void unlinkDialogClosed();
     Q_INVOKABLE void answerQuestion(const QString &accountId, bool isInvestment);
     Q_INVOKABLE void dismissToast();
 

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace fenlark::accounts {
 class KeyedRowsModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The accounts page makes its lists.")
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:

@@ -39,10 +39,8 @@ Item {
     required property real sparkYMax
     required property string typeIcon
     required property int tint
-    required property bool canViewHoldings
-    required property bool canUpdateValue
     required property string menuLabel
-    property bool canEdit: true
+    required property var menuItems
 
     readonly property color tintColor: AccountsPalette.tint(tint)
 
@@ -187,7 +185,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.hasBadge
                     label: row.badgeLabel
-                    icon: row.badgeIcon
+                    iconName: row.badgeIcon
                     tone: row.badgeTone
                     spin: row.badgeSpin
                     actionable: row.badgeActionable
@@ -266,7 +264,7 @@ Item {
         content: Component {
             Column {
                 Repeater {
-                    model: row.menuItems()
+                    model: row.menuItems
 
                     MenuItemRow {
                         id: item
@@ -307,19 +305,6 @@ Item {
         height: PageMetrics.rowDividerHeight
         visible: row.showsDivider
         color: AccountsPalette.divider
-    }
-
-    function menuItems(): var {
-        const items = [];
-        if (canViewHoldings)
-            items.push({value: "holdings", title: qsTr("View holdings"), icon: "line-chart"});
-        if (canUpdateValue && canEdit)
-            items.push({value: "value", title: qsTr("Update value"), icon: "trending-up"});
-        if (canEdit) {
-            items.push({value: "edit", title: qsTr("Edit account"), icon: "pencil"});
-            items.push({value: "delete", title: qsTr("Delete account"), icon: "trash-2"});
-        }
-        return items;
     }
 
     function runMenu(value: string): void {

@@ -49,9 +49,8 @@ Column {
             required property real sparkYMax
             required property string typeIcon
             required property int tint
-            required property bool canViewHoldings
-            required property bool canUpdateValue
             required property string menuLabel
+            required property var menuItems
 
             readonly property bool isHeader: kind === AccountsPageModel.Header
 
@@ -102,10 +101,8 @@ Column {
                 sparkYMax: entry.sparkYMax
                 typeIcon: entry.typeIcon
                 tint: entry.tint
-                canViewHoldings: entry.canViewHoldings
-                canUpdateValue: entry.canUpdateValue
                 menuLabel: entry.menuLabel
-                canEdit: column.page.canEdit
+                menuItems: entry.menuItems
                 onSelected: column.page.toggleAccountPanel(entry.accountId)
                 onTrustActivated: column.page.trustAction(entry.accountId)
                 onViewHoldings: column.page.viewHoldings(entry.accountId)

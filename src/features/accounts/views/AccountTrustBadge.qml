@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
 
@@ -10,7 +11,7 @@ T.AbstractButton {
     id: badge
 
     property string label
-    property string icon
+    property string iconName
     property int tone
     property bool spin: false
     property bool actionable: false
@@ -20,39 +21,38 @@ T.AbstractButton {
     enabled: actionable
     hoverEnabled: true
     opacity: actionable && hovered ? AccountsMetrics.badgeHoverOpacity : 1
-    implicitWidth: face.implicitWidth + 2 * AccountsMetrics.badgePaddingH
-    implicitHeight: face.implicitHeight + 2 * AccountsMetrics.badgePaddingV
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    leftPadding: AccountsMetrics.badgePaddingH
+    rightPadding: AccountsMetrics.badgePaddingH
+    topPadding: AccountsMetrics.badgePaddingV
+    bottomPadding: AccountsMetrics.badgePaddingV
     Accessible.role: actionable ? Accessible.Button : Accessible.StaticText
     Accessible.name: accessibleName
-    ToolTip.visible: tooltip !== "" && hover.hovered
-    ToolTip.text: tooltip
+    Controls.ToolTip.visible: tooltip !== "" && hover.hovered
+    Controls.ToolTip.text: tooltip
 
     HoverHandler {
         id: hover
     }
 
-    contentItem: Item {
-        Row {
-            id: face
+    contentItem: Row {
+        spacing: AccountsMetrics.badgeSpacing
 
-            anchors.centerIn: parent
-            spacing: AccountsMetrics.badgeSpacing
+        AccountsSpinningIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: badge.iconName
+            size: AccountsMetrics.badgeIconSize
+            color: AccountsPalette.tone(badge.tone)
+            spins: badge.spin
+        }
 
-            AccountsSpinningIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: badge.icon
-                size: AccountsMetrics.badgeIconSize
-                color: AccountsPalette.tone(badge.tone)
-                spins: badge.spin
-            }
-
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: badge.label
-                textFormat: Text.PlainText
-                font: Theme.manrope(AccountsMetrics.badgeTextSize, Font.DemiBold)
-                color: AccountsPalette.tone(badge.tone)
-            }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: badge.label
+            textFormat: Text.PlainText
+            font: Theme.manrope(AccountsMetrics.badgeTextSize, Font.DemiBold)
+            color: AccountsPalette.tone(badge.tone)
         }
     }
 

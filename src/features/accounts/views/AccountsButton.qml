@@ -13,7 +13,7 @@ T.AbstractButton {
 
     property int variant: AccountsButton.Primary
     property real buttonHeight: AccountsMetrics.emptyButtonHeight
-    property real horizontalPadding: AccountsMetrics.emptyButtonPaddingH
+    property real labelPadding: AccountsMetrics.emptyButtonPaddingH
     property real fontSize: AccountsMetrics.buttonFontSize
     property int weight: Font.DemiBold
     property real cornerRadius: AccountsMetrics.buttonRadius
@@ -24,31 +24,30 @@ T.AbstractButton {
     opacity: isDisabled ? Kit.disabledOpacity : 1
     hoverEnabled: true
     implicitHeight: buttonHeight
-    implicitWidth: label.implicitWidth + 2 * horizontalPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    leftPadding: labelPadding
+    rightPadding: labelPadding
+    topPadding: 0
+    bottomPadding: 0
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Item {
-        Row {
-            id: label
+    contentItem: Row {
+        spacing: AccountsMetrics.buttonSpacing
 
-            anchors.centerIn: parent
-            spacing: AccountsMetrics.buttonSpacing
+        SpinnerIcon {
+            visible: button.isBusy
+            anchors.verticalCenter: parent.verticalCenter
+        }
 
-            SpinnerIcon {
-                visible: button.isBusy
-                anchors.verticalCenter: parent.verticalCenter
-            }
-
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: button.text
-                textFormat: Text.PlainText
-                font: Theme.manrope(button.fontSize, button.weight)
-                color: button.variant === AccountsButton.Primary ? AccountsPalette.onPrimary
-                     : button.variant === AccountsButton.Outline ? AccountsPalette.ink : AccountsPalette.inkSecondary
-                elide: Text.ElideRight
-            }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            textFormat: Text.PlainText
+            font: Theme.manrope(button.fontSize, button.weight)
+            color: button.variant === AccountsButton.Primary ? AccountsPalette.onPrimary
+                 : button.variant === AccountsButton.Outline ? AccountsPalette.ink : AccountsPalette.inkSecondary
+            elide: Text.ElideRight
         }
     }
 

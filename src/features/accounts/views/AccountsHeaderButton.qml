@@ -10,20 +10,20 @@ T.AbstractButton {
 
     hoverEnabled: true
     implicitHeight: AccountsMetrics.headerButtonHeight
-    implicitWidth: label.implicitWidth + 2 * AccountsMetrics.headerButtonPaddingH
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    leftPadding: AccountsMetrics.headerButtonPaddingH
+    rightPadding: AccountsMetrics.headerButtonPaddingH
+    topPadding: 0
+    bottomPadding: 0
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Item {
-        Text {
-            id: label
-
-            anchors.centerIn: parent
-            text: button.text
-            textFormat: Text.PlainText
-            font: Theme.manrope(AccountsMetrics.headerButtonSize, Font.Bold)
-            color: button.hovered ? AccountsPalette.headerActionHover : AccountsPalette.headerAction
-        }
+    contentItem: Text {
+        text: button.text
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        font: Theme.manrope(AccountsMetrics.headerButtonSize, Font.Bold)
+        color: button.hovered ? AccountsPalette.headerActionHover : AccountsPalette.headerAction
     }
 
     background: Rectangle {

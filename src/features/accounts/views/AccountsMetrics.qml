@@ -2,7 +2,6 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 
 // Sizes (points), opacities and timings (milliseconds) of the accounts page's views, so that no
 // view carries its own numbers. Font sizes are drawn sizes.

@@ -24,6 +24,7 @@ Item {
     Flickable {
         id: scroller
 
+        objectName: "accounts-scroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.height + AccountsMetrics.pageTopInset + AccountsMetrics.pageBottomInset

@@ -60,7 +60,7 @@ Item {
             title: qsTr("Delete account?")
             message: root.model.deleteMessage
             actions: root.model.deleteActions.length > 1 ? [stopSyncing, remove] : [remove]
-            onClosed: Qt.callLater(root.model.dismissDeleteDialog)
+            onClosed: root.model.deleteDialogClosed()
 
             PremiumConfirmAction {
                 id: stopSyncing
@@ -96,7 +96,7 @@ Item {
                     onTriggered: root.model.confirmDisconnect()
                 }
             ]
-            onClosed: Qt.callLater(root.model.dismissUnlinkDialog)
+            onClosed: root.model.unlinkDialogClosed()
         }
     }
 }

@@ -9,8 +9,6 @@ LucideIcon {
 
     property bool spins: false
 
-    rotation: 0
-
     RotationAnimator on rotation {
         running: root.spins && root.visible
         from: 0

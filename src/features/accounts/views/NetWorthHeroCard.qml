@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Accounts
 
@@ -45,8 +46,8 @@ HeroCard {
                     height: AccountsMetrics.heroTitleSize
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("About net worth history")
-                    ToolTip.visible: infoHover.hovered
-                    ToolTip.text: qsTr("History goes back as far as your transactions and recorded balances. When an account has no balance for part of the period, the solid line pauses and a dashed line shows the accounts that do. Import older transactions or loan balances to go further back.")
+                    Controls.ToolTip.visible: infoHover.hovered
+                    Controls.ToolTip.text: qsTr("History goes back as far as your transactions and recorded balances. When an account has no balance for part of the period, the solid line pauses and a dashed line shows the accounts that do. Import older transactions or loan balances to go further back.")
 
                     Rectangle {
                         anchors.centerIn: parent
@@ -81,8 +82,8 @@ HeroCard {
                       : Theme.displayFontSized(Theme.Title2, AccountsMetrics.heroChangeSize / AccountsMetrics.displayDrawnScale,
                                                Font.Black, true)
                 color: hero.header.isSwitchingRange ? AccountsPalette.inkMuted : AccountsPalette.tone(hero.header.changeTone)
-                ToolTip.visible: changeHover.hovered && !hero.header.isSwitchingRange
-                ToolTip.text: hero.header.changeTooltip
+                Controls.ToolTip.visible: changeHover.hovered && !hero.header.isSwitchingRange
+                Controls.ToolTip.text: hero.header.changeTooltip
 
                 HoverHandler {
                     id: changeHover

@@ -106,7 +106,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Finish setup")
                         buttonHeight: AccountsMetrics.setupButtonHeight
-                        horizontalPadding: AccountsMetrics.setupButtonPaddingH
+                        labelPadding: AccountsMetrics.setupButtonPaddingH
                         isDisabled: !card.canEdit
                         onClicked: card.finish(line.itemId)
                     }

@@ -284,7 +284,7 @@ void AccountsPageModel::setShown(bool shown)
     m_shown = shown;
     if (shown)
         consumePendingAccount();
-    else if (m_services.pendingAccountId())
+    else
         m_services.clearPendingAccount();
 }
 

@@ -37,7 +37,7 @@ public:
     // The member may only look at the household.
     virtual bool isReadOnly() const = 0;
 
-    // The account a link asked the page to open, if any; and letting it go.
+    // The account a link asked the page to open, if any; and letting the page's link go.
     virtual std::optional<QString> pendingAccountId() const = 0;
     virtual void clearPendingAccount() = 0;
     // An in-app link path ("/review?tab=monthend").

@@ -78,10 +78,12 @@ public:
         const QVariant id = navigator->pendingLink()->values.value(kAccountId);
         return id.isValid() ? std::optional(id.toString()) : std::nullopt;
     }
+    // Only a link for this page: another page's link is that page's to take.
     void clearPendingAccount() override
     {
-        if (m_shell && m_shell->navigator())
-            m_shell->navigator()->clearPendingLink();
+        navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr;
+        if (navigator && navigator->pendingLink() && navigator->pendingLink()->destination == kDestination)
+            navigator->clearPendingLink();
     }
     void openLink(const QString &path) override
     {

@@ -34,7 +34,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         shell: root.shell
-        isPresented: root.model.panelKind !== AccountsPageModel.None
         onDismissed: root.model.panelDismissed()
 
         PlaceholderPanel {
@@ -43,6 +42,14 @@ Item {
             title: root.model.panelTitle
             onCloseRequested: sidePanel.close()
         }
+    }
+
+    // A Binding, not a property binding: the column's own close (Escape, another panel) writes
+    // isPresented, and the page's panel must still open it afterwards.
+    Binding {
+        target: sidePanel
+        property: "isPresented"
+        value: root.model.panelKind !== AccountsPageModel.None
     }
 
     AccountsHeaderActions {

@@ -104,6 +104,10 @@ void AuthenticatedShell::wire()
     connect(m_panels, &SidePanelActivity::anyPanelOpenChanged, this, &AuthenticatedShell::sidebarChanged);
     connect(m_globalPanel, &GlobalSidePanel::endEditingRequested, this,
             &AuthenticatedShell::endEditingRequested);
+    // Features register before any window is made.
+    m_writeAccess = m_features->provided().get<WriteAccess>();
+    if (m_writeAccess)
+        connect(m_writeAccess, &WriteAccess::isReadOnlyChanged, this, &AuthenticatedShell::isReadOnlyChanged);
 
     const auto watchBoard = [this] {
         disconnect(m_boardConnection);
@@ -484,6 +488,16 @@ void AuthenticatedShell::showToast(const QString &message)
     if (m_toasts)
         m_toasts->setShowing(m_toastToken, !m_toastMessage.isEmpty());
     Q_EMIT toastMessageChanged();
+}
+
+bool AuthenticatedShell::isReadOnly() const
+{
+    return m_writeAccess && m_writeAccess->isReadOnly();
+}
+
+QString AuthenticatedShell::readOnlyNotice() const
+{
+    return tr("Your role is view only. A household editor can make changes.");
 }
 
 void AuthenticatedShell::dismissToast()

@@ -17,6 +17,7 @@
 #include "shell/PageStoresOwner.h"
 #include "shell/SidePanelActivity.h"
 #include "shell/ToastActivity.h"
+#include "shell/WriteAccess.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -88,6 +89,9 @@ class AuthenticatedShell : public QObject
     Q_PROPERTY(fenlark::shell::NotificationCounter *notificationStore READ notificationStore CONSTANT FINAL)
     // The transient message at the bottom of the window; "" for none.
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastMessageChanged FINAL)
+    // The signed-in member may only look at the household; the banner's text says so.
+    Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY isReadOnlyChanged FINAL)
+    Q_PROPERTY(QString readOnlyNotice READ readOnlyNotice CONSTANT FINAL)
 
 public:
     // Sign-out belongs to the app: the shell only asks for it, in this order.
@@ -215,6 +219,9 @@ public:
     bool isSigningOut() const { return m_isSigningOut; }
     QString toastMessage() const { return m_toastMessage; }
     Q_INVOKABLE void dismissToast();
+    // False while no feature provides the write access.
+    bool isReadOnly() const;
+    QString readOnlyNotice() const;
 
     QVariantList sidebarGroups() const;
     QVariantList quickAddItems() const;
@@ -231,6 +238,7 @@ Q_SIGNALS:
     void accountChanged();
     void isSigningOutChanged();
     void toastMessageChanged();
+    void isReadOnlyChanged();
     // Open dropdown menus should close (every change of the selection).
     void closeDropdownsRequested();
     // Text editing in the window should end (every change of the selection).
@@ -277,6 +285,7 @@ private:
     bool m_isSigningOut = false;
     QString m_toastMessage;
     QMetaObject::Connection m_boardConnection;
+    QPointer<WriteAccess> m_writeAccess;
 };
 
 } // namespace fenlark::shell

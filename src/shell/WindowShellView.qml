@@ -27,6 +27,8 @@ Item {
     property Component notificationCenter: root.shell.bellDropdownUrl !== "" ? registeredBellDropdown : null
     // Off for still renders: sizes jump to their ends.
     property bool animates: !Theme.reduceMotion
+    // The banner over the page column while the household may only be looked at.
+    property bool showsReadOnlyBanner: root.shell.isReadOnly
 
     objectName: "shell"
 
@@ -95,9 +97,31 @@ Item {
             resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
         }
 
+        // Under the header band, above the page and the side panel.
+        Item {
+            id: bannerSlot
+
+            y: 80
+            width: parent.width
+            height: readOnlyBanner.visible ? readOnlyBanner.height + 2 * Kit.spacingGroup : 0
+
+            // Lined up with the header's row.
+            InlineBanner {
+                id: readOnlyBanner
+
+                objectName: "shell-read-only-banner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Kit.spacingGroup
+                width: Math.min(parent.width, 1200) - 48
+                visible: root.showsReadOnlyBanner
+                symbol: "eye"
+                text: root.shell.readOnlyNotice
+            }
+        }
+
         GlobalSidePanelView {
             anchors.fill: parent
-            anchors.topMargin: 80
+            anchors.topMargin: bannerSlot.y + bannerSlot.height
             panel: root.shell.globalPanel
             escapeStack: root.shell.escapeStack
             panelComponents: root.panelComponents

@@ -2,10 +2,12 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
+#include "shell/WriteAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace fenlark::shell {
@@ -177,6 +179,39 @@ TEST(FeatureRegistryTest, ViewsTakeProvidedServicesAsInitialProperties)
     EXPECT_EQ(shell.panelServices(QStringLiteral("greeting")).value(QStringLiteral("greeter")).value<QObject *>(), &greeter);
     EXPECT_TRUE(shell.panelServices(QStringLiteral("unknown")).isEmpty());
     EXPECT_TRUE(shell.pageServices(QStringLiteral("savings")).isEmpty());
+}
+
+struct FakeWriteAccess : WriteAccess
+{
+    bool readOnly = false;
+    bool isReadOnly() const override { return readOnly; }
+    void set(bool value)
+    {
+        readOnly = value;
+        Q_EMIT isReadOnlyChanged();
+    }
+};
+
+// The read-only banner follows the flag a feature provides; without one the household is
+// taken as writable.
+TEST(FeatureRegistryTest, TheReadOnlyFlagIsTheProvidedWriteAccess)
+{
+    AuthenticatedShell alone;
+    EXPECT_FALSE(alone.isReadOnly());
+    EXPECT_FALSE(alone.readOnlyNotice().isEmpty());
+
+    FeatureRegistry registry;
+    FakeWriteAccess access;
+    access.readOnly = true;
+    registry.provide<WriteAccess>(access);
+    AuthenticatedShell::Dependencies d;
+    d.features = &registry;
+    AuthenticatedShell shell(std::move(d));
+    EXPECT_TRUE(shell.isReadOnly()) << "known before the window shows";
+    QSignalSpy changes(&shell, &AuthenticatedShell::isReadOnlyChanged);
+    access.set(false);
+    EXPECT_FALSE(shell.isReadOnly());
+    EXPECT_EQ(changes.count(), 1);
 }
 
 // The page a launch loads ahead is the one the shell restores: the kept selection's, else the

@@ -7,9 +7,10 @@ import Fenlark.Shell
 
 // The signed-in window for the render tool, with sample status lines:
 //   render --qml tests/shell/ShellRenderFixture.qml --size 1280x820 --theme dark
-//          --inputs '{"selection": "review", "panel": "addAccount", "collapsed": false, "scrolled": 200}'
+//          --inputs '{"selection": "review", "panel": "addAccount", "collapsed": false, "scrolled": 200,
+//                     "readOnly": true}'
 // A "scrolled" above 0 shows a page of sample rows and moves its content up by that many points,
-// under the header glass.
+// under the header glass; "readOnly" shows the banner of a household the member may only view.
 Item {
     id: root
 
@@ -19,6 +20,7 @@ Item {
     property string panel: ""
     property bool collapsed: false
     property real scrolled: 0
+    property bool readOnly: false
 
     AuthenticatedShell {
         id: shell
@@ -31,6 +33,7 @@ Item {
         anchors.fill: parent
         shell: shell
         animates: false
+        showsReadOnlyBanner: root.readOnly
         pageComponents: root.scrolled > 0 ? {[root.selection]: samplePage} : ({})
     }
 

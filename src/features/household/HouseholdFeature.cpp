@@ -4,8 +4,37 @@
 #include "features/household/access/OrganizationWriteAccessStore.h"
 #include "features/household/questions/TransactionQuestionsFeature.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/WriteAccess.h"
 
 namespace fenlark::household {
+
+namespace {
+
+// The access object's flag as the window shell reads it, for its read-only banner.
+class ShellWriteAccess : public shell::WriteAccess
+{
+public:
+    explicit ShellWriteAccess(const HouseholdAccess &access)
+        : m_access(access)
+        , m_isReadOnly(access.isReadOnly())
+    {
+        // The access object also changes with its members: only the flag is passed on.
+        connect(&access, &HouseholdAccess::changed, this, [this] {
+            if (m_access.isReadOnly() == m_isReadOnly)
+                return;
+            m_isReadOnly = m_access.isReadOnly();
+            Q_EMIT isReadOnlyChanged();
+        });
+    }
+
+    bool isReadOnly() const override { return m_isReadOnly; }
+
+private:
+    const HouseholdAccess &m_access;
+    bool m_isReadOnly;
+};
+
+} // namespace
 
 void registerHousehold(shell::FeatureRegistry &registry)
 {
@@ -16,7 +45,8 @@ void registerHousehold(shell::FeatureRegistry &registry)
         access->bind(userId && organizationId && facade ? backend::callsOf(facade) : nullptr);
     });
     registry.provide<HouseholdAccess>(access);
-    questions::registerTransactionQuestions(registry);
+    registry.provide<shell::WriteAccess>(registry.own(std::make_unique<ShellWriteAccess>(access)));
+    questions::registerTransactionQuestions(registry, access);
 }
 
 } // namespace fenlark::household

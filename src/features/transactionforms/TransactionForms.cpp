@@ -2,8 +2,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
 #include "features/transactionforms/exports/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"
@@ -11,6 +11,25 @@
 #include <QQmlEngine>
 
 namespace fenlark::transactionforms {
+
+namespace {
+
+// The form's writes follow the member's access for as long as both live; none: it may write.
+template<class Form>
+void followAccess(Form *form, household::HouseholdAccess *access)
+{
+    if (!access)
+        return;
+    QPointer<household::HouseholdAccess> guarded = access;
+    const auto follow = [form, guarded] {
+        if (guarded)
+            form->setCanEdit(!guarded->isReadOnly());
+    };
+    QObject::connect(access, &household::HouseholdAccess::changed, form, follow);
+    follow();
+}
+
+} // namespace
 
 TransactionForms::TransactionForms(backend::FenlarkBackend *facade, QObject *parent)
     : NewCategoryForms(parent)
@@ -45,6 +64,7 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
 AddTransactionForm *TransactionForms::newTransactionForm()
 {
     auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()), m_facade.data());
+    followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }
@@ -55,15 +75,7 @@ EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPrese
         return nullptr;
     auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
                                          QDate::currentDate());
-    if (m_access) {
-        QPointer<household::HouseholdAccess> access = m_access;
-        const auto follow = [form, access] {
-            if (access)
-                form->setCanEdit(!access->isReadOnly());
-        };
-        QObject::connect(m_access, &household::HouseholdAccess::changed, form, follow);
-        follow();
-    }
+    followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/editor/EditTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/editor/page/EditTransactionForm.h"
 #include "features/transactionforms/exports/NewCategoryForms.h"
 
 #include <QObject>
@@ -44,7 +44,8 @@ public:
     // no transaction. The caller (QML) owns it.
     Q_INVOKABLE fenlark::transactionforms::EditTransactionForm *editTransactionForm(fenlark::shell::SlideOverPresenter *presenter);
 
-    // Whether the member may write; the editors made after follow it. None: they may.
+    // Whether the member may write; the new-transaction forms and editors made after follow it.
+    // None: they may.
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
 private:

@@ -1,12 +1,18 @@
 // The whole app on its embedded local backend, as a new person first meets it: the welcome
 // screen, the sign-up, every section, every side panel, the bell's and quick add's dropdowns,
-// the account menu, both colour schemes and the sign-out. Any word from QML or JavaScript in
-// the log along the way is a fault, and the test fails with the messages.
+// the account menu, both colour schemes and the sign-out; and as a viewer the owner invited, who
+// is shown a household to look at but offered none of its writes. Any word from QML or
+// JavaScript in the log along the way is a fault, and the test fails with the messages.
 #include "app/AppRootController.h"
 #include "app/BackendServices.h"
 #include "app/FenlarkApp.h"
+#include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "platform/auth/AuthClient.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/GlobalQuickAdd.h"
 #include "shell/PageStoreCatalog.h"
@@ -18,6 +24,8 @@
 #include "support/QuickItemSearch.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QGuiApplication>
 #include <QMutex>
@@ -119,6 +127,18 @@ protected:
         QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // Through the welcome screen and the sign-up sheet, up to the household gate or the window.
+    void signUp(const QString &firstName, const QString &email)
+    {
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("welcome-create-account")); }));
+        click(QStringLiteral("welcome-create-account"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("hosted-sign-in-first-name")); }));
+        item(QStringLiteral("hosted-sign-in-first-name"))->setProperty("text", firstName);
+        item(QStringLiteral("hosted-sign-in-email"))->setProperty("text", email);
+        item(QStringLiteral("hosted-sign-in-password"))->setProperty("text", QStringLiteral("correct horse battery"));
+        click(QStringLiteral("hosted-sign-in-continue"));
+    }
+
     // What a change made, laid out and painted: a grab renders the scene as it is now.
     void drawn()
     {
@@ -218,6 +238,80 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     click(QStringLiteral("account-menu-sign-out"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("welcome-create-account")); }));
     drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The owner takes the household and invites Sam, who signs up and accepts on the gate; the
+// household's administration then makes Sam a viewer (the team's own functions offer only admin
+// and member). Sam's open window follows: its banner says the household is only to be looked
+// at, the ledger offers no bulk editing and a transaction's editor neither saves, deletes nor
+// marks it as a transfer.
+TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    std::optional<std::string> invited; // "" once sent, else the refusal
+    auto invitation = facade.action("teamActions:createInvitation", fenlark::backend::BackendArgs()
+                                                                        .set("emailAddress", "sam@example.com")
+                                                                        .set("role", "org:member")
+                                                                        .set("redirectOrigin", "https://fenlark.app"))
+                          .subscribe([](std::string) {},
+                                     [&](fenlark::rx::Completion<fenlark::realtime::ClientError> done) {
+                                         invited = done.isFailure() ? done.error().description() : std::string();
+                                     });
+    ASSERT_TRUE(waitFor([&] { return invited.has_value(); }));
+    ASSERT_EQ(*invited, "") << "the owner may invite";
+    EXPECT_FALSE(shown(QStringLiteral("shell-read-only-banner")));
+    click(QStringLiteral("sidebar-account"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-menu-sign-out")); }));
+    click(QStringLiteral("account-menu-sign-out"));
+
+    signUp(QStringLiteral("Sam"), QStringLiteral("sam@example.com"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("household-gate-accept")); }));
+    click(QStringLiteral("household-gate-accept"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    fenlark::localbackend::LocalBackend *local = app->services()->localBackend();
+    const QString sam = app->services()->auth().user()->id;
+    local->server().write([&] {
+        auto &db = local->store();
+        const auto memberships = db.find(QStringLiteral("members"), [&](const QJsonObject &m) {
+            return m.value(QStringLiteral("userId")).toString() == sam;
+        });
+        for (const QJsonObject &membership : memberships)
+            db.patch(QStringLiteral("members"), membership.value(QStringLiteral("_id")).toString(),
+                     {{QStringLiteral("role"), QStringLiteral("viewer")}});
+    });
+    ASSERT_TRUE(waitFor([&] { return shell->isReadOnly() && shown(QStringLiteral("shell-read-only-banner")); }));
+    ASSERT_TRUE(waitFor([&] { return !facade.recentTransactions().empty(); }));
+    drawn();
+
+    click(QStringLiteral("sidebar-row-transactions"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("transactionsSearch")); }));
+    drawn();
+    EXPECT_TRUE(shown(QStringLiteral("shell-read-only-banner"))) << "the banner stays on every page";
+
+    const auto *transactionPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
+    ASSERT_TRUE(transactionPanels);
+    // A plain expense: its editor would offer an owner all three writes.
+    const auto &recent = facade.recentTransactions();
+    const auto expense = std::find_if(recent.begin(), recent.end(), [](const fenlark::records::BudgetTransaction &t) {
+        return t.type.view() == "Expense" && !t.isTransfer.value_or(false);
+    });
+    ASSERT_NE(expense, recent.end());
+    shell->slideOver()->present(transactionPanels->edit(*expense));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-panel-editTransaction")) && shown(QStringLiteral("formFooterPrimary")); }));
+    drawn();
+
+    // What a viewer is not offered: hidden, or shown disabled (delete sits in the more-options menu).
+    for (const char *write : {"transactionsBulkToggle", "formFooterPrimary", "editTransactionMoreOptions",
+                              "editTransactionTransferButton"}) {
+        const QQuickItem *offered = item(QLatin1String(write));
+        EXPECT_TRUE(!offered || !offered->isEnabled()) << write;
+    }
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -1,10 +1,14 @@
 // The write-access flag over the facade on a fake client: false until a reply says otherwise,
 // one change per new value, one subscription per store, a broken reply that ends it for good,
-// a later page that reads the shared snapshot at once, and a new session that starts over.
+// a later page that reads the shared snapshot at once, and a new session that starts over; and
+// the flag as the registration hands it to the window shell.
 #include "../../backend/facade/StoreHarness.h"
 
 #include "features/household/records/HouseholdAccessSnapshot.h"
+#include "features/household/HouseholdFeature.h"
 #include "features/household/access/OrganizationWriteAccessStore.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/WriteAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,30 @@ TEST_F(WriteAccessTest, ANewSessionDropsWhatTheLastOneSaidAndSubscribesAgain)
     store.bind(h.facade.get());
     pump();
     EXPECT_EQ(queries(kOverview), 2u);
+}
+
+// The shell hears the flag of the one access object, and only when the flag itself changes.
+TEST(HouseholdRegistration, TheShellReadsTheAccessObjectsFlag)
+{
+    shell::FeatureRegistry registry;
+    registerHousehold(registry);
+    auto *access = dynamic_cast<OrganizationWriteAccessStore *>(registry.provided().get<HouseholdAccess>());
+    shell::WriteAccess *shellAccess = registry.provided().get<shell::WriteAccess>();
+    ASSERT_TRUE(access);
+    ASSERT_TRUE(shellAccess);
+    EXPECT_FALSE(shellAccess->isReadOnly());
+    QSignalSpy changes(shellAccess, &shell::WriteAccess::isReadOnlyChanged);
+
+    HouseholdAccessSnapshot snapshot;
+    access->applySnapshot(snapshot);
+    EXPECT_TRUE(shellAccess->isReadOnly());
+    snapshot.members.push_back(HouseholdMember{records::Text("u1"), records::Text("org:viewer"), false, std::nullopt, std::nullopt});
+    access->applySnapshot(snapshot);
+    EXPECT_EQ(changes.count(), 1) << "a new member alone is not the shell's concern";
+    snapshot.organization.canWrite = true;
+    access->applySnapshot(snapshot);
+    EXPECT_FALSE(shellAccess->isReadOnly());
+    EXPECT_EQ(changes.count(), 2);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The new-transaction view model over the facade on a fake client: the chips of each mode, the
 // inline choosers and their searches, the transfer slots leaving out the other side, the field
 // values it accepts, and the send and close it hands on.
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/TransactionForms.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 
@@ -15,6 +16,9 @@
 #include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QSignalSpy>
+
+#include <functional>
+#include <set>
 
 namespace fenlark::transactionforms {
 namespace {
@@ -43,7 +47,7 @@ struct Bench
 
     Bench()
     {
-        for (QObject *model : {form.accountsModel(), form.categoriesModel(), form.transferCard()->rowsModel()})
+        for (QObject *model : {form.account()->rows(), form.category()->rows(), form.transferCard()->rowsModel()})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(qobject_cast<QAbstractItemModel *>(model),
                                                                          QAbstractItemModelTester::FailureReportingMode::Fatal));
         auto market = category("food", "Expense");
@@ -66,65 +70,65 @@ struct Bench
 TEST(AddTransactionForm, ChipsOfEachModeAndTheModeSwitches)
 {
     Bench b;
-    EXPECT_EQ(b.form.type(), QStringLiteral("Expense"));
-    EXPECT_EQ(values(b.form.typeOptions(), "label"), (QStringList{"Income", "Expense", "Refund/Return"}));
-    EXPECT_EQ(b.form.splitButtonTitle(), QStringLiteral("Split"));
-    EXPECT_TRUE(b.form.canSplit());
+    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense"));
+    EXPECT_EQ(values(b.form.typeSection()->options(), "label"), (QStringList{"Income", "Expense", "Refund/Return"}));
+    EXPECT_EQ(b.form.split()->buttonTitle(), QStringLiteral("Split"));
+    EXPECT_TRUE(b.form.split()->canStart());
 
     b.form.setType(QStringLiteral("Transfer"));
-    EXPECT_EQ(b.form.type(), QStringLiteral("Expense")) << "a chip only picks within its mode";
+    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense")) << "a chip only picks within its mode";
     b.form.setType(QStringLiteral("income"));
-    EXPECT_EQ(b.form.type(), QStringLiteral("Expense")) << "raw values match exactly";
+    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense")) << "raw values match exactly";
     b.form.setType(QStringLiteral("Income"));
-    EXPECT_EQ(b.form.categoryName(), QStringLiteral("pay"));
+    EXPECT_EQ(b.form.category()->name(), QStringLiteral("pay"));
 
     b.form.switchToTransfer();
     EXPECT_TRUE(b.form.isTransferMode());
-    EXPECT_EQ(values(b.form.typeOptions(), "label"), (QStringList{"Transfer", "Card Payment"})) << "no segment offers a loan payment";
-    EXPECT_EQ(values(b.form.typeOptions(), "value")[1], QStringLiteral("Credit Card Payment"));
+    EXPECT_EQ(values(b.form.typeSection()->options(), "label"), (QStringList{"Transfer", "Card Payment"})) << "no segment offers a loan payment";
+    EXPECT_EQ(values(b.form.typeSection()->options(), "value")[1], QStringLiteral("Credit Card Payment"));
     b.form.setType(QStringLiteral("Loan Payment"));
-    EXPECT_EQ(b.form.primaryTitle(), QStringLiteral("Add Transaction"));
+    EXPECT_EQ(b.form.footer()->primaryTitle(), QStringLiteral("Add Transaction"));
     b.form.setType(QStringLiteral("Credit Card Payment"));
-    EXPECT_EQ(b.form.primaryTitle(), QStringLiteral("Add Payment"));
+    EXPECT_EQ(b.form.footer()->primaryTitle(), QStringLiteral("Add Payment"));
     b.form.switchToRegular();
-    EXPECT_EQ(b.form.type(), QStringLiteral("Expense"));
+    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense"));
 
     b.form.startSplit();
-    EXPECT_TRUE(b.form.isSplitEnabled());
-    EXPECT_EQ(b.form.splitButtonTitle(), QStringLiteral("Edit Split"));
+    EXPECT_TRUE(b.form.split()->isEnabled());
+    EXPECT_EQ(b.form.split()->buttonTitle(), QStringLiteral("Edit Split"));
 }
 
 TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
 {
     Bench b;
-    EXPECT_EQ(values(b.form.accountsModel(), "choiceId"), (QStringList{"chk", "sav", "card"}));
-    EXPECT_EQ(values(b.form.accountsModel(), "subtitle")[2], QString::fromUtf8("Credit Card · Acme #1234"));
+    EXPECT_EQ(values(b.form.account()->rows(), "choiceId"), (QStringList{"chk", "sav", "card"}));
+    EXPECT_EQ(values(b.form.account()->rows(), "subtitle")[2], QString::fromUtf8("Credit Card · Acme #1234"));
     QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
     b.form.toggleAccountList();
-    EXPECT_TRUE(b.form.isAccountListExpanded());
+    EXPECT_TRUE(b.form.account()->isListExpanded());
     ASSERT_EQ(revealed.count(), 1);
     EXPECT_EQ(revealed.takeFirst().at(0).toString(), QStringLiteral("txn-card-account"));
     b.form.setAccountSearch(QStringLiteral("1234"));
-    EXPECT_EQ(values(b.form.accountsModel(), "choiceId"), QStringList{"card"});
+    EXPECT_EQ(values(b.form.account()->rows(), "choiceId"), QStringList{"card"});
     b.form.chooseAccount(QStringLiteral("card"));
-    EXPECT_FALSE(b.form.isAccountListExpanded());
-    EXPECT_EQ(b.form.accountSearch(), QString()) << "a closed chooser forgets its search";
-    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa"));
+    EXPECT_FALSE(b.form.account()->isListExpanded());
+    EXPECT_EQ(b.form.account()->search(), QString()) << "a closed chooser forgets its search";
+    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Visa"));
 
     // Opening one list closes the other; colours are drawn only where the stored text is one.
     b.form.toggleAccountList();
     b.form.toggleAccountList();
     b.form.toggleCategoryList();
-    EXPECT_FALSE(b.form.isAccountListExpanded());
+    EXPECT_FALSE(b.form.account()->isListExpanded());
     EXPECT_EQ(revealed.count(), 2) << "closing reveals nothing";
     EXPECT_EQ(revealed.last().at(0).toString(), QStringLiteral("txn-card-category"));
-    EXPECT_EQ(values(b.form.categoriesModel(), "color"), (QStringList{"", "#3b82f6"}));
+    EXPECT_EQ(values(b.form.category()->rows(), "color"), (QStringList{"", "#3b82f6"}));
     b.form.setCategorySearch(QStringLiteral(" FU"));
-    EXPECT_EQ(values(b.form.categoriesModel(), "choiceId"), QStringList{"fuel"});
+    EXPECT_EQ(values(b.form.category()->rows(), "choiceId"), QStringList{"fuel"});
     b.form.chooseCategory(QStringLiteral("fuel"));
-    EXPECT_EQ(b.form.categoryIcon(), QString::fromUtf8("⛽"));
-    EXPECT_EQ(b.form.categoryColor(), QString());
-    EXPECT_FALSE(b.form.isCategoryListExpanded());
+    EXPECT_EQ(b.form.category()->icon(), QString::fromUtf8("⛽"));
+    EXPECT_EQ(b.form.category()->color(), QString());
+    EXPECT_FALSE(b.form.category()->isListExpanded());
 
     b.form.switchToTransfer();
     TransferAccountChooser &card = *b.form.transferCard();
@@ -132,30 +136,30 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
     EXPECT_TRUE(card.sourceIsCard());
     EXPECT_EQ(card.destinationName(), QStringLiteral("Savings"));
     EXPECT_TRUE(card.rows().empty()) << "no side open";
-    card.toggle(QStringLiteral("destination"));
+    card.toggle(TransferAccountChooser::Side::Destination);
     EXPECT_EQ(values(card.rowsModel(), "choiceId"), (QStringList{"chk", "sav"})) << "the source is left out";
     card.pick(QStringLiteral("chk"));
-    EXPECT_EQ(card.expandedRole(), QString());
+    EXPECT_EQ(card.expandedSide(), TransferAccountChooser::Side::NoSide);
     EXPECT_EQ(card.destinationName(), QStringLiteral("Checking"));
-    card.toggle(QStringLiteral("source"));
+    card.toggle(TransferAccountChooser::Side::Source);
     EXPECT_EQ(values(card.rowsModel(), "choiceId"), (QStringList{"sav", "card"}));
     card.pick(QStringLiteral("chk"));
     EXPECT_EQ(card.sourceName(), QStringLiteral("Visa")) << "the other side's account is not offered";
     card.pick(QStringLiteral("sav"));
-    EXPECT_EQ(b.form.accountName(), QStringLiteral("Savings"));
+    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Savings"));
     EXPECT_EQ(b.form.model().state().selectedTransferAccountId, "chk");
-    card.toggle(QStringLiteral("source"));
-    card.toggle(QStringLiteral("source"));
-    EXPECT_EQ(card.expandedRole(), QString()) << "the same side again closes it";
-    card.toggle(QStringLiteral("nowhere"));
-    EXPECT_EQ(card.expandedRole(), QString());
+    card.toggle(TransferAccountChooser::Side::Source);
+    card.toggle(TransferAccountChooser::Side::Source);
+    EXPECT_EQ(card.expandedSide(), TransferAccountChooser::Side::NoSide) << "the same side again closes it";
+    card.toggle(TransferAccountChooser::Side::NoSide);
+    EXPECT_EQ(card.expandedSide(), TransferAccountChooser::Side::NoSide);
 }
 
 TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
 {
     Bench b;
-    EXPECT_EQ(b.form.dateText(), QLocale().toString(QDate(2026, 3, 14), QStringLiteral("MMM d, yyyy")));
-    EXPECT_TRUE(b.form.hasAccount());
+    EXPECT_EQ(b.form.date()->text(), QLocale().toString(QDate(2026, 3, 14), QStringLiteral("MMM d, yyyy")));
+    EXPECT_TRUE(b.form.account()->hasAccount());
     EXPECT_FALSE(b.form.isCardHighlighted());
 
     struct Step
@@ -174,9 +178,9 @@ TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
     int i = 0;
     for (const Step &step : steps) {
         (b.form.*step.toggle)();
-        EXPECT_EQ(b.form.isDatePickerExpanded(), step.date) << i;
-        EXPECT_EQ(b.form.isAccountListExpanded(), step.account) << i;
-        EXPECT_EQ(b.form.isCategoryListExpanded(), step.category) << i;
+        EXPECT_EQ(b.form.date()->isPickerExpanded(), step.date) << i;
+        EXPECT_EQ(b.form.account()->isListExpanded(), step.account) << i;
+        EXPECT_EQ(b.form.category()->isListExpanded(), step.category) << i;
         EXPECT_EQ(b.form.isCardHighlighted(), step.account || step.category) << i;
         ++i;
     }
@@ -185,11 +189,11 @@ TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
     b.form.toggleCategoryList();
     b.form.toggleDatePicker();
     b.form.switchToTransfer();
-    EXPECT_TRUE(b.form.isDatePickerExpanded());
+    EXPECT_TRUE(b.form.date()->isPickerExpanded());
     b.form.switchToRegular();
     b.form.toggleCategoryList();
     b.form.switchToTransfer();
-    EXPECT_FALSE(b.form.isCategoryListExpanded());
+    EXPECT_FALSE(b.form.category()->isListExpanded());
 
     // While it saves, no button of the card reacts.
     b.form.switchToRegular();
@@ -197,13 +201,13 @@ TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
     b.form.setDescription(QStringLiteral("Lunch"));
     b.form.submit();
     ASSERT_TRUE(b.form.isSaving());
-    const bool date = b.form.isDatePickerExpanded();
+    const bool date = b.form.date()->isPickerExpanded();
     b.form.toggleDatePicker();
     b.form.toggleAccountList();
     b.form.toggleCategoryList();
-    EXPECT_EQ(b.form.isDatePickerExpanded(), date);
-    EXPECT_FALSE(b.form.isAccountListExpanded());
-    EXPECT_FALSE(b.form.isCategoryListExpanded());
+    EXPECT_EQ(b.form.date()->isPickerExpanded(), date);
+    EXPECT_FALSE(b.form.account()->isListExpanded());
+    EXPECT_FALSE(b.form.category()->isListExpanded());
 }
 
 TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
@@ -223,12 +227,12 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     };
     for (const auto &[given, kept] : amounts) {
         b.form.setAmount(given);
-        EXPECT_EQ(b.form.amount(), kept) << given.toString().toStdString();
+        EXPECT_EQ(b.form.summary()->amount(), kept) << given.toString().toStdString();
     }
     b.form.setDate(QStringLiteral("2026-02-30"));
-    EXPECT_EQ(b.form.date(), QStringLiteral("2026-03-14")) << "no such day";
+    EXPECT_EQ(b.form.date()->date(), QStringLiteral("2026-03-14")) << "no such day";
     b.form.setDate(QStringLiteral("2026-03-01"));
-    EXPECT_EQ(b.form.date(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(b.form.date()->date(), QStringLiteral("2026-03-01"));
     b.form.setTagIds({QStringLiteral("t2"), QStringLiteral("t1"), QStringLiteral("t2")});
     EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t2"}));
 
@@ -237,8 +241,8 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     b.form.submit();
     ASSERT_EQ(focus.count(), 1);
     EXPECT_EQ(focus.at(0).at(0).value<AddTransactionForm::Field>(), AddTransactionForm::Field::AmountField);
-    EXPECT_EQ(b.form.amountMessage(), QStringLiteral("Enter an amount greater than zero."));
-    EXPECT_EQ(b.form.descriptionMessage(), QStringLiteral("Enter a description."));
+    EXPECT_EQ(b.form.summary()->amountMessage(), QStringLiteral("Enter an amount greater than zero."));
+    EXPECT_EQ(b.form.summary()->descriptionMessage(), QStringLiteral("Enter a description."));
     EXPECT_EQ(b.form.focusedField(), AddTransactionForm::Field::AmountField);
     EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), 0u);
 
@@ -250,15 +254,15 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     EXPECT_NE(args.find(R"("amount":-42.1)"), std::string::npos) << args;
     EXPECT_NE(args.find(R"("date":"2026-03-01")"), std::string::npos) << args;
     EXPECT_TRUE(b.form.isSaving());
-    EXPECT_FALSE(b.form.canSplit());
+    EXPECT_FALSE(b.form.split()->canStart());
     QSignalSpy closed(&b.form, &AddTransactionForm::closeRequested);
     b.form.cancel();
     b.form.switchToTransfer();
     EXPECT_EQ(closed.count(), 0) << "nothing leaves or changes while the send runs";
     EXPECT_FALSE(b.form.isTransferMode());
     b.s.refuseWith("transactions:addTransaction", "ACCOUNT_NOT_FOUND", "Account not found");
-    EXPECT_EQ(b.form.errorMessage(), QStringLiteral("Select a valid account."));
-    EXPECT_EQ(b.form.description(), QStringLiteral("Corner Market"));
+    EXPECT_EQ(b.form.footer()->errorMessage(), QStringLiteral("Select a valid account."));
+    EXPECT_EQ(b.form.summary()->description(), QStringLiteral("Corner Market"));
     b.form.submit();
     b.s.reply("transactions:addTransaction", R"("new-id")");
     EXPECT_EQ(closed.count(), 1);
@@ -294,7 +298,7 @@ TEST(AddTransactionForm, AnOpenCategoryListDimsTheCardsAroundItWhileItShows)
     b.form.switchToTransfer();
     EXPECT_FALSE(b.form.dimsOtherCards()) << "a transfer has no category list to show";
     b.form.switchToRegular();
-    if (!b.form.isCategoryListExpanded())
+    if (!b.form.category()->isListExpanded())
         b.form.toggleCategoryList();
     b.form.chooseCategory(QStringLiteral("fuel"));
     EXPECT_FALSE(b.form.dimsOtherCards()) << "a choice closes the list";
@@ -312,17 +316,17 @@ TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
     ASSERT_EQ(editor.lineDrafts().size(), 1u);
     EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
     EXPECT_EQ(editor.transactionAmount(), -30) << "an expense splits its signed amount";
-    EXPECT_FALSE(b.form.canResetSplit());
+    EXPECT_FALSE(b.form.split()->canReset());
 
     // Edits in the split editor land in the form: Done waits until the lines add up.
     editor.setAmount(QString::fromStdString(editor.lineDrafts()[0].id), QStringLiteral("10.00"));
     editor.addLine();
     editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("15.00"));
     EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 2u);
-    EXPECT_FALSE(b.form.isSplitValid());
-    EXPECT_FALSE(b.form.isPrimaryEnabled());
+    EXPECT_FALSE(b.form.split()->isValid());
+    EXPECT_FALSE(b.form.footer()->isPrimaryEnabled());
     editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("20.00"));
-    EXPECT_TRUE(b.form.canResetSplit());
+    EXPECT_TRUE(b.form.split()->canReset());
 
     // Starting again leaves a split that is on alone; Reset puts the whole amount on one line.
     b.form.startSplit();
@@ -330,15 +334,107 @@ TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
     b.form.resetSplit();
     ASSERT_EQ(editor.lineDrafts().size(), 1u);
     EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
-    EXPECT_TRUE(b.form.isSplitEnabled());
-    EXPECT_TRUE(b.form.isSplitValid());
+    EXPECT_TRUE(b.form.split()->isEnabled());
+    EXPECT_TRUE(b.form.split()->isValid());
 
     // The tag picker and the form hold the same choice both ways.
     b.form.setTagIds({QStringLiteral("t1")});
     EXPECT_EQ(b.form.tagPicker().selectedTagIds(), QStringList{"t1"});
     b.form.tagPicker().setSelectedTagIds({QStringLiteral("t1"), QStringLiteral("t3")});
     EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t3"}));
-    EXPECT_TRUE(b.form.tagChips().isEmpty()) << "ids the household has no tag for give no chip";
+    EXPECT_TRUE(b.form.details()->tagChips().isEmpty()) << "ids the household has no tag for give no chip";
+}
+
+// The household's access as the household feature provides it, its role set by the test.
+class FakeAccess : public household::HouseholdAccess
+{
+public:
+    bool readOnly = false;
+    bool isReadOnly() const override { return readOnly; }
+    const std::vector<Member> &members() const override { return m_members; }
+    void setReadOnly(bool value)
+    {
+        readOnly = value;
+        Q_EMIT changed();
+    }
+
+private:
+    std::vector<Member> m_members;
+};
+
+TEST(AddTransactionForm, OnlyWhoMayWriteIsOfferedSave)
+{
+    struct Role
+    {
+        const char *name;
+        bool readOnly;
+    };
+    for (const Role role : {Role{"owner", false}, Role{"viewer", true}}) {
+        SCOPED_TRACE(role.name);
+        Bench b;
+        FakeAccess access;
+        access.readOnly = role.readOnly;
+        TransactionForms forms(b.s.h.facade.get());
+        forms.setAccess(&access);
+        const std::unique_ptr<AddTransactionForm> form(forms.newTransactionForm());
+        form->setAmount(12);
+        form->setDescription(QStringLiteral("Lunch"));
+        EXPECT_EQ(form->canEdit(), !role.readOnly);
+        EXPECT_EQ(form->footer()->isPrimaryEnabled(), !role.readOnly);
+
+        // A viewer still fills the form in and leaves it; its press sends nothing.
+        QSignalSpy closed(form.get(), &AddTransactionForm::closeRequested);
+        form->toggleCategoryList();
+        EXPECT_TRUE(form->category()->isListExpanded());
+        form->submit();
+        EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), role.readOnly ? 0u : 1u);
+        if (role.readOnly) {
+            form->cancel();
+            EXPECT_EQ(closed.count(), 1);
+        }
+
+        // The form follows a change of role while it is open.
+        access.setReadOnly(!role.readOnly);
+        EXPECT_EQ(form->canEdit(), role.readOnly);
+    }
+}
+
+TEST(AddTransactionForm, AnEditTellsOnlyTheSectionsItChanges)
+{
+    Bench b;
+    QObject *sections[] = {&b.form, b.form.typeSection(), b.form.summary(), b.form.date(), b.form.account(),
+                           b.form.category(), b.form.split(), b.form.details(), b.form.footer()};
+    const char *names[] = {"form", "type", "summary", "date", "account", "category", "split", "details", "footer"};
+    struct Case
+    {
+        const char *name;
+        std::function<void(AddTransactionForm &)> edit;
+        std::set<std::string> told;
+    };
+    const Case cases[] = {
+        {"an amount", [](AddTransactionForm &f) { f.setAmount(12); }, {"summary", "split"}},
+        {"a letter of the description", [](AddTransactionForm &f) { f.setDescription(QStringLiteral("L")); }, {"summary"}},
+        {"a letter of the note", [](AddTransactionForm &f) { f.setNote(QStringLiteral("x")); }, {"details"}},
+        {"the category search", [](AddTransactionForm &f) { f.setCategorySearch(QStringLiteral("fu")); }, {"category"}},
+        {"the same search", [](AddTransactionForm &f) { f.setCategorySearch(QStringLiteral("fu")); }, {}},
+        {"the calendar", [](AddTransactionForm &f) { f.toggleDatePicker(); }, {"date"}},
+        {"a day", [](AddTransactionForm &f) { f.setDate(QStringLiteral("2026-03-02")); }, {"date"}},
+        {"a mode", [](AddTransactionForm &f) { f.switchToTransfer(); },
+         {"form", "type", "category", "split", "footer"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QObject *section : sections)
+            spies.push_back(std::make_unique<QSignalSpy>(section, SIGNAL(changed())));
+        c.edit(b.form);
+        std::set<std::string> told;
+        for (std::size_t i = 0; i < spies.size(); ++i) {
+            EXPECT_LE(spies[i]->count(), 1) << c.name << ": " << names[i];
+            if (spies[i]->count() > 0)
+                told.insert(names[i]);
+        }
+        EXPECT_EQ(told, c.told) << c.name;
+    }
 }
 
 } // namespace

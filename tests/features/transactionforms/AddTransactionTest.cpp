@@ -1,6 +1,6 @@
 // The new-transaction form: what each type offers, the repairs that keep its choices valid, the
 // setup guard, the field messages, what the send carries per type, and its error texts.
-#include "features/transactionforms/add/AddTransactionModel.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
 
 #include "platform/realtime/ClientError.h"
 

@@ -5,9 +5,9 @@
 // the build folder to be looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 
@@ -80,7 +80,7 @@ TEST(AddTransactionView, DrawsEachFormInBothSchemesAtBothHeights)
          [](AddTransactionForm &form) {
              form.switchToTransfer();
              form.setAmount(250);
-             form.transferCard()->toggle(QStringLiteral("destination"));
+             form.transferCard()->toggle(TransferAccountChooser::Side::Destination);
          },
          "transferDestinationChooser", "txn-card-category"},
         {"details", true,
@@ -153,7 +153,7 @@ TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
 
     w.click(QStringLiteral("addTransactionAccount"));
     w.click(QStringLiteral("accountChoice-card"));
-    EXPECT_EQ(b.form.accountName(), QStringLiteral("Visa Rewards"));
+    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Visa Rewards"));
     EXPECT_FALSE(w.find(QStringLiteral("accountChoice-chk"))) << "the list closes on a choice";
 
     w.click(QStringLiteral("addTransactionToTransfer"));

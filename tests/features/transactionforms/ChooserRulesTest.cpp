@@ -1,6 +1,6 @@
 // The forms' inline choosers: what a search keeps, the transfer card leaving out the other side,
 // the row subtitles and the list heights.
-#include "features/transactionforms/ChooserRules.h"
+#include "features/transactionforms/shared/rules/ChooserRules.h"
 
 #include "EditorTestSupport.h"
 

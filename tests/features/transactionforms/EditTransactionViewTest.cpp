@@ -7,9 +7,9 @@
 // looked at.
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
-#include "features/transactionforms/editor/EditTransactionForm.h"
-#include "features/transactionforms/editor/RecurringLinkSheet.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/editor/page/EditTransactionForm.h"
+#include "features/transactionforms/editor/page/RecurringLinkSheet.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "../household/questions/QuestionHarness.h"
@@ -163,7 +163,7 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
          },
          {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton"}, {}},
         {"transfer-chooser", unpairedPayment,
-         [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(QStringLiteral("destination")); },
+         [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(TransferAccountChooser::Side::Destination); },
          {"accountChoice-visa"}, {}},
         {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton"},
          {"editTransactionPairingNotice"}},
@@ -441,13 +441,15 @@ struct Questions
 {
     explicit Questions(Household &f)
     {
+        access.bind(f.s.h.facade.get());
         store.bind(f.s.h.facade.get(), std::string("user_1"), std::string("org_1"));
         f.s.pump();
         f.s.send(household::questions::testing::kOverview, household::questions::testing::overviewJson(true, {{"user_2", "Jordan Lee"}}));
     }
 
     fenlark::testing::FakeTimers timers;
-    household::questions::TransactionQuestionsStore store{{timers}};
+    household::OrganizationWriteAccessStore access;
+    household::questions::TransactionQuestionsStore store{{timers, access}};
     household::questions::TransactionQuestions questions{store};
 };
 

@@ -1,9 +1,9 @@
 // The editor's view model over the facade on a fake client: which form shows, what the inline
 // choosers offer and refuse, that unsafe amounts never reach the state, and that delete and
 // convert run only after their confirmation.
-#include "features/transactionforms/editor/EditTransactionForm.h"
-#include "features/transactionforms/editor/EditTransactionModel.h"
-#include "features/transactionforms/editor/RecurringLinkSheet.h"
+#include "features/transactionforms/editor/page/EditTransactionForm.h"
+#include "features/transactionforms/editor/page/EditTransactionModel.h"
+#include "features/transactionforms/editor/page/RecurringLinkSheet.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
@@ -402,6 +402,7 @@ TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
     f.s.refuse("recurring:createSeriesFromTransaction", "");
     EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Create Recurring"));
     EXPECT_EQ(sheet->errorMessage(), QStringLiteral("Please try again."));
+    EXPECT_EQ(sheet->errorText(), QStringLiteral("Couldn't Create Recurring: Please try again."));
 }
 
 TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)

@@ -1,6 +1,6 @@
 // The editor's backend work over the facade on a fake client: what each call carries, what a
 // success or failure leaves, and that an editor that went away hears nothing more.
-#include "features/transactionforms/editor/EditTransactionModel.h"
+#include "features/transactionforms/editor/page/EditTransactionModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

@@ -1,6 +1,6 @@
 // The regular and transfer saves: the order of their checks, what they send, and the texts a
 // failure shows.
-#include "features/transactionforms/editor/EditTransactionSaves.h"
+#include "features/transactionforms/editor/rules/EditTransactionSaves.h"
 
 #include "platform/realtime/ClientError.h"
 

@@ -1,6 +1,6 @@
 // The editor's state from a stored transaction, the categories a type offers, type changes and
 // the split, and what the footer offers.
-#include "features/transactionforms/editor/EditTransactionState.h"
+#include "features/transactionforms/editor/rules/EditTransactionState.h"
 
 #include "EditorTestSupport.h"
 

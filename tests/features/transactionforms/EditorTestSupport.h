@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/transactionforms/shared/KeyedRowsModel.h"
+#include "features/transactionforms/shared/page/KeyedRowsModel.h"
 
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"

@@ -1,5 +1,5 @@
 // The investment activity sheet: its date text, and counting a transaction in the budget.
-#include "features/transactionforms/editor/InvestmentActivityModel.h"
+#include "features/transactionforms/editor/page/InvestmentActivityModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

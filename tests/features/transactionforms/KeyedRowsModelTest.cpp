@@ -1,6 +1,6 @@
 // The inline lists' model: a new list of rows becomes the removals, insertions and updates of the
 // rows that changed, checked by Qt's model tester from before the first row.
-#include "features/transactionforms/shared/KeyedRowsModel.h"
+#include "features/transactionforms/shared/page/KeyedRowsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
 // What the two transaction forms share: the note-and-tags group (its chips in name order, what is
 // expanded, and tags edited through the picker reaching the editor's save) and the transfer card
 // (each side's list leaving out the other side, the searches, heights, locks and picks).
-#include "features/transactionforms/add/AddTransactionForm.h"
-#include "features/transactionforms/add/AddTransactionModel.h"
-#include "features/transactionforms/editor/EditTransactionForm.h"
-#include "features/transactionforms/editor/EditTransactionModel.h"
-#include "features/transactionforms/shared/ChoiceRow.h"
-#include "features/transactionforms/shared/NoteTagsRules.h"
-#include "features/transactionforms/shared/TransferAccountChooser.h"
+#include "features/transactionforms/add/page/AddTransactionForm.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/editor/page/EditTransactionForm.h"
+#include "features/transactionforms/editor/page/EditTransactionModel.h"
+#include "features/transactionforms/shared/records/ChoiceRow.h"
+#include "features/transactionforms/shared/rules/NoteTagsRules.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
@@ -149,13 +149,15 @@ TEST(AddNoteTags, TheNewTransactionsGroupStartsClosedAndShowsThePickersTags)
 {
     ChooserHousehold f;
     AddTransactionForm form(std::make_unique<AddTransactionModel>(f.s.h.facade.get(), kChooserToday), f.s.h.facade.get());
-    EXPECT_FALSE(form.isDetailsExpanded());
+    EXPECT_FALSE(form.details()->isExpanded());
     form.toggleDetails();
-    EXPECT_TRUE(form.isDetailsExpanded());
+    EXPECT_TRUE(form.details()->isExpanded());
     form.tagPicker().toggleTag(QStringLiteral("work"));
     form.tagPicker().toggleTag(QStringLiteral("trip"));
-    EXPECT_EQ(values(form.tagChips(), "name"), (QStringList{"Trip", "work"}));
+    EXPECT_EQ(values(form.details()->tagChips(), "name"), (QStringList{"Trip", "work"}));
 }
+
+using Side = TransferAccountChooser::Side;
 
 std::vector<records::BudgetAccount> cardAccounts()
 {
@@ -173,16 +175,16 @@ TEST(TransferCard, EachSideLeavesOutTheOtherAndSearchesByNameInstitutionOrDigits
     card.setInputs({cardAccounts(), "a", "", false, false, false});
     EXPECT_EQ(card.destinationName(), QStringLiteral("Select account"));
     EXPECT_FALSE(card.hasDestination());
-    card.toggle(QStringLiteral("destination"));
+    card.toggle(Side::Destination);
     EXPECT_EQ(rowIds(card), (QStringList{"b", "visa", "c", "d", "e"}));
     EXPECT_EQ(card.listHeight(), 220) << "five rows scroll in 220 points";
-    card.toggle(QStringLiteral("source"));
+    card.toggle(Side::Source);
     EXPECT_EQ(rowIds(card).first(), QStringLiteral("a")) << "with no destination, nothing is left out";
 
     const std::pair<const char *, QStringList> searches[] = {
         {"  ACME ", {"visa"}}, {"12", {"visa"}}, {"d", {"d"}}, {"zzz", {}}};
     for (const auto &[term, expected] : searches) {
-        card.setSearch(QStringLiteral("source"), QString::fromUtf8(term));
+        card.setSearch(Side::Source, QString::fromUtf8(term));
         EXPECT_EQ(rowIds(card), expected) << term;
     }
     EXPECT_EQ(card.listHeight(), 58) << "an empty result keeps one row for \"No accounts found\"";
@@ -196,24 +198,24 @@ TEST(TransferCard, ASidesSearchSurvivesFoldingUntilTheOtherSideOpensOrAPick)
     TransferAccountChooser card;
     QSignalSpy picked(&card, &TransferAccountChooser::picked);
     card.setInputs({cardAccounts(), "a", "", false, false, false});
-    card.toggle(QStringLiteral("source"));
-    card.setSearch(QStringLiteral("source"), QStringLiteral("vi"));
-    card.toggle(QStringLiteral("source"));
-    EXPECT_EQ(card.expandedRole(), QString());
-    card.toggle(QStringLiteral("source"));
+    card.toggle(Side::Source);
+    card.setSearch(Side::Source, QStringLiteral("vi"));
+    card.toggle(Side::Source);
+    EXPECT_EQ(card.expandedSide(), Side::NoSide);
+    card.toggle(Side::Source);
     EXPECT_EQ(card.sourceSearch(), QStringLiteral("vi")) << "folding by its own slot keeps the text";
-    card.toggle(QStringLiteral("destination"));
-    EXPECT_EQ(card.expandedRole(), QStringLiteral("destination")) << "one tap switches the open list";
+    card.toggle(Side::Destination);
+    EXPECT_EQ(card.expandedSide(), Side::Destination) << "one tap switches the open list";
     EXPECT_TRUE(card.sourceSearch().isEmpty());
 
-    card.setSearch(QStringLiteral("destination"), QStringLiteral("c"));
+    card.setSearch(Side::Destination, QStringLiteral("c"));
     card.pick(QStringLiteral("b"));
     EXPECT_EQ(picked.count(), 0) << "a row the list does not show is not taken";
     card.pick(QStringLiteral("c"));
     ASSERT_EQ(picked.count(), 1);
-    EXPECT_EQ(picked.at(0).at(0).toString(), QStringLiteral("destination"));
+    EXPECT_EQ(picked.at(0).at(0).value<Side>(), Side::Destination);
     EXPECT_EQ(picked.at(0).at(1).toString(), QStringLiteral("c"));
-    EXPECT_EQ(card.expandedRole(), QString());
+    EXPECT_EQ(card.expandedSide(), Side::NoSide);
     EXPECT_TRUE(card.destinationSearch().isEmpty());
 }
 
@@ -232,12 +234,11 @@ TEST(TransferCard, LocksAndDisablingKeepSlotsAndRowsInert)
         {"disabled", true, false, false, false, false},
     };
     for (const Case &c : cases) {
-        for (const auto &[role, opens] : {std::pair{QStringLiteral("source"), c.sourceOpens},
-                                          std::pair{QStringLiteral("destination"), c.destinationOpens}}) {
+        for (const auto &[side, opens] : {std::pair{Side::Source, c.sourceOpens}, std::pair{Side::Destination, c.destinationOpens}}) {
             TransferAccountChooser card;
             card.setInputs({cardAccounts(), "a", "b", c.disabled, c.lockSource, c.lockDestination});
-            card.toggle(role);
-            EXPECT_EQ(card.expandedRole() == role, opens) << c.name << " " << role.toStdString();
+            card.toggle(side);
+            EXPECT_EQ(card.expandedSide() == side, opens) << c.name << " " << int(side);
         }
     }
 
@@ -245,7 +246,7 @@ TEST(TransferCard, LocksAndDisablingKeepSlotsAndRowsInert)
     TransferAccountChooser card;
     QSignalSpy picked(&card, &TransferAccountChooser::picked);
     card.setInputs({cardAccounts(), "a", "b", false, false, false});
-    card.toggle(QStringLiteral("destination"));
+    card.toggle(Side::Destination);
     card.setInputs({cardAccounts(), "a", "b", true, false, false});
     card.pick(QStringLiteral("c"));
     EXPECT_EQ(picked.count(), 0);
@@ -262,9 +263,9 @@ TEST(EditorTransferCard, AWaitingPaymentKeepsItsOwnAccountAndPicksTheOtherSide)
     EXPECT_TRUE(card.isSourceLocked()) << "money out: the source is the transaction's own account";
     EXPECT_FALSE(card.isDestinationLocked());
     EXPECT_EQ(card.sourceName(), QStringLiteral("Checking"));
-    card.toggle(QStringLiteral("source"));
-    EXPECT_EQ(card.expandedRole(), QString());
-    card.toggle(QStringLiteral("destination"));
+    card.toggle(Side::Source);
+    EXPECT_EQ(card.expandedSide(), Side::NoSide);
+    card.toggle(Side::Destination);
     EXPECT_EQ(rowIds(card), (QStringList{"sav", "visa"})) << "no asset account, nor the source";
     card.pick(QStringLiteral("visa"));
     EXPECT_EQ(form.transfer()->destinationAccountId(), QStringLiteral("visa"));

@@ -1,5 +1,5 @@
 // The tip section: which amounts may be confirmed, its texts, and what it sends and reloads.
-#include "features/transactionforms/editor/TipDetailsModel.h"
+#include "features/transactionforms/editor/page/TipDetailsModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 

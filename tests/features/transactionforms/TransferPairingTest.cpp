@@ -1,7 +1,7 @@
 // Pairing a transfer with its other side: the records read strictly, the choice the section
 // preselects, its states and texts, and what the link call carries.
-#include "features/transactionforms/editor/SavingsAllocationRecords.h"
-#include "features/transactionforms/editor/TransferPairing.h"
+#include "features/transactionforms/editor/records/SavingsAllocationRecords.h"
+#include "features/transactionforms/editor/rules/TransferPairing.h"
 
 #include "EditorTestSupport.h"
 

@@ -1,6 +1,7 @@
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/records/QtText.h"
 #include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "ui/MoneyText.h"
@@ -11,24 +12,24 @@ namespace {
 
 using Row = BudgetDraftLineRow;
 using backend::RecordRole;
-
-QString draftText(const std::string &value) { return QString::fromStdString(value); }
+using records::qstr;
 
 std::vector<RecordRole<Row>> lineRoles()
 {
     using namespace BudgetDraftTexts;
     return {
-        {"lineId", [](const Row &r) { return QVariant(draftText(r.id)); }},
-        {"categoryName", [](const Row &r) { return QVariant(draftText(r.line.categoryName)); }},
-        {"icon", [](const Row &r) { return QVariant(draftText(r.line.categoryIcon.value_or(std::string()))); }},
+        {"lineId", [](const Row &r) { return QVariant(qstr(r.id)); }},
+        {"categoryName", [](const Row &r) { return QVariant(qstr(r.line.categoryName)); }},
+        {"icon", [](const Row &r) { return QVariant(qstr(r.line.categoryIcon.value_or(std::string()))); }},
         {"hasIcon", [](const Row &r) { return QVariant(r.line.categoryIcon && !r.line.categoryIcon->empty()); }},
-        {"detailText", [](const Row &r) { return QVariant(draftText(lineDetailText(r.line, r.currentAmount))); }},
-        {"amountText", [](const Row &r) { return QVariant(draftText(lineAmountText(r.line))); }},
+        {"detailText", [](const Row &r) { return QVariant(qstr(lineDetailText(r.line, r.currentAmount))); }},
+        {"amountText", [](const Row &r) { return QVariant(qstr(lineAmountText(r.line))); }},
         {"isLumpy", [](const Row &r) { return QVariant(r.line.isLumpy()); }},
         {"isSkipped", [](const Row &r) { return QVariant(r.line.isSkipped()); }},
         {"isIncluded", [](const Row &r) { return QVariant(!r.line.isSkipped()); }},
         {"rowOpacity", [](const Row &r) { return QVariant(lineOpacity(r.line)); }},
-        {"switchLabel", [](const Row &r) { return QVariant(draftText("Include " + r.line.categoryName)); }},
+        {"switchLabel", [](const Row &r) { return QVariant(BudgetDraftSheetModel::tr("Include %1").arg(qstr(r.line.categoryName))); }},
+        {"reserveText", [](const Row &) { return QVariant(BudgetDraftSheetModel::tr("Reserve")); }},
         {"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }},
     };
 }
@@ -120,17 +121,17 @@ void BudgetDraftSheetModel::refreshRows()
     m_lines.setRows(std::move(rows));
 }
 
-QString BudgetDraftSheetModel::state() const
+BudgetDraftSheetModel::State BudgetDraftSheetModel::state() const
 {
     if (m_appliedResult)
-        return QStringLiteral("applied");
-    return m_store && m_store->budgetDraft() ? QStringLiteral("draft") : QStringLiteral("empty");
+        return State::Applied;
+    return m_store && m_store->budgetDraft() ? State::Draft : State::Empty;
 }
 
 QString BudgetDraftSheetModel::monthLabel() const
 {
     const auto &draft = currentDraft();
-    return draft ? draftText(BudgetDraftTexts::draftMonthLabel(draft->targetMonth)) : QString();
+    return draft ? qstr(BudgetDraftTexts::draftMonthLabel(draft->targetMonth)) : QString();
 }
 
 QString BudgetDraftSheetModel::proposedTotalText() const
@@ -142,31 +143,46 @@ QString BudgetDraftSheetModel::proposedTotalText() const
 QString BudgetDraftSheetModel::basisText() const
 {
     const auto &draft = currentDraft();
-    return draft ? draftText(BudgetDraftTexts::basisText(*draft)) : QString();
+    return draft ? qstr(BudgetDraftTexts::basisText(*draft)) : QString();
 }
 
 QString BudgetDraftSheetModel::comparisonText() const
 {
     const auto &draft = currentDraft();
-    return draft ? draftText(BudgetDraftTexts::comparisonText(*draft, m_currentBudgets ? &*m_currentBudgets : nullptr, m_currentBudgetError))
+    return draft ? qstr(BudgetDraftTexts::comparisonText(*draft, m_currentBudgets ? &*m_currentBudgets : nullptr, m_currentBudgetError))
                  : QString();
 }
 
 QString BudgetDraftSheetModel::accessibilityLabel() const
 {
     const auto &draft = currentDraft();
-    return draft ? draftText(BudgetDraftTexts::accessibilityLabel(*draft, comparisonText().toStdString())) : QString();
+    return draft ? qstr(BudgetDraftTexts::accessibilityLabel(*draft, comparisonText().toStdString())) : QString();
 }
 
 QString BudgetDraftSheetModel::countText() const
 {
     const auto &draft = currentDraft();
-    return draft ? draftText(BudgetDraftTexts::countText(draft->lines.size())) : QString();
+    return draft ? qstr(BudgetDraftTexts::countText(draft->lines.size())) : QString();
 }
 
 QString BudgetDraftSheetModel::appliedText() const
 {
-    return m_appliedResult ? draftText(BudgetDraftTexts::appliedText(*m_appliedResult)) : QString();
+    return m_appliedResult ? qstr(BudgetDraftTexts::appliedText(*m_appliedResult)) : QString();
+}
+
+QString BudgetDraftSheetModel::basisLine() const
+{
+    return tr("%1 \u00B7 %2").arg(basisText(), comparisonText());
+}
+
+QString BudgetDraftSheetModel::applyTitle() const
+{
+    return isApplying() ? tr("Applying\u2026") : tr("Apply budget");
+}
+
+QString BudgetDraftSheetModel::errorAccessibilityLabel() const
+{
+    return tr("Something went wrong. %1").arg(errorMessage());
 }
 
 bool BudgetDraftSheetModel::isApplying() const { return m_store && m_store->isApplyingDraft(); }
@@ -175,7 +191,7 @@ bool BudgetDraftSheetModel::hasError() const { return m_store && m_store->hasDra
 QString BudgetDraftSheetModel::errorMessage() const
 {
     const QString message = m_store ? m_store->draftErrorText() : QString();
-    return message.isEmpty() ? QStringLiteral("Try again.") : message;
+    return message.isEmpty() ? tr("Try again.") : message;
 }
 
 void BudgetDraftSheetModel::setLineIncluded(int row, bool on)

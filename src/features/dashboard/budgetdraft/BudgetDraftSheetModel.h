@@ -32,7 +32,7 @@ class BudgetDraftSheetModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created in C++")
-    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(State state READ state NOTIFY changed)
     Q_PROPERTY(QString monthLabel READ monthLabel NOTIFY changed)
     Q_PROPERTY(QString proposedTotalText READ proposedTotalText NOTIFY changed)
     Q_PROPERTY(QString basisText READ basisText NOTIFY changed)
@@ -44,13 +44,33 @@ class BudgetDraftSheetModel : public QObject
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
     Q_PROPERTY(QObject *lines READ lines CONSTANT)
+    // The sheet's texts.
+    Q_PROPERTY(QString basisLine READ basisLine NOTIFY changed)
+    Q_PROPERTY(QString applyTitle READ applyTitle NOTIFY isApplyingChanged)
+    Q_PROPERTY(QString errorAccessibilityLabel READ errorAccessibilityLabel NOTIFY errorChanged)
+    Q_PROPERTY(QString appliedTitle READ appliedTitle CONSTANT)
+    Q_PROPERTY(QString doneTitle READ doneTitle CONSTANT)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
+    Q_PROPERTY(QString moreActionsLabel READ moreActionsLabel CONSTANT)
+    Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT)
+    Q_PROPERTY(QString dismissTitle READ dismissTitle CONSTANT)
+    Q_PROPERTY(QString keptLinesNote READ keptLinesNote CONSTANT)
+    Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
+    Q_PROPERTY(QString errorTitle READ errorTitle CONSTANT)
+    Q_PROPERTY(QString errorAcceptTitle READ errorAcceptTitle CONSTANT)
 
 public:
+    enum class State {
+        Empty,   // no open proposal
+        Draft,   // the proposal, to apply or dismiss
+        Applied, // the result of an apply
+    };
+    Q_ENUM(State)
+
     BudgetDraftSheetModel(DashboardIntelStore *store, backend::FenlarkBackend *backend, QObject *parent = nullptr);
     ~BudgetDraftSheetModel() override;
 
-    // "applied", "empty" (no open proposal) or "draft".
-    QString state() const;
+    State state() const;
     QString monthLabel() const;
     QString proposedTotalText() const;
     QString basisText() const;
@@ -63,6 +83,20 @@ public:
     // The alert's message: the store's error text, "Try again." when it has none.
     QString errorMessage() const;
     QObject *lines() { return &m_lines; }
+    // What the draft is based on, then how it compares with now.
+    QString basisLine() const;
+    QString applyTitle() const;
+    QString errorAccessibilityLabel() const;
+    QString appliedTitle() const { return tr("Budget applied"); }
+    QString doneTitle() const { return tr("Done"); }
+    QString emptyText() const { return tr("No open proposal"); }
+    QString moreActionsLabel() const { return tr("More actions"); }
+    QString closeLabel() const { return tr("Close"); }
+    QString dismissTitle() const { return tr("Dismiss proposal"); }
+    QString keptLinesNote() const { return tr("Only the categories you keep on will change."); }
+    QString cancelTitle() const { return tr("Cancel"); }
+    QString errorTitle() const { return tr("Something went wrong"); }
+    QString errorAcceptTitle() const { return tr("OK"); }
     const backend::RecordListModel<BudgetDraftLineRow> &lineModel() const { return m_lines; }
 
     const std::optional<std::vector<CurrentDraftBudget>> &currentBudgets() const { return m_currentBudgets; }

@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
+#include "backend/records/QtText.h"
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
@@ -26,7 +27,7 @@ namespace {
 
 using backend::RecordRole;
 
-QString text(const std::string &value) { return QString::fromStdString(value); }
+using records::qstr;
 
 // Process-wide, main thread only.
 bool countUpHasPlayed = false;
@@ -40,98 +41,98 @@ std::function<std::string_view(const R &)> idOf()
 std::vector<RecordRole<AttentionRow>> attentionRoles()
 {
     using R = AttentionRow;
-    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
-            {"iconName", [](const R &r) { return QVariant(text(r.iconName)); }},
-            {"tone", [](const R &r) { return QVariant(text(r.tone)); }},
-            {"title", [](const R &r) { return QVariant(text(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
+            {"iconName", [](const R &r) { return QVariant(qstr(r.iconName)); }},
+            {"tone", [](const R &r) { return QVariant(qstr(r.tone)); }},
+            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
 std::vector<RecordRole<UpcomingRow>> upcomingRoles()
 {
     using R = UpcomingRow;
-    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
-            {"title", [](const R &r) { return QVariant(text(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
-            {"subtitleTone", [](const R &r) { return QVariant(text(r.subtitleTone)); }},
-            {"badgeMonth", [](const R &r) { return QVariant(text(r.badgeMonth)); }},
-            {"badgeDay", [](const R &r) { return QVariant(text(r.badgeDay)); }},
-            {"badgeTone", [](const R &r) { return QVariant(text(r.badgeTone)); }},
-            {"amountText", [](const R &r) { return QVariant(text(r.amountText)); }},
-            {"amountTone", [](const R &r) { return QVariant(text(r.amountTone)); }},
+    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
+            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
+            {"subtitleTone", [](const R &r) { return QVariant(qstr(r.subtitleTone)); }},
+            {"badgeMonth", [](const R &r) { return QVariant(qstr(r.badgeMonth)); }},
+            {"badgeDay", [](const R &r) { return QVariant(qstr(r.badgeDay)); }},
+            {"badgeTone", [](const R &r) { return QVariant(qstr(r.badgeTone)); }},
+            {"amountText", [](const R &r) { return QVariant(qstr(r.amountText)); }},
+            {"amountTone", [](const R &r) { return QVariant(qstr(r.amountTone)); }},
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
 std::vector<RecordRole<RecentRow>> recentRoles()
 {
     using R = RecentRow;
-    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
-            {"title", [](const R &r) { return QVariant(text(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
-            {"amountText", [](const R &r) { return QVariant(text(r.amountText)); }},
-            {"amountTone", [](const R &r) { return QVariant(text(r.amountTone)); }},
+    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
+            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
+            {"amountText", [](const R &r) { return QVariant(qstr(r.amountText)); }},
+            {"amountTone", [](const R &r) { return QVariant(qstr(r.amountTone)); }},
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
 std::vector<RecordRole<SpendingDisplayRow>> spendingRoles()
 {
     using R = SpendingDisplayRow;
-    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
-            {"title", [](const R &r) { return QVariant(text(r.title)); }},
-            {"icon", [](const R &r) { return QVariant(text(r.icon)); }},
-            {"categoryColor", [](const R &r) { return QVariant(text(r.color)); }},
-            {"accessibilityLabel", [](const R &r) { return QVariant(text(r.accessibilityLabel)); }},
-            {"actualText", [](const R &r) { return QVariant(text(r.actualText)); }},
-            {"budgetText", [](const R &r) { return QVariant(text(r.budgetText)); }},
+    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
+            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
+            {"icon", [](const R &r) { return QVariant(qstr(r.icon)); }},
+            {"categoryColor", [](const R &r) { return QVariant(qstr(r.color)); }},
+            {"accessibilityLabel", [](const R &r) { return QVariant(qstr(r.accessibilityLabel)); }},
+            {"actualText", [](const R &r) { return QVariant(qstr(r.actualText)); }},
+            {"budgetText", [](const R &r) { return QVariant(qstr(r.budgetText)); }},
             {"hasBudget", [](const R &r) { return QVariant(r.hasBudget); }},
-            {"amountTone", [](const R &r) { return QVariant(text(r.amountTone)); }},
+            {"amountTone", [](const R &r) { return QVariant(qstr(r.amountTone)); }},
             {"showsSetBudget", [](const R &r) { return QVariant(r.showsSetBudget); }},
             {"barValue", [](const R &r) { return QVariant(r.barValue); }},
             {"barMax", [](const R &r) { return QVariant(r.barMax); }},
-            {"barTone", [](const R &r) { return QVariant(text(r.barTone)); }},
-            {"barLabel", [](const R &r) { return QVariant(text(r.barLabel)); }},
-            {"barValueText", [](const R &r) { return QVariant(text(r.barValueText)); }},
+            {"barTone", [](const R &r) { return QVariant(qstr(r.barTone)); }},
+            {"barLabel", [](const R &r) { return QVariant(qstr(r.barLabel)); }},
+            {"barValueText", [](const R &r) { return QVariant(qstr(r.barValueText)); }},
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
 std::vector<RecordRole<SavingsGoalRow>> savingsGoalRoles()
 {
     using R = SavingsGoalRow;
-    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
-            {"title", [](const R &r) { return QVariant(text(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
+    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
+            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
             {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
-            {"accessibilityLabel", [](const R &r) { return QVariant(text(r.accessibilityLabel)); }},
-            {"icon", [](const R &r) { return QVariant(text(r.icon)); }},
-            {"goalColor", [](const R &r) { return QVariant(text(r.color)); }},
-            {"currentText", [](const R &r) { return QVariant(text(r.currentText)); }},
-            {"targetText", [](const R &r) { return QVariant(text(r.targetText)); }},
+            {"accessibilityLabel", [](const R &r) { return QVariant(qstr(r.accessibilityLabel)); }},
+            {"icon", [](const R &r) { return QVariant(qstr(r.icon)); }},
+            {"goalColor", [](const R &r) { return QVariant(qstr(r.color)); }},
+            {"currentText", [](const R &r) { return QVariant(qstr(r.currentText)); }},
+            {"targetText", [](const R &r) { return QVariant(qstr(r.targetText)); }},
             {"barValue", [](const R &r) { return QVariant(r.barValue); }},
             {"barMax", [](const R &r) { return QVariant(r.barMax); }},
-            {"barLabel", [](const R &r) { return QVariant(text(r.barLabel)); }},
-            {"barValueText", [](const R &r) { return QVariant(text(r.barValueText)); }},
+            {"barLabel", [](const R &r) { return QVariant(qstr(r.barLabel)); }},
+            {"barValueText", [](const R &r) { return QVariant(qstr(r.barValueText)); }},
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
 }
 
 shell::SlideOverRoute goalDetailRoute(shell::RouteKindId kind, savings::SavingsGoals *store, const SavingsGoal &goal)
 {
-    return shell::SlideOverRoute::withStore(kind, store, text(goal.id),
+    return shell::SlideOverRoute::withStore(kind, store, qstr(goal.id),
                                             QVariant::fromValue(goal));
 }
 
 std::vector<RecordRole<DebtDisplayRow>> debtRoles()
 {
     using R = DebtDisplayRow;
-    return {{"itemId", [](const R &r) { return QVariant(text(r.id)); }},
+    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
             {"isDebt", [](const R &r) { return QVariant(r.kind == R::Kind::debt); }},
-            {"iconName", [](const R &r) { return QVariant(text(r.iconName)); }},
-            {"tone", [](const R &r) { return QVariant(text(r.tone)); }},
-            {"title", [](const R &r) { return QVariant(text(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(text(r.subtitle)); }},
-            {"subtitleTone", [](const R &r) { return QVariant(text(r.subtitleTone)); }},
-            {"trailingText", [](const R &r) { return QVariant(text(r.trailingText)); }},
-            {"accessibilityLabel", [](const R &r) { return QVariant(text(r.accessibilityLabel)); }},
+            {"iconName", [](const R &r) { return QVariant(qstr(r.iconName)); }},
+            {"tone", [](const R &r) { return QVariant(qstr(r.tone)); }},
+            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
+            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
+            {"subtitleTone", [](const R &r) { return QVariant(qstr(r.subtitleTone)); }},
+            {"trailingText", [](const R &r) { return QVariant(qstr(r.trailingText)); }},
+            {"accessibilityLabel", [](const R &r) { return QVariant(qstr(r.accessibilityLabel)); }},
             {"chevron", [](const R &r) { return QVariant(r.chevron); }},
             {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
             {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
@@ -489,10 +490,10 @@ QString DashboardPageModel::heroTone() const
     return m_hero.state == HeroFigure::State::safe ? QStringLiteral("positive") : QStringLiteral("negative");
 }
 
-QString DashboardPageModel::heroSuffix() const { return text(DashboardPageFigures::heroSuffix(m_hero).value_or(std::string())); }
-QString DashboardPageModel::heroAccessibleLabel() const { return text(DashboardPageFigures::heroAccessibleLabel(m_hero)); }
-QString DashboardPageModel::heroStatusLine() const { return text(DashboardPageFigures::heroStatusLine(m_hero, m_month)); }
-QString DashboardPageModel::monthBudgetLabel() const { return text(m_month.monthLong + " budget"); }
+QString DashboardPageModel::heroSuffix() const { return qstr(DashboardPageFigures::heroSuffix(m_hero).value_or(std::string())); }
+QString DashboardPageModel::heroAccessibleLabel() const { return qstr(DashboardPageFigures::heroAccessibleLabel(m_hero)); }
+QString DashboardPageModel::heroStatusLine() const { return qstr(DashboardPageFigures::heroStatusLine(m_hero, m_month)); }
+QString DashboardPageModel::monthBudgetLabel() const { return qstr(m_month.monthLong + " budget"); }
 
 QString DashboardPageModel::percentUsedText() const
 {
@@ -507,7 +508,7 @@ QString DashboardPageModel::budgetUsedText() const
         return {};
     if (!hasBudget())
         return QStringLiteral("No budget set this month");
-    return text("of " + ui::MoneyText::wholeMagnitude(*m_budgetTotal).toStdString() + " used");
+    return qstr("of " + ui::MoneyText::wholeMagnitude(*m_budgetTotal).toStdString() + " used");
 }
 
 bool DashboardPageModel::hasChart() const { return m_hasChartSeries && m_budgetTotal && m_spent; }
@@ -535,7 +536,7 @@ QString DashboardPageModel::upcomingMessage() const
 
 QString DashboardPageModel::upcomingTotalText() const
 {
-    return text(DashboardPageFigures::upcomingTotalText(m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr));
+    return qstr(DashboardPageFigures::upcomingTotalText(m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr));
 }
 
 QString DashboardPageModel::recentMessage() const
@@ -581,7 +582,7 @@ void DashboardPageModel::markCountUpPlayed()
 QVariantMap DashboardPageModel::amountParts(double value) const
 {
     const auto parts = HeroAmountText::make(value, DashboardPageFigures::heroSuffix(m_hero));
-    return {{QStringLiteral("whole"), text(parts.whole)}, {QStringLiteral("fraction"), text(parts.fraction)}};
+    return {{QStringLiteral("whole"), qstr(parts.whole)}, {QStringLiteral("fraction"), qstr(parts.fraction)}};
 }
 
 void DashboardPageModel::openAttention(int row)
@@ -592,7 +593,7 @@ void DashboardPageModel::openAttention(int row)
     const auto &target = m_attentionItems[std::size_t(row)].target;
     switch (target.kind) {
     case Kind::category:
-        Q_EMIT linkRequested(QStringLiteral("/categories?categoryId=") + text(target.categoryId));
+        Q_EMIT linkRequested(QStringLiteral("/categories?categoryId=") + qstr(target.categoryId));
         return;
     case Kind::settingsData:
         Q_EMIT settingsRequested(QStringLiteral("data"), QStringLiteral("root"));
@@ -654,7 +655,7 @@ void DashboardPageModel::openDebtRow(int row)
         return;
     const DebtDisplayRow &r = m_debtSection.rows[std::size_t(row)];
     if (r.kind == DebtDisplayRow::Kind::debt)
-        Q_EMIT debtEditRequested(text(r.debtId));
+        Q_EMIT debtEditRequested(qstr(r.debtId));
     else
         Q_EMIT sectionRequested(QStringLiteral("debt"));
 }
@@ -667,7 +668,7 @@ void DashboardPageModel::openSpending(int row)
     const bool known = m_backend && std::any_of(m_backend->categories().begin(), m_backend->categories().end(),
                                                 [&](const records::BudgetCategory &c) { return c.id == id; });
     if (known)
-        Q_EMIT categoryDetailRequested(text(id));
+        Q_EMIT categoryDetailRequested(qstr(id));
     else
         Q_EMIT sectionRequested(QStringLiteral("categories"));
 }

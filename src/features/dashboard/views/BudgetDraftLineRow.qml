@@ -18,6 +18,7 @@ Item {
     required property bool isLumpy
     required property bool isSkipped
     required property bool isIncluded
+    required property string reserveText
     required property real rowOpacity
     required property string switchLabel
     required property bool showsDivider
@@ -96,7 +97,7 @@ Item {
         Text {
             visible: line.isLumpy
             anchors.verticalCenter: parent.verticalCenter
-            text: "Reserve"
+            text: line.reserveText
             textFormat: Text.PlainText
             color: Qt.alpha(Theme.textSecondary, 0.72)
             font: Theme.textFontSized(Theme.Body, 12, Font.DemiBold)

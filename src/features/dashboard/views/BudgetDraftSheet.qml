@@ -49,7 +49,7 @@ Rectangle {
     // Applied.
     Column {
         objectName: "budgetDraftApplied"
-        visible: sheet.model.state === "applied"
+        visible: sheet.model.state === BudgetDraftSheetModel.Applied
         anchors.centerIn: parent
         width: parent.width
         spacing: _metrics.appliedSpacing
@@ -64,7 +64,7 @@ Rectangle {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Budget applied"
+            text: sheet.model.appliedTitle
             textFormat: Text.PlainText
             color: Theme.textPrimary
             font: Theme.displayFontSized(Theme.Title3, 20, Font.DemiBold)
@@ -92,14 +92,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: implicitWidth
             horizontalPadding: _metrics.wideButtonPaddingH
-            label: "Done"
+            label: sheet.model.doneTitle
             onClicked: sheet.model.close()
         }
     }
 
     // No open proposal.
     Column {
-        visible: sheet.model.state === "empty"
+        visible: sheet.model.state === BudgetDraftSheetModel.Empty
         anchors.centerIn: parent
         spacing: _metrics.messageSpacing
 
@@ -108,7 +108,7 @@ Rectangle {
         }
 
         Text {
-            text: "No open proposal"
+            text: sheet.model.emptyText
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.textFontSized(Theme.Subheadline, 15, Font.Normal)
@@ -117,7 +117,7 @@ Rectangle {
 
     // The draft.
     Item {
-        visible: sheet.model.state === "draft"
+        visible: sheet.model.state === BudgetDraftSheetModel.Draft
         anchors.fill: parent
 
         Flickable {
@@ -180,7 +180,7 @@ Rectangle {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
-                            text: sheet.model.basisText + " \u00B7 " + sheet.model.comparisonText
+                            text: sheet.model.basisLine
                             textFormat: Text.PlainText
                             color: sheet.captionColor
                             font: Theme.textFontSized(Theme.Body, 12.5, Font.Medium)
@@ -197,7 +197,7 @@ Rectangle {
 
                             objectName: "budgetDraftMoreActions"
                             symbol: "ellipsis"
-                            label: "More actions"
+                            label: sheet.model.moreActionsLabel
                             enabled: !sheet.model.isApplying
                             onClicked: actionsMenu.visible = !actionsMenu.visible
                         }
@@ -205,7 +205,7 @@ Rectangle {
                         PanelIconButton {
                             objectName: "budgetDraftClose"
                             symbol: "x"
-                            label: "Close"
+                            label: sheet.model.closeLabel
                             onClicked: sheet.model.close()
                         }
                     }
@@ -229,7 +229,7 @@ Rectangle {
                             id: dismissLabel
 
                             anchors.centerIn: parent
-                            text: "Dismiss proposal"
+                            text: sheet.model.dismissTitle
                             textFormat: Text.PlainText
                             color: Theme.danger
                             font: Theme.textFontSized(Theme.Body, 13, Font.Medium)
@@ -272,7 +272,7 @@ Rectangle {
                     topPadding: _metrics.blockTopPadding
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Only the categories you keep on will change."
+                    text: sheet.model.keptLinesNote
                     textFormat: Text.PlainText
                     color: sheet.captionColor
                     font: Theme.textFontSized(Theme.Body, 12, Font.Medium)
@@ -305,7 +305,7 @@ Rectangle {
                 FilledButton {
                     objectName: "budgetDraftApply"
                     width: buttons.width
-                    label: sheet.model.isApplying ? "Applying\u2026" : "Apply budget"
+                    label: sheet.model.applyTitle
                     busy: sheet.model.isApplying
                     enabled: !sheet.model.isApplying
                     opacity: sheet.model.isApplying ? 0.7 : 1
@@ -320,7 +320,7 @@ Rectangle {
                     enabled: !sheet.model.isApplying
                     topPadding: _metrics.buttonPaddingV
                     bottomPadding: _metrics.buttonPaddingV
-                    Accessible.name: "Cancel"
+                    Accessible.name: sheet.model.cancelTitle
                     onClicked: sheet.model.close()
 
                     background: Rectangle {
@@ -332,7 +332,7 @@ Rectangle {
 
                     contentItem: Text {
                         horizontalAlignment: Text.AlignHCenter
-                        text: "Cancel"
+                        text: sheet.model.cancelTitle
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.textFontSized(Theme.Body, 15, Font.DemiBold)
@@ -360,7 +360,7 @@ Rectangle {
             border.width: 1
             border.color: Theme.hairline
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: "Something went wrong. " + sheet.model.errorMessage
+            Accessible.name: sheet.model.errorAccessibilityLabel
 
             Column {
                 id: alertColumn
@@ -373,7 +373,7 @@ Rectangle {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Something went wrong"
+                    text: sheet.model.errorTitle
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFontSized(Theme.Body, 15, Font.Bold)
@@ -393,7 +393,7 @@ Rectangle {
                 FilledButton {
                     objectName: "budgetDraftErrorOk"
                     width: parent.width
-                    label: "OK"
+                    label: sheet.model.errorAcceptTitle
                     onClicked: sheet.model.clearError()
                 }
             }

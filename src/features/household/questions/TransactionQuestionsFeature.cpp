@@ -6,12 +6,12 @@
 
 namespace fenlark::household::questions {
 
-void registerTransactionQuestions(shell::FeatureRegistry &registry)
+void registerTransactionQuestions(shell::FeatureRegistry &registry, const HouseholdAccess &access)
 {
     const shell::FeatureRegistry::Services &services = registry.services();
     if (!services.timers)
         return;
-    auto &store = registry.own(std::make_unique<TransactionQuestionsStore>(TransactionQuestionsStore::Dependencies{*services.timers}));
+    auto &store = registry.own(std::make_unique<TransactionQuestionsStore>(TransactionQuestionsStore::Dependencies{*services.timers, access}));
     registry.addSessionHook([store = &store, facade = services.backend](const std::optional<QString> &userId,
                                                                         const std::optional<QString> &organizationId) {
         const auto text = [](const std::optional<QString> &id) {

@@ -69,7 +69,7 @@ TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
     EXPECT_EQ(intel.budgetDraft()->lines.front().id(), first.id());
 
     sheet.apply();
-    ASSERT_TRUE(waitFor([&] { return sheet.state() == QStringLiteral("applied"); })) << sheet.errorMessage().toStdString();
+    ASSERT_TRUE(waitFor([&] { return sheet.state() == BudgetDraftSheetModel::State::Applied; })) << sheet.errorMessage().toStdString();
     EXPECT_TRUE(waitFor([&] { return !intel.budgetDraft(); })) << "an applied draft is no longer proposed";
     EXPECT_FALSE(intel.hasDraftError());
 }

@@ -167,20 +167,23 @@ TEST_F(SheetModelTest, FollowsTheDraftAndItsMonthsBudgets)
 {
     BudgetDraftSheetModel sheet(&store, d.h.facade.get());
     QAbstractItemModelTester tester(qobject_cast<QAbstractItemModel *>(sheet.lines()), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(sheet.state(), "empty");
+    EXPECT_EQ(sheet.state(), BudgetDraftSheetModel::State::Empty);
     EXPECT_EQ(d.queries(kBudgets), 0u);
 
     sendDraft("2025-04", lineJson("a") + "," + lineJson("b", "skipped"));
-    EXPECT_EQ(sheet.state(), "draft");
+    EXPECT_EQ(sheet.state(), BudgetDraftSheetModel::State::Draft);
     EXPECT_EQ(sheet.countText(), "2 categories");
     EXPECT_EQ(sheet.comparisonText(), "Checking current budgets\u2026");
     ASSERT_EQ(sheet.lineModel().rows().size(), 2u);
     EXPECT_TRUE(sheet.lineModel().rows()[0].showsDivider);
     EXPECT_FALSE(sheet.lineModel().rows()[1].showsDivider);
+    const auto *lines = qobject_cast<QAbstractItemModel *>(sheet.lines());
+    EXPECT_EQ(lines->index(1, 0).data(lines->roleNames().key("switchLabel")).toString(), "Include Nb");
     EXPECT_EQ(d.h.live(kBudgets)->args, R"({"month":"2025-04"})");
 
     d.send(kBudgets, R"([{"categoryId":"a","amount":880,"categoryType":"Expense"}])");
     EXPECT_EQ(sheet.comparisonText(), "+$120 vs. now");
+    EXPECT_EQ(sheet.basisLine(), sheet.basisText() + QStringLiteral(" \u00B7 +$120 vs. now"));
     EXPECT_EQ(sheet.lineModel().rows()[0].currentAmount, 880);
 
     // A change of lines only keeps the load; another month loads again.
@@ -210,6 +213,7 @@ TEST_F(SheetModelTest, AFailedDismissalStaysOpenWithItsError)
     EXPECT_EQ(closes.count(), 0) << "the refusal is shown where it happened";
     EXPECT_TRUE(sheet.hasError());
     EXPECT_EQ(sheet.errorMessage(), "Only the proposer can dismiss");
+    EXPECT_EQ(sheet.errorAccessibilityLabel(), "Something went wrong. Only the proposer can dismiss");
     EXPECT_GE(errors.count(), 1);
 
     sheet.clearError();
@@ -224,13 +228,15 @@ TEST_F(SheetModelTest, ASuccessfulApplyStaysShownWhenTheDraftGoes)
 {
     sendDraft("2025-04", lineJson("a"));
     BudgetDraftSheetModel sheet(&store, d.h.facade.get());
+    EXPECT_EQ(sheet.applyTitle(), "Apply budget");
     sheet.apply();
     EXPECT_TRUE(sheet.isApplying());
+    EXPECT_EQ(sheet.applyTitle(), "Applying\u2026");
     d.reply("budgetDerivation:applyBudgetDraft",
             R"({"targetMonth":"2025-04","appliedCount":1,"skippedCount":0,"lumpyCount":0,"appliedTotal":400})");
     EXPECT_FALSE(sheet.isApplying());
     d.send(kSheetDraft, "null");
-    EXPECT_EQ(sheet.state(), "applied");
+    EXPECT_EQ(sheet.state(), BudgetDraftSheetModel::State::Applied);
     EXPECT_EQ(sheet.appliedText(), "1 category budgeted at $400.00 for April 2025.");
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
+#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 
@@ -114,7 +115,7 @@ TEST_F(PageModelTest, AttentionRowsNavigate)
     EXPECT_FALSE(rows[1].showsDivider);
     std::unique_ptr<QObject> sheet(page.newBudgetDraftSheet());
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->property("state").toString(), "draft");
+    EXPECT_EQ(sheet->property("state").value<BudgetDraftSheetModel::State>(), BudgetDraftSheetModel::State::Draft);
     page.openAttention(0);
     page.openAttention(1);
     ASSERT_EQ(sections.count(), 1);

@@ -2,6 +2,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "features/household/access/OrganizationWriteAccessStore.h"
 #include "features/household/questions/store/TransactionQuestionThread.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 
@@ -100,14 +101,16 @@ inline records::BudgetTransaction transaction(const char *id = "t1", const char 
     return t;
 }
 
-// The question store over the facade on a fake client, with timers that fire only when the
-// test says.
+// The question store and the household's access object over the facade on a fake client, with
+// timers that fire only when the test says.
 struct QuestionHarness
 {
-    QuestionHarness() : store({timers}) {}
+    QuestionHarness() : store({timers, access}) {}
 
+    // Binds both as a new session does.
     void bind(const char *user = "user_1", const char *organization = "org_1")
     {
+        access.bind(user && organization ? s.h.facade.get() : nullptr);
         store.bind(s.h.facade.get(), user ? std::optional<std::string>(user) : std::nullopt,
                    organization ? std::optional<std::string>(organization) : std::nullopt);
         s.pump();
@@ -131,6 +134,7 @@ struct QuestionHarness
 
     backend::testing::StoreHarness s;
     fenlark::testing::FakeTimers timers;
+    OrganizationWriteAccessStore access;
     TransactionQuestionsStore store;
 };
 

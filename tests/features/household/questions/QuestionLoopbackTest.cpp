@@ -3,6 +3,7 @@
 // through the store reaches the thread and the partner's inbox.
 #include "support/MemberLoopback.h"
 
+#include "features/household/access/OrganizationWriteAccessStore.h"
 #include "features/household/questions/store/TransactionQuestionThread.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 #include "platform/realtime/QtTimerSource.h"
@@ -23,10 +24,13 @@ TEST_F(QuestionLoopbackTest, TheDemoQuestionIsLiveAndANewOneReachesItsThread)
     ASSERT_TRUE(start());
     ASSERT_TRUE(signIn());
     realtime::QtTimerSource timers;
-    TransactionQuestionsStore store({timers});
+    OrganizationWriteAccessStore access;
+    TransactionQuestionsStore store({timers, access});
     const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+    access.bind(facade.get());
     store.bind(facade.get(), userId.toStdString(), household.toStdString());
-    ASSERT_TRUE(fenlark::testing::waitFor([&] { return store.isReady() && store.openCount() == 1; }));
+    ASSERT_TRUE(fenlark::testing::waitFor([&] { return store.isReady() && store.openCount() == 1 && !store.members().empty(); }));
+    EXPECT_TRUE(store.canWrite());
     const TransactionQuestion demo = store.openQuestions().front();
     EXPECT_EQ(demo.askedByName, "Jordan");
     EXPECT_FALSE(store.isAskedByCurrentUser(demo));

@@ -1,6 +1,7 @@
 // The question store and the live thread of one transaction over the facade on a fake client:
-// binding to a scope, the open list and the members, retries and rebinds on a fake clock, the
-// three writes with their argument maps, and resolving links.
+// binding to a scope, the open list, the members and write flag read from the household's access
+// object, retries and rebinds on a fake clock, the three writes with their argument maps, and
+// resolving links.
 #include "QuestionHarness.h"
 
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ TEST(TransactionQuestionsStore, BindsOnceToAScopeAndClearsOnAnother)
     q.bind();
     EXPECT_TRUE(q.store.isReady());
     EXPECT_EQ(q.s.queries(kListOpen), 1u);
-    EXPECT_EQ(q.s.queries(kOverview), 1u);
+    EXPECT_EQ(q.s.queries(kOverview), 1u) << "the access object's subscription is the only one";
     q.s.send(kListOpen, "[" + QuestionJson{}.json() + "]");
     q.sendOverview(false, {{"user_2", "Jordan"}});
     EXPECT_EQ(q.store.openCount(), 1);
@@ -47,9 +48,26 @@ TEST(TransactionQuestionsStore, BindsOnceToAScopeAndClearsOnAnother)
     EXPECT_EQ(q.store.openCount(), 0);
     EXPECT_TRUE(q.store.openTransactionIds().empty());
     EXPECT_TRUE(q.store.members().empty());
-    EXPECT_FALSE(q.store.hasLoadedMembers());
     EXPECT_TRUE(q.store.canWrite()) << "writing is offered again until the new household says otherwise";
     EXPECT_EQ(q.s.queries(kListOpen), 2u);
+}
+
+TEST(TransactionQuestionsStore, MembersAndWriteAccessFollowTheHouseholdsAccess)
+{
+    QuestionHarness q;
+    q.bind();
+    QSignalSpy members(&q.store, &TransactionQuestionsStore::membersChanged);
+    q.sendOverview(false, {{"user_2", "Jordan"}});
+    EXPECT_FALSE(q.store.canWrite());
+    ASSERT_EQ(q.store.otherMembers().size(), 1u);
+    EXPECT_EQ(q.store.otherMembers().front().userId, "user_2");
+    EXPECT_EQ(members.count(), 1);
+    q.sendOverview(true, {{"user_2", "Jordan"}});
+    EXPECT_TRUE(q.store.canWrite());
+    EXPECT_EQ(members.count(), 2);
+    q.s.fail(kOverview);
+    EXPECT_TRUE(q.timers.pendingSeconds().empty()) << "the access object's feed is not the store's to retry";
+    EXPECT_EQ(q.store.otherMembers().size(), 1u) << "what the access object last said stays";
 }
 
 TEST(TransactionQuestionsStore, WithoutAHouseholdItHoldsOnlyTheUser)
@@ -100,18 +118,13 @@ TEST(TransactionQuestionsStore, OpenTransactionIdsChangeOnlyWithTheSet)
     EXPECT_EQ(q.store.openQuestions()[1].note, std::optional<records::Text>("Which one?"));
 }
 
-TEST(TransactionQuestionsStore, FailedFeedsRetryAfterGrowingDelaysAndAValueStartsAgain)
+TEST(TransactionQuestionsStore, AFailedOpenFeedRetriesAfterGrowingDelaysAndAValueStartsAgain)
 {
-    for (const char *query : {kListOpen, kOverview}) {
-        QuestionHarness q;
-        q.bind();
-        EXPECT_EQ(firedDelays(q, query, 7), (std::vector<long long>{2, 4, 8, 16, 32, 60, 60})) << query;
-        if (std::string(query) == kListOpen)
-            q.s.send(query, "[]");
-        else
-            q.sendOverview(true, {});
-        EXPECT_EQ(firedDelays(q, query, 1), (std::vector<long long>{2})) << query << ": a value starts the sequence again";
-    }
+    QuestionHarness q;
+    q.bind();
+    EXPECT_EQ(firedDelays(q, kListOpen, 7), (std::vector<long long>{2, 4, 8, 16, 32, 60, 60}));
+    q.s.send(kListOpen, "[]");
+    EXPECT_EQ(firedDelays(q, kListOpen, 1), (std::vector<long long>{2})) << "a value starts the sequence again";
 }
 
 TEST(TransactionQuestionsStore, ARetryOfAnOlderBindingDoesNothing)

@@ -2,6 +2,7 @@
 // it: the loaded feed drawn (PNGs left in the build folder), a search handed over by a link,
 // a row opening its edit panel, a bulk category change reported, and the household's open
 // question marking its row, its link opening its transaction.
+#include "features/household/access/OrganizationWriteAccessStore.h"
 #include "features/household/questions/TransactionQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
@@ -62,7 +63,8 @@ protected:
     }
 
     realtime::QtTimerSource timers;
-    household::questions::TransactionQuestionsStore store{{timers}};
+    household::OrganizationWriteAccessStore access;
+    household::questions::TransactionQuestionsStore store{{timers, access}};
     household::questions::TransactionQuestions questions{store};
     QObject owner;
     // The transaction panels as the transaction forms register them.

@@ -15,8 +15,6 @@ namespace fenlark::household::questions {
 
 namespace {
 
-QString textOf(const records::Text &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 // An id the backend's validator refused reads as a link to nothing, not as a failure.
 bool isArgumentValidationError(const std::string &description)
 {
@@ -41,8 +39,10 @@ QString QuestionCallError::text(std::string_view fallback) const
 TransactionQuestionsStore::TransactionQuestionsStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_timers(dependencies.timers)
+    , m_access(dependencies.access)
     , m_calls(std::make_shared<std::map<std::uint64_t, rx::Cancellable>>())
 {
+    connect(&m_access, &HouseholdAccess::changed, this, &TransactionQuestionsStore::membersChanged);
 }
 
 TransactionQuestionsStore::~TransactionQuestionsStore() = default;
@@ -72,16 +72,13 @@ void TransactionQuestionsStore::bind(backend::FenlarkBackend *backend, std::opti
         return;
     subscribeReadiness();
     subscribeOpen();
-    subscribeMembers();
 }
 
 void TransactionQuestionsStore::reset()
 {
     m_readinessFeed.cancel();
     m_openFeed.cancel();
-    m_membersFeed.cancel();
     m_openRetryAttempts = 0;
-    m_membersRetryAttempts = 0;
     if (m_isReady) {
         m_isReady = false;
         Q_EMIT isReadyChanged();
@@ -94,13 +91,6 @@ void TransactionQuestionsStore::reset()
         m_openTransactionIds.clear();
         Q_EMIT openTransactionIdsChanged();
     }
-    const bool membersDiffer = !m_members.empty() || m_hasLoadedMembers || !m_canWrite || m_currentUserId;
-    m_members.clear();
-    m_hasLoadedMembers = false;
-    m_canWrite = true;
-    m_currentUserId.reset();
-    if (membersDiffer)
-        Q_EMIT membersChanged();
 }
 
 void TransactionQuestionsStore::subscribeReadiness()
@@ -144,26 +134,6 @@ void TransactionQuestionsStore::subscribeOpen()
                          });
 }
 
-void TransactionQuestionsStore::subscribeMembers()
-{
-    if (!m_backend)
-        return;
-    const std::uint64_t generation = m_generation;
-    QPointer<TransactionQuestionsStore> self(this);
-    m_membersFeed = m_backend->cachedLiveQuery<HouseholdAccessSnapshot>("team:getTeamOverview", {}, kAccessSnapshotKey)
-                        .subscribe(
-                            [self, generation](HouseholdAccessSnapshot snapshot) {
-                                if (self && self->m_generation == generation)
-                                    self->receiveMembers(std::move(snapshot));
-                            },
-                            [self, generation](rx::Completion<realtime::ClientError> completion) {
-                                if (!completion.isFailure() || !self || self->m_generation != generation)
-                                    return;
-                                self->scheduleRetry(++self->m_membersRetryAttempts, self->m_membersRetry,
-                                                    &TransactionQuestionsStore::subscribeMembers);
-                            });
-}
-
 void TransactionQuestionsStore::scheduleRetry(int attempts, std::unique_ptr<realtime::TimerSource::Handle> &slot,
                                               void (TransactionQuestionsStore::*start)())
 {
@@ -188,15 +158,6 @@ void TransactionQuestionsStore::receiveOpenQuestions(std::vector<TransactionQues
         m_openTransactionIds = std::move(ids);
         Q_EMIT openTransactionIdsChanged();
     }
-}
-
-void TransactionQuestionsStore::receiveMembers(HouseholdAccessSnapshot snapshot)
-{
-    m_membersRetryAttempts = 0;
-    m_members = std::move(snapshot.members);
-    m_canWrite = snapshot.organization.canWrite;
-    m_hasLoadedMembers = true;
-    Q_EMIT membersChanged();
 }
 
 void TransactionQuestionsStore::send(const char *function, const backend::BackendArgs &args, Done done)
@@ -307,7 +268,7 @@ void TransactionQuestionsStore::resolveQuestionLink(const TransactionLink &link,
 bool TransactionQuestionsStore::canAsk(const records::BudgetTransaction &transaction,
                                        const std::vector<records::BudgetAccount> &accounts) const
 {
-    if (!m_canWrite || otherMembers().empty() || accounts.empty())
+    if (!canWrite() || otherMembers().empty() || accounts.empty())
         return false;
     const auto account = std::find_if(accounts.begin(), accounts.end(),
                                       [&](const records::BudgetAccount &a) { return a.id == transaction.accountId; });
@@ -316,11 +277,11 @@ bool TransactionQuestionsStore::canAsk(const records::BudgetTransaction &transac
     return !account->visibility || *account->visibility != "private";
 }
 
-std::vector<HouseholdMember> TransactionQuestionsStore::otherMembers() const
+std::vector<HouseholdAccess::Member> TransactionQuestionsStore::otherMembers() const
 {
-    std::vector<HouseholdMember> out;
-    for (const HouseholdMember &member : m_members)
-        if (!m_currentUserId || member.clerkUserId != *m_currentUserId)
+    std::vector<HouseholdAccess::Member> out;
+    for (const HouseholdAccess::Member &member : m_access.members())
+        if (!m_currentUserId || member.userId != *m_currentUserId)
             out.push_back(member);
     return out;
 }
@@ -330,7 +291,7 @@ std::optional<QString> TransactionQuestionsStore::partnerLabel() const
     const auto others = otherMembers();
     if (others.size() != 1 || !others.front().name)
         return std::nullopt;
-    const QStringList words = textOf(*others.front().name).trimmed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = QString::fromStdString(*others.front().name).trimmed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return std::nullopt;
     return words.first();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/QuestionLinks.h"
-#include "features/household/records/HouseholdAccessSnapshot.h"
 #include "features/household/questions/records/TransactionQuestion.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientError.h"
@@ -43,12 +43,12 @@ struct QuestionCallError
     QString text(std::string_view fallback) const;
 };
 
-// The household's transaction questions: its open questions (so lists can mark their rows), its
-// members and whether the signed-in member may write, live from the backend while bound to a
-// user and a household; and the calls that ask, answer and withdraw. The backend decides who
-// may do what; the rights read here only choose what is offered. Bound again at every change of
-// user or household; whatever an older binding still delivers is dropped by generation. Main
-// thread only.
+// The household's transaction questions: its open questions (so lists can mark their rows), live
+// from the backend while bound to a user and a household; the members and whether the signed-in
+// member may write, as the household's one access object says; and the calls that ask, answer and
+// withdraw. The backend decides who may do what; the rights read here only choose what is
+// offered. Bound again at every change of user or household; whatever an older binding still
+// delivers is dropped by generation. Main thread only.
 class TransactionQuestionsStore : public QObject
 {
     Q_OBJECT
@@ -62,12 +62,13 @@ public:
     using Done = std::function<void(const std::optional<QuestionCallError> &failure)>;
 
     static constexpr const char *kNotReadyText = "You're not connected yet. Try again in a moment.";
-    static constexpr const char *kAccessSnapshotKey = "household.access";
 
     struct Dependencies
     {
         // The retries of failed subscriptions.
         realtime::TimerSource &timers;
+        // The members and the write flag; it outlives the store.
+        const HouseholdAccess &access;
     };
 
     explicit TransactionQuestionsStore(Dependencies dependencies, QObject *parent = nullptr);
@@ -79,9 +80,8 @@ public:
 
     const std::vector<TransactionQuestion> &openQuestions() const { return m_openQuestions; }
     const std::set<std::string> &openTransactionIds() const { return m_openTransactionIds; }
-    const std::vector<HouseholdMember> &members() const { return m_members; }
-    bool hasLoadedMembers() const { return m_hasLoadedMembers; }
-    bool canWrite() const { return m_canWrite; }
+    const std::vector<HouseholdAccess::Member> &members() const { return m_access.members(); }
+    bool canWrite() const { return !m_access.isReadOnly(); }
     const std::optional<std::string> &currentUserId() const { return m_currentUserId; }
     bool isReady() const { return m_isReady; }
     int openCount() const { return int(m_openQuestions.size()); }
@@ -105,7 +105,7 @@ public:
     // What is offered: asking needs write access, another member and a shared account of the
     // household (an account without a visibility counts as shared).
     bool canAsk(const records::BudgetTransaction &transaction, const std::vector<records::BudgetAccount> &accounts) const;
-    std::vector<HouseholdMember> otherMembers() const;
+    std::vector<HouseholdAccess::Member> otherMembers() const;
     // The first name of the only other member; none with no or several others, or no name.
     std::optional<QString> partnerLabel() const;
     bool isAskedByCurrentUser(const TransactionQuestion &question) const;
@@ -129,29 +129,25 @@ private:
     void reset();
     void subscribeReadiness();
     void subscribeOpen();
-    void subscribeMembers();
     void receiveOpenQuestions(std::vector<TransactionQuestion> questions);
-    void receiveMembers(HouseholdAccessSnapshot snapshot);
     void scheduleRetry(int attempts, std::unique_ptr<realtime::TimerSource::Handle> &slot, void (TransactionQuestionsStore::*start)());
     void send(const char *function, const backend::BackendArgs &args, Done done);
 
     realtime::TimerSource &m_timers;
+    const HouseholdAccess &m_access;
 
     std::vector<TransactionQuestion> m_openQuestions;
     std::set<std::string> m_openTransactionIds;
-    std::vector<HouseholdMember> m_members;
-    bool m_hasLoadedMembers = false;
-    bool m_canWrite = true;
     std::optional<std::string> m_currentUserId;
     bool m_isReady = false;
 
     QPointer<backend::FenlarkBackend> m_backend;
     std::optional<Scope> m_scope;
     std::uint64_t m_generation = 0;
-    rx::Cancellable m_openFeed, m_membersFeed, m_readinessFeed;
-    int m_openRetryAttempts = 0, m_membersRetryAttempts = 0;
-    // A rebind does not cancel these: the generation test retires them.
-    std::unique_ptr<realtime::TimerSource::Handle> m_openRetry, m_membersRetry;
+    rx::Cancellable m_openFeed, m_readinessFeed;
+    int m_openRetryAttempts = 0;
+    // A rebind does not cancel it: the generation test retires it.
+    std::unique_ptr<realtime::TimerSource::Handle> m_openRetry;
     // Calls in flight, each kept until it ends; the store's end cancels them.
     std::uint64_t m_nextCall = 0;
     std::shared_ptr<std::map<std::uint64_t, rx::Cancellable>> m_calls;

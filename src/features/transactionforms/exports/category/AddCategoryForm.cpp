@@ -1,6 +1,7 @@
 #include "AddCategoryForm.h"
 
 #include "backend/calls/BackendErrorText.h"
+#include "backend/records/QtText.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"
 
@@ -14,10 +15,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using records::qstr;
 
 std::optional<std::string> unlessEmpty(const QString &text)
 {
@@ -102,7 +100,7 @@ QVariantList AddCategoryForm::groupList() const
 {
     QVariantList list;
     for (const records::BudgetCategoryGroup &group : m_offered)
-        list.append(QVariantMap{{QStringLiteral("value"), qText(group.id)}, {QStringLiteral("label"), qText(group.name)}});
+        list.append(QVariantMap{{QStringLiteral("value"), qstr(group.id)}, {QStringLiteral("label"), qstr(group.name)}});
     return list;
 }
 
@@ -120,7 +118,7 @@ QString AddCategoryForm::groupLabel() const
     const std::string id = m_selectedGroupId.toStdString();
     for (const records::BudgetCategoryGroup &group : m_offered)
         if (group.id.view() == id)
-            return qText(group.name);
+            return qstr(group.name);
     return QCoreApplication::translate("AddCategoryForm", "Select group");
 }
 
@@ -189,7 +187,7 @@ void AddCategoryForm::ensureValidGroupSelection()
     const std::string id = m_selectedGroupId.toStdString();
     const bool valid = std::any_of(m_offered.begin(), m_offered.end(), [&id](const auto &group) { return group.id.view() == id; });
     if (!valid)
-        setSelectedGroupId(m_offered.empty() ? QString() : qText(m_offered.front().id));
+        setSelectedGroupId(m_offered.empty() ? QString() : qstr(m_offered.front().id));
 }
 
 void AddCategoryForm::setSaving(bool saving)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+
+namespace fenlark::transactionforms {
+
+class EditTransactionModel;
+
+// The editor's sheet that links its transaction to a recurring series by hand, or starts a new
+// one from it: a searchable list of the series it may join, a confirmation before linking, and
+// a small form of kind and cadence. Its state starts afresh each time it opens. Main thread only.
+class RecurringLinkSheet : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the editor")
+
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed FINAL)
+    // {key, title, detail, isCurrent, isLinking, isEnabled}.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(bool isCreatingNew READ isCreatingNew NOTIFY changed FINAL)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed FINAL)
+    Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY changed FINAL)
+    Q_PROPERTY(QString confirmationTitle READ confirmationTitle NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorTitle READ errorTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
+    // "<title>: <message>" while a link failed, empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList kindOptions READ kindOptions CONSTANT FINAL)
+    Q_PROPERTY(QString kind READ kind NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList cadenceOptions READ cadenceOptions CONSTANT FINAL)
+    Q_PROPERTY(QString cadence READ cadence NOTIFY changed FINAL)
+
+public:
+    RecurringLinkSheet(EditTransactionModel &model, QObject *parent = nullptr);
+
+    QString title() const;
+    QString searchText() const { return m_searchText; }
+    QVariantList rows() const;
+    bool isCreatingNew() const { return m_isCreatingNew; }
+    bool isBusy() const { return m_linkingId.has_value() || m_isCreating; }
+    bool isConfirming() const { return m_isConfirming; }
+    QString confirmationTitle() const;
+    bool hasError() const { return m_errorMessage.has_value(); }
+    QString errorTitle() const;
+    QString errorMessage() const;
+    QString errorText() const;
+    QVariantList kindOptions() const;
+    QString kind() const { return m_kind; }
+    QVariantList cadenceOptions() const;
+    QString cadence() const { return m_cadence; }
+
+    Q_INVOKABLE void setSearchText(const QString &text);
+    // A row was chosen: its link waits for the confirmation. The confirmation closes before its
+    // action runs, so closing it (cancelConfirmation) keeps the chosen row for that action.
+    Q_INVOKABLE void choose(const QString &seriesId);
+    Q_INVOKABLE void confirmLink();
+    Q_INVOKABLE void cancelConfirmation();
+    Q_INVOKABLE void startCreating();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void setKind(const QString &kind);
+    Q_INVOKABLE void setCadence(const QString &cadence);
+    Q_INVOKABLE void create();
+    Q_INVOKABLE void dismissError();
+    Q_INVOKABLE void done();
+
+Q_SIGNALS:
+    void changed();
+    void dismissed();
+
+private:
+    bool isIncome() const;
+    void finish(const std::optional<QString> &failure);
+
+    EditTransactionModel &m_model;
+    QString m_searchText;
+    std::optional<std::string> m_pendingId;
+    bool m_isConfirming = false;
+    std::optional<std::string> m_linkingId;
+    bool m_isCreatingNew = false;
+    bool m_isCreating = false;
+    QString m_kind;
+    QString m_cadence = QStringLiteral("monthly");
+    std::optional<QString> m_errorMessage;
+};
+
+} // namespace fenlark::transactionforms

@@ -49,6 +49,11 @@ QtObject {
     readonly property int switchingDuration: 200
     readonly property real infoButtonSize: 32
     readonly property real infoIconSize: 14
+    readonly property real infoGap: 4
+    readonly property real infoPadding: 16
+    readonly property real infoRadius: 12
+    readonly property real infoTextWidth: 256
+    readonly property real infoLineSpacing: 4
 
     // chart
     readonly property real chartHeight: 210

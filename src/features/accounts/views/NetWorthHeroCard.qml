@@ -13,8 +13,27 @@ HeroCard {
 
     required property NetWorthHeaderModel header
 
+    function toggleInfo(): void {
+        DropdownPresenter.present(infoContent, infoAnchor, false, DropdownAlignment.Leading, 0, 0,
+                                  AccountsMetrics.infoGap, AccountsMetrics.infoPadding, AccountsMetrics.infoRadius, false);
+    }
+
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Net worth")
+
+    Component {
+        id: infoContent
+
+        Text {
+            width: AccountsMetrics.infoTextWidth
+            text: qsTr("History goes back as far as your transactions and recorded balances. When an account has no balance for part of the period, the solid line pauses and a dashed line shows the accounts that do. Import older transactions or loan balances to go further back.")
+            wrapMode: Text.WordWrap
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize + AccountsMetrics.infoLineSpacing
+            font: Theme.manrope(AccountsMetrics.heroSmallSize, Font.Normal)
+            color: AccountsPalette.ink
+        }
+    }
 
     Column {
         id: stack
@@ -38,16 +57,22 @@ HeroCard {
                     color: AccountsPalette.inkTertiary
                 }
 
+                // Opens the explanation in a panel anchored at the button; a second click
+                // closes it.
                 Item {
                     id: info
 
+                    objectName: "net-worth-info"
                     anchors.verticalCenter: parent.verticalCenter
                     width: AccountsMetrics.infoButtonSize
                     height: AccountsMetrics.heroTitleSize
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("About net worth history")
-                    Controls.ToolTip.visible: infoHover.hovered
-                    Controls.ToolTip.text: qsTr("History goes back as far as your transactions and recorded balances. When an account has no balance for part of the period, the solid line pauses and a dashed line shows the accounts that do. Import older transactions or loan balances to go further back.")
+                    Accessible.onPressAction: hero.toggleInfo()
+
+                    ScreenAnchor {
+                        id: infoAnchor
+                    }
 
                     Rectangle {
                         anchors.centerIn: parent
@@ -56,8 +81,17 @@ HeroCard {
                         radius: width / 2
                         color: infoHover.hovered ? AccountsPalette.hoverFill : "transparent"
 
+                        ScreenAnchorReader {
+                            anchors.fill: parent
+                            anchor: infoAnchor
+                        }
+
                         HoverHandler {
                             id: infoHover
+                        }
+
+                        TapHandler {
+                            onTapped: hero.toggleInfo()
                         }
 
                         LucideIcon {

@@ -8,9 +8,9 @@
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/RecordCodec.h"
 #include "backend/records/TransactionPage.h"
-#include "features/transactions/feed/HistoryChangeTracker.h"
-#include "features/transactions/feed/TransactionsFeedBuilder.h"
-#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/feed/page/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -5,7 +5,7 @@
 #include "app/SessionBackend.h"
 #include "navigation/RailStatusBoard.h"
 #include "app/SignInSource.h"
-#include "features/household/gate/HouseholdAccessGate.h"
+#include "features/household/page/HouseholdAccessGate.h"
 #include "shell/AuthenticatedShell.h"
 
 namespace fenlark::app {

@@ -47,7 +47,7 @@ class AppRootController : public QObject
     QML_UNCREATABLE("The composition root makes the root view's controller.")
     Q_MOC_INCLUDE("app/FeatureFlagsStore.h")
     Q_MOC_INCLUDE("navigation/RailStatusBoard.h")
-    Q_MOC_INCLUDE("features/household/gate/HouseholdAccessGate.h")
+    Q_MOC_INCLUDE("features/household/page/HouseholdAccessGate.h")
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged FINAL)
     // The sign-in client knows whether a session exists; until then nobody can sign in.
     Q_PROPERTY(bool isAuthLoaded READ isAuthLoaded NOTIFY isAuthLoadedChanged FINAL)

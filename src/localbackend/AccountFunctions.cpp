@@ -1,10 +1,12 @@
 #include "localbackend/AccountFunctions.h"
 
+#include "localbackend/AccountAccess.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TransactionRecords.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QLocale>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,54 +22,306 @@ namespace fenlark::localbackend {
 
 namespace {
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+const QString kAccountTable = u"accounts"_s;
+const QString kValueTable = u"accountValues"_s;
+const QString kTransactionTable = u"transactions"_s;
+const QString kBankLinks = u"plaidItems"_s;
 
-// Opening balances plus every transaction of each account (through `day` when given).
-QHash<QString, double> balances(const CallContext &ctx, const QString &day = {})
+constexpr int kMaxValuesPerAccount = 2000;
+constexpr double kLargestValue = 1e12;
+// A recorded value older than this no longer vouches for the balance.
+constexpr qint64 kValueFreshDays = 90;
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
+
+// A real "yyyy-MM-dd" day, written exactly so.
+QDate parseDay(const QString &text)
 {
-    QHash<QString, double> out;
-    for (const auto &a : ctx.householdDocs(u"accounts"_s))
-        out.insert(a.value(u"_id"_s).toString(), a.value(u"openingBalance"_s).toDouble());
-    for (const auto &total : ctx.db.totals(ctx.inHousehold(u"transactions"_s).days({}, day), DocumentKey::Account))
-        if (out.contains(total.key))
-            out[total.key] += total.amount;
+    const QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
+    return d.isValid() && dayKey(d) == text ? d : QDate();
+}
+
+QDate clockDay(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
+
+QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
+
+Unexpected<FunctionFailure> refused(const QString &code, const QString &sentence)
+{
+    return Unexpected(FunctionFailure::refusal(code, sentence));
+}
+
+// ---- balances over time ----
+
+// A recorded value of one account at the end of its day.
+struct ValueMark {
+    QString day;
+    QString account;
+    double value = 0;
+};
+
+// The household's recorded values through `through` ("" : all), oldest first.
+std::vector<ValueMark> valueMarks(const CallContext &ctx, const QString &account, const QString &through)
+{
+    DocumentQuery query = ctx.inHousehold(kValueTable).days({}, through);
+    if (!account.isEmpty())
+        query.where(DocumentKey::Account, account);
+    std::vector<ValueMark> out;
+    for (const auto &v : ctx.db.select(query))
+        out.push_back({v.value(u"date"_s).toString(), v.value(u"accountId"_s).toString(), v.value(u"value"_s).toDouble()});
+    std::stable_sort(out.begin(), out.end(), [](const ValueMark &a, const ValueMark &b) { return a.day < b.day; });
     return out;
 }
 
-bool isDebt(const QString &type) { return type == u"Credit Card"_s || type == u"Loan"_s; }
+// Each account's balance as days go by: its opening balance plus its transactions, or, once a
+// value is recorded, that value plus the transactions after its day. Days are fed in order.
+class BalanceFold
+{
+public:
+    explicit BalanceFold(const QList<QJsonObject> &accounts)
+    {
+        m_state.resize(std::size_t(accounts.size()));
+        for (qsizetype i = 0; i < accounts.size(); ++i) {
+            m_index.insert(idOf(accounts[i]), int(i));
+            m_state[std::size_t(i)].opening = accounts[i].value(u"openingBalance"_s).toDouble();
+        }
+    }
+
+    int indexOf(const QString &account) const { return m_index.value(account, -1); }
+
+    // Takes in the changes and values of every day through `day`.
+    void advance(const QString &day)
+    {
+        for (;;) {
+            const bool change = m_change != m_changes.size() && m_changes[m_change].key <= day;
+            const bool mark = m_mark != m_marks.size() && m_marks[m_mark].day <= day;
+            if (!change && !mark)
+                return;
+            // Days in order; a day's value stands after the day's transactions.
+            if (change && (!mark || m_changes[m_change].key <= m_marks[m_mark].day)) {
+                const auto &c = m_changes[m_change++];
+                if (const int i = indexOf(c.thenKey); i >= 0)
+                    m_state[std::size_t(i)].sum += c.amount;
+                continue;
+            }
+            const auto &m = m_marks[m_mark++];
+            if (const int i = indexOf(m.account); i >= 0) {
+                auto &s = m_state[std::size_t(i)];
+                s.anchored = true;
+                s.anchor = m.value;
+                s.anchorSum = s.sum;
+            }
+        }
+    }
+
+    double balance(int i) const
+    {
+        const auto &s = m_state[std::size_t(i)];
+        return s.anchored ? s.anchor + (s.sum - s.anchorSum) : s.opening + s.sum;
+    }
+
+    // Changes per (day, account) and values, both oldest first.
+    void feed(std::vector<LocalDocumentStore::Total> changes, std::vector<ValueMark> marks)
+    {
+        m_changes = std::move(changes);
+        m_marks = std::move(marks);
+        m_change = m_mark = 0;
+    }
+
+    const std::vector<LocalDocumentStore::Total> &changes() const { return m_changes; }
+    const std::vector<ValueMark> &marks() const { return m_marks; }
+
+private:
+    struct State {
+        double opening = 0, sum = 0, anchor = 0, anchorSum = 0;
+        bool anchored = false;
+    };
+    QHash<QString, int> m_index;
+    std::vector<State> m_state;
+    std::vector<LocalDocumentStore::Total> m_changes;
+    std::vector<ValueMark> m_marks;
+    std::size_t m_change = 0, m_mark = 0;
+};
+
+// The day from which an account has a balance: its opening day, else its first transaction or
+// recorded value. "" when it has none of them.
+QHash<QString, QString> startDays(const QList<QJsonObject> &accounts, const BalanceFold &fold)
+{
+    QHash<QString, QString> first;
+    const auto note = [&](const QString &account, const QString &day) {
+        auto it = first.find(account);
+        if (it == first.end())
+            first.insert(account, day);
+        else if (day < *it)
+            *it = day;
+    };
+    for (const auto &c : fold.changes())
+        note(c.thenKey, c.key);
+    for (const auto &m : fold.marks())
+        note(m.account, m.day);
+    QHash<QString, QString> out;
+    for (const auto &a : accounts) {
+        const QString opening = a.value(u"openingBalanceDate"_s).toString();
+        out.insert(idOf(a), parseDay(opening).isValid() ? opening : first.value(idOf(a)));
+    }
+    return out;
+}
+
+// Current balances of `accounts`: one sum per account, and for those with recorded values the
+// latest value plus what came after it.
+QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJsonObject> &accounts)
+{
+    QHash<QString, double> out;
+    for (const auto &a : accounts)
+        out.insert(idOf(a), a.value(u"openingBalance"_s).toDouble());
+    const auto sums = ctx.db.totals(ctx.inHousehold(kTransactionTable), DocumentKey::Account);
+    for (const auto &total : sums)
+        if (auto it = out.find(total.key); it != out.end())
+            *it += total.amount;
+    QHash<QString, ValueMark> latest;
+    for (const auto &m : valueMarks(ctx, {}, {}))
+        latest.insert(m.account, m);
+    for (auto it = latest.cbegin(); it != latest.cend(); ++it) {
+        auto balance = out.find(it.key());
+        if (balance == out.end())
+            continue;
+        const auto through = ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, it.key()).days({}, it->day),
+                                           DocumentKey::Account);
+        double before = 0;
+        for (const auto &t : through)
+            before += t.amount;
+        double all = 0;
+        for (const auto &t : sums)
+            if (t.key == it.key())
+                all = t.amount;
+        *balance = it->value + (all - before);
+    }
+    return out;
+}
+
+// ---- buckets of a range ----
+
+struct Buckets {
+    std::vector<QDate> days;
+    QDate start; // the start the range asks for
+    bool monthly = false;
+};
+
+QDate endOfMonth(const QDate &d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
+
+// Daily, weekly (counted back from `asOf`) or month ends from `start` through `asOf`; the first
+// bucket is always `start` and the last `asOf`.
+Buckets spaced(const QDate &start, const QDate &asOf, int stepDays, bool monthly)
+{
+    Buckets b{{}, start, monthly};
+    if (monthly) {
+        b.days.push_back(start);
+        for (QDate end = endOfMonth(start); end < asOf; end = endOfMonth(end.addDays(1)))
+            if (end > start)
+                b.days.push_back(end);
+        if (asOf > start)
+            b.days.push_back(asOf);
+        return b;
+    }
+    for (QDate d = asOf; d >= start; d = d.addDays(-stepDays))
+        b.days.push_back(d);
+    std::reverse(b.days.begin(), b.days.end());
+    if (b.days.empty() || b.days.front() > start)
+        b.days.insert(b.days.begin(), start);
+    return b;
+}
+
+std::optional<Buckets> rangeBuckets(const QString &range, const QDate &asOf, const QDate &earliest, bool allowYearToDate)
+{
+    if (range == u"1W"_s)
+        return spaced(asOf.addDays(-6), asOf, 1, false);
+    if (range == u"1M"_s)
+        return spaced(asOf.addMonths(-1), asOf, 1, false);
+    if (range == u"3M"_s)
+        return spaced(asOf.addMonths(-3), asOf, 7, false);
+    if (range == u"6M"_s)
+        return spaced(asOf.addMonths(-6), asOf, 7, false);
+    if (range == u"YTD"_s && allowYearToDate)
+        return spaced(QDate(asOf.year(), 1, 1), asOf, 7, false);
+    if (range == u"1Y"_s)
+        return spaced(asOf.addYears(-1), asOf, 0, true);
+    if (range == u"ALL"_s) {
+        const QDate start = earliest.isValid() && earliest < asOf ? earliest : asOf;
+        const qint64 span = start.daysTo(asOf);
+        return span <= 31 ? spaced(start, asOf, 1, false) : span <= 183 ? spaced(start, asOf, 7, false) : spaced(start, asOf, 0, true);
+    }
+    return std::nullopt;
+}
+
+// The ranges the app offers; "YTD" only for one account's trend. `earliest` starts "ALL", and no
+// range has buckets before it: there is nothing to draw there.
+std::optional<Buckets> bucketsOf(const QString &range, const QDate &asOf, const QDate &earliest, bool allowYearToDate)
+{
+    auto b = rangeBuckets(range, asOf, earliest, allowYearToDate);
+    if (!b || !earliest.isValid() || earliest <= b->start || earliest > asOf)
+        return b;
+    const QDate asked = b->start;
+    const qint64 step = b->days.size() > 2 ? b->days[1].daysTo(b->days[2]) : 1;
+    b = b->monthly ? spaced(earliest, asOf, 0, true) : spaced(earliest, asOf, int(std::clamp<qint64>(step, 1, 7)), false);
+    b->start = asked;
+    return b;
+}
+
+QString bucketLabel(const QDate &d, bool monthly)
+{
+    return QLocale(QLocale::English).toString(d, monthly ? u"MMM yyyy"_s : u"MMM d"_s);
+}
+
+Unexpected<FunctionFailure> unknownRange()
+{
+    return refused(u"INVALID_RANGE"_s, u"That range is not one the app offers."_s);
+}
+
+// How the accounts page totals an account's balance.
+enum class TotalsKind { Card, SyncedCard, Loan, Other };
+
+TotalsKind totalsKindOf(const QJsonObject &account)
+{
+    const QString type = account.value(u"type"_s).toString();
+    if (type == u"Credit Card"_s)
+        return isProviderSynced(account) ? TotalsKind::SyncedCard : TotalsKind::Card;
+    return type == u"Loan"_s ? TotalsKind::Loan : TotalsKind::Other;
+}
+
+// Adds one account's balance to assets or debts as the accounts page totals them.
+void addToTotals(TotalsKind kind, double balance, double &assets, double &debts)
+{
+    switch (kind) {
+    case TotalsKind::Card:
+    case TotalsKind::SyncedCard: {
+        const double owed = kind == TotalsKind::SyncedCard ? -balance : std::abs(balance);
+        (owed >= 0 ? debts : assets) += std::abs(owed);
+        break;
+    }
+    case TotalsKind::Loan:
+        debts += std::abs(balance);
+        break;
+    case TotalsKind::Other:
+        if (balance >= 0)
+            assets += balance;
+        break;
+    }
+}
+
+// ---- queries ----
 
 FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
 {
-    const auto balance = balances(ctx);
+    const AccountAccess access(ctx);
+    const auto accounts = access.accounts();
+    const auto balance = currentBalances(ctx, accounts);
     QJsonArray out;
-    for (const auto &a : ctx.householdDocs(u"accounts"_s)) {
+    for (const auto &a : accounts) {
         QJsonObject doc = publicDoc(a);
-        doc.insert(u"currentBalance"_s, round2(balance.value(a.value(u"_id"_s).toString())));
+        doc.insert(u"currentBalance"_s, round2(balance.value(idOf(a))));
+        if (const QString owner = access.ownerOf(a); !owner.isEmpty())
+            doc.insert(u"ownerUserId"_s, owner);
         out.append(doc);
-    }
-    return QJsonValue(out);
-}
-
-FunctionResult getAccountTrustStates(CallContext &ctx, const QJsonObject &)
-{
-    QJsonArray out;
-    for (const auto &a : ctx.householdDocs(u"accounts"_s))
-        out.append(QJsonObject{{u"accountId"_s, a.value(u"_id"_s)}, {u"state"_s, u"matches"_s}, {u"automatic"_s, false}});
-    return QJsonValue(out);
-}
-
-FunctionResult listInstitutions(CallContext &ctx, const QJsonObject &)
-{
-    QJsonArray out;
-    QSet<QString> seen;
-    for (const auto &a : ctx.householdDocs(u"accounts"_s)) {
-        const QString issuer = a.value(u"issuer"_s).toString();
-        if (issuer.isEmpty() || issuer == u"Manual"_s || seen.contains(issuer))
-            continue;
-        seen.insert(issuer);
-        out.append(QJsonObject{{u"institutionId"_s, u"ins_"_s + QString::number(qHash(issuer) % 100000)},
-                               {u"institutionName"_s, issuer},
-                               {u"primaryColor"_s, u"#2C4D75"_s}});
     }
     return QJsonValue(out);
 }
@@ -74,52 +329,498 @@ FunctionResult listInstitutions(CallContext &ctx, const QJsonObject &)
 FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
 {
     const QString range = args.value(u"range"_s).toString();
-    const QDate asOf = QDate::fromString(args.value(u"asOf"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate asOf = parseDay(args.value(u"asOf"_s).toString());
     if (!asOf.isValid())
-        return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s));
-    int buckets = 13, stepDays = 7;
-    if (range == u"1W"_s) { buckets = 7; stepDays = 1; }
-    else if (range == u"1M"_s) { buckets = 5; stepDays = 7; }
-    else if (range == u"6M"_s) { buckets = 6; stepDays = 30; }
-    else if (range == u"1Y"_s || range == u"ALL"_s) { buckets = 12; stepDays = 30; }
-    const auto accounts = ctx.householdDocs(u"accounts"_s);
-    QJsonArray points;
-    QHash<QString, QJsonArray> series;
-    const QDate first = asOf.addDays(-qint64(stepDays) * (buckets - 1));
-    // Balances at the first bucket, then each account's changes per day up to the last.
-    QHash<QString, double> balance = balances(ctx, first.toString(u"yyyy-MM-dd"_s));
-    const auto changes = ctx.db.totals(ctx.inHousehold(u"transactions"_s)
-                                           .days(first.addDays(1).toString(u"yyyy-MM-dd"_s), asOf.toString(u"yyyy-MM-dd"_s)),
-                                       DocumentKey::Day, DocumentKey::Account);
-    auto change = changes.begin();
-    for (int i = 0; i < buckets; ++i) {
-        const QDate d = first.addDays(qint64(stepDays) * i);
-        const QString key = d.toString(u"yyyy-MM-dd"_s);
-        for (; change != changes.end() && change->key <= key; ++change)
-            if (balance.contains(change->thenKey))
-                balance[change->thenKey] += change->amount;
-        double assets = 0, debts = 0;
-        for (const auto &a : accounts) {
-            const double b = round2(balance.value(a.value(u"_id"_s).toString()));
-            if (isDebt(a.value(u"type"_s).toString()))
-                debts += -b;
-            else
-                assets += b;
-            series[a.value(u"_id"_s).toString()].append(
-                QJsonObject{{u"bucketKey"_s, key}, {u"label"_s, d.toString(u"MMM d"_s)}, {u"balance"_s, b}});
+        return refused(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s);
+    if (!bucketsOf(range, asOf, asOf, false))
+        return unknownRange();
+
+    const auto accounts = AccountAccess(ctx).accounts();
+    const QString asOfKey = dayKey(asOf);
+    BalanceFold fold(accounts);
+    auto marks = valueMarks(ctx, {}, asOfKey);
+    // Accounts with recorded values, or without an opening day, are followed day by day: a value
+    // anchors the balance on its day, and the first activity starts the account. The others are
+    // summed per bucket, so each transaction is read once and the sums stay few however long the
+    // history.
+    QSet<QString> daily;
+    for (const auto &m : marks)
+        daily.insert(m.account);
+    std::vector<LocalDocumentStore::Total> changes; // day, account
+    QHash<QString, QString> starts;
+    QString earliest;
+    for (const auto &a : accounts) {
+        const QString id = idOf(a);
+        QString start = a.value(u"openingBalanceDate"_s).toString();
+        if (!parseDay(start).isValid())
+            start.clear();
+        if (start.isEmpty() || daily.contains(id)) {
+            daily.insert(id);
+            for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, asOfKey),
+                                               DocumentKey::Day))
+                changes.push_back({t.key, id, t.amount});
+            if (start.isEmpty()) {
+                for (const auto &m : marks)
+                    if (m.account == id) {
+                        start = m.day;
+                        break;
+                    }
+                for (const auto &c : changes)
+                    if (c.thenKey == id && (start.isEmpty() || c.key < start))
+                        start = c.key;
+            }
         }
-        points.append(QJsonObject{{u"bucketKey"_s, key}, {u"label"_s, QLocale(QLocale::English).toString(d, u"MMM d"_s)},
-                                  {u"assets"_s, round2(assets)}, {u"debts"_s, round2(debts)},
-                                  {u"netWorth"_s, round2(assets - debts)}, {u"availableNetWorth"_s, round2(assets - debts)},
-                                  {u"coverage"_s, u"complete"_s}, {u"missingAccountNames"_s, QJsonArray()}});
+        starts.insert(id, start);
+        if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
+            earliest = start;
+    }
+    const Buckets buckets = *bucketsOf(range, asOf, parseDay(earliest), false);
+    // The other accounts' transactions summed per bucket in one pass: everything through the
+    // first bucket's day, then each bucket's days.
+    QStringList ends;
+    for (const QDate &d : buckets.days)
+        ends.append(dayKey(d));
+    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends))
+        if (fold.indexOf(t.key) >= 0 && !daily.contains(t.key))
+            changes.push_back({t.thenKey, t.key, t.amount});
+    std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) { return a.key < b.key; });
+    fold.feed(std::move(changes), std::move(marks));
+
+    QJsonArray points;
+    std::vector<QJsonArray> series(std::size_t(accounts.size()));
+    QStringList excluded;
+    QSet<QString> excludedSet;
+    QString firstComplete;
+    bool anyPartial = false;
+    // What each bucket needs of an account, read once.
+    struct Side {
+        QString start, name;
+        TotalsKind kind;
+    };
+    std::vector<Side> sides;
+    for (const auto &a : accounts)
+        sides.push_back({starts.value(idOf(a)), a.value(u"name"_s).toString(), totalsKindOf(a)});
+    for (const QDate &d : buckets.days) {
+        const QString key = dayKey(d);
+        const QString label = bucketLabel(d, buckets.monthly);
+        // Each account's point of this bucket differs from this one by its balance alone.
+        const QJsonObject pointOfAccount{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"balance"_s, 0.0}};
+        fold.advance(key);
+        double assets = 0, debts = 0;
+        int covered = 0;
+        QJsonArray missing;
+        for (qsizetype i = 0; i < accounts.size(); ++i) {
+            const Side &side = sides[std::size_t(i)];
+            if (side.start.isEmpty() || side.start > key) {
+                const QString &name = side.name;
+                missing.append(name);
+                if (!excludedSet.contains(name)) {
+                    excludedSet.insert(name);
+                    excluded.append(name);
+                }
+                continue;
+            }
+            ++covered;
+            const double b = round2(fold.balance(int(i)));
+            addToTotals(side.kind, b, assets, debts);
+            QJsonObject point = pointOfAccount;
+            point[u"balance"_s] = b;
+            series[std::size_t(i)].append(point);
+        }
+        QJsonObject point{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"missingAccountNames"_s, missing}};
+        if (covered > 0) {
+            point.insert(u"assets"_s, round2(assets));
+            point.insert(u"debts"_s, round2(debts));
+            point.insert(u"availableNetWorth"_s, round2(assets - debts));
+        }
+        if (missing.isEmpty()) {
+            point.insert(u"netWorth"_s, round2(assets - debts));
+            point.insert(u"coverage"_s, u"complete"_s);
+            if (firstComplete.isEmpty())
+                firstComplete = key;
+        } else {
+            anyPartial = true;
+            point.insert(u"coverage"_s, covered > 0 ? u"partial"_s : u"none"_s);
+        }
+        points.append(point);
     }
     QJsonArray accountSeries;
-    for (const auto &a : accounts)
-        accountSeries.append(QJsonObject{{u"accountId"_s, a.value(u"_id"_s)}, {u"points"_s, series.value(a.value(u"_id"_s).toString())}});
-    return QJsonValue(QJsonObject{{u"range"_s, range}, {u"asOf"_s, args.value(u"asOf"_s)},
-                                  {u"requestedStart"_s, first.toString(u"yyyy-MM-dd"_s)},
-                                  {u"excludedAccountNames"_s, QJsonArray()}, {u"points"_s, points},
-                                  {u"accountSeries"_s, accountSeries}});
+    for (qsizetype i = 0; i < accounts.size(); ++i)
+        accountSeries.append(QJsonObject{{u"accountId"_s, idOf(accounts[i])}, {u"points"_s, series[std::size_t(i)]}});
+    QJsonObject out{{u"range"_s, range},
+                    {u"asOf"_s, dayKey(asOf)},
+                    {u"requestedStart"_s, dayKey(buckets.start)},
+                    {u"excludedAccountNames"_s, QJsonArray::fromStringList(excluded)},
+                    {u"points"_s, points},
+                    {u"accountSeries"_s, accountSeries},
+                    {u"historyPending"_s, false}};
+    if (!earliest.isEmpty())
+        out.insert(u"earliestEvidence"_s, earliest);
+    if (anyPartial && !firstComplete.isEmpty())
+        out.insert(u"firstCompleteBucketKey"_s, firstComplete);
+    return QJsonValue(out);
+}
+
+FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    const QString range = args.value(u"range"_s).toString();
+    const QDate asOf = clockDay(ctx);
+    if (!bucketsOf(range, asOf, asOf, true))
+        return unknownRange();
+    const QString id = idOf(*account);
+    BalanceFold fold({*account});
+    fold.feed(ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, dayKey(asOf)), DocumentKey::Day,
+                            DocumentKey::Account),
+              valueMarks(ctx, id, dayKey(asOf)));
+    const QString start = startDays({*account}, fold).value(id);
+    const Buckets buckets = *bucketsOf(range, asOf, parseDay(start), true);
+    QJsonArray points;
+    double first = 0, last = 0;
+    for (const QDate &d : buckets.days) {
+        const QString key = dayKey(d);
+        fold.advance(key);
+        if (start.isEmpty() || start > key)
+            continue;
+        last = round2(fold.balance(0));
+        if (points.isEmpty())
+            first = last;
+        points.append(QJsonObject{{u"bucketKey"_s, key}, {u"label"_s, bucketLabel(d, buckets.monthly)}, {u"balance"_s, last}});
+    }
+    const double delta = first != 0 ? round2((last - first) / std::abs(first) * 100.0) : 0.0;
+    return QJsonValue(QJsonObject{{u"points"_s, points}, {u"deltaPercent"_s, delta}});
+}
+
+FunctionResult getAccountTransactionCount(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    return QJsonValue(double(ctx.db.count(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, idOf(*account)))));
+}
+
+// How far each visible account's balance can be trusted.
+FunctionResult getAccountTrustStates(CallContext &ctx, const QJsonObject &)
+{
+    const auto accounts = AccountAccess(ctx).accounts();
+    const auto balance = currentBalances(ctx, accounts);
+    const auto settings = ctx.householdDocs(u"householdSettings"_s);
+    const bool automatic = !settings.isEmpty() && settings.first().value(u"accountChecksAutomatic"_s).toBool();
+    const QString caller = ctx.identity ? ctx.identity->userId : QString();
+    const QDate today = clockDay(ctx);
+    QHash<QString, QString> latestValue;
+    for (const auto &m : valueMarks(ctx, {}, {}))
+        latestValue.insert(m.account, m.day);
+    QHash<QString, std::optional<QJsonObject>> items;
+    QJsonArray out;
+    for (const auto &a : accounts) {
+        const QString id = idOf(a);
+        QJsonObject state{{u"accountId"_s, id}, {u"automatic"_s, automatic}};
+        const QString type = a.value(u"type"_s).toString();
+        const double b = round2(balance.value(id));
+        QString key;
+        if (isProviderSynced(a)) {
+            const QString itemId = a.value(u"externalConnectionId"_s).toString();
+            if (!itemId.isEmpty() && !items.contains(itemId))
+                items.insert(itemId, ctx.owned(kBankLinks, itemId));
+            const auto item = itemId.isEmpty() ? std::nullopt : items.value(itemId);
+            const QString status = item ? item->value(u"status"_s).toString() : QString();
+            if (item && status != u"active"_s && status != u"disconnected"_s) {
+                key = u"connection_issue"_s;
+                state.insert(u"connectionItemId"_s, itemId);
+                state.insert(u"canReconnect"_s, !caller.isEmpty() && bankLinkOwner(ctx, *item) == caller);
+            } else if (!a.contains(u"providerBalance"_s)) {
+                key = u"syncing"_s;
+            } else if (type == u"Loan"_s && a.value(u"loanBalanceSource"_s).toString() == u"bank"_s) {
+                key = u"bank_balance"_s;
+            } else if (const double drift = round2(b - a.value(u"providerBalance"_s).toDouble()); std::abs(drift) >= 0.005) {
+                key = u"drifted"_s;
+                state.insert(u"driftAmount"_s, drift);
+            } else {
+                key = u"matches"_s;
+            }
+        } else if (type == u"Loan"_s && a.value(u"loanBalanceSource"_s).toString() == u"statement"_s) {
+            key = u"statement_balance"_s;
+        } else if (const QString month = a.value(u"reconciledThrough"_s).toString(); !month.isEmpty()) {
+            key = u"reconciled"_s;
+            state.insert(u"lastReconciledMonth"_s, month);
+        } else if (const QDate valued = parseDay(latestValue.value(id)); valued.isValid() && valued.daysTo(today) <= kValueFreshDays) {
+            key = u"matches"_s;
+        } else {
+            key = u"needs_confirmation"_s;
+        }
+        state.insert(u"state"_s, key);
+        out.append(state);
+    }
+    return QJsonValue(out);
+}
+
+// ---- institution branding ----
+
+struct Brand {
+    const char *name;
+    const char *color;
+    const char *logo; // Base64 of a 16 by 16 PNG drawn for the demo's institutions
+};
+
+const Brand kBrands[] = {
+    {"Harbor Bank", "#1F4E79",
+     "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAP0lEQVR42mNgoDaQ96v8jw9TpBmvIcRqxmoIqZoxDBkGBvwHApggDBDDRzGAHEA9AygOA4oTElWSMlUyEzkAAF4SjxH4amJSAAAAAElFTkSuQmCC"},
+    {"Northwind Card Services", "#0E7C86",
+     "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAV0lEQVR42mNgoDbgq2n7jw/j1fwfCAgZgNOQ/0iAZENggmQbgixIiiE4A45YQ/CGPDGGEIw6QoYQFff4DCE68eAyhGgDcBlCUhJGN4SsfAAzhHaZiRwAANKnn8TFyV5zAAAAAElFTkSuQmCC"},
+    {"Evergreen Invest", "#2E7D32",
+     "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAPUlEQVR42mNgoDbQqzX6jw9TpBmvIcRqxmoILkUwQNAQmhiADuhrAC5AHwMIAdoYADOEWEBxaqRdZiIHAABEZaoglkiZUQAAAABJRU5ErkJggg=="},
+    {"Summit Auto Finance", "#8A5A00", nullptr},
+};
+
+// A stable id for an institution no link names: its name in lower case, letters and digits.
+QString institutionIdFor(const QString &name)
+{
+    QString slug;
+    for (const QChar c : name.toLower())
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            slug += c;
+        else if (!slug.isEmpty() && !slug.endsWith(u'_'))
+            slug += u'_';
+    while (slug.endsWith(u'_'))
+        slug.chop(1);
+    return u"ins_"_s + (slug.isEmpty() ? u"other"_s : slug);
+}
+
+FunctionResult listInstitutions(CallContext &ctx, const QJsonObject &)
+{
+    // One id per institution: the one its bank links carry, which synced accounts repeat.
+    QHash<QString, QString> ids;
+    QStringList names;
+    const auto note = [&](const QString &rawName, const QString &id) {
+        const QString name = rawName.trimmed();
+        if (name.isEmpty() || name == u"Manual"_s)
+            return;
+        if (!ids.contains(name)) {
+            names.append(name);
+            ids.insert(name, id);
+        } else if (ids.value(name).isEmpty()) {
+            ids.insert(name, id);
+        }
+    };
+    for (const auto &item : ctx.householdDocs(kBankLinks))
+        note(item.value(u"institutionName"_s).toString(), item.value(u"institutionId"_s).toString());
+    for (const auto &a : AccountAccess(ctx).accounts()) {
+        const QString external = a.value(u"externalInstitutionName"_s).toString();
+        note(external.isEmpty() ? a.value(u"issuer"_s).toString() : external, a.value(u"externalInstitutionId"_s).toString());
+    }
+    QJsonArray out;
+    for (const auto &name : names) {
+        const QString id = ids.value(name);
+        QJsonObject entry{{u"institutionId"_s, id.isEmpty() ? institutionIdFor(name) : id}, {u"institutionName"_s, name}};
+        for (const auto &brand : kBrands) {
+            if (name != QLatin1String(brand.name))
+                continue;
+            entry.insert(u"primaryColor"_s, QLatin1String(brand.color));
+            if (brand.logo)
+                entry.insert(u"logo"_s, QLatin1String(brand.logo));
+        }
+        out.append(entry);
+    }
+    return QJsonValue(out);
+}
+
+// ---- card statements and investment questions ----
+
+FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    const QDate closed = parseDay(account->value(u"providerStatementDate"_s).toString());
+    if (account->value(u"type"_s).toString() != u"Credit Card"_s || !account->value(u"providerStatementBalance"_s).isDouble()
+        || !closed.isValid())
+        return QJsonValue(QJsonValue::Null);
+    const double balance = account->value(u"providerStatementBalance"_s).toDouble();
+    double paid = 0;
+    for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, idOf(*account)).days(dayKey(closed.addDays(1)), {}))) {
+        const double amount = t.value(u"amount"_s).toDouble();
+        if (amount > 0 && (t.value(u"type"_s).toString() == u"Credit Card Payment"_s || t.value(u"isTransfer"_s).toBool()))
+            paid += amount;
+    }
+    const double syncedAt = account->value(u"providerLiabilitiesSyncedAt"_s).toDouble();
+    const bool stale = syncedAt <= 0 || double(ctx.now()) - syncedAt > 7.0 * 24 * 3600 * 1000 || closed.daysTo(clockDay(ctx)) > 45;
+    QJsonObject out{{u"statementBalance"_s, balance},
+                    {u"statementDate"_s, dayKey(closed)},
+                    {u"postedPayments"_s, round2(paid)},
+                    {u"estimatedRemaining"_s, std::max(0.0, round2(balance - paid))},
+                    {u"stale"_s, stale},
+                    {u"explanation"_s, u"Posted payments are the card payments recorded since the statement closed; the remaining "
+                                       "amount is the statement balance less those payments."_s},
+                    {u"availability"_s, stale ? u"stale"_s : u"available"_s},
+                    {u"availabilityMessage"_s, stale ? u"The bank has not updated this statement lately, so these figures may be "
+                                                       "out of date."_s
+                                                     : QString()}};
+    for (const auto &[from, to] : {std::pair{u"providerNextPaymentDueDate"_s, u"dueDate"_s},
+                                   std::pair{u"providerMinimumPayment"_s, u"minimumPayment"_s}})
+        if (account->contains(from))
+            out.insert(to, account->value(from));
+    return QJsonValue(out);
+}
+
+// A bank reported the account as cash management: it may hold investments, and nobody has
+// said yet whether it does.
+bool asksAboutInvestments(const QJsonObject &account)
+{
+    return account.value(u"cashManagement"_s).toBool() && !account.contains(u"investmentAnswer"_s);
+}
+
+FunctionResult getInvestmentQuestions(CallContext &ctx, const QJsonObject &)
+{
+    QJsonArray out;
+    for (const auto &a : AccountAccess(ctx).accounts()) {
+        if (!asksAboutInvestments(a))
+            continue;
+        QJsonObject q{{u"accountId"_s, idOf(a)}, {u"name"_s, a.value(u"name"_s)}};
+        const QString institution = a.value(u"externalInstitutionName"_s).toString(a.value(u"issuer"_s).toString());
+        if (!institution.isEmpty())
+            q.insert(u"institution"_s, institution);
+        if (!a.value(u"last4"_s).toString().isEmpty())
+            q.insert(u"last4"_s, a.value(u"last4"_s));
+        out.append(q);
+    }
+    return QJsonValue(out);
+}
+
+FunctionResult answerInvestmentQuestion(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account || !asksAboutInvestments(*account))
+        return Unexpected(FunctionFailure::notFound(u"There is no open question about this account."_s));
+    const bool investment = args.value(u"isInvestment"_s).toBool();
+    QJsonObject patch{{u"investmentAnswer"_s, investment ? u"investment"_s : u"bank"_s}};
+    if (investment)
+        patch.insert(u"type"_s, u"Investment"_s);
+    ctx.db.patch(kAccountTable, idOf(*account), patch);
+    return QJsonValue(QJsonValue::Null);
+}
+
+// ---- recorded values ----
+
+QJsonObject publicValue(const QJsonObject &v)
+{
+    return {{u"_id"_s, v.value(u"_id"_s)}, {u"date"_s, v.value(u"date"_s)}, {u"value"_s, v.value(u"value"_s)},
+            {u"source"_s, v.value(u"source"_s)}};
+}
+
+// Only an account valued as a whole keeps recorded values.
+bool takesValues(const QJsonObject &account)
+{
+    const QString type = account.value(u"type"_s).toString();
+    return type == u"Asset"_s || type == u"Investment"_s || type == u"Loan"_s;
+}
+
+FunctionResult listAccountValues(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    const auto page = ctx.db.page(ctx.inHousehold(kValueTable).where(DocumentKey::Account, idOf(*account)), kMaxValuesPerAccount);
+    QJsonArray out;
+    for (const auto &v : page.rows)
+        out.append(publicValue(v));
+    return QJsonValue(out);
+}
+
+FunctionResult recordAccountValue(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    if (!takesValues(*account))
+        return refused(u"NOT_VALUED"_s, u"Only assets, investments and loans keep recorded values."_s);
+    const double value = args.value(u"value"_s).toDouble();
+    if (!std::isfinite(value) || std::abs(value) > kLargestValue)
+        return refused(u"INVALID_VALUE"_s, u"Enter a value of at most a trillion."_s);
+    const QDate day = parseDay(args.value(u"date"_s).toString());
+    if (!day.isValid())
+        return refused(u"INVALID_DATE"_s, u"Pick a real day for this value."_s);
+    if (day > clockDay(ctx))
+        return refused(u"FUTURE_DATE"_s, u"A value can't be recorded for a day that hasn't come yet."_s);
+    const QString id = idOf(*account);
+    const QString key = dayKey(day);
+    // One value a day: a second one for the same day replaces it.
+    const auto sameDay = ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id).days(key, key));
+    const double cents = std::round(value * 100.0) / 100.0;
+    if (!sameDay.isEmpty()) {
+        ctx.db.patch(kValueTable, idOf(sameDay.first()), {{u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
+        return QJsonValue(QJsonValue::Null);
+    }
+    if (ctx.db.count(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)) >= kMaxValuesPerAccount)
+        return refused(u"TOO_MANY_VALUES"_s, u"This account already keeps 2,000 values; delete old ones first."_s);
+    ctx.db.insert(kValueTable, {{u"householdId"_s, ctx.householdId}, {u"accountId"_s, id}, {u"date"_s, key},
+                            {u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult deleteAccountValue(CallContext &ctx, const QJsonObject &args)
+{
+    const auto value = ctx.owned(kValueTable, args.value(u"valueId"_s).toString());
+    const auto account = value ? AccountAccess(ctx).account(value->value(u"accountId"_s).toString()) : std::nullopt;
+    if (!value || !account)
+        return Unexpected(FunctionFailure::notFound(u"This value does not exist."_s));
+    if (account->value(u"type"_s).toString() == u"Asset"_s
+        && ctx.db.count(ctx.inHousehold(kValueTable).where(DocumentKey::Account, idOf(*account))) <= 1)
+        return refused(u"LAST_VALUE"_s, u"An asset keeps at least one value; record a new one before deleting this."_s);
+    ctx.db.remove(kValueTable, idOf(*value));
+    return QJsonValue(QJsonValue::Null);
+}
+
+// ---- removing an account or its sync ----
+
+FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    const QString id = idOf(*account);
+    const auto history = ctx.db.select(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id));
+    QSet<QString> removed;
+    for (const auto &t : history)
+        removed.insert(idOf(t));
+    for (const auto &t : history) {
+        // The other side of a transfer stays in its account, no longer tied to this one.
+        const QString other = t.value(u"linkedTransactionId"_s).toString();
+        if (!other.isEmpty() && !removed.contains(other) && ctx.owned(kTransactionTable, other))
+            ctx.db.patch(kTransactionTable, other, {{u"linkedTransactionId"_s, QJsonValue::Null}, {u"transferAccountId"_s, QJsonValue::Null}});
+        for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
+            ctx.db.remove(u"transactionQuestions"_s, idOf(q));
+        ctx.db.remove(kTransactionTable, idOf(t));
+    }
+    for (const auto &v : ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)))
+        ctx.db.remove(kValueTable, idOf(v));
+    ctx.db.remove(kAccountTable, id);
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult unlinkAccountSync(CallContext &ctx, const QJsonObject &args)
+{
+    const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
+    if (!account)
+        return Unexpected(accountNotFound());
+    if (!isProviderSynced(*account))
+        return refused(u"NOT_SYNCED"_s, u"This account is already kept by hand."_s);
+    // Later syncs of the link pass over the bank's account instead of making it again.
+    const QString itemId = account->value(u"externalConnectionId"_s).toString();
+    const QString external = account->value(u"externalAccountId"_s).toString();
+    if (const auto item = ctx.owned(kBankLinks, itemId); item && !external.isEmpty()) {
+        QJsonArray ignored = item->value(u"ignoredExternalAccountIds"_s).toArray();
+        if (!ignored.contains(external))
+            ignored.append(external);
+        ctx.db.patch(kBankLinks, itemId, {{u"ignoredExternalAccountIds"_s, ignored}});
+    }
+    QJsonObject patch;
+    for (const auto &key : {u"syncProvider"_s, u"externalConnectionId"_s, u"providerBalance"_s, u"providerUpdatedAt"_s})
+        patch.insert(key, QJsonValue::Null);
+    ctx.db.patch(kAccountTable, idOf(*account), patch);
+    return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult getImportHistory(CallContext &ctx, const QJsonObject &args)
@@ -152,9 +853,159 @@ FunctionResult listAccountIssues(CallContext &ctx, const QJsonObject &)
 
 } // namespace
 
+void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+{
+    const auto inHousehold = [&](QJsonObject doc) {
+        doc.insert(u"householdId"_s, householdId);
+        return doc;
+    };
+    const auto accounts = db.select(DocumentQuery::from(kAccountTable).inHousehold(householdId));
+    const auto accountNamed = [&](const QString &name) {
+        for (const auto &a : accounts)
+            if (a.value(u"name"_s).toString().startsWith(name))
+                return a;
+        return QJsonObject();
+    };
+    const auto items = db.select(DocumentQuery::from(kBankLinks).inHousehold(householdId));
+    const auto itemOf = [&](const QString &institutionId) {
+        for (const auto &i : items)
+            if (i.value(u"institutionId"_s).toString() == institutionId)
+                return idOf(i);
+        return QString();
+    };
+    const auto balanceOf = [&](const QJsonObject &a) {
+        double sum = a.value(u"openingBalance"_s).toDouble();
+        for (const auto &t : db.totals(DocumentQuery::from(kTransactionTable).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
+                                       DocumentKey::Account))
+            sum += t.amount;
+        return round2(sum);
+    };
+    const auto users = db.select(DocumentQuery::from(u"users"_s).where(DocumentKey::Person, u"partner@demo.fenlark"_s));
+    const QString partner = users.isEmpty() ? QString() : idOf(users.first());
+    const QDateTime noon(today, QTime(12, 0));
+    const auto msBefore = [&](qint64 minutes) { return double(noon.toMSecsSinceEpoch() - minutes * 60'000); };
+    const QDate start = today.addYears(-1).addDays(1);
+    // Creation times follow the household's today, so the same options give the same documents.
+    const auto wallClock = db.clock();
+    double created = double(noon.toMSecsSinceEpoch()) - 3600'000.0;
+    db.setClock([&created] { return created += 1000; });
+    struct RestoreClock {
+        LocalDocumentStore &db;
+        std::function<double()> clock;
+        ~RestoreClock() { db.setClock(clock); }
+    } restore{db, wallClock};
+
+    // A link the partner made whose consent runs out soon: it still syncs, so the first run opens
+    // on no broken link, but its accounts ask for a reconnect, which only the partner can do.
+    const QString harbor = itemOf(u"ins_harbor"_s), northwind = itemOf(u"ins_northwind"_s);
+    const QString evergreen = db.insert(kBankLinks, inHousehold({{u"institutionId"_s, u"ins_evergreen"_s},
+                                                             {u"institutionName"_s, u"Evergreen Invest"_s},
+                                                             {u"status"_s, u"pending_expiration"_s},
+                                                             {u"connectedByUserId"_s, partner},
+                                                             {u"lastSyncedAt"_s, msBefore(50)},
+                                                             {u"createdAt"_s, msBefore(200 * 24 * 60)}}));
+    const auto synced = [&](const QString &item, const QString &institutionId, const QString &institution, const QString &external) {
+        return QJsonObject{{u"syncProvider"_s, u"plaid"_s}, {u"externalConnectionId"_s, item}, {u"externalAccountId"_s, external},
+                           {u"externalInstitutionId"_s, institutionId}, {u"externalInstitutionName"_s, institution}};
+    };
+    const auto merged = [](QJsonObject a, const QJsonObject &b) {
+        for (auto it = b.begin(); it != b.end(); ++it)
+            a.insert(it.key(), it.value());
+        return a;
+    };
+
+    // The existing accounts: the checking account reconciled through the closed month, the
+    // savings on the Harbor link and matching the bank, the brokerage on the broken link.
+    const QJsonObject checking = accountNamed(u"Everyday Checking"_s), savings = accountNamed(u"Rainy Day Savings"_s);
+    const QJsonObject brokerage = accountNamed(u"Index Fund Brokerage"_s), home = accountNamed(u"Home"_s);
+    db.patch(kAccountTable, idOf(checking), {{u"reconciledThrough"_s, today.addMonths(-2).toString(u"yyyy-MM"_s)}});
+    // The card's latest statement closed four weeks ago; a payment has posted since.
+    const QJsonObject card = accountNamed(u"Cashback Card"_s);
+    const QDate closed = today.addDays(-28);
+    double owedThen = card.value(u"openingBalance"_s).toDouble();
+    for (const auto &t : db.totals(DocumentQuery::from(kTransactionTable).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
+                                       .days({}, dayKey(closed)),
+                                   DocumentKey::Account))
+        owedThen += t.amount;
+    db.patch(kAccountTable, idOf(card), {{u"providerStatementBalance"_s, round2(std::abs(owedThen))},
+                                         {u"providerStatementDate"_s, dayKey(closed)},
+                                         {u"providerNextPaymentDueDate"_s, dayKey(closed.addDays(25))},
+                                         {u"providerMinimumPayment"_s, 35.0},
+                                         {u"providerLiabilitiesSyncedAt"_s, msBefore(35)}});
+    db.patch(kAccountTable, idOf(savings), merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-savings"_s),
+                                              {{u"providerBalance"_s, balanceOf(savings)}, {u"providerUpdatedAt"_s, msBefore(12)}}));
+    db.patch(kAccountTable, idOf(brokerage), merged(synced(evergreen, u"ins_evergreen"_s, u"Evergreen Invest"_s, u"eg-brokerage"_s),
+                                                {{u"providerBalance"_s, balanceOf(brokerage)}}));
+
+    // A year of values: the home's each month up to today, the brokerage's as the bank reported
+    // them up to the week before the last reinvestment. The latest ones are today's balances.
+    for (int k = 12; k >= 0; --k) {
+        const QDate day = today.addMonths(-k);
+        if (day >= start)
+            db.insert(kValueTable, inHousehold({{u"accountId"_s, idOf(home)}, {u"date"_s, dayKey(day)},
+                                            {u"value"_s, 315000.0 - 1000.0 * k}, {u"source"_s, u"manual"_s}}));
+    }
+    for (int k = 11; k >= 0; --k)
+        db.insert(kValueTable, inHousehold({{u"accountId"_s, idOf(brokerage)}, {u"date"_s, dayKey(today.addDays(-7).addMonths(-k))},
+                                        {u"value"_s, 23800.0 - 175.0 * k + (k % 3) * 120.0}, {u"source"_s, u"bank"_s}}));
+
+    const auto add = [&](const QString &name, const QString &type, const QString &issuer, const QString &last4, double opening,
+                         const QDate &openingDay, const QJsonObject &extra) {
+        return db.insert(kAccountTable, inHousehold(merged({{u"name"_s, name}, {u"type"_s, type}, {u"issuer"_s, issuer},
+                                                        {u"last4"_s, last4}, {u"openingBalance"_s, opening},
+                                                        {u"openingBalanceDate"_s, dayKey(openingDay)}, {u"isActive"_s, true},
+                                                        {u"visibility"_s, u"shared"_s}},
+                                                       extra)));
+    };
+    // Savings whose bank balance differs from the recorded one.
+    add(u"Harbor Money Market"_s, u"Savings"_s, u"Harbor Bank"_s, u"5523"_s, 12400, start,
+        merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-money-market"_s),
+               {{u"providerBalance"_s, 12442.35}, {u"providerUpdatedAt"_s, msBefore(12)}}));
+    // A loan whose balance the lender reports.
+    add(u"Student Loan"_s, u"Loan"_s, u"Harbor Bank"_s, u"6604"_s, -8400, start,
+        merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-student"_s),
+               {{u"loanBalanceSource"_s, u"bank"_s}, {u"loanBalanceAsOf"_s, dayKey(today.addDays(-3))}, {u"providerBalance"_s, -8400.0}}));
+    // A card in the phone's wallet, whose first balance has not come in yet.
+    add(u"Orchard Cash Card"_s, u"Checking"_s, u"Orchard"_s, u"0021"_s, 86.4, start, {{u"syncProvider"_s, u"financekit"_s}});
+    // Reported as cash management: the household is asked whether it holds investments.
+    add(u"Evergreen Cash Reserve"_s, u"Savings"_s, u"Evergreen Invest"_s, u"7781"_s, 5000, start,
+        merged(synced(evergreen, u"ins_evergreen"_s, u"Evergreen Invest"_s, u"eg-cash"_s),
+               {{u"cashManagement"_s, true}, {u"providerBalance"_s, 5000.0}}));
+    // Private accounts: the one who takes the household over keeps one, the partner another.
+    add(u"Personal Savings"_s, u"Savings"_s, u"Harbor Bank"_s, u"1188"_s, 2400, start, {{u"visibility"_s, u"private"_s}});
+    add(u"Jordan's Checking"_s, u"Checking"_s, u"Harbor Bank"_s, u"3307"_s, 1850, start,
+        {{u"visibility"_s, u"private"_s}, {u"ownerUserId"_s, partner}});
+    // Opened in the autumn: the net worth of earlier months leaves it out.
+    add(u"Kids' Savings"_s, u"Savings"_s, u"Harbor Bank"_s, u"2290"_s, 1200, today.addMonths(-5), {});
+
+    // Bank accounts waiting for a decision: on the Harbor link one whose last digits match the
+    // checking account and one that matches nothing; on the Northwind link a card like one kept
+    // by hand, but with other digits.
+    const auto pending = [&](const QString &item, const QString &external, const QString &name, const QString &mask, const QString &type) {
+        db.insert(u"plaidPendingAccounts"_s, inHousehold({{u"itemId"_s, item}, {u"externalAccountId"_s, external}, {u"name"_s, name},
+                                                         {u"mask"_s, mask}, {u"type"_s, type}}));
+    };
+    pending(harbor, u"hb-pending-checking"_s, u"HARBOR EVERYDAY CHECKING"_s, checking.value(u"last4"_s).toString(), u"Checking"_s);
+    pending(harbor, u"hb-pending-cd"_s, u"HARBOR 12-MONTH CD"_s, u"8812"_s, u"Savings"_s);
+    pending(northwind, u"nw-pending-business"_s, u"NORTHWIND BUSINESS CARD"_s, u"3141"_s, u"Credit Card"_s);
+}
+
 void registerAccountFunctions(FunctionTable &t)
 {
+    const ArgSpec accountId{u"accountId"_s, ArgKind::String};
     t.add(u"accounts:getAccounts"_s, query({}, getAccounts));
+    t.add(u"accounts:getAccountDetailTrend"_s, query({accountId, {u"range"_s, ArgKind::String}}, getAccountDetailTrend));
+    t.add(u"accounts:getAccountTransactionCount"_s, query({accountId}, getAccountTransactionCount));
+    t.add(u"accounts:deleteAccountAndHistory"_s, writeMutation({accountId}, deleteAccountAndHistory));
+    t.add(u"accounts:unlinkAccountSync"_s, writeMutation({accountId}, unlinkAccountSync));
+    t.add(u"accounts:getInvestmentQuestions"_s, query({}, getInvestmentQuestions));
+    t.add(u"accounts:answerInvestmentQuestion"_s,
+          writeMutation({accountId, {u"isInvestment"_s, ArgKind::Boolean}}, answerInvestmentQuestion));
+    t.add(u"cardStatements:getCardStatement"_s, query({accountId}, getCardStatement));
+    t.add(u"accountValues:listAccountValues"_s, query({accountId}, listAccountValues));
+    t.add(u"accountValues:recordAccountValue"_s,
+          writeMutation({accountId, {u"value"_s, ArgKind::Number}, {u"date"_s, ArgKind::String}}, recordAccountValue));
+    t.add(u"accountValues:deleteAccountValue"_s, writeMutation({{u"valueId"_s, ArgKind::String}}, deleteAccountValue));
     t.add(u"accountTrust:getAccountTrustStates"_s, query({}, getAccountTrustStates));
     t.add(u"institutionBranding:listForViewer"_s, query({}, listInstitutions));
     t.add(u"netWorthHistory:getNetWorthHistory"_s,

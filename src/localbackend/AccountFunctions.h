@@ -1,12 +1,24 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+
 namespace fenlark::localbackend {
 
 class FunctionTable;
+class LocalDocumentStore;
 
 // The household's accounts as the whole app reads them: balances, trust states, institution
-// branding, the net-worth history, account checks and the import history. All reads, each
-// limited to the caller's household.
+// branding, the net-worth history, one account's trend, statement and recorded values, the
+// investment questions, account checks and the import history; and the writes of the
+// accounts page (recorded values, answers, stopping a sync, deleting an account). Every call
+// is limited to the caller's household and to the accounts the caller may see.
 void registerAccountFunctions(FunctionTable &table);
+
+// The demo household's accounts in every state the accounts page shows: synced on the demo
+// links (one of them broken), private ones, a phone-wallet card, a year of values, a card
+// statement, an investment question, pending bank accounts and one opened mid-year. Runs after
+// the other demo parts, so the ids they made stay as they were.
+void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 } // namespace fenlark::localbackend

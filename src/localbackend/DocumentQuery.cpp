@@ -36,6 +36,10 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         keys.parent = textField(document, u"transactionId"_s);
     else if (table == u"transactions"_s)
         keys.parent = textField(document, u"recurringSeriesId"_s);
+    else if (table == u"accounts"_s)
+        keys.parent = textField(document, u"externalConnectionId"_s);
+    else if (table == u"plaidPendingAccounts"_s)
+        keys.parent = textField(document, u"itemId"_s);
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();

@@ -252,6 +252,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedBankConnectionsDemo(store, household, demo.today);
         seedAssistantDemo(store, household, demo.today);
         seedNotificationsDemo(store, household, demo.today);
+        seedAccountsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -27,7 +27,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 3;
+constexpr qint64 kSchemaVersion = 4;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 
 // The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
@@ -38,8 +38,12 @@ constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts
 // A document's parent reference and its index: how children are found (data version 3).
 constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
 constexpr const char *kParentIndex = "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id)";
-// The tables whose documents carry a parent reference (DocumentKeys::parent).
-constexpr const char *kTablesWithParents = "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions')";
+// The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
+// version 3, and the accounts and pending bank accounts that data version 4 added.
+constexpr const char *kTablesWithParents =
+    "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
+constexpr const char *kTablesWithParentsSince4 =
+    "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
 
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
@@ -354,8 +358,8 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     return store;
 }
 
-// Data version 1 had no text index and version 2 no parent reference: what is missing is built
-// from the documents, in one transaction.
+// Data version 1 had no text index, version 2 no parent reference and version 3 none on accounts
+// and pending bank accounts: what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> LocalDocumentStore::upgrade()
 {
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
@@ -386,8 +390,8 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
                                       }))
             return error;
     }
-    if (*version < 3) {
-        if (!m_db->exec(kParentColumn) || !m_db->exec(kParentIndex))
+    if (*version < 4) {
+        if (*version < 3 && (!m_db->exec(kParentColumn) || !m_db->exec(kParentIndex)))
             return m_db->lastError();
         const auto fill = [&](const QString &table, const QString &id, const DocumentKeys &keys) -> std::optional<SqliteError> {
             if (keys.parent.isEmpty())
@@ -402,10 +406,11 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
         // The rows are read into memory first: an update while the same table is being stepped
         // through could visit a row twice.
         std::vector<std::tuple<QString, QString, DocumentKeys>> rows;
-        if (auto error = eachDocument(kTablesWithParents, [&](const QString &table, const QString &id, const DocumentKeys &keys) {
-                rows.emplace_back(table, id, keys);
-                return std::optional<SqliteError>();
-            }))
+        if (auto error = eachDocument(*version < 3 ? kTablesWithParents : kTablesWithParentsSince4,
+                                      [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                                          rows.emplace_back(table, id, keys);
+                                          return std::optional<SqliteError>();
+                                      }))
             return error;
         for (const auto &[table, id, keys] : rows)
             if (auto error = fill(table, id, keys))
@@ -656,6 +661,58 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const Document
         out.push_back({statement.text(0), statement.text(1), statement.real(2)});
     if (step == SqliteStatement::Step::Failed)
         fail("adding up amounts");
+    return out;
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount(DocumentQuery query,
+                                                                                 const QStringList &bucketEnds) const
+{
+    std::vector<Total> out;
+    if (bucketEnds.isEmpty())
+        return out;
+    query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
+    std::lock_guard lock(m_mutex);
+    record(readOf(query, true));
+    const Where where = whereOf(query);
+    // The account index holds every column read here and is read in its own order, so each
+    // document is looked at once and the buckets of an account are filled one after another.
+    SqliteStatement &statement = m_db->cached("SELECT account, day, amount FROM documents INDEXED BY documents_by_account"
+                                              + where.sql + " ORDER BY account, day");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    std::vector<QByteArray> ends;
+    for (const auto &end : bucketEnds)
+        ends.push_back(end.toUtf8());
+    QByteArray account;
+    QString accountText;
+    std::size_t bucket = 0;
+    double sum = 0;
+    bool open = false;
+    const auto flush = [&] {
+        if (open)
+            out.push_back({accountText, bucketEnds[qsizetype(bucket)], sum});
+        open = false;
+        sum = 0;
+    };
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QByteArrayView a = statement.bytes(0), day = statement.bytes(1);
+        if (a != account) {
+            flush();
+            account = a.toByteArray();
+            accountText = QString::fromUtf8(account);
+            bucket = 0;
+        }
+        while (bucket + 1 < ends.size() && day > ends[bucket]) {
+            flush();
+            ++bucket;
+        }
+        sum += statement.real(2);
+        open = true;
+    }
+    flush();
+    if (step == SqliteStatement::Step::Failed)
+        fail("adding up amounts by bucket");
     return out;
 }
 

@@ -77,6 +77,11 @@ public:
     };
     std::vector<Total> totals(const DocumentQuery &query, DocumentKey by,
                               std::optional<DocumentKey> thenBy = std::nullopt) const;
+    // Sums of "amount" per account (`key`) and bucket (`thenKey`): the first of `bucketEnds`, a
+    // rising list of day keys, on or after the document's day; documents after the last end are
+    // left out. Read through the account index, in account order: the query names the table and
+    // the household.
+    std::vector<Total> bucketTotalsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;

@@ -52,6 +52,7 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
     m_panels = new SidePanelActivity(this);
     m_escapeStack = new EscapeStack(this);
     m_toasts = m_deps.toasts ? m_deps.toasts : new ToastActivity(this);
+    m_institutionLogos = new InstitutionLogoCatalog(m_deps.backend, this);
     std::vector<RouteKindId> ownSlots;
     for (RouteKindId kind : m_features->routeKinds().all())
         if (kind->ownSlot)

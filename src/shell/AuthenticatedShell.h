@@ -16,6 +16,7 @@
 #include "shell/AccountSettings.h"
 #include "shell/PageStoresOwner.h"
 #include "shell/SidePanelActivity.h"
+#include "shell/InstitutionLogoCatalog.h"
 #include "shell/ToastActivity.h"
 #include "shell/WriteAccess.h"
 #include "shell/FeatureRegistry.h"
@@ -63,6 +64,8 @@ class AuthenticatedShell : public QObject
     Q_PROPERTY(fenlark::shell::SidePanelActivity *panels READ panels CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::EscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::ToastActivity *toasts READ toasts CONSTANT FINAL)
+    // The backend's institution logos, for every institution badge of the window.
+    Q_PROPERTY(fenlark::shell::InstitutionLogoCatalog *institutionLogos READ institutionLogos CONSTANT FINAL)
     // Where the page puts actions into the header band (HeaderActions).
     Q_PROPERTY(fenlark::shell::HeaderActionsKey *headerActions READ headerActions CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::PageStoresOwner *pageStoresOwner READ pageStoresOwner CONSTANT FINAL)
@@ -152,6 +155,7 @@ public:
     SidePanelActivity *panels() const { return m_panels; }
     EscapeStack *escapeStack() const { return m_escapeStack; }
     ToastActivity *toasts() const { return m_toasts; }
+    InstitutionLogoCatalog *institutionLogos() const { return m_institutionLogos; }
     HeaderActionsKey *headerActions() const { return m_headerActions; }
     const IssueBreadcrumbs &breadcrumbs() const { return *m_breadcrumbs; }
     PageStoresOwner *pageStoresOwner() const { return m_owner.get(); }
@@ -265,6 +269,7 @@ private:
     SidePanelActivity *m_panels = nullptr;
     EscapeStack *m_escapeStack = nullptr;
     QPointer<ToastActivity> m_toasts;
+    InstitutionLogoCatalog *m_institutionLogos = nullptr;
     QUuid m_toastToken = QUuid::createUuid();
     GlobalSidePanel *m_globalPanel = nullptr;
     HeaderActionsKey *m_headerActions = nullptr;

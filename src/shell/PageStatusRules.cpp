@@ -1,5 +1,6 @@
 #include "shell/PageStatusRules.h"
 
+#include "backend/records/AccountTotals.h"
 #include "ui/MoneyText.h"
 
 #include <QDate>
@@ -91,18 +92,7 @@ std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccoun
 {
     if (accounts.empty())
         return std::nullopt;
-    double netWorth = 0;
-    for (const auto &account : accounts) {
-        const bool synced = account.syncProvider &&
-                            (*account.syncProvider == "plaid" || *account.syncProvider == "mx" ||
-                             *account.syncProvider == "financekit");
-        if (account.type == "Credit Card" && synced)
-            netWorth += account.currentBalance;
-        else if (account.type == "Credit Card" || account.type == "Loan")
-            netWorth -= std::abs(account.currentBalance);
-        else
-            netWorth += std::max(0.0, account.currentBalance);
-    }
+    const double netWorth = records::accountTotals(accounts).netWorth();
     RailStatus s = plainStatus(MoneyText::compactWhole(netWorth), Tone::Muted);
     s.label = QStringLiteral("Net worth ") + MoneyText::full(netWorth);
     return s;

@@ -53,8 +53,15 @@ protected:
 
 TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasTwoHealthySyncedLinksAndARemovedOne)
 {
-    const auto list = connections(QStringLiteral("owner1"));
-    ASSERT_EQ(list.size(), 3u);
+    auto list = connections(QStringLiteral("owner1"));
+    ASSERT_EQ(list.size(), 4u);
+    // Beside the owner's links, the partner made one whose consent runs out soon: it syncs, and
+    // only the partner may reconnect it.
+    const auto partners = std::find_if(list.begin(), list.end(), [](const BankConnection &c) { return c.connectedByUserId != "owner1"; });
+    ASSERT_NE(partners, list.end());
+    EXPECT_EQ(partners->status, "pending_expiration");
+    EXPECT_EQ(partners->canReconnect, false);
+    list.erase(partners);
     const BankConnection *removed = find(list, "disconnected");
     ASSERT_TRUE(removed);
     const double noon = double(QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch());
@@ -107,7 +114,7 @@ TEST_F(BankConnectionFunctionsTest, UnlinkAndSyncKeepToTheCallersHouseholdAndRol
     const auto unlinked = std::find_if(after.begin(), after.end(), [&](const BankConnection &c) { return c.itemId == active.toStdString(); });
     ASSERT_NE(unlinked, after.end()) << "the link is kept";
     EXPECT_EQ(unlinked->status, "disconnected");
-    EXPECT_EQ(connections(QStringLiteral("owner1")).size(), 3u);
+    EXPECT_EQ(connections(QStringLiteral("owner1")).size(), 4u);
 }
 
 } // namespace

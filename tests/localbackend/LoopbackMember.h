@@ -57,6 +57,17 @@ public:
         return result;
     }
 
+    // Runs an action and waits for its answer.
+    std::optional<Result> act(const std::string &name, const QJsonObject &args = {})
+    {
+        std::optional<Result> result;
+        client->action(name, text(args), &m_context, [&](Expected<std::string, realtime::ClientError> r) {
+            result = r ? Result(parse(*r)) : Result(Unexpected(r.error()));
+        });
+        wait([&] { return result.has_value(); });
+        return result;
+    }
+
     // The query's first value.
     std::optional<Result> query(const std::string &name, const QJsonObject &args = {})
     {

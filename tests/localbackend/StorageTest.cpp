@@ -489,54 +489,66 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
 }
 
 
-// A database of data version 2 has no parent references: opening it adds them, filled from the
-// documents, so that a question is found through its transaction and a series' rows through the
-// series, and writes from then on keep them.
-TEST(Storage, ASecondVersionDatabaseGetsItsParentReferences)
+// A database of data version 2 has no parent references, one of version 3 none on accounts and
+// pending bank accounts: opening it adds them, filled from the documents, so that a question is
+// found through its transaction, a series' rows through the series and a bank link's accounts
+// through the link, and writes from then on keep them.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"local-backend.db"_s);
-    const auto children = [](LocalDocumentStore &db, const QString &table, const QString &parent) {
-        QStringList ids;
-        for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(u"h"_s).where(DocumentKey::Parent, parent)))
-            ids.append(d.value(u"_id"_s).toString());
-        return ids;
+    const char *downgrades[] = {
+        "DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; PRAGMA user_version = 2",
+        "UPDATE documents SET ref = NULL WHERE tbl IN ('accounts', 'plaidPendingAccounts'); PRAGMA user_version = 3",
     };
-    QString first, second, loose, question;
-    {
-        auto db = LocalDocumentStore::open(path);
-        ASSERT_TRUE(db) << db.error().toStdString();
-        ASSERT_TRUE((*db)->initialize([&] {
-            const auto row = [&](const QJsonObject &extra) {
-                QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s}};
-                for (auto it = extra.begin(); it != extra.end(); ++it)
-                    doc.insert(it.key(), it.value());
-                return (*db)->insert(u"transactions"_s, doc);
-            };
-            first = row({{u"recurringSeriesId"_s, u"series"_s}});
-            second = row({{u"recurringSeriesId"_s, u"series"_s}, {u"accountId"_s, u"b"_s}});
-            loose = row({});
-            question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
-            return true;
-        }, nullptr));
-    }
-    runSql(path, "DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; PRAGMA user_version = 2");
+    for (const char *downgrade : downgrades) {
+        SCOPED_TRACE(downgrade);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        const auto children = [](LocalDocumentStore &db, const QString &table, const QString &parent) {
+            QStringList ids;
+            for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(u"h"_s).where(DocumentKey::Parent, parent)))
+                ids.append(d.value(u"_id"_s).toString());
+            return ids;
+        };
+        QString first, second, loose, question, account, pending;
+        {
+            auto db = LocalDocumentStore::open(path);
+            ASSERT_TRUE(db) << db.error().toStdString();
+            ASSERT_TRUE((*db)->initialize([&] {
+                const auto row = [&](const QJsonObject &extra) {
+                    QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s}};
+                    for (auto it = extra.begin(); it != extra.end(); ++it)
+                        doc.insert(it.key(), it.value());
+                    return (*db)->insert(u"transactions"_s, doc);
+                };
+                first = row({{u"recurringSeriesId"_s, u"series"_s}});
+                second = row({{u"recurringSeriesId"_s, u"series"_s}, {u"accountId"_s, u"b"_s}});
+                loose = row({});
+                question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
+                account = (*db)->insert(u"accounts"_s, {{u"householdId"_s, u"h"_s}, {u"externalConnectionId"_s, u"item"_s}});
+                pending = (*db)->insert(u"plaidPendingAccounts"_s, {{u"householdId"_s, u"h"_s}, {u"itemId"_s, u"item"_s}});
+                return true;
+            }, nullptr));
+        }
+        runSql(path, downgrade);
 
-    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+            auto db = LocalDocumentStore::open(path);
+            ASSERT_TRUE(db) << db.error().toStdString();
+            LocalDocumentStore &store = **db;
+            EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{first, second})) << "run " << run;
+            EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "run " << run;
+            EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
+            EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
+            EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
+        }
         auto db = LocalDocumentStore::open(path);
-        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE(db);
         LocalDocumentStore &store = **db;
-        EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{first, second})) << "run " << run;
-        EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "run " << run;
-        EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
+        ASSERT_TRUE(store.transact([&] {
+            return store.patch(u"transactions"_s, loose, {{u"recurringSeriesId"_s, u"series"_s}})
+                && store.patch(u"transactions"_s, first, {{u"recurringSeriesId"_s, QJsonValue::Null}, {u"accountId"_s, u"c"_s}});
+        }).ts);
+        EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{second, loose}));
+        EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "the transaction moved; its question did not";
     }
-    auto db = LocalDocumentStore::open(path);
-    ASSERT_TRUE(db);
-    LocalDocumentStore &store = **db;
-    ASSERT_TRUE(store.transact([&] {
-        return store.patch(u"transactions"_s, loose, {{u"recurringSeriesId"_s, u"series"_s}})
-            && store.patch(u"transactions"_s, first, {{u"recurringSeriesId"_s, QJsonValue::Null}, {u"accountId"_s, u"c"_s}});
-    }).ts);
-    EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{second, loose}));
-    EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "the transaction moved; its question did not";
 }

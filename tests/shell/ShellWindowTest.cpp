@@ -3,6 +3,7 @@
 #include "shell/GlobalSidePanel.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/NavItem.h"
+#include "shell/SettingsToaster.h"
 #include "shell/ScrolledUnderReader.h"
 #include "support/QuickViewWindow.h"
 
@@ -505,6 +506,101 @@ TEST(SidebarTest, AShortWindowShowsThatTheListScrollsAndKeepsTheActiveSectionInV
         EXPECT_LE(list->property("contentY").toReal(),
                   std::max(0.0, list->property("contentHeight").toReal() - list->height()));
     }
+}
+
+TEST(SettingsToastViewTest, ANewToastReplacesTheCardAndTheRecordFollowsTheView)
+{
+    ShellWindow w(R"(
+        import QtQuick
+        import Fenlark.Shell
+        Item {
+            property alias shell: shell
+            property alias toaster: pageToaster
+            property bool shown: true
+            AuthenticatedShell { id: shell }
+            SettingsToaster { id: pageToaster }
+            Loader {
+                anchors.fill: parent
+                active: parent.shown
+                sourceComponent: SettingsToastView { toaster: pageToaster; activity: shell.toasts }
+            }
+        })",
+                  QSize(700, 400));
+    auto *shell = w.property<AuthenticatedShell>("shell");
+    auto *toaster = w.property<SettingsToaster>("toaster");
+    ASSERT_TRUE(shell && toaster);
+    ToastActivity *activity = shell->toasts();
+    EXPECT_FALSE(activity->isShowingAny());
+
+    toaster->show(QStringLiteral("Export Failed"), QStringLiteral("Try again."), true);
+    w.settle();
+    QQuickItem *first = w.find(QStringLiteral("settings-toast"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(activity->showingCount(), 1);
+    // In the bottom-trailing corner, 12 in.
+    EXPECT_EQ(first->x() + first->width(), 700 - 12);
+    EXPECT_EQ(first->y() + first->height(), 400 - 12);
+    EXPECT_TRUE(w.find(QStringLiteral("toast-description"), first));
+
+    toaster->show(QStringLiteral("Data Exported"), QString(), false);
+    w.settle();
+    QQuickItem *second = w.find(QStringLiteral("settings-toast"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(w.find(QStringLiteral("toast-title"), second)->property("text").toString(), QStringLiteral("Data Exported"));
+    EXPECT_FALSE(w.find(QStringLiteral("toast-description"), second)) << "a title alone";
+    EXPECT_EQ(activity->showingCount(), 1);
+
+    w.click(w.find(QStringLiteral("toast-close"), second));
+    w.settle();
+    EXPECT_FALSE(toaster->hasToast());
+    EXPECT_FALSE(w.find(QStringLiteral("settings-toast")));
+    EXPECT_FALSE(activity->isShowingAny());
+
+    // A view that goes while its toast is on screen takes its token with it.
+    toaster->show(QStringLiteral("Saved"), QString(), false);
+    w.settle();
+    EXPECT_EQ(activity->showingCount(), 1);
+    w.root()->setProperty("shown", false);
+    // The loader's item goes by a deferred delete, which the event loop would run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.settle();
+    EXPECT_FALSE(activity->isShowingAny());
+}
+
+TEST(InstitutionInlineListTest, ChoosingAPresetWritesItsNameAndSelects)
+{
+    ShellWindow w(R"(
+        import QtQuick
+        import Fenlark.Shell
+        Item {
+            id: scene
+            property string issuer: "jpmorgan chase"
+            property int selections: 0
+            InstitutionChooserModel { id: institutions; issuer: scene.issuer }
+            InstitutionInlineList {
+                width: 340
+                catalog: null
+                chooser: institutions
+                accountType: "Credit Card"
+                onIssuerChosen: (issuer) => scene.issuer = issuer
+                onSelected: scene.selections += 1
+            }
+        })",
+                  QSize(400, 420));
+    QQuickItem *root = w.root();
+    QQuickItem *chase = w.find(QStringLiteral("institution-row-chase"));
+    ASSERT_TRUE(chase);
+    EXPECT_TRUE(chase->property("selected").toBool());
+
+    w.click(w.find(QStringLiteral("institution-row-bank-of-america")));
+    w.settle();
+    EXPECT_EQ(root->property("issuer").toString(), QStringLiteral("Bank of America"));
+    EXPECT_EQ(root->property("selections").toInt(), 1);
+
+    w.click(w.find(QStringLiteral("institution-other")));
+    w.settle();
+    EXPECT_EQ(root->property("issuer").toString(), QString());
+    EXPECT_EQ(root->property("selections").toInt(), 1) << "the other row does not select";
 }
 
 TEST(ShellHeaderTest, RendersWithAndWithoutTheGlass)

@@ -1,7 +1,7 @@
 #include "features/household/HouseholdFeature.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/household/access/OrganizationWriteAccessStore.h"
+#include "features/household/store/OrganizationWriteAccessStore.h"
 #include "features/household/questions/TransactionQuestionsFeature.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/WriteAccess.h"

@@ -1,6 +1,6 @@
 #include "features/transactions/TransactionsFeature.h"
 
-#include "features/transactions/filter/TransactionsFilterStoreDescriptor.h"
+#include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
 
 namespace fenlark::transactionforms {

@@ -18,6 +18,7 @@ class AreaMark : public fenlark::charts::ChartMark
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QPointF> points READ points WRITE setPoints NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::charts::ChartMark::Curve curve READ curve WRITE setCurve NOTIFY changed FINAL)
     Q_PROPERTY(QColor topColor READ topColor WRITE setTopColor NOTIFY changed FINAL)
     Q_PROPERTY(QColor bottomColor READ bottomColor WRITE setBottomColor NOTIFY changed FINAL)
     Q_PROPERTY(bool toBottomEdge READ toBottomEdge WRITE setToBottomEdge NOTIFY changed FINAL)
@@ -28,6 +29,8 @@ public:
 
     QList<QPointF> points() const { return m_points; }
     void setPoints(const QList<QPointF> &points);
+    Curve curve() const { return m_curve; }
+    void setCurve(Curve curve);
     QColor topColor() const { return m_topColor; }
     void setTopColor(const QColor &color);
     QColor bottomColor() const { return m_bottomColor; }
@@ -42,6 +45,7 @@ protected:
 
 private:
     QList<QPointF> m_points;
+    Curve m_curve = Curve::Linear;
     QColor m_topColor = Qt::black;
     QColor m_bottomColor = Qt::black;
     bool m_toBottomEdge = true;

@@ -24,6 +24,10 @@ class ChartMark : public QObject
     Q_PROPERTY(qreal clipWidth READ clipWidth WRITE setClipWidth NOTIFY changed FINAL)
 
 public:
+    // How a line or area runs between its points (see Interpolation).
+    enum class Curve { Linear, Monotone, CatmullRom };
+    Q_ENUM(Curve)
+
     using QObject::QObject;
 
     bool isVisible() const { return m_visible; }

@@ -2,6 +2,8 @@
 
 #include "ui/MoneyText.h"
 
+#include <QByteArray>
+
 #include <cmath>
 
 namespace fenlark::ui {
@@ -33,6 +35,58 @@ QStringView withoutSymbol(QStringView text, const QLocale &locale)
 }
 
 } // namespace
+
+QString formatAmountInput(double amount, const QLocale &locale)
+{
+    int precision = 2;
+    // Beyond 1e15 the cents are not held exactly anyway, and llround would overflow.
+    if (std::isfinite(amount) && std::fabs(amount) < 1e15) {
+        const long long cents = std::llround(amount * 100);
+        precision = cents % 100 == 0 ? 0 : (cents % 10 == 0 ? 1 : 2);
+    }
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(amount, 'f', precision);
+}
+
+std::optional<double> parseAmountInput(QStringView text, const QLocale &locale)
+{
+    const QStringView body = text.trimmed();
+    QString separator = locale.decimalPoint();
+    if (separator.isEmpty())
+        separator = QStringLiteral(".");
+    if (separator != QLatin1String(".") && body.contains(u'.'))
+        return std::nullopt;
+    QByteArray plain;
+    plain.reserve(body.size() + 2);
+    bool seenSeparator = false;
+    bool seenDigit = false;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (isAsciiDigit(c)) {
+            plain.append(char(c.unicode()));
+            seenDigit = true;
+        } else if (!seenSeparator && body.mid(i).startsWith(separator)) {
+            plain.append('.');
+            seenSeparator = true;
+            i += separator.size() - 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    if (plain.startsWith('.'))
+        plain.prepend('0');
+    if (plain.endsWith('.'))
+        plain.append('0');
+    bool ok = false;
+    const double amount = QLocale::c().toDouble(QLatin1StringView(plain), &ok);
+    // 2^63: the first value whose cents no longer fit a signed 64-bit integer.
+    if (!ok || !std::isfinite(amount) || amount * 100 >= 9223372036854775808.0)
+        return std::nullopt;
+    return amount;
+}
 
 std::optional<double> AmountFieldLogic::parse(QStringView text, const QLocale &locale)
 {

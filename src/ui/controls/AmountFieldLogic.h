@@ -11,6 +11,16 @@
 
 namespace fenlark::ui {
 
+// The one text form of an amount in a form's field: up to two fraction digits with trailing zeros
+// left out ("12.5", "12"), no grouping, the locale's decimal separator.
+QString formatAmountInput(double amount, const QLocale &locale = QLocale());
+// The amount a form's field holds, as typed (not brought to cents): white space and line breaks
+// around it are ignored; otherwise only ASCII digits and at most one of the locale's decimal
+// separator ("." when it has none), at least one digit. Where that separator is not "." a "."
+// anywhere reads as nothing, so "1.234" in a comma locale is never taken for 1234. Signs, grouping,
+// symbols and amounts whose cents do not fit 64 bits give none.
+std::optional<double> parseAmountInput(QStringView text, const QLocale &locale = QLocale());
+
 // What the amount field decides: reading typed text as a money amount of our own rules (never
 // the C library's, which takes "inf", "nan", exponents and hex), and the locale's currency text
 // it shows while not being edited.

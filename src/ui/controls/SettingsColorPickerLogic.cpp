@@ -7,22 +7,6 @@
 
 namespace fenlark::ui {
 
-namespace {
-
-QString trimHashesAndSpaces(const QString &text)
-{
-    const auto isTrimmed = [](QChar c) { return c == u'#' || c == u' '; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isTrimmed(text.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmed(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 const std::array<SettingsColorPickerLogic::Preset, 11> &SettingsColorPickerLogic::presetTable()
 {
     static constexpr std::array<Preset, 11> table{{
@@ -61,18 +45,7 @@ QList<QColor> SettingsColorPickerLogic::rainbow()
 
 std::optional<QColor> SettingsColorPickerLogic::parseHex(const QString &text)
 {
-    const QString digits = trimHashesAndSpaces(text).toUpper();
-    if (digits.size() != 6)
-        return std::nullopt;
-    bool ok = false;
-    const uint rgb = digits.toUInt(&ok, 16);
-    // toUInt accepts a sign or a 0x prefix, which are not hex digits.
-    const bool allHex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
-    });
-    if (!ok || !allHex)
-        return std::nullopt;
-    return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return kit::colorFromHex(text, kit::HexColorOptions::settingsField());
 }
 
 QColor SettingsColorPickerLogic::colorFromText(const QString &text)

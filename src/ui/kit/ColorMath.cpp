@@ -28,20 +28,44 @@ int hexComponent(float value)
 
 std::optional<QColor> colorFromHex(QStringView text, HexDigits digits)
 {
+    return colorFromHex(text, digits == HexDigits::Six ? HexColorOptions::picker() : HexColorOptions::category());
+}
+
+std::optional<QColor> colorFromHex(QStringView text, const HexColorOptions &options)
+{
+    using Hashes = HexColorOptions::Hashes;
+    const bool hashesAtEnds = options.hashes == Hashes::AtBothEnds;
+    const auto blank = [&](QChar c) {
+        switch (options.blanks) {
+        case HexColorOptions::Blanks::Kept:
+            return false;
+        case HexColorOptions::Blanks::Spaces:
+            return c == u' ';
+        case HexColorOptions::Blanks::WhiteSpace:
+            return c.isSpace();
+        }
+        return false;
+    };
+    const auto trimmed = [&](QChar c) { return blank(c) || (hashesAtEnds && c == u'#'); };
     qsizetype begin = 0;
     qsizetype end = text.size();
-    const bool trimsHashes = digits == HexDigits::Six;
-    while (begin < end && (text[begin].isSpace() || (trimsHashes && text[begin] == u'#')))
+    while (begin < end && trimmed(text[begin]))
         ++begin;
-    while (end > begin && (text[end - 1].isSpace() || (trimsHashes && text[end - 1] == u'#')))
+    while (end > begin && trimmed(text[end - 1]))
         --end;
-    if (!trimsHashes && begin < end && text[begin] == u'#')
+    if (!hashesAtEnds && begin < end && text[begin] == u'#')
         ++begin;
     const qsizetype length = end - begin;
-    if (length != 6 && !(length == 3 && digits == HexDigits::ThreeOrSix))
+    if (length != 6 && !(length == 3 && options.acceptsThreeDigits))
         return std::nullopt;
+    qsizetype first = begin;
+    bool negative = false;
+    if (options.acceptsSign && length == 6 && (text[begin] == u'+' || text[begin] == u'-')) {
+        negative = text[begin] == u'-';
+        ++first;
+    }
     QRgb rgb = 0;
-    for (qsizetype i = begin; i < end; ++i) {
+    for (qsizetype i = first; i < end; ++i) {
         const int digit = hexDigit(text[i]);
         if (digit < 0)
             return std::nullopt;
@@ -49,6 +73,9 @@ std::optional<QColor> colorFromHex(QStringView text, HexDigits digits)
         if (length == 3)
             rgb = (rgb << 4) | QRgb(digit);
     }
+    // An unsigned reading takes "-0" but no other negative number.
+    if (negative && rgb != 0)
+        return std::nullopt;
     return QColor::fromRgb(rgb);
 }
 

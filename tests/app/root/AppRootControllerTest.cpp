@@ -3,7 +3,7 @@
 #include "app/AppLockController.h"
 #include "app/AppRootController.h"
 #include "app/FeatureFlagsStore.h"
-#include "features/household/gate/HouseholdAccessGate.h"
+#include "features/household/page/HouseholdAccessGate.h"
 #include "platform/devicelock/DeviceOwnerCheck.h"
 #include "shell/AuthenticatedShell.h"
 

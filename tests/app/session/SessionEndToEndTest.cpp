@@ -14,7 +14,7 @@
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
-#include "features/household/gate/HouseholdAccessGate.h"
+#include "features/household/page/HouseholdAccessGate.h"
 #include "localbackend/DocumentQuery.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"

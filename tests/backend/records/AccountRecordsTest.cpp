@@ -1,5 +1,6 @@
 #include "backend/records/AccountCheckMode.h"
 #include "backend/records/AccountIssue.h"
+#include "backend/records/AccountTotals.h"
 #include "backend/records/AccountTrend.h"
 #include "backend/records/AccountTrustState.h"
 #include "backend/records/AssetKind.h"
@@ -14,6 +15,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace fenlark::records;
 using namespace fenlark::records::testing;
@@ -126,6 +130,42 @@ TEST(BudgetAccountTest, LenderBalanceStateAndSourceLine)
         a.loanBalanceAsOf = c.asOf;
         EXPECT_EQ(a.isAwaitingLenderBalance(), c.awaiting) << c.label;
         EXPECT_EQ(a.balanceSourceLabel(), c.label);
+    }
+}
+
+TEST(AccountTotalsTest, AssetsAndDebtsByTypeAndProvider)
+{
+    const auto account = [](const char *type, double balance, std::optional<std::string> provider = std::nullopt,
+                             bool active = true) {
+        BudgetAccount a;
+        a.type = type;
+        a.currentBalance = balance;
+        a.syncProvider = std::move(provider);
+        a.isActive = active;
+        return a;
+    };
+    const struct
+    {
+        const char *row;
+        std::vector<BudgetAccount> accounts;
+        AccountTotals totals;
+    } rows[] = {
+        {"no accounts", {}, {0, 0}},
+        {"an overdrawn checking account counts for nothing", {account("Checking", -250), account("Savings", 1000)}, {1000, 0}},
+        {"a synced card owes what it stores as negative", {account("Credit Card", -500, "plaid")}, {0, 500}},
+        {"a synced card in credit is an asset", {account("Credit Card", 120, "mx")}, {120, 0}},
+        {"a card kept by hand owes its magnitude", {account("Credit Card", 500), account("Credit Card", -500)}, {0, 1000}},
+        {"an unknown provider is kept by hand", {account("Credit Card", 80, "bank-feed")}, {0, 80}},
+        {"a loan owes its magnitude whatever its sign", {account("Loan", -10000, "financekit"), account("Loan", 10000)}, {0, 20000}},
+        {"a negative zero card owes nothing", {account("Credit Card", -0.0)}, {0, 0}},
+        {"types are exact texts", {account("credit card", -40), account("LOAN", 70)}, {70, 0}},
+        {"inactive accounts count", {account("Investment", 3000, std::nullopt, false)}, {3000, 0}},
+    };
+    for (const auto &r : rows) {
+        const AccountTotals totals = accountTotals(r.accounts);
+        EXPECT_EQ(totals, r.totals) << r.row;
+        EXPECT_FALSE(std::signbit(totals.assets) || std::signbit(totals.debts)) << r.row;
+        EXPECT_EQ(totals.netWorth(), r.totals.assets - r.totals.debts) << r.row;
     }
 }
 

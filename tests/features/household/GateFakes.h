@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/household/gate/HouseholdGateServices.h"
+#include "features/household/page/HouseholdGateServices.h"
 #include "platform/reactive/CurrentValueSubject.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 // registration has ended.
 #include "GateFakes.h"
 
-#include "features/household/gate/HouseholdAccessGate.h"
+#include "features/household/page/HouseholdAccessGate.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>

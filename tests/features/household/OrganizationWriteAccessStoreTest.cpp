@@ -6,7 +6,7 @@
 
 #include "features/household/records/HouseholdAccessSnapshot.h"
 #include "features/household/HouseholdFeature.h"
-#include "features/household/access/OrganizationWriteAccessStore.h"
+#include "features/household/store/OrganizationWriteAccessStore.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/WriteAccess.h"
 

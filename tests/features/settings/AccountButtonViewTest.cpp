@@ -2,6 +2,7 @@
 // (served here by an in-process network stand-in), the initials when there is none or it fails,
 // in light and dark. Renders are left in the build folder to be looked at.
 #include "../../backend/facade/StoreHarness.h"
+#include "support/FakeTimers.h"
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
 
@@ -131,6 +132,8 @@ protected:
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.features = &features;
+        // The session's stores warm up on a timer: never while these views are checked, however slow the machine.
+        d.timers = std::make_shared<fenlark::testing::FakeTimers>();
         shellObject = std::make_unique<shell::AuthenticatedShell>(std::move(d));
         shellObject->setSidebarCollapsed(collapsed);
         QQmlComponent component(Environment::get().engine);

@@ -15,7 +15,7 @@
 #include "../household/questions/QuestionHarness.h"
 #include "EditorTestSupport.h"
 #include "PanelWindowScene.h"
-#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/questions/page/TransactionQuestions.h"
 #include "shell/FeatureRegistry.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"

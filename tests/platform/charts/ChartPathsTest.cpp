@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -94,3 +98,167 @@ TEST(ChartPaths, NonFinitePointsSplitRuns)
     const std::vector<QPointF> gaps = {{kNan, 1}, {2, kNan}};
     EXPECT_TRUE(linePath(gaps, kX, kY).isEmpty());
 }
+
+namespace {
+
+using fenlark::charts::AnnotationPosition;
+using fenlark::charts::annotationRect;
+using fenlark::charts::Interpolation;
+using fenlark::charts::pointSymbolRect;
+
+// Data is pixels: the curve tests reason about the shapes directly.
+const LinearScale kSame{0, 1, 0, 1};
+
+struct Segment
+{
+    QPointF start, c1, c2, end;
+};
+
+// The cubic segments of a path; straight ones get their ends as control points.
+std::vector<Segment> segments(const QPainterPath &path)
+{
+    std::vector<Segment> out;
+    QPointF at;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            at = e;
+        } else if (e.type == QPainterPath::LineToElement) {
+            out.push_back({at, at, e, e});
+            at = e;
+        } else if (e.type == QPainterPath::CurveToElement) {
+            const QPointF c2 = path.elementAt(i + 1);
+            const QPointF end = path.elementAt(i + 2);
+            out.push_back({at, e, c2, end});
+            at = end;
+            i += 2;
+        }
+    }
+    return out;
+}
+
+const std::vector<std::vector<QPointF>> kCurveInputs = {
+    {{0, 0}, {1, 10}, {2, 0}, {3, 10}, {4, 0}},              // zig-zag
+    {{0, 0}, {1, 0}, {2, 100}, {3, 100}, {4, 100}},          // a step between plateaus
+    {{0, 5}, {1, 6}, {2, 100}, {3, 101}, {10, 102}},         // a jump, then uneven spacing
+    {{0, 50}, {1, 49}, {2, -80}, {3, 200}, {3.1, 201}},      // a spike
+    {{0, 10}, {0, 60}, {1, 30}, {2, 30}},                    // equal x: a vertical step
+    {{0, 1}, {1, 2}, {2, 3}, {3, 4}},                        // evenly rising
+};
+
+TEST(ChartPaths, MonotoneCurveNeverLeavesTheSpanOfItsTwoPoints)
+{
+    for (std::size_t k = 0; k < kCurveInputs.size(); ++k) {
+        const std::vector<QPointF> &points = kCurveInputs[k];
+        const std::vector<Segment> parts = segments(linePath(points, kSame, kSame, Interpolation::Monotone));
+        ASSERT_EQ(parts.size(), points.size() - 1) << "input " << k;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Segment &s = parts[i];
+            EXPECT_EQ(s.start, points[i]) << "input " << k << " segment " << i;
+            EXPECT_EQ(s.end, points[i + 1]) << "input " << k << " segment " << i;
+            // A Bézier lies in the hull of its points: control points inside the span suffice.
+            const double lo = std::min(s.start.y(), s.end.y());
+            const double hi = std::max(s.start.y(), s.end.y());
+            for (const QPointF &c : {s.c1, s.c2}) {
+                EXPECT_GE(c.y(), lo - 1e-9) << "input " << k << " segment " << i;
+                EXPECT_LE(c.y(), hi + 1e-9) << "input " << k << " segment " << i;
+                EXPECT_GE(c.x(), std::min(s.start.x(), s.end.x()) - 1e-9) << "input " << k << " segment " << i;
+                EXPECT_LE(c.x(), std::max(s.start.x(), s.end.x()) + 1e-9) << "input " << k << " segment " << i;
+            }
+        }
+    }
+}
+
+TEST(ChartPaths, MonotoneCurveOfRisingDataRisesEverywhere)
+{
+    const std::vector<QPointF> points = {{0, 0}, {1, 1}, {2, 40}, {3, 41}, {4, 90}};
+    const QPolygonF flat = linePath(points, kSame, kSame, Interpolation::Monotone).toFillPolygon();
+    // The fill polygon closes back to the start; the last vertex is that closing one.
+    for (qsizetype i = 1; i + 1 < flat.size(); ++i)
+        EXPECT_GE(flat[i].y(), flat[i - 1].y() - 1e-9) << i;
+}
+
+TEST(ChartPaths, CatmullRomPassesThroughEveryPoint)
+{
+    for (std::size_t k = 0; k < kCurveInputs.size(); ++k) {
+        const std::vector<QPointF> &points = kCurveInputs[k];
+        const std::vector<Segment> parts = segments(linePath(points, kSame, kSame, Interpolation::CatmullRom));
+        ASSERT_EQ(parts.size(), points.size() - 1) << "input " << k;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].start, points[i]) << "input " << k << " segment " << i;
+            EXPECT_EQ(parts[i].end, points[i + 1]) << "input " << k << " segment " << i;
+            for (const QPointF &c : {parts[i].c1, parts[i].c2})
+                EXPECT_TRUE(std::isfinite(c.x()) && std::isfinite(c.y())) << "input " << k << " segment " << i;
+        }
+        // Smooth where it passes: the tangents meeting at an inner point are parallel.
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            const QPointF in = parts[i].end - parts[i].c2;
+            const QPointF out = parts[i + 1].c1 - parts[i + 1].start;
+            EXPECT_NEAR(in.x() * out.y() - in.y() * out.x(), 0, 1e-6) << "input " << k << " point " << i + 1;
+        }
+    }
+}
+
+TEST(ChartPaths, CurvesOfFewPointsAndGaps)
+{
+    for (Interpolation curve : {Interpolation::Monotone, Interpolation::CatmullRom}) {
+        EXPECT_TRUE(linePath({}, kSame, kSame, curve).isEmpty());
+        const std::vector<QPointF> one = {{3, 4}};
+        expectElements(linePath(one, kSame, kSame, curve), {{Move, 3, 4}});
+        // Two points: a straight segment.
+        const std::vector<QPointF> two = {{0, 0}, {5, 5}};
+        expectElements(linePath(two, kSame, kSame, curve), {{Move, 0, 0}, {Line, 5, 5}});
+        const std::vector<QPointF> same = {{2, 7}, {2, 7}, {2, 7}};
+        for (const Segment &s : segments(linePath(same, kSame, kSame, curve)))
+            EXPECT_EQ(s.c1, QPointF(2, 7));
+        // A gap splits the curve as it splits a straight line.
+        const std::vector<QPointF> gapped = {{0, 0}, {1, 5}, {2, 1}, {3, kNan}, {4, 2}, {5, 3}};
+        const QPainterPath path = linePath(gapped, kSame, kSame, curve);
+        int moves = 0;
+        for (int i = 0; i < path.elementCount(); ++i)
+            moves += path.elementAt(i).type == Move;
+        EXPECT_EQ(moves, 2);
+        // The area follows the same curve down to its baseline.
+        const QPainterPath area = areaPath(gapped, kSame, kSame, 10, curve);
+        EXPECT_FALSE(area.contains(QPointF(3, 9)));
+        EXPECT_TRUE(area.contains(QPointF(1, 9)));
+    }
+}
+
+TEST(ChartPaths, PointSymbolsAreSizedByArea)
+{
+    const QRectF r = pointSymbolRect({10, 20}, 50);
+    EXPECT_NEAR(r.width(), 7.9788, 1e-3); // a circle of 50 square points
+    EXPECT_EQ(r.center(), QPointF(10, 20));
+    EXPECT_TRUE(pointSymbolRect({10, 20}, 0).isEmpty());
+    EXPECT_TRUE(pointSymbolRect({kNan, 20}, 50).isEmpty());
+}
+
+TEST(ChartPaths, AnnotationsStayInsideTheChart)
+{
+    const QRectF bounds(0, 0, 300, 200);
+    const QSizeF card(100, 40);
+    const struct
+    {
+        const char *row;
+        QPointF anchor;
+        QSizeF size;
+        AnnotationPosition position;
+        double spacing;
+        QPointF topLeft;
+    } rows[] = {
+        {"top, centred on the rule", {150, 200}, card, AnnotationPosition::Top, 0, {100, 0}},
+        {"top, near the left edge", {10, 200}, card, AnnotationPosition::Top, 0, {0, 0}},
+        {"top, near the right edge", {290, 200}, card, AnnotationPosition::Top, 0, {200, 0}},
+        {"above a point", {150, 100}, card, AnnotationPosition::Above, 4, {100, 56}},
+        {"above a point near the top: pushed down", {150, 20}, card, AnnotationPosition::Above, 4, {100, 0}},
+        {"larger than the chart keeps its corner inside", {150, 100}, {400, 40}, AnnotationPosition::Top, 0, {0, 0}},
+    };
+    for (const auto &r : rows) {
+        const QRectF box = annotationRect(r.anchor, r.size, bounds, r.position, r.spacing);
+        EXPECT_EQ(box.topLeft(), r.topLeft) << r.row;
+        EXPECT_EQ(box.size(), r.size) << r.row;
+    }
+}
+
+} // namespace

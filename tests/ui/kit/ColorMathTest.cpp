@@ -69,6 +69,32 @@ TEST(ColorMathTest, ThreeOrSixDigitsWithOneLeadingHashAsCategoriesAreDrawn)
     }
 }
 
+TEST(ColorMathTest, BrandColoursTrimOnlyHashesAndReadASignedInteger)
+{
+    const HexCase cases[] = {
+        {"#1A73E8", 0x1A73E8},
+        {"1a73e8", 0x1A73E8},
+        {"##1A73E8##", 0x1A73E8},
+        {"+1A2B3", 0x01A2B3},      // a plus sign in place of the first digit
+        {"-00000", 0x000000},      // minus only before zeros
+        {"-00001", std::nullopt},
+        {"1A2", std::nullopt},     // no short form
+        {" 1A73E8", std::nullopt}, // white space is not trimmed
+        {"1A73E8\n", std::nullopt},
+        {"0x1A2B", std::nullopt},
+        {"1A+2B3", std::nullopt},  // a sign only in front
+        {"+", std::nullopt},
+    };
+    for (const HexCase &c : cases) {
+        const std::optional<QColor> colour =
+            colorFromHex(QString::fromUtf8(c.text), fenlark::ui::kit::HexColorOptions::brand());
+        ASSERT_EQ(colour.has_value(), c.rgb.has_value()) << c.text;
+        if (colour) {
+            EXPECT_EQ(colour->rgb() & 0xFFFFFF, *c.rgb) << c.text;
+        }
+    }
+}
+
 TEST(ColorMathTest, WritingGivesSixUpperCaseDigitsRoundedClampedAndOpaque)
 {
     const struct

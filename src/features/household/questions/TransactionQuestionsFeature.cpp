@@ -1,6 +1,6 @@
 #include "features/household/questions/TransactionQuestionsFeature.h"
 
-#include "features/household/questions/TransactionQuestions.h"
+#include "features/household/questions/page/TransactionQuestions.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 #include "shell/FeatureRegistry.h"
 

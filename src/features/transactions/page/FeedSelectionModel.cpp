@@ -1,6 +1,6 @@
 #include "features/transactions/page/FeedSelectionModel.h"
 
-#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 
 #include <QCoreApplication>
 

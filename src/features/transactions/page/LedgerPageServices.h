@@ -4,8 +4,8 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/filter/TransactionTypeScope.h"
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 
 #include <QDate>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/transactions/page/LedgerPageServices.h"
-#include "features/transactions/filter/TransactionTypeScope.h"
-#include "features/transactions/filter/TransactionsFilterState.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+#include "features/transactions/store/TransactionsFilterState.h"
 
 #include <QColor>
 #include <QObject>
@@ -45,11 +45,11 @@ class TransactionsPageModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The ledger page makes its model.")
     Q_MOC_INCLUDE("features/transactions/page/FeedSelectionModel.h")
-    Q_MOC_INCLUDE("features/transactions/page/TransactionsWidth.h")
-    Q_MOC_INCLUDE("features/transactions/views/CategoryPickerModel.h")
-    Q_MOC_INCLUDE("features/transactions/menus/FilterMenuModel.h")
-    Q_MOC_INCLUDE("features/transactions/daterange/DateRangeSheetModel.h")
-    Q_MOC_INCLUDE("features/transactions/export/TransactionsCsvSaver.h")
+    Q_MOC_INCLUDE("features/transactions/rules/TransactionsWidth.h")
+    Q_MOC_INCLUDE("features/transactions/page/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/transactions/page/FilterMenuModel.h")
+    Q_MOC_INCLUDE("features/transactions/page/DateRangeSheetModel.h")
+    Q_MOC_INCLUDE("features/transactions/page/TransactionsCsvSaver.h")
     Q_PROPERTY(fenlark::transactions::FeedSelectionModel *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::RowLayoutModel *layout READ layout CONSTANT FINAL)
     Q_PROPERTY(double pageWidth READ pageWidth WRITE setPageWidth NOTIFY pageWidthChanged FINAL)

@@ -8,19 +8,20 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
-#include "features/transactions/bulk/BulkActions.h"
-#include "features/transactions/export/TransactionsCsvExport.h"
-#include "features/transactions/menus/FilterMenuModel.h"
-#include "features/transactions/feed/HistoryChangeTracker.h"
-#include "features/transactions/feed/TransactionsFeedBuilder.h"
-#include "features/transactions/feed/TransactionsFeedModel.h"
-#include "features/transactions/filter/TransactionsFilterStore.h"
-#include "features/transactions/filter/TransactionsQuery.h"
+#include "features/transactions/feed/page/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
+#include "features/transactions/page/BulkActions.h"
+#include "features/transactions/page/FilterMenuModel.h"
 #include "features/transactions/page/LedgerPageServices.h"
+#include "features/transactions/page/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsPageModel.h"
-#include "features/transactions/search/PendingTransactionLink.h"
-#include "features/transactions/search/TransactionLinkResolver.h"
-#include "features/transactions/search/TransactionsSearchPaging.h"
+#include "features/transactions/rules/BulkTexts.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
+#include "features/transactions/store/TransactionLinkResolver.h"
+#include "features/transactions/store/TransactionsFilterStore.h"
+#include "features/transactions/store/TransactionsQuery.h"
+#include "features/transactions/store/TransactionsSearchPaging.h"
 #include "navigation/SectionNavigator.h"
 #include "platform/core/DayClock.h"
 #include "shell/AuthenticatedShell.h"
@@ -79,7 +80,7 @@ public:
                 std::optional<std::string> actionId;
                 if (result.actionId)
                     actionId = result.actionId->str();
-                done({bulk::TransferOutcome{result.headline(), result.detailText(), actionId}, {}});
+                done({bulk::TransferOutcome{bulk::transferHeadline(result), bulk::transferDetail(result), actionId}, {}});
             },
             [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
@@ -94,7 +95,7 @@ public:
             return done({std::nullopt, {}});
         const std::uint64_t write = ++m_lastWrite;
         keep(write, m_store->undoBulkMarkAsTransfer(actionId).subscribe(
-            [done](const BulkTransferUndoResult &result) { done({result.summary(), {}}); },
+            [done](const BulkTransferUndoResult &result) { done({bulk::undoSummary(result), {}}); },
             [this, write, done](const rx::Completion<realtime::ClientError> &completion) {
                 if (completion.isFailure())
                     done({std::nullopt, errorText(completion.error())});

@@ -2,7 +2,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/household/access/OrganizationWriteAccessStore.h"
+#include "features/household/store/OrganizationWriteAccessStore.h"
 #include "features/household/questions/store/TransactionQuestionThread.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 

@@ -3,7 +3,7 @@
 // through the store reaches the thread and the partner's inbox.
 #include "support/MemberLoopback.h"
 
-#include "features/household/access/OrganizationWriteAccessStore.h"
+#include "features/household/store/OrganizationWriteAccessStore.h"
 #include "features/household/questions/store/TransactionQuestionThread.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 #include "platform/realtime/QtTimerSource.h"

@@ -1,11 +1,11 @@
 #include "backend/records/BudgetTransaction.h"
-#include "features/transactions/bulk/BulkActions.h"
-#include "features/transactions/export/TransactionsCsvExport.h"
-#include "features/transactions/export/TransactionsCsvSaver.h"
+#include "features/transactions/page/BulkActions.h"
+#include "features/transactions/page/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/LedgerPageServices.h"
+#include "features/transactions/page/TransactionsCsvSaver.h"
 #include "features/transactions/page/TransactionsPageModel.h"
-#include "features/transactions/views/CategoryPickerModel.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
 
 #include "support/NamedCase.h"
 
@@ -150,7 +150,7 @@ struct Page : LedgerPageServices
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
-struct SurroundCase : testing::NamedCase
+struct SurroundCase : fenlark::testing::NamedCase
 {
     bool hasRows;
     const char *search;
@@ -568,7 +568,7 @@ TEST(PageModelTest, TheSurroundIsToldOnlyWhenItChanges)
 
 // The ledger offers bulk editing to whoever may write; the backend's roles reach the page as
 // the household's read-only flag.
-struct RoleCase : testing::NamedCase
+struct RoleCase : fenlark::testing::NamedCase
 {
     bool isReadOnly;
     bool canEdit;

@@ -2,11 +2,11 @@
 // it: the loaded feed drawn (PNGs left in the build folder), a search handed over by a link,
 // a row opening its edit panel, a bulk category change reported, and the household's open
 // question marking its row, its link opening its transaction.
-#include "features/household/access/OrganizationWriteAccessStore.h"
-#include "features/household/questions/TransactionQuestions.h"
-#include "features/transactionforms/exports/TransactionPanels.h"
+#include "features/household/store/OrganizationWriteAccessStore.h"
+#include "features/household/questions/page/TransactionQuestions.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
-#include "features/transactions/feed/TransactionsFeedModel.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/page/TransactionsPages.h"

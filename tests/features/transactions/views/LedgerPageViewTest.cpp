@@ -1,12 +1,12 @@
 #include "features/transactions/LedgerRows.h"
 
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/feed/TransactionsFeedBuilder.h"
-#include "features/transactions/feed/TransactionsFeedModel.h"
-#include "features/transactions/menus/FilterMenuModel.h"
+#include "features/transactions/feed/page/TransactionsFeedBuilder.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
+#include "features/transactions/page/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
+#include "features/transactions/page/FilterMenuModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
-#include "features/transactions/views/CategoryPickerModel.h"
 
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"

@@ -1,8 +1,8 @@
 // The ledger's shared views in shown windows: the tag picker toggling the chosen ids, the date
 // range sheet writing its bounds and the split section adding lines. A QML warning fails.
-#include "features/transactions/daterange/DateRangeSheetModel.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
 #include "features/transactions/exports/tags/TagPickerModel.h"
+#include "features/transactions/page/DateRangeSheetModel.h"
 
 #include "backend/records/BudgetTransaction.h"
 #include "support/QuickViewWindow.h"

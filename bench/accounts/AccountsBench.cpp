@@ -1,0 +1,128 @@
+#include "localbackend/AccountFunctions.h"
+#include "localbackend/DemoHouseholdGenerator.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/TokenAuthority.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <memory>
+
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QDate kToday(2025, 3, 15);
+
+// The household, made once: size 23 over ten years is some 100,000 transactions on 72 accounts.
+// A year of monthly values on the home makes the values part of the work.
+struct Household {
+    LocalDocumentStore db;
+    TokenAuthority tokens;
+    FunctionTable functions;
+    QString id, busiest;
+    int years = 10;
+
+    Household()
+    {
+        if (const QByteArray env = qgetenv("ACCOUNTS_BENCH_YEARS"); !env.isEmpty())
+            years = std::max(1, env.toInt());
+        registerAccountFunctions(functions);
+        db.transact([&] {
+            DemoHouseholdGenerator::Options options;
+            options.size = 23;
+            options.years = years;
+            options.today = kToday;
+            id = DemoHouseholdGenerator::generate(db, options);
+            db.insert(u"members"_s, {{u"householdId"_s, id}, {u"userId"_s, u"owner"_s}, {u"role"_s, u"owner"_s}});
+            QString home;
+            for (const auto &a : db.select(DocumentQuery::from(u"accounts"_s).inHousehold(id)))
+                if (a.value(u"name"_s).toString() == u"Home"_s)
+                    home = a.value(u"_id"_s).toString();
+            for (int k = 0; k < 12; ++k)
+                db.insert(u"accountValues"_s, {{u"householdId"_s, id}, {u"accountId"_s, home},
+                                               {u"date"_s, kToday.addMonths(-k).toString(u"yyyy-MM-dd"_s)},
+                                               {u"value"_s, 315000.0 - 1000.0 * k}, {u"source"_s, u"manual"_s}});
+            return true;
+        });
+        qint64 most = -1;
+        for (const auto &a : db.select(DocumentQuery::from(u"accounts"_s).inHousehold(id))) {
+            const QString account = a.value(u"_id"_s).toString();
+            const qint64 n = db.count(DocumentQuery::from(u"transactions"_s).inHousehold(id).where(DocumentKey::Account, account));
+            if (n > most) {
+                most = n;
+                busiest = account;
+            }
+        }
+    }
+
+    CallContext context()
+    {
+        return CallContext{db, tokens, Identity{u"owner"_s, 0}, {}, {},
+                           QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+    }
+
+    void run(benchmark::State &state, const char *name, const QJsonObject &args)
+    {
+        const std::string json = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
+        for (auto _ : state) {
+            CallContext ctx = context();
+            auto result = functions.call(FunctionKind::Query, QString::fromLatin1(name), json, ctx);
+            if (!result)
+                state.SkipWithError(result.error().message.toStdString().c_str());
+            benchmark::DoNotOptimize(result);
+        }
+    }
+};
+
+Household &household()
+{
+    static auto h = std::make_unique<Household>();
+    return *h;
+}
+
+void BM_NetWorthAll(benchmark::State &state)
+{
+    household().run(state, "netWorthHistory:getNetWorthHistory", {{u"range"_s, u"ALL"_s}, {u"asOf"_s, u"2025-03-15"_s}});
+}
+BENCHMARK(BM_NetWorthAll)->Unit(benchmark::kMillisecond);
+
+void BM_NetWorthYear(benchmark::State &state)
+{
+    household().run(state, "netWorthHistory:getNetWorthHistory", {{u"range"_s, u"1Y"_s}, {u"asOf"_s, u"2025-03-15"_s}});
+}
+BENCHMARK(BM_NetWorthYear)->Unit(benchmark::kMillisecond);
+
+void BM_BusiestAccountTrendAll(benchmark::State &state)
+{
+    household().run(state, "accounts:getAccountDetailTrend", {{u"accountId"_s, household().busiest}, {u"range"_s, u"ALL"_s}});
+}
+BENCHMARK(BM_BusiestAccountTrendAll)->Unit(benchmark::kMillisecond);
+
+void BM_BusiestAccountTrendMonth(benchmark::State &state)
+{
+    household().run(state, "accounts:getAccountDetailTrend", {{u"accountId"_s, household().busiest}, {u"range"_s, u"1M"_s}});
+}
+BENCHMARK(BM_BusiestAccountTrendMonth)->Unit(benchmark::kMillisecond);
+
+// The floor: the household's indexed sum per account through the day asked for, the least any
+// net worth needs.
+void BM_IndexedAggregateFloor(benchmark::State &state)
+{
+    Household &h = household();
+    for (auto _ : state) {
+        auto totals = h.db.totals(DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
+        benchmark::DoNotOptimize(totals);
+    }
+}
+BENCHMARK(BM_IndexedAggregateFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace

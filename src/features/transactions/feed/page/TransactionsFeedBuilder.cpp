@@ -1,0 +1,723 @@
+#include "features/transactions/feed/page/TransactionsFeedBuilder.h"
+
+#include "features/transactions/feed/rules/FeedLabels.h"
+#include "features/transactions/store/TransactionsQuery.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <unordered_set>
+
+namespace fenlark::transactions {
+
+using records::BudgetTransaction;
+
+namespace {
+
+constexpr std::size_t kTailCount = 8;
+constexpr std::uint8_t kLoanPayment = 6;
+// The first seven bytes of a date: its month key.
+constexpr std::uint64_t kMonthMask = ~std::uint64_t(0xFF);
+
+// Up to eight bytes of a text from `from` as a big-endian number: numbers order as the texts do.
+std::uint64_t packed(std::string_view text, std::size_t from)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (from + 8 <= text.size()) {
+            std::uint64_t value;
+            std::memcpy(&value, text.data() + from, 8);
+            return __builtin_bswap64(value);
+        }
+    }
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::uint64_t byte = from + i < text.size() ? static_cast<unsigned char>(text[from + i]) : 0;
+        value |= byte << (8 * (7 - i));
+    }
+    return value;
+}
+
+using OrderKey = TransactionsFeedBuilder::OrderKey;
+
+bool before(const OrderKey &a, const OrderKey &b)
+{
+    if (a.dateHigh != b.dateHigh)
+        return a.dateHigh > b.dateHigh;
+    if (a.dateLow != b.dateLow)
+        return a.dateLow > b.dateLow;
+    // Only texts past sixteen bytes carry their text; the first sixteen bytes are equal here.
+    if ((!a.date.empty() || !b.date.empty()) && a.date != b.date)
+        return a.date > b.date;
+    return a.creation > b.creation;
+}
+
+double creationOf(const BudgetTransaction &t)
+{
+    return t.creationTime.value_or(-std::numeric_limits<double>::infinity());
+}
+
+// The type texts all differ in length, so one compare decides.
+std::uint8_t typeCode(std::string_view type)
+{
+    static const auto byLength = [] {
+        std::array<std::uint8_t, 32> codes{};
+        for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
+            codes[rawValue(allTypeScopes[i]).size()] = std::uint8_t(i);
+        codes[std::string_view("Loan Payment").size()] = kLoanPayment;
+        return codes;
+    }();
+    if (type.size() >= byLength.size())
+        return 0;
+    const std::uint8_t candidate = byLength[type.size()];
+    if (candidate == 0)
+        return 0;
+    const std::string_view expected = candidate == kLoanPayment ? std::string_view("Loan Payment") : rawValue(allTypeScopes[candidate]);
+    return type == expected ? candidate : 0;
+}
+
+constexpr std::uint8_t code(TransactionTypeScope scope)
+{
+    for (std::size_t i = 0; i < allTypeScopes.size(); ++i)
+        if (allTypeScopes[i] == scope)
+            return std::uint8_t(i);
+    return 0;
+}
+
+// Transfers, card payments and loan payments: the types that make a row a transfer.
+constexpr bool isTransferTypeCode(std::uint8_t type)
+{
+    return type == code(TransactionTypeScope::Transfer) || type == code(TransactionTypeScope::CreditCardPayment)
+        || type == kLoanPayment;
+}
+
+std::string_view monthKeyOf(std::string_view date)
+{
+    return date.substr(0, std::min<std::size_t>(7, date.size()));
+}
+
+} // namespace
+
+TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction, bool historyRow) const
+{
+    const std::string_view date = transaction.date.view();
+    RowFacts facts;
+    facts.type = typeCodeOf(transaction.type);
+    const TransactionRowMeta *meta = flaggingMeta(transaction);
+    const auto flags = TransactionsQuery::rowFlags(
+        transaction.isTransfer.value_or(false), transaction.linkedTransactionId.has_value(), isTransferTypeCode(facts.type),
+        meta && meta->isTransfer.value_or(false), meta && meta->linkedTransactionId.has_value());
+    facts.dateHigh = packed(date, 0);
+    facts.dateLow = packed(date, 8);
+    facts.amount = transaction.amount;
+    facts.creation = creationOf(transaction);
+    facts.isSystemCategory = transaction.category->isSystem.value_or(false);
+    // Only history rows keep their tags here; a search result's are read from its record.
+    facts.tagCount = historyRow ? std::uint16_t(std::min<std::size_t>(transaction.tags.size(), 0xFFFF)) : 0;
+    facts.firstTag = std::uint32_t(m_rowTagNames.size());
+    for (std::size_t i = 0; i < facts.tagCount; ++i) {
+        const std::string_view name = transaction.tags[i]->name.view();
+        auto found = m_tagNameKeys.find(name);
+        if (found == m_tagNameKeys.end()) {
+            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
+            m_tagNames.emplace_back(name);
+        }
+        m_rowTagNames.push_back(found->second);
+    }
+    facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
+    facts.category = categoryKeyOf(transaction.category);
+    facts.hasLongDate = date.size() > 16;
+    facts.isTransfer = flags.isTransfer;
+    facts.isLinked = flags.isLinked;
+    return facts;
+}
+
+std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) const
+{
+    const std::uint64_t prefix = packed(categoryId, 0);
+    if (const auto quick = m_categoryPrefixKeys.find(prefix);
+        quick != m_categoryPrefixKeys.end() && m_categoryKeyIds[quick->second] == categoryId)
+        return quick->second;
+    if (const auto found = m_categoryKeys.find(categoryId); found != m_categoryKeys.end())
+        return found->second;
+    const auto key = std::uint32_t(m_categoryKeyIds.size());
+    m_categoryKeys.emplace(std::string(categoryId), key);
+    m_categoryKeyIds.emplace_back(categoryId);
+    m_categoryPrefixKeys.try_emplace(prefix, key);
+    return key;
+}
+
+std::uint8_t TransactionsFeedBuilder::typeCodeOf(const records::SharedText &type) const
+{
+    return m_typeCopies.get(type, [&type] { return typeCode(type); });
+}
+
+std::uint32_t TransactionsFeedBuilder::categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const
+{
+    return m_categoryCopies.get(category, [this, &category] { return categoryKey(category->id.view()); });
+}
+
+TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const
+{
+    if (!row.fromSearch && row.index < m_facts.size())
+        return m_facts[row.index];
+    return factsOf(transaction(row));
+}
+
+TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::orderKey(const FeedRow &row, std::uint32_t position) const
+{
+    const RowFacts facts = factsOf(row);
+    const std::string_view date = facts.hasLongDate ? transaction(row).date.view() : std::string_view();
+    return {facts.dateHigh, facts.dateLow, date, facts.creation, position};
+}
+
+void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
+{
+    // The history arrives newest first, so most builds find the order already right. Runs in
+    // strictly the opposite order (a day's rows oldest first) are turned round first: with no
+    // equal neighbours in them, that keeps the sort stable.
+    for (std::size_t start = 0; start < keys.size();) {
+        std::size_t end = start + 1;
+        while (end < keys.size() && before(keys[end], keys[end - 1]))
+            ++end;
+        if (end - start > 1)
+            std::reverse(keys.begin() + std::ptrdiff_t(start), keys.begin() + std::ptrdiff_t(end));
+        start = end;
+    }
+    if (!std::is_sorted(keys.begin(), keys.end(), before))
+        std::stable_sort(keys.begin(), keys.end(), before);
+}
+
+TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint32_t index) const
+{
+    const RowFacts &facts = m_facts[index];
+    const std::string_view date = facts.hasLongDate ? m_input.history[index].date.view() : std::string_view();
+    return {facts.dateHigh, facts.dateLow, date, facts.creation, index};
+}
+
+template<class Visit>
+void TransactionsFeedBuilder::visitHistoryInOrder(const Visit &visit) const
+{
+    if (m_orderState == OrderState::InOrder)
+        for (std::uint32_t i = 0; i < m_facts.size(); ++i)
+            visit(i);
+    else
+        for (const std::uint32_t i : m_historyOrder)
+            visit(i);
+}
+
+void TransactionsFeedBuilder::takeHistoryOrder()
+{
+    if (m_orderState != OrderState::Unknown)
+        return;
+    const auto count = std::uint32_t(m_facts.size());
+    // Most histories arrive in feed order, or with each day's rows oldest first: runs in
+    // strictly the opposite order are turned round (with no equal neighbours in them, that
+    // keeps the order stable), and one look at neighbours tells whether that is all it takes.
+    // Within a turned run the order holds by its making; between runs, the first row of each
+    // must not belong before the last of the one before it.
+    m_historyOrder.resize(count);
+    bool reversed = false;
+    bool sorted = true;
+    std::uint32_t previousStart = 0;
+    for (std::uint32_t start = 0; start < count;) {
+        OrderKey first = historyKey(start); // in feed order, the run's last row
+        std::uint32_t end = start + 1;
+        for (; end < count; ++end) {
+            const OrderKey key = historyKey(end);
+            if (!before(key, first))
+                break;
+            first = key;
+        }
+        if (start > 0 && sorted)
+            sorted = !before(first, historyKey(previousStart));
+        reversed = reversed || end - start > 1;
+        for (std::uint32_t k = start; k < end; ++k)
+            m_historyOrder[k] = end - 1 - (k - start);
+        previousStart = start;
+        start = end;
+    }
+    if (sorted) {
+        m_orderState = reversed ? OrderState::Permuted : OrderState::InOrder;
+        if (!reversed)
+            m_historyOrder.clear();
+        return;
+    }
+    std::vector<OrderKey> keys;
+    keys.reserve(count);
+    for (const std::uint32_t i : m_historyOrder)
+        keys.push_back(historyKey(i));
+    std::stable_sort(keys.begin(), keys.end(), before);
+    for (std::uint32_t k = 0; k < count; ++k)
+        m_historyOrder[k] = keys[k].position;
+    m_orderState = OrderState::Permuted;
+}
+
+std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows) const
+{
+    std::vector<OrderKey> keys;
+    keys.reserve(rows.size());
+    for (std::uint32_t i = 0; i < rows.size(); ++i)
+        keys.push_back(orderKey(rows[i], i));
+    sortKeys(keys);
+    std::vector<FeedRow> out;
+    out.reserve(rows.size());
+    for (const OrderKey &key : keys)
+        out.push_back(rows[key.position]);
+    return out;
+}
+
+const BudgetTransaction &TransactionsFeedBuilder::transaction(const FeedRow &row) const
+{
+    static const BudgetTransaction none;
+    if (row.fromSearch)
+        return row.index < m_input.searchResults.size() ? m_input.searchResults[row.index] : none;
+    return row.index < m_input.history.size() ? m_input.history[row.index] : none;
+}
+
+void TransactionsFeedBuilder::prepareSearch() const
+{
+    const auto &history = m_input.history;
+    std::vector<std::uint32_t> lineKeys;
+    m_searchIndex.reserve(history.size());
+    for (std::size_t i = m_searchIndex.size(); i < history.size() && i < m_facts.size(); ++i) {
+        const RowFacts &facts = m_facts[i];
+        // A split row is named by its lines' categories, any other by its own.
+        lineKeys.clear();
+        if (facts.hasSplitLines)
+            for (const auto &line : history[i].categoryLines)
+                lineKeys.push_back(categoryKey(line.categoryId.view()));
+        else
+            lineKeys.push_back(facts.category);
+        m_searchIndex.append(history[i], lineKeys, std::span(m_rowTagNames).subspan(facts.firstTag, facts.tagCount));
+    }
+}
+
+void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly)
+{
+    if (!grewOnly) {
+        m_facts.clear();
+        m_rowTagNames.clear();
+        m_historyTypes = 0;
+    }
+    if (!grewOnly || m_facts.size() < input.history.size())
+        m_orderState = OrderState::Unknown;
+    m_facts.reserve(input.history.size());
+    // A pass over many records: the ones a few rows ahead are fetched while this one is read.
+    constexpr std::size_t ahead = 4;
+    for (std::size_t i = m_facts.size(); i < input.history.size(); ++i) {
+        if (i + ahead < input.history.size()) {
+            const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
+            for (std::size_t line = 0; line < 192 && line < sizeof(BudgetTransaction); line += 64)
+                __builtin_prefetch(next + line);
+        }
+        m_facts.push_back(factsOf(input.history[i], true));
+        m_historyTypes |= 1u << m_facts.back().type;
+    }
+    takeHistoryTypes();
+}
+
+void TransactionsFeedBuilder::takeHistoryTypes()
+{
+    std::vector<TransactionTypeScope> types{TransactionTypeScope::All};
+    for (std::size_t i = 1; i < allTypeScopes.size(); ++i)
+        if (m_historyTypes & (1u << i))
+            types.push_back(allTypeScopes[i]);
+    if (types != m_activeTypes)
+        m_activeTypes = std::move(types);
+}
+
+bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
+{
+    std::size_t firstEdited = input.history.size();
+    bool typeChanged = false;
+    for (const HistoryEdit &edit : input.historyEdits) {
+        if (edit.revision <= m_input.historyRevision)
+            continue;
+        for (std::size_t i = edit.first; i <= edit.last && i < m_facts.size() && i < input.history.size(); ++i) {
+            const RowFacts previous = m_facts[i];
+            m_facts[i] = factsOf(input.history[i], true);
+            firstEdited = std::min(firstEdited, i);
+            // The order holds while the row keeps its place in it.
+            const RowFacts &now = m_facts[i];
+            typeChanged = typeChanged || now.type != previous.type;
+            if (now.dateHigh != previous.dateHigh || now.dateLow != previous.dateLow || now.hasLongDate || previous.hasLongDate
+                || now.creation != previous.creation)
+                m_orderState = OrderState::Unknown;
+        }
+    }
+    if (firstEdited == input.history.size())
+        return false;
+    if (typeChanged) {
+        m_historyTypes = 0;
+        for (const RowFacts &facts : m_facts)
+            m_historyTypes |= 1u << facts.type;
+        takeHistoryTypes();
+    }
+    // What the search reads is made again from the first edited row on.
+    m_searchIndex.truncate(firstEdited);
+    return true;
+}
+
+void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const TransactionMetaMap> &meta)
+{
+    if (meta == m_flagMeta)
+        return;
+    m_flagMeta = meta;
+    m_flagIndex.clear();
+    m_flagFilter.assign(m_flagFilter.size(), 0);
+    if (!meta)
+        return;
+    for (const auto &[id, entry] : *meta) {
+        if (!entry.isTransfer.value_or(false) && !entry.linkedTransactionId)
+            continue;
+        const std::uint64_t key = packed(id.view(), 0);
+        m_flagIndex[key].push_back(&entry);
+        m_flagFilter[(key >> 6) % m_flagFilter.size()] |= std::uint64_t(1) << (key & 63);
+    }
+}
+
+void TransactionsFeedBuilder::refreshFlags(std::span<const BudgetTransaction> history)
+{
+    for (std::size_t i = 0; i < m_facts.size() && i < history.size(); ++i) {
+        const auto flags = TransactionsQuery::rowFlags(history[i], flaggingMeta(history[i]));
+        m_facts[i].isTransfer = flags.isTransfer;
+        m_facts[i].isLinked = flags.isLinked;
+    }
+}
+
+const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTransaction &transaction) const
+{
+    if (m_flagIndex.empty())
+        return nullptr;
+    // Most rows have no such entry; a bit per prefix tells most of them apart at once.
+    const std::uint64_t key = packed(transaction.id.view(), 0);
+    if (!(m_flagFilter[(key >> 6) % m_flagFilter.size()] & (std::uint64_t(1) << (key & 63))))
+        return nullptr;
+    const auto found = m_flagIndex.find(key);
+    if (found == m_flagIndex.end())
+        return nullptr;
+    for (const TransactionRowMeta *entry : found->second)
+        if (entry->id == transaction.id)
+            return entry;
+    return nullptr;
+}
+
+void TransactionsFeedBuilder::keepHistoryCaches(const TransactionsFeedInput &input, bool grewOnly)
+{
+    if (!grewOnly) {
+        m_searchIndex.clear();
+        m_historyIndex.clear();
+        m_historyIndexed = 0;
+    }
+    if (input.searchResults.empty())
+        return;
+    for (; m_historyIndexed < input.history.size(); ++m_historyIndexed)
+        m_historyIndex.try_emplace(input.history[m_historyIndexed].id.str(), std::uint32_t(m_historyIndexed));
+}
+
+TransactionsFeedBuilder::Outcome TransactionsFeedBuilder::refresh(TransactionsFeedInput input)
+{
+    // The history only grew at its end since the last build: what was made of its rows holds.
+    const bool grewOnly = m_hasInput && input.historyRewriteRevision <= m_input.historyRevision
+                       && input.history.size() >= m_input.history.size();
+    std::vector<std::string> tail;
+    const std::size_t count = input.history.size();
+    for (std::size_t i = count > kTailCount ? count - kTailCount : 0; i < count; ++i)
+        tail.push_back(input.history[i].id.str());
+
+    // The meta decides the transfer flags the facts keep.
+    if (input.meta != m_flagMeta) {
+        const bool hadFlags = !m_flagIndex.empty();
+        indexFlaggingMeta(input.meta);
+        if (hadFlags || !m_flagIndex.empty())
+            refreshFlags(input.history);
+    }
+    if (!m_hasInput || input.historyRevision != m_input.historyRevision || m_facts.size() != input.history.size())
+        updateHistoryFacts(input, grewOnly);
+    // Rows changed in place since the last build: only their facts are made again.
+    const bool edited = grewOnly && input.historyRevision != m_input.historyRevision && redoEditedRows(input);
+    if (m_hasInput && m_input.sameAs(input)) {
+        m_input.history = input.history;
+        return Outcome::Unchanged;
+    }
+    keepHistoryCaches(input, grewOnly);
+    m_rowIndex.reset();
+
+    const std::size_t previousCount = m_input.history.size();
+    const bool appended = grewOnly && !edited && appendHistoryPage(input);
+    m_input = std::move(input);
+    m_hasInput = true;
+    // The index points into the input's own list, which the assignment above replaced.
+    m_categories = indexCategories(m_input.categories);
+    if (appended) {
+        // Only the rows after the previous end are filtered, ordered and grouped.
+        const PreparedQuery query(m_input.query, m_input.categories);
+        const TransactionMetaMap &meta = m_input.metaMap();
+        std::vector<FeedRow> rows;
+        for (std::uint32_t i = std::uint32_t(previousCount); i < m_input.history.size(); ++i) {
+            const BudgetTransaction &t = m_input.history[i];
+            if (!m_input.scope.contains(t) || !query.matchesFilters(t, meta))
+                continue;
+            rows.push_back({i, false, m_facts[i].isTransfer, m_facts[i].isLinked});
+        }
+        m_feed.tailIds = std::move(tail);
+        appendRows(ordered(std::move(rows)));
+        return Outcome::Appended;
+    }
+    m_spareRows = std::move(m_feed.rows);
+    m_feed = TransactionsFeed();
+    m_feed.today = m_input.today;
+    m_feed.tailIds = std::move(tail);
+    rebuild();
+    return Outcome::Rebuilt;
+}
+
+bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &input)
+{
+    const TransactionsFeedInput &previous = m_input;
+    if (!input.query.search.empty() || !(input.query == previous.query) || input.today != previous.today
+        || !(input.scope == previous.scope))
+        return false;
+    if (input.history.size() <= previous.history.size())
+        return false;
+    if (input.exactMatchIds != previous.exactMatchIds || !(input.searchResults == previous.searchResults)
+        || !(input.categories == previous.categories))
+        return false;
+    const bool sameMeta = input.meta == previous.meta || (input.meta && previous.meta && *input.meta == *previous.meta)
+                       || (input.metaMap().empty() && previous.metaMap().empty());
+    if (!sameMeta)
+        return false;
+    if (m_feed.rows.empty())
+        return true;
+    // The first new row that shows must not belong before the last shown one.
+    const PreparedQuery query(input.query, input.categories);
+    std::optional<OrderKey> first;
+    for (std::size_t i = previous.history.size(); i < input.history.size(); ++i) {
+        const BudgetTransaction &t = input.history[i];
+        if (!input.scope.contains(t) || !query.matchesFilters(t, input.metaMap()))
+            continue;
+        const RowFacts &facts = m_facts[i];
+        const OrderKey key{facts.dateHigh, facts.dateLow, facts.hasLongDate ? t.date.view() : std::string_view(), facts.creation, 0};
+        if (!first || before(key, *first))
+            first = key;
+    }
+    if (!first)
+        return true;
+    const FeedRow &lastRow = m_feed.rows.back();
+    const BudgetTransaction &last = lastRow.fromSearch ? previous.searchResults[lastRow.index] : input.history[lastRow.index];
+    const RowFacts lastFacts = lastRow.fromSearch ? factsOf(last) : m_facts[lastRow.index];
+    return !before(*first, {lastFacts.dateHigh, lastFacts.dateLow, lastFacts.hasLongDate ? last.date.view() : std::string_view(),
+                            lastFacts.creation, 0});
+}
+
+void TransactionsFeedBuilder::rebuild()
+{
+    const TransactionsFeedInput &input = m_input;
+    const PreparedQuery query(input.query, input.categories);
+    const TransactionMetaMap &meta = input.metaMap();
+    const bool searching = query.hasSearch();
+    const bool typed = input.query.type != TransactionTypeScope::All;
+    const std::uint8_t wanted = code(input.query.type);
+
+    std::unordered_set<std::string_view> exact(input.exactMatchIds.begin(), input.exactMatchIds.end());
+    std::unordered_set<std::string_view> searchIds;
+    if (searching)
+        for (const auto &result : input.searchResults)
+            searchIds.insert(result.id.view());
+
+    // The last feed's list lends its room: no fresh pages for every keystroke.
+    std::vector<FeedRow> kept = std::move(m_spareRows);
+    std::vector<FeedRow> keptResults;
+    const bool transfersOnly = input.query.filters.transfersOnly;
+    const bool checksIds = !exact.empty() || !searchIds.empty();
+    const bool scoped = input.scope.kind() != FeedScope::Kind::Ledger;
+    const bool readsRecord = query.readsRecord() || scoped;
+    // `hit`: the row's texts, names or amount match the search.
+    const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
+                              const RowFacts &facts, bool hit) {
+        if (typed && facts.type != wanted)
+            return;
+        if (transfersOnly && !facts.isTransfer)
+            return;
+        const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
+        if (scoped && !input.scope.contains(record()))
+            return;
+        if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
+            return;
+        const auto matchesSearch = [&] {
+            return hit
+                || (checksIds
+                    && (exact.contains(record().id.view())
+                        || (searchIds.contains(record().id.view())
+                            && TransactionsQuery::tokensMatch(query.searchTokens(), record().description))));
+        };
+        if (searching && !matchesSearch())
+            return;
+        into.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
+    };
+    // The history rows the search matches, from what was made of them once; each category and
+    // tag name is asked once, not once per row that carries it.
+    const RowBits *hits = nullptr;
+    if (searching && !input.history.empty()) {
+        prepareSearch();
+        for (const auto &category : input.categories)
+            categoryKey(category.id.view());
+        m_categoryHits.resize(m_categoryKeyIds.size());
+        for (std::size_t key = 0; key < m_categoryKeyIds.size(); ++key)
+            m_categoryHits[key] = query.categoryNameMatches(m_categoryKeyIds[key]);
+        m_tagHits.resize(m_tagNames.size());
+        for (std::size_t key = 0; key < m_tagNames.size(); ++key)
+            m_tagHits[key] = query.tagNameMatches(m_tagNames[key]);
+        hits = &m_searchIndex.match(query, m_categoryHits, m_tagHits);
+    }
+    // The history is visited in feed order, so the rows it keeps need no sort; search results
+    // are sorted apart and merged in after history rows of the same place, as a stable sort of
+    // both would put them.
+    // When nothing but the search decides, a history row shows exactly when it matches: each
+    // row is written and counted only when it does, with no branch to guess per row (its flags
+    // are set as it is grouped).
+    takeHistoryOrder();
+    if (hits && !checksIds && !readsRecord && !typed && !transfersOnly) {
+        if (kept.size() < m_facts.size())
+            kept.resize(m_facts.size());
+        FeedRow *out = kept.data();
+        std::size_t count = 0;
+        visitHistoryInOrder([&](std::uint32_t i) {
+            out[count] = {i, false, false, false};
+            count += hasRow(*hits, i);
+        });
+        kept.resize(count);
+    } else {
+        kept.clear();
+        kept.reserve(m_facts.size());
+        visitHistoryInOrder(
+            [&](std::uint32_t i) { consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i)); });
+    }
+    if (searching)
+        for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
+            if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
+                const BudgetTransaction &t = input.searchResults[i];
+                consider(keptResults, &t, i, true, factsOf(t), query.matchesSearch(t, searchHaystack(t)));
+            }
+    if (keptResults.empty()) {
+        appendRows(std::move(kept));
+        return;
+    }
+    keptResults = ordered(std::move(keptResults));
+    std::vector<OrderKey> resultKeys;
+    resultKeys.reserve(keptResults.size());
+    for (const FeedRow &row : keptResults)
+        resultKeys.push_back(orderKey(row, 0));
+    std::vector<FeedRow> merged;
+    merged.reserve(kept.size() + keptResults.size());
+    std::size_t next = 0;
+    for (const FeedRow &row : kept) {
+        if (next < keptResults.size()) {
+            const OrderKey key = orderKey(row, 0);
+            while (next < keptResults.size() && before(resultKeys[next], key))
+                merged.push_back(keptResults[next++]);
+        }
+        merged.push_back(row);
+    }
+    merged.insert(merged.end(), keptResults.begin() + std::ptrdiff_t(next), keptResults.end());
+    appendRows(std::move(merged));
+}
+
+void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
+{
+    TransactionsFeed &feed = m_feed;
+    const std::string_view today = feed.today;
+    const std::string_view year = today.substr(0, std::min<std::size_t>(4, today.size()));
+    // A new feed takes the list as it is; its groups are made over it in place.
+    const std::size_t first = feed.rows.size();
+    if (feed.rows.empty())
+        feed.rows = std::move(rows);
+    else
+        feed.rows.insert(feed.rows.end(), rows.begin(), rows.end());
+    // The open month and day as numbers, so that a row continuing them costs no text compare.
+    std::uint64_t monthHigh = feed.months.empty() ? 0 : packed(feed.months.back().id, 0);
+    std::uint64_t dayHigh = feed.days.empty() ? 0 : packed(feed.days.back().id, 0);
+    std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
+    for (std::size_t position = first; position < feed.rows.size(); ++position) {
+        FeedRow &row = feed.rows[position];
+        RowFacts resultFacts;
+        const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
+        row.isTransfer = facts.isTransfer;
+        row.isLinked = facts.isLinked;
+        const bool newMonth = feed.months.empty() || (facts.dateHigh & kMonthMask) != monthHigh;
+        const bool newDay = newMonth || facts.dateHigh != dayHigh || facts.dateLow != dayLow
+                         || (facts.hasLongDate && feed.days.back().id != transaction(row).date.view());
+        if (newMonth) {
+            const std::string_view date = transaction(row).date.view();
+            FeedMonth month;
+            month.id = std::string(monthKeyOf(date));
+            month.label = feedMonthLabel(monthKeyOf(date));
+            month.firstDay = std::uint32_t(feed.days.size());
+            feed.months.push_back(std::move(month));
+            monthHigh = facts.dateHigh & kMonthMask;
+        }
+        FeedMonth &month = feed.months.back();
+        if (newDay) {
+            const std::string_view date = transaction(row).date.view();
+            FeedDay day;
+            day.id = std::string(date);
+            day.label = feedDayLabel(date, today, year);
+            day.isFirstInMonth = month.dayCount == 0;
+            day.firstRow = std::uint32_t(position);
+            feed.days.push_back(std::move(day));
+            ++month.dayCount;
+            dayHigh = facts.dateHigh;
+            dayLow = facts.dateLow;
+        }
+        ++feed.days.back().rowCount;
+        if (!row.isLinked)
+            ++feed.selectableCount;
+        if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
+                                                    facts.type == code(TransactionTypeScope::CreditCardPayment),
+                                                    facts.isSystemCategory)) {
+            if (facts.type == code(TransactionTypeScope::Income))
+                month.incomeTotal += facts.amount;
+            else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
+                month.outflowTotal -= facts.amount;
+        }
+        feed.visibleTotal += facts.amount;
+    }
+}
+
+TransactionRowModel TransactionsFeedBuilder::rowModel(std::size_t index) const
+{
+    const FeedRow &row = m_feed.rows.at(index);
+    return makeRowModel(transaction(row), m_categories, row.isTransfer, row.isLinked);
+}
+
+std::optional<std::size_t> TransactionsFeedBuilder::rowOf(std::string_view transactionId) const
+{
+    if (!m_rowIndex) {
+        m_rowIndex.emplace();
+        m_rowIndex->reserve(m_feed.rows.size());
+        for (std::size_t i = 0; i < m_feed.rows.size(); ++i)
+            (*m_rowIndex)[transaction(m_feed.rows[i]).id.str()] = i;
+    }
+    const auto found = m_rowIndex->find(std::string(transactionId));
+    return found == m_rowIndex->end() ? std::nullopt : std::optional<std::size_t>(found->second);
+}
+
+bool TransactionsFeedBuilder::isSelectable(std::string_view transactionId) const
+{
+    const auto index = rowOf(transactionId);
+    return index && !m_feed.rows[*index].isLinked;
+}
+
+std::vector<std::string> TransactionsFeedBuilder::selectableIds() const
+{
+    std::vector<std::string> ids;
+    ids.reserve(m_feed.selectableCount);
+    for (const FeedRow &row : m_feed.rows)
+        if (!row.isLinked)
+            ids.push_back(transaction(row).id.str());
+    return ids;
+}
+
+} // namespace fenlark::transactions

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "features/transactions/feed/page/HistorySearchIndex.h"
+#include "features/transactions/feed/page/TransactionsFeed.h"
+#include "features/transactions/feed/page/TransactionsFeedInput.h"
+#include "features/transactions/feed/rules/TransactionRowModel.h"
+#include "features/transactions/store/TransactionTypeScope.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fenlark::transactions {
+
+// Builds the feed of a list from its input and keeps what the next build can reuse: an equal
+// input changes nothing, a history page loaded at the end (no search) extends the feed, any
+// other change rebuilds it. One per list; main thread only.
+class TransactionsFeedBuilder
+{
+public:
+    enum class Outcome { Unchanged, Appended, Rebuilt };
+
+    // A row's place in feed order: date descending (as text), creation time descending with a
+    // missing one last, then its position.
+    struct OrderKey
+    {
+        std::uint64_t dateHigh;
+        std::uint64_t dateLow;
+        std::string_view date; // the whole text only when it is longer than sixteen bytes
+        double creation;
+        std::uint32_t position;
+    };
+
+    Outcome refresh(TransactionsFeedInput input);
+
+    const TransactionsFeed &feed() const { return m_feed; }
+    // All, then each type scope whose type some history row has, in scope order.
+    const std::vector<TransactionTypeScope> &activeTypes() const { return m_activeTypes; }
+    // Null before the first build.
+    const TransactionsFeedInput *input() const { return m_hasInput ? &m_input : nullptr; }
+
+    // The transaction of a shown row; an empty one when the history changed under the feed.
+    const records::BudgetTransaction &transaction(const FeedRow &row) const;
+    // What the shown row at `index` draws.
+    TransactionRowModel rowModel(std::size_t index) const;
+    // The position of the shown row of an id; the last one when it shows twice.
+    std::optional<std::size_t> rowOf(std::string_view transactionId) const;
+    bool isSelectable(std::string_view transactionId) const;
+    // Makes what a search reads of the loaded rows ahead of the first keystroke (the page
+    // calls it when its search field takes focus); a search does it itself otherwise.
+    void prepareSearch() const;
+    std::vector<std::string> selectableIds() const;
+
+private:
+    // What the builds read of a history row, kept side by side while the history only grows,
+    // so that a build over many rows need not visit the records: the date as two numbers that
+    // order as its text does, the amount and creation time, the type as a scope index (0 for
+    // others, 6 for loan payments), whether its category is a system one, and its transfer
+    // flags under the current meta.
+    struct RowFacts
+    {
+        std::uint64_t dateHigh = 0;
+        std::uint64_t dateLow = 0;
+        double amount = 0;
+        double creation = 0;
+        std::uint32_t firstTag = 0; // into m_rowTagNames
+        std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
+        std::uint16_t tagCount = 0;
+        std::uint8_t type = 0;
+        bool isSystemCategory = false;
+        bool hasSplitLines = false; // its categories are its lines'
+        bool hasLongDate = false;
+        bool isTransfer = false;
+        bool isLinked = false;
+    };
+    static_assert(sizeof(RowFacts) == 48);
+    RowFacts factsOf(const records::BudgetTransaction &transaction, bool historyRow = false) const;
+    std::uint32_t categoryKey(std::string_view categoryId) const;
+    std::uint32_t categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const;
+    std::uint8_t typeCodeOf(const records::SharedText &type) const;
+    RowFacts factsOf(const FeedRow &row) const;
+    // The rows' meta entries that make a row a transfer or linked, by the first eight bytes of
+    // the id; looked up per row instead of the whole meta.
+    const TransactionRowMeta *flaggingMeta(const records::BudgetTransaction &transaction) const;
+    void indexFlaggingMeta(const std::shared_ptr<const TransactionMetaMap> &meta);
+    void refreshFlags(std::span<const records::BudgetTransaction> history);
+    OrderKey orderKey(const FeedRow &row, std::uint32_t position) const;
+    OrderKey historyKey(std::uint32_t index) const;
+    static void sortKeys(std::vector<OrderKey> &keys);
+    std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
+    // Finds whether the history rows are in feed order, and their positions in it when they
+    // are not; made when a build needs it and kept while no row's place changes.
+    void takeHistoryOrder();
+    // Calls visit with each history row's position, in feed order (after takeHistoryOrder).
+    template<class Visit>
+    void visitHistoryInOrder(const Visit &visit) const;
+
+    bool appendHistoryPage(const TransactionsFeedInput &input);
+    void rebuild();
+    void appendRows(std::vector<FeedRow> rows);
+    void updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly);
+    void takeHistoryTypes();
+    // Whether rows changed in place since the last build; their facts are made again.
+    bool redoEditedRows(const TransactionsFeedInput &input);
+    void keepHistoryCaches(const TransactionsFeedInput &input, bool grewOnly);
+
+    TransactionsFeedInput m_input;
+    bool m_hasInput = false;
+    TransactionsFeed m_feed;
+    std::vector<FeedRow> m_spareRows;
+    CategoryIndex m_categories;
+    std::vector<TransactionTypeScope> m_activeTypes{TransactionTypeScope::All};
+    unsigned m_historyTypes = 0;
+    std::vector<RowFacts> m_facts;
+    enum class OrderState : std::uint8_t { Unknown, InOrder, Permuted };
+    OrderState m_orderState = OrderState::Unknown;
+    std::vector<std::uint32_t> m_historyOrder; // while Permuted
+    // Looked up by views, without making a text per row.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using TextKeys = std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>>;
+    // The category ids the facts refer to, each once.
+    mutable TextKeys m_categoryKeys;
+    // The same by the ids' first eight bytes, checked against the whole id: no hash of the
+    // whole id per row.
+    mutable std::unordered_map<std::uint64_t, std::uint32_t> m_categoryPrefixKeys;
+    mutable std::vector<std::string> m_categoryKeyIds;
+    // What was made of the shared copies rows held lately (rows share a few copies, so most are
+    // found by the copy); holding a copy keeps it from being mistaken for a later one made at the
+    // same place.
+    template<class Handle, class Value>
+    class CopyMemo
+    {
+    public:
+        template<class Make>
+        Value get(const Handle &handle, const Make &make)
+        {
+            for (const auto &[copy, value] : m_copies)
+                if (copy.sharesWith(handle))
+                    return value;
+            const Value value = make();
+            if (!handle.identity())
+                return value;
+            if (m_copies.size() < kLimit)
+                m_copies.emplace_back(handle, value);
+            else
+                m_copies[m_replaced++ % kLimit] = {handle, value};
+            return value;
+        }
+
+    private:
+        static constexpr std::size_t kLimit = 16;
+        std::vector<std::pair<Handle, Value>> m_copies;
+        std::size_t m_replaced = 0;
+    };
+    mutable CopyMemo<records::Shared<records::BudgetCategory>, std::uint32_t> m_categoryCopies;
+    mutable CopyMemo<records::SharedText, std::uint8_t> m_typeCopies;
+    // The rows' tag names, each name once, and each row's tags as indexes into them.
+    mutable TextKeys m_tagNameKeys;
+    mutable std::vector<std::string> m_tagNames;
+    mutable std::vector<std::uint32_t> m_rowTagNames;
+    std::shared_ptr<const TransactionMetaMap> m_flagMeta;
+    std::unordered_map<std::uint64_t, std::vector<const TransactionRowMeta *>> m_flagIndex;
+    std::vector<std::uint64_t> m_flagFilter = std::vector<std::uint64_t>(1024);
+    // What a search reads of the history rows, made on the first search (or ahead of it) and
+    // kept while the history only grows.
+    mutable HistorySearchIndex m_searchIndex;
+    // Which category keys and tag names the current search matches, by their keys.
+    std::vector<char> m_categoryHits;
+    std::vector<char> m_tagHits;
+    // Where each history id sits, made when search results need it.
+    std::unordered_map<std::string, std::uint32_t> m_historyIndex;
+    std::size_t m_historyIndexed = 0;
+    mutable std::optional<std::unordered_map<std::string, std::size_t>> m_rowIndex;
+};
+
+} // namespace fenlark::transactions

@@ -1,0 +1,71 @@
+#include "features/transactions/feed/rules/FeedLabels.h"
+
+#include "backend/records/QtText.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+#include <string>
+#include <unordered_map>
+
+namespace fenlark::transactions {
+
+namespace {
+
+QString labelTr(const char *text)
+{
+    return QCoreApplication::translate("FeedLabels", text);
+}
+
+QDate parseDay(std::string_view key)
+{
+    return QDate::fromString(records::qstr(key), QStringLiteral("yyyy-MM-dd"));
+}
+
+struct DayLabels
+{
+    std::string todayKey;
+    std::unordered_map<std::string, QString> labels;
+};
+
+} // namespace
+
+QString feedMonthLabel(std::string_view monthKey)
+{
+    static std::unordered_map<std::string, QString> cache;
+    const std::string key(monthKey);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+    const QDate date = parseDay(key + "-01");
+    // The patterns are translatable: a language orders day, month and year its own way.
+    const QString label = date.isValid() ? QLocale().toString(date, labelTr("MMMM yyyy")) : records::qstr(monthKey);
+    cache.emplace(key, label);
+    return label;
+}
+
+QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::string_view yearPrefix)
+{
+    if (dayKey == todayKey)
+        return labelTr("Today");
+    static DayLabels cache;
+    if (cache.todayKey != todayKey) {
+        cache.labels.clear();
+        cache.todayKey = std::string(todayKey);
+    }
+    const std::string key(dayKey);
+    if (const auto found = cache.labels.find(key); found != cache.labels.end())
+        return found->second;
+    const QDate date = parseDay(dayKey);
+    QString label;
+    if (!date.isValid())
+        label = records::qstr(dayKey);
+    else if (dayKey.starts_with(yearPrefix))
+        label = QLocale().toString(date, labelTr("dddd, MMM d"));
+    else
+        label = QLocale().toString(date, labelTr("dddd, MMM d, yyyy"));
+    cache.labels.emplace(key, label);
+    return label;
+}
+
+} // namespace fenlark::transactions

@@ -1,0 +1,90 @@
+#include "features/transactions/rules/FilterMenuRules.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::transactions::menus {
+
+namespace {
+
+QString rulesTr(const char *text)
+{
+    return QCoreApplication::translate("TransactionsFilterMenu", text);
+}
+
+bool isBlankButNotBreak(QChar c)
+{
+    return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar(0x2028) && c != QChar(0x2029);
+}
+
+QString trimmedKeepingBreaks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankButNotBreak(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlankButNotBreak(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+std::vector<FilterOption> filteredOptions(const std::vector<FilterOption> &options, const QString &search)
+{
+    const QString needle = trimmedKeepingBreaks(search);
+    if (needle.isEmpty())
+        return options;
+    std::vector<FilterOption> result;
+    for (const FilterOption &option : options)
+        if (option.name.contains(needle, Qt::CaseInsensitive))
+            result.push_back(option);
+    return result;
+}
+
+QString checklistEmptyText(ChecklistKind kind, bool hasOptions)
+{
+    switch (kind) {
+    case ChecklistKind::Accounts: return hasOptions ? rulesTr("No accounts found") : rulesTr("No accounts available");
+    case ChecklistKind::Categories: return hasOptions ? rulesTr("No categories found") : rulesTr("No categories available");
+    case ChecklistKind::Tags: return hasOptions ? rulesTr("No tags found") : rulesTr("No tags available");
+    }
+    return {};
+}
+
+ListHeight checklistHeight(int rowCount, double panelMaxHeight, double headerHeight, double footerHeight)
+{
+    const double available = std::floor(panelMaxHeight - headerHeight - footerHeight - 8);
+    const double limit = std::isnan(available) ? 256.0 : std::clamp(available, 64.0, 256.0);
+    const double natural = rowCount * kCheckRowHeight;
+    if (natural > limit)
+        return {limit, true};
+    return {natural, false};
+}
+
+QString typeScopeLabel(const QString &rawValue)
+{
+    if (rawValue == QLatin1String("Transfer"))
+        return rulesTr("Internal transfer");
+    if (rawValue == QLatin1String("Income") || rawValue == QLatin1String("Expense")
+        || rawValue == QLatin1String("Refund/Return") || rawValue == QLatin1String("Credit Card Payment"))
+        return QCoreApplication::translate("TransactionsFilterMenu", rawValue.toUtf8().constData());
+    return rulesTr("All");
+}
+
+QString dayLabel(const QDate &date, const QDate &today)
+{
+    // The patterns are translatable: a language orders day, month and year its own way.
+    return QLocale().toString(date, date.year() == today.year() ? rulesTr("MMM d") : rulesTr("MMM d, yyyy"));
+}
+
+QString dateRangeLabel(const QDate &start, const QDate &end, const QDate &today)
+{
+    const QString endText = end == today ? rulesTr("Today") : dayLabel(end, today);
+    return rulesTr("%1 - %2").arg(dayLabel(start, today), endText);
+}
+
+} // namespace fenlark::transactions::menus

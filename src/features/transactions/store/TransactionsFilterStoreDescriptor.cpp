@@ -1,0 +1,27 @@
+#include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
+
+#include "features/transactions/store/TransactionsFilterStore.h"
+
+namespace fenlark::transactions {
+
+shell::PageStoreDescriptor transactionsFilterStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.name = QStringLiteral("transactionsFilter");
+    d.creationOrder = 2;
+    d.warmUpOrder = 4;
+    d.recoveryOrder = 13;
+    d.create = [](backend::FenlarkBackend *facade) {
+        return std::make_unique<TransactionsFilterStore>(TransactionsFilterStore::Dependencies{facade});
+    };
+    d.start = [](QObject &store, backend::FenlarkBackend *) {
+        auto *filter = qobject_cast<TransactionsFilterStore *>(&store);
+        if (!filter || filter->hasTagSubscription())
+            return;
+        filter->subscribeTags();
+        filter->loadMeta();
+    };
+    return d;
+}
+
+} // namespace fenlark::transactions

@@ -1,0 +1,76 @@
+#include "localbackend/AccountAccess.h"
+
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalDocumentStore.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+QString firstOwner(const CallContext &ctx)
+{
+    const auto members = ctx.householdDocs(u"members"_s);
+    for (const auto &m : members)
+        if (m.value(u"role"_s).toString() == u"owner"_s)
+            return m.value(u"userId"_s).toString();
+    return members.isEmpty() ? QString() : members.first().value(u"userId"_s).toString();
+}
+
+} // namespace
+
+AccountAccess::AccountAccess(const CallContext &ctx) : m_ctx(ctx) {}
+
+QString AccountAccess::ownerOf(const QJsonObject &account) const
+{
+    if (account.value(u"visibility"_s).toString() != u"private"_s)
+        return {};
+    const QString owner = account.value(u"ownerUserId"_s).toString();
+    if (!owner.isEmpty())
+        return owner;
+    if (!m_firstOwner)
+        m_firstOwner = firstOwner(m_ctx);
+    return *m_firstOwner;
+}
+
+bool AccountAccess::sees(const QJsonObject &account) const
+{
+    if (account.value(u"visibility"_s).toString() != u"private"_s)
+        return true;
+    return m_ctx.identity && !m_ctx.identity->userId.isEmpty() && ownerOf(account) == m_ctx.identity->userId;
+}
+
+QList<QJsonObject> AccountAccess::accounts() const
+{
+    QList<QJsonObject> out = m_ctx.householdDocs(u"accounts"_s);
+    out.removeIf([&](const QJsonObject &a) { return !sees(a); });
+    return out;
+}
+
+std::optional<QJsonObject> AccountAccess::account(const QString &id) const
+{
+    auto doc = m_ctx.owned(u"accounts"_s, id);
+    if (!doc || !sees(*doc))
+        return std::nullopt;
+    return doc;
+}
+
+FunctionFailure accountNotFound()
+{
+    return FunctionFailure::notFound(u"This account does not exist."_s);
+}
+
+bool isProviderSynced(const QJsonObject &account)
+{
+    const QString provider = account.value(u"syncProvider"_s).toString();
+    return provider == u"plaid"_s || provider == u"mx"_s || provider == u"financekit"_s;
+}
+
+QString bankLinkOwner(const CallContext &ctx, const QJsonObject &item)
+{
+    const QString stored = item.value(u"connectedByUserId"_s).toString();
+    return stored.isEmpty() ? firstOwner(ctx) : stored;
+}
+
+} // namespace fenlark::localbackend

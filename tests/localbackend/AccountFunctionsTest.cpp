@@ -1,0 +1,474 @@
+// The accounts page's functions over loopback, as an owner, a viewer, the partner and a member of
+// the household next door: what each may see and write, the rules of recorded values and of the
+// post-link setup, the net worth over its ranges, and deleting an account with its history.
+#include "DemoHouseholdTest.h"
+#include "LoopbackMember.h"
+#include "backend/records/AccountTrend.h"
+#include "backend/records/AccountTrustState.h"
+#include "backend/records/BudgetAccount.h"
+#include "backend/records/InstitutionLogo.h"
+#include "backend/records/NetWorthHistory.h"
+#include "backend/records/RecordCodec.h"
+#include "localbackend/LocalSyncServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace fenlark::localbackend {
+namespace {
+
+using fixture::LoopbackMember;
+using fixture::s;
+
+template<class Record>
+std::optional<Record> decoded(const QJsonValue &reply)
+{
+    const std::string json = QJsonDocument::fromVariant(reply.toVariant()).toJson(QJsonDocument::Compact).toStdString();
+    auto record = records::decode<Record>(json.empty() ? "null" : json);
+    EXPECT_TRUE(record) << json.substr(0, 400);
+    return record ? std::optional<Record>(std::move(*record)) : std::nullopt;
+}
+
+class AccountFunctionsTest : public fixture::DemoHouseholdTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoHouseholdTest::SetUp();
+        auto &db = backend->store();
+        // The household's noon: fresh values, statements and days "after today" count from it.
+        db.setClock([] { return double(QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch()); });
+        db.insert(s("members"), {{s("householdId"), other}, {s("userId"), s("neighbour1")}, {s("role"), s("owner")}});
+        for (const auto &a : db.select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+            account.insert(a.value(s("name")).toString(), a.value(s("_id")).toString());
+        for (const auto &i : db.select(DocumentQuery::from(s("plaidItems")).inHousehold(demo)))
+            item.insert(i.value(s("institutionId")).toString(), i.value(s("_id")).toString());
+        partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+        homeValue = db.page(DocumentQuery::from(s("accountValues")).inHousehold(demo).where(DocumentKey::Account, account.value(s("Home"))), 1)
+                        .rows.first().value(s("_id")).toString();
+
+        owner = member("owner1");
+        viewer = member("viewer1");
+        neighbour = member("neighbour1");
+        partner = member(partnerId);
+    }
+
+    std::unique_ptr<LoopbackMember> member(const QString &user)
+    {
+        auto m = std::make_unique<LoopbackMember>(backend->deploymentUrl(), backend->tokens(), user);
+        EXPECT_TRUE(m->signIn()) << user.toStdString();
+        return m;
+    }
+
+    static QJsonValue ok(const std::optional<LoopbackMember::Result> &result, const char *what)
+    {
+        EXPECT_TRUE(result && *result) << what << ": " << (result && !*result ? result->error().message : std::string("no answer"));
+        return result && *result ? **result : QJsonValue();
+    }
+    static QString refusal(const std::optional<LoopbackMember::Result> &result) { return LoopbackMember::refusalCode(result); }
+
+    // Every document of the demo household's tables an account write may touch.
+    QJsonObject snapshot()
+    {
+        QJsonObject out;
+        for (const auto &table : {s("accounts"), s("accountValues"), s("transactions"), s("plaidItems"), s("plaidPendingAccounts")}) {
+            QJsonArray docs;
+            for (const auto &d : backend->store().select(DocumentQuery::from(table).inHousehold(demo)))
+                docs.append(d);
+            out.insert(table, docs);
+        }
+        return out;
+    }
+
+    QString addValues(const QString &accountId, int count)
+    {
+        QString last;
+        backend->server().write([&] {
+            for (int i = 0; i < count; ++i)
+                last = backend->store().insert(s("accountValues"), {{s("householdId"), demo}, {s("accountId"), accountId},
+                                                                    {s("date"), QDate(2019, 1, 1).addDays(i).toString(Qt::ISODate)},
+                                                                    {s("value"), 1000.0 + i}, {s("source"), s("manual")}});
+        });
+        return last;
+    }
+
+    QString addAccount(const QString &name, const QString &type)
+    {
+        QString id;
+        backend->server().write([&] {
+            id = backend->store().insert(s("accounts"), {{s("householdId"), demo}, {s("name"), name}, {s("type"), type},
+                                                         {s("issuer"), s("Manual")}, {s("last4"), s("0000")}, {s("openingBalance"), 0.0},
+                                                         {s("isActive"), true}, {s("visibility"), s("shared")}});
+        });
+        return id;
+    }
+
+    QHash<QString, QString> account, item;
+    QString partnerId, homeValue;
+    std::unique_ptr<LoopbackMember> owner, viewer, neighbour, partner;
+};
+
+// Another household's ids, another member's private account and a viewer's writes are refused,
+// and the refusal writes nothing.
+TEST_F(AccountFunctionsTest, ForeignPrivateAndViewerCallsAreRefusedAndWriteNothing)
+{
+    const QString home = account.value(s("Home")), savings = account.value(s("Rainy Day Savings"));
+    const QString hidden = account.value(s("Jordan's Checking")), harbor = item.value(s("ins_harbor"));
+    const auto byAccount = [](const QString &id) { return QJsonObject{{s("accountId"), id}}; };
+    const QJsonObject value{{s("accountId"), home}, {s("value"), 1.0}, {s("date"), s("2025-03-01")}};
+    const QJsonObject decisions{{s("itemId"), harbor},
+                                {s("decisions"), QJsonArray{QJsonObject{{s("externalAccountId"), s("hb-pending-checking")}},
+                                                            QJsonObject{{s("externalAccountId"), s("hb-pending-cd")}}}}};
+    struct Case {
+        const char *name;
+        LoopbackMember *who;
+        enum { Query, Mutation, Action } kind;
+        const char *function;
+        QJsonObject args;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"their trend", neighbour.get(), Case::Query, "accounts:getAccountDetailTrend", {{s("accountId"), home}, {s("range"), s("1M")}}, "NOT_FOUND"},
+        {"their count", neighbour.get(), Case::Query, "accounts:getAccountTransactionCount", byAccount(home), "NOT_FOUND"},
+        {"their statement", neighbour.get(), Case::Query, "cardStatements:getCardStatement", byAccount(account.value(s("Cashback Card"))), "NOT_FOUND"},
+        {"their values", neighbour.get(), Case::Query, "accountValues:listAccountValues", byAccount(home), "NOT_FOUND"},
+        {"their pending setup", neighbour.get(), Case::Query, "plaid:getPendingAccountSetup", {{s("itemId"), harbor}}, "NOT_FOUND"},
+        {"their value recorded", neighbour.get(), Case::Mutation, "accountValues:recordAccountValue", value, "NOT_FOUND"},
+        {"their value deleted", neighbour.get(), Case::Mutation, "accountValues:deleteAccountValue", {{s("valueId"), homeValue}}, "NOT_FOUND"},
+        {"their account deleted", neighbour.get(), Case::Mutation, "accounts:deleteAccountAndHistory", byAccount(home), "NOT_FOUND"},
+        {"their sync stopped", neighbour.get(), Case::Mutation, "accounts:unlinkAccountSync", byAccount(savings), "NOT_FOUND"},
+        {"their question answered", neighbour.get(), Case::Mutation, "accounts:answerInvestmentQuestion",
+         {{s("accountId"), account.value(s("Evergreen Cash Reserve"))}, {s("isInvestment"), true}}, "NOT_FOUND"},
+        {"their setup finished", neighbour.get(), Case::Action, "plaid:finalizeAccountSetup", decisions, "NOT_FOUND"},
+        {"their link reconnected", neighbour.get(), Case::Action, "plaid:createLinkToken", {{s("platform"), s("macos")}, {s("itemId"), harbor}}, "NOT_FOUND"},
+        {"a partner's private trend", owner.get(), Case::Query, "accounts:getAccountDetailTrend", {{s("accountId"), hidden}, {s("range"), s("1M")}}, "NOT_FOUND"},
+        {"a partner's private count", owner.get(), Case::Query, "accounts:getAccountTransactionCount", byAccount(hidden), "NOT_FOUND"},
+        {"a partner's private account deleted", owner.get(), Case::Mutation, "accounts:deleteAccountAndHistory", byAccount(hidden), "NOT_FOUND"},
+        {"a partner's private account as a link target", owner.get(), Case::Action, "plaid:finalizeAccountSetup",
+         {{s("itemId"), harbor}, {s("decisions"), QJsonArray{QJsonObject{{s("externalAccountId"), s("hb-pending-checking")}, {s("linkToAccountId"), hidden}},
+                                                               QJsonObject{{s("externalAccountId"), s("hb-pending-cd")}}}}}, "NOT_FOUND"},
+        {"a viewer's value", viewer.get(), Case::Mutation, "accountValues:recordAccountValue", value, "FORBIDDEN"},
+        {"a viewer's deleted value", viewer.get(), Case::Mutation, "accountValues:deleteAccountValue", {{s("valueId"), homeValue}}, "FORBIDDEN"},
+        {"a viewer's deleted account", viewer.get(), Case::Mutation, "accounts:deleteAccountAndHistory", byAccount(home), "FORBIDDEN"},
+        {"a viewer's stopped sync", viewer.get(), Case::Mutation, "accounts:unlinkAccountSync", byAccount(savings), "FORBIDDEN"},
+        {"a viewer's answer", viewer.get(), Case::Mutation, "accounts:answerInvestmentQuestion",
+         {{s("accountId"), account.value(s("Evergreen Cash Reserve"))}, {s("isInvestment"), true}}, "FORBIDDEN"},
+        {"a viewer's finished setup", viewer.get(), Case::Action, "plaid:finalizeAccountSetup", decisions, "FORBIDDEN"},
+        {"a reconnect by who did not link", owner.get(), Case::Action, "plaid:createLinkToken",
+         {{s("platform"), s("macos")}, {s("itemId"), item.value(s("ins_evergreen"))}}, "FORBIDDEN"},
+    };
+    const QJsonObject before = snapshot();
+    for (const auto &c : cases) {
+        std::optional<LoopbackMember::Result> result;
+        if (c.kind == Case::Query) {
+            result = c.who->query(c.function, c.args);
+        } else if (c.kind == Case::Mutation) {
+            result = c.who->mutate(c.function, c.args);
+        } else {
+            result = c.who->act(c.function, c.args);
+        }
+        EXPECT_EQ(refusal(result), s(c.code)) << c.name;
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A partner's private account is in none of the owner's lists or totals, and the other way round.
+TEST_F(AccountFunctionsTest, PrivateAccountsAreTheirOwnersAlone)
+{
+    const auto names = [&](LoopbackMember &who) {
+        QSet<QString> out;
+        for (const auto &a : ok(who.query("accounts:getAccounts"), "accounts").toArray())
+            out.insert(a.toObject().value(s("name")).toString());
+        return out;
+    };
+    const auto seriesIds = [&](LoopbackMember &who) {
+        QSet<QString> out;
+        const auto history = ok(who.query("netWorthHistory:getNetWorthHistory", {{s("range"), s("1M")}, {s("asOf"), s("2025-03-15")}}), "history");
+        for (const auto &a : history.toObject().value(s("accountSeries")).toArray())
+            out.insert(a.toObject().value(s("accountId")).toString());
+        return out;
+    };
+    const auto mine = names(*owner), theirs = names(*partner);
+    EXPECT_TRUE(mine.contains(s("Personal Savings")) && !mine.contains(s("Jordan's Checking")));
+    EXPECT_TRUE(theirs.contains(s("Jordan's Checking")) && !theirs.contains(s("Personal Savings")));
+    EXPECT_EQ(mine.size(), theirs.size());
+    EXPECT_FALSE(seriesIds(*owner).contains(account.value(s("Jordan's Checking"))));
+    EXPECT_TRUE(seriesIds(*partner).contains(account.value(s("Jordan's Checking"))));
+    for (const auto &t : ok(owner->query("accountTrust:getAccountTrustStates"), "trust").toArray())
+        EXPECT_NE(t.toObject().value(s("accountId")).toString(), account.value(s("Jordan's Checking")));
+    const auto decodedAccounts = decoded<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
+    ASSERT_TRUE(decodedAccounts);
+}
+
+// Each range starts where it says, ends on the day asked for and agrees with today's totals;
+// "ALL" starts at the earliest evidence, and an account opened later is left out until then.
+TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
+{
+    struct Case {
+        const char *range;
+        const char *requested;
+        const char *first; // no bucket before the earliest evidence
+        int minPoints;
+    };
+    const Case cases[] = {{"1W", "2025-03-09", "2025-03-09", 7},   {"1M", "2025-02-15", "2025-02-15", 28},
+                          {"3M", "2024-12-15", "2024-12-15", 13},  {"6M", "2024-09-15", "2024-09-15", 26},
+                          {"1Y", "2024-03-15", "2024-03-16", 13},  {"ALL", "2024-03-16", "2024-03-16", 13}};
+    double assets = 0, debts = 0;
+    const auto accounts = decoded<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
+    ASSERT_TRUE(accounts);
+    for (const auto &a : *accounts) {
+        const double b = a.currentBalance;
+        if (a.type == "Credit Card") {
+            const double owed = a.isProviderSynced() ? -b : std::abs(b);
+            (owed >= 0 ? debts : assets) += std::abs(owed);
+        } else if (a.type == "Loan") {
+            debts += std::abs(b);
+        } else if (b >= 0) {
+            assets += b;
+        }
+    }
+    for (const auto &c : cases) {
+        const auto reply = ok(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s(c.range)}, {s("asOf"), s("2025-03-15")}}), c.range);
+        const auto history = decoded<records::NetWorthHistory>(reply);
+        ASSERT_TRUE(history) << c.range;
+        ASSERT_GE(int(history->points.size()), c.minPoints) << c.range;
+        EXPECT_EQ(history->requestedStart, c.requested) << c.range;
+        EXPECT_EQ(history->points.front().bucketKey, c.first) << c.range;
+        EXPECT_EQ(history->points.back().bucketKey, "2025-03-15") << c.range;
+        EXPECT_EQ(history->earliestEvidence, std::optional<records::Text>("2024-03-16")) << c.range;
+        for (std::size_t i = 1; i < history->points.size(); ++i)
+            EXPECT_LT(history->points[i - 1].bucketKey, history->points[i].bucketKey) << c.range;
+        ASSERT_TRUE(history->points.back().netWorth) << c.range;
+        EXPECT_NEAR(*history->points.back().netWorth, assets - debts, 0.011) << c.range << ": the header's figure";
+    }
+    // Kids' Savings opened on 15 October: before then the full figure is missing.
+    const auto year = *decoded<records::NetWorthHistory>(
+        ok(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s("1Y")}, {s("asOf"), s("2025-03-15")}}), "1Y"));
+    EXPECT_EQ(year.excludedAccountNames, std::vector<records::Text>{"Kids' Savings"});
+    const auto &early = year.points.front();
+    EXPECT_FALSE(early.netWorth);
+    EXPECT_TRUE(early.availableNetWorth);
+    EXPECT_EQ(early.coverage, "partial");
+    EXPECT_EQ(early.missingAccountNames, std::vector<records::Text>{"Kids' Savings"});
+    EXPECT_EQ(year.firstCompleteBucketKey, std::optional<records::Text>("2024-10-31"));
+    EXPECT_EQ(refusal(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s("YTD")}, {s("asOf"), s("2025-03-15")}})),
+              s("INVALID_RANGE"));
+    EXPECT_EQ(refusal(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s("1M")}, {s("asOf"), s("2025-02-30")}})),
+              s("INVALID_DATE"));
+}
+
+// Recorded values: real days up to today, finite amounts within bounds, at most 2,000 an account,
+// and an asset keeps its last one.
+TEST_F(AccountFunctionsTest, RecordedValuesKeepToTheirRules)
+{
+    const QString lone = addAccount(s("Boat"), s("Asset"));
+    const QString only = addValues(lone, 1);
+    const QString full = addAccount(s("Art"), s("Asset"));
+    addValues(full, 2000);
+    const auto record = [](const QString &id, const QJsonValue &value, const QString &date) {
+        return QJsonObject{{s("accountId"), id}, {s("value"), value}, {s("date"), date}};
+    };
+    struct Case {
+        const char *name;
+        bool mutation;
+        const char *function;
+        QJsonObject args;
+        const char *code; // "" : accepted
+    };
+    const Case cases[] = {
+        {"an asset's last value", true, "accountValues:deleteAccountValue", {{s("valueId"), only}}, "LAST_VALUE"},
+        {"a 2,001st value", true, "accountValues:recordAccountValue", record(full, 5.0, s("2025-03-01")), "TOO_MANY_VALUES"},
+        {"a day after today", true, "accountValues:recordAccountValue", record(lone, 5.0, s("2025-03-16")), "FUTURE_DATE"},
+        {"a day that is none", true, "accountValues:recordAccountValue", record(lone, 5.0, s("2025-02-29")), "INVALID_DATE"},
+        {"more than a trillion", true, "accountValues:recordAccountValue", record(lone, 1.5e12, s("2025-03-01")), "INVALID_VALUE"},
+        {"a value for a checking account", true, "accountValues:recordAccountValue",
+         record(account.value(s("Everyday Checking")), 5.0, s("2025-03-01")), "NOT_VALUED"},
+        {"today's value", true, "accountValues:recordAccountValue", record(lone, 7.5, s("2025-03-15")), ""},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject before = snapshot();
+        const auto result = owner->mutate(c.function, c.args);
+        EXPECT_EQ(refusal(result), s(c.code)) << c.name;
+        if (*c.code) {
+            EXPECT_EQ(snapshot(), before) << c.name;
+        }
+    }
+    // A number that is not finite never reaches the account.
+    const QJsonObject before = snapshot();
+    EXPECT_FALSE(owner->mutate("accountValues:recordAccountValue", record(lone, std::numeric_limits<double>::infinity(), s("2025-03-01")))
+                     .value_or(LoopbackMember::Result(QJsonValue(1))));
+    EXPECT_EQ(snapshot(), before);
+
+    const QJsonArray values = ok(owner->query("accountValues:listAccountValues", {{s("accountId"), lone}}), "values").toArray();
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_EQ(values.first().toObject().value(s("date")).toString(), s("2025-03-15")) << "newest first";
+    EXPECT_EQ(refusal(owner->mutate("accountValues:deleteAccountValue", {{s("valueId"), only}})), QString())
+        << "not the last any more";
+    EXPECT_EQ(ok(owner->query("accountValues:listAccountValues", {{s("accountId"), full}}), "full").toArray().size(), 2000);
+}
+
+// Finishing a link's setup: one decision for each waiting account, each target linkable and
+// taken once; a good set links and creates, and nothing waits any more.
+TEST_F(AccountFunctionsTest, FinishingASetupTakesOneDecisionEachAndEachTargetOnce)
+{
+    const QString harbor = item.value(s("ins_harbor")), checking = account.value(s("Everyday Checking"));
+    const QJsonObject setup = ok(owner->query("plaid:getPendingAccountSetup", {{s("itemId"), harbor}}), "setup").toObject();
+    const QJsonArray pending = setup.value(s("accounts")).toArray();
+    ASSERT_EQ(pending.size(), 2);
+    const QJsonObject matched = pending.at(0).toObject();
+    EXPECT_EQ(matched.value(s("candidates")).toArray().first().toObject(),
+              (QJsonObject{{s("accountId"), checking}, {s("matchedOnLast4"), true}}));
+    const QJsonObject noMatch =
+        ok(owner->query("plaid:getPendingAccountSetup", {{s("itemId"), item.value(s("ins_northwind"))}}), "northwind").toObject();
+    for (const auto &c : noMatch.value(s("accounts")).toArray().first().toObject().value(s("candidates")).toArray())
+        EXPECT_FALSE(c.toObject().value(s("matchedOnLast4")).toBool());
+
+    const auto decide = [](const char *external, const QString &target = {}) {
+        QJsonObject d{{s("externalAccountId"), s(external)}};
+        if (!target.isEmpty())
+            d.insert(s("linkToAccountId"), target);
+        return d;
+    };
+    const auto finish = [&](const QJsonArray &decisions) {
+        return refusal(owner->act("plaid:finalizeAccountSetup", {{s("itemId"), harbor}, {s("decisions"), decisions}}));
+    };
+    struct Case {
+        const char *name;
+        QJsonArray decisions;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"one target for both", {decide("hb-pending-checking", checking), decide("hb-pending-cd", checking)}, "DUPLICATE_TARGET"},
+        {"one account left out", {decide("hb-pending-checking", checking)}, "INVALID_DECISIONS"},
+        {"one account twice", {decide("hb-pending-checking"), decide("hb-pending-checking"), decide("hb-pending-cd")}, "INVALID_DECISIONS"},
+        {"an account of another link", {decide("hb-pending-checking"), decide("nw-pending-business")}, "INVALID_DECISIONS"},
+        {"a synced target", {decide("hb-pending-checking", account.value(s("Rainy Day Savings"))), decide("hb-pending-cd")}, "NOT_LINKABLE"},
+    };
+    const QJsonObject before = snapshot();
+    for (const auto &c : cases)
+        EXPECT_EQ(finish(c.decisions), s(c.code)) << c.name;
+    EXPECT_EQ(snapshot(), before);
+
+    ASSERT_EQ(finish({decide("hb-pending-checking", checking), decide("hb-pending-cd")}), QString());
+    EXPECT_EQ(backend->store().get(s("accounts"), checking)->value(s("externalConnectionId")).toString(), harbor);
+    EXPECT_TRUE(ok(owner->query("plaid:getPendingAccountSetup", {{s("itemId"), harbor}}), "after").isNull());
+    bool created = false;
+    for (const auto &a : ok(owner->query("accounts:getAccounts"), "accounts").toArray())
+        created |= a.toObject().value(s("name")).toString() == s("HARBOR 12-MONTH CD");
+    EXPECT_TRUE(created);
+}
+
+// Deleting an account takes its transactions and values; the other side of each transfer stays
+// in its account, no longer tied to the deleted one.
+TEST_F(AccountFunctionsTest, DeletingAnAccountKeepsTheOtherSideOfItsTransfers)
+{
+    const QString savings = account.value(s("Rainy Day Savings")), checking = account.value(s("Everyday Checking"));
+    std::vector<QString> otherSides;
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, savings)))
+        if (const QString other = t.value(s("linkedTransactionId")).toString(); !other.isEmpty())
+            otherSides.push_back(other);
+    ASSERT_FALSE(otherSides.empty());
+    EXPECT_GT(ok(owner->query("accounts:getAccountTransactionCount", {{s("accountId"), savings}}), "count").toDouble(), 0);
+
+    ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), savings}})), QString());
+    EXPECT_FALSE(backend->store().get(s("accounts"), savings));
+    EXPECT_EQ(backend->store().count(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, savings)), 0);
+    for (const auto &id : otherSides) {
+        const auto kept = backend->store().get(s("transactions"), id);
+        ASSERT_TRUE(kept) << id.toStdString();
+        EXPECT_EQ(kept->value(s("accountId")).toString(), checking);
+        EXPECT_FALSE(kept->contains(s("linkedTransactionId")));
+        EXPECT_FALSE(kept->contains(s("transferAccountId")));
+    }
+    EXPECT_EQ(refusal(owner->query("accounts:getAccountTransactionCount", {{s("accountId"), savings}})), s("NOT_FOUND"));
+}
+
+// The demo household shows every trust state; only who made a broken link may reconnect it.
+TEST_F(AccountFunctionsTest, TrustStatesAreRealAndReconnectIsForWhoLinked)
+{
+    const auto states = [&](LoopbackMember &who) {
+        std::map<std::string, records::AccountTrustState> out;
+        const auto list = decoded<std::vector<records::AccountTrustState>>(ok(who.query("accountTrust:getAccountTrustStates"), "trust"));
+        for (const auto &t : list.value_or(std::vector<records::AccountTrustState>()))
+            out[t.accountId.str()] = t;
+        return out;
+    };
+    const auto mine = states(*owner), theirs = states(*partner);
+    std::set<std::string> seen;
+    for (const auto &[id, t] : mine)
+        seen.insert(t.state);
+    EXPECT_EQ(seen, (std::set<std::string>{"reconciled", "matches", "syncing", "bank_balance", "statement_balance",
+                                           "needs_confirmation", "drifted", "connection_issue"}));
+    const std::string broken = account.value(s("Index Fund Brokerage")).toStdString();
+    EXPECT_EQ(mine.at(broken).state, "connection_issue");
+    EXPECT_EQ(mine.at(broken).connectionItemId, std::optional<records::Text>(item.value(s("ins_evergreen")).toStdString()));
+    EXPECT_EQ(mine.at(broken).canReconnect, std::optional<bool>(false));
+    EXPECT_EQ(theirs.at(broken).canReconnect, std::optional<bool>(true));
+    const auto &drifted = mine.at(account.value(s("Harbor Money Market")).toStdString());
+    EXPECT_EQ(drifted.driftAmount, std::optional<double>(-42.35));
+    EXPECT_EQ(mine.at(account.value(s("Everyday Checking")).toStdString()).lastReconciledMonth, std::optional<records::Text>("2025-01"));
+}
+
+// Reads of one account: its trend over each range, its statement, its question, its branding.
+TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
+{
+    const QString card = account.value(s("Cashback Card"));
+    for (const char *range : {"1W", "1M", "3M", "YTD", "1Y", "ALL"}) {
+        const auto trend = decoded<records::AccountTrend>(
+            ok(owner->query("accounts:getAccountDetailTrend", {{s("accountId"), card}, {s("range"), s(range)}}), range));
+        ASSERT_TRUE(trend && trend->points.size() >= 2) << range;
+        EXPECT_EQ(trend->points.back().bucketKey, "2025-03-15") << range;
+    }
+    EXPECT_EQ(refusal(owner->query("accounts:getAccountDetailTrend", {{s("accountId"), card}, {s("range"), s("2Y")}})), s("INVALID_RANGE"));
+
+    // The statement closed on 15 February; the payment of the 20th counts against it.
+    const QJsonObject statement = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), "statement").toObject();
+    EXPECT_EQ(statement.value(s("statementDate")).toString(), s("2025-02-15"));
+    double paid = 0;
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, card).days(s("2025-02-16"), {})))
+        if (t.value(s("type")).toString() == s("Credit Card Payment") && t.value(s("amount")).toDouble() > 0)
+            paid += t.value(s("amount")).toDouble();
+    ASSERT_GT(paid, 0);
+    EXPECT_NEAR(statement.value(s("postedPayments")).toDouble(), paid, 0.001);
+    EXPECT_NEAR(statement.value(s("estimatedRemaining")).toDouble(),
+                std::max(0.0, statement.value(s("statementBalance")).toDouble() - paid), 0.011);
+    EXPECT_EQ(statement.value(s("availability")).toString(), s("available"));
+    EXPECT_TRUE(ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), account.value(s("Home"))}}), "no statement").isNull());
+
+    const QString reserve = account.value(s("Evergreen Cash Reserve"));
+    EXPECT_EQ(ok(owner->query("accounts:getInvestmentQuestions"), "questions").toArray(),
+              (QJsonArray{QJsonObject{{s("accountId"), reserve}, {s("name"), s("Evergreen Cash Reserve")},
+                                      {s("institution"), s("Evergreen Invest")}, {s("last4"), s("7781")}}}));
+    ASSERT_EQ(refusal(owner->mutate("accounts:answerInvestmentQuestion", {{s("accountId"), reserve}, {s("isInvestment"), true}})), QString());
+    EXPECT_TRUE(ok(owner->query("accounts:getInvestmentQuestions"), "answered").toArray().isEmpty());
+    EXPECT_EQ(backend->store().get(s("accounts"), reserve)->value(s("type")).toString(), s("Investment"));
+
+    // One id per institution, the one its links carry; our own small logos.
+    std::map<std::string, records::InstitutionLogo> logos;
+    const auto list = decoded<std::vector<records::InstitutionLogo>>(ok(owner->query("institutionBranding:listForViewer"), "logos"));
+    ASSERT_TRUE(list);
+    for (const auto &l : *list)
+        logos[l.institutionName.str()] = l;
+    EXPECT_EQ(logos.at("Harbor Bank").institutionId, "ins_harbor");
+    EXPECT_EQ(logos.at("Evergreen Invest").institutionId, "ins_evergreen");
+    EXPECT_EQ(logos.at("Orchard").institutionId, "ins_orchard");
+    int withLogo = 0;
+    for (const auto &[name, l] : logos)
+        if (l.logo) {
+            ++withLogo;
+            EXPECT_TRUE(QByteArray::fromBase64(QByteArray::fromStdString(std::string(*l.logo))).startsWith("\x89PNG")) << name;
+        }
+    EXPECT_EQ(withLogo, 3);
+}
+
+} // namespace
+} // namespace fenlark::localbackend

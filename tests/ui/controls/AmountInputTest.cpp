@@ -1,0 +1,88 @@
+#include "ui/controls/AmountFieldLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+using fenlark::ui::formatAmountInput;
+using fenlark::ui::parseAmountInput;
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+TEST(AmountInputTest, FormatDropsTrailingZerosAndNeverGroups)
+{
+    const struct
+    {
+        double amount;
+        const QLocale &locale;
+        const char *text;
+    } rows[] = {
+        {0, kUs, "0"},
+        {12, kUs, "12"},
+        {12.5, kUs, "12.5"},
+        {12.05, kUs, "12.05"},
+        {1234567.891, kUs, "1234567.89"},
+        {1.999, kUs, "2"},
+        {-40.1, kUs, "-40.1"},
+        {1234.5, kGerman, "1234,5"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(formatAmountInput(r.amount, r.locale), QString::fromUtf8(r.text)) << r.amount;
+}
+
+TEST(AmountInputTest, ParseReadsDigitsAndOneLocaleSeparatorOnly)
+{
+    const struct
+    {
+        const char *text;
+        const QLocale &locale;
+        std::optional<double> amount;
+    } rows[] = {
+        {"12", kUs, 12},
+        {"  12.5\n", kUs, 12.5},
+        {"1.234", kUs, 1.234}, // kept as typed, not brought to cents
+        {".5", kUs, 0.5},
+        {"7.", kUs, 7},
+        {"0", kUs, 0},
+        {"12,5", kGerman, 12.5},
+        {"12.5", kGerman, std::nullopt}, // a point in a comma locale is never a separator
+        {"1.234,5", kGerman, std::nullopt},
+        {"1,234", kUs, std::nullopt},
+        {"1.2.3", kUs, std::nullopt},
+        {"", kUs, std::nullopt},
+        {"   ", kUs, std::nullopt},
+        {".", kUs, std::nullopt},
+        {"-5", kUs, std::nullopt},
+        {"+5", kUs, std::nullopt},
+        {"$5", kUs, std::nullopt},
+        {"1e5", kUs, std::nullopt},
+        {"1 000", kUs, std::nullopt},
+        {"\u0661\u0662", kUs, std::nullopt}, // digits of another script
+        {"92233720368547758", kUs, std::nullopt}, // its cents pass 2^63
+        {"92233720368547", kUs, 92233720368547.0},
+    };
+    for (const auto &r : rows) {
+        const std::optional<double> amount = parseAmountInput(QString::fromUtf8(r.text), r.locale);
+        ASSERT_EQ(amount.has_value(), r.amount.has_value()) << r.text;
+        if (amount) {
+            EXPECT_DOUBLE_EQ(*amount, *r.amount) << r.text;
+        }
+    }
+}
+
+TEST(AmountInputTest, FormattedTextReadsBack)
+{
+    for (const QLocale &locale : {kUs, kGerman}) {
+        for (double amount : {0.0, 0.1, 3.75, 1234567.5}) {
+            const std::optional<double> back = parseAmountInput(formatAmountInput(amount, locale), locale);
+            ASSERT_TRUE(back.has_value()) << amount;
+            EXPECT_DOUBLE_EQ(*back, amount);
+        }
+    }
+}
+
+} // namespace

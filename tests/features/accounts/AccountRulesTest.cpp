@@ -145,7 +145,7 @@ TEST(AccountSectionsTest, TrendsShowDebtsAsOwed)
 
 TEST(NetWorthRulesTest, Totals)
 {
-    const struct { std::vector<records::BudgetAccount> accounts; AccountTotals totals; } cases[] = {
+    const struct { std::vector<records::BudgetAccount> accounts; records::AccountTotals totals; } cases[] = {
         {{}, {0, 0}},
         {{account("c", "Checking", -250), account("s", "Savings", 1000)}, {1000, 0}},
         {{account("c", "Credit Card", -500, kPlaid)}, {0, 500}},
@@ -154,7 +154,7 @@ TEST(NetWorthRulesTest, Totals)
         {{account("l", "Loan", -10000), account("m", "Loan", 10000, kPlaid)}, {0, 20000}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(accountTotals(c.accounts), c.totals) << c.accounts.size() << " accounts";
+        EXPECT_EQ(records::accountTotals(c.accounts), c.totals) << c.accounts.size() << " accounts";
 }
 
 records::NetWorthHistoryPoint point(const char *key, std::optional<double> netWorth, std::optional<double> available = std::nullopt)

@@ -24,7 +24,7 @@ QVariantList NetWorthHeaderModel::rangeOptions() const
 
 void NetWorthHeaderModel::refresh()
 {
-    const AccountTotals totals = accountTotals(m_services.accounts());
+    const records::AccountTotals totals = records::accountTotals(m_services.accounts());
     m_netWorthText = ui::MoneyText::full(totals.netWorth());
     m_assetsText = ui::MoneyText::full(totals.assets);
     m_debtsText = ui::MoneyText::full(totals.debts);

@@ -1,6 +1,7 @@
 #include "features/accounts/rules/AccountKinds.h"
 
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/kit/UtilizationText.h"
 
 #include <QDate>
 #include <QLocale>
@@ -92,17 +93,11 @@ KindTint typeTint(const std::string &type)
 
 Utilisation creditUtilisation(double balance, double limit)
 {
-    double ratio = limit > 0 ? std::max(balance, 0.0) / limit : 0;
-    double percent = ratio * 100;
-    if (ratio > 9.99) {
-        ratio = 9.99;
-        percent = 999;
-    }
-    const QLocale c = QLocale::c();
-    const QString text = percent >= 10 ? c.toString(std::round(percent), 'f', 0) + QLatin1Char('%')
-                                       : QString::asprintf("%.1f%%", percent);
-    const AccountTone::Value tone = ratio < 0.3 ? AccountTone::Positive : ratio < 0.6 ? AccountTone::Warning : AccountTone::Negative;
-    return {text, tone};
+    const ui::kit::CreditUtilization use = ui::kit::creditUtilization(balance, limit);
+    const AccountTone::Value tone = use.tone == ui::PageTone::Negative  ? AccountTone::Negative
+                                  : use.tone == ui::PageTone::Warning   ? AccountTone::Warning
+                                                                        : AccountTone::Positive;
+    return {use.text, tone};
 }
 
 QString accountsDateLabel(const QString &text, bool withYear)

@@ -20,25 +20,6 @@ double roundedToCents(double value) { return std::round(value * 100) / 100; }
 
 } // namespace
 
-AccountTotals accountTotals(const std::vector<records::BudgetAccount> &accounts)
-{
-    AccountTotals totals;
-    for (const records::BudgetAccount &account : accounts) {
-        if (account.type == "Credit Card") {
-            const double owed = owedFigure(account, account.currentBalance);
-            if (owed >= 0)
-                totals.debts += owed;
-            else
-                totals.assets += -owed;
-        } else if (account.type == "Loan") {
-            totals.debts += std::fabs(account.currentBalance);
-        } else if (account.currentBalance >= 0) {
-            totals.assets += account.currentBalance;
-        }
-    }
-    return totals;
-}
-
 std::optional<NetWorthRangeChange> netWorthRangeChange(const std::vector<records::NetWorthHistoryPoint> &points)
 {
     if (points.size() < 2)

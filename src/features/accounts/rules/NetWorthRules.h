@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/AccountTotals.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/NetWorthHistory.h"
 #include "features/accounts/rules/AccountTone.h"
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace fenlark::accounts {
-
-// What the household owns and owes, both non-negative; net worth is their difference. Every
-// account counts, active or not.
-struct AccountTotals
-{
-    double assets = 0;
-    double debts = 0;
-    double netWorth() const { return assets - debts; }
-    bool operator==(const AccountTotals &) const = default;
-};
-AccountTotals accountTotals(const std::vector<records::BudgetAccount> &accounts);
 
 // The change of net worth over the history's points, to the cent; over the accounts with a
 // balance throughout when some lack one.

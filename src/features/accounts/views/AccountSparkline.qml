@@ -46,6 +46,7 @@ Item {
 
         LineMark {
             points: spark.points
+            curve: ChartMark.Monotone
             color: spark.isGood ? AccountsPalette.sparkGood : AccountsPalette.sparkBad
             lineWidth: AccountsMetrics.sparklineLineWidth
             cap: StrokedMark.Round

@@ -242,9 +242,16 @@ TEST(AccountsPageModelTest, TrustBadgesAndNavigation)
     records::AccountTrustState drifted;
     drifted.accountId = "a";
     drifted.state = "drifted";
-    p.world.trustStates = {{"a", drifted}};
+    records::AccountTrustState broken;
+    broken.accountId = "b";
+    broken.state = "connection_issue";
+    broken.connectionItemId = records::Text("item-1");
+    p.world.accountList.push_back(account("b", "Investment", 1));
+    p.world.trustStates = {{"a", drifted}, {"b", broken}};
     Model &m = p.make();
     EXPECT_TRUE(m.leftRows()->value(1, "badgeActionable").toBool());
+    EXPECT_FALSE(m.leftRows()->value(2, "badgeActionable").toBool()) << "no reconnect sheet to open yet";
+    EXPECT_EQ(m.leftRows()->value(2, "badgeLabel").toString(), "Reconnect bank");
     m.trustAction("a");
     m.viewHoldings("a b");
     m.openInvestments();

@@ -116,8 +116,10 @@ KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index,
     row[13] = !context.selectedId.isEmpty() && context.selectedId == id;
     row[14] = index + 1 < section.accounts.size();
     std::optional<TrustBadgeModel> badge;
+    // The page leads a drifted balance to the review; a reconnect needs the bank-link sheet,
+    // which the page does not have yet, so that badge is not offered as a button.
     if (const auto found = context.trust->find(account.id.str()); found != context.trust->end())
-        badge = trustBadgeModel(found->second);
+        badge = trustBadgeModel(found->second, found->second.state != "connection_issue");
     row[15] = badge.has_value();
     row[16] = badge ? badge->label : QString();
     row[17] = badge ? badge->icon : QString();

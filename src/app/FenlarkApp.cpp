@@ -18,6 +18,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
+#include "features/accounts/AccountsFeature.h"
 #include "features/assistant/AssistantFeature.h"
 #include "features/bankconnections/BankConnectionsFeature.h"
 #include "features/dashboard/DashboardFeature.h"
@@ -296,6 +297,7 @@ bool FenlarkApp::start()
     bankconnections::registerBankConnections(*m_features);
     transactionforms::registerTransactionForms(*m_features);
     transactions::registerTransactions(*m_features);
+    accounts::registerAccounts(*m_features);
     // And what the signed-in window builds by address at once, after them: the page it most
     // likely opens on and the features' overlays.
     if (m_signedInViews) {

@@ -1,0 +1,585 @@
+#include "features/accounts/page/AccountsPageModel.h"
+
+#include "backend/records/QtText.h"
+#include "features/accounts/page/AccountsPageServices.h"
+#include "features/accounts/rules/AccountDialogs.h"
+#include "features/accounts/rules/AccountKinds.h"
+#include "features/accounts/rules/AccountRowTexts.h"
+#include "features/accounts/rules/AccountSections.h"
+#include "features/accounts/rules/AccountsText.h"
+#include "features/accounts/rules/TrustBadge.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::accounts {
+
+namespace {
+
+// The rows of a section column, one table for both kinds (a header's account values empty).
+const std::vector<QByteArray> &columnRoles()
+{
+    static const std::vector<QByteArray> roles{
+        "key", "kind", "heading", "hasHoldings", "accountId", "name", "kicker", "subtitle", "balanceText", "isPrivate",
+        "noteKind", "noteText", "noteTone", "isSelected", "showsDivider", "hasBadge", "badgeLabel", "badgeIcon",
+        "badgeTone", "badgeSpin", "badgeActionable", "badgeTooltip", "badgeAccessibleName", "showsSparkline",
+        "sparkLoading", "sparkPoints", "sparkGood", "sparkXMax", "sparkYMin", "sparkYMax", "typeIcon", "tint",
+        "canViewHoldings", "canUpdateValue", "menuLabel", "menuItems"};
+    return roles;
+}
+
+const std::vector<QByteArray> kSetupRoles{"itemId", "title", "message", "isFirst"};
+const std::vector<QByteArray> kQuestionRoles{"accountId", "title", "body", "isBusy", "yesTitle"};
+
+// Every role with a value of its type, so a view reading a header's account roles gets
+// empty values.
+KeyedRowsModel::Row blankRow()
+{
+    const QString none;
+    return {none, 0, none, false, none, none, none, none, none, false, 0, none, 0, false, false, false, none, none,
+            0, false, false, none, none, false, false, QVariant::fromValue(QList<QPointF>()), false, 1.0, 0.0, 1.0, none,
+            0, false, false, none, QVariantList()};
+}
+
+KeyedRowsModel::Row headerRow(const AccountSection &section)
+{
+    KeyedRowsModel::Row row = blankRow();
+    row[0] = QStringLiteral("section:") + section.key;
+    row[1] = int(AccountsPageModel::RowKind::Header);
+    row[2] = sectionHeading(section);
+    row[3] = section.holdingsLink;
+    return row;
+}
+
+struct RowContext
+{
+    const std::map<std::string, records::AccountTrustState> *trust = nullptr;
+    const std::map<std::string, std::vector<records::AccountTrendPoint>> *trends = nullptr;
+    bool trendsLoading = false;
+    bool showsSparkline = true;
+    QString selectedId;
+    bool canEdit = true;
+};
+
+// The row menu's items as the view lists them: {value, title, icon}; a viewer gets no write.
+QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bool canEdit)
+{
+    QVariantList items;
+    for (const RowMenuItem item : rowMenuItems(account, canUpdate)) {
+        const auto add = [&](const char *value, const QString &title, const char *icon) {
+            items << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+                                 {QStringLiteral("title"), title},
+                                 {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+        };
+        switch (item) {
+        case RowMenuItem::ViewHoldings:
+            add("holdings", accountsText("View holdings"), "line-chart");
+            break;
+        case RowMenuItem::UpdateValue:
+            if (canEdit)
+                add("value", accountsText("Update value"), "trending-up");
+            break;
+        case RowMenuItem::Edit:
+            if (canEdit)
+                add("edit", accountsText("Edit account"), "pencil");
+            break;
+        case RowMenuItem::Delete:
+            if (canEdit)
+                add("delete", accountsText("Delete account"), "trash-2");
+            break;
+        }
+    }
+    return items;
+}
+
+KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index, const RowContext &context)
+{
+    const records::BudgetAccount &account = section.accounts[index];
+    const QString id = records::qstr(account.id);
+    KeyedRowsModel::Row row = blankRow();
+    row[0] = QStringLiteral("account:") + id;
+    row[1] = int(AccountsPageModel::RowKind::Account);
+    row[4] = id;
+    row[5] = records::qstr(account.name);
+    row[6] = rowKicker(account).toUpper();
+    row[7] = rowSubtitle(account);
+    row[8] = rowBalanceText(account);
+    row[9] = isPrivate(account);
+    const BalanceNote note = balanceNote(account);
+    row[10] = int(note.kind);
+    row[11] = note.text;
+    row[12] = int(note.tone);
+    row[13] = !context.selectedId.isEmpty() && context.selectedId == id;
+    row[14] = index + 1 < section.accounts.size();
+    std::optional<TrustBadgeModel> badge;
+    // The page leads a drifted balance to the review; a reconnect needs the bank-link sheet,
+    // which the page does not have yet, so that badge is not offered as a button.
+    if (const auto found = context.trust->find(account.id.str()); found != context.trust->end())
+        badge = trustBadgeModel(found->second, found->second.state != "connection_issue");
+    row[15] = badge.has_value();
+    row[16] = badge ? badge->label : QString();
+    row[17] = badge ? badge->icon : QString();
+    row[18] = int(badge ? badge->tone : AccountTone::Neutral);
+    row[19] = badge && badge->spin;
+    row[20] = badge && badge->actionable;
+    row[21] = badge ? badge->tooltip : QString();
+    row[22] = badge ? badge->accessibleName : QString();
+    row[23] = context.showsSparkline;
+    row[24] = context.trendsLoading;
+    std::optional<std::vector<records::AccountTrendPoint>> trend;
+    if (const auto found = context.trends->find(account.id.str()); found != context.trends->end())
+        trend = found->second;
+    const std::vector<records::AccountTrendPoint> points = sparklinePoints(account, trend);
+    QList<QPointF> spark;
+    double lo = 0;
+    double hi = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        spark << QPointF(double(i), points[i].balance);
+        lo = i == 0 ? points[i].balance : std::min(lo, points[i].balance);
+        hi = i == 0 ? points[i].balance : std::max(hi, points[i].balance);
+    }
+    const double margin = lo == hi ? std::max(std::fabs(lo) * 0.01, 1.0) : 0;
+    row[25] = QVariant::fromValue(spark);
+    row[26] = sparklineIsGood(account, points);
+    row[27] = std::max<double>(double(points.size()) - 1, 1);
+    row[28] = lo - margin;
+    row[29] = hi + margin;
+    row[30] = typeIcon(account.type.str(), account.subtype);
+    row[31] = int(typeTint(account.type.str()));
+    row[32] = account.type == "Investment";
+    row[33] = canUpdateValue(section, account);
+    row[34] = accountsText("Actions for %1").arg(records::qstr(account.name));
+    row[35] = menuItems(account, canUpdateValue(section, account), context.canEdit);
+    return row;
+}
+
+} // namespace
+
+AccountsPageModel::AccountsPageModel(AccountsPageServices &services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_header(new NetWorthHeaderModel(services, this))
+    , m_left(new KeyedRowsModel(columnRoles(), this))
+    , m_right(new KeyedRowsModel(columnRoles(), this))
+    , m_setups(new KeyedRowsModel(kSetupRoles, this))
+    , m_questions(new KeyedRowsModel(kQuestionRoles, this))
+{
+    for (const records::BudgetAccount &account : m_services.accounts())
+        m_accountIds.push_back(account.id.str());
+    rebuild();
+    rebuildSetups();
+    rebuildQuestions();
+    m_header->refresh();
+}
+
+AccountsPageModel::~AccountsPageModel() = default;
+
+bool AccountsPageModel::isLoading() const { return m_services.isBootstrapping() && m_services.accounts().empty(); }
+
+bool AccountsPageModel::isUpdatingAccounts() const { return m_services.isBootstrapping() && !m_services.accounts().empty(); }
+
+bool AccountsPageModel::canEdit() const { return !m_services.isReadOnly(); }
+
+QVariantList AccountsPageModel::filterOptions() const
+{
+    return {QVariantMap{{QStringLiteral("value"), int(Filter::All)}, {QStringLiteral("label"), accountsText("All")}},
+            QVariantMap{{QStringLiteral("value"), int(Filter::Shared)}, {QStringLiteral("label"), accountsText("Household")}},
+            QVariantMap{{QStringLiteral("value"), int(Filter::PrivateOnly)}, {QStringLiteral("label"), accountsText("Private")}}};
+}
+
+const records::BudgetAccount *AccountsPageModel::account(const QString &id) const
+{
+    const std::string key = id.toStdString();
+    for (const records::BudgetAccount &account : m_services.accounts())
+        if (account.id == key)
+            return &account;
+    return nullptr;
+}
+
+void AccountsPageModel::rebuild()
+{
+    const std::vector<records::BudgetAccount> &accounts = m_services.accounts();
+    m_showsFilter = anyPrivate(accounts);
+    const std::vector<AccountSection> sections = buildSections(accounts, VisibilityFilter(int(m_filter)));
+    m_listState = accounts.empty() ? ListState::Empty : sections.empty() ? ListState::NoMatch : ListState::Sections;
+    const int split = columnSplitIndex(sectionWeights(sections));
+    m_twoColumns = m_panelKind == PanelKind::None && split < int(sections.size()) && m_width == Width::ExtraLarge;
+    const auto trends = accountTrends(accounts, m_services.netWorthHistory());
+    RowContext context{&m_services.trust(), &trends, m_services.netWorthHistory().asOf.empty(), m_width != Width::Compact,
+                       m_panelKind == PanelKind::Account ? m_panelId : QString(), canEdit()};
+    std::vector<KeyedRowsModel::Row> left;
+    std::vector<KeyedRowsModel::Row> right;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        auto &column = m_twoColumns && int(s) >= split ? right : left;
+        column.push_back(headerRow(sections[s]));
+        for (std::size_t i = 0; i < sections[s].accounts.size(); ++i)
+            column.push_back(accountRow(sections[s], i, context));
+    }
+    m_left->apply(std::move(left));
+    m_right->apply(std::move(right));
+    Q_EMIT contentChanged();
+}
+
+void AccountsPageModel::rebuildSetups()
+{
+    std::vector<KeyedRowsModel::Row> rows;
+    for (const bankconnections::BankConnection &connection : waitingSetups(m_services.connections()))
+        rows.push_back({records::qstr(connection.itemId), setupTitle(connection), setupMessage(connection), rows.empty()});
+    m_setups->apply(std::move(rows));
+}
+
+void AccountsPageModel::rebuildQuestions()
+{
+    std::vector<KeyedRowsModel::Row> rows;
+    for (const InvestmentAccountQuestion &question : m_services.questions()) {
+        const QString id = records::qstr(question.accountId);
+        const auto optionalText = [](const std::optional<records::Text> &text) {
+            return text ? std::optional<QString>(records::qstr(*text)) : std::nullopt;
+        };
+        const InvestmentQuestionText text =
+            investmentQuestionText(records::qstr(question.name), optionalText(question.institution), optionalText(question.last4));
+        const bool busy = id == m_busyQuestionId;
+        rows.push_back({id, text.title, text.body, busy,
+                        busy ? accountsText("Saving…") : accountsText("Yes, it holds investments")});
+    }
+    m_questions->apply(std::move(rows));
+    Q_EMIT cardsChanged();
+}
+
+void AccountsPageModel::accountsChanged()
+{
+    std::vector<std::string> ids;
+    for (const records::BudgetAccount &account : m_services.accounts())
+        ids.push_back(account.id.str());
+    const bool idsChanged = ids != m_accountIds;
+    m_accountIds = std::move(ids);
+    if (idsChanged && m_panelKind == PanelKind::Account
+        && std::find(m_accountIds.begin(), m_accountIds.end(), m_panelId.toStdString()) == m_accountIds.end()) {
+        m_panelMode = PanelMode::View;
+        setPanel(PanelKind::None, {});
+    }
+    rebuild();
+    m_header->refresh();
+    if (idsChanged)
+        consumePendingAccount();
+}
+
+void AccountsPageModel::dataChanged()
+{
+    rebuild();
+    rebuildSetups();
+    m_header->refresh();
+}
+
+void AccountsPageModel::questionsChanged() { rebuildQuestions(); }
+
+void AccountsPageModel::pendingAccountChanged() { consumePendingAccount(); }
+
+void AccountsPageModel::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (shown)
+        consumePendingAccount();
+    else
+        m_services.clearPendingAccount();
+}
+
+void AccountsPageModel::consumePendingAccount()
+{
+    if (!m_shown)
+        return;
+    const std::optional<QString> id = m_services.pendingAccountId();
+    if (!id || !account(*id))
+        return;
+    m_services.clearPendingAccount();
+    m_panelMode = PanelMode::View;
+    setPanel(PanelKind::Account, *id);
+}
+
+void AccountsPageModel::setPageWidth(qreal width)
+{
+    const WidthBucket bucket = widthBucketFor(width);
+    const Width next = bucket == WidthBucket::Compact ? Width::Compact : bucket == WidthBucket::Large ? Width::Large : Width::ExtraLarge;
+    if (next == m_width)
+        return;
+    m_width = next;
+    rebuild();
+}
+
+void AccountsPageModel::setVisibilityFilter(Filter filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    rebuild();
+}
+
+void AccountsPageModel::setPanel(PanelKind kind, const QString &id)
+{
+    const PanelKind oldKind = m_panelKind;
+    const QString oldId = m_panelId;
+    m_panelKind = kind;
+    m_panelId = id;
+    // A setup panel that goes without finishing keeps its accounts waiting.
+    if (oldKind == PanelKind::Setup && !(kind == PanelKind::Setup && id == oldId)) {
+        if (!m_setupFinished)
+            showToast(accountsText("Setup saved for later"),
+                      accountsText("Pick it back up from Accounts or your notifications. These accounts won't sync until you "
+                                   "finish."),
+                      false);
+        m_setupFinished = false;
+    }
+    rebuild();
+    Q_EMIT panelChanged();
+}
+
+QString AccountsPageModel::panelTitle() const
+{
+    if (m_panelKind == PanelKind::Account)
+        if (const records::BudgetAccount *shown = account(m_panelId))
+            return records::qstr(shown->name);
+    if (m_panelKind == PanelKind::Setup)
+        return accountsText("Finish setup");
+    return {};
+}
+
+void AccountsPageModel::toggleAccountPanel(const QString &accountId)
+{
+    m_panelMode = PanelMode::View;
+    if (m_panelKind == PanelKind::Account && m_panelId == accountId)
+        setPanel(PanelKind::None, {});
+    else
+        setPanel(PanelKind::Account, accountId);
+}
+
+void AccountsPageModel::openAccountPanel(const QString &accountId, PanelMode mode)
+{
+    m_panelMode = mode;
+    setPanel(PanelKind::Account, accountId);
+}
+
+void AccountsPageModel::closePanel() { setPanel(PanelKind::None, {}); }
+
+void AccountsPageModel::panelDismissed()
+{
+    m_panelMode = PanelMode::View;
+    if (m_panelKind != PanelKind::None)
+        setPanel(PanelKind::None, {});
+    else
+        Q_EMIT panelChanged();
+}
+
+void AccountsPageModel::openSetup(const QString &itemId)
+{
+    m_setupFinished = false;
+    setPanel(PanelKind::Setup, itemId);
+}
+
+void AccountsPageModel::finishSetup()
+{
+    m_setupFinished = true;
+    setPanel(PanelKind::None, {});
+}
+
+void AccountsPageModel::viewHoldings(const QString &accountId)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("account"), accountId);
+    m_services.openLink(QStringLiteral("/investments?") + query.toString(QUrl::FullyEncoded));
+}
+
+void AccountsPageModel::openInvestments() { m_services.openLink(QStringLiteral("/investments")); }
+
+void AccountsPageModel::presentAddAccount()
+{
+    if (canEdit())
+        m_services.presentAddAccount();
+}
+
+void AccountsPageModel::manageBanks() { m_services.openLink(QStringLiteral("/profile?section=banks")); }
+
+void AccountsPageModel::trustAction(const QString &accountId)
+{
+    const auto found = m_services.trust().find(accountId.toStdString());
+    if (found == m_services.trust().end())
+        return;
+    const TrustAction action = accounts::trustAction(found->second);
+    if (action.kind == TrustAction::Kind::OpenLink)
+        m_services.openLink(action.value);
+    // A reconnect needs the bank-link sheet, which this page does not have yet.
+}
+
+void AccountsPageModel::requestDeletion(const QString &accountId)
+{
+    const records::BudgetAccount *target = account(accountId);
+    if (!target || !canEdit())
+        return;
+    m_pendingDeletionCount.reset();
+    m_pendingDeletion = *target;
+    const std::string id = target->id.str();
+    QPointer<AccountsPageModel> self(this);
+    m_services.watchTransactionCount(id, [self, id](std::optional<double> count) {
+        if (!self || !self->m_pendingDeletion || self->m_pendingDeletion->id != id)
+            return;
+        self->m_pendingDeletionCount = count;
+        Q_EMIT self->dialogsChanged();
+    });
+    Q_EMIT dialogsChanged();
+}
+
+QString AccountsPageModel::deleteMessage() const
+{
+    return m_pendingDeletion ? deletionMessage(*m_pendingDeletion, m_pendingDeletionCount) : QString();
+}
+
+QVariantList AccountsPageModel::deleteActions() const
+{
+    QVariantList list;
+    if (!m_pendingDeletion)
+        return list;
+    for (const DeletionAction &action : deletionActions(*m_pendingDeletion, m_pendingDeletionCount))
+        list << QVariantMap{{QStringLiteral("title"), action.title},
+                            {QStringLiteral("destructive"), action.destructive},
+                            {QStringLiteral("kind"), int(action.kind == DeletionAction::Kind::StopSyncing ? DeleteChoice::StopSyncing
+                                                                                                        : DeleteChoice::Delete)}};
+    return list;
+}
+
+void AccountsPageModel::dismissDeleteDialog()
+{
+    if (!m_pendingDeletion)
+        return;
+    m_pendingDeletion.reset();
+    m_pendingDeletionCount.reset();
+    m_services.watchTransactionCount({}, {});
+    Q_EMIT dialogsChanged();
+}
+
+void AccountsPageModel::deleteDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &AccountsPageModel::dismissDeleteDialog, Qt::QueuedConnection);
+}
+
+void AccountsPageModel::unlinkDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &AccountsPageModel::dismissUnlinkDialog, Qt::QueuedConnection);
+}
+
+void AccountsPageModel::chooseDeleteAction(DeleteChoice choice)
+{
+    if (!m_pendingDeletion)
+        return;
+    const records::BudgetAccount target = *m_pendingDeletion;
+    dismissDeleteDialog();
+    if (!canEdit())
+        return;
+    const QString id = records::qstr(target.id);
+    QPointer<AccountsPageModel> self(this);
+    if (choice == DeleteChoice::StopSyncing) {
+        m_services.stopSyncing(target.id.str(), [self](std::optional<QString> failure) {
+            if (!self)
+                return;
+            if (failure)
+                self->showToast(accountsText("Failed to stop syncing"), *failure, true);
+            else
+                self->showToast(accountsText("Sync stopped"),
+                                accountsText("The account and transactions were kept and can now be managed manually."), false);
+        });
+        return;
+    }
+    m_services.deleteAccountAndHistory(target.id.str(), [self, id](std::optional<QString> failure) {
+        if (!self)
+            return;
+        if (failure) {
+            self->showToast(accountsText("Failed to remove account"), *failure, true);
+            return;
+        }
+        self->showToast(accountsText("Account deleted"),
+                        accountsText("The account and its transaction history were permanently deleted."), false);
+        if (self->m_panelKind == PanelKind::Account && self->m_panelId == id)
+            self->setPanel(PanelKind::None, {});
+    });
+}
+
+void AccountsPageModel::requestDisconnect(const QString &accountId)
+{
+    const records::BudgetAccount *target = account(accountId);
+    if (!target || !canEdit())
+        return;
+    m_unlinkTarget = *target;
+    Q_EMIT dialogsChanged();
+}
+
+QString AccountsPageModel::unlinkMessage() const { return m_unlinkTarget ? accounts::unlinkMessage(*m_unlinkTarget) : QString(); }
+
+void AccountsPageModel::dismissUnlinkDialog()
+{
+    if (!m_unlinkTarget)
+        return;
+    m_unlinkTarget.reset();
+    Q_EMIT dialogsChanged();
+}
+
+void AccountsPageModel::confirmDisconnect()
+{
+    if (!m_unlinkTarget)
+        return;
+    const std::optional<std::string> itemId = disconnectItemId(*m_unlinkTarget);
+    dismissUnlinkDialog();
+    if (!itemId || !canEdit())
+        return;
+    QPointer<AccountsPageModel> self(this);
+    m_services.disconnectConnection(*itemId, [self](std::optional<QString> failure) {
+        if (!self)
+            return;
+        if (failure)
+            self->showToast(accountsText("Failed to disconnect bank"), *failure, true);
+        else
+            self->showToast(accountsText("Bank disconnected"),
+                            accountsText("Automatic syncing is off. Your accounts and transactions were kept."), false);
+    });
+}
+
+void AccountsPageModel::answerQuestion(const QString &accountId, bool isInvestment)
+{
+    if (!canEdit() || !m_busyQuestionId.isEmpty())
+        return;
+    m_busyQuestionId = accountId;
+    m_questionsError.clear();
+    rebuildQuestions();
+    QPointer<AccountsPageModel> self(this);
+    m_services.answerQuestion(accountId.toStdString(), isInvestment, [self](std::optional<QString> failure) {
+        if (!self)
+            return;
+        self->m_busyQuestionId.clear();
+        if (failure)
+            self->m_questionsError = accountsText("Couldn't save your answer. Try again.");
+        self->rebuildQuestions();
+    });
+}
+
+void AccountsPageModel::showToast(const QString &title, const QString &description, bool destructive)
+{
+    ++m_toastSerial;
+    m_toastTitle = title;
+    m_toastDescription = description;
+    m_toastDestructive = destructive;
+    Q_EMIT toastChanged();
+}
+
+void AccountsPageModel::dismissToast()
+{
+    if (m_toastTitle.isEmpty())
+        return;
+    m_toastTitle.clear();
+    m_toastDescription.clear();
+    Q_EMIT toastChanged();
+}
+
+} // namespace fenlark::accounts

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "backend/records/BudgetAccount.h"
+#include "features/accounts/page/KeyedRowsModel.h"
+#include "features/accounts/page/NetWorthHeaderModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+
+namespace fenlark::accounts {
+
+class AccountsPageServices;
+
+// The accounts page: which state it shows, the visibility filter, the sections in one or two
+// columns, the side panel, the cards, the delete and disconnect dialogs and the page's toast.
+// Every text is chosen here; the views draw. Main thread only.
+class AccountsPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AccountsPages makes the accounts page's model.")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool isUpdatingAccounts READ isUpdatingAccounts NOTIFY contentChanged FINAL)
+    Q_PROPERTY(ListState listState READ listState NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool showsVisibilityFilter READ showsVisibilityFilter NOTIFY contentChanged FINAL)
+    Q_PROPERTY(Filter visibilityFilter READ visibilityFilter NOTIFY contentChanged FINAL)
+    // {value, label} per filter, in order.
+    Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
+    Q_PROPERTY(Width widthBucket READ widthBucket NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY contentChanged FINAL)
+    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *leftRows READ leftRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *rightRows READ rightRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *setupRows READ setupRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *questionRows READ questionRows CONSTANT FINAL)
+    Q_PROPERTY(QString questionsError READ questionsError NOTIFY cardsChanged FINAL)
+    Q_PROPERTY(fenlark::accounts::NetWorthHeaderModel *header READ header CONSTANT FINAL)
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY contentChanged FINAL)
+    Q_PROPERTY(PanelKind panelKind READ panelKind NOTIFY panelChanged FINAL)
+    Q_PROPERTY(PanelMode panelMode READ panelMode NOTIFY panelChanged FINAL)
+    Q_PROPERTY(QString panelId READ panelId NOTIFY panelChanged FINAL)
+    Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY panelChanged FINAL)
+    Q_PROPERTY(bool isDeleteDialogShown READ isDeleteDialogShown NOTIFY dialogsChanged FINAL)
+    Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY dialogsChanged FINAL)
+    // {title, destructive, kind} per button, in order.
+    Q_PROPERTY(QVariantList deleteActions READ deleteActions NOTIFY dialogsChanged FINAL)
+    Q_PROPERTY(bool isUnlinkDialogShown READ isUnlinkDialogShown NOTIFY dialogsChanged FINAL)
+    Q_PROPERTY(QString unlinkMessage READ unlinkMessage NOTIFY dialogsChanged FINAL)
+    Q_PROPERTY(int toastSerial READ toastSerial NOTIFY toastChanged FINAL)
+    Q_PROPERTY(QString toastTitle READ toastTitle NOTIFY toastChanged FINAL)
+    Q_PROPERTY(QString toastDescription READ toastDescription NOTIFY toastChanged FINAL)
+    Q_PROPERTY(bool toastDestructive READ toastDestructive NOTIFY toastChanged FINAL)
+
+public:
+    enum class ListState { Empty, NoMatch, Sections };
+    Q_ENUM(ListState)
+    enum class Filter { All, Shared, PrivateOnly };
+    Q_ENUM(Filter)
+    enum class Width { Compact, Large, ExtraLarge };
+    Q_ENUM(Width)
+    enum class PanelKind { None, Account, Setup };
+    Q_ENUM(PanelKind)
+    enum class PanelMode { View, Edit, Value };
+    Q_ENUM(PanelMode)
+    enum class RowKind { Header, Account };
+    Q_ENUM(RowKind)
+    enum class DeleteChoice { StopSyncing, Delete };
+    Q_ENUM(DeleteChoice)
+    enum class NoteKind { None, Credit, Utilisation };
+    Q_ENUM(NoteKind)
+
+    explicit AccountsPageModel(AccountsPageServices &services, QObject *parent = nullptr);
+    ~AccountsPageModel() override;
+
+    bool isLoading() const;
+    bool isUpdatingAccounts() const;
+    ListState listState() const { return m_listState; }
+    bool showsVisibilityFilter() const { return m_showsFilter; }
+    Filter visibilityFilter() const { return m_filter; }
+    QVariantList filterOptions() const;
+    Width widthBucket() const { return m_width; }
+    bool isTwoColumns() const { return m_twoColumns; }
+    KeyedRowsModel *leftRows() const { return m_left; }
+    KeyedRowsModel *rightRows() const { return m_right; }
+    KeyedRowsModel *setupRows() const { return m_setups; }
+    KeyedRowsModel *questionRows() const { return m_questions; }
+    const QString &questionsError() const { return m_questionsError; }
+    NetWorthHeaderModel *header() const { return m_header; }
+    bool canEdit() const;
+    PanelKind panelKind() const { return m_panelKind; }
+    PanelMode panelMode() const { return m_panelMode; }
+    const QString &panelId() const { return m_panelId; }
+    QString panelTitle() const;
+    bool isDeleteDialogShown() const { return m_pendingDeletion.has_value(); }
+    QString deleteMessage() const;
+    QVariantList deleteActions() const;
+    bool isUnlinkDialogShown() const { return m_unlinkTarget.has_value(); }
+    QString unlinkMessage() const;
+    int toastSerial() const { return m_toastSerial; }
+    const QString &toastTitle() const { return m_toastTitle; }
+    const QString &toastDescription() const { return m_toastDescription; }
+    bool toastDestructive() const { return m_toastDestructive; }
+
+    // What the adapter tells the page.
+    void accountsChanged();
+    void dataChanged(); // trust states, history, bank links or access
+    void questionsChanged();
+    void pendingAccountChanged();
+    // The page is shown or gone; going drops a pending link.
+    Q_INVOKABLE void setShown(bool shown);
+
+    Q_INVOKABLE void setPageWidth(qreal width);
+    Q_INVOKABLE void setVisibilityFilter(fenlark::accounts::AccountsPageModel::Filter filter);
+    Q_INVOKABLE void toggleAccountPanel(const QString &accountId);
+    Q_INVOKABLE void openAccountPanel(const QString &accountId, fenlark::accounts::AccountsPageModel::PanelMode mode);
+    Q_INVOKABLE void closePanel();
+    // The user closed the side panel column.
+    Q_INVOKABLE void panelDismissed();
+    Q_INVOKABLE void openSetup(const QString &itemId);
+    Q_INVOKABLE void finishSetup();
+    Q_INVOKABLE void viewHoldings(const QString &accountId);
+    Q_INVOKABLE void openInvestments();
+    Q_INVOKABLE void presentAddAccount();
+    Q_INVOKABLE void manageBanks();
+    Q_INVOKABLE void trustAction(const QString &accountId);
+    Q_INVOKABLE void requestDeletion(const QString &accountId);
+    Q_INVOKABLE void chooseDeleteAction(fenlark::accounts::AccountsPageModel::DeleteChoice choice);
+    Q_INVOKABLE void dismissDeleteDialog();
+    // The sheet closed, by a button or not: it is dismissed on the next turn, after the
+    // button's choice has run on the account it was about.
+    Q_INVOKABLE void deleteDialogClosed();
+    Q_INVOKABLE void requestDisconnect(const QString &accountId);
+    Q_INVOKABLE void confirmDisconnect();
+    Q_INVOKABLE void dismissUnlinkDialog();
+    Q_INVOKABLE void unlinkDialogClosed();
+    Q_INVOKABLE void answerQuestion(const QString &accountId, bool isInvestment);
+    Q_INVOKABLE void dismissToast();
+
+    // For tests and the side panel.
+    std::optional<double> pendingDeletionCount() const { return m_pendingDeletionCount; }
+
+Q_SIGNALS:
+    void contentChanged();
+    void cardsChanged();
+    void panelChanged();
+    void dialogsChanged();
+    void toastChanged();
+
+private:
+    const records::BudgetAccount *account(const QString &id) const;
+    void rebuild();
+    void rebuildSetups();
+    void rebuildQuestions();
+    void setPanel(PanelKind kind, const QString &id);
+    void showToast(const QString &title, const QString &description, bool destructive);
+    void consumePendingAccount();
+
+    AccountsPageServices &m_services;
+    NetWorthHeaderModel *m_header;
+    KeyedRowsModel *m_left;
+    KeyedRowsModel *m_right;
+    KeyedRowsModel *m_setups;
+    KeyedRowsModel *m_questions;
+    ListState m_listState = ListState::Empty;
+    bool m_showsFilter = false;
+    Filter m_filter = Filter::All;
+    Width m_width = Width::ExtraLarge;
+    bool m_twoColumns = false;
+    PanelKind m_panelKind = PanelKind::None;
+    PanelMode m_panelMode = PanelMode::View;
+    QString m_panelId;
+    bool m_setupFinished = false;
+    std::optional<records::BudgetAccount> m_pendingDeletion;
+    std::optional<double> m_pendingDeletionCount;
+    std::optional<records::BudgetAccount> m_unlinkTarget;
+    QString m_busyQuestionId;
+    QString m_questionsError;
+    int m_toastSerial = 0;
+    QString m_toastTitle;
+    QString m_toastDescription;
+    bool m_toastDestructive = false;
+    bool m_shown = false;
+    std::vector<std::string> m_accountIds;
+};
+
+} // namespace fenlark::accounts

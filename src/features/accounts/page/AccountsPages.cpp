@@ -1,0 +1,210 @@
+#include "features/accounts/page/AccountsPages.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/LedgerCalls.h"
+#include "backend/records/QtText.h"
+#include "features/accounts/page/AccountsPageModel.h"
+#include "features/accounts/page/AccountsPageServices.h"
+#include "features/accounts/rules/AccountsText.h"
+#include "features/accounts/store/AccountsStore.h"
+#include "features/bankconnections/exports/BankConnections.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SessionPageStores.h"
+
+#include <QPointer>
+
+#include <map>
+
+namespace fenlark::accounts {
+
+namespace {
+
+const QString kDestination = QStringLiteral("accounts");
+const QString kAccountId = QStringLiteral("accountId");
+
+// The page's services over the facade, the accounts store, the bank links, the household's
+// access, the navigator and the shell.
+class AccountsWiring : public QObject, public AccountsPageServices
+{
+public:
+    AccountsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, AccountsStore *store,
+                   bankconnections::BankConnections *connections, household::HouseholdAccess *access, QObject *parent)
+        : QObject(parent)
+        , m_shell(shell)
+        , m_facade(facade)
+        , m_store(store)
+        , m_connections(connections)
+        , m_access(access)
+    {
+    }
+
+    const std::vector<records::BudgetAccount> &accounts() const override { return m_facade ? m_facade->accounts() : m_noAccounts; }
+    bool isBootstrapping() const override { return m_facade && m_facade->isBootstrapping(); }
+    const std::map<std::string, records::AccountTrustState> &trust() const override
+    {
+        return m_facade ? m_facade->accountTrust() : m_noTrust;
+    }
+    const records::NetWorthHistory &netWorthHistory() const override
+    {
+        return m_facade ? m_facade->netWorthHistory() : m_noHistory;
+    }
+    QString netWorthRange() const override
+    {
+        return m_facade ? records::qstr(m_facade->netWorthRange()) : QStringLiteral("3M");
+    }
+    void setNetWorthRange(const QString &range) override
+    {
+        if (m_facade)
+            m_facade->setNetWorthRange(range.toStdString());
+    }
+    const std::vector<bankconnections::BankConnection> &connections() const override
+    {
+        return m_connections ? m_connections->connections() : m_noConnections;
+    }
+    const std::vector<InvestmentAccountQuestion> &questions() const override
+    {
+        return m_store ? m_store->questions() : m_noQuestions;
+    }
+    bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
+
+    std::optional<QString> pendingAccountId() const override
+    {
+        navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr;
+        if (!navigator || !navigator->pendingLink() || navigator->pendingLink()->destination != kDestination)
+            return std::nullopt;
+        const QVariant id = navigator->pendingLink()->values.value(kAccountId);
+        return id.isValid() ? std::optional(id.toString()) : std::nullopt;
+    }
+    // Only a link for this page: another page's link is that page's to take.
+    void clearPendingAccount() override
+    {
+        navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr;
+        if (navigator && navigator->pendingLink() && navigator->pendingLink()->destination == kDestination)
+            navigator->clearPendingLink();
+    }
+    void openLink(const QString &path) override
+    {
+        if (m_shell && m_shell->navigator())
+            m_shell->navigator()->open(path);
+    }
+    void presentAddAccount() override
+    {
+        if (m_shell)
+            m_shell->presentRouteNamed(QStringLiteral("addAccount"));
+    }
+
+    void deleteAccountAndHistory(const std::string &accountId, Done done) override
+    {
+        if (!m_facade)
+            return done(fallback());
+        run(backend::LedgerCalls(*m_facade).deleteAccountAndHistory(accountId), std::move(done));
+    }
+    void stopSyncing(const std::string &accountId, Done done) override
+    {
+        if (!m_facade)
+            return done(fallback());
+        run(backend::LedgerCalls(*m_facade).unlinkAccountSync(accountId), std::move(done));
+    }
+    void disconnectConnection(const std::string &itemId, Done done) override
+    {
+        if (!m_facade)
+            return done(fallback());
+        run(backend::callsOf(m_facade)->action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId)),
+            std::move(done));
+    }
+    void answerQuestion(const std::string &accountId, bool isInvestment, Done done) override
+    {
+        if (!m_store)
+            return done(fallback());
+        m_store->answer(accountId, isInvestment, [done](bool ok) { done(ok ? std::nullopt : fallback()); });
+    }
+    void watchTransactionCount(const std::string &accountId, std::function<void(std::optional<double>)> onValue) override
+    {
+        m_count = {};
+        if (accountId.empty() || !m_facade)
+            return;
+        m_count = backend::callsOf(m_facade)
+                      ->liveQuery<double>("accounts:getAccountTransactionCount", backend::BackendArgs().set("accountId", accountId))
+                      .subscribe([onValue](double count) { onValue(count); },
+                                 [onValue](const rx::Completion<realtime::ClientError> &completion) {
+                                     if (completion.isFailure())
+                                         onValue(std::nullopt);
+                                 });
+    }
+
+private:
+    static std::optional<QString> fallback() { return accountsText("Please try again later."); }
+
+    // Each write runs to its end, and is let go on the turn after it ends.
+    void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
+    {
+        const std::uint64_t write = ++m_lastWrite;
+        auto failed = std::make_shared<std::optional<QString>>();
+        m_running.emplace(write, call.subscribe([](const std::string &) {},
+                                                [this, write, done, failed](const rx::Completion<realtime::ClientError> &completion) {
+                                                    if (completion.isFailure())
+                                                        *failed = records::qstr(backend::userFacingErrorMessage(
+                                                            completion.error(), "Please try again later."));
+                                                    done(*failed);
+                                                    QMetaObject::invokeMethod(
+                                                        this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
+                                                }));
+    }
+
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<AccountsStore> m_store;
+    QPointer<bankconnections::BankConnections> m_connections;
+    QPointer<household::HouseholdAccess> m_access;
+    std::map<std::uint64_t, rx::Cancellable> m_running;
+    std::uint64_t m_lastWrite = 0;
+    rx::Cancellable m_count;
+    std::vector<records::BudgetAccount> m_noAccounts;
+    std::map<std::string, records::AccountTrustState> m_noTrust;
+    records::NetWorthHistory m_noHistory = records::NetWorthHistory::empty();
+    std::vector<bankconnections::BankConnection> m_noConnections;
+    std::vector<InvestmentAccountQuestion> m_noQuestions;
+};
+
+} // namespace
+
+AccountsPageModel *AccountsPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    auto *store = stores->find<AccountsStore>();
+    auto *connections = stores->find<bankconnections::BankConnections>();
+    auto *access = shell->features().provided().get<household::HouseholdAccess>();
+    if (store)
+        store->start();
+    if (connections)
+        connections->bind(backend::callsOf(facade));
+    auto *wiring = new AccountsWiring(shell, facade, store, connections, access, nullptr);
+    auto *page = new AccountsPageModel(*wiring, owner);
+    wiring->setParent(page);
+
+    const auto data = [page] { page->dataChanged(); };
+    if (facade) {
+        QObject::connect(facade, &backend::AppDataSets::accountsChanged, page, [page] { page->accountsChanged(); });
+        QObject::connect(facade, &backend::AppDataSets::accountTrustChanged, page, data);
+        QObject::connect(facade, &backend::AppDataSets::netWorthHistoryChanged, page, data);
+        QObject::connect(facade, &backend::FenlarkBackend::netWorthRangeChanged, page, data);
+        QObject::connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, page, data);
+    }
+    if (connections)
+        QObject::connect(connections, &bankconnections::BankConnections::connectionsChanged, page, data);
+    if (access)
+        QObject::connect(access, &household::HouseholdAccess::changed, page, data);
+    if (store)
+        QObject::connect(store, &AccountsStore::questionsChanged, page, [page] { page->questionsChanged(); });
+    if (shell->navigator())
+        QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,
+                         [page] { page->pendingAccountChanged(); });
+    return page;
+}
+
+} // namespace fenlark::accounts

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "backend/records/NetWorthHistory.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::accounts {
+
+// What the net-worth chart draws: the full line and, when some accounts lack a balance, the
+// dashed line of the others, as points (x the bucket's index; a gap is a point with no value),
+// the scales, the x labels, the note, and the read-out of the hovered bucket.
+class NetWorthChartModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The accounts page makes its chart.")
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasPlot READ hasPlot NOTIFY changed FINAL)
+    Q_PROPERTY(bool dashedMode READ dashedMode NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsSolid READ showsSolid NOTIFY changed FINAL)
+    Q_PROPERTY(bool singlePoint READ singlePoint NOTIFY changed FINAL)
+    Q_PROPERTY(QList<QPointF> solidPoints READ solidPoints NOTIFY changed FINAL)
+    Q_PROPERTY(QList<QPointF> availablePoints READ availablePoints NOTIFY changed FINAL)
+    Q_PROPERTY(int pointCount READ pointCount NOTIFY changed FINAL)
+    Q_PROPERTY(qreal xMax READ xMax NOTIFY changed FINAL)
+    Q_PROPERTY(qreal yMin READ yMin NOTIFY changed FINAL)
+    Q_PROPERTY(qreal yMax READ yMax NOTIFY changed FINAL)
+    // {x, label} for each x-axis label.
+    Q_PROPERTY(QVariantList ticks READ ticks NOTIFY changed FINAL)
+    Q_PROPERTY(QList<qreal> gridValues READ gridValues NOTIFY changed FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString hoverTitle READ hoverTitle NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString hoverNetWorthText READ hoverNetWorthText NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString hoverAvailableText READ hoverAvailableText NOTIFY hoverChanged FINAL)
+    // The hovered bucket's marks; an invalid point (NaN) for none.
+    Q_PROPERTY(QPointF hoverSolidPoint READ hoverSolidPoint NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QPointF hoverAvailablePoint READ hoverAvailablePoint NOTIFY hoverChanged FINAL)
+
+public:
+    explicit NetWorthChartModel(QObject *parent = nullptr);
+
+    void apply(const records::NetWorthHistory &history, bool loading);
+
+    bool loading() const { return m_loading; }
+    bool hasPlot() const { return m_hasPlot; }
+    bool dashedMode() const { return m_dashedMode; }
+    bool showsSolid() const { return m_showsSolid; }
+    bool singlePoint() const { return m_singlePoint; }
+    const QList<QPointF> &solidPoints() const { return m_solid; }
+    const QList<QPointF> &availablePoints() const { return m_available; }
+    int pointCount() const { return int(m_history.points.size()); }
+    qreal xMax() const { return std::max<qreal>(pointCount() - 1, 1); }
+    qreal yMin() const { return m_yMin; }
+    qreal yMax() const { return m_yMax; }
+    const QVariantList &ticks() const { return m_ticks; }
+    const QList<qreal> &gridValues() const { return m_grid; }
+    const QString &note() const { return m_note; }
+
+    int hoverIndex() const { return m_hoverIndex; }
+    QString hoverTitle() const;
+    QString hoverNetWorthText() const;
+    QString hoverAvailableText() const;
+    QPointF hoverSolidPoint() const;
+    QPointF hoverAvailablePoint() const;
+    // The bucket under the pointer, -1 when it left; clamped to the buckets there are.
+    Q_INVOKABLE void hover(int index);
+
+Q_SIGNALS:
+    void changed();
+    void hoverChanged();
+
+private:
+    const records::NetWorthHistoryPoint *hoveredPoint() const;
+
+    records::NetWorthHistory m_history;
+    bool m_loading = true;
+    bool m_hasPlot = false;
+    bool m_dashedMode = false;
+    bool m_showsSolid = true;
+    bool m_singlePoint = false;
+    QList<QPointF> m_solid;
+    QList<QPointF> m_available;
+    qreal m_yMin = 0;
+    qreal m_yMax = 10;
+    QVariantList m_ticks;
+    QList<qreal> m_grid;
+    QString m_note;
+    int m_hoverIndex = -1;
+};
+
+} // namespace fenlark::accounts

@@ -1,0 +1,109 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Accounts
+
+// The accounts page as the signed-in window shows it: the page over the household's stores, its
+// header buttons, its side panel (the account or the bank setup it shows), and its dialogs.
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SessionPageStores stores
+
+    readonly property AccountsPageModel model: AccountsPages.make(root.shell, root.stores, root)
+
+    objectName: "shell-accounts-page"
+
+    AccountsPage {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: sidePanel.left
+        model: root.model
+    }
+
+    // The account's or the bank setup's panel; the panels themselves come with the account
+    // detail, the slot shows what it is for.
+    PageSidePanel {
+        id: sidePanel
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        onDismissed: root.model.panelDismissed()
+
+        PlaceholderPanel {
+            anchors.fill: parent
+            objectName: "accounts-side-panel"
+            title: root.model.panelTitle
+            onCloseRequested: sidePanel.close()
+        }
+    }
+
+    // A Binding, not a property binding: the column's own close (Escape, another panel) writes
+    // isPresented, and the page's panel must still open it afterwards.
+    Binding {
+        target: sidePanel
+        property: "isPresented"
+        value: root.model.panelKind !== AccountsPageModel.None
+    }
+
+    AccountsHeaderActions {
+        key: root.shell.headerActions
+        model: root.model
+    }
+
+    Loader {
+        active: root.model.isDeleteDialogShown
+
+        sourceComponent: PremiumConfirmSheet {
+            objectName: "accounts-delete-dialog"
+            parent: root.Window.window ? root.Window.window.contentItem : root
+            visible: true
+            title: qsTr("Delete account?")
+            message: root.model.deleteMessage
+            actions: root.model.deleteActions.length > 1 ? [stopSyncing, remove] : [remove]
+            onClosed: root.model.deleteDialogClosed()
+
+            PremiumConfirmAction {
+                id: stopSyncing
+
+                title: root.model.deleteActions.length > 1 ? root.model.deleteActions[0].title : ""
+                style: PremiumConfirmAction.Neutral
+                onTriggered: root.model.chooseDeleteAction(AccountsPageModel.StopSyncing)
+            }
+
+            PremiumConfirmAction {
+                id: remove
+
+                title: root.model.deleteActions.length > 0 ? root.model.deleteActions[root.model.deleteActions.length - 1].title : ""
+                style: PremiumConfirmAction.Destructive
+                onTriggered: root.model.chooseDeleteAction(AccountsPageModel.Delete)
+            }
+        }
+    }
+
+    Loader {
+        active: root.model.isUnlinkDialogShown
+
+        sourceComponent: PremiumConfirmSheet {
+            objectName: "accounts-unlink-dialog"
+            parent: root.Window.window ? root.Window.window.contentItem : root
+            visible: true
+            title: qsTr("Disconnect bank connection?")
+            message: root.model.unlinkMessage
+            actions: [
+                PremiumConfirmAction {
+                    title: qsTr("Disconnect")
+                    style: PremiumConfirmAction.Destructive
+                    onTriggered: root.model.confirmDisconnect()
+                }
+            ]
+            onClosed: root.model.unlinkDialogClosed()
+        }
+    }
+}

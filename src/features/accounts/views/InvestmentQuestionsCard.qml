@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Accounts
+
+// The open questions whether a cash-management account holds investments, each answered with
+// one of two buttons; the failure of an answer under the rows. Nothing when none is open.
+Column {
+    id: card
+
+    required property KeyedRowsModel rows
+    property string errorText
+    property bool canEdit: true
+
+    signal answer(string accountId, bool isInvestment)
+
+    visible: rows.count > 0
+    spacing: AccountsMetrics.questionSpacing
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Account type questions")
+
+    Repeater {
+        model: card.rows
+
+        Rectangle {
+            id: question
+
+            required property string accountId
+            required property string title
+            required property string body
+            required property bool isBusy
+            required property string yesTitle
+
+            width: card.width
+            implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight) + 2 * AccountsMetrics.questionInset
+            radius: AccountsMetrics.cardRadius
+            color: Qt.rgba(AccountsPalette.cardBase.r, AccountsPalette.cardBase.g, AccountsPalette.cardBase.b,
+                           AccountsPalette.cardBase.a * AccountsMetrics.questionFillOpacity)
+            border.width: Kit.hairlineWidth
+            border.color: AccountsPalette.hairline
+
+            Row {
+                id: texts
+
+                x: AccountsMetrics.questionInset
+                anchors.verticalCenter: parent.verticalCenter
+                width: question.width - buttons.width - 3 * AccountsMetrics.questionInset
+                spacing: AccountsMetrics.cardLineSpacing
+
+                Rectangle {
+                    id: icon
+
+                    width: AccountsMetrics.cardIconTile
+                    height: AccountsMetrics.cardIconTile
+                    radius: width / 2
+                    color: Qt.rgba(AccountsPalette.accent.r, AccountsPalette.accent.g, AccountsPalette.accent.b,
+                                   AccountsMetrics.questionIconOpacity)
+
+                    LucideIcon {
+                        anchors.centerIn: parent
+                        name: "line-chart"
+                        size: AccountsMetrics.cardIconSize
+                        color: AccountsPalette.accentText
+                    }
+                }
+
+                Column {
+                    width: texts.width - icon.width - texts.spacing
+                    spacing: AccountsMetrics.cardTextSpacing
+
+                    Text {
+                        width: parent.width
+                        text: question.title
+                        textFormat: Text.PlainText
+                        font: Theme.manrope(AccountsMetrics.cardTitleSize, Font.DemiBold)
+                        color: AccountsPalette.ink
+                        wrapMode: Text.WordWrap
+                    }
+
+                    Text {
+                        width: parent.width
+                        text: question.body
+                        textFormat: Text.PlainText
+                        font: Theme.manrope(AccountsMetrics.cardMessageSize, Font.Normal)
+                        color: AccountsPalette.inkSecondary
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+
+            Row {
+                id: buttons
+
+                anchors.right: parent.right
+                anchors.rightMargin: AccountsMetrics.questionInset
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: AccountsMetrics.questionButtonSpacing
+
+                WebButton {
+                    title: qsTr("No, it's a bank account")
+                    variant: WebButtonStyle.Outline
+                    size: WebButtonStyle.Sm
+                    isDisabled: question.isBusy || !card.canEdit
+                    onAction: card.answer(question.accountId, false)
+                }
+
+                WebButton {
+                    title: question.yesTitle
+                    variant: WebButtonStyle.Primary
+                    size: WebButtonStyle.Sm
+                    isDisabled: question.isBusy || !card.canEdit
+                    onAction: card.answer(question.accountId, true)
+                }
+            }
+        }
+    }
+
+    Text {
+        x: AccountsMetrics.questionErrorInset
+        visible: card.errorText !== ""
+        text: card.errorText
+        textFormat: Text.PlainText
+        font: Theme.manrope(AccountsMetrics.cardMessageSize, Font.Normal)
+        color: AccountsPalette.errorText
+    }
+}

@@ -1,0 +1,257 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Charts
+import Fenlark.Ui
+import Fenlark.Accounts
+
+// The household's net worth over the range: the full line, the dashed line of the accounts that
+// have a balance throughout when some do not, the hovered bucket's rule, marks and read-out, and
+// the note on the left-out accounts. A pulsing block until the first history arrives.
+Column {
+    id: chartView
+
+    required property NetWorthChartModel chart
+
+    spacing: AccountsMetrics.heroSpacing
+
+    Rectangle {
+        id: placeholder
+
+        visible: chartView.chart.loading
+        width: chartView.width
+        height: AccountsMetrics.chartLoadingHeight
+        radius: AccountsMetrics.chartLoadingRadius
+        color: AccountsPalette.surface
+
+        PagePulse {
+            target: placeholder
+            low: 0.5
+            duration: 1
+        }
+    }
+
+    Item {
+        id: plot
+
+        objectName: "net-worth-chart"
+        visible: !chartView.chart.loading && chartView.chart.hasPlot
+        width: chartView.width
+        height: AccountsMetrics.chartHeight
+        Accessible.role: Accessible.Chart
+        Accessible.name: qsTr("Net worth history chart")
+
+        ChartCanvas {
+            id: canvas
+
+            anchors.fill: parent
+            xMin: 0
+            xMax: chartView.chart.xMax
+            yMin: chartView.chart.yMin
+            yMax: chartView.chart.yMax
+            insetLeft: AccountsMetrics.chartInsetStart
+            insetRight: AccountsMetrics.chartInsetEnd
+            insetTop: AccountsMetrics.chartInsetTop
+            insetBottom: AccountsMetrics.chartInsetBottom
+
+            LineMark {
+                points: chartView.chart.availablePoints
+                color: AccountsPalette.inkSecondary
+                lineWidth: AccountsMetrics.chartDashedWidth
+                dashes: [5, 4]
+            }
+
+            LineMark {
+                points: chartView.chart.solidPoints
+                color: AccountsPalette.chartLine
+                lineWidth: AccountsMetrics.chartLineWidth
+                cap: StrokedMark.Round
+                join: StrokedMark.Round
+            }
+
+            RuleMark {
+                visible: chartView.chart.hoverIndex >= 0
+                orientation: Qt.Vertical
+                value: chartView.chart.hoverIndex
+                color: AccountsPalette.inkSecondary
+                lineWidth: AccountsMetrics.chartRuleWidth
+                dashes: [3, 3]
+            }
+        }
+
+        // The y grid lines, dashed hairlines.
+        Repeater {
+            model: chartView.chart.gridValues
+
+            Rectangle {
+                id: gridLine
+
+                required property real modelData
+
+                y: canvas.pixelFor(Qt.point(0, gridLine.modelData)).y
+                width: plot.width
+                height: Kit.hairlineWidth
+                color: AccountsPalette.divider
+            }
+        }
+
+        // A lone bucket, and the hovered bucket's values, as dots.
+        Repeater {
+            model: chartView.chart.singlePoint ? chartView.chart.solidPoints : []
+
+            Rectangle {
+                id: lone
+
+                required property point modelData
+                readonly property point at: canvas.pixelFor(lone.modelData)
+
+                x: at.x - width / 2
+                y: at.y - height / 2
+                width: AccountsMetrics.chartDotSize
+                height: width
+                radius: width / 2
+                color: AccountsPalette.chartLine
+            }
+        }
+
+        Rectangle {
+            readonly property point at: canvas.pixelFor(chartView.chart.hoverSolidPoint)
+
+            visible: !isNaN(chartView.chart.hoverSolidPoint.x)
+            x: at.x - width / 2
+            y: at.y - height / 2
+            width: AccountsMetrics.chartDotSize
+            height: width
+            radius: width / 2
+            color: AccountsPalette.chartLine
+        }
+
+        Rectangle {
+            readonly property point at: canvas.pixelFor(chartView.chart.hoverAvailablePoint)
+
+            visible: !isNaN(chartView.chart.hoverAvailablePoint.x)
+            x: at.x - width / 2
+            y: at.y - height / 2
+            width: AccountsMetrics.chartSmallDotSize
+            height: width
+            radius: width / 2
+            color: AccountsPalette.inkSecondary
+        }
+
+        // The x labels.
+        Repeater {
+            model: chartView.chart.ticks
+
+            Text {
+                id: tick
+
+                required property var modelData
+
+                x: Math.max(0, Math.min(plot.width - width, canvas.pixelFor(Qt.point(tick.modelData.x, 0)).x - width / 2))
+                anchors.bottom: parent.bottom
+                text: tick.modelData.label
+                textFormat: Text.PlainText
+                font: Theme.manrope(AccountsMetrics.chartLabelSize, Font.Normal)
+                color: AccountsPalette.inkSecondary
+            }
+        }
+
+        // The read-out card over the rule, kept inside the chart.
+        Rectangle {
+            id: callout
+
+            readonly property real ruleX: canvas.pixelFor(Qt.point(chartView.chart.hoverIndex, 0)).x
+
+            visible: chartView.chart.hoverIndex >= 0
+            x: Math.max(0, Math.min(plot.width - width, ruleX - width / 2))
+            width: Math.min(AccountsMetrics.calloutMaxWidth, calloutColumn.implicitWidth + 2 * AccountsMetrics.calloutPaddingH)
+            height: calloutColumn.implicitHeight + 2 * AccountsMetrics.calloutPaddingV
+            radius: AccountsMetrics.calloutRadius
+            color: AccountsPalette.calloutFill
+            border.width: Kit.hairlineWidth
+            border.color: AccountsPalette.hairline
+
+            Column {
+                id: calloutColumn
+
+                x: AccountsMetrics.calloutPaddingH
+                y: AccountsMetrics.calloutPaddingV
+                spacing: AccountsMetrics.calloutSpacing
+
+                Text {
+                    text: chartView.chart.hoverTitle
+                    textFormat: Text.PlainText
+                    font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
+                    color: AccountsPalette.inkSecondary
+                }
+
+                Repeater {
+                    model: [
+                        {name: qsTr("Net worth"), value: chartView.chart.hoverNetWorthText, dot: AccountsPalette.chartLine},
+                        {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
+                    ]
+
+                    Row {
+                        id: valueRow
+
+                        required property var modelData
+
+                        visible: valueRow.modelData.value !== ""
+                        spacing: AccountsMetrics.calloutRowSpacing
+
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: AccountsMetrics.calloutDotSpacing
+
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: AccountsMetrics.calloutDotSize
+                                height: width
+                                radius: width / 2
+                                color: valueRow.modelData.dot
+                            }
+
+                            Text {
+                                text: valueRow.modelData.name
+                                font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.Normal)
+                                color: AccountsPalette.inkSecondary
+                            }
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: valueRow.modelData.value
+                            textFormat: Text.PlainText
+                            font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
+                            color: AccountsPalette.ink
+                        }
+                    }
+                }
+            }
+        }
+
+        HoverHandler {
+            id: hover
+
+            onPointChanged: {
+                if (hovered)
+                    chartView.chart.hover(canvas.sampleIndexAt(point.position.x, chartView.chart.pointCount));
+            }
+            onHoveredChanged: {
+                if (!hovered)
+                    chartView.chart.hover(-1);
+            }
+        }
+    }
+
+    Text {
+        visible: !chartView.chart.loading && chartView.chart.note !== ""
+        x: AccountsMetrics.chartNotePaddingH
+        width: chartView.width - 2 * AccountsMetrics.chartNotePaddingH
+        text: chartView.chart.note
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font: Theme.manrope(AccountsMetrics.chartNoteSize, Font.Normal)
+        color: AccountsPalette.inkSecondary
+    }
+}

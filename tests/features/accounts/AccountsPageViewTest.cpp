@@ -1,0 +1,166 @@
+// The accounts page drawn in a window over a page world in memory: loading, empty, filtered and
+// with a household's accounts, light and dark, wide and narrow, with no QML warning. The PNGs stay
+// in the build folder to be looked at.
+#include "AccountsFixtures.h"
+#include "FakeAccountsServices.h"
+
+#include "features/accounts/page/AccountsPageModel.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace fenlark::accounts::testing {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+// A household with one account of each kind, a history with a gap, trust states, a bank link
+// waiting for setup and an open question.
+void fillHousehold(FakeAccountsServices &world)
+{
+    records::BudgetAccount checking = account("chk", "Checking", 4210.55, "plaid");
+    checking.name = "Everyday Checking";
+    checking.externalInstitutionName = records::Text("Harbor Bank");
+    checking.openingBalance = 3900;
+    records::BudgetAccount savings = withVisibility(account("sav", "Savings", 12800), "private");
+    savings.name = "Rainy Day Savings";
+    savings.issuer = "Harbor Bank";
+    records::BudgetAccount fund = account("inv", "Investment", 48250.1);
+    fund.name = "Index Fund Brokerage";
+    fund.issuer = "Evergreen Invest";
+    records::BudgetAccount home = account("home", "Asset", 315000);
+    home.name = "Home";
+    home.subtype = records::Text("home");
+    records::BudgetAccount card = account("card", "Credit Card", -1240.4, "plaid");
+    card.name = "Cashback Card";
+    card.externalInstitutionName = records::Text("Summit Card");
+    card.creditLimit = 5000;
+    records::BudgetAccount loan = account("loan", "Loan", -18400, "plaid");
+    loan.name = "Car Loan";
+    loan.issuer = "Summit Auto Finance";
+    loan.loanBalanceSource = records::Text("bank");
+    world.accountList = {checking, savings, fund, home, card, loan};
+
+    records::AccountTrustState matches;
+    matches.accountId = "chk";
+    matches.state = "matches";
+    records::AccountTrustState drifted;
+    drifted.accountId = "card";
+    drifted.state = "drifted";
+    drifted.driftAmount = -12.5;
+    records::AccountTrustState issue;
+    issue.accountId = "loan";
+    issue.state = "connection_issue";
+    issue.connectionItemId = records::Text("item-2");
+    world.trustStates = {{"chk", matches}, {"card", drifted}, {"loan", issue}};
+
+    world.history = records::NetWorthHistory::empty();
+    world.history.range = "3M";
+    world.history.asOf = "2026-12-18";
+    for (int i = 0; i < 13; ++i) {
+        records::NetWorthHistoryPoint point;
+        point.bucketKey = QDate(2026, 9, 25).addDays(7 * i).toString(Qt::ISODate).toStdString();
+        if (i != 4)
+            point.netWorth = 348000 + 900.0 * i + (i % 3) * 450;
+        world.history.points.push_back(point);
+    }
+    records::NetWorthAccountSeries series;
+    series.accountId = "chk";
+    for (int i = 0; i < 6; ++i)
+        series.points.push_back({records::Text("w"), records::Text("W"), 3900.0 + 60 * i * (i % 2 ? 1 : 0.5)});
+    world.history.accountSeries.push_back(series);
+
+    bankconnections::BankConnection link;
+    link.itemId = "item-9";
+    link.status = "active";
+    link.needsAccountSetup = true;
+    link.institutionName = records::Text("Northwind Credit Union");
+    link.pendingAccountCount = 2;
+    world.links = {link};
+    InvestmentAccountQuestion question;
+    question.accountId = "cash";
+    question.name = "Cash Management";
+    question.institution = records::Text("Evergreen Invest");
+    question.last4 = records::Text("7781");
+    world.questionList = {question};
+}
+
+struct Scene
+{
+    const char *name;
+    void (*prepare)(FakeAccountsServices &world);
+    void (*adjust)(AccountsPageModel &model);
+};
+
+TEST(AccountsPageView, RendersEveryStateQuietly)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const Scene scenes[] = {
+        {"loading", [](FakeAccountsServices &w) { w.bootstrapping = true; }, [](AccountsPageModel &) {}},
+        {"empty", [](FakeAccountsServices &) {}, [](AccountsPageModel &) {}},
+        // "Private" chosen while the last private account was shared: nothing matches.
+        {"filtered",
+         [](FakeAccountsServices &w) {
+             fillHousehold(w);
+             for (records::BudgetAccount &a : w.accountList)
+                 a.visibility.reset();
+         },
+         [](AccountsPageModel &m) { m.setVisibilityFilter(AccountsPageModel::Filter::PrivateOnly); }},
+        {"household", fillHousehold, [](AccountsPageModel &) {}},
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    for (const Scene &scene : scenes) {
+        for (const char *theme : {"light", "dark"}) {
+            environment.theme.setPreference(QString::fromLatin1(theme));
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                FakeAccountsServices world;
+                scene.prepare(world);
+                AccountsPageModel model(world);
+                QuickViewWindow view("import Fenlark.Accounts\nAccountsPage {}\n",
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, size,
+                                     QStringLiteral(ACCOUNTS_RENDER_DIR));
+                scene.adjust(model);
+                QuickViewWindow::settle();
+                ASSERT_TRUE(view.find(QStringLiteral("accounts.page")));
+                const QString stem = QStringLiteral("accounts-%1-%2-%3x%4.png")
+                                         .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(view.save(stem)) << stem.toStdString();
+                const bool wide = size.width() == 1440;
+                if (QLatin1String(scene.name) == QLatin1String("household")) {
+                    EXPECT_TRUE(view.find(QStringLiteral("account-row")));
+                    EXPECT_EQ(model.isTwoColumns(), wide) << stem.toStdString();
+                    EXPECT_TRUE(view.find(QStringLiteral("net-worth-chart")));
+                    // And the sections, scrolled to the end.
+                    QQuickItem *scroller = view.find(QStringLiteral("accounts-scroller"));
+                    ASSERT_TRUE(scroller);
+                    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+                    QuickViewWindow::settle();
+                    EXPECT_TRUE(view.save(QString(stem).replace(QStringLiteral(".png"), QStringLiteral("-end.png"))));
+                }
+                EXPECT_EQ(view.find(QStringLiteral("accounts-loading")) != nullptr, QLatin1String(scene.name) == QLatin1String("loading"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-empty")) != nullptr, QLatin1String(scene.name) == QLatin1String("empty"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-no-match")) != nullptr,
+                          QLatin1String(scene.name) == QLatin1String("filtered"));
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    environment.theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace fenlark::accounts::testing

@@ -29,6 +29,7 @@
 
 #include <QGuiApplication>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -118,6 +119,15 @@ protected:
         return nullptr;
     }
     bool shown(const QString &objectName) const { return item(objectName) != nullptr; }
+    // Shown and within its window: a side panel slides in before its controls take clicks.
+    bool inReach(const QString &objectName) const
+    {
+        const QQuickItem *found = item(objectName);
+        if (!found)
+            return false;
+        const QPointF centre = found->mapToScene(QPointF(found->width() / 2, found->height() / 2));
+        return QRectF(QPointF(0, 0), found->window()->size()).contains(centre);
+    }
 
     void click(const QString &objectName)
     {
@@ -237,6 +247,161 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-menu-sign-out")); }));
     click(QStringLiteral("account-menu-sign-out"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("welcome-create-account")); }));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// Saving on the ledger, as a new person first tries it: each transaction the partner asked
+// about (last week's dinner, still open, and the car insurance, answered) gets another category in
+// its editor while its question card stays on screen; then, in bulk mode, the pointer passes over
+// the rows' category chips (a transfer's explains why it is fixed) and two plain rows are given
+// one category together. Rows and cards rebuilt under the writes must leave the log quiet.
+TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.recentTransactions().empty() && !facade.categories().empty(); }));
+    click(QStringLiteral("sidebar-row-transactions"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("transactionRowBackground")); }));
+    QObject *ledger = item(QStringLiteral("transactions.page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(ledger);
+
+    // Read on the backend's own thread, as the viewer test writes there.
+    fenlark::localbackend::LocalBackend *local = app->services()->localBackend();
+    const auto stored = [&](const QString &table, const QString &field, const QString &value) {
+        QList<QJsonObject> found;
+        local->server().write([&] {
+            found = local->store().find(table, [&](const QJsonObject &o) { return o.value(field).toString() == value; });
+        });
+        return found;
+    };
+    const auto categoryOf = [&](const QString &transactionId) {
+        const QList<QJsonObject> rows = stored(QStringLiteral("transactions"), QStringLiteral("_id"), transactionId);
+        return rows.isEmpty() ? QString() : rows.front().value(QStringLiteral("categoryId")).toString();
+    };
+
+    const auto rows = [&](const std::function<bool(const QQuickItem &)> &wanted) {
+        QList<QQuickItem *> found;
+        fenlark::testing::findItemWhere(
+            item(QStringLiteral("transactionsFeed")),
+            [&](const QQuickItem &entry) {
+                if (entry.property("kind").isValid() && entry.property("entryId").isValid() && entry.height() > 0
+                    && !entry.property("title").toString().isEmpty() && wanted(entry))
+                    found << const_cast<QQuickItem *>(&entry);
+                return false;
+            },
+            fenlark::testing::ItemSearch::Shown);
+        return found;
+    };
+    for (const char *status : {"open", "answered"}) {
+        const QList<QJsonObject> questions = stored(QStringLiteral("transactionQuestions"), QStringLiteral("status"),
+                                                    QLatin1String(status));
+        ASSERT_FALSE(questions.isEmpty()) << status;
+        const QString transactionId = questions.front().value(QStringLiteral("transactionId")).toString();
+        const QString before = categoryOf(transactionId);
+        // Found by its title, as the answered one is months back.
+        const QString title = stored(QStringLiteral("transactions"), QStringLiteral("_id"), transactionId).front()
+                                  .value(QStringLiteral("description")).toString();
+        ledger->setProperty("searchText", title);
+        ASSERT_TRUE(waitFor([&] {
+            return !rows([&](const QQuickItem &entry) { return entry.property("entryId").toString() == transactionId; }).isEmpty();
+        })) << status;
+        QMetaObject::invokeMethod(ledger, "titleClicked", Q_ARG(QString, transactionId));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("questionCard")) && inReach(QStringLiteral("editTransactionCategoryButton")); }))
+            << status;
+        click(QStringLiteral("editTransactionCategoryButton"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("editTransactionCategoryList")); }));
+        QQuickItem *other = fenlark::testing::findItemWhere(
+            item(QStringLiteral("editTransactionCategoryList")),
+            [](const QQuickItem &row) {
+                return row.objectName().startsWith(QLatin1String("editTransactionCategory_")) && !row.property("isSelected").toBool();
+            },
+            fenlark::testing::ItemSearch::Shown);
+        ASSERT_TRUE(other);
+        // The editor scrolls the opened list into view; a click lands once it has settled.
+        const QPointer<QQuickItem> choice = other;
+        ASSERT_TRUE(waitFor([&] {
+            if (choice && !choice->property("isSelected").toBool() && choice->isVisible())
+                QTest::mouseClick(window, Qt::LeftButton, {},
+                                  choice->mapToScene(QPointF(choice->width() / 2, choice->height() / 2)).toPoint());
+            return choice && choice->property("isSelected").toBool();
+        })) << status;
+        click(QStringLiteral("formFooterPrimary"));
+        ASSERT_TRUE(waitFor([&] { return categoryOf(transactionId) != before; })) << status;
+        drawn();
+        if (shown(QStringLiteral("shell-panel-editTransaction"))) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("shell-panel-editTransaction")); }));
+        }
+        ledger->setProperty("searchText", QString());
+    }
+
+    // Bulk mode; the pointer crosses every row's chip on its way.
+    click(QStringLiteral("transactionsBulkToggle"));
+    ASSERT_TRUE(waitFor([&] {
+        const QQuickItem *background = item(QStringLiteral("transactionRowBackground"));
+        return background && background->parentItem()->property("isBulkMode").toBool();
+    }));
+    const QString transferHelp = QStringLiteral("Transfer and credit card payment categories are fixed");
+    bool helpShown = false;
+    for (QQuickItem *row : rows([](const QQuickItem &) { return true; })) {
+        QQuickItem *chip = fenlark::testing::findItem(row, QStringLiteral("transactionCategoryChip"), fenlark::testing::ItemSearch::Shown);
+        if (!chip)
+            continue;
+        QTest::mouseMove(window, chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)).toPoint());
+        if (row->property("isTransfer").toBool() && !helpShown) {
+            ASSERT_TRUE(waitFor([&] {
+                return fenlark::testing::findItemWhere(
+                    window->contentItem(), [&](const QQuickItem &text) { return text.property("text").toString() == transferHelp; },
+                    fenlark::testing::ItemSearch::Shown);
+            })) << "a transfer's chip says why it is fixed";
+            helpShown = true;
+            drawn();
+        }
+    }
+    EXPECT_TRUE(helpShown) << "the ledger's first screen holds a transfer";
+
+    const QList<QQuickItem *> plain = rows([](const QQuickItem &entry) {
+        return !entry.property("isTransfer").toBool() && !entry.property("isSplit").toBool()
+               && !entry.property("isLinked").toBool() && !entry.property("hasOpenQuestion").toBool();
+    });
+    ASSERT_GE(plain.size(), 2);
+    const QStringList chosen = {plain[0]->property("entryId").toString(), plain[1]->property("entryId").toString()};
+    for (QQuickItem *row : plain.mid(0, 2)) {
+        QQuickItem *background = fenlark::testing::findItem(row, QStringLiteral("transactionRowBackground"));
+        ASSERT_TRUE(background);
+        QTest::mouseClick(window, Qt::LeftButton, {}, background->mapToScene(QPointF(2, background->height() / 2)).toPoint());
+    }
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("bulkBarCategory")); }));
+    click(QStringLiteral("bulkBarCategory"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("categoryPickerSearch")); }));
+    item(QStringLiteral("categoryPickerSearch"))->setProperty("text", QStringLiteral("Travel"));
+    QQuickItem *travel = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *each : windows)
+            if (auto *quick = qobject_cast<QQuickWindow *>(each); quick && quick->isVisible() && !travel)
+                travel = fenlark::testing::findItemWhere(
+                    quick->contentItem(),
+                    [](const QQuickItem &entry) {
+                        return entry.property("isSuggested").isValid() && entry.property("name").toString() == QLatin1String("Travel");
+                    },
+                    fenlark::testing::ItemSearch::Shown);
+        return travel != nullptr;
+    }));
+    QTest::mouseClick(travel->window(), Qt::LeftButton, {},
+                      travel->mapToScene(QPointF(travel->width() / 2, travel->height() / 2)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("transactionCategoryPicker")) && item(QStringLiteral("bulkBarUpdate"))->isEnabled(); }));
+    const QString travelId = stored(QStringLiteral("categories"), QStringLiteral("name"), QStringLiteral("Travel")).value(0).value(QStringLiteral("_id")).toString();
+    click(QStringLiteral("bulkBarUpdate"));
+    ASSERT_TRUE(waitFor([&] {
+        return std::all_of(chosen.begin(), chosen.end(), [&](const QString &id) { return categoryOf(id) == travelId; });
+    }));
+    drawn();
+    click(QStringLiteral("transactionsBulkToggle"));
     drawn();
 
     QMutexLocker locker(&g_lock);

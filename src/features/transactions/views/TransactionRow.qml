@@ -254,17 +254,12 @@ Item {
                                                  : (root.isBulkMode ? LedgerMetrics.bulkChipOpacity : 1)
                     Accessible.role: pickable ? Accessible.Button : Accessible.StaticText
                     Accessible.name: pickable ? root.chipAccessibleName : ""
+                    // The window's one shared tooltip: rows are many, a tooltip each would cost.
+                    Controls.ToolTip.visible: root.isTransfer && chipHover.hovered
+                    Controls.ToolTip.text: root.transferChipHelp
+
                     HoverHandler {
                         id: chipHover
-                    }
-
-                    // Made only while shown: rows are many, a tooltip each would cost.
-                    Loader {
-                        active: root.isTransfer && chipHover.hovered
-                        sourceComponent: Controls.ToolTip {
-                            visible: true
-                            text: root.transferChipHelp
-                        }
                     }
 
                     MouseArea {

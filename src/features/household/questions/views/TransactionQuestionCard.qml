@@ -87,6 +87,8 @@ Item {
 
             // The answered layout: who asked, who answered.
             Column {
+                id: history
+
                 objectName: "questionHistory"
                 Layout.fillWidth: true
                 visible: card.layout === TransactionQuestionCardModel.Answered
@@ -102,7 +104,8 @@ Item {
                         required property int index
 
                         objectName: "questionHistoryRow" + index
-                        width: parent.width
+                        // The column's, not the parent's: a row the Repeater lets go loses its parent first.
+                        width: history.width
                         spacing: Kit.spacingLine
                         Accessible.role: Accessible.StaticText
                         Accessible.name: [historyRow.modelData.title, historyRow.modelData.date, historyRow.modelData.body]

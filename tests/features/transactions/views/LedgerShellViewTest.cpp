@@ -13,6 +13,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewWindow.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -77,6 +78,15 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     window.click(chip());
     ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
     EXPECT_TRUE(fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("transactionCategoryPicker")));
+    // The picker's search takes the keyboard as it opens: what the user types goes into it.
+    QQuickItem *search = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("categoryPickerSearch"));
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(waitFor([&] {
+        return QGuiApplication::focusWindow() == presenter->panel() && search->property("isFocused").toBool();
+    }));
+    for (const char key : {'g', 'r', 'o'})
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+    EXPECT_EQ(search->property("text").toString(), QStringLiteral("gro"));
     window.click(chip()); // a second click on the same chip closes its picker
     EXPECT_TRUE(waitFor([&] { return !presenter->openAnchor(); }));
 

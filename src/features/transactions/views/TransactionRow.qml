@@ -105,6 +105,7 @@ Item {
         Item {
             id: titleBlock
 
+            objectName: "transactionRowTitleBlock"
             width: content.width - trailing.width - LedgerMetrics.rowContentSpacing
                    - (dotSlot.visible ? dotSlot.width + content.spacing : 0)
             height: titleColumn.implicitHeight

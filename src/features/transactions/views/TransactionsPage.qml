@@ -18,6 +18,7 @@ Item {
 
     Binding {
         root.model.layout.windowWidth: root.windowWidth
+        root.model.layout.rowWidth: list.contentColumnWidth
         root.model.pageWidth: root.width
         root.model.isDark: Theme.dark
     }
@@ -217,7 +218,7 @@ Item {
                 isInflow: entry.isRow && entry.isInflow
                 chipAccessibleName: entry.isRow ? entry.chipAccessibleName : ""
                 splitAccessibleName: entry.isRow ? entry.splitAccessibleName : ""
-                categoryWidth: root.model.layout.categoryWidth
+                categoryWidth: root.model.layout.fittedCategoryWidth
                 amountWidth: root.model.layout.amountWidth
                 trailingGap: root.model.layout.trailingGap
                 accountInline: root.model.layout.accountInline
@@ -245,7 +246,7 @@ Item {
         visible: root.model.content === TransactionsPageModel.Skeleton
         x: list.leftMargin
         width: list.contentColumnWidth
-        categoryWidth: root.model.layout.categoryWidth
+        categoryWidth: root.model.layout.fittedCategoryWidth
         amountWidth: root.model.layout.amountWidth
         trailingGap: root.model.layout.trailingGap
         accountInline: root.model.layout.accountInline

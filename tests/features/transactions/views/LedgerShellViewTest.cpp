@@ -123,5 +123,32 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-bulk-1280-light.png")));
 }
 
+// The narrowest window with the edit panel open beside the ledger: every row keeps a share of its
+// width for the payee, the category chips give way first (PNGs in both schemes).
+TEST_F(LedgerShellViewTest, ANarrowWindowWithTheEditorKeepsThePayees)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        QuickViewWindow window("import Fenlark.Shell\nWindowShellView { animates: false }\n",
+                               {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(shell.get())}}, QSize(960, 640),
+                               QStringLiteral(TRANSACTIONS_RENDER_DIR));
+        ASSERT_TRUE(waitFor([&] { return window.find(QStringLiteral("transactionRowTitleBlock")) != nullptr; }));
+        QObject *filterStore = shell->stores() ? shell->stores()->storeNamed(QStringLiteral("transactionsFilter")) : nullptr;
+        ASSERT_TRUE(filterStore);
+        ASSERT_TRUE(waitFor([&] { return !filterStore->property("metaIsLoading").toBool(); }));
+        QuickViewWindow::settle();
+        const auto editor = [&window] { return window.find(QStringLiteral("shell-panel-editTransaction")); };
+        if (!editor())
+            window.click(window.find(QStringLiteral("transactionRowTitleBlock")));
+        ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+        QuickViewWindow::settle();
+        QQuickItem *title = window.find(QStringLiteral("transactionRowTitleBlock"));
+        QQuickItem *row = title->parentItem();
+        EXPECT_GE(title->width(), 0.4 * row->width() - 1) << scheme;
+        EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-editor-960-%1.png").arg(QLatin1String(scheme))));
+    }
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+}
+
 } // namespace
 } // namespace fenlark::transactions

@@ -98,7 +98,8 @@ Item {
                 radius: width / 2
                 color: root.isSelected ? Theme.accent : "transparent"
                 border.width: Kit.hairlineWidth
-                border.color: root.isSelected ? Theme.accent : Theme.hairline
+                // The hairline is too faint to find an unselected circle by, in dark above all.
+                border.color: root.isSelected ? Theme.accent : Theme.desktop.textMuted
             }
         }
 

@@ -163,6 +163,8 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
         QQuickItem *bar = window->find(QStringLiteral("transactionsBulkBar"));
         return bar && bar->opacity() == 1;
     }));
+    // One row chosen: the other rows' empty circles must be found by eye too.
+    EXPECT_TRUE(window->save(name("bulk-one")));
     window->click(window->find(QStringLiteral("bulkBarToggleVisible")));
     EXPECT_EQ(scene.model->selectedIds().size(), 6u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->find(QStringLiteral("bulkBarToggleVisible"))->property("text") == QStringLiteral("Unselect Visible"); }));

@@ -30,6 +30,8 @@ Item {
     property bool isBulkMode: false
     property bool isSelected: false
     property bool hasOpenQuestion: false
+    // The row the arrow keys stand on, while the ledger has the keyboard.
+    property bool isKeyboardCurrent: false
     property string accessibleTitle: ""
     property string transferChipHelp: ""
     // Where the row's category picker opens.
@@ -61,6 +63,16 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: root.rowClicked()
+        }
+
+        Rectangle {
+            objectName: "transactionRowKeyboardRing"
+            visible: root.isKeyboardCurrent
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: LedgerMetrics.keyboardRingWidth
+            border.color: Theme.accent
         }
     }
 

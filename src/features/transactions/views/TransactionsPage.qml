@@ -38,6 +38,19 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.feed
         visible: root.model.content === TransactionsPageModel.Rows
+        focus: true
+        activeFocusOnTab: true
+
+        function moveKeyboardRow(step: int): void {
+            const index = root.model.moveKeyboardRow(step);
+            if (index >= 0)
+                positionViewAtIndex(index, ListView.Contain);
+        }
+
+        Keys.onUpPressed: moveKeyboardRow(-1)
+        Keys.onDownPressed: moveKeyboardRow(1)
+        Keys.onReturnPressed: root.model.openKeyboardRow()
+        Keys.onEnterPressed: root.model.openKeyboardRow()
 
         readonly property real contentColumnWidth: width - leftMargin - rightMargin
 
@@ -225,6 +238,7 @@ Item {
                 isBulkMode: root.model.isBulkMode
                 isSelected: entry.isSelected
                 hasOpenQuestion: entry.hasOpenQuestion
+                isKeyboardCurrent: list.activeFocus && entry.isRow && entry.key === root.model.keyboardRowId
                 accessibleTitle: entry.accessibleTitle
                 transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
                 onTitleClicked: root.model.titleClicked(entry.key)

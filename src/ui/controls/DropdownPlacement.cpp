@@ -37,11 +37,16 @@ QPointF DropdownPlacement::besideOrigin(QRectF anchor, QRectF visible, qreal gap
     return clamp({anchor.right() + gap, anchor.bottom() - size.height()}, size, visible);
 }
 
-QPointF DropdownPlacement::submenuOrigin(QRectF parent, QRectF row, QRectF visible, QSizeF size)
+QPointF DropdownPlacement::submenuOrigin(QRectF parent, QRectF row, QRectF visible, QSizeF size, QRectF window)
 {
-    qreal x = parent.right() + kSubmenuGap;
-    if (x + size.width() > visible.right() - kInset)
-        x = parent.left() - kSubmenuGap - size.width();
+    // Some window systems cut a panel off at its window's edge, so the window bounds the room too.
+    const QRectF room = window.isEmpty() ? visible : visible.intersected(window);
+    const qreal right = parent.right() + kSubmenuGap;
+    const qreal left = parent.left() - kSubmenuGap - size.width();
+    const bool fitsRight = right + size.width() <= room.right() - kInset;
+    const bool fitsLeft = left >= room.left() + kInset;
+    const bool moreRoomLeft = parent.left() - room.left() > room.right() - parent.right();
+    const qreal x = !fitsRight && (fitsLeft || moreRoomLeft) ? left : right;
     return clamp({x, row.top() - kSubmenuGap}, size, visible);
 }
 

@@ -39,8 +39,10 @@ public:
                                   qreal spaceBelow, qreal spaceAbove, QSizeF size);
     // To the right of the anchor with the bottom edges aligned.
     static QPointF besideOrigin(QRectF anchor, QRectF visible, qreal gap, QSizeF size);
-    // Right of the parent panel (left when it would not fit), its top 4 above the row's top.
-    static QPointF submenuOrigin(QRectF parent, QRectF row, QRectF visible, QSizeF size);
+    // Right of the parent panel, its top 4 above the row's top; left when it fits only there, or
+    // when neither side takes it and the left has more room. The room is what the screen and the
+    // trigger window (`window`, none when empty) both leave.
+    static QPointF submenuOrigin(QRectF parent, QRectF row, QRectF visible, QSizeF size, QRectF window = {});
 
     static QPointF clamp(QPointF origin, QSizeF size, QRectF visible);
 };

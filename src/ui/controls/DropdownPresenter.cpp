@@ -204,9 +204,10 @@ void DropdownPresenter::presentSubmenu(QQmlComponent *content, ScreenAnchor *anc
         return;
     const QRectF visible = visibleFrame(m_panel->screen());
     const QPointer<QQuickWindow> parentPanel = m_panel;
-    m_placements[1] = [parentPanel, row, visible](QSizeF size) {
+    const QRectF triggerFrame = m_triggerWindow ? QRectF(m_triggerWindow->geometry()) : QRectF();
+    m_placements[1] = [parentPanel, row, visible, triggerFrame](QSizeF size) {
         const QRectF parentFrame = parentPanel ? QRectF(parentPanel->geometry()) : QRectF();
-        return DropdownPlacement::submenuOrigin(parentFrame, row, visible, size);
+        return DropdownPlacement::submenuOrigin(parentFrame, row, visible, size, triggerFrame);
     };
 
     PanelOptions options;

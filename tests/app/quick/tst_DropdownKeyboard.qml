@@ -46,7 +46,7 @@ Item {
                 WebMenu {
                     id: trigger
 
-                    x: 400
+                    x: 200
                     y: 40
                     width: 120
                     height: 32

@@ -100,6 +100,30 @@ TEST(SubmenuPlacement, FlipsLeftWhenTheRightSideWouldCrossTheMargin)
     EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, QSizeF(128, 200)), QPointF(1304, 246));
 }
 
+// The filter menu opens near the window's right edge: its submenus open on the side the window
+// and the screen leave room on.
+TEST(SubmenuPlacement, OpensOnTheSideWithRoomInTheWindow)
+{
+    const QRectF parent(900, 179, 200, 300);
+    const QRectF row(904, 250, 192, 32);
+    const QSizeF size(180, 200);
+    struct Case
+    {
+        const char *name;
+        QRectF window;
+        qreal x;
+    };
+    const Case cases[] = {
+        {"no window: the screen has room right", QRectF(), 1104},
+        {"window wide enough", QRectF(100, 100, 1300, 700), 1104},
+        {"window ends past the parent: left", QRectF(100, 100, 1100, 700), 716},
+        {"no side fits, more room right", QRectF(880, 100, 400, 700), 1104},
+        {"no side fits, more room left", QRectF(750, 100, 400, 700), 716},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Placement::submenuOrigin(parent, row, kVisible, size, c.window), QPointF(c.x, 246)) << c.name;
+}
+
 TEST(SubmenuPlacement, IsKeptInsideAtTheBottom)
 {
     const QRectF parent(400, 500, 200, 360);

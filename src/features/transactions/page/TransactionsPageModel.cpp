@@ -1,6 +1,7 @@
 #include "features/transactions/page/TransactionsPageModel.h"
 
 #include "backend/records/QtText.h"
+#include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/BulkActions.h"
 #include "features/transactions/page/CategoryPickerModel.h"
 #include "features/transactions/page/DateRangeSheetModel.h"
@@ -18,6 +19,8 @@
 #include <QLocale>
 
 #include <QAbstractItemModel>
+
+#include <algorithm>
 
 #include <tuple>
 
@@ -342,6 +345,36 @@ void TransactionsPageModel::rowClicked(const QString &rowId)
     const std::string id = rowId.toStdString();
     if (m_isBulkMode && isSelectable(id))
         toggle(id);
+}
+
+int TransactionsPageModel::moveKeyboardRow(int step)
+{
+    std::vector<int> rows;
+    int current = -1;
+    for (int i = 0; i < m_feed->rowCount(); ++i) {
+        const QModelIndex index = m_feed->index(i, 0);
+        if (index.data(TransactionsFeedModel::KindRole).value<TransactionsFeedModel::Kind>() != TransactionsFeedModel::Kind::Row)
+            continue;
+        if (index.data(TransactionsFeedModel::EntryIdRole).toString() == m_keyboardRowId)
+            current = static_cast<int>(rows.size());
+        rows.push_back(i);
+    }
+    if (rows.empty())
+        return -1;
+    const int last = static_cast<int>(rows.size()) - 1;
+    const int next = current < 0 ? 0 : std::clamp(current + step, 0, last);
+    const QString id = m_feed->index(rows[next], 0).data(TransactionsFeedModel::EntryIdRole).toString();
+    if (id != m_keyboardRowId) {
+        m_keyboardRowId = id;
+        Q_EMIT keyboardRowChanged();
+    }
+    return rows[next];
+}
+
+void TransactionsPageModel::openKeyboardRow()
+{
+    if (!m_keyboardRowId.isEmpty())
+        titleClicked(m_keyboardRowId);
 }
 
 bool TransactionsPageModel::chipClicked(const QString &rowId)

@@ -87,6 +87,8 @@ class TransactionsPageModel : public QObject
     Q_PROPERTY(QString bulkLimitLine READ bulkLimitLine NOTIFY bulkChanged FINAL)
     Q_PROPERTY(QString bulkToggleLabel READ bulkToggleLabel NOTIFY bulkChanged FINAL)
     Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged FINAL)
+    // The row the arrow keys stand on; empty before the first arrow key.
+    Q_PROPERTY(QString keyboardRowId READ keyboardRowId NOTIFY keyboardRowChanged FINAL)
     Q_PROPERTY(fenlark::transactions::FilterMenuModel *filterMenu READ filterMenu NOTIFY filterMenuChanged FINAL)
     // The date panel, its sheet editing the filter's dates.
     Q_PROPERTY(bool isDateSheetShown READ isDateSheetShown WRITE setDateSheetShown NOTIFY panelsChanged FINAL)
@@ -163,6 +165,12 @@ public:
     Q_INVOKABLE void titleClicked(const QString &rowId);
     Q_INVOKABLE void rowClicked(const QString &rowId);
     Q_INVOKABLE bool chipClicked(const QString &rowId);
+    // Up and Down: the keyboard row moves by `step` rows, headers skipped, stopping at either end
+    // (the first key press lands on the first row). Returns the feed index to bring into view,
+    // -1 when the feed has no rows. Enter acts as a click on the row's title.
+    Q_INVOKABLE int moveKeyboardRow(int step);
+    Q_INVOKABLE void openKeyboardRow();
+    QString keyboardRowId() const { return m_keyboardRowId; }
     // The pickers: the row picker answers by changing the row's category, the bulk picker by
     // choosing the bar's category. The page holds one at a time: making one lets the last go.
     Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makeRowPicker(const QString &rowId);
@@ -235,6 +243,7 @@ public:
     Q_INVOKABLE void saveDownload(const QUrl &destination);
 
 Q_SIGNALS:
+    void keyboardRowChanged();
     void pageWidthChanged();
     void searchTextChanged();
     void narrowingChanged();
@@ -261,6 +270,7 @@ private:
     Dependencies m_deps;
     LedgerPageServices &m_services;
     FeedSelectionModel *m_feed;
+    QString m_keyboardRowId;
     RowLayoutModel *m_layout;
     FeedFacts m_facts;
     double m_pageWidth = 1200;

@@ -22,6 +22,22 @@ RowLayout rowLayout(WidthBucket bucket)
     return {208, 112, 16, true};
 }
 
+double fittedCategoryWidth(const RowLayout &layout, double rowWidth)
+{
+    // The payee's share, the space between the title block and the trailing columns, a category
+    // chip reduced to its glyph and padding, and the least room that still shows a readable name.
+    constexpr double kTitleShare = 0.4;
+    constexpr double kContentSpacing = 16;
+    constexpr double kGlyphOnlyChip = 38;
+    constexpr double kShortestName = 32;
+    if (!std::isfinite(rowWidth))
+        return layout.categoryWidth;
+    const double room = rowWidth * (1 - kTitleShare) - kContentSpacing - layout.trailingGap - layout.amountWidth;
+    if (room < kGlyphOnlyChip + kShortestName)
+        return kGlyphOnlyChip;
+    return std::min(room, layout.categoryWidth);
+}
+
 int searchFieldWidth(double pageWidth)
 {
     const double content = std::min(std::isfinite(pageWidth) ? pageWidth : 0.0, 1200.0) - 48;
@@ -37,7 +53,26 @@ double quantisedPageWidth(double width)
 RowLayoutModel::RowLayoutModel(QObject *parent)
     : QObject(parent)
     , m_layout(rowLayout(m_bucket))
+    , m_fittedCategoryWidth(transactions::fittedCategoryWidth(m_layout, m_rowWidth))
 {
+}
+
+void RowLayoutModel::setRowWidth(double width)
+{
+    if (width == m_rowWidth)
+        return;
+    m_rowWidth = width;
+    Q_EMIT rowWidthChanged();
+    updateFittedCategoryWidth();
+}
+
+void RowLayoutModel::updateFittedCategoryWidth()
+{
+    const double fitted = transactions::fittedCategoryWidth(m_layout, m_rowWidth);
+    if (fitted == m_fittedCategoryWidth)
+        return;
+    m_fittedCategoryWidth = fitted;
+    Q_EMIT fittedCategoryWidthChanged();
 }
 
 void RowLayoutModel::setWindowWidth(double width)
@@ -52,6 +87,7 @@ void RowLayoutModel::setWindowWidth(double width)
     m_bucket = bucket;
     m_layout = rowLayout(bucket);
     Q_EMIT layoutChanged();
+    updateFittedCategoryWidth();
 }
 
 } // namespace fenlark::transactions

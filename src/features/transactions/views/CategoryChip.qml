@@ -40,7 +40,9 @@ Rectangle {
             id: name
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - 2 * LedgerMetrics.chipPaddingH - root.glyphSize - content.spacing)
+            // A chip narrowed to its glyph shows no name.
+            width: Math.max(0, Math.min(implicitWidth, root.width - 2 * LedgerMetrics.chipPaddingH - root.glyphSize - content.spacing))
+            visible: width > 0
             text: root.pill.name
             textFormat: Text.PlainText
             maximumLineCount: 1

@@ -109,6 +109,7 @@ QtObject {
     readonly property real pagePaddingH: 24
     readonly property real pageBottom: 96
     readonly property real pageBottomWithBar: 192
+    readonly property real keyboardRingWidth: 2
 
     // bulk bar
     readonly property real barPadding: 12

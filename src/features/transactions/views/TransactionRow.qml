@@ -30,6 +30,8 @@ Item {
     property bool isBulkMode: false
     property bool isSelected: false
     property bool hasOpenQuestion: false
+    // The row the arrow keys stand on, while the ledger has the keyboard.
+    property bool isKeyboardCurrent: false
     property string accessibleTitle: ""
     property string transferChipHelp: ""
     // Where the row's category picker opens.
@@ -61,6 +63,16 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: root.rowClicked()
+        }
+
+        Rectangle {
+            objectName: "transactionRowKeyboardRing"
+            visible: root.isKeyboardCurrent
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: LedgerMetrics.keyboardRingWidth
+            border.color: Theme.accent
         }
     }
 
@@ -98,13 +110,15 @@ Item {
                 radius: width / 2
                 color: root.isSelected ? Theme.accent : "transparent"
                 border.width: Kit.hairlineWidth
-                border.color: root.isSelected ? Theme.accent : Theme.hairline
+                // The hairline is too faint to find an unselected circle by, in dark above all.
+                border.color: root.isSelected ? Theme.accent : Theme.desktop.textMuted
             }
         }
 
         Item {
             id: titleBlock
 
+            objectName: "transactionRowTitleBlock"
             width: content.width - trailing.width - LedgerMetrics.rowContentSpacing
                    - (dotSlot.visible ? dotSlot.width + content.spacing : 0)
             height: titleColumn.implicitHeight

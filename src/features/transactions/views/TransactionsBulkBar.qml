@@ -43,6 +43,15 @@ Item {
         cornerRadius: LedgerMetrics.barRadius
     }
 
+    // The bar's fill is translucent; an opaque base under it keeps the rows that scroll beneath
+    // from showing through its text.
+    Rectangle {
+        width: card.width
+        height: card.height
+        radius: LedgerMetrics.barRadius
+        color: Theme.surface
+    }
+
     Rectangle {
         id: card
 

@@ -18,6 +18,7 @@ Item {
 
     Binding {
         root.model.layout.windowWidth: root.windowWidth
+        root.model.layout.rowWidth: list.contentColumnWidth
         root.model.pageWidth: root.width
         root.model.isDark: Theme.dark
     }
@@ -37,6 +38,19 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.feed
         visible: root.model.content === TransactionsPageModel.Rows
+        focus: true
+        activeFocusOnTab: true
+
+        function moveKeyboardRow(step: int): void {
+            const index = root.model.moveKeyboardRow(step);
+            if (index >= 0)
+                positionViewAtIndex(index, ListView.Contain);
+        }
+
+        Keys.onUpPressed: moveKeyboardRow(-1)
+        Keys.onDownPressed: moveKeyboardRow(1)
+        Keys.onReturnPressed: root.model.openKeyboardRow()
+        Keys.onEnterPressed: root.model.openKeyboardRow()
 
         readonly property real contentColumnWidth: width - leftMargin - rightMargin
 
@@ -217,13 +231,14 @@ Item {
                 isInflow: entry.isRow && entry.isInflow
                 chipAccessibleName: entry.isRow ? entry.chipAccessibleName : ""
                 splitAccessibleName: entry.isRow ? entry.splitAccessibleName : ""
-                categoryWidth: root.model.layout.categoryWidth
+                categoryWidth: root.model.layout.fittedCategoryWidth
                 amountWidth: root.model.layout.amountWidth
                 trailingGap: root.model.layout.trailingGap
                 accountInline: root.model.layout.accountInline
                 isBulkMode: root.model.isBulkMode
                 isSelected: entry.isSelected
                 hasOpenQuestion: entry.hasOpenQuestion
+                isKeyboardCurrent: list.activeFocus && entry.isRow && entry.key === root.model.keyboardRowId
                 accessibleTitle: entry.accessibleTitle
                 transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
                 onTitleClicked: root.model.titleClicked(entry.key)
@@ -245,7 +260,7 @@ Item {
         visible: root.model.content === TransactionsPageModel.Skeleton
         x: list.leftMargin
         width: list.contentColumnWidth
-        categoryWidth: root.model.layout.categoryWidth
+        categoryWidth: root.model.layout.fittedCategoryWidth
         amountWidth: root.model.layout.amountWidth
         trailingGap: root.model.layout.trailingGap
         accountInline: root.model.layout.accountInline

@@ -54,6 +54,40 @@ TEST(RowLayoutTest, SearchFieldTakesFortyPercentWithinItsBounds)
     EXPECT_EQ(quantisedPageWidth(802), 804); // halves away from zero
 }
 
+// A side panel narrows the row without changing the bucket: the category column gives way before
+// the payee's share of the row does.
+TEST(RowLayoutTest, CategoryColumnGivesWayToThePayee)
+{
+    const RowLayout regular = rowLayout(WidthBucket::Regular);
+    struct Case
+    {
+        double rowWidth;
+        double categoryWidth;
+    };
+    const Case cases[] = {
+        {900, 176},  // room to spare: the bucket's width
+        {600, 176},  // 360 of the row after the payee's share: still whole
+        {500, 156},  // 300 - 16 - 16 - 112
+        {400, 96},
+        {360, 72},
+        {340, 38},   // too little for a readable name: the glyph alone
+        {300, 38},
+        {0, 38},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fittedCategoryWidth(regular, c.rowWidth), c.categoryWidth) << c.rowWidth;
+    EXPECT_EQ(fittedCategoryWidth(regular, std::numeric_limits<double>::quiet_NaN()), 176);
+    EXPECT_EQ(fittedCategoryWidth(rowLayout(WidthBucket::Wide), 1000), 208);
+
+    RowLayoutModel model;
+    model.setWindowWidth(960);
+    EXPECT_EQ(model.fittedCategoryWidth(), 176);
+    model.setRowWidth(500);
+    EXPECT_EQ(model.fittedCategoryWidth(), 156);
+    model.setWindowWidth(1200);
+    EXPECT_EQ(model.fittedCategoryWidth(), 156); // the wide column needs more room than there is
+}
+
 // Only a change of bucket reaches the rows: a resize within one rebuilds nothing.
 TEST(RowLayoutTest, ModelSignalsOnlyBucketChanges)
 {

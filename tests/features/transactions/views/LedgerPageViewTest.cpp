@@ -107,9 +107,10 @@ struct Scene : LedgerPageServices
     void sentinelVisible(bool) override {}
     void rowShown(const std::string &, const std::vector<std::string> &) override {}
     void retryPaging() override {}
-    void openTransaction(const std::string &) override {}
+    void openTransaction(const std::string &id) override { opened.push_back(id); }
     void openAddTransaction() override {}
 
+    std::vector<std::string> opened;
     std::vector<records::BudgetTransaction> history;
     TransactionsPageModel::Surround around;
     TransactionsFeedBuilder builder;
@@ -156,6 +157,31 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
     QuickViewWindow::settle();
     EXPECT_TRUE(window->save(name("feed")));
 
+    // With the ledger holding the keyboard, Down puts a ring on the first row.
+    EXPECT_FALSE(window->find(QStringLiteral("transactionRowKeyboardRing")));
+    window->find(QStringLiteral("transactionsFeed"))->forceActiveFocus();
+    QTest::keyClick(&window->window, Qt::Key_Down);
+    QuickViewWindow::settle();
+    EXPECT_TRUE(window->find(QStringLiteral("transactionRowKeyboardRing")));
+    EXPECT_EQ(scene.model->keyboardRowId(), QStringLiteral("t1"));
+    EXPECT_TRUE(window->save(name("keyboard")));
+    // Down and Up step over the day and month headers and stop at the ends; Enter opens the row.
+    const struct
+    {
+        Qt::Key key;
+        const char *row;
+    } steps[] = {{Qt::Key_Down, "t2"}, {Qt::Key_Down, "t3"}, {Qt::Key_Down, "t4"}, {Qt::Key_Up, "t3"},
+                 {Qt::Key_Up, "t2"}, {Qt::Key_Up, "t1"}, {Qt::Key_Up, "t1"}};
+    for (const auto &step : steps) {
+        QTest::keyClick(&window->window, step.key);
+        EXPECT_EQ(scene.model->keyboardRowId(), QString::fromLatin1(step.row));
+    }
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(&window->window, Qt::Key_Down);
+    EXPECT_EQ(scene.model->keyboardRowId(), QStringLiteral("t6"));
+    QTest::keyClick(&window->window, Qt::Key_Return);
+    EXPECT_EQ(scene.opened, std::vector<std::string>{"t6"});
+
     scene.model->toggleBulkMode();
     scene.model->titleClicked(QStringLiteral("t1"));
     QuickViewWindow::settle();
@@ -163,6 +189,8 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
         QQuickItem *bar = window->find(QStringLiteral("transactionsBulkBar"));
         return bar && bar->opacity() == 1;
     }));
+    // One row chosen: the other rows' empty circles must be found by eye too.
+    EXPECT_TRUE(window->save(name("bulk-one")));
     window->click(window->find(QStringLiteral("bulkBarToggleVisible")));
     EXPECT_EQ(scene.model->selectedIds().size(), 6u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->find(QStringLiteral("bulkBarToggleVisible"))->property("text") == QStringLiteral("Unselect Visible"); }));

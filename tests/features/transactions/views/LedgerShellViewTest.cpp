@@ -13,6 +13,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewWindow.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -77,6 +78,15 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     window.click(chip());
     ASSERT_TRUE(waitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
     EXPECT_TRUE(fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("transactionCategoryPicker")));
+    // The picker's search takes the keyboard as it opens: what the user types goes into it.
+    QQuickItem *search = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("categoryPickerSearch"));
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(waitFor([&] {
+        return QGuiApplication::focusWindow() == presenter->panel() && search->property("isFocused").toBool();
+    }));
+    for (const char key : {'g', 'r', 'o'})
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+    EXPECT_EQ(search->property("text").toString(), QStringLiteral("gro"));
     window.click(chip()); // a second click on the same chip closes its picker
     EXPECT_TRUE(waitFor([&] { return !presenter->openAnchor(); }));
 
@@ -111,6 +121,33 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     }));
     EXPECT_EQ(window.find(QStringLiteral("bulkBarCount"))->property("text").toString(), QStringLiteral("1"));
     EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-bulk-1280-light.png")));
+}
+
+// The narrowest window with the edit panel open beside the ledger: every row keeps a share of its
+// width for the payee, the category chips give way first (PNGs in both schemes).
+TEST_F(LedgerShellViewTest, ANarrowWindowWithTheEditorKeepsThePayees)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        QuickViewWindow window("import Fenlark.Shell\nWindowShellView { animates: false }\n",
+                               {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(shell.get())}}, QSize(960, 640),
+                               QStringLiteral(TRANSACTIONS_RENDER_DIR));
+        ASSERT_TRUE(waitFor([&] { return window.find(QStringLiteral("transactionRowTitleBlock")) != nullptr; }));
+        QObject *filterStore = shell->stores() ? shell->stores()->storeNamed(QStringLiteral("transactionsFilter")) : nullptr;
+        ASSERT_TRUE(filterStore);
+        ASSERT_TRUE(waitFor([&] { return !filterStore->property("metaIsLoading").toBool(); }));
+        QuickViewWindow::settle();
+        const auto editor = [&window] { return window.find(QStringLiteral("shell-panel-editTransaction")); };
+        if (!editor())
+            window.click(window.find(QStringLiteral("transactionRowTitleBlock")));
+        ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+        QuickViewWindow::settle();
+        QQuickItem *title = window.find(QStringLiteral("transactionRowTitleBlock"));
+        QQuickItem *row = title->parentItem();
+        EXPECT_GE(title->width(), 0.4 * row->width() - 1) << scheme;
+        EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-editor-960-%1.png").arg(QLatin1String(scheme))));
+    }
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "features/bankconnections/BankConnectionsFeature.h"
 #include "features/dashboard/DashboardFeature.h"
 #include "features/debt/DebtFeature.h"
+#include "features/investments/InvestmentsFeature.h"
 #include "features/household/HouseholdFeature.h"
 #include "features/notifications/NotificationsFeature.h"
 #include "features/savings/SavingsFeature.h"
@@ -292,6 +293,7 @@ bool FenlarkApp::start()
     notifications::registerNotifications(*m_features);
     savings::registerSavings(*m_features);
     debt::registerDebt(*m_features);
+    investments::registerInvestments(*m_features);
     settings::registerSettings(*m_features);
     dashboard::registerDashboard(*m_features);
     bankconnections::registerBankConnections(*m_features);

@@ -1,0 +1,13 @@
+#include "features/investments/InvestmentsFeature.h"
+
+#include "features/investments/store/InvestmentQuestionsStoreDescriptor.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::investments {
+
+void registerInvestments(shell::FeatureRegistry &registry)
+{
+    registry.addPageStore(investmentQuestionsStoreDescriptor(registry.services().timers));
+}
+
+} // namespace fenlark::investments

@@ -1,0 +1,106 @@
+#include "features/investments/store/InvestmentQuestionsStore.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/facade/BackendCalls.h"
+
+#include <algorithm>
+
+namespace fenlark::investments {
+
+std::string InvestmentAnswerError::text(std::string_view fallback) const
+{
+    return backendError ? backend::userFacingErrorMessage(*backendError, fallback) : std::string(kNotConfiguredText);
+}
+
+InvestmentQuestionsStore::InvestmentQuestionsStore(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_timers(dependencies.timers)
+{
+}
+
+InvestmentQuestionsStore::~InvestmentQuestionsStore() = default;
+
+void InvestmentQuestionsStore::start(backend::BackendCalls *facade)
+{
+    m_backend = facade;
+    if (!m_subscribed)
+        subscribe();
+}
+
+void InvestmentQuestionsStore::subscribe()
+{
+    if (!m_backend)
+        return;
+    const std::uint64_t generation = ++m_generation;
+    m_retry.reset();
+    m_subscription.cancel();
+    m_subscribed = true;
+    QPointer<InvestmentQuestionsStore> self(this);
+    m_subscription = m_backend
+                         ->cachedLiveQuery<std::vector<InvestmentAccountQuestion>>("accounts:getInvestmentQuestions", {},
+                                                                                   snapshotKey)
+                         .removeDuplicates()
+                         .subscribe(
+                             [self, generation](std::vector<InvestmentAccountQuestion> questions) {
+                                 if (self)
+                                     self->receive(generation, std::move(questions));
+                             },
+                             [self, generation](const rx::Completion<realtime::ClientError> &completion) {
+                                 if (self && completion.isFailure())
+                                     self->fail(generation);
+                             });
+}
+
+void InvestmentQuestionsStore::receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions)
+{
+    if (generation != m_generation)
+        return;
+    m_retryAttempts = 0;
+    if (questions == m_questions)
+        return;
+    m_questions = std::move(questions);
+    Q_EMIT questionsChanged();
+}
+
+void InvestmentQuestionsStore::fail(std::uint64_t generation)
+{
+    if (generation != m_generation)
+        return;
+    m_subscribed = false;
+    ++m_retryAttempts;
+    if (!m_timers)
+        return;
+    QPointer<InvestmentQuestionsStore> self(this);
+    m_retry = m_timers->start(retryDelay(m_retryAttempts), [self, generation] {
+        if (self && self->m_generation == generation)
+            self->subscribe();
+    });
+}
+
+std::chrono::seconds InvestmentQuestionsStore::retryDelay(int attempts)
+{
+    if (attempts >= 6)
+        return std::chrono::seconds(60);
+    return std::chrono::seconds(1LL << std::max(attempts, 1));
+}
+
+void InvestmentQuestionsStore::answer(const std::string &accountId, bool isInvestment, Done done)
+{
+    if (!m_backend) {
+        done(InvestmentAnswerError{});
+        return;
+    }
+    auto shared = std::make_shared<Done>(std::move(done));
+    m_answers.add(m_backend
+                      ->mutation("accounts:answerInvestmentQuestion",
+                                 backend::BackendArgs().set("accountId", accountId).set("isInvestment", isInvestment))
+                      .subscribe([](const std::string &) {},
+                                 [shared](const rx::Completion<realtime::ClientError> &completion) {
+                                     if (completion.isFailure())
+                                         (*shared)(InvestmentAnswerError{completion.error()});
+                                     else
+                                         (*shared)(std::nullopt);
+                                 }));
+}
+
+} // namespace fenlark::investments

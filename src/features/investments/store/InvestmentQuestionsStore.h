@@ -1,0 +1,97 @@
+#pragma once
+
+#include "features/investments/records/InvestmentAccountQuestion.h"
+#include "platform/reactive/Cancellable.h"
+#include "platform/reactive/CancellableBag.h"
+#include "platform/realtime/ClientError.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fenlark::backend {
+class BackendCalls;
+}
+
+namespace fenlark::investments {
+
+// Why an answer failed: no backend to send it to, or the backend's error unchanged.
+struct InvestmentAnswerError
+{
+    static constexpr const char *kNotConfiguredText = "Bank connections aren't ready yet. Please try again in a moment.";
+
+    std::optional<realtime::ClientError> backendError; // none: nothing was sent
+
+    // The store's sentence, else the backend's mapped text, else `fallback`.
+    std::string text(std::string_view fallback) const;
+};
+
+struct InvestmentQuestionsStoreDependencies
+{
+    realtime::TimerSource *timers = nullptr; // the retries; without, a failed feed waits for the next start
+};
+
+// The household's open questions whether a linked account is an investment account: the held
+// snapshot first, then live; a failed feed keeps the last list and reopens after 2, 4, 8, 16, 32,
+// then every 60 seconds. Answers go to the backend; the list changes only with the backend's
+// next one. Main thread only.
+class InvestmentQuestionsStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY questionsChanged FINAL)
+
+public:
+    static constexpr const char *snapshotKey = "accounts.investmentQuestions";
+
+    using Done = std::function<void(const std::optional<InvestmentAnswerError> &failure)>;
+
+    // Complete before the class, so that it can be defaulted in the constructor.
+    using Dependencies = InvestmentQuestionsStoreDependencies;
+
+    explicit InvestmentQuestionsStore(Dependencies dependencies = {}, QObject *parent = nullptr);
+    ~InvestmentQuestionsStore() override;
+
+    // Binds the backend; opens the feed unless it is running. After a failure it reopens at once.
+    void start(backend::BackendCalls *facade);
+    // Reopens the feed; nothing without a backend.
+    void subscribe();
+
+    const std::vector<InvestmentAccountQuestion> &questions() const { return m_questions; }
+    int count() const { return int(m_questions.size()); }
+    int retryAttempts() const { return m_retryAttempts; }
+    bool isSubscribed() const { return m_subscribed; }
+
+    // Says whether the account is an investment account; `done` runs once on the main thread, at
+    // once with a failure when there is no backend.
+    void answer(const std::string &accountId, bool isInvestment, Done done);
+
+    static std::chrono::seconds retryDelay(int attempts);
+
+Q_SIGNALS:
+    void questionsChanged();
+
+private:
+    void receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions);
+    void fail(std::uint64_t generation);
+
+    realtime::TimerSource *m_timers;
+    QPointer<backend::BackendCalls> m_backend;
+    std::vector<InvestmentAccountQuestion> m_questions;
+    rx::Cancellable m_subscription;
+    bool m_subscribed = false;
+    std::unique_ptr<realtime::TimerSource::Handle> m_retry;
+    int m_retryAttempts = 0;
+    std::uint64_t m_generation = 0;
+    rx::CancellableBag m_answers;
+};
+
+} // namespace fenlark::investments

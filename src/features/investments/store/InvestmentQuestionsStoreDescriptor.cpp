@@ -1,0 +1,31 @@
+#include "features/investments/store/InvestmentQuestionsStoreDescriptor.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "features/investments/store/InvestmentQuestionsStore.h"
+
+namespace fenlark::investments {
+
+shell::PageStoreDescriptor investmentQuestionsStoreDescriptor(realtime::TimerSource *timers)
+{
+    shell::PageStoreDescriptor d;
+    d.name = QStringLiteral("investmentQuestions");
+    d.creationOrder = 14;
+    d.warmUpOrder = 14;
+    d.recoveryOrder = 14;
+    d.create = [timers](backend::FenlarkBackend *) {
+        return std::make_unique<InvestmentQuestionsStore>(InvestmentQuestionsStore::Dependencies{timers});
+    };
+    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+        if (auto *questions = qobject_cast<InvestmentQuestionsStore *>(&store))
+            questions->start(backend::callsOf(backend));
+    };
+    // A feed that failed while offline reopens at once rather than at its next retry.
+    d.recoverAfterReconnect = [](QObject &store) {
+        auto *questions = qobject_cast<InvestmentQuestionsStore *>(&store);
+        if (questions && !questions->isSubscribed())
+            questions->subscribe();
+    };
+    return d;
+}
+
+} // namespace fenlark::investments

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/PageStoreCatalog.h"
+
+namespace fenlark::realtime {
+class TimerSource;
+}
+
+namespace fenlark::investments {
+
+// The investment questions among the session page stores (named `investmentQuestions`): made
+// without the facade, started with it by its warm-up step or by the accounts page.
+shell::PageStoreDescriptor investmentQuestionsStoreDescriptor(realtime::TimerSource *timers);
+
+} // namespace fenlark::investments

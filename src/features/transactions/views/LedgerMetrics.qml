@@ -125,6 +125,10 @@ QtObject {
     readonly property real barButtonRadius: 12
     readonly property real barButtonPaddingH: 16
     readonly property real barCategoryMinWidth: 220
+    // A narrow page leaves the bar less room than the category button's usual minimum beside the
+    // two buttons: the button then takes what is left (its name elides) down to this, so the
+    // buttons stay inside the bar.
+    readonly property real barCategoryFloorWidth: 120
     readonly property real barCategoryPaddingH: 12
     readonly property real barGhostPaddingH: 10
     readonly property real barGhostRadius: 8

@@ -129,7 +129,8 @@ Item {
 
                     objectName: "bulkBarCategory"
                     hoverEnabled: true
-                    width: Math.max(LedgerMetrics.barCategoryMinWidth, parent.width - update.width - mark.width - 2 * parent.spacing)
+                    width: Math.max(parent.width - update.width - mark.width - 2 * parent.spacing,
+                                    Math.min(LedgerMetrics.barCategoryMinWidth, LedgerMetrics.barCategoryFloorWidth))
                     height: LedgerMetrics.barButtonHeight
                     Accessible.role: Accessible.Button
                     Accessible.name: root.categoryName === "" ? qsTr("Select category") : root.categoryName

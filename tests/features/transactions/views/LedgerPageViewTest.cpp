@@ -191,6 +191,10 @@ TEST_P(LedgerPageViewTest, FeedAndBulkBar)
     }));
     // One row chosen: the other rows' empty circles must be found by eye too.
     EXPECT_TRUE(window->save(name("bulk-one")));
+    // However narrow the page, the bar's buttons stay inside it.
+    QQuickItem *bar = window->find(QStringLiteral("transactionsBulkBar"));
+    QQuickItem *mark = window->find(QStringLiteral("bulkBarMark"));
+    EXPECT_LE(mark->mapToItem(bar, QPointF(mark->width(), 0)).x(), bar->width());
     window->click(window->find(QStringLiteral("bulkBarToggleVisible")));
     EXPECT_EQ(scene.model->selectedIds().size(), 6u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->find(QStringLiteral("bulkBarToggleVisible"))->property("text") == QStringLiteral("Unselect Visible"); }));

@@ -393,7 +393,9 @@ TEST_F(SyncServerTest, SocketsThatNeverFinishTheirHandshakeKeepNoClientOut)
     // Of the 256 places, sockets in their handshake hold at most 192; the oldest make way.
     server().setHandshakeDeadline(std::chrono::hours(1));
     auto silent = flood(300);
-    ASSERT_TRUE(wire::waitFor([&] { return closedOf(silent) + server().openSocketCount() == 300; }))
+    // A socket the server has closed reads closed here before the server lets go of it, so the
+    // two counts settle only once both are final.
+    ASSERT_TRUE(wire::waitFor([&] { return closedOf(silent) == 300 - 192 && server().openSocketCount() == 192; }))
         << closedOf(silent) << " closed, " << server().openSocketCount() << " open";
     EXPECT_EQ(server().openSocketCount(), 192);
 

@@ -103,7 +103,7 @@ AddTransactionForm::AddTransactionForm(std::unique_ptr<AddTransactionModel> mode
     m_account = new NewTransactionAccount(m_accounts.get(), this);
     m_category = new NewTransactionCategory(m_categories.get(), this);
     m_split = new NewTransactionSplit(this);
-    m_details = new NewTransactionDetails(this);
+    m_details = new NoteTagsSection(this);
     m_footer = new NewTransactionFooter(this);
     if (tags) {
         m_tagPicker->setBackend(tags);
@@ -231,7 +231,7 @@ void AddTransactionForm::refresh()
         m_split->set(std::move(v));
     }
     {
-        NewTransactionDetails::Values v;
+        NoteTagsSection::Values v;
         v.isExpanded = state.isDetailsExpanded;
         v.note = qstr(state.note);
         v.tagChips = notetags::chipRows(state.selectedTagIds, m_tags ? m_tags->tags() : std::vector<records::BudgetTag>{});

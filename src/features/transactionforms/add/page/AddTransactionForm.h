@@ -55,7 +55,7 @@ class AddTransactionForm : public QObject
     Q_PROPERTY(fenlark::transactionforms::NewTransactionAccount *account READ account CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::NewTransactionCategory *category READ category CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::NewTransactionSplit *split READ split CONSTANT FINAL)
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionDetails *details READ details CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NoteTagsSection *details READ details CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::NewTransactionFooter *footer READ footer CONSTANT FINAL)
 
     // The split screen: the shared split editor over the form's lines, the categories of the
@@ -102,7 +102,7 @@ public:
     NewTransactionAccount *account() const { return m_account; }
     NewTransactionCategory *category() const { return m_category; }
     NewTransactionSplit *split() const { return m_split; }
-    NewTransactionDetails *details() const { return m_details; }
+    NoteTagsSection *details() const { return m_details; }
     NewTransactionFooter *footer() const { return m_footer; }
 
     transactions::CategorySplitEditorModel &splitEditor() { return *m_splitEditor; }
@@ -170,7 +170,7 @@ private:
     NewTransactionAccount *m_account = nullptr;
     NewTransactionCategory *m_category = nullptr;
     NewTransactionSplit *m_split = nullptr;
-    NewTransactionDetails *m_details = nullptr;
+    NoteTagsSection *m_details = nullptr;
     NewTransactionFooter *m_footer = nullptr;
     QString m_accountSearch;
     QString m_categorySearch;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/transactionforms/shared/page/NoteTagsSection.h"
 #include "features/transactionforms/shared/page/SectionValues.h"
 
 #include <QObject>
@@ -281,40 +282,6 @@ public:
     bool isValid() const { return m_values.isValid; }
     QString validationMessage() const { return m_values.validationMessage; }
     QString message() const { return m_values.message; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
-};
-
-// The note-and-tags group: expanded or not, the note, and one chip per chosen tag ({id, name, color}).
-class NewTransactionDetails : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
-
-public:
-    struct Values
-    {
-        bool isExpanded = false;
-        QString note;
-        QVariantList tagChips;
-        bool operator==(const Values &) const = default;
-    };
-
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionDetails::changed); }
-    const Values &values() const { return m_values; }
-
-    bool isExpanded() const { return m_values.isExpanded; }
-    QString note() const { return m_values.note; }
-    QVariantList tagChips() const { return m_values.tagChips; }
 
 Q_SIGNALS:
     void changed();

@@ -50,7 +50,7 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
     m_category = new EditorCategory(this);
     m_actions = new EditorActions(this);
     m_transfer = new EditorTransfer(this);
-    m_details = new EditorDetails(this);
+    m_details = new NoteTagsSection(this);
     m_split = new EditorSplit(this);
     m_investmentSection = new EditorInvestment(this);
     m_footer = new EditorFooter(this);
@@ -346,7 +346,7 @@ void EditTransactionForm::refresh()
         m_transfer->set(std::move(v));
     }
     {
-        EditorDetails::Values v;
+        NoteTagsSection::Values v;
         v.isExpanded = state.isDetailsExpanded;
         v.note = qstr(state.note);
         v.tagChips = notetags::chipRows(state.selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});

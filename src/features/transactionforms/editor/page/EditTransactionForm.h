@@ -66,7 +66,7 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(fenlark::transactionforms::EditorCategory *category READ category CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::EditorActions *actions READ actions CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::EditorTransfer *transfer READ transfer CONSTANT FINAL)
-    Q_PROPERTY(fenlark::transactionforms::EditorDetails *details READ details CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NoteTagsSection *details READ details CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::EditorSplit *split READ split CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::EditorInvestment *investment READ investment CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactionforms::EditorFooter *footer READ footer CONSTANT FINAL)
@@ -110,7 +110,7 @@ public:
     EditorCategory *category() const { return m_category; }
     EditorActions *actions() const { return m_actions; }
     EditorTransfer *transfer() const { return m_transfer; }
-    EditorDetails *details() const { return m_details; }
+    NoteTagsSection *details() const { return m_details; }
     EditorSplit *split() const { return m_split; }
     EditorInvestment *investment() const { return m_investmentSection; }
     EditorFooter *footer() const { return m_footer; }
@@ -229,7 +229,7 @@ private:
     EditorCategory *m_category = nullptr;
     EditorActions *m_actions = nullptr;
     EditorTransfer *m_transfer = nullptr;
-    EditorDetails *m_details = nullptr;
+    NoteTagsSection *m_details = nullptr;
     EditorSplit *m_split = nullptr;
     EditorInvestment *m_investmentSection = nullptr;
     EditorFooter *m_footer = nullptr;

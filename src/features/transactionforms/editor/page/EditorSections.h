@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/transactionforms/shared/page/NoteTagsSection.h"
 #include "features/transactionforms/shared/page/SectionValues.h"
 
 #include <QObject>
@@ -273,41 +274,6 @@ Q_SIGNALS:
 private:
     Values m_values;
     KeyedRowsModel *m_candidates = nullptr;
-};
-
-// The note-and-tags group: expanded or not, the note, and one chip per chosen tag.
-class EditorDetails : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    // {id, name, color}.
-    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
-
-public:
-    struct Values
-    {
-        bool isExpanded = false;
-        QString note;
-        QVariantList tagChips;
-        bool operator==(const Values &) const = default;
-    };
-
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &EditorDetails::changed); }
-    const Values &values() const { return m_values; }
-
-    bool isExpanded() const { return m_values.isExpanded; }
-    QString note() const { return m_values.note; }
-    QVariantList tagChips() const { return m_values.tagChips; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
 };
 
 // The split screen's Reset (two lines or more), its Done (while the lines add up to the amount)

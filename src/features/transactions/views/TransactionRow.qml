@@ -142,6 +142,7 @@ Item {
                     Text {
                         id: titleText
 
+                        objectName: "transactionRowTitle"
                         width: Math.min(implicitWidth, parent.width - (questionIcon.visible ? questionIcon.width + LedgerMetrics.rowQuestionGap : 0))
                         text: root.title + " "
                         textFormat: Text.PlainText
@@ -170,7 +171,10 @@ Item {
                     }
 
                     Text {
-                        visible: root.accountInline
+                        // A Row leaves a zero-width child where it was (x 0), so a payee that takes
+                        // the whole width would have the account drawn over its start.
+                        objectName: "transactionRowInlineAccount"
+                        visible: root.accountInline && width > 0
                         anchors.baseline: titleText.baseline
                         width: Math.max(0, Math.min(implicitWidth, parent.width - titleText.width
                                                     - (questionIcon.visible ? questionIcon.width + LedgerMetrics.rowQuestionGap : 0)))

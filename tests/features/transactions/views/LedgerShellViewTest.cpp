@@ -145,6 +145,15 @@ TEST_F(LedgerShellViewTest, ANarrowWindowWithTheEditorKeepsThePayees)
         QQuickItem *title = window.find(QStringLiteral("transactionRowTitleBlock"));
         QQuickItem *row = title->parentItem();
         EXPECT_GE(title->width(), 0.4 * row->width() - 1) << scheme;
+        // A payee cut short leaves no room for the account beside it: the account is not drawn
+        // over the payee's start.
+        const QQuickItem *overlapping = fenlark::testing::findItemWhere(window.window.contentItem(), [](const QQuickItem &item) {
+            if (item.objectName() != QLatin1String("transactionRowInlineAccount") || !item.isVisible())
+                return false;
+            const QQuickItem *payee = item.parentItem() ? fenlark::testing::findItem(item.parentItem(), u"transactionRowTitle") : nullptr;
+            return payee && item.x() < payee->x() + payee->width() - 0.5;
+        }, fenlark::testing::ItemSearch::Shown);
+        EXPECT_EQ(overlapping, nullptr) << scheme;
         EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-editor-960-%1.png").arg(QLatin1String(scheme))));
     }
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));

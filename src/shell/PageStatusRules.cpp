@@ -92,10 +92,7 @@ std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccoun
 {
     if (accounts.empty())
         return std::nullopt;
-    const double netWorth = records::accountTotals(accounts).netWorth();
-    RailStatus s = plainStatus(MoneyText::compactWhole(netWorth), Tone::Muted);
-    s.label = QStringLiteral("Net worth ") + MoneyText::full(netWorth);
-    return s;
+    return plainStatus(MoneyText::full(records::accountTotals(accounts).netWorth()), Tone::Muted);
 }
 
 std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverview> &overview)

@@ -80,12 +80,10 @@ TEST(RailStatusRulesTest, Accounts)
         {"a card kept by hand lowers it by its magnitude", {account("Checking", 1000), account("Credit Card", 200)}, 800},
         {"a synced card adds its signed balance", {account("Checking", 1000), account("Credit Card", -300, "plaid")}, 700},
         {"a loan lowers it", {account("Savings", 50000), account("Loan", -20000, "mx")}, 30000},
+        {"under half a cent reads as zero", {account("Checking", 100.004), account("Credit Card", 100)}, 0},
     };
-    for (const auto &r : rows) {
-        RailStatus expected = line("", Tone::Muted, "Net worth " + ui::MoneyText::full(r.netWorth));
-        expected.text = ui::MoneyText::compactWhole(r.netWorth);
-        expectStatus(accountsStatus(r.accounts), expected, r.row);
-    }
+    for (const auto &r : rows)
+        expectStatus(accountsStatus(r.accounts), RailStatus{ui::MoneyText::full(r.netWorth), Tone::Muted, std::nullopt, false}, r.row);
     expectStatus(accountsStatus({}), none(), "no accounts");
 }
 

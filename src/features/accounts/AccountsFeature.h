@@ -6,7 +6,7 @@ class FeatureRegistry;
 
 namespace fenlark::accounts {
 
-// The accounts page: its page store with the sidebar's accounts line, and its page.
+// The accounts page; its sidebar line is the window shell's, from the facade's accounts.
 void registerAccounts(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::accounts

@@ -5,6 +5,8 @@
 #include "FakeAccountsServices.h"
 
 #include "features/accounts/page/AccountsPageModel.h"
+#include "shell/SettingsToaster.h"
+#include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +22,13 @@ using Model = AccountsPageModel;
 struct Page
 {
     FakeAccountsServices world;
+    std::shared_ptr<fenlark::testing::FakeTimers> timers = std::make_shared<fenlark::testing::FakeTimers>();
     std::unique_ptr<Model> model;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 
     Model &make()
     {
-        model = std::make_unique<Model>(world);
+        model = std::make_unique<Model>(world, nullptr, timers);
         for (QAbstractItemModel *rows : {static_cast<QAbstractItemModel *>(model->leftRows()), static_cast<QAbstractItemModel *>(model->rightRows()),
                                          static_cast<QAbstractItemModel *>(model->setupRows()), static_cast<QAbstractItemModel *>(model->questionRows())})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(rows, QAbstractItemModelTester::FailureReportingMode::Fatal));
@@ -35,6 +38,14 @@ struct Page
     {
         world.accountList = std::move(accounts);
         model->accountsChanged();
+    }
+    // The toast on screen as "title|description", destructive ones marked "!"; empty for none.
+    QString toast() const
+    {
+        const shell::SettingsToaster &t = *model->toaster();
+        if (!t.hasToast())
+            return {};
+        return (t.destructive() ? QStringLiteral("!") : QString()) + t.title() + QLatin1Char('|') + t.description();
     }
     QStringList keys(const KeyedRowsModel &rows) const
     {
@@ -148,14 +159,17 @@ TEST(AccountsPageModelTest, SetupPanelSavesForLaterUnlessFinished)
     m.openSetup("item-1");
     EXPECT_EQ(m.panelKind(), Model::PanelKind::Setup);
     m.openSetup("item-2");
-    EXPECT_EQ(m.toastTitle(), "Setup saved for later");
-    m.dismissToast();
+    const QString saved = QStringLiteral("Setup saved for later|Pick it back up from Accounts or your notifications. These "
+                                         "accounts won't sync until you finish.");
+    EXPECT_EQ(p.toast(), saved);
+    p.timers->fire(shell::SettingsToaster::kShownFor);
+    EXPECT_TRUE(p.toast().isEmpty()) << "the toaster hides it after its time";
     m.finishSetup();
     EXPECT_EQ(m.panelKind(), Model::PanelKind::None);
-    EXPECT_TRUE(m.toastTitle().isEmpty());
+    EXPECT_TRUE(p.toast().isEmpty());
     m.openSetup("item-3");
     m.panelDismissed();
-    EXPECT_EQ(m.toastTitle(), "Setup saved for later");
+    EXPECT_EQ(p.toast(), saved);
 }
 
 TEST(AccountsPageModelTest, DeleteDialogFollowsTheCount)
@@ -186,16 +200,13 @@ TEST(AccountsPageModelTest, DeleteDialogFollowsTheCount)
     EXPECT_FALSE(m.isDeleteDialogShown());
     EXPECT_EQ(p.world.writes, (QStringList{"delete:a"}));
     p.world.finish();
-    EXPECT_EQ(m.toastTitle(), "Account deleted");
-    EXPECT_FALSE(m.toastDestructive());
+    EXPECT_EQ(p.toast(), "Account deleted|The account and its transaction history were permanently deleted.");
     EXPECT_EQ(m.panelKind(), Model::PanelKind::None) << "the deleted account's panel closes";
 
     m.requestDeletion("b");
     m.chooseDeleteAction(Model::DeleteChoice::StopSyncing);
     p.world.finish(QStringLiteral("Please try again later."));
-    EXPECT_EQ(m.toastTitle(), "Failed to stop syncing");
-    EXPECT_EQ(m.toastDescription(), "Please try again later.");
-    EXPECT_TRUE(m.toastDestructive());
+    EXPECT_EQ(p.toast(), "!Failed to stop syncing|Please try again later.");
 }
 
 TEST(AccountsPageModelTest, DisconnectActsOnPlaidLinksOnly)
@@ -215,7 +226,7 @@ TEST(AccountsPageModelTest, DisconnectActsOnPlaidLinksOnly)
     m.confirmDisconnect();
     EXPECT_EQ(p.world.writes, (QStringList{"disconnect:item-1"}));
     p.world.finish();
-    EXPECT_EQ(m.toastTitle(), "Bank disconnected");
+    EXPECT_EQ(p.toast(), "Bank disconnected|Automatic syncing is off. Your accounts and transactions were kept.");
 }
 
 TEST(AccountsPageModelTest, ViewersAreOfferedNoWrite)
@@ -250,7 +261,7 @@ TEST(AccountsPageModelTest, TrustBadgesAndNavigation)
     p.world.trustStates = {{"a", drifted}, {"b", broken}};
     Model &m = p.make();
     EXPECT_TRUE(m.leftRows()->value(1, "badgeActionable").toBool());
-    EXPECT_FALSE(m.leftRows()->value(2, "badgeActionable").toBool()) << "no reconnect sheet to open yet";
+    EXPECT_TRUE(m.leftRows()->value(2, "badgeActionable").toBool());
     EXPECT_EQ(m.leftRows()->value(2, "badgeLabel").toString(), "Reconnect bank");
     m.trustAction("a");
     m.viewHoldings("a b");
@@ -260,10 +271,94 @@ TEST(AccountsPageModelTest, TrustBadgesAndNavigation)
                                                 "/profile?section=banks"}));
 }
 
+TEST(AccountsPageModelTest, ReconnectAsksForAnUpdateToken)
+{
+    records::AccountTrustState broken;
+    broken.accountId = "b";
+    broken.state = "connection_issue";
+    broken.connectionItemId = records::Text("item-1");
+    records::AccountTrustState refused = broken;
+    refused.accountId = "r";
+    refused.canReconnect = false;
+    records::AccountTrustState noItem = broken;
+    noItem.accountId = "n";
+    noItem.connectionItemId.reset();
+    const QString unavailable = QStringLiteral("!Couldn't start reconnect|Reconnecting a bank from this page isn't available yet.");
+    const struct
+    {
+        const char *row;
+        records::AccountTrustState trust;
+        bool readOnly;
+        bool actionable;
+        std::optional<std::optional<QString>> answer; // none: nothing is asked
+        QString toast;
+    } rows[] = {
+        {"the backend's reason", broken, false, true, std::optional<QString>(QStringLiteral("Plaid is unavailable.")),
+         QStringLiteral("!Couldn't start reconnect|Plaid is unavailable.")},
+        {"a token with no sheet to open it", broken, false, true, std::optional<QString>(), unavailable},
+        {"the person who linked it must reconnect", refused, false, false, std::nullopt, QString()},
+        {"no bank link to reconnect", noItem, false, true, std::nullopt, QString()},
+        {"a viewer", broken, true, false, std::nullopt, QString()},
+    };
+    for (const auto &r : rows) {
+        Page p;
+        p.world.readOnly = r.readOnly;
+        p.world.accountList = {account(r.trust.accountId.str(), "Checking", 1, "plaid")};
+        p.world.trustStates = {{r.trust.accountId.str(), r.trust}};
+        Model &m = p.make();
+        EXPECT_EQ(m.leftRows()->value(1, "badgeActionable").toBool(), r.actionable) << r.row;
+        m.trustAction(QString::fromStdString(r.trust.accountId.str()));
+        EXPECT_EQ(p.world.writes, r.answer ? QStringList{"reconnect:item-1"} : QStringList()) << r.row;
+        if (r.answer)
+            p.world.finish(*r.answer);
+        EXPECT_EQ(p.toast(), r.toast) << r.row;
+    }
+}
+
+TEST(AccountsPageModelTest, RowThumbnails)
+{
+    records::BudgetAccount chase = account("c", "Credit Card", -5, "plaid");
+    chase.issuer = "Chase";
+    records::BudgetAccount harbor = account("h", "Checking", 5, "plaid");
+    harbor.externalInstitutionName = records::Text("Harbor Credit Union");
+    records::BudgetAccount plain = account("p", "Savings", 5);
+    records::BudgetAccount home = account("a", "Asset", 5);
+    home.issuer = "Chase";
+    home.subtype = records::Text("home");
+    const struct
+    {
+        const char *row;
+        records::BudgetAccount account;
+        Model::Thumbnail thumbnail;
+        QString monogram;
+        bool brandTint;
+        QString icon;
+    } rows[] = {
+        {"a known institution's monogram on its brand colour", chase, Model::Thumbnail::Monogram, "C", true, "credit-card"},
+        {"the backend's logo of an unknown one", harbor, Model::Thumbnail::Logo, "", false, "building-2"},
+        {"the kind's symbol without either", plain, Model::Thumbnail::Symbol, "", false, "wallet"},
+        {"an asset never as its bank's", home, Model::Thumbnail::Symbol, "", false, "house"},
+    };
+    QImage logo(4, 4, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    for (const auto &r : rows) {
+        Page p;
+        p.world.logos = {{QStringLiteral("Harbor Credit Union"), logo}, {QStringLiteral("Chase"), logo}};
+        p.world.accountList = {r.account};
+        Model &m = p.make();
+        const KeyedRowsModel &rowsModel = *m.leftRows();
+        EXPECT_EQ(Model::Thumbnail(rowsModel.value(1, "thumbnail").toInt()), r.thumbnail) << r.row;
+        EXPECT_EQ(rowsModel.value(1, "monogram").toString(), r.monogram) << r.row;
+        EXPECT_EQ(rowsModel.value(1, "hasBrandTint").toBool(), r.brandTint) << r.row;
+        EXPECT_EQ(rowsModel.value(1, "typeIcon").toString(), r.icon) << r.row;
+        EXPECT_EQ(rowsModel.value(1, "logo").value<QImage>().isNull(), r.thumbnail != Model::Thumbnail::Logo) << r.row;
+    }
+}
+
 TEST(AccountsPageModelTest, QuestionsCard)
 {
     Page p;
-    InvestmentAccountQuestion q;
+    investments::InvestmentAccountQuestion q;
     q.accountId = "cash";
     q.name = "Cash Plus";
     p.world.questionList = {q};
@@ -338,15 +433,33 @@ TEST(AccountsPageModelTest, ChartHoverAndGaps)
     const QList<QPointF> points = chart.solidPoints();
     ASSERT_EQ(points.size(), 4);
     EXPECT_TRUE(std::isnan(points[1].y())) << "a gap between the runs";
+    EXPECT_TRUE(chart.lonePoints().isEmpty()) << "three buckets have a net worth";
     chart.hover(99);
     EXPECT_EQ(chart.hoverIndex(), 3);
     EXPECT_EQ(chart.hoverNetWorthText(), "$13.00");
     EXPECT_EQ(chart.hoverTitle(), "May 4, 2025");
+    EXPECT_EQ(chart.hoverSolidMarks(), (QList<QPointF>{{3, 13}}));
+    EXPECT_TRUE(chart.hoverAvailableMarks().isEmpty()) << "no dashed line";
     chart.hover(1);
     EXPECT_TRUE(chart.hoverNetWorthText().isEmpty());
     EXPECT_TRUE(std::isnan(chart.hoverSolidPoint().x()));
+    EXPECT_TRUE(chart.hoverSolidMarks().isEmpty());
     chart.hover(-1);
     EXPECT_EQ(chart.hoverIndex(), -1);
+
+    // The grid: each value across the x domain, broken between values.
+    const QList<QPointF> grid = chart.gridLines();
+    ASSERT_EQ(grid.size(), 3 * chart.gridValues().size() - 1);
+    for (qsizetype i = 0; i < chart.gridValues().size(); ++i) {
+        EXPECT_EQ(grid[3 * i], QPointF(0, chart.gridValues()[i]));
+        EXPECT_EQ(grid[3 * i + 1], QPointF(chart.xMax(), chart.gridValues()[i]));
+        if (i > 0)
+            EXPECT_TRUE(std::isnan(grid[3 * i - 1].y()));
+    }
+
+    p.world.history = history("3M", {std::nullopt, 12});
+    m.dataChanged();
+    EXPECT_EQ(chart.lonePoints(), (QList<QPointF>{{1, 12}})) << "a lone bucket is drawn as a dot";
 }
 
 TEST(AccountsPageModelTest, SetupCardRows)

@@ -44,13 +44,16 @@ void fillHousehold(FakeAccountsServices &world)
     home.subtype = records::Text("home");
     records::BudgetAccount card = account("card", "Credit Card", -1240.4, "plaid");
     card.name = "Cashback Card";
-    card.externalInstitutionName = records::Text("Summit Card");
+    card.externalInstitutionName = records::Text("Chase");
     card.creditLimit = 5000;
     records::BudgetAccount loan = account("loan", "Loan", -18400, "plaid");
     loan.name = "Car Loan";
     loan.issuer = "Summit Auto Finance";
     loan.loanBalanceSource = records::Text("bank");
     world.accountList = {checking, savings, fund, home, card, loan};
+    QImage logo(24, 24, QImage::Format_ARGB32);
+    logo.fill(QColor(0x1f, 0x6f, 0x5c));
+    world.logos = {{QStringLiteral("Harbor Bank"), logo}};
 
     records::AccountTrustState matches;
     matches.accountId = "chk";
@@ -88,7 +91,7 @@ void fillHousehold(FakeAccountsServices &world)
     link.institutionName = records::Text("Northwind Credit Union");
     link.pendingAccountCount = 2;
     world.links = {link};
-    InvestmentAccountQuestion question;
+    investments::InvestmentAccountQuestion question;
     question.accountId = "cash";
     question.name = "Cash Management";
     question.institution = records::Text("Evergreen Invest");
@@ -118,6 +121,13 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
          },
          [](AccountsPageModel &m) { m.setVisibilityFilter(AccountsPageModel::Filter::PrivateOnly); }},
         {"household", fillHousehold, [](AccountsPageModel &) {}},
+        // A reconnect that could not start, and the pointer over the chart.
+        {"toast",
+         [](FakeAccountsServices &w) { fillHousehold(w); },
+         [](AccountsPageModel &m) {
+             m.trustAction(QStringLiteral("loan"));
+             m.header()->chart()->hover(8);
+         }},
     };
     const QtMessageHandler previous = qInstallMessageHandler(collect);
     for (const Scene &scene : scenes) {
@@ -131,6 +141,8 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, size,
                                      QStringLiteral(ACCOUNTS_RENDER_DIR));
                 scene.adjust(model);
+                if (QLatin1String(scene.name) == QLatin1String("toast"))
+                    world.finish(QStringLiteral("Plaid is unavailable."));
                 QuickViewWindow::settle();
                 ASSERT_TRUE(view.find(QStringLiteral("accounts.page")));
                 const QString stem = QStringLiteral("accounts-%1-%2-%3x%4.png")
@@ -150,6 +162,9 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
                     QuickViewWindow::settle();
                     EXPECT_TRUE(view.save(QString(stem).replace(QStringLiteral(".png"), QStringLiteral("-end.png"))));
                 }
+                const bool toastScene = QLatin1String(scene.name) == QLatin1String("toast");
+                EXPECT_EQ(view.find(QStringLiteral("settings-toast")) != nullptr, toastScene) << stem.toStdString();
+                EXPECT_EQ(view.find(QStringLiteral("net-worth-readout")) != nullptr, toastScene) << stem.toStdString();
                 EXPECT_EQ(view.find(QStringLiteral("accounts-loading")) != nullptr, QLatin1String(scene.name) == QLatin1String("loading"));
                 EXPECT_EQ(view.find(QStringLiteral("accounts-empty")) != nullptr, QLatin1String(scene.name) == QLatin1String("empty"));
                 EXPECT_EQ(view.find(QStringLiteral("accounts-no-match")) != nullptr,

@@ -17,13 +17,14 @@ public:
     records::NetWorthHistory history = records::NetWorthHistory::empty();
     QString range = QStringLiteral("3M");
     std::vector<bankconnections::BankConnection> links;
-    std::vector<InvestmentAccountQuestion> questionList;
+    std::vector<investments::InvestmentAccountQuestion> questionList;
+    std::map<QString, QImage> logos;
     bool readOnly = false;
     std::optional<QString> pending;
 
     QStringList openedLinks;
     int addAccountCount = 0;
-    QStringList writes; // "delete:id", "stop:id", "disconnect:item", "answer:id:1"
+    QStringList writes; // "delete:id", "stop:id", "disconnect:item", "answer:id:1", "reconnect:item"
     std::vector<Done> waiting;
     std::string countWatched;
     std::function<void(std::optional<double>)> countValues;
@@ -35,7 +36,12 @@ public:
     QString netWorthRange() const override { return range; }
     void setNetWorthRange(const QString &r) override { range = r; }
     const std::vector<bankconnections::BankConnection> &connections() const override { return links; }
-    const std::vector<InvestmentAccountQuestion> &questions() const override { return questionList; }
+    const std::vector<investments::InvestmentAccountQuestion> &questions() const override { return questionList; }
+    QImage institutionLogo(const QString &institution) const override
+    {
+        const auto found = logos.find(institution);
+        return found == logos.end() ? QImage() : found->second;
+    }
     bool isReadOnly() const override { return readOnly; }
     std::optional<QString> pendingAccountId() const override { return pending; }
     void clearPendingAccount() override { pending.reset(); }
@@ -48,6 +54,7 @@ public:
     {
         hold("answer:" + id + (yes ? ":1" : ":0"), std::move(done));
     }
+    void requestReconnectToken(const std::string &item, Done done) override { hold("reconnect:" + item, std::move(done)); }
     void watchTransactionCount(const std::string &id, std::function<void(std::optional<double>)> onValue) override
     {
         countWatched = id;

@@ -8,7 +8,11 @@
 #include "features/accounts/rules/AccountSections.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/rules/TrustBadge.h"
+#include "shell/SettingsToaster.h"
+#include "ui/kit/InstitutionBrand.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QUrlQuery>
@@ -28,7 +32,8 @@ const std::vector<QByteArray> &columnRoles()
         "noteKind", "noteText", "noteTone", "isSelected", "showsDivider", "hasBadge", "badgeLabel", "badgeIcon",
         "badgeTone", "badgeSpin", "badgeActionable", "badgeTooltip", "badgeAccessibleName", "showsSparkline",
         "sparkLoading", "sparkPoints", "sparkGood", "sparkXMax", "sparkYMin", "sparkYMax", "typeIcon", "tint",
-        "canViewHoldings", "canUpdateValue", "menuLabel", "menuItems"};
+        "canViewHoldings", "canUpdateValue", "menuLabel", "menuItems", "hasBrandTint", "brandTint", "thumbnail",
+        "monogram", "logo"};
     return roles;
 }
 
@@ -42,7 +47,8 @@ KeyedRowsModel::Row blankRow()
     const QString none;
     return {none, 0, none, false, none, none, none, none, none, false, 0, none, 0, false, false, false, none, none,
             0, false, false, none, none, false, false, QVariant::fromValue(QList<QPointF>()), false, 1.0, 0.0, 1.0, none,
-            0, false, false, none, QVariantList()};
+            0, false, false, none, QVariantList(), false, QColor(), int(AccountsPageModel::Thumbnail::Symbol), none,
+            QImage()};
 }
 
 KeyedRowsModel::Row headerRow(const AccountSection &section)
@@ -63,6 +69,7 @@ struct RowContext
     bool showsSparkline = true;
     QString selectedId;
     bool canEdit = true;
+    const AccountsPageServices *services = nullptr;
 };
 
 // The row menu's items as the view lists them: {value, title, icon}; a viewer gets no write.
@@ -116,10 +123,8 @@ KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index,
     row[13] = !context.selectedId.isEmpty() && context.selectedId == id;
     row[14] = index + 1 < section.accounts.size();
     std::optional<TrustBadgeModel> badge;
-    // The page leads a drifted balance to the review; a reconnect needs the bank-link sheet,
-    // which the page does not have yet, so that badge is not offered as a button.
     if (const auto found = context.trust->find(account.id.str()); found != context.trust->end())
-        badge = trustBadgeModel(found->second, found->second.state != "connection_issue");
+        badge = trustBadgeModel(found->second, found->second.state != "connection_issue" || context.canEdit);
     row[15] = badge.has_value();
     row[16] = badge ? badge->label : QString();
     row[17] = badge ? badge->icon : QString();
@@ -154,14 +159,28 @@ KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index,
     row[33] = canUpdateValue(section, account);
     row[34] = accountsText("Actions for %1").arg(records::qstr(account.name));
     row[35] = menuItems(account, canUpdateValue(section, account), context.canEdit);
+    // An asset is never drawn as its bank's: its kind's tint and symbol.
+    const QString institution = account.type == "Asset" ? QString() : records::qstr(account.institutionLabel());
+    const ui::kit::InstitutionPreset *preset = institution.isEmpty() ? nullptr : ui::kit::institutions::preset(institution, false);
+    row[36] = preset != nullptr;
+    row[37] = preset ? preset->color : QColor();
+    const QImage logo = preset && preset->hasArtwork ? QImage() : context.services->institutionLogo(institution);
+    const AccountsPageModel::Thumbnail thumbnail = preset && preset->hasArtwork ? AccountsPageModel::Thumbnail::Monogram
+                                                 : !logo.isNull()                ? AccountsPageModel::Thumbnail::Logo
+                                                                                 : AccountsPageModel::Thumbnail::Symbol;
+    row[38] = int(thumbnail);
+    row[39] = thumbnail == AccountsPageModel::Thumbnail::Monogram ? preset->monogram : QString();
+    row[40] = logo;
     return row;
 }
 
 } // namespace
 
-AccountsPageModel::AccountsPageModel(AccountsPageServices &services, QObject *parent)
+AccountsPageModel::AccountsPageModel(AccountsPageServices &services, QObject *parent,
+                                     std::shared_ptr<realtime::TimerSource> timers)
     : QObject(parent)
     , m_services(services)
+    , m_toaster(new shell::SettingsToaster(std::move(timers), this))
     , m_header(new NetWorthHeaderModel(services, this))
     , m_left(new KeyedRowsModel(columnRoles(), this))
     , m_right(new KeyedRowsModel(columnRoles(), this))
@@ -210,7 +229,7 @@ void AccountsPageModel::rebuild()
     m_twoColumns = m_panelKind == PanelKind::None && split < int(sections.size()) && m_width == Width::ExtraLarge;
     const auto trends = accountTrends(accounts, m_services.netWorthHistory());
     RowContext context{&m_services.trust(), &trends, m_services.netWorthHistory().asOf.empty(), m_width != Width::Compact,
-                       m_panelKind == PanelKind::Account ? m_panelId : QString(), canEdit()};
+                       m_panelKind == PanelKind::Account ? m_panelId : QString(), canEdit(), &m_services};
     std::vector<KeyedRowsModel::Row> left;
     std::vector<KeyedRowsModel::Row> right;
     for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -235,7 +254,7 @@ void AccountsPageModel::rebuildSetups()
 void AccountsPageModel::rebuildQuestions()
 {
     std::vector<KeyedRowsModel::Row> rows;
-    for (const InvestmentAccountQuestion &question : m_services.questions()) {
+    for (const investments::InvestmentAccountQuestion &question : m_services.questions()) {
         const QString id = records::qstr(question.accountId);
         const auto optionalText = [](const std::optional<records::Text> &text) {
             return text ? std::optional<QString>(records::qstr(*text)) : std::nullopt;
@@ -412,7 +431,20 @@ void AccountsPageModel::trustAction(const QString &accountId)
     const TrustAction action = accounts::trustAction(found->second);
     if (action.kind == TrustAction::Kind::OpenLink)
         m_services.openLink(action.value);
-    // A reconnect needs the bank-link sheet, which this page does not have yet.
+    else if (action.kind == TrustAction::Kind::Reconnect && canEdit())
+        startReconnect(action.value);
+}
+
+// Every request runs to its own toast: a second click while one is out asks again. The page has
+// no bank-link sheet yet, so a token that arrives has nowhere to go and ends at the same toast.
+void AccountsPageModel::startReconnect(const QString &itemId)
+{
+    QPointer<AccountsPageModel> self(this);
+    m_services.requestReconnectToken(itemId.toStdString(), [self](std::optional<QString> failure) {
+        if (self)
+            self->showToast(accountsText("Couldn't start reconnect"),
+                            failure ? *failure : accountsText("Reconnecting a bank from this page isn't available yet."), true);
+    });
 }
 
 void AccountsPageModel::requestDeletion(const QString &accountId)
@@ -566,20 +598,7 @@ void AccountsPageModel::answerQuestion(const QString &accountId, bool isInvestme
 
 void AccountsPageModel::showToast(const QString &title, const QString &description, bool destructive)
 {
-    ++m_toastSerial;
-    m_toastTitle = title;
-    m_toastDescription = description;
-    m_toastDestructive = destructive;
-    Q_EMIT toastChanged();
-}
-
-void AccountsPageModel::dismissToast()
-{
-    if (m_toastTitle.isEmpty())
-        return;
-    m_toastTitle.clear();
-    m_toastDescription.clear();
-    Q_EMIT toastChanged();
+    m_toaster->show(title, description.isEmpty() ? std::nullopt : std::optional(description), destructive);
 }
 
 } // namespace fenlark::accounts

@@ -9,21 +9,32 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace fenlark::realtime {
+class TimerSource;
+}
+
+namespace fenlark::shell {
+class SettingsToaster;
+}
 
 namespace fenlark::accounts {
 
 class AccountsPageServices;
 
 // The accounts page: which state it shows, the visibility filter, the sections in one or two
-// columns, the side panel, the cards, the delete and disconnect dialogs and the page's toast.
+// columns, the side panel, the cards, the delete and disconnect dialogs, the reconnect of a bank
+// link and the page's toaster.
 // Every text is chosen here; the views draw. Main thread only.
 class AccountsPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccountsPages makes the accounts page's model.")
+    Q_MOC_INCLUDE("shell/SettingsToaster.h")
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool isUpdatingAccounts READ isUpdatingAccounts NOTIFY contentChanged FINAL)
     Q_PROPERTY(ListState listState READ listState NOTIFY contentChanged FINAL)
@@ -50,10 +61,8 @@ class AccountsPageModel : public QObject
     Q_PROPERTY(QVariantList deleteActions READ deleteActions NOTIFY dialogsChanged FINAL)
     Q_PROPERTY(bool isUnlinkDialogShown READ isUnlinkDialogShown NOTIFY dialogsChanged FINAL)
     Q_PROPERTY(QString unlinkMessage READ unlinkMessage NOTIFY dialogsChanged FINAL)
-    Q_PROPERTY(int toastSerial READ toastSerial NOTIFY toastChanged FINAL)
-    Q_PROPERTY(QString toastTitle READ toastTitle NOTIFY toastChanged FINAL)
-    Q_PROPERTY(QString toastDescription READ toastDescription NOTIFY toastChanged FINAL)
-    Q_PROPERTY(bool toastDestructive READ toastDestructive NOTIFY toastChanged FINAL)
+    // The page's one toast at a time: the outcomes of its backend actions.
+    Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster CONSTANT FINAL)
 
 public:
     enum class ListState { Empty, NoMatch, Sections };
@@ -72,8 +81,14 @@ public:
     Q_ENUM(DeleteChoice)
     enum class NoteKind { None, Credit, Utilisation };
     Q_ENUM(NoteKind)
+    // What a row's thumbnail shows over its tint: our monogram of a known institution, the
+    // backend's logo of the institution, or the symbol of the account's kind.
+    enum class Thumbnail { Monogram, Logo, Symbol };
+    Q_ENUM(Thumbnail)
 
-    explicit AccountsPageModel(AccountsPageServices &services, QObject *parent = nullptr);
+    // Without timers the toaster uses Qt's.
+    explicit AccountsPageModel(AccountsPageServices &services, QObject *parent = nullptr,
+                               std::shared_ptr<realtime::TimerSource> timers = nullptr);
     ~AccountsPageModel() override;
 
     bool isLoading() const;
@@ -100,10 +115,7 @@ public:
     QVariantList deleteActions() const;
     bool isUnlinkDialogShown() const { return m_unlinkTarget.has_value(); }
     QString unlinkMessage() const;
-    int toastSerial() const { return m_toastSerial; }
-    const QString &toastTitle() const { return m_toastTitle; }
-    const QString &toastDescription() const { return m_toastDescription; }
-    bool toastDestructive() const { return m_toastDestructive; }
+    shell::SettingsToaster *toaster() const { return m_toaster; }
 
     // What the adapter tells the page.
     void accountsChanged();
@@ -138,7 +150,6 @@ public:
     Q_INVOKABLE void dismissUnlinkDialog();
     Q_INVOKABLE void unlinkDialogClosed();
     Q_INVOKABLE void answerQuestion(const QString &accountId, bool isInvestment);
-    Q_INVOKABLE void dismissToast();
 
     // For tests and the side panel.
     std::optional<double> pendingDeletionCount() const { return m_pendingDeletionCount; }
@@ -148,7 +159,6 @@ Q_SIGNALS:
     void cardsChanged();
     void panelChanged();
     void dialogsChanged();
-    void toastChanged();
 
 private:
     const records::BudgetAccount *account(const QString &id) const;
@@ -157,9 +167,11 @@ private:
     void rebuildQuestions();
     void setPanel(PanelKind kind, const QString &id);
     void showToast(const QString &title, const QString &description, bool destructive);
+    void startReconnect(const QString &itemId);
     void consumePendingAccount();
 
     AccountsPageServices &m_services;
+    shell::SettingsToaster *m_toaster;
     NetWorthHeaderModel *m_header;
     KeyedRowsModel *m_left;
     KeyedRowsModel *m_right;
@@ -179,10 +191,6 @@ private:
     std::optional<records::BudgetAccount> m_unlinkTarget;
     QString m_busyQuestionId;
     QString m_questionsError;
-    int m_toastSerial = 0;
-    QString m_toastTitle;
-    QString m_toastDescription;
-    bool m_toastDestructive = false;
     bool m_shown = false;
     std::vector<std::string> m_accountIds;
 };

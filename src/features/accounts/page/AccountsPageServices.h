@@ -3,8 +3,10 @@
 #include "backend/records/AccountTrustState.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/NetWorthHistory.h"
-#include "features/accounts/records/InvestmentAccountQuestion.h"
 #include "features/bankconnections/exports/BankConnection.h"
+#include "features/investments/exports/InvestmentAccountQuestion.h"
+
+#include <QImage>
 
 #include <QString>
 
@@ -17,9 +19,10 @@
 namespace fenlark::accounts {
 
 // The world as the accounts page uses it: the facade's accounts, trust states and net-worth
-// history, the bank links, the open investment questions, the household's access, navigation
-// and the page's writes. One adapter implements it over the facade; tests fake it. Main thread
-// only. The adapter tells the page model when any of the data changed.
+// history, the bank links, the open investment questions, the institutions' logos, the
+// household's access, navigation and the page's writes. One adapter implements it over the
+// facade; tests fake it. Main thread only. The adapter tells the page model when any of the data
+// changed.
 class AccountsPageServices
 {
 public:
@@ -33,7 +36,9 @@ public:
     // Asks for the history of another range; the same range does nothing.
     virtual void setNetWorthRange(const QString &range) = 0;
     virtual const std::vector<bankconnections::BankConnection> &connections() const = 0;
-    virtual const std::vector<InvestmentAccountQuestion> &questions() const = 0;
+    virtual const std::vector<investments::InvestmentAccountQuestion> &questions() const = 0;
+    // The backend's logo of an institution label, null without one.
+    virtual QImage institutionLogo(const QString &institution) const = 0;
     // The member may only look at the household.
     virtual bool isReadOnly() const = 0;
 
@@ -50,6 +55,8 @@ public:
     virtual void stopSyncing(const std::string &accountId, Done done) = 0;
     virtual void disconnectConnection(const std::string &itemId, Done done) = 0;
     virtual void answerQuestion(const std::string &accountId, bool isInvestment, Done done) = 0;
+    // Asks for an update-mode link token of a bank link; `done` gets no text when one came.
+    virtual void requestReconnectToken(const std::string &itemId, Done done) = 0;
     // The account's transaction count, live; each value to `onValue`, none when it fails.
     // Replaces the previous watch; an empty id ends it.
     virtual void watchTransactionCount(const std::string &accountId, std::function<void(std::optional<double>)> onValue) = 0;

@@ -7,11 +7,13 @@
 #include "features/accounts/page/AccountsPageModel.h"
 #include "features/accounts/page/AccountsPageServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/accounts/store/AccountsStore.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "features/investments/exports/InvestmentQuestions.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/realtime/ClientOptions.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/InstitutionLogoCatalog.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -25,17 +27,17 @@ namespace {
 const QString kDestination = QStringLiteral("accounts");
 const QString kAccountId = QStringLiteral("accountId");
 
-// The page's services over the facade, the accounts store, the bank links, the household's
-// access, the navigator and the shell.
+// The page's services over the facade, the investment questions, the bank links, the
+// household's access, the institutions' logos, the navigator and the shell.
 class AccountsWiring : public QObject, public AccountsPageServices
 {
 public:
-    AccountsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, AccountsStore *store,
+    AccountsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, investments::InvestmentQuestions *questions,
                    bankconnections::BankConnections *connections, household::HouseholdAccess *access, QObject *parent)
         : QObject(parent)
         , m_shell(shell)
         , m_facade(facade)
-        , m_store(store)
+        , m_questions(questions)
         , m_connections(connections)
         , m_access(access)
     {
@@ -64,9 +66,15 @@ public:
     {
         return m_connections ? m_connections->connections() : m_noConnections;
     }
-    const std::vector<InvestmentAccountQuestion> &questions() const override
+    const std::vector<investments::InvestmentAccountQuestion> &questions() const override
     {
-        return m_store ? m_store->questions() : m_noQuestions;
+        return m_questions ? m_questions->questions() : m_noQuestions;
+    }
+    QImage institutionLogo(const QString &institution) const override
+    {
+        shell::InstitutionLogoCatalog *logos = m_shell ? m_shell->institutionLogos() : nullptr;
+        const shell::InstitutionLogoCatalog::Entry *entry = logos ? logos->entry(institution) : nullptr;
+        return entry ? entry->image : QImage();
     }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
 
@@ -117,9 +125,30 @@ public:
     }
     void answerQuestion(const std::string &accountId, bool isInvestment, Done done) override
     {
-        if (!m_store)
+        if (!m_questions)
             return done(fallback());
-        m_store->answer(accountId, isInvestment, [done](bool ok) { done(ok ? std::nullopt : fallback()); });
+        m_questions->answer(accountId, isInvestment, [done](const std::optional<investments::InvestmentAnswerError> &failure) {
+            done(failure ? std::optional(records::qstr(failure->text("Please try again later."))) : std::nullopt);
+        });
+    }
+    void requestReconnectToken(const std::string &itemId, Done done) override
+    {
+        if (!m_facade)
+            return done(accountsText("Please try again."));
+        const std::uint64_t write = ++m_lastWrite;
+        auto failed = std::make_shared<std::optional<QString>>();
+        m_running.emplace(
+            write, backend::callsOf(m_facade)
+                       ->action<std::string>("plaid:createLinkToken",
+                                             backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
+                       .subscribe([](const std::string &) {},
+                                  [this, write, done, failed](const rx::Completion<realtime::ClientError> &completion) {
+                                      if (completion.isFailure())
+                                          *failed = records::qstr(
+                                              backend::userFacingErrorMessage(completion.error(), "Please try again."));
+                                      done(*failed);
+                                      letGo(write);
+                                  }));
     }
     void watchTransactionCount(const std::string &accountId, std::function<void(std::optional<double>)> onValue) override
     {
@@ -149,14 +178,18 @@ private:
                                                         *failed = records::qstr(backend::userFacingErrorMessage(
                                                             completion.error(), "Please try again later."));
                                                     done(*failed);
-                                                    QMetaObject::invokeMethod(
-                                                        this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
+                                                    letGo(write);
                                                 }));
+    }
+
+    void letGo(std::uint64_t write)
+    {
+        QMetaObject::invokeMethod(this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_facade;
-    QPointer<AccountsStore> m_store;
+    QPointer<investments::InvestmentQuestions> m_questions;
     QPointer<bankconnections::BankConnections> m_connections;
     QPointer<household::HouseholdAccess> m_access;
     std::map<std::uint64_t, rx::Cancellable> m_running;
@@ -166,7 +199,7 @@ private:
     std::map<std::string, records::AccountTrustState> m_noTrust;
     records::NetWorthHistory m_noHistory = records::NetWorthHistory::empty();
     std::vector<bankconnections::BankConnection> m_noConnections;
-    std::vector<InvestmentAccountQuestion> m_noQuestions;
+    std::vector<investments::InvestmentAccountQuestion> m_noQuestions;
 };
 
 } // namespace
@@ -176,15 +209,16 @@ AccountsPageModel *AccountsPages::make(shell::AuthenticatedShell *shell, shell::
     if (!shell || !stores)
         return nullptr;
     backend::FenlarkBackend *facade = stores->backend();
-    auto *store = stores->find<AccountsStore>();
+    auto *questions = stores->find<investments::InvestmentQuestions>();
     auto *connections = stores->find<bankconnections::BankConnections>();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
-    if (store)
-        store->start();
+    if (questions)
+        questions->start(backend::callsOf(facade));
     if (connections)
         connections->bind(backend::callsOf(facade));
-    auto *wiring = new AccountsWiring(shell, facade, store, connections, access, nullptr);
-    auto *page = new AccountsPageModel(*wiring, owner);
+    auto *wiring = new AccountsWiring(shell, facade, questions, connections, access, nullptr);
+    // The shell outlives its pages: its timers are lent, not shared.
+    auto *page = new AccountsPageModel(*wiring, owner, std::shared_ptr<realtime::TimerSource>(std::shared_ptr<void>(), &shell->timers()));
     wiring->setParent(page);
 
     const auto data = [page] { page->dataChanged(); };
@@ -199,8 +233,10 @@ AccountsPageModel *AccountsPages::make(shell::AuthenticatedShell *shell, shell::
         QObject::connect(connections, &bankconnections::BankConnections::connectionsChanged, page, data);
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, data);
-    if (store)
-        QObject::connect(store, &AccountsStore::questionsChanged, page, [page] { page->questionsChanged(); });
+    if (questions)
+        QObject::connect(questions, &investments::InvestmentQuestions::questionsChanged, page, [page] { page->questionsChanged(); });
+    if (shell->institutionLogos())
+        QObject::connect(shell->institutionLogos(), &shell::InstitutionLogoCatalog::entriesChanged, page, data);
     if (shell->navigator())
         QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,
                          [page] { page->pendingAccountChanged(); });

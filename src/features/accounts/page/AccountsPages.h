@@ -13,7 +13,7 @@ namespace fenlark::accounts {
 class AccountsPageModel;
 
 // Makes the accounts page's model from what the window shell gives every page, wired to the
-// facade, the household's accounts store, the bank links, the household's access and the
+// facade, the investment questions, the bank links, the household's access and the
 // navigator.
 class AccountsPages : public QObject
 {

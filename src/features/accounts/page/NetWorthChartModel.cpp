@@ -161,4 +161,28 @@ QPointF NetWorthChartModel::hoverAvailablePoint() const
     return {qreal(m_hoverIndex), *point->availableNetWorth};
 }
 
+QList<QPointF> NetWorthChartModel::gridLines() const
+{
+    QList<QPointF> lines;
+    for (const qreal value : m_grid) {
+        if (!lines.isEmpty())
+            lines << QPointF(kGap, kGap);
+        lines << QPointF(0, value) << QPointF(xMax(), value);
+    }
+    return lines;
+}
+
+namespace {
+
+QList<QPointF> markAt(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y()) ? QList<QPointF>{point} : QList<QPointF>();
+}
+
+} // namespace
+
+QList<QPointF> NetWorthChartModel::hoverSolidMarks() const { return markAt(hoverSolidPoint()); }
+
+QList<QPointF> NetWorthChartModel::hoverAvailableMarks() const { return markAt(hoverAvailablePoint()); }
+
 } // namespace fenlark::accounts

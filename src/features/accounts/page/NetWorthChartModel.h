@@ -33,6 +33,10 @@ class NetWorthChartModel : public QObject
     // {x, label} for each x-axis label.
     Q_PROPERTY(QVariantList ticks READ ticks NOTIFY changed FINAL)
     Q_PROPERTY(QList<qreal> gridValues READ gridValues NOTIFY changed FINAL)
+    // The grid as one broken line: each value across the x domain, a gap between them.
+    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY changed FINAL)
+    // The dot of a lone bucket: the solid points when only one has a net worth, else none.
+    Q_PROPERTY(QList<QPointF> lonePoints READ lonePoints NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
     Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString hoverTitle READ hoverTitle NOTIFY hoverChanged FINAL)
@@ -41,6 +45,9 @@ class NetWorthChartModel : public QObject
     // The hovered bucket's marks; an invalid point (NaN) for none.
     Q_PROPERTY(QPointF hoverSolidPoint READ hoverSolidPoint NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QPointF hoverAvailablePoint READ hoverAvailablePoint NOTIFY hoverChanged FINAL)
+    // The hovered bucket's marks as point lists, empty where it has none.
+    Q_PROPERTY(QList<QPointF> hoverSolidMarks READ hoverSolidMarks NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QList<QPointF> hoverAvailableMarks READ hoverAvailableMarks NOTIFY hoverChanged FINAL)
 
 public:
     explicit NetWorthChartModel(QObject *parent = nullptr);
@@ -60,6 +67,8 @@ public:
     qreal yMax() const { return m_yMax; }
     const QVariantList &ticks() const { return m_ticks; }
     const QList<qreal> &gridValues() const { return m_grid; }
+    QList<QPointF> gridLines() const;
+    QList<QPointF> lonePoints() const { return m_singlePoint ? m_solid : QList<QPointF>(); }
     const QString &note() const { return m_note; }
 
     int hoverIndex() const { return m_hoverIndex; }
@@ -68,6 +77,8 @@ public:
     QString hoverAvailableText() const;
     QPointF hoverSolidPoint() const;
     QPointF hoverAvailablePoint() const;
+    QList<QPointF> hoverSolidMarks() const;
+    QList<QPointF> hoverAvailableMarks() const;
     // The bucket under the pointer, -1 when it left; clamped to the buckets there are.
     Q_INVOKABLE void hover(int index);
 

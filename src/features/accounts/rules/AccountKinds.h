@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/records/BudgetAccount.h"
+#include "features/accounts/exports/AccountKinds.h"
 #include "features/accounts/rules/AccountTone.h"
 
 #include <QString>
@@ -8,26 +8,8 @@
 #include <optional>
 #include <string>
 
+// The page's own kind rules; what other features read of kinds is in exports/AccountKinds.h.
 namespace fenlark::accounts {
-
-// The six groups of the accounts page, in display order.
-enum class AccountGroup { CashAndBank, Investments, Assets, OtherAccounts, CreditCards, Loans };
-
-// What an account's type text (compared exactly, case included) makes it.
-AccountGroup groupOf(const std::string &type);
-bool isDebtType(const std::string &type);
-
-// What a debt account owes, shown positive: a provider-synced card's balance negated, any
-// other card's and every loan's magnitude; other types keep `balance` as stored. Never -0.
-double owedFigure(const records::BudgetAccount &account, double balance);
-// The figure a row shows: a card's credit when it holds one, else its owed figure; a loan's
-// magnitude; any other balance as stored.
-double displayBalance(const records::BudgetAccount &account);
-
-// The Lucide icon of a type and asset kind.
-QString typeIcon(const std::string &type, const std::optional<records::Text> &subtype);
-// "Home", "Vehicle" or "Asset".
-QString assetKindLabel(const std::optional<records::Text> &subtype);
 
 // The tint of a type; an asset's is the savings green mixed toward the investment tint.
 enum class KindTint { Accent, Positive, Investment, Warning, Asset, Neutral };

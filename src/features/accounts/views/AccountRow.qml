@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Shell
 import Fenlark.Accounts
 
 // One account: thumbnail, kicker, name with the private marker, masked number with the trust
@@ -41,8 +42,13 @@ Item {
     required property int tint
     required property string menuLabel
     required property var menuItems
+    required property bool hasBrandTint
+    required property color brandTint
+    required property int thumbnail
+    required property string monogram
+    required property var logo
 
-    readonly property color tintColor: AccountsPalette.tint(tint)
+    readonly property color tintColor: hasBrandTint ? brandTint : AccountsPalette.tint(tint)
 
     signal selected()
     signal trustActivated()
@@ -109,8 +115,36 @@ Item {
             border.width: Kit.hairlineWidth
             border.color: Qt.rgba(1, 1, 1, 0.15)
 
-            LucideIcon {
+            Text {
+                objectName: "account-thumbnail-monogram"
                 anchors.centerIn: parent
+                visible: row.thumbnail === AccountsPageModel.Monogram
+                text: row.monogram
+                textFormat: Text.PlainText
+                font: Theme.manrope(AccountsMetrics.thumbnailMonogramSize, Font.ExtraBold)
+                color: Qt.rgba(1, 1, 1, 0.95)
+            }
+
+            Rectangle {
+                anchors.centerIn: parent
+                visible: row.thumbnail === AccountsPageModel.Logo
+                width: AccountsMetrics.thumbnailLogoSize
+                height: AccountsMetrics.thumbnailLogoSize
+                radius: width / 2
+                color: "white"
+
+                InstitutionLogoDisc {
+                    objectName: "account-thumbnail-logo"
+                    anchors.fill: parent
+                    image: row.logo
+                    size: AccountsMetrics.thumbnailLogoSize
+                }
+            }
+
+            LucideIcon {
+                objectName: "account-thumbnail-symbol"
+                anchors.centerIn: parent
+                visible: row.thumbnail === AccountsPageModel.Symbol
                 name: row.typeIcon
                 size: AccountsMetrics.thumbnailIconSize
                 color: Qt.rgba(1, 1, 1, 0.85)

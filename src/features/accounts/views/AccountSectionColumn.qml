@@ -51,6 +51,11 @@ Column {
             required property int tint
             required property string menuLabel
             required property var menuItems
+            required property bool hasBrandTint
+            required property color brandTint
+            required property int thumbnail
+            required property string monogram
+            required property var logo
 
             readonly property bool isHeader: kind === AccountsPageModel.Header
 
@@ -103,6 +108,11 @@ Column {
                 tint: entry.tint
                 menuLabel: entry.menuLabel
                 menuItems: entry.menuItems
+                hasBrandTint: entry.hasBrandTint
+                brandTint: entry.brandTint
+                thumbnail: entry.thumbnail
+                monogram: entry.monogram
+                logo: entry.logo
                 onSelected: column.page.toggleAccountPanel(entry.accountId)
                 onTrustActivated: column.page.trustAction(entry.accountId)
                 onViewHoldings: column.page.viewHoldings(entry.accountId)

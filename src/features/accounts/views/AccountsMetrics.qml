@@ -67,8 +67,10 @@ QtObject {
     readonly property real chartDashedWidth: 1.5
     readonly property real chartRuleWidth: 1
     readonly property real chartLabelSize: 10
-    readonly property real chartDotSize: 8
-    readonly property real chartSmallDotSize: 6
+    // Dots sized by area, in square points.
+    readonly property real chartDotSymbol: 50
+    readonly property real chartSmallDotSymbol: 28
+    readonly property real chartGridWidth: 1
     readonly property real chartNoteSize: 11
     readonly property real chartNotePaddingH: 10
     readonly property real calloutPaddingH: 12
@@ -94,6 +96,8 @@ QtObject {
     readonly property real thumbnailHeight: 28
     readonly property real thumbnailRadius: 6
     readonly property real thumbnailIconSize: 14
+    readonly property real thumbnailMonogramSize: 11
+    readonly property real thumbnailLogoSize: 20
     readonly property real rowKickerSize: 11
     readonly property real rowKickerTracking: 1.2
     readonly property real privateMarkerSize: 11
@@ -165,11 +169,4 @@ QtObject {
     readonly property real emptyPaddingV: 48
     readonly property real emptyButtonTopPadding: 8
 
-    // toast
-    readonly property real toastInset: 20
-    readonly property real toastPadding: 14
-    readonly property real toastRadius: 12
-    readonly property real toastWidth: 320
-    readonly property real toastSpacing: 2
-    readonly property int toastDuration: 5000
 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Shell
 import Fenlark.Accounts
 
 // The accounts page's scrolling content, at most 1152 points wide: the loading placeholder, or
@@ -12,6 +13,8 @@ Item {
     id: page
 
     required property AccountsPageModel model
+    // The shell's record of shown toasts; none in a page on its own.
+    property ToastActivity toasts: null
 
     objectName: "accounts.page"
     onWidthChanged: model.setPageWidth(width)
@@ -192,10 +195,9 @@ Item {
         }
     }
 
-    AccountsToast {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: AccountsMetrics.toastInset
-        page: page.model
+    SettingsToastView {
+        anchors.fill: parent
+        toaster: page.model.toaster
+        activity: page.toasts
     }
 }

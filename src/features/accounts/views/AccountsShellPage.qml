@@ -23,6 +23,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: sidePanel.left
         model: root.model
+        toasts: root.shell.toasts
     }
 
     // The account's or the bank setup's panel; the panels themselves come with the account

@@ -54,6 +54,24 @@ Column {
             insetTop: AccountsMetrics.chartInsetTop
             insetBottom: AccountsMetrics.chartInsetBottom
 
+            // A new range or data set moves the scales rather than jumping.
+            Behavior on xMax {
+                ChartRangeAnimation {}
+            }
+            Behavior on yMin {
+                ChartRangeAnimation {}
+            }
+            Behavior on yMax {
+                ChartRangeAnimation {}
+            }
+
+            LineMark {
+                points: chartView.chart.gridLines
+                color: AccountsPalette.hairline
+                lineWidth: AccountsMetrics.chartGridWidth
+                dashes: [3, 3]
+            }
+
             LineMark {
                 points: chartView.chart.availablePoints
                 color: AccountsPalette.inkSecondary
@@ -69,6 +87,12 @@ Column {
                 join: StrokedMark.Round
             }
 
+            PointMark {
+                points: chartView.chart.lonePoints
+                color: AccountsPalette.chartLine
+                symbolSize: AccountsMetrics.chartDotSymbol
+            }
+
             RuleMark {
                 visible: chartView.chart.hoverIndex >= 0
                 orientation: Qt.Vertical
@@ -77,65 +101,18 @@ Column {
                 lineWidth: AccountsMetrics.chartRuleWidth
                 dashes: [3, 3]
             }
-        }
 
-        // The y grid lines, dashed hairlines.
-        Repeater {
-            model: chartView.chart.gridValues
-
-            Rectangle {
-                id: gridLine
-
-                required property real modelData
-
-                y: canvas.pixelFor(Qt.point(0, gridLine.modelData)).y
-                width: plot.width
-                height: Kit.hairlineWidth
-                color: AccountsPalette.divider
-            }
-        }
-
-        // A lone bucket, and the hovered bucket's values, as dots.
-        Repeater {
-            model: chartView.chart.singlePoint ? chartView.chart.solidPoints : []
-
-            Rectangle {
-                id: lone
-
-                required property point modelData
-                readonly property point at: canvas.pixelFor(lone.modelData)
-
-                x: at.x - width / 2
-                y: at.y - height / 2
-                width: AccountsMetrics.chartDotSize
-                height: width
-                radius: width / 2
+            PointMark {
+                points: chartView.chart.hoverSolidMarks
                 color: AccountsPalette.chartLine
+                symbolSize: AccountsMetrics.chartDotSymbol
             }
-        }
 
-        Rectangle {
-            readonly property point at: canvas.pixelFor(chartView.chart.hoverSolidPoint)
-
-            visible: !isNaN(chartView.chart.hoverSolidPoint.x)
-            x: at.x - width / 2
-            y: at.y - height / 2
-            width: AccountsMetrics.chartDotSize
-            height: width
-            radius: width / 2
-            color: AccountsPalette.chartLine
-        }
-
-        Rectangle {
-            readonly property point at: canvas.pixelFor(chartView.chart.hoverAvailablePoint)
-
-            visible: !isNaN(chartView.chart.hoverAvailablePoint.x)
-            x: at.x - width / 2
-            y: at.y - height / 2
-            width: AccountsMetrics.chartSmallDotSize
-            height: width
-            radius: width / 2
-            color: AccountsPalette.inkSecondary
+            PointMark {
+                points: chartView.chart.hoverAvailableMarks
+                color: AccountsPalette.inkSecondary
+                symbolSize: AccountsMetrics.chartSmallDotSymbol
+            }
         }
 
         // The x labels.
@@ -156,74 +133,80 @@ Column {
             }
         }
 
-        // The read-out card over the rule, kept inside the chart.
-        Rectangle {
-            id: callout
-
-            readonly property real ruleX: canvas.pixelFor(Qt.point(chartView.chart.hoverIndex, 0)).x
-
+        // The read-out card on the rule, kept inside the chart.
+        ChartAnnotation {
+            objectName: "net-worth-readout"
             visible: chartView.chart.hoverIndex >= 0
-            x: Math.max(0, Math.min(plot.width - width, ruleX - width / 2))
-            width: Math.min(AccountsMetrics.calloutMaxWidth, calloutColumn.implicitWidth + 2 * AccountsMetrics.calloutPaddingH)
-            height: calloutColumn.implicitHeight + 2 * AccountsMetrics.calloutPaddingV
-            radius: AccountsMetrics.calloutRadius
-            color: AccountsPalette.calloutFill
-            border.width: Kit.hairlineWidth
-            border.color: AccountsPalette.hairline
+            canvas: canvas
+            value: Qt.point(chartView.chart.hoverIndex, chartView.chart.yMax)
+            placement: ChartAnnotation.Top
+            width: callout.width
+            height: callout.height
 
-            Column {
-                id: calloutColumn
+            Rectangle {
+                id: callout
 
-                x: AccountsMetrics.calloutPaddingH
-                y: AccountsMetrics.calloutPaddingV
-                spacing: AccountsMetrics.calloutSpacing
+                width: Math.min(AccountsMetrics.calloutMaxWidth, calloutColumn.implicitWidth + 2 * AccountsMetrics.calloutPaddingH)
+                height: calloutColumn.implicitHeight + 2 * AccountsMetrics.calloutPaddingV
+                radius: AccountsMetrics.calloutRadius
+                color: AccountsPalette.calloutFill
+                border.width: Kit.hairlineWidth
+                border.color: AccountsPalette.hairline
 
-                Text {
-                    text: chartView.chart.hoverTitle
-                    textFormat: Text.PlainText
-                    font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
-                    color: AccountsPalette.inkSecondary
-                }
+                Column {
+                    id: calloutColumn
 
-                Repeater {
-                    model: [
-                        {name: qsTr("Net worth"), value: chartView.chart.hoverNetWorthText, dot: AccountsPalette.chartLine},
-                        {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
-                    ]
+                    x: AccountsMetrics.calloutPaddingH
+                    y: AccountsMetrics.calloutPaddingV
+                    spacing: AccountsMetrics.calloutSpacing
 
-                    Row {
-                        id: valueRow
+                    Text {
+                        text: chartView.chart.hoverTitle
+                        textFormat: Text.PlainText
+                        font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
+                        color: AccountsPalette.inkSecondary
+                    }
 
-                        required property var modelData
-
-                        visible: valueRow.modelData.value !== ""
-                        spacing: AccountsMetrics.calloutRowSpacing
+                    Repeater {
+                        model: [
+                            {name: qsTr("Net worth"), value: chartView.chart.hoverNetWorthText, dot: AccountsPalette.chartLine},
+                            {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
+                        ]
 
                         Row {
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: AccountsMetrics.calloutDotSpacing
+                            id: valueRow
 
-                            Rectangle {
+                            required property var modelData
+
+                            visible: valueRow.modelData.value !== ""
+                            spacing: AccountsMetrics.calloutRowSpacing
+
+                            Row {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: AccountsMetrics.calloutDotSize
-                                height: width
-                                radius: width / 2
-                                color: valueRow.modelData.dot
+                                spacing: AccountsMetrics.calloutDotSpacing
+
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: AccountsMetrics.calloutDotSize
+                                    height: width
+                                    radius: width / 2
+                                    color: valueRow.modelData.dot
+                                }
+
+                                Text {
+                                    text: valueRow.modelData.name
+                                    font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.Normal)
+                                    color: AccountsPalette.inkSecondary
+                                }
                             }
 
                             Text {
-                                text: valueRow.modelData.name
-                                font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.Normal)
-                                color: AccountsPalette.inkSecondary
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: valueRow.modelData.value
+                                textFormat: Text.PlainText
+                                font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
+                                color: AccountsPalette.ink
                             }
-                        }
-
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: valueRow.modelData.value
-                            textFormat: Text.PlainText
-                            font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
-                            color: AccountsPalette.ink
                         }
                     }
                 }

@@ -1,7 +1,7 @@
 // The value types this feature moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/investments/records/InvestmentAccountQuestion.h"
+#include "features/investments/exports/InvestmentAccountQuestion.h"
 
 #include <vector>
 

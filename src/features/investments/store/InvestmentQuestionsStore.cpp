@@ -1,19 +1,13 @@
 #include "features/investments/store/InvestmentQuestionsStore.h"
 
-#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
 
 #include <algorithm>
 
 namespace fenlark::investments {
 
-std::string InvestmentAnswerError::text(std::string_view fallback) const
-{
-    return backendError ? backend::userFacingErrorMessage(*backendError, fallback) : std::string(kNotConfiguredText);
-}
-
 InvestmentQuestionsStore::InvestmentQuestionsStore(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : InvestmentQuestions(parent)
     , m_timers(dependencies.timers)
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/investments/records/InvestmentAccountQuestion.h"
+#include "features/investments/exports/InvestmentQuestions.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientError.h"
@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace fenlark::backend {
@@ -23,17 +22,6 @@ class BackendCalls;
 }
 
 namespace fenlark::investments {
-
-// Why an answer failed: no backend to send it to, or the backend's error unchanged.
-struct InvestmentAnswerError
-{
-    static constexpr const char *kNotConfiguredText = "Bank connections aren't ready yet. Please try again in a moment.";
-
-    std::optional<realtime::ClientError> backendError; // none: nothing was sent
-
-    // The store's sentence, else the backend's mapped text, else `fallback`.
-    std::string text(std::string_view fallback) const;
-};
 
 struct InvestmentQuestionsStoreDependencies
 {
@@ -44,15 +32,13 @@ struct InvestmentQuestionsStoreDependencies
 // snapshot first, then live; a failed feed keeps the last list and reopens after 2, 4, 8, 16, 32,
 // then every 60 seconds. Answers go to the backend; the list changes only with the backend's
 // next one. Main thread only.
-class InvestmentQuestionsStore : public QObject
+class InvestmentQuestionsStore : public InvestmentQuestions
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY questionsChanged FINAL)
 
 public:
     static constexpr const char *snapshotKey = "accounts.investmentQuestions";
-
-    using Done = std::function<void(const std::optional<InvestmentAnswerError> &failure)>;
 
     // Complete before the class, so that it can be defaulted in the constructor.
     using Dependencies = InvestmentQuestionsStoreDependencies;
@@ -61,23 +47,20 @@ public:
     ~InvestmentQuestionsStore() override;
 
     // Binds the backend; opens the feed unless it is running. After a failure it reopens at once.
-    void start(backend::BackendCalls *facade);
+    void start(backend::BackendCalls *facade) override;
     // Reopens the feed; nothing without a backend.
     void subscribe();
 
-    const std::vector<InvestmentAccountQuestion> &questions() const { return m_questions; }
+    const std::vector<InvestmentAccountQuestion> &questions() const override { return m_questions; }
     int count() const { return int(m_questions.size()); }
     int retryAttempts() const { return m_retryAttempts; }
     bool isSubscribed() const { return m_subscribed; }
 
     // Says whether the account is an investment account; `done` runs once on the main thread, at
     // once with a failure when there is no backend.
-    void answer(const std::string &accountId, bool isInvestment, Done done);
+    void answer(const std::string &accountId, bool isInvestment, Done done) override;
 
     static std::chrono::seconds retryDelay(int attempts);
-
-Q_SIGNALS:
-    void questionsChanged();
 
 private:
     void receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions);

@@ -1,6 +1,8 @@
 // The rules of an account's recorded values, as a US English user reads them: who values the
 // account, how a value moved, which tags and delete buttons a row gets, the confirmation texts
 // and the record form's first amount and notes.
+#include "AccountValuesFixture.h"
+
 #include "features/accounts/values/AccountValueRules.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +15,7 @@ using records::BudgetAccount;
 
 BudgetAccount accountOf(const char *type, const char *provider = nullptr, double balance = 0)
 {
-    BudgetAccount account;
-    account.id = "acc";
-    account.name = "Lake House";
-    account.type = type;
-    account.currentBalance = balance;
-    if (provider)
-        account.syncProvider = records::Text(provider);
-    return account;
+    return testing::AccountValuesFixture::account(type, provider, balance);
 }
 
 AccountValueEntry entry(const char *id, const char *date, double value, const char *source = "manual")
@@ -28,17 +23,10 @@ AccountValueEntry entry(const char *id, const char *date, double value, const ch
     return {id, date, value, source};
 }
 
-// Newest first, as the backend lists them.
-ValueList listOf(std::initializer_list<double> amounts, const char *source = "manual")
+// Newest first: "v<n>" on 2025-03-<n> down to "v1".
+ValueList listOf(const std::vector<double> &amounts, const char *source = "manual")
 {
-    ValueList values;
-    int day = int(amounts.size());
-    for (const double amount : amounts) {
-        const std::string id = "v" + std::to_string(day);
-        values.push_back({id, "2025-03-0" + std::to_string(day), amount, source});
-        --day;
-    }
-    return values;
+    return testing::AccountValuesFixture::valuesOf(amounts, source);
 }
 
 TEST(AccountValueRules, WhoValuesTheAccount)
@@ -125,13 +113,15 @@ TEST(AccountValueRules, SectionTagsSayWhatIsCurrentAndWhatCameFromElsewhere)
     EXPECT_EQ(texts(accountOf("Investment", "mx"), 2), "");
 }
 
-TEST(AccountValueRules, SectionDeleteButtons)
+TEST(AccountValueRules, DeletesOneAtATimeAndKeepAnAssetsLastValue)
 {
     const ValueList one = listOf({5});
     const ValueList two = listOf({5, 4});
     ValueList reported = listOf({5, 4}, "bank");
     reported[1].source = "manual";
     const QString tip = "Delete this value";
+    const QString assetTip = "An asset needs at least one value";
+    // The panel's button (shown, enabled, help text) and whether the card offers deletion.
     const struct
     {
         const char *name;
@@ -143,54 +133,27 @@ TEST(AccountValueRules, SectionDeleteButtons)
         bool shown;
         bool enabled;
         QString tooltip;
+        bool cardMay;
     } cases[] = {
-        {"an asset's only value", accountOf("Asset"), &one, 0, false, true, true, false, "An asset needs at least one value"},
-        {"an asset with two", accountOf("Asset"), &two, 1, false, true, true, true, tip},
-        {"an investment's only value", accountOf("Investment"), &one, 0, false, true, true, true, tip},
-        {"a bank value on a manual account", accountOf("Asset"), &reported, 0, false, true, true, true, tip},
-        {"a bank value on a linked account", accountOf("Investment", "plaid"), &reported, 0, false, true, false, false, ""},
-        {"an imported value on a linked account", accountOf("Investment", "plaid"), &reported, 1, false, true, true, true, tip},
+        {"an asset's only value", accountOf("Asset"), &one, 0, false, true, true, false, assetTip, false},
+        {"an asset with two", accountOf("Asset"), &two, 1, false, true, true, true, tip, true},
+        {"an investment's only value", accountOf("Investment"), &one, 0, false, true, true, true, tip, true},
+        {"a bank value on a manual account", accountOf("Asset"), &reported, 0, false, true, true, true, tip, true},
+        {"a bank value on a linked account", accountOf("Investment", "plaid"), &reported, 0, false, true, false, false, "", false},
+        {"an imported value on a linked account", accountOf("Investment", "plaid"), &reported, 1, false, true, true, true, tip, true},
         {"while another deletion runs", accountOf("Asset"), &two, 0, true, true, true, false,
-         "Another value is still being deleted"},
-        {"the asset rule over a running deletion", accountOf("Asset"), &one, 0, true, true, true, false,
-         "An asset needs at least one value"},
-        {"a viewer", accountOf("Investment"), &two, 0, false, false, false, false, ""},
+         "Another value is still being deleted", false},
+        {"the asset rule over a running deletion", accountOf("Asset"), &one, 0, true, true, true, false, assetTip, false},
+        {"a viewer", accountOf("Investment"), &two, 0, false, false, false, false, "", false},
     };
     for (const auto &c : cases) {
         const ValueDeleteButton button = sectionDeleteButton(c.account, *c.values, c.index, c.running, c.canEdit);
         EXPECT_EQ(button.shown, c.shown) << c.name;
         EXPECT_EQ(button.enabled, c.enabled) << c.name;
         EXPECT_EQ(button.tooltip, c.tooltip) << c.name;
+        EXPECT_EQ(cardCanDelete(c.account, *c.values, c.index, c.running, c.canEdit), c.cardMay) << c.name;
     }
     EXPECT_EQ(sectionDeleteButton(accountOf("Asset"), two, 1, false, true).label, "Delete value for Mar 1, 2025");
-}
-
-TEST(AccountValueRules, CardDeletesOneAtATimeAndKeepsAnAssetsLastValue)
-{
-    const ValueList one = listOf({5});
-    const ValueList two = listOf({5, 4});
-    ValueList reported = listOf({5, 4}, "bank");
-    reported[1].source = "manual";
-    const struct
-    {
-        const char *name;
-        BudgetAccount account;
-        const ValueList *values;
-        std::size_t index;
-        bool running;
-        bool canEdit;
-        bool may;
-    } cases[] = {
-        {"asset, one value", accountOf("Asset"), &one, 0, false, true, false},
-        {"asset, two values", accountOf("Asset"), &two, 0, false, true, true},
-        {"investment, one value", accountOf("Investment"), &one, 0, false, true, true},
-        {"linked, bank value", accountOf("Investment", "plaid"), &reported, 0, false, true, false},
-        {"linked, imported value", accountOf("Investment", "plaid"), &reported, 1, false, true, true},
-        {"a deletion running", accountOf("Investment"), &two, 1, true, true, false},
-        {"a viewer", accountOf("Investment"), &two, 0, false, false, false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(cardCanDelete(c.account, *c.values, c.index, c.running, c.canEdit), c.may) << c.name;
 
     EXPECT_EQ(cardSourceLabel(accountOf("Asset"), entry("a", "2025-01-01", 1, "bank")), "From your bank");
     EXPECT_EQ(cardSourceLabel(accountOf("Asset"), entry("a", "2025-01-01", 1, "import")), "");

@@ -42,8 +42,8 @@ Item {
 
         PagePulse {
             target: placeholder
-            low: 0.5
-            duration: 2
+            low: AccountValuesMetrics.pulseLow
+            duration: AccountValuesMetrics.pulseSeconds
         }
     }
 

@@ -34,6 +34,9 @@ QtObject {
     readonly property real placeholderBlockHeight: 40
     readonly property real placeholderBlockRadius: 8
     readonly property real placeholderSpacing: 8
+    // one pulse: full to half opacity and back in a second each way
+    readonly property real pulseLow: 0.5
+    readonly property real pulseSeconds: 2
     readonly property real rowSpacing: 12
     readonly property real rowPaddingH: 12
     readonly property real rowPaddingV: 10

@@ -149,6 +149,9 @@ TEST(AccountValueViews, TheFormShowsItsErrorAndStaysOpen)
             QuickViewWindow view("import Fenlark.Accounts\nUpdateAccountValueView {}\n",
                                  {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, kPanel,
                                  QStringLiteral(ACCOUNTS_RENDER_DIR));
+            QQuickItem *amount = view.find(QStringLiteral("amountInput"));
+            ASSERT_TRUE(amount);
+            EXPECT_EQ(amount->hasActiveFocus(), !withStore) << "the amount takes the focus only when no value is recorded";
             if (withStore)
                 form.setDate("2025-03-02");
             view.click(view.find(QStringLiteral("formFooterPrimary")));

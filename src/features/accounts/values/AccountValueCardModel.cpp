@@ -1,0 +1,94 @@
+#include "features/accounts/values/AccountValueCardModel.h"
+
+#include "backend/records/QtText.h"
+#include "features/accounts/store/AccountValuesStore.h"
+#include "features/accounts/values/AccountValueRules.h"
+#include "ui/MoneyText.h"
+
+#include <QStringList>
+
+namespace fenlark::accounts {
+
+namespace {
+
+const std::vector<QByteArray> kCardRoles{"valueId",   "dateText",   "sourceLabel",  "amountText",    "changeText", "changeTone",
+                                         "canDelete", "isDeleting", "showsDivider", "accessibleName"};
+
+} // namespace
+
+AccountValueCardModel::AccountValueCardModel(AccountValuesStore *store, records::BudgetAccount account, QObject *parent)
+    : AccountValueListBase(store, std::move(account), kCollapsedRows, kCardRoles, parent)
+{
+    refresh();
+}
+
+AccountValueCardModel::Body AccountValueCardModel::body() const
+{
+    if (!values().empty())
+        return Body::List;
+    if (!hasLoaded())
+        return Body::Loading;
+    return loadError().isEmpty() ? Body::Empty : Body::Failed;
+}
+
+QString AccountValueCardModel::loadError() const
+{
+    return store() ? store()->loadError() : QString();
+}
+
+QString AccountValueCardModel::emptyText() const
+{
+    return cardEmptyText(account());
+}
+
+QString AccountValueCardModel::confirmMessage() const
+{
+    return pending() ? cardDeleteMessage(account(), values(), *pending()) : QString();
+}
+
+void AccountValueCardModel::retry()
+{
+    if (store())
+        store()->retryNow();
+}
+
+std::vector<std::vector<QVariant>> AccountValueCardModel::buildRows() const
+{
+    std::vector<std::vector<QVariant>> rows;
+    const auto &list = values();
+    const std::size_t shown = visibleCount();
+    const std::optional<std::string> deleting = store() ? store()->deletingId() : std::nullopt;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto &entry = list[i];
+        const ValueChangeLine change = cardChangeLine(list, i);
+        const QString date = cardDateText(records::qstr(entry.date));
+        const QString source = cardSourceLabel(account(), entry);
+        const QString amount = ui::MoneyText::full(entry.value);
+        QStringList spoken{date};
+        if (!source.isEmpty())
+            spoken << source;
+        spoken << amount << change.text;
+        rows.push_back({records::qstr(entry.id), date, source, amount, change.text, int(change.tone), mayDelete(i),
+                        deleting == entry.id, i > 0, spoken.join(QStringLiteral(", "))});
+    }
+    return rows;
+}
+
+bool AccountValueCardModel::mayDelete(std::size_t index) const
+{
+    return cardCanDelete(account(), values(), index, deletionRunning(), canEdit());
+}
+
+void AccountValueCardModel::clearDeletionError()
+{
+    m_deleteError.clear();
+}
+
+void AccountValueCardModel::deletionEnded(const records::AccountValueEntry &, const std::optional<AccountValuesError> &failure)
+{
+    if (failure)
+        m_deleteError = QString::fromStdString(failure->text("Couldn't delete that value. Try again."));
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::accounts

@@ -1,0 +1,161 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Ui
+import Fenlark.Accounts
+
+// The account panel's "Value history": a pulsing placeholder until the list loads, then the
+// header (with the bank note or "Update value"), the values or the empty note, and the delete
+// confirmation. Everything it shows is the model's.
+Item {
+    id: section
+
+    required property AccountValueSectionModel model
+
+    objectName: "account-values-section"
+    visible: model.state !== AccountValueSectionModel.Hidden
+    implicitHeight: visible ? (model.state === AccountValueSectionModel.Loading ? placeholder.implicitHeight
+                                                                               : content.implicitHeight) : 0
+
+    Column {
+        id: placeholder
+
+        objectName: "account-values-loading"
+        width: parent.width
+        visible: section.model.state === AccountValueSectionModel.Loading
+        spacing: AccountValuesMetrics.placeholderSpacing
+
+        Rectangle {
+            width: AccountValuesMetrics.placeholderBarWidth
+            height: AccountValuesMetrics.placeholderBarHeight
+            radius: AccountValuesMetrics.placeholderBarRadius
+            color: AccountsPalette.surface
+        }
+
+        Rectangle {
+            width: parent.width
+            height: AccountValuesMetrics.placeholderBlockHeight
+            radius: AccountValuesMetrics.placeholderBlockRadius
+            color: Qt.alpha(AccountsPalette.surface, AccountsPalette.surface.a * AccountValuesMetrics.listFillOpacity)
+        }
+
+        PagePulse {
+            target: placeholder
+            low: AccountValuesMetrics.pulseLow
+            duration: AccountValuesMetrics.pulseSeconds
+        }
+    }
+
+    ColumnLayout {
+        id: content
+
+        width: parent.width
+        visible: section.model.state === AccountValueSectionModel.Shown
+        spacing: AccountValuesMetrics.sectionSpacing
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Value history")
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: AccountValuesMetrics.headerInset
+            Layout.rightMargin: AccountValuesMetrics.headerInset
+            spacing: AccountValuesMetrics.headerSpacing
+
+            Column {
+                Layout.fillWidth: true
+
+                Text {
+                    text: qsTr("Value history")
+                    textFormat: Text.PlainText
+                    color: AccountsPalette.ink
+                    font: Theme.tracked(Theme.manrope(AccountValuesMetrics.titleSize, Font.DemiBold), AccountValuesMetrics.titleTracking)
+                }
+
+                Text {
+                    objectName: "account-values-note"
+                    width: parent.width
+                    visible: section.model.note !== ""
+                    text: section.model.note
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: AccountsPalette.inkSecondary
+                    font: Theme.manrope(AccountValuesMetrics.noteSize, Font.Normal)
+                }
+            }
+
+            AccountValueUpdateButton {
+                objectName: "account-values-update"
+                visible: section.model.showsUpdateButton
+                onClicked: section.model.updateValue()
+            }
+        }
+
+        Rectangle {
+            objectName: "account-values-list"
+            Layout.fillWidth: true
+            visible: !section.model.isEmpty
+            implicitHeight: rows.implicitHeight
+            radius: AccountValuesMetrics.listRadius
+            color: Qt.alpha(AccountsPalette.surface, AccountsPalette.surface.a * AccountValuesMetrics.listFillOpacity)
+            border.width: Kit.hairlineWidth
+            border.color: AccountsPalette.hairline
+
+            Column {
+                id: rows
+
+                width: parent.width
+
+                Repeater {
+                    model: section.model.rows
+
+                    AccountValueRow {
+                        objectName: "account-value-row"
+                        width: rows.width
+                        onDeleteRequested: valueId => section.model.requestDeletion(valueId)
+                    }
+                }
+
+                AccountValueShowAllButton {
+                    objectName: "account-values-show-all"
+                    width: rows.width
+                    visible: section.model.showsShowAll
+                    text: section.model.showAllTitle
+                    onClicked: section.model.toggleShowsAll()
+                }
+            }
+        }
+
+        Item {
+            objectName: "account-values-empty"
+            Layout.fillWidth: true
+            visible: section.model.isEmpty
+            implicitHeight: emptyText.implicitHeight + 2 * AccountValuesMetrics.emptyPadding
+
+            Text {
+                id: emptyText
+
+                x: AccountValuesMetrics.emptyPadding
+                y: AccountValuesMetrics.emptyPadding
+                width: parent.width - 2 * AccountValuesMetrics.emptyPadding
+                text: qsTr("No values recorded yet. Record what this account is worth to track it over time. Recording a value makes it the balance from then on; transactions won't change the balance after that.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                lineHeight: AccountValuesMetrics.emptyLineHeight
+                color: AccountsPalette.inkSecondary
+                font: Theme.manrope(AccountValuesMetrics.noteSize, Font.Normal)
+            }
+
+            AccountValueDashedFrame {
+                anchors.fill: parent
+                cornerRadius: AccountValuesMetrics.listRadius
+                strokeColor: AccountsPalette.hairline
+            }
+        }
+    }
+
+    AccountValueDeleteSheet {
+        parent: section.Window.window ? section.Window.window.contentItem : section
+        list: section.model
+    }
+}

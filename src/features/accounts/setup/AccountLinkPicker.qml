@@ -35,72 +35,78 @@ Rectangle {
 
         width: picker.width
 
-        T.AbstractButton {
+        Item {
             id: trigger
 
             objectName: "account-link-picker-trigger"
             width: column.width
             implicitHeight: triggerRow.implicitHeight + 2 * SetupMetrics.triggerPaddingV
-            hoverEnabled: true
             Accessible.role: Accessible.Button
             Accessible.name: picker.triggerTitle
             Accessible.description: picker.triggerSubtitle
-            onClicked: picker.toggled()
+            Accessible.onPressAction: picker.toggled()
 
-            background: Rectangle {
-                radius: SetupMetrics.pickerRadius
-                color: picker.isOpen ? SetupPalette.mintTint : trigger.hovered ? AccountsPalette.selectionFill : "transparent"
+            HoverHandler {
+                id: hover
             }
 
-            contentItem: Item {
-                Row {
-                    id: triggerRow
+            TapHandler {
+                onTapped: picker.toggled()
+            }
 
-                    x: SetupMetrics.triggerPaddingH
-                    width: trigger.width - 2 * SetupMetrics.triggerPaddingH
+            Rectangle {
+                anchors.fill: parent
+                radius: SetupMetrics.pickerRadius
+                color: picker.isOpen ? SetupPalette.mintTint : hover.hovered ? AccountsPalette.selectionFill : "transparent"
+            }
+
+            Row {
+                id: triggerRow
+
+                x: SetupMetrics.triggerPaddingH
+                width: trigger.width - 2 * SetupMetrics.triggerPaddingH
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: SetupMetrics.triggerSpacing
+
+                LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: SetupMetrics.triggerSpacing
+                    name: picker.triggerIcon
+                    size: SetupMetrics.iconSize
+                    color: AccountsPalette.accentText
+                }
 
-                    LucideIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: picker.triggerIcon
-                        size: SetupMetrics.iconSize
-                        color: AccountsPalette.accentText
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: triggerRow.width - 2 * SetupMetrics.iconSize - 2 * triggerRow.spacing
+
+                    Text {
+                        objectName: "account-link-picker-title"
+                        width: parent.width
+                        text: picker.triggerTitle
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font: Theme.manrope(SetupMetrics.titleSize, Font.Medium)
+                        color: AccountsPalette.ink
                     }
 
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: triggerRow.width - 2 * SetupMetrics.iconSize - 2 * triggerRow.spacing
-
-                        Text {
-                            objectName: "account-link-picker-title"
-                            width: parent.width
-                            text: picker.triggerTitle
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font: Theme.manrope(SetupMetrics.titleSize, Font.Medium)
-                            color: AccountsPalette.ink
-                        }
-
-                        Text {
-                            width: parent.width
-                            text: picker.triggerSubtitle
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font: Theme.manrope(SetupMetrics.subtitleSize, Font.Normal)
-                            color: AccountsPalette.inkSecondary
-                        }
-                    }
-
-                    LucideIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron-down"
-                        size: SetupMetrics.iconSize
+                    Text {
+                        width: parent.width
+                        text: picker.triggerSubtitle
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font: Theme.manrope(SetupMetrics.subtitleSize, Font.Normal)
                         color: AccountsPalette.inkSecondary
-                        rotation: picker.isOpen ? 180 : 0
                     }
+                }
+
+                LucideIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron-down"
+                    size: SetupMetrics.iconSize
+                    color: AccountsPalette.inkSecondary
+                    rotation: picker.isOpen ? 180 : 0
                 }
             }
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 
 // One figure of a statement: the label on the left, the value on the right, on one baseline.
 Item {

@@ -111,6 +111,9 @@ TEST(AccountPanelsView, RendersTheStatementLooks)
         EXPECT_TRUE(view.find(QStringLiteral("card-statement-section")));
         EXPECT_TRUE(view.find(QStringLiteral("card-statement-notice")));
         EXPECT_TRUE(view.save(QStringLiteral("card-statements-%1.png").arg(QString::fromLatin1(theme))));
+        // A click on the first card's header opens it.
+        view.click(view.find(QStringLiteral("card-statement-header")));
+        EXPECT_TRUE(models.front()->isOpen());
     }
     qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
@@ -155,6 +158,15 @@ TEST(AccountPanelsView, RendersTheSetupPanel)
             }
             EXPECT_TRUE(view.save(QStringLiteral("account-setup-%1-%2.png").arg(QString::fromLatin1(scene.name),
                                                                              QString::fromLatin1(theme))));
+            if (QLatin1String(scene.name) == QLatin1String("ready")) {
+                // A click on a card's trigger opens its list with the search focused.
+                view.click(view.find(QStringLiteral("account-link-picker-trigger")));
+                QuickViewWindow::settle();
+                EXPECT_EQ(model.openCard(), std::optional<std::string>("ext-a"));
+                QQuickItem *search = view.find(QStringLiteral("account-link-picker-search"));
+                ASSERT_TRUE(search);
+                EXPECT_TRUE(search->property("isFocused").toBool());
+            }
         }
     }
     qInstallMessageHandler(previous);

@@ -1,7 +1,7 @@
 // The pending setup of a bank link, as the live query decodes it.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/bankconnections/records/PendingAccountSetup.h"
+#include "features/bankconnections/exports/PendingAccountSetup.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/bankconnections/records/PendingAccountSetup.h"
+#include "features/bankconnections/exports/PendingAccountSetup.h"
 #include "platform/realtime/ClientError.h"
 
 #include <QString>

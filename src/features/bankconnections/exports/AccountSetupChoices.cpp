@@ -1,4 +1,4 @@
-#include "features/bankconnections/rules/AccountSetupChoices.h"
+#include "features/bankconnections/exports/AccountSetupChoices.h"
 
 #include "backend/calls/BackendErrorText.h"
 

@@ -1,0 +1,242 @@
+#include "features/accounts/setup/AccountSetupPanelModel.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "features/accounts/page/KeyedRowsModel.h"
+#include "features/accounts/rules/AccountsText.h"
+#include "features/accounts/setup/AccountLinkPickerModel.h"
+#include "features/accounts/setup/LinkChoiceTexts.h"
+
+namespace fenlark::accounts {
+
+namespace setupchoices = bankconnections::setupchoices;
+using bankconnections::PendingAccountSetup;
+
+AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent)
+    : QObject(parent)
+    , m_calls(calls)
+    , m_cards(new KeyedRowsModel({"externalAccountId", "title", "typeText", "showsMatch", "triggerIcon", "triggerTitle",
+                                  "triggerSubtitle", "isOpen"},
+                                 this))
+{
+}
+
+AccountSetupPanelModel::~AccountSetupPanelModel() = default;
+
+void AccountSetupPanelModel::setItemId(const QString &itemId)
+{
+    const std::string id = itemId.toStdString();
+    if (id == m_itemId)
+        return;
+    // Whatever the earlier link still delivers, its finish included, is dropped.
+    ++m_generation;
+    ++m_link;
+    m_subscription.cancel();
+    m_itemId = id;
+    m_setup.reset();
+    m_loaded = false;
+    m_selections.clear();
+    if (m_openCard)
+        togglePicker(QString::fromStdString(*m_openCard));
+    setSubmitting(false);
+    rebuild();
+    Q_EMIT itemIdChanged();
+    Q_EMIT setupChanged();
+    Q_EMIT finishChanged();
+    subscribe();
+}
+
+void AccountSetupPanelModel::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    Q_EMIT canEditChanged();
+    Q_EMIT finishChanged();
+}
+
+QString AccountSetupPanelModel::title() const
+{
+    return setupchoices::setupTitle(m_setup ? m_setup->institutionName : std::nullopt);
+}
+
+AccountSetupPanelModel::State AccountSetupPanelModel::state() const
+{
+    if (!m_loaded)
+        return State::Loading;
+    return m_setup ? State::Ready : State::Unavailable;
+}
+
+bool AccountSetupPanelModel::canFinish() const
+{
+    return m_loaded && m_setup && !m_readOnly && refusal().isEmpty();
+}
+
+QString AccountSetupPanelModel::refusal() const
+{
+    return m_setup ? setupchoices::finishRefusal(*m_setup, m_selections).value_or(QString()) : QString();
+}
+
+void AccountSetupPanelModel::subscribe()
+{
+    if (!m_calls || m_itemId.empty())
+        return;
+    const std::uint64_t generation = m_generation;
+    QPointer<AccountSetupPanelModel> self(this);
+    m_subscription = m_calls
+                         ->liveQuery<std::optional<PendingAccountSetup>>("plaid:getPendingAccountSetup",
+                                                                         backend::BackendArgs().set("itemId", m_itemId))
+                         .subscribe(
+                             [self, generation](std::optional<PendingAccountSetup> setup) {
+                                 if (self && self->m_generation == generation)
+                                     self->receive(setup);
+                             },
+                             [self, generation](const rx::Completion<realtime::ClientError> &completion) {
+                                 if (self && self->m_generation == generation && completion.isFailure())
+                                     self->fail();
+                             });
+}
+
+void AccountSetupPanelModel::receive(const std::optional<PendingAccountSetup> &setup)
+{
+    if (!setup) {
+        // Nothing waits any more: stop listening. While a finish is in flight, the finish
+        // reports the end itself.
+        ++m_generation;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation = m_generation] {
+                if (m_generation == generation)
+                    m_subscription.cancel();
+            },
+            Qt::QueuedConnection);
+        if (!m_submitting)
+            Q_EMIT finished();
+        return;
+    }
+    m_setup = setup;
+    m_loaded = true;
+    if (m_selections.empty())
+        m_selections = setupchoices::defaultSelections(*m_setup);
+    rebuild();
+    Q_EMIT setupChanged();
+    Q_EMIT finishChanged();
+}
+
+void AccountSetupPanelModel::fail()
+{
+    m_loaded = true;
+    Q_EMIT setupChanged();
+    Q_EMIT finishChanged();
+}
+
+void AccountSetupPanelModel::togglePicker(const QString &externalAccountId)
+{
+    const std::string id = externalAccountId.toStdString();
+    AccountLinkPickerModel *old = m_picker;
+    m_picker = nullptr;
+    if (m_openCard == id) {
+        m_openCard.reset();
+    } else {
+        m_openCard = id;
+        m_picker = new AccountLinkPickerModel(this);
+        connect(m_picker, &AccountLinkPickerModel::chosen, this,
+                [this, id](const QString &choice) { choose(id, choice.toStdString()); });
+    }
+    rebuild();
+    Q_EMIT pickerChanged();
+    if (old)
+        old->deleteLater();
+}
+
+void AccountSetupPanelModel::choose(const std::string &externalAccountId, const std::string &choice)
+{
+    m_selections[externalAccountId] = choice;
+    if (m_openCard == externalAccountId)
+        togglePicker(QString::fromStdString(externalAccountId));
+    else
+        rebuild();
+    Q_EMIT finishChanged();
+}
+
+void AccountSetupPanelModel::rebuild()
+{
+    std::vector<KeyedRowsModel::Row> rows;
+    bool pickerShown = false;
+    if (m_setup) {
+        for (const auto &account : m_setup->accounts) {
+            const auto choices = setupchoices::linkChoices(*m_setup, account, m_selections);
+            const std::string selection = setupchoices::selectionOf(m_selections, account.externalAccountId);
+            const auto trigger = linkchoice::trigger(setupchoices::selectedAccount(choices, selection));
+            const bool open = m_openCard == account.externalAccountId;
+            if (open && m_picker) {
+                m_picker->update(choices, selection);
+                pickerShown = true;
+            }
+            rows.push_back({QString::fromStdString(account.externalAccountId), linkchoice::incomingTitle(account),
+                            QString::fromStdString(account.type), linkchoice::hasLastFourMatch(account), trigger.icon,
+                            trigger.title, trigger.subtitle, open});
+        }
+    }
+    m_cards->apply(std::move(rows));
+    if (m_picker && !pickerShown) // its bank account is no longer pending
+        togglePicker(QString::fromStdString(*m_openCard));
+}
+
+void AccountSetupPanelModel::finish()
+{
+    if (!canFinish() || m_submitting || !m_calls)
+        return;
+    setSubmitting(true);
+    std::string decisions = "[";
+    for (const auto &d : setupchoices::decisions(*m_setup, m_selections)) {
+        if (decisions.size() > 1)
+            decisions += ',';
+        decisions += backend::BackendArgs()
+                         .set("externalAccountId", d.externalAccountId)
+                         .setIfGiven("linkToAccountId", d.linkToAccountId)
+                         .toJson();
+    }
+    decisions += ']';
+    const std::uint64_t link = m_link;
+    QPointer<AccountSetupPanelModel> self(this);
+    m_finalize = m_calls
+                     ->action("plaid:finalizeAccountSetup",
+                              backend::BackendArgs().set("itemId", m_itemId).setRaw("decisions", std::move(decisions)))
+                     .subscribe([](const std::string &) {},
+                                [self, link](const rx::Completion<realtime::ClientError> &completion) {
+                                    if (!self)
+                                        return;
+                                    self->finalized(link, completion.isFailure()
+                                                                    ? std::optional(completion.error())
+                                                                    : std::nullopt);
+                                });
+}
+
+void AccountSetupPanelModel::finalized(std::uint64_t link, const std::optional<realtime::ClientError> &failure)
+{
+    if (link != m_link || !m_submitting)
+        return;
+    if (failure) {
+        setSubmitting(false);
+        Q_EMIT toastRequested(accountsText(kFinishFailedTitle), setupchoices::finishErrorText(*failure, setupchoices::kPanel),
+                              true);
+        return;
+    }
+    const QString institution = m_setup && m_setup->institutionName ? QString::fromStdString(*m_setup->institutionName) : QString();
+    Q_EMIT backfillStarted(QString::fromStdString(m_itemId), institution);
+    Q_EMIT finished();
+    setSubmitting(false);
+}
+
+void AccountSetupPanelModel::close() { Q_EMIT closeRequested(); }
+
+void AccountSetupPanelModel::setSubmitting(bool submitting)
+{
+    if (submitting == m_submitting)
+        return;
+    m_submitting = submitting;
+    Q_EMIT submittingChanged();
+    Q_EMIT finishChanged();
+}
+
+} // namespace fenlark::accounts

@@ -188,6 +188,7 @@ bool called(const std::vector<std::string> &calls, const std::string &call)
 
 TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
 {
+    QuickViewEnvironment::get(); // made before the log is watched, as when the renders run first
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
     FakeAccountDetailServices world;

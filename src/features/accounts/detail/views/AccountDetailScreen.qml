@@ -141,15 +141,16 @@ Item {
         border.width: 1
         border.color: AccountDetailPalette.hairline
 
-        SidePanelCloseButton {
-            objectName: "accounts-detail-panel-close"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: AccountDetailMetrics.cardPadding
-            onClicked: screen.model.closePanel()
+        // The panel takes the pointer over its whole column.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
         }
 
         Loader {
+            id: panelSlot
+
             objectName: "accounts-detail-panel-slot"
             anchors.fill: parent
             sourceComponent: {
@@ -166,6 +167,16 @@ Item {
                     return null;
                 }
             }
+        }
+
+        // The panel's own views bring their close buttons; an empty slot gets this one.
+        SidePanelCloseButton {
+            objectName: "accounts-detail-panel-close"
+            visible: panelSlot.item === null
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: AccountDetailMetrics.cardPadding
+            onClicked: screen.model.closePanel()
         }
     }
 

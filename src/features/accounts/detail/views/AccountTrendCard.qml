@@ -75,7 +75,12 @@ AccountDetailCard {
 
                     required property real modelData
 
-                    y: canvas.pixelFor(Qt.point(0, gridLine.modelData)).y
+                    y: {
+                        canvas.yMin;
+                        canvas.yMax;
+                        canvas.height;
+                        return canvas.pixelFor(Qt.point(0, gridLine.modelData)).y;
+                    }
                     width: plot.width
                     height: 1
                     color: AccountDetailPalette.hairline
@@ -90,6 +95,19 @@ AccountDetailCard {
                 xMax: 1
                 yMin: card.trend.yMin
                 yMax: card.trend.yMax
+                // Room for the line's width at the top and bottom of the domain.
+                insetTop: AccountDetailMetrics.chartLineWidth
+                insetBottom: AccountDetailMetrics.chartLineWidth
+
+                // A new range or a refreshed trend moves the scale rather than jumping.
+                Behavior on yMin {
+                    ChartRangeAnimation {
+                    }
+                }
+                Behavior on yMax {
+                    ChartRangeAnimation {
+                    }
+                }
 
                 AreaMark {
                     points: card.trend.samples

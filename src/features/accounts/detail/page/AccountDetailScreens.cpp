@@ -1,0 +1,196 @@
+#include "features/accounts/detail/page/AccountDetailScreens.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/LedgerCalls.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/records/QtText.h"
+#include "features/accounts/detail/page/AccountDetailScreenModel.h"
+#include "features/accounts/detail/page/AccountDetailServices.h"
+#include "features/accounts/rules/AccountsText.h"
+#include "features/accounts/store/AccountValuesStore.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/household/exports/OpenQuestions.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SessionPageStores.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+#include <map>
+
+namespace fenlark::accounts::detail {
+
+namespace {
+
+// The screen's services over the facade, the household's questions and access, the editor's
+// route kind and a values store of the screen's own.
+class AccountDetailWiring : public QObject, public AccountDetailServices
+{
+public:
+    AccountDetailWiring(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
+                        household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
+                        realtime::TimerSource *timers, QObject *parent)
+        : QObject(parent)
+        , m_facade(facade)
+        , m_questions(questions)
+        , m_access(access)
+        , m_panels(panels)
+    {
+        if (timers)
+            m_values = std::make_unique<AccountValuesStore>(AccountValuesStore::Dependencies{*timers});
+    }
+
+    const std::vector<records::BudgetAccount> &accounts() const override { return m_facade ? m_facade->accounts() : m_noAccounts; }
+    const std::map<std::string, records::AccountTrustState> &trust() const override
+    {
+        return m_facade ? m_facade->accountTrust() : m_noTrust;
+    }
+    const std::vector<records::BudgetCategory> &categories() const override
+    {
+        return m_facade ? m_facade->categories() : m_noCategories;
+    }
+    bool isOffline() const override { return m_facade && m_facade->isOffline(); }
+    std::optional<bool> checksAutomatically() const override
+    {
+        if (!m_facade || !m_facade->review().accountCheckMode())
+            return std::nullopt;
+        return m_facade->review().accountCheckMode()->automatic;
+    }
+    const std::set<std::string> &openQuestionIds() const override
+    {
+        return m_questions ? m_questions->openTransactionIds() : m_noQuestions;
+    }
+    bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
+
+    void present(const std::string &accountId) override
+    {
+        if (m_facade)
+            m_facade->presentAccountDetail(accountId);
+    }
+    void dismiss(const std::string &accountId) override
+    {
+        if (m_facade)
+            m_facade->dismissAccountDetail(accountId);
+    }
+    void setTrendRange(const QString &range, const std::string &accountId) override
+    {
+        if (m_facade)
+            m_facade->setAccountDetailTrendRange(range.toStdString(), accountId);
+    }
+    void loadMoreTransactions(const std::string &accountId, const std::optional<std::string> &visibleTransactionId) override
+    {
+        if (m_facade)
+            m_facade->loadMoreAccountTransactions(accountId, visibleTransactionId);
+    }
+
+    void bindValues(const std::string &accountId) override
+    {
+        if (m_values)
+            m_values->bind(m_facade, accountId);
+    }
+    void stopValues() override
+    {
+        if (m_values)
+            m_values->stop();
+    }
+    std::optional<records::AccountValueEntry> latestValue() const override
+    {
+        return m_values ? m_values->latestEntry() : std::nullopt;
+    }
+    bool hasValues() const override { return m_values && !m_values->values().empty(); }
+    AccountValuesStore *values() const { return m_values.get(); }
+
+    std::optional<shell::SlideOverRoute> editTransactionRoute(const records::BudgetTransaction &transaction) const override
+    {
+        if (!m_panels || !m_panels->editTransaction.isValid())
+            return std::nullopt;
+        return m_panels->edit(transaction);
+    }
+
+    void stopSyncing(const std::string &accountId, Done done) override
+    {
+        if (!m_facade)
+            return done(fallback());
+        run(backend::LedgerCalls(*m_facade).unlinkAccountSync(accountId), std::move(done));
+    }
+    void deleteAccountAndHistory(const std::string &accountId, Done done) override
+    {
+        if (!m_facade)
+            return done(fallback());
+        run(backend::LedgerCalls(*m_facade).deleteAccountAndHistory(accountId), std::move(done));
+    }
+
+private:
+    static std::optional<QString> fallback() { return accountsText("Please try again later."); }
+
+    // Each write runs to its end, and is let go on the turn after it ends.
+    void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
+    {
+        const std::uint64_t write = ++m_lastWrite;
+        auto failed = std::make_shared<std::optional<QString>>();
+        m_running.emplace(write, call.subscribe([](const std::string &) {},
+                                                [this, write, done, failed](const rx::Completion<realtime::ClientError> &completion) {
+                                                    if (completion.isFailure())
+                                                        *failed = records::qstr(backend::userFacingErrorMessage(
+                                                            completion.error(), "Please try again later."));
+                                                    done(*failed);
+                                                    QMetaObject::invokeMethod(
+                                                        this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
+                                                }));
+    }
+
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<household::questions::OpenQuestions> m_questions;
+    QPointer<household::HouseholdAccess> m_access;
+    const transactionforms::TransactionPanels *m_panels = nullptr;
+    std::unique_ptr<AccountValuesStore> m_values;
+    std::map<std::uint64_t, rx::Cancellable> m_running;
+    std::uint64_t m_lastWrite = 0;
+    std::vector<records::BudgetAccount> m_noAccounts;
+    std::map<std::string, records::AccountTrustState> m_noTrust;
+    std::vector<records::BudgetCategory> m_noCategories;
+    std::set<std::string> m_noQuestions;
+};
+
+} // namespace
+
+AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
+                                                     const QString &accountId, QObject *owner) const
+{
+    backend::FenlarkBackend *facade = stores ? stores->backend() : nullptr;
+    if (!shell || !facade)
+        return nullptr;
+    const std::string id = accountId.toStdString();
+    const auto &accounts = facade->accounts();
+    const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const records::BudgetAccount &a) { return a.id == id; });
+    if (account == accounts.end())
+        return nullptr;
+    const auto &provided = shell->features().provided();
+    auto *wiring = new AccountDetailWiring(facade, provided.get<household::questions::OpenQuestions>(),
+                                           provided.get<household::HouseholdAccess>(),
+                                           provided.get<transactionforms::TransactionPanels>(), shell->features().services().timers,
+                                           nullptr);
+    auto *detail = static_cast<backend::AccountDetailModel *>(facade->accountDetailModel(accountId));
+    auto *screen = new AccountDetailScreenModel(*wiring, *account, detail, owner);
+    wiring->setParent(screen);
+
+    const auto refresh = [screen] { screen->refresh(); };
+    QObject::connect(facade, &backend::AppDataSets::accountsChanged, screen, refresh);
+    QObject::connect(facade, &backend::AppDataSets::accountTrustChanged, screen, refresh);
+    QObject::connect(facade, &backend::AppDataSets::categoriesChanged, screen, refresh);
+    QObject::connect(facade, &backend::FenlarkBackend::isOfflineChanged, screen, refresh);
+    QObject::connect(&facade->review(), &backend::ReviewQueueModel::accountCheckModeChanged, screen, refresh);
+    if (auto *questions = provided.get<household::questions::OpenQuestions>())
+        QObject::connect(questions, &household::questions::OpenQuestions::openTransactionIdsChanged, screen, refresh);
+    if (auto *access = provided.get<household::HouseholdAccess>())
+        QObject::connect(access, &household::HouseholdAccess::changed, screen, refresh);
+    if (AccountValuesStore *values = wiring->values())
+        QObject::connect(values, &AccountValuesStore::valuesChanged, screen, refresh);
+    return screen;
+}
+
+} // namespace fenlark::accounts::detail

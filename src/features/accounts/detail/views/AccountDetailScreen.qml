@@ -1,0 +1,223 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Accounts.Detail
+
+// The account detail screen: one scrolling column of cards (header, bank link, holdings, card
+// statement, recorded values, month close, trend, recorded values of a synced investment,
+// transactions), the side panel of its editors and forms, the delete confirmation and the error
+// alert. The views of other features come in as components; a slot stays empty without one.
+Item {
+    id: screen
+
+    required property AccountDetailScreenModel model
+    // None draws the institution icon without backend logos.
+    required property InstitutionLogoCatalog catalog
+    property bool closable: false
+    property Component askAboutButton: null
+    property Component holdingsSection: null
+    property Component statementCard: null
+    property Component valueHistoryCard: null
+    property Component syncedValueHistoryCard: null
+    // The side panel's contents; the transaction editor works on the model's slide-over presenter.
+    property Component accountEditor: null
+    property Component transactionEditor: null
+    property Component valueForm: null
+    property Component monthlyClose: null
+
+    signal closeClicked()
+
+    objectName: "accounts-detail-screen"
+    Component.onCompleted: screen.model.appear()
+    Component.onDestruction: screen.model.disappear()
+
+    Rectangle {
+        anchors.fill: parent
+        color: AccountDetailPalette.pageBackground
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "accounts-detail-scroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: sections.implicitHeight + AccountDetailMetrics.topInset + AccountDetailMetrics.bottomInset
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: sections
+
+            x: AccountDetailMetrics.sideInset
+            y: AccountDetailMetrics.topInset
+            width: scroller.width - 2 * AccountDetailMetrics.sideInset
+            spacing: AccountDetailMetrics.columnSpacing
+
+            AccountDetailHeaderCard {
+                width: sections.width
+                model: screen.model
+                catalog: screen.catalog
+                askAboutButton: screen.askAboutButton
+                closable: screen.closable
+                onCloseClicked: screen.closeClicked()
+            }
+
+            AccountStatusCard {
+                objectName: screen.model.bankLink === AccountDetailScreenModel.Reconnect ? "accountDetail.reconnect" : "accounts-detail-bank-link"
+                visible: screen.model.bankLink !== AccountDetailScreenModel.None
+                width: sections.width
+                status: screen.model.bankLinkCard
+                clickable: screen.model.bankLink === AccountDetailScreenModel.Reconnect
+                onClicked: screen.model.startReconnect()
+            }
+
+            Loader {
+                objectName: "accounts-detail-holdings-slot"
+                visible: screen.model.showsHoldings
+                active: visible && screen.holdingsSection !== null
+                width: sections.width
+                sourceComponent: screen.holdingsSection
+            }
+
+            Loader {
+                objectName: "accounts-detail-statement-slot"
+                visible: screen.model.showsStatement
+                active: visible && screen.statementCard !== null
+                width: sections.width
+                sourceComponent: screen.statementCard
+            }
+
+            Loader {
+                objectName: "accounts-detail-values-slot"
+                visible: screen.model.showsValues
+                active: visible && screen.valueHistoryCard !== null
+                width: sections.width
+                sourceComponent: screen.valueHistoryCard
+            }
+
+            AccountStatusCard {
+                objectName: "accounts-detail-month-close"
+                visible: screen.model.showsMonthClose
+                width: sections.width
+                status: screen.model.closeStatusCard
+                clickable: true
+                onClicked: screen.model.openMonthlyClose()
+            }
+
+            AccountTrendCard {
+                width: sections.width
+                trend: screen.model.trend
+            }
+
+            Loader {
+                objectName: "accounts-detail-synced-values-slot"
+                visible: screen.model.showsSyncedValues
+                active: visible && screen.syncedValueHistoryCard !== null
+                width: sections.width
+                sourceComponent: screen.syncedValueHistoryCard
+            }
+
+            AccountDetailTransactions {
+                visible: screen.model.showsTransactions
+                width: sections.width
+                model: screen.model
+                viewport: scroller
+            }
+        }
+    }
+
+    Rectangle {
+        id: panel
+
+        objectName: "accounts-detail-panel"
+        visible: screen.model.panel !== AccountDetailScreenModel.None
+        anchors.right: parent.right
+        width: Math.min(AccountDetailMetrics.panelWidth, screen.width)
+        height: screen.height
+        color: AccountDetailPalette.panelBackground
+        border.width: 1
+        border.color: AccountDetailPalette.hairline
+
+        // The panel takes the pointer over its whole column.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+
+        Loader {
+            id: panelSlot
+
+            objectName: "accounts-detail-panel-slot"
+            anchors.fill: parent
+            sourceComponent: {
+                switch (screen.model.panel) {
+                case AccountDetailScreenModel.EditAccount:
+                    return screen.accountEditor;
+                case AccountDetailScreenModel.EditTransaction:
+                    return screen.transactionEditor;
+                case AccountDetailScreenModel.UpdateValue:
+                    return screen.valueForm;
+                case AccountDetailScreenModel.MonthlyClose:
+                    return screen.monthlyClose;
+                default:
+                    return null;
+                }
+            }
+        }
+
+        // The panel's own views bring their close buttons; an empty slot gets this one.
+        SidePanelCloseButton {
+            objectName: "accounts-detail-panel-close"
+            visible: panelSlot.item === null
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: AccountDetailMetrics.cardPadding
+            onClicked: screen.model.closePanel()
+        }
+    }
+
+    // The sheet closes before its action runs; closing it any way leaves the confirmation.
+    PremiumConfirmSheet {
+        objectName: "accounts-detail-confirm-synced"
+        visible: screen.model.confirmingDelete && screen.model.deleteChoices.length > 1
+        title: qsTr("Delete account?")
+        message: screen.model.deleteMessage
+        actions: [
+            PremiumConfirmAction {
+                title: screen.model.deleteChoices.length > 1 ? screen.model.deleteChoices[0].title : ""
+                onTriggered: screen.model.choose(0)
+            },
+            PremiumConfirmAction {
+                title: screen.model.deleteChoices.length > 1 ? screen.model.deleteChoices[1].title : ""
+                style: PremiumConfirmAction.Destructive
+                onTriggered: screen.model.choose(1)
+            }
+        ]
+        onClosed: screen.model.cancelDelete()
+    }
+
+    PremiumConfirmSheet {
+        objectName: "accounts-detail-confirm-manual"
+        visible: screen.model.confirmingDelete && screen.model.deleteChoices.length === 1
+        title: qsTr("Delete account?")
+        message: screen.model.deleteMessage
+        actions: [
+            PremiumConfirmAction {
+                title: screen.model.deleteChoices.length === 1 ? screen.model.deleteChoices[0].title : ""
+                style: PremiumConfirmAction.Destructive
+                onTriggered: screen.model.choose(0)
+            }
+        ]
+        onClosed: screen.model.cancelDelete()
+    }
+
+    AccountDetailAlert {
+        anchors.fill: parent
+        message: screen.model.actionError
+        onDismissed: screen.model.dismissError()
+    }
+}

@@ -1,0 +1,254 @@
+// The account detail screen drawn in a window over a world in memory: a card with its feed and
+// trend, the first page loading, an empty loan, a manual asset; light and dark, wide and narrow,
+// with no QML warning. Then driven: a range pill, scrolling to the end pages, a row opens the
+// editor route in the side panel, and a failed delete shows the alert. The PNGs stay in the build
+// folder to be looked at.
+#include "AccountsFixtures.h"
+#include "FakeAccountDetailServices.h"
+
+#include "backend/facade/AccountDetailModel.h"
+#include "features/accounts/detail/page/AccountDetailScreenModel.h"
+#include "shell/SlideOverPresenter.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace fenlark::accounts::detail::testing {
+namespace {
+
+using accounts::testing::account;
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+records::AccountTrend trendOf(std::initializer_list<double> balances)
+{
+    records::AccountTrend trend;
+    int i = 0;
+    for (double balance : balances) {
+        const std::string label = "Week " + std::to_string(++i);
+        trend.points.push_back({records::Text(label), records::Text(label), balance});
+    }
+    return trend;
+}
+
+std::vector<records::BudgetTransaction> transactions(int count)
+{
+    static const char *const names[] = {"Harbor Market", "City Transit", "Payroll", "Corner Cafe", "Power & Light"};
+    std::vector<records::BudgetTransaction> out;
+    for (int i = 0; i < count; ++i) {
+        records::BudgetTransaction t;
+        t.id = "t" + std::to_string(i);
+        t.date = QDate(2026, 12, 18).addDays(-i / 2).toString(Qt::ISODate).toStdString();
+        t.amount = i % 5 == 2 ? 2450 : -(12.5 + 7 * i);
+        t.description = names[i % 5];
+        records::BudgetCategory category;
+        category.id = "c" + std::to_string(i % 5);
+        category.name = i % 5 == 2 ? "Income" : "Everyday";
+        t.category = category;
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+// A screen's world and detail model, ready to draw.
+struct Scene
+{
+    const char *name;
+    records::BudgetAccount (*account)();
+    void (*prepare)(FakeAccountDetailServices &world, backend::AccountDetailModel &detail);
+};
+
+records::BudgetAccount card()
+{
+    records::BudgetAccount a = account("card", "Credit Card", -1240.4, "plaid");
+    a.name = "Cashback Card";
+    a.externalInstitutionName = records::Text("Summit Card");
+    a.creditLimit = 5000;
+    a.last4 = "4821";
+    return a;
+}
+
+const Scene kScenes[] = {
+    {"card", card,
+     [](FakeAccountDetailServices &world, backend::AccountDetailModel &detail) {
+         records::AccountTrustState drifted;
+         drifted.state = "drifted";
+         drifted.driftAmount = -42.1;
+         world.trustStates = {{"card", drifted}};
+         world.automaticChecks = false;
+         world.openQuestions = {"t3"};
+         detail.setTrend(trendOf({-900, -1400, -300, 200, -1240.4}));
+         detail.setTransactions(transactions(24));
+         detail.setTransactionsCanLoadMore(true);
+     }},
+    {"loading",
+     [] {
+         records::BudgetAccount a = account("chk", "Checking", 4210.55);
+         a.name = "Everyday Checking";
+         a.issuer = "Harbor Bank";
+         return a;
+     },
+     [](FakeAccountDetailServices &, backend::AccountDetailModel &detail) { detail.setTransactionsLoading(true); }},
+    {"empty",
+     [] {
+         records::BudgetAccount a = account("loan", "Loan", -18400, "plaid");
+         a.name = "Car Loan";
+         a.loanBalanceSource = records::Text("statement");
+         a.loanBalanceAsOf = records::Text("2026-11-30");
+         return a;
+     },
+     [](FakeAccountDetailServices &world, backend::AccountDetailModel &detail) {
+         records::AccountTrustState issue;
+         issue.state = "connection_issue";
+         issue.canReconnect = false;
+         world.trustStates = {{"loan", issue}};
+         detail.setTrend(trendOf({-18400}));
+     }},
+    {"asset",
+     [] {
+         records::BudgetAccount a = accounts::testing::withVisibility(account("home", "Asset", 315000), "private");
+         a.name = "Home";
+         a.subtype = records::Text("home");
+         return a;
+     },
+     [](FakeAccountDetailServices &world, backend::AccountDetailModel &detail) {
+         world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2026-10-01"), 315000, records::Text("manual")};
+         detail.setTrend(trendOf({301000, 306000, 315000}));
+     }},
+};
+
+QVariantMap propertiesOf(AccountDetailScreenModel &model)
+{
+    return {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)},
+            {QStringLiteral("catalog"), QVariant::fromValue<QObject *>(nullptr)}};
+}
+
+const QByteArray kQml = "import Fenlark.Accounts.Detail\nAccountDetailScreen {}\n";
+
+TEST(AccountDetailScreenView, RendersEveryStateQuietly)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    for (const Scene &scene : kScenes) {
+        for (const char *theme : {"light", "dark"}) {
+            environment.theme.setPreference(QString::fromLatin1(theme));
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                FakeAccountDetailServices world;
+                records::BudgetAccount a = scene.account();
+                world.accountList = {a};
+                backend::AccountDetailModel detail(std::string(a.id.view()));
+                scene.prepare(world, detail);
+                AccountDetailScreenModel model(world, a, &detail);
+                QuickViewWindow view(kQml, propertiesOf(model), size, QStringLiteral(ACCOUNTS_RENDER_DIR));
+                QuickViewWindow::settle();
+                const QString stem = QStringLiteral("account-detail-%1-%2-%3x%4.png")
+                                         .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(view.save(stem)) << stem.toStdString();
+                const QLatin1String name(scene.name);
+                EXPECT_EQ(view.find(QStringLiteral("accounts-detail-loading")) != nullptr, name == QLatin1String("loading"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-detail-empty")) != nullptr, name == QLatin1String("empty"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-detail-transactions")) != nullptr, name != QLatin1String("asset"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-detail-month-close")) != nullptr, name == QLatin1String("card"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-detail-bank-link")) != nullptr, name == QLatin1String("empty"));
+                EXPECT_EQ(view.find(QStringLiteral("accounts-detail-trend-chart")) != nullptr,
+                          name == QLatin1String("card") || name == QLatin1String("asset"));
+                if (name == QLatin1String("card")) {
+                    QQuickItem *scroller = view.find(QStringLiteral("accounts-detail-scroller"));
+                    ASSERT_TRUE(scroller);
+                    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+                    QuickViewWindow::settle();
+                    EXPECT_TRUE(view.save(QString(stem).replace(QStringLiteral(".png"), QStringLiteral("-end.png"))));
+                }
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    environment.theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+bool called(const std::vector<std::string> &calls, const std::string &call)
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
+{
+    QuickViewEnvironment::get(); // made before the log is watched, as when the renders run first
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    FakeAccountDetailServices world;
+    records::BudgetAccount a = card();
+    world.accountList = {a};
+    backend::AccountDetailModel detail("card");
+    kScenes[0].prepare(world, detail);
+    AccountDetailScreenModel model(world, a, &detail);
+    QuickViewWindow view(kQml, propertiesOf(model), QSize(1440, 900), QStringLiteral(ACCOUNTS_RENDER_DIR));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(called(world.takeCalls(), "present card"));
+
+    // A pill asks for its range; the facade's answer selects it.
+    view.click(view.find(QStringLiteral("accounts-detail-range-3M")));
+    EXPECT_EQ(world.takeCalls(), (std::vector<std::string>{"range 3M card"}));
+    detail.setTrendRange("3M");
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view.find(QStringLiteral("accounts-detail-range-3M"))->property("selected").toBool());
+
+    // Rows ask for more only once the end of the list comes into view.
+    EXPECT_TRUE(world.takeCalls().empty());
+    QQuickItem *scroller = view.find(QStringLiteral("accounts-detail-scroller"));
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QuickViewWindow::settle();
+    const std::vector<std::string> paging = world.takeCalls();
+    EXPECT_TRUE(called(paging, "more card t23"));
+    EXPECT_TRUE(called(paging, "more card footer"));
+    EXPECT_FALSE(called(paging, "more card t0"));
+
+    // A row opens the transaction editor's route in the screen's side panel.
+    scroller->setProperty("contentY", 0);
+    QuickViewWindow::settle();
+    view.click(view.find(QStringLiteral("accounts-detail-row")));
+    QuickViewWindow::settle();
+    EXPECT_EQ(model.slideOver()->routeId(), QStringLiteral("transaction:t0"));
+    ASSERT_TRUE(view.find(QStringLiteral("accounts-detail-panel")));
+    EXPECT_TRUE(view.save(QStringLiteral("account-detail-editor-open.png")));
+    view.click(view.find(QStringLiteral("accounts-detail-panel-close")));
+    QuickViewWindow::settle();
+    EXPECT_FALSE(model.slideOver()->hasRoute());
+    EXPECT_FALSE(view.find(QStringLiteral("accounts-detail-panel")));
+
+    // A failed delete shows the alert with the failure; OK puts it away.
+    world.writeFailure = QStringLiteral("This account has a sealed month.");
+    model.confirmDelete();
+    QuickViewWindow::settle();
+    model.choose(1);
+    QuickViewWindow::settle();
+    QQuickItem *message = view.find(QStringLiteral("accounts-detail-alert-message"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("This account has a sealed month."));
+    EXPECT_TRUE(view.save(QStringLiteral("account-detail-alert.png")));
+    view.click(view.find(QStringLiteral("accounts-detail-alert-ok")));
+    QuickViewWindow::settle();
+    EXPECT_FALSE(view.find(QStringLiteral("accounts-detail-alert")));
+    EXPECT_EQ(model.actionError(), QString());
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace fenlark::accounts::detail::testing

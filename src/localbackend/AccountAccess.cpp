@@ -3,6 +3,8 @@
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
 
+#include <QSet>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
@@ -11,7 +13,7 @@ namespace {
 
 QString firstOwner(const CallContext &ctx)
 {
-    const auto members = ctx.householdDocs(u"members"_s);
+    const auto members = ctx.db.select(DocumentQuery::from(u"members"_s).inHousehold(ctx.householdId));
     for (const auto &m : members)
         if (m.value(u"role"_s).toString() == u"owner"_s)
             return m.value(u"userId"_s).toString();
@@ -54,6 +56,25 @@ std::optional<QJsonObject> AccountAccess::account(const QString &id) const
     if (!doc || !sees(*doc))
         return std::nullopt;
     return doc;
+}
+
+std::vector<QString> hiddenAccountIds(const CallContext &ctx)
+{
+    std::vector<QString> out;
+    if (ctx.householdId.isEmpty())
+        return out;
+    const AccountAccess access(ctx);
+    for (const auto &a : ctx.db.select(DocumentQuery::from(u"accounts"_s).inHousehold(ctx.householdId)))
+        if (!access.sees(a))
+            out.push_back(a.value(u"_id"_s).toString());
+    return out;
+}
+
+bool holdsAccountData(const QString &table)
+{
+    static const QSet<QString> tables{u"accounts"_s, u"transactions"_s, u"accountValues"_s, u"recurringSeries"_s, u"debts"_s,
+                                      u"accountIssues"_s};
+    return tables.contains(table);
 }
 
 FunctionFailure accountNotFound()

@@ -168,6 +168,12 @@ Where whereOf(const DocumentQuery &query)
         w.sql += " AND (day < ? OR (day = ? AND id < ?))";
         w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
     }
+    if (!query.outside.empty()) {
+        // One JSON list, so that the statement keeps one shape however many accounts are left out.
+        w.sql += query.table == u"accounts"_s ? " AND id NOT IN (SELECT value FROM json_each(?))"
+                                               : " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?)))";
+        w.values.push_back(jsonList(query.outside));
+    }
     if (query.match)
         addMatch(w, query, *query.match);
     return w;

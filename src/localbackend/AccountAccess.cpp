@@ -45,8 +45,19 @@ bool AccountAccess::sees(const QJsonObject &account) const
 
 QList<QJsonObject> AccountAccess::accounts() const
 {
-    QList<QJsonObject> out = m_ctx.householdDocs(u"accounts"_s);
-    out.removeIf([&](const QJsonObject &a) { return !sees(a); });
+    if (m_ctx.householdId.isEmpty())
+        return {};
+    // One read serves both the list and, when the call has not read them yet, the hidden ones.
+    QList<QJsonObject> out = m_ctx.db.select(DocumentQuery::from(u"accounts"_s).inHousehold(m_ctx.householdId));
+    std::vector<QString> hidden;
+    out.removeIf([&](const QJsonObject &a) {
+        if (sees(a))
+            return false;
+        hidden.push_back(a.value(u"_id"_s).toString());
+        return true;
+    });
+    if (!m_ctx.hiddenAccountsRead)
+        m_ctx.hiddenAccountsRead = std::move(hidden);
     return out;
 }
 

@@ -1,3 +1,9 @@
+#include "backend/records/AccountTrustState.h"
+#include "backend/records/BudgetAccount.h"
+#include "backend/records/NetWorthHistory.h"
+#include "backend/records/RecordCodec.h"
+#include "features/accounts/page/AccountsPageModel.h"
+#include "features/accounts/page/AccountsPageServices.h"
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
@@ -11,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -124,5 +132,78 @@ void BM_IndexedAggregateFloor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_IndexedAggregateFloor)->Unit(benchmark::kMillisecond);
+
+// The page's world as the facade would hold it after the household's first answers: its
+// accounts, trust states and the "3M" history whose series draw the rows' sparklines.
+class PageWorld : public fenlark::accounts::AccountsPageServices
+{
+public:
+    std::vector<fenlark::records::BudgetAccount> accountList;
+    std::map<std::string, fenlark::records::AccountTrustState> trustStates;
+    fenlark::records::NetWorthHistory history = fenlark::records::NetWorthHistory::empty();
+    std::vector<fenlark::bankconnections::BankConnection> links;
+    std::vector<fenlark::accounts::InvestmentAccountQuestion> questionList;
+
+    const std::vector<fenlark::records::BudgetAccount> &accounts() const override { return accountList; }
+    bool isBootstrapping() const override { return false; }
+    const std::map<std::string, fenlark::records::AccountTrustState> &trust() const override { return trustStates; }
+    const fenlark::records::NetWorthHistory &netWorthHistory() const override { return history; }
+    QString netWorthRange() const override { return u"3M"_s; }
+    void setNetWorthRange(const QString &) override {}
+    const std::vector<fenlark::bankconnections::BankConnection> &connections() const override { return links; }
+    const std::vector<fenlark::accounts::InvestmentAccountQuestion> &questions() const override { return questionList; }
+    bool isReadOnly() const override { return false; }
+    std::optional<QString> pendingAccountId() const override { return std::nullopt; }
+    void clearPendingAccount() override {}
+    void openLink(const QString &) override {}
+    void presentAddAccount() override {}
+    void deleteAccountAndHistory(const std::string &, Done) override {}
+    void stopSyncing(const std::string &, Done) override {}
+    void disconnectConnection(const std::string &, Done) override {}
+    void answerQuestion(const std::string &, bool, Done) override {}
+    void watchTransactionCount(const std::string &, std::function<void(std::optional<double>)>) override {}
+};
+
+template<class Record>
+Record answerOf(Household &h, const char *name, const QJsonObject &args)
+{
+    CallContext ctx = h.context();
+    const auto reply = h.functions.call(FunctionKind::Query, QString::fromLatin1(name),
+                                        QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+    const QJsonDocument json = reply->isArray() ? QJsonDocument(reply->toArray()) : QJsonDocument(reply->toObject());
+    auto record = fenlark::records::decode<Record>(json.toJson(QJsonDocument::Compact).toStdString());
+    if (!record)
+        qFatal("%s did not decode", name);
+    return std::move(*record);
+}
+
+// A live update of the accounts list (one balance moved) rebuilds the whole page: sections,
+// rows with their texts, badges and sparklines, and the net-worth header.
+void BM_AccountsPageRebuild(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "accounts_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    Household &h = household();
+    PageWorld world;
+    world.accountList = answerOf<std::vector<fenlark::records::BudgetAccount>>(h, "accounts:getAccounts", {});
+    for (auto &trust : answerOf<std::vector<fenlark::records::AccountTrustState>>(h, "accountTrust:getAccountTrustStates", {}))
+        world.trustStates.emplace(trust.accountId.str(), std::move(trust));
+    world.history = answerOf<fenlark::records::NetWorthHistory>(h, "netWorthHistory:getNetWorthHistory",
+                                                                {{u"range"_s, u"3M"_s}, {u"asOf"_s, u"2025-03-15"_s}});
+    fenlark::accounts::AccountsPageModel model(world);
+    model.setShown(true);
+    model.setPageWidth(1440);
+    model.accountsChanged();
+    state.counters["accounts"] = double(world.accountList.size());
+    double step = 0.01;
+    for (auto _ : state) {
+        world.accountList.front().currentBalance += step;
+        step = -step;
+        model.accountsChanged();
+    }
+}
+BENCHMARK(BM_AccountsPageRebuild)->Unit(benchmark::kMicrosecond);
 
 } // namespace

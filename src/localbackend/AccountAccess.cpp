@@ -3,6 +3,8 @@
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
 
+#include <QSet>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
@@ -11,7 +13,7 @@ namespace {
 
 QString firstOwner(const CallContext &ctx)
 {
-    const auto members = ctx.householdDocs(u"members"_s);
+    const auto members = ctx.db.select(DocumentQuery::from(u"members"_s).inHousehold(ctx.householdId));
     for (const auto &m : members)
         if (m.value(u"role"_s).toString() == u"owner"_s)
             return m.value(u"userId"_s).toString();
@@ -43,8 +45,19 @@ bool AccountAccess::sees(const QJsonObject &account) const
 
 QList<QJsonObject> AccountAccess::accounts() const
 {
-    QList<QJsonObject> out = m_ctx.householdDocs(u"accounts"_s);
-    out.removeIf([&](const QJsonObject &a) { return !sees(a); });
+    if (m_ctx.householdId.isEmpty())
+        return {};
+    // One read serves both the list and, when the call has not read them yet, the hidden ones.
+    QList<QJsonObject> out = m_ctx.db.select(DocumentQuery::from(u"accounts"_s).inHousehold(m_ctx.householdId));
+    std::vector<QString> hidden;
+    out.removeIf([&](const QJsonObject &a) {
+        if (sees(a))
+            return false;
+        hidden.push_back(a.value(u"_id"_s).toString());
+        return true;
+    });
+    if (!m_ctx.hiddenAccountsRead)
+        m_ctx.hiddenAccountsRead = std::move(hidden);
     return out;
 }
 
@@ -54,6 +67,25 @@ std::optional<QJsonObject> AccountAccess::account(const QString &id) const
     if (!doc || !sees(*doc))
         return std::nullopt;
     return doc;
+}
+
+std::vector<QString> hiddenAccountIds(const CallContext &ctx)
+{
+    std::vector<QString> out;
+    if (ctx.householdId.isEmpty())
+        return out;
+    const AccountAccess access(ctx);
+    for (const auto &a : ctx.db.select(DocumentQuery::from(u"accounts"_s).inHousehold(ctx.householdId)))
+        if (!access.sees(a))
+            out.push_back(a.value(u"_id"_s).toString());
+    return out;
+}
+
+bool holdsAccountData(const QString &table)
+{
+    static const QSet<QString> tables{u"accounts"_s, u"transactions"_s, u"accountValues"_s, u"recurringSeries"_s, u"debts"_s,
+                                      u"accountIssues"_s};
+    return tables.contains(table);
 }
 
 FunctionFailure accountNotFound()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace fenlark::localbackend {
 
@@ -31,6 +32,12 @@ private:
     const CallContext &m_ctx;
     mutable std::optional<QString> m_firstOwner;
 };
+
+// The caller's household's accounts the caller may not see, read past every scope. CallContext
+// keeps them out of its reads.
+std::vector<QString> hiddenAccountIds(const CallContext &ctx);
+// Tables whose documents belong to one account ("accountId"), and the accounts themselves.
+bool holdsAccountData(const QString &table);
 
 // The "This account does not exist." refusal, for foreign, missing and unseen accounts alike.
 struct FunctionFailure;

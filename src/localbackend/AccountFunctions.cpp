@@ -26,6 +26,7 @@ const QString kAccountTable = u"accounts"_s;
 const QString kValueTable = u"accountValues"_s;
 const QString kTransactionTable = u"transactions"_s;
 const QString kBankLinks = u"plaidItems"_s;
+const QString kSeriesTable = u"recurringSeries"_s;
 
 constexpr int kMaxValuesPerAccount = 2000;
 constexpr double kLargestValue = 1e12;
@@ -786,9 +787,11 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     for (const auto &t : history)
         removed.insert(idOf(t));
     for (const auto &t : history) {
-        // The other side of a transfer stays in its account, no longer tied to this one.
+        // The other side of a transfer stays in its account, no longer tied to this one, even in
+        // an account the caller does not see: it must not name a row that is gone.
         const QString other = t.value(u"linkedTransactionId"_s).toString();
-        if (!other.isEmpty() && !removed.contains(other) && ctx.owned(kTransactionTable, other))
+        const auto otherSide = other.isEmpty() || removed.contains(other) ? std::nullopt : ctx.db.get(kTransactionTable, other);
+        if (otherSide && otherSide->value(u"householdId"_s).toString() == ctx.householdId)
             ctx.db.patch(kTransactionTable, other, {{u"linkedTransactionId"_s, QJsonValue::Null}, {u"transferAccountId"_s, QJsonValue::Null}});
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
@@ -796,6 +799,15 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     }
     for (const auto &v : ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)))
         ctx.db.remove(kValueTable, idOf(v));
+    // A series paid from this account goes with its history. One that rows on other accounts
+    // still belong to (any member's) stays for them, ended: no bill is due from a missing account.
+    const auto allRows = DocumentQuery::from(kTransactionTable).inHousehold(ctx.householdId);
+    for (const auto &series : ctx.db.select(ctx.inHousehold(kSeriesTable).where(DocumentKey::Account, id))) {
+        if (ctx.db.count(DocumentQuery(allRows).where(DocumentKey::Parent, idOf(series))) > 0)
+            ctx.db.patch(kSeriesTable, idOf(series), {{u"status"_s, u"ended"_s}, {u"accountId"_s, QJsonValue::Null}});
+        else
+            ctx.db.remove(kSeriesTable, idOf(series));
+    }
     ctx.db.remove(kAccountTable, id);
     return QJsonValue(QJsonValue::Null);
 }

@@ -507,7 +507,8 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
     QHash<QString, double> lump;
     QStringList order;
     for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
-        if (s.value(u"cadence"_s).toString() != u"annual"_s)
+        // An ended series (its account was deleted) has no bill to come.
+        if (s.value(u"cadence"_s).toString() != u"annual"_s || s.value(u"status"_s).toString() == u"ended"_s)
             continue;
         const QString id = s.value(u"categoryId"_s).toString();
         if (!lump.contains(id))

@@ -132,4 +132,10 @@ DocumentQuery &DocumentQuery::matching(TextMatch textMatch)
     return *this;
 }
 
+DocumentQuery &DocumentQuery::outsideAccounts(std::vector<QString> accountIds)
+{
+    outside = std::move(accountIds);
+    return *this;
+}
+
 } // namespace fenlark::localbackend

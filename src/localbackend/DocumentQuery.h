@@ -69,6 +69,8 @@ struct DocumentQuery {
     std::optional<PagePosition> after; // newest first: the rows after this one
     int limit = -1;                    // < 0: all
     std::optional<TextMatch> match;
+    // Documents of these accounts are left out (on the accounts table: these accounts).
+    std::vector<QString> outside;
 
     static DocumentQuery from(const QString &table);
     DocumentQuery &inHousehold(const QString &householdId);
@@ -83,6 +85,7 @@ struct DocumentQuery {
     // The text is looked up in the store's text index; the other ways to match are tried on each
     // row the rest of the query selects, in order.
     DocumentQuery &matching(TextMatch textMatch);
+    DocumentQuery &outsideAccounts(std::vector<QString> accountIds);
 };
 
 } // namespace fenlark::localbackend

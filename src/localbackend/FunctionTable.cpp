@@ -1,11 +1,14 @@
 #include "localbackend/FunctionTable.h"
 
+#include "localbackend/AccountAccess.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace fenlark::localbackend {
 
@@ -128,9 +131,20 @@ bool CallContext::canWrite() const
         && (role == QLatin1String("owner") || role == QLatin1String("admin") || role == QLatin1String("member"));
 }
 
+const std::vector<QString> &CallContext::hiddenAccounts() const
+{
+    if (!hiddenAccountsRead)
+        hiddenAccountsRead = hiddenAccountIds(*this);
+    return *hiddenAccountsRead;
+}
+
 DocumentQuery CallContext::inHousehold(const QString &table) const
 {
-    return DocumentQuery::from(table).inHousehold(householdId);
+    DocumentQuery query = DocumentQuery::from(table).inHousehold(householdId);
+    if (!householdId.isEmpty() && holdsAccountData(table))
+        if (const auto &hidden = hiddenAccounts(); !hidden.empty())
+            query.outsideAccounts(hidden);
+    return query;
 }
 
 QList<QJsonObject> CallContext::householdDocs(const QString &table) const
@@ -145,6 +159,12 @@ std::optional<QJsonObject> CallContext::owned(const QString &table, const QStrin
     auto doc = db.get(table, id);
     if (!doc || householdId.isEmpty() || doc->value(QStringLiteral("householdId")).toString() != householdId)
         return std::nullopt;
+    if (holdsAccountData(table)) {
+        const QString account = table == QLatin1String("accounts") ? id : doc->value(QStringLiteral("accountId")).toString();
+        const auto &hidden = hiddenAccounts();
+        if (!account.isEmpty() && std::find(hidden.begin(), hidden.end(), account) != hidden.end())
+            return std::nullopt;
+    }
     return doc;
 }
 
@@ -221,6 +241,7 @@ void FunctionTable::resolveHousehold(CallContext &context)
 {
     context.householdId.clear();
     context.role.clear();
+    context.hiddenAccountsRead.reset();
     if (!context.identity)
         return;
     const QString userId = context.identity->userId;

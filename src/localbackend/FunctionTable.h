@@ -59,15 +59,21 @@ struct CallContext {
     QString householdId; // empty while the caller belongs to no household
     QString role;
     qint64 nowMs = 0;
+    // What `hiddenAccounts` read, once per call.
+    mutable std::optional<std::vector<QString>> hiddenAccountsRead = {};
 
     bool canWrite() const;
     // The time of the call in milliseconds since the epoch: the injected clock, else the wall clock.
     qint64 now() const;
-    // A query of `table` scoped in SQL to the caller's household; without one it selects nothing.
+    // The household's accounts the caller may not see: another member's private ones
+    // (AccountAccess). They and the documents that belong to them are out of every read below.
+    const std::vector<QString> &hiddenAccounts() const;
+    // A query of `table` scoped in SQL to the caller's household, without the hidden accounts'
+    // documents; without a household it selects nothing.
     DocumentQuery inHousehold(const QString &table) const;
-    // Every document of `table` in the caller's household, in id order.
+    // Every document of `table` in the caller's household the caller may see, in id order.
     QList<QJsonObject> householdDocs(const QString &table) const;
-    // The document when it exists and belongs to the caller's household.
+    // The document when it exists, belongs to the caller's household and to no hidden account.
     std::optional<QJsonObject> owned(const QString &table, const QString &id) const;
     // The owned document when the caller may also write; else NOT_FOUND, then FORBIDDEN.
     Expected<QJsonObject, FunctionFailure> ownedForWrite(const QString &table, const QString &id) const;

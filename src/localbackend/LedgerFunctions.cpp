@@ -1,5 +1,6 @@
 #include "localbackend/LedgerFunctions.h"
 
+#include "localbackend/AccountAccess.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TransactionEditFunctions.h"
@@ -174,8 +175,11 @@ FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
     DocumentQuery query = ctx.inHousehold(u"transactions"_s);
     if (const QString month = args.value(u"month"_s).toString(); !month.isEmpty())
         query.inMonth(month);
-    if (const QString accountId = args.value(u"accountId"_s).toString(); !accountId.isEmpty())
+    if (const QString accountId = args.value(u"accountId"_s).toString(); !accountId.isEmpty()) {
+        if (!AccountAccess(ctx).account(accountId))
+            return Unexpected(accountNotFound());
         query.where(DocumentKey::Account, accountId);
+    }
     return newestFirstPage(ctx, query, args, transactionRecords(ctx));
 }
 

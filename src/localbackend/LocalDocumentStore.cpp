@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <fcntl.h>
 #include <unistd.h>
@@ -168,6 +169,12 @@ Where whereOf(const DocumentQuery &query)
         w.sql += " AND (day < ? OR (day = ? AND id < ?))";
         w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
     }
+    if (!query.outside.empty()) {
+        // One JSON list, so that the statement keeps one shape however many accounts are left out.
+        w.sql += query.table == u"accounts"_s ? " AND id NOT IN (SELECT value FROM json_each(?))"
+                                               : " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?)))";
+        w.values.push_back(jsonList(query.outside));
+    }
     if (query.match)
         addMatch(w, query, *query.match);
     return w;
@@ -231,6 +238,78 @@ bool isWholeNumberInRange(const QJsonValue &value)
     return std::isfinite(d) && d >= 0 && d <= kLargestExactInteger && std::floor(d) == d;
 }
 
+// bucket_sums(day, amount): one group's sums per bucket. The bucket ends, rising days back to
+// back, are the function's data (LocalDocumentStore::m_bucketEnds); a document goes to the first
+// end on or after its day, one after the last end to none. The answer is a blob of BucketSum,
+// one per bucket that got a document, in bucket order. Amounts are added in the order SQLite
+// hands the rows over, as a sum would; the account index hands them over by day.
+constexpr qsizetype kDayKeyLength = 10;
+
+struct BucketSum {
+    qint32 bucket;
+    double sum;
+};
+
+struct BucketSums {
+    std::vector<double> sums;
+    std::vector<unsigned char> used;
+    int bucket = 0; // where the last day went: the next one is mostly there or a little later
+};
+
+// `day` compared with the end `end` (kDayKeyLength characters).
+int compareDay(const char *end, const char *day, int dayLength)
+{
+    if (dayLength == kDayKeyLength)
+        return std::memcmp(end, day, kDayKeyLength);
+    const int common = std::memcmp(end, day, std::size_t(std::min<int>(kDayKeyLength, dayLength)));
+    return common != 0 ? common : int(kDayKeyLength) - dayLength;
+}
+
+void bucketSumsStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    auto **state = static_cast<BucketSums **>(sqlite3_aggregate_context(context, sizeof(BucketSums *)));
+    if (!state) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    const auto &endsText = *static_cast<const QByteArray *>(sqlite3_user_data(context));
+    const char *ends = endsText.constData();
+    const int count = int(endsText.size() / kDayKeyLength);
+    if (!*state)
+        *state = new BucketSums{std::vector<double>(std::size_t(count)), std::vector<unsigned char>(std::size_t(count))};
+    BucketSums &s = **state;
+    const auto *dayText = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const char *day = dayText ? dayText : "";
+    const int dayLength = dayText ? sqlite3_value_bytes(argv[0]) : 0;
+    const auto endAt = [&](int i) { return ends + qsizetype(i) * kDayKeyLength; };
+    int bucket = s.bucket;
+    if (bucket > 0 && compareDay(endAt(bucket - 1), day, dayLength) >= 0)
+        bucket = 0; // an earlier day than the last one: look from the start
+    while (bucket < count && compareDay(endAt(bucket), day, dayLength) < 0)
+        ++bucket;
+    if (bucket == count)
+        return;
+    s.bucket = bucket;
+    s.sums[std::size_t(bucket)] += sqlite3_value_double(argv[1]);
+    s.used[std::size_t(bucket)] = 1;
+}
+
+void bucketSumsFinal(sqlite3_context *context)
+{
+    auto **state = static_cast<BucketSums **>(sqlite3_aggregate_context(context, 0));
+    if (!state || !*state) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::unique_ptr<BucketSums> sums(*state);
+    *state = nullptr;
+    std::vector<BucketSum> out;
+    for (std::size_t i = 0; i < sums->sums.size(); ++i)
+        if (sums->used[i])
+            out.push_back({qint32(i), sums->sums[i]});
+    sqlite3_result_blob(context, out.data(), int(out.size() * sizeof(BucketSum)), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 // Keyed by the body's text itself, so that a write or a rollback can never leave a stale entry.
@@ -248,6 +327,7 @@ LocalDocumentStore::LocalDocumentStore()
         return;
     }
     m_db = std::move(*db);
+    m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
     m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
 }
@@ -258,6 +338,8 @@ LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QSt
     , m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
     , m_decoded(std::make_unique<DecodedBodies>())
 {
+    if (m_db)
+        m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
 }
 
 LocalDocumentStore::~LocalDocumentStore() = default;
@@ -672,45 +754,33 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount
         return out;
     query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
     std::lock_guard lock(m_mutex);
+    m_bucketEnds.clear();
+    for (const auto &end : bucketEnds) {
+        if (end.size() != kDayKeyLength) {
+            fail("adding up amounts by bucket: a bucket end is not a day");
+            return out;
+        }
+        m_bucketEnds += end.toLatin1();
+    }
     record(readOf(query, true));
     const Where where = whereOf(query);
     // The account index holds every column read here and is read in its own order, so each
-    // document is looked at once and the buckets of an account are filled one after another.
-    SqliteStatement &statement = m_db->cached("SELECT account, day, amount FROM documents INDEXED BY documents_by_account"
-                                              + where.sql + " ORDER BY account, day");
+    // document is looked at once and grouped without a sort; the buckets are filled inside
+    // SQLite, which hands back one row per account.
+    SqliteStatement &statement = m_db->cached("SELECT account, bucket_sums(day, amount) FROM documents INDEXED BY documents_by_account"
+                                              + where.sql + " GROUP BY account ORDER BY account");
     const Use use{statement};
     bindAll(statement, where.values);
-    std::vector<QByteArray> ends;
-    for (const auto &end : bucketEnds)
-        ends.push_back(end.toUtf8());
-    QByteArray account;
-    QString accountText;
-    std::size_t bucket = 0;
-    double sum = 0;
-    bool open = false;
-    const auto flush = [&] {
-        if (open)
-            out.push_back({accountText, bucketEnds[qsizetype(bucket)], sum});
-        open = false;
-        sum = 0;
-    };
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const QByteArrayView a = statement.bytes(0), day = statement.bytes(1);
-        if (a != account) {
-            flush();
-            account = a.toByteArray();
-            accountText = QString::fromUtf8(account);
-            bucket = 0;
+        const QString account = statement.text(0);
+        const QByteArrayView sums = statement.bytes(1);
+        for (qsizetype at = 0; at + qsizetype(sizeof(BucketSum)) <= sums.size(); at += qsizetype(sizeof(BucketSum))) {
+            BucketSum sum;
+            std::memcpy(&sum, sums.data() + at, sizeof(BucketSum));
+            out.push_back({account, bucketEnds[sum.bucket], sum.sum});
         }
-        while (bucket + 1 < ends.size() && day > ends[bucket]) {
-            flush();
-            ++bucket;
-        }
-        sum += statement.real(2);
-        open = true;
     }
-    flush();
     if (step == SqliteStatement::Step::Failed)
         fail("adding up amounts by bucket");
     return out;

@@ -5,6 +5,7 @@
 #include "localbackend/SqliteConnection.h"
 #include "platform/core/Expected.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -182,6 +183,8 @@ private:
     std::function<double()> m_nowMs;
     struct DecodedBodies;
     std::unique_ptr<DecodedBodies> m_decoded;
+    // The bucket ends of the sum by bucket running now (under the lock), read by its SQL function.
+    mutable QByteArray m_bucketEnds;
 };
 
 } // namespace fenlark::localbackend

@@ -73,6 +73,26 @@ QJsonObject publicQuestion(const QJsonObject &q)
     return out;
 }
 
+// A question about a transaction of an account the caller may not see is as hidden as the
+// transaction.
+bool aboutHiddenAccount(const CallContext &ctx, const QJsonObject &question)
+{
+    const auto &hidden = ctx.hiddenAccounts();
+    if (hidden.empty())
+        return false;
+    const auto transaction = ctx.db.get(u"transactions"_s, question.value(u"transactionId"_s).toString());
+    return transaction && std::find(hidden.begin(), hidden.end(), transaction->value(u"accountId"_s).toString()) != hidden.end();
+}
+
+// The question when it is the caller's household's and about nothing hidden from the caller.
+std::optional<QJsonObject> visibleQuestion(const CallContext &ctx, const QString &id)
+{
+    auto q = ctx.owned(kQuestions, id);
+    if (!q || aboutHiddenAccount(ctx, *q))
+        return std::nullopt;
+    return q;
+}
+
 bool newerFirst(const QJsonObject &a, const QJsonObject &b)
 {
     const double left = a.value(u"createdAt"_s).toDouble(), right = b.value(u"createdAt"_s).toDouble();
@@ -118,6 +138,8 @@ FunctionResult listOpen(CallContext &ctx, const QJsonObject &)
     for (const QJsonObject &q : open) {
         if (out.size() >= kListLimit)
             break;
+        if (aboutHiddenAccount(ctx, q))
+            continue;
         out.append(publicQuestion(q));
     }
     return QJsonValue(out);
@@ -139,7 +161,7 @@ FunctionResult getQuestion(CallContext &ctx, const QJsonObject &args)
     const QString id = args.value(u"questionId"_s).toString();
     if (auto refused = wrongTable(ctx, u"questionId"_s, id))
         return Unexpected(*refused);
-    const auto q = ctx.owned(kQuestions, id);
+    const auto q = visibleQuestion(ctx, id);
     return q ? QJsonValue(publicQuestion(*q)) : QJsonValue(QJsonValue::Null);
 }
 
@@ -203,7 +225,7 @@ Expected<QJsonObject, FunctionFailure> openQuestionForWrite(CallContext &ctx, co
     const QString id = args.value(u"questionId"_s).toString();
     if (auto refused = wrongTable(ctx, u"questionId"_s, id))
         return Unexpected(*refused);
-    const auto q = ctx.owned(kQuestions, id);
+    const auto q = visibleQuestion(ctx, id);
     if (!q)
         return Unexpected(questionNotFound());
     if (q->value(u"status"_s).toString() != kOpen)

@@ -34,6 +34,12 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close(m_db);
 }
 
+bool SqliteConnection::addAggregate(const char *name, int arguments, void *data, AggregateStep step, AggregateFinal final)
+{
+    return sqlite3_create_function_v2(m_db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, data, nullptr, step, final, nullptr)
+        == SQLITE_OK;
+}
+
 bool SqliteConnection::exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 SqliteStatement SqliteConnection::prepare(const std::string &sql)

@@ -10,6 +10,8 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace fenlark::localbackend {
 
@@ -54,6 +56,12 @@ public:
     void keepLogOnClose();
     // Number of rows the last statement changed.
     int changes() const;
+
+    // An aggregate SQL function of `arguments` arguments for this connection; `data` is what
+    // sqlite3_user_data gives it.
+    using AggregateStep = void (*)(sqlite3_context *, int, sqlite3_value **);
+    using AggregateFinal = void (*)(sqlite3_context *);
+    bool addAggregate(const char *name, int arguments, void *data, AggregateStep step, AggregateFinal final);
 
 private:
     explicit SqliteConnection(sqlite3 *db) : m_db(db) {}

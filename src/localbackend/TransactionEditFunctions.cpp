@@ -507,9 +507,12 @@ FunctionResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
                                                                  kCadenceLabels.last())}};
         if (s.value(u"amount"_s).isDouble())
             item.insert(u"expectedAmount"_s, s.value(u"amount"_s));
-        for (const auto &key : {u"categoryId"_s, u"accountId"_s, u"kind"_s})
+        for (const auto &key : {u"categoryId"_s, u"kind"_s})
             if (s.contains(key))
                 item.insert(key, s.value(key));
+        // Never an account that is gone (a data file from before deleting an account ended its series).
+        if (const QString account = s.value(u"accountId"_s).toString(); !account.isEmpty() && ctx.owned(u"accounts"_s, account))
+            item.insert(u"accountId"_s, account);
         out.append(item);
     }
     return QJsonValue(out);

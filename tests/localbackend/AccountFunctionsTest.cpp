@@ -80,7 +80,8 @@ protected:
     QJsonObject snapshot()
     {
         QJsonObject out;
-        for (const auto &table : {s("accounts"), s("accountValues"), s("transactions"), s("plaidItems"), s("plaidPendingAccounts")}) {
+        for (const auto &table : {s("accounts"), s("accountValues"), s("transactions"), s("plaidItems"), s("plaidPendingAccounts"),
+                                  s("recurringSeries"), s("debts"), s("debtPayments"), s("transactionQuestions")}) {
             QJsonArray docs;
             for (const auto &d : backend->store().select(DocumentQuery::from(table).inHousehold(demo)))
                 docs.append(d);
@@ -207,6 +208,174 @@ TEST_F(AccountFunctionsTest, PrivateAccountsAreTheirOwnersAlone)
         EXPECT_NE(t.toObject().value(s("accountId")).toString(), account.value(s("Jordan's Checking")));
     const auto decodedAccounts = decoded<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
     ASSERT_TRUE(decodedAccounts);
+}
+
+// What lies on a partner's private account (a transaction, a question about it, a bill, a debt)
+// is in none of the owner's or a viewer's ledger, dashboard, question and debt answers: they stay
+// as they were once it is written, while the partner's change. Named by id, it is not found.
+TEST_F(AccountFunctionsTest, APartnersPrivateAccountIsOutOfEveryAnswer)
+{
+    const QString hidden = account.value(s("Jordan's Checking")), month = s("2025-03");
+    const auto with = [](QJsonObject a, const QJsonObject &b) {
+        for (auto it = b.begin(); it != b.end(); ++it)
+            a.insert(it.key(), it.value());
+        return a;
+    };
+    const QJsonObject page{{s("paginationOpts"), QJsonObject{{s("numItems"), 500}, {s("cursor"), QJsonValue::Null}}}};
+    const QJsonObject inMonth{{s("month"), month}};
+    struct Read {
+        const char *function;
+        QJsonObject args;
+    };
+    const Read reads[] = {
+        {"transactions:getTransactions", with(page, inMonth)},
+        {"transactions:getTransactionsMinimal", page},
+        {"transactions:searchTransactionsPaged", {{s("searchTerm"), s("Lighthouse")}}},
+        {"transactions:searchTransactionsPaged", {{s("searchTerm"), s("Jordan")}}},
+        {"transactions:getTransactionSummary", inMonth},
+        {"analytics:getDailyCumulativeSpend", inMonth},
+        {"analytics:getCurrentMonthBudgetBreakdown", inMonth},
+        {"insights:getUpcomingRecurring", {}},
+        {"recurring:getCategoryRecurringLoad", {}},
+        {"recurring:listRecurringSeries", {}},
+        {"review:getReviewCounts", {}},
+        {"transactionQuestions:listOpen", {}},
+        {"debts:getDebts", {}},
+        {"debts:getDebtSummary", {}},
+    };
+    const auto answers = [&](LoopbackMember &who) {
+        std::vector<QJsonValue> out;
+        for (const auto &r : reads)
+            out.push_back(ok(who.query(r.function, r.args), r.function));
+        return out;
+    };
+    const auto ownerBefore = answers(*owner), viewerBefore = answers(*viewer), partnerBefore = answers(*partner);
+
+    QString txn, question, series, debt;
+    QString category;
+    for (const auto &c : ok(owner->query("categories:getCategories"), "categories").toArray())
+        if (category.isEmpty() && c.toObject().value(s("type")).toString() == s("Expense"))
+            category = c.toObject().value(s("_id")).toString();
+    backend->server().write([&] {
+        auto &db = backend->store();
+        series = db.insert(s("recurringSeries"), {{s("householdId"), demo}, {s("name"), s("Lighthouse Storage")}, {s("accountId"), hidden},
+                                                  {s("categoryId"), category}, {s("amount"), 89.0}, {s("cadence"), s("monthly")},
+                                                  {s("dayOfMonth"), 20}, {s("status"), s("confirmed")}});
+        txn = db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), hidden}, {s("date"), s("2025-03-14")},
+                                            {s("month"), month}, {s("amount"), -4321.0}, {s("type"), s("Expense")},
+                                            {s("description"), s("Lighthouse Antiques")}, {s("categoryId"), category},
+                                            {s("reviewStatus"), s("pending")}});
+        question = db.insert(s("transactionQuestions"), {{s("householdId"), demo}, {s("transactionId"), txn}, {s("askedByUserId"), partnerId},
+                                                         {s("askedByName"), s("Jordan")}, {s("status"), s("open")}, {s("createdAt"), 1.0}});
+        debt = db.insert(s("debts"), {{s("householdId"), demo}, {s("name"), s("Lighthouse Card")}, {s("type"), s("Credit Card")},
+                                      {s("accountId"), hidden}, {s("originalBalance"), 900.0}, {s("currentBalance"), 800.0},
+                                      {s("interestRate"), 19.9}, {s("minimumPayment"), 30.0}, {s("isActive"), true}});
+    });
+
+    const auto ownerAfter = answers(*owner), viewerAfter = answers(*viewer), partnerAfter = answers(*partner);
+    for (std::size_t i = 0; i < std::size(reads); ++i) {
+        EXPECT_EQ(ownerAfter[i], ownerBefore[i]) << "owner: " << reads[i].function;
+        EXPECT_EQ(viewerAfter[i], viewerBefore[i]) << "viewer: " << reads[i].function;
+        EXPECT_NE(partnerAfter[i], partnerBefore[i]) << "partner: " << reads[i].function;
+    }
+
+    const QString visibleTxn = ok(owner->query("transactions:getTransactions", with(page, inMonth)), "ledger")
+                                   .toObject().value(s("page")).toArray().first().toObject().value(s("_id")).toString();
+    const QJsonObject byTxn{{s("transactionId"), txn}}, byAccount = with(page, {{s("accountId"), hidden}});
+    struct Named {
+        const char *name;
+        LoopbackMember *who;
+        bool write;
+        const char *function;
+        QJsonObject args;
+        const char *expected; // a refusal's code, "null", or "answer"
+    };
+    const Named named[] = {
+        {"its rows", owner.get(), false, "transactions:getTransactions", byAccount, "NOT_FOUND"},
+        {"its rows to a viewer", viewer.get(), false, "transactions:getTransactions", byAccount, "NOT_FOUND"},
+        {"its rows next door", neighbour.get(), false, "transactions:getTransactions", byAccount, "NOT_FOUND"},
+        {"another household's rows", neighbour.get(), false, "transactions:getTransactions",
+         with(page, {{s("accountId"), account.value(s("Everyday Checking"))}}), "NOT_FOUND"},
+        {"its transaction", owner.get(), false, "transactions:getTransaction", byTxn, "null"},
+        {"its transaction to a viewer", viewer.get(), false, "transactions:getTransaction", byTxn, "null"},
+        {"its transaction changed", owner.get(), true, "transactions:updateTransaction", with(byTxn, {{s("note"), s("mine?")}}), "NOT_FOUND"},
+        {"its transaction deleted", owner.get(), true, "transactions:deleteTransaction", byTxn, "NOT_FOUND"},
+        {"its transaction's question", owner.get(), false, "transactionQuestions:getForTransaction", byTxn, "null"},
+        {"its question", owner.get(), false, "transactionQuestions:getQuestion", {{s("questionId"), question}}, "null"},
+        {"its question answered", owner.get(), true, "transactionQuestions:answerTransactionQuestion",
+         {{s("questionId"), question}, {s("answer"), s("no idea")}}, "NOT_FOUND"},
+        {"its debt", owner.get(), false, "debts:getDebtById", {{s("debtId"), debt}}, "null"},
+        {"its debt paid", owner.get(), true, "debts:recordDebtPayment",
+         {{s("debtId"), debt}, {s("amount"), 10.0}, {s("date"), s("2025-03-15")}}, "DEBT_NOT_FOUND"},
+        {"its bill linked", owner.get(), true, "recurring:linkTransactionToSeries",
+         {{s("transactionId"), visibleTxn}, {s("seriesId"), series}}, "NOT_FOUND"},
+        {"its owner's rows", partner.get(), false, "transactions:getTransactions", byAccount, "answer"},
+        {"its owner's transaction", partner.get(), false, "transactions:getTransaction", byTxn, "answer"},
+        {"its owner's debt", partner.get(), false, "debts:getDebtById", {{s("debtId"), debt}}, "answer"},
+    };
+    const QJsonObject before = snapshot();
+    for (const auto &c : named) {
+        const auto result = c.write ? c.who->mutate(c.function, c.args) : c.who->query(c.function, c.args);
+        const QString expected = s(c.expected);
+        if (expected == s("null") || expected == s("answer")) {
+            ASSERT_TRUE(result && *result) << c.name;
+            EXPECT_EQ((*result)->isNull(), expected == s("null")) << c.name;
+        } else {
+            EXPECT_EQ(refusal(result), expected) << c.name;
+        }
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+// Deleting an account takes the recurring series paid from it along; one that rows on another
+// account still belong to stays for them, ended and naming no account. The bill and budget
+// answers go on without it.
+TEST_F(AccountFunctionsTest, DeletingAnAccountEndsOrRemovesItsRecurringSeries)
+{
+    const QString gone = addAccount(s("Old Checking"), s("Checking")), kept = account.value(s("Everyday Checking"));
+    QString onlyHere, alsoElsewhere, elsewhereRow;
+    backend->server().write([&] {
+        auto &db = backend->store();
+        const auto seriesOn = [&](const char *name, const char *cadence) {
+            return db.insert(s("recurringSeries"), {{s("householdId"), demo}, {s("name"), s(name)}, {s("accountId"), gone},
+                                                    {s("amount"), 40.0}, {s("cadence"), s(cadence)}, {s("dayOfMonth"), 20},
+                                                    {s("status"), s("confirmed")}});
+        };
+        const auto rowOf = [&](const QString &accountId, const QString &seriesId, const char *day) {
+            return db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), accountId}, {s("date"), s(day)},
+                                                 {s("month"), s(day).left(7)}, {s("amount"), -40.0}, {s("type"), s("Expense")},
+                                                 {s("description"), s("Gym")}, {s("recurringSeriesId"), seriesId}});
+        };
+        onlyHere = seriesOn("Gym", "monthly");
+        alsoElsewhere = seriesOn("Club dues", "annual");
+        rowOf(gone, onlyHere, "2025-02-20");
+        rowOf(gone, alsoElsewhere, "2024-03-20");
+        elsewhereRow = rowOf(kept, alsoElsewhere, "2025-03-01");
+    });
+
+    ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), gone}})), QString());
+    auto &db = backend->store();
+    EXPECT_FALSE(db.get(s("recurringSeries"), onlyHere));
+    const auto ended = db.get(s("recurringSeries"), alsoElsewhere);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->value(s("status")).toString(), s("ended"));
+    EXPECT_FALSE(ended->contains(s("accountId")));
+    EXPECT_EQ(db.get(s("transactions"), elsewhereRow).value_or(QJsonObject()).value(s("recurringSeriesId")).toString(), alsoElsewhere);
+
+    for (const auto &[function, args] : std::initializer_list<std::pair<const char *, QJsonObject>>{
+             {"insights:getUpcomingRecurring", {}},
+             {"recurring:listRecurringSeries", {}},
+             {"recurring:getCategoryRecurringLoad", {}},
+             {"accruals:getAnnualBillContext", {{s("month"), s("2025-03")}}},
+             {"analytics:getCurrentMonthBudgetBreakdown", {{s("month"), s("2025-03")}}}}) {
+        const QString text = QString::fromUtf8(QJsonDocument::fromVariant(ok(owner->query(function, args), function).toVariant()).toJson());
+        EXPECT_FALSE(text.contains(gone)) << function;
+    }
+    for (const auto &item : ok(owner->query("insights:getUpcomingRecurring"), "upcoming").toObject().value(s("items")).toArray())
+        EXPECT_NE(item.toObject().value(s("seriesId")).toString(), alsoElsewhere);
+    // Its yearly bill was due this month: an ended series puts nothing aside.
+    for (const auto &entry : ok(owner->query("accruals:getAnnualBillContext", {{s("month"), s("2025-03")}}), "annual").toArray())
+        EXPECT_NE(entry.toObject().value(s("lumpAmount")).toDouble(), 40.0);
 }
 
 // Each range starts where it says, ends on the day asked for and agrees with today's totals;

@@ -22,6 +22,8 @@
 #include <QThread>
 #include <QWebSocket>
 
+#include <tuple>
+
 #include <unistd.h>
 
 using namespace fenlark;
@@ -602,6 +604,39 @@ TEST(LocalDocumentStore, AChangedDocumentIsFoundByTheKeysItHasNow)
         ASSERT_EQ(totals.size(), 1u) << c.name;
         EXPECT_EQ(totals.front().amount, expected.value(QStringLiteral("amount")).toDouble()) << c.name;
     }
+}
+
+// Sums by bucket: a day goes to the first end on or after it, a day past the last end and a
+// bucket without documents give nothing, and the household and the accounts left out hold.
+TEST(LocalDocumentStore, SumsByBucketTakeEachDayToTheFirstEndOnOrAfterIt)
+{
+    LocalDocumentStore db;
+    const QString txns = QStringLiteral("transactions");
+    const struct {
+        const char *household, *account, *day;
+        double amount;
+    } rows[] = {
+        {"h", "a", "2025-01-10", 1},  {"h", "a", "2025-01-15", 2},   {"h", "a", "2025-01-16", 4}, {"h", "a", "2025-03-31", 8},
+        {"h", "a", "2025-04-01", 16}, {"h", "b", "2025-01-31", 32},  {"h", "b", "2024-12-01", 64}, {"g", "a", "2025-01-10", 128},
+        {"h", "x", "2025-01-10", 256},
+    };
+    db.transact([&] {
+        for (const auto &r : rows)
+            db.insert(txns, {{QStringLiteral("householdId"), QLatin1String(r.household)}, {QStringLiteral("accountId"), QLatin1String(r.account)},
+                             {QStringLiteral("date"), QLatin1String(r.day)}, {QStringLiteral("amount"), r.amount}});
+        return true;
+    });
+    const auto sums = db.bucketTotalsByAccount(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).outsideAccounts({QStringLiteral("x")}),
+                                               {QStringLiteral("2025-01-15"), QStringLiteral("2025-01-31"), QStringLiteral("2025-02-28"),
+                                                QStringLiteral("2025-03-31")});
+    std::vector<std::tuple<QString, QString, double>> got;
+    for (const auto &t : sums)
+        got.emplace_back(t.key, t.thenKey, t.amount);
+    const std::vector<std::tuple<QString, QString, double>> expected{
+        {QStringLiteral("a"), QStringLiteral("2025-01-15"), 3.0}, {QStringLiteral("a"), QStringLiteral("2025-01-31"), 4.0},
+        {QStringLiteral("a"), QStringLiteral("2025-03-31"), 8.0}, {QStringLiteral("b"), QStringLiteral("2025-01-15"), 64.0},
+        {QStringLiteral("b"), QStringLiteral("2025-01-31"), 32.0}};
+    EXPECT_EQ(got, expected);
 }
 
 // After a commit only the subscriptions whose reads meet its writes run again, and a value

@@ -142,7 +142,7 @@ public:
     std::map<std::string, fenlark::records::AccountTrustState> trustStates;
     fenlark::records::NetWorthHistory history = fenlark::records::NetWorthHistory::empty();
     std::vector<fenlark::bankconnections::BankConnection> links;
-    std::vector<fenlark::accounts::InvestmentAccountQuestion> questionList;
+    std::vector<fenlark::investments::InvestmentAccountQuestion> questionList;
 
     const std::vector<fenlark::records::BudgetAccount> &accounts() const override { return accountList; }
     bool isBootstrapping() const override { return false; }
@@ -151,7 +151,8 @@ public:
     QString netWorthRange() const override { return u"3M"_s; }
     void setNetWorthRange(const QString &) override {}
     const std::vector<fenlark::bankconnections::BankConnection> &connections() const override { return links; }
-    const std::vector<fenlark::accounts::InvestmentAccountQuestion> &questions() const override { return questionList; }
+    const std::vector<fenlark::investments::InvestmentAccountQuestion> &questions() const override { return questionList; }
+    QImage institutionLogo(const QString &) const override { return {}; }
     bool isReadOnly() const override { return false; }
     std::optional<QString> pendingAccountId() const override { return std::nullopt; }
     void clearPendingAccount() override {}
@@ -161,6 +162,7 @@ public:
     void stopSyncing(const std::string &, Done) override {}
     void disconnectConnection(const std::string &, Done) override {}
     void answerQuestion(const std::string &, bool, Done) override {}
+    void requestReconnectToken(const std::string &, Done) override {}
     void watchTransactionCount(const std::string &, std::function<void(std::optional<double>)>) override {}
 };
 

@@ -14,8 +14,16 @@ Item {
     required property SessionPageStores stores
 
     readonly property AccountsPageModel model: AccountsPages.make(root.shell, root.stores, root)
+    readonly property AccountPanelHost panelHost: AccountPanels.make(root.shell, root.stores, root)
 
     objectName: "shell-accounts-page"
+
+    Binding {
+        target: root.panelHost
+        property: "toaster"
+        value: panelToaster
+        when: root.panelHost !== null
+    }
 
     AccountsPage {
         anchors.left: parent.left
@@ -25,8 +33,8 @@ Item {
         model: root.model
     }
 
-    // The account's or the bank setup's panel; the panels themselves come with the account
-    // detail, the slot shows what it is for.
+    // The account's panel, or the bank setup's; the setup's panel comes with the bank setup, its
+    // slot shows what it is for.
     PageSidePanel {
         id: sidePanel
 
@@ -36,12 +44,63 @@ Item {
         shell: root.shell
         onDismissed: root.model.panelDismissed()
 
+        Loader {
+            anchors.fill: parent
+            active: root.model.panelKind === AccountsPageModel.Account && root.panelHost !== null
+
+            sourceComponent: AccountSidePanel {
+                host: root.panelHost
+                shell: root.shell
+                onCloseRequested: sidePanel.close()
+            }
+        }
+
         PlaceholderPanel {
             anchors.fill: parent
-            objectName: "accounts-side-panel"
+            objectName: "accounts-setup-panel-slot"
+            visible: root.model.panelKind === AccountsPageModel.Setup
             title: root.model.panelTitle
             onCloseRequested: sidePanel.close()
         }
+    }
+
+    // The account panel follows the page's panel; its requests go back to the page.
+    Binding {
+        target: root.panelHost
+        property: "accountId"
+        value: root.model.panelId
+        when: root.panelHost !== null && root.model.panelKind === AccountsPageModel.Account
+    }
+
+    Binding {
+        target: root.panelHost
+        property: "mode"
+        value: root.model.panelMode
+        when: root.panelHost !== null
+    }
+
+    Connections {
+        target: root.panelHost
+
+        function onModeRequested(mode: int): void {
+            root.model.openAccountPanel(root.model.panelId, mode);
+        }
+        function onManageConnectionRequested(accountId: string): void {
+            root.model.requestDisconnect(accountId);
+        }
+        function onDeleteRequested(accountId: string): void {
+            root.model.requestDeletion(accountId);
+        }
+    }
+
+    SettingsToaster {
+        id: panelToaster
+    }
+
+    SettingsToastView {
+        anchors.fill: parent
+        toaster: panelToaster
+        activity: root.shell.toasts
     }
 
     // A Binding, not a property binding: the column's own close (Escape, another panel) writes

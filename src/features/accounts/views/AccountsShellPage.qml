@@ -44,11 +44,12 @@ Item {
         shell: root.shell
         onDismissed: root.model.panelDismissed()
 
-        Loader {
-            anchors.fill: parent
-            active: root.model.panelKind === AccountsPageModel.Account && root.panelHost !== null
+        Repeater {
+            model: root.model.panelKind === AccountsPageModel.Account && root.panelHost !== null ? 1 : 0
 
-            sourceComponent: AccountSidePanel {
+            AccountSidePanel {
+                width: sidePanel.panelWidth
+                height: sidePanel.height
                 host: root.panelHost
                 shell: root.shell
                 onCloseRequested: sidePanel.close()

@@ -4,6 +4,7 @@
 #include "AccountsFixtures.h"
 #include "FakeAccountPanelServices.h"
 
+#include "features/accounts/panel/AccountCategoryPicker.h"
 #include "features/accounts/panel/AccountDetailPanelModel.h"
 #include "features/accounts/panel/AccountPanelHost.h"
 #include "features/accounts/store/AccountValuesStore.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <tuple>
 
 namespace fenlark::accounts::testing {
 namespace {
@@ -133,6 +136,29 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
                 EXPECT_FALSE(view.find(QStringLiteral("accounts-transaction-editor")));
             }
         }
+    }
+    // The category dropdown, with its current category marked and with a search that finds none.
+    for (const char *theme : {"light", "dark"}) {
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        std::vector<records::BudgetCategory> categories;
+        for (const auto &[id, name, color] : {std::tuple{"food", "Groceries", "#16A34A"}, std::tuple{"fun", "Dining", "#F97316"},
+                                              std::tuple{"home", "Home", "abc"}}) {
+            records::BudgetCategory c;
+            c.id = id;
+            c.name = name;
+            c.color = records::Text(color);
+            categories.push_back(c);
+        }
+        AccountCategoryPicker picker(QStringLiteral("t1"), categories, QStringLiteral("fun"));
+        QuickViewWindow view("import Fenlark.Accounts\nAccountCategoryPickerMenu {}\n",
+                             {{QStringLiteral("picker"), QVariant::fromValue<QObject *>(&picker)}}, QSize(256, 260),
+                             QStringLiteral(ACCOUNTS_RENDER_DIR));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(view.save(QStringLiteral("account-panel-picker-%1.png").arg(QString::fromLatin1(theme))));
+        picker.setSearch(QStringLiteral("zzz"));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(picker.isEmpty());
+        EXPECT_TRUE(view.save(QStringLiteral("account-panel-picker-empty-%1.png").arg(QString::fromLatin1(theme))));
     }
     qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));

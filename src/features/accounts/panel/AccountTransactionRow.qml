@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Accounts
 
@@ -84,8 +85,12 @@ Rectangle {
                         row.categoryPressed(chip);
                 }
 
-                Accessible.description: row.control === AccountDetailPanelModel.Fixed
-                                        ? qsTr("Transfer and credit card payment categories are fixed") : ""
+                Controls.ToolTip.visible: row.control === AccountDetailPanelModel.Fixed && chipHover.hovered
+                Controls.ToolTip.text: qsTr("Transfer and credit card payment categories are fixed")
+
+                HoverHandler {
+                    id: chipHover
+                }
 
                 TapHandler {
                     enabled: row.control === AccountDetailPanelModel.Picker

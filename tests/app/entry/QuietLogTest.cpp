@@ -202,6 +202,19 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
         drawn();
     }
+    // The accounts page's side panel on one account, in view mode, until its activity is in.
+    click(QStringLiteral("sidebar-row-accounts"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-row")); }));
+    // Opened through the page, as a row far down the list may be out of the window.
+    QObject *accountsPage = item(QStringLiteral("shell-accounts-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(accountsPage);
+    QMetaObject::invokeMethod(accountsPage, "toggleAccountPanel", Q_ARG(QString, QString::fromStdString(facade.accounts().front().id.str())));
+    ASSERT_TRUE(waitFor([&] {
+        return inReach(QStringLiteral("accounts-detail-panel")) && !shown(QStringLiteral("accounts-activity-loading"));
+    }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-detail-panel")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
 

@@ -14,8 +14,18 @@ Item {
     required property SessionPageStores stores
 
     readonly property AccountsPageModel model: AccountsPages.make(root.shell, root.stores, root)
+    readonly property AccountPanelHost panelHost: AccountPanels.make(root.shell, root.stores, root)
+    readonly property AccountSetupPanelModel setupModel: AccountSetupPanels.make(root.shell, root.stores, root)
 
     objectName: "shell-accounts-page"
+
+    // The panels' toasts are the page's.
+    Binding {
+        target: root.panelHost
+        property: "toaster"
+        value: root.model.toaster
+        when: root.panelHost !== null
+    }
 
     AccountsPage {
         anchors.left: parent.left
@@ -26,8 +36,7 @@ Item {
         toasts: root.shell.toasts
     }
 
-    // The account's or the bank setup's panel; the panels themselves come with the account
-    // detail, the slot shows what it is for.
+    // The account's panel, or the bank setup's.
     PageSidePanel {
         id: sidePanel
 
@@ -37,11 +46,77 @@ Item {
         shell: root.shell
         onDismissed: root.model.panelDismissed()
 
-        PlaceholderPanel {
-            anchors.fill: parent
-            objectName: "accounts-side-panel"
-            title: root.model.panelTitle
-            onCloseRequested: sidePanel.close()
+        Repeater {
+            model: root.model.panelKind === AccountsPageModel.Account && root.panelHost !== null ? 1 : 0
+
+            AccountSidePanel {
+                width: sidePanel.panelWidth
+                height: sidePanel.height
+                host: root.panelHost
+                shell: root.shell
+                onCloseRequested: sidePanel.close()
+            }
+        }
+
+        Repeater {
+            model: root.model.panelKind === AccountsPageModel.Setup && root.setupModel !== null ? 1 : 0
+
+            AccountSetupPanel {
+                width: sidePanel.panelWidth
+                height: sidePanel.height
+                model: root.setupModel
+            }
+        }
+    }
+
+    // The setup panel follows the link the page shows; an empty id ends its subscription.
+    Binding {
+        target: root.setupModel
+        property: "itemId"
+        value: root.model.panelKind === AccountsPageModel.Setup ? root.model.panelId : ""
+        when: root.setupModel !== null
+    }
+
+    Connections {
+        target: root.setupModel
+
+        function onFinished(): void {
+            root.model.finishSetup();
+        }
+        function onCloseRequested(): void {
+            sidePanel.close();
+        }
+        function onToastRequested(title: string, description: string, destructive: bool): void {
+            root.model.toaster.show(title, description, destructive);
+        }
+    }
+
+    // The account panel follows the page's panel; its requests go back to the page.
+    Binding {
+        target: root.panelHost
+        property: "accountId"
+        value: root.model.panelId
+        when: root.panelHost !== null && root.model.panelKind === AccountsPageModel.Account
+    }
+
+    Binding {
+        target: root.panelHost
+        property: "mode"
+        value: root.model.panelMode
+        when: root.panelHost !== null
+    }
+
+    Connections {
+        target: root.panelHost
+
+        function onModeRequested(mode: int): void {
+            root.model.openAccountPanel(root.model.panelId, mode);
+        }
+        function onManageConnectionRequested(accountId: string): void {
+            root.model.requestDisconnect(accountId);
+        }
+        function onDeleteRequested(accountId: string): void {
+            root.model.requestDeletion(accountId);
         }
     }
 

@@ -1,0 +1,49 @@
+#include "features/accounts/panel/AccountCategoryPicker.h"
+
+#include "backend/records/QtText.h"
+#include "features/accounts/panel/AccountPanelRules.h"
+#include "ui/kit/ColorMath.h"
+
+namespace fenlark::accounts {
+
+AccountCategoryPicker::AccountCategoryPicker(QString transactionId, std::vector<records::BudgetCategory> candidates,
+                                             QString selectedId, QObject *parent)
+    : QObject(parent)
+    , m_transactionId(std::move(transactionId))
+    , m_candidates(std::move(candidates))
+    , m_selectedId(std::move(selectedId))
+    , m_rows(new KeyedRowsModel({"categoryId", "name", "icon", "dotColor", "selected"}, this))
+{
+    refresh();
+}
+
+void AccountCategoryPicker::setSearch(const QString &search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    refresh();
+    Q_EMIT searchChanged();
+}
+
+void AccountCategoryPicker::choose(int row)
+{
+    const QVariant id = m_rows->value(row, "categoryId");
+    if (id.isValid())
+        Q_EMIT chosen(m_transactionId, id.toString());
+}
+
+void AccountCategoryPicker::refresh()
+{
+    std::vector<KeyedRowsModel::Row> rows;
+    for (const auto &category : panel::matchingCategories(m_candidates, m_search)) {
+        const QString id = records::qstr(category.id);
+        // The picker reads six digits only, as the app's other colour dots do.
+        const auto color = category.color ? ui::kit::colorFromHex(records::qstr(*category.color)) : std::nullopt;
+        rows.push_back({id, records::qstr(category.name), category.icon ? records::qstr(*category.icon) : QString(),
+                        color ? QVariant(*color) : QVariant(), id == m_selectedId});
+    }
+    m_rows->apply(std::move(rows));
+}
+
+} // namespace fenlark::accounts

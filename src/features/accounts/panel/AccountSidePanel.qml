@@ -1,0 +1,207 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Accounts
+
+// The accounts page's side panel while it shows one account: the detail panel, or the header
+// alone when the account is gone; the account's edit form, its value form and a transaction's
+// editor go over it, one at a time, with the panel kept under them. The host decides which.
+Rectangle {
+    id: root
+
+    required property AccountPanelHost host
+    // The window's shell: the editor's panel and the institutions' logos come from it; without
+    // one the editor's slot says what it is for.
+    property AuthenticatedShell shell: null
+
+    signal closeRequested()
+
+    objectName: "accounts-side-panel"
+    color: AccountPanelPalette.panelSurface
+
+    Component.onCompleted: root.host.setShown(true)
+    Component.onDestruction: root.host.setShown(false)
+
+    QtObject {
+        id: _private
+
+        readonly property int content: root.host.content
+        readonly property bool editsTransaction: root.host.detail.transactionPresenter.hasRoute
+        readonly property string wanted: content === AccountPanelHost.Edit ? "accounts-edit-screen"
+                                       : content === AccountPanelHost.Value ? "accounts-value-screen"
+                                       : content === AccountPanelHost.Detail && editsTransaction ? "accounts-transaction-editor" : ""
+        readonly property string editorRoute: root.host.detail.transactionPresenter.routeId
+        property AccountCategoryPicker picker: null
+        // The route of the editor shown over the panel.
+        property string pushedRoute: ""
+
+        // At most one screen over the panel: the one the host's mode or the open editor asks for;
+        // another transaction gets an editor of its own.
+        function follow(): void {
+            const stale = over.screen !== _private.wanted
+                || (_private.wanted === "accounts-transaction-editor" && _private.pushedRoute !== _private.editorRoute);
+            if (!stale)
+                return;
+            // Cleared first, so that another transaction's editor is built anew.
+            over.screen = "";
+            _private.pushedRoute = _private.editorRoute;
+            over.screen = _private.wanted;
+        }
+
+        function pickCategory(transactionId: string, chip: Item): void {
+            if (DropdownPresenter.openAnchor === rowAnchor)
+                DropdownPresenter.dismiss();
+            _private.picker = root.host.detail.makePicker(transactionId);
+            if (!_private.picker)
+                return;
+            rowAnchor.view = chip;
+            rowAnchor.subRect = Qt.rect(0, 0, chip.width, chip.height);
+            DropdownPresenter.present(pickerContent, rowAnchor, false, DropdownAlignment.Leading, 0, 0,
+                                      AccountPanelMetrics.dropdownGap, 0, AccountPanelMetrics.dropdownRadius, true);
+        }
+
+        onWantedChanged: _private.follow()
+        onEditorRouteChanged: _private.follow()
+    }
+
+    Connections {
+        target: root.host.detail
+
+        function onPickerClosed(): void {
+            DropdownPresenter.dismiss();
+        }
+    }
+
+    ScreenAnchor {
+        id: rowAnchor
+    }
+
+    Component {
+        id: pickerContent
+
+        AccountCategoryPickerMenu {
+            picker: _private.picker
+        }
+    }
+
+    Repeater {
+        model: root.host.content === AccountPanelHost.Missing ? 1 : 0
+
+        Item {
+            width: root.width
+            height: root.height
+            visible: over.screen === ""
+            objectName: "accounts-missing-panel"
+
+            InvestmentsPanelHeader {
+                width: parent.width
+                title: root.host.missingTitle
+                onClosePanel: root.closeRequested()
+            }
+        }
+    }
+
+    Repeater {
+        model: root.host.content !== AccountPanelHost.Missing ? 1 : 0
+
+        AccountDetailPanel {
+            width: root.width
+            height: root.height
+            visible: over.screen === ""
+            host: root.host
+            catalog: root.shell ? root.shell.institutionLogos : null
+            onCloseRequested: root.closeRequested()
+            onPickCategory: (transactionId, chip) => _private.pickCategory(transactionId, chip)
+        }
+    }
+
+    // The screen over the panel, one at a time; the panel stays under it, as it was.
+    QtObject {
+        id: over
+
+        property string screen: ""
+
+        Component.onCompleted: _private.follow()
+    }
+
+    // The account's edit form; closing it clears the host's edit route.
+    Repeater {
+        model: over.screen === "accounts-edit-screen" ? 1 : 0
+
+        Rectangle {
+            width: root.width
+            height: root.height
+            objectName: "accounts-edit-screen"
+            color: AccountPanelPalette.panelBackground
+
+            PlaceholderPanel {
+                anchors.fill: parent
+                title: root.host.editTitle
+                onCloseRequested: root.host.editPresenter.close()
+            }
+        }
+    }
+
+    // The form that records a value of the account.
+    Repeater {
+        model: over.screen === "accounts-value-screen" ? 1 : 0
+
+        Rectangle {
+            width: root.width
+            height: root.height
+            objectName: "accounts-value-screen"
+            color: AccountPanelPalette.panelBackground
+
+            Repeater {
+                model: root.host.valueForm ? 1 : 0
+
+                UpdateAccountValueView {
+                    width: root.width
+                    height: root.height
+                    form: root.host.valueForm
+                }
+            }
+        }
+    }
+
+    // The transaction editor on the detail panel's own presenter; it closes itself by clearing
+    // that presenter's route.
+    Repeater {
+        model: over.screen === "accounts-transaction-editor" ? 1 : 0
+
+        Rectangle {
+            id: editorScreen
+
+            width: root.width
+            height: root.height
+
+            readonly property SlideOverPresenter presenter: root.host.detail.transactionPresenter
+            readonly property var panelView: {
+                const given = root.shell ? root.shell.panelUrls[editorScreen.presenter.routeKind] ?? null : null;
+                return typeof given === "string" ? Qt.createComponent(given) : given;
+            }
+
+            objectName: "accounts-transaction-editor"
+            color: AccountPanelPalette.panelBackground
+
+            Component.onCompleted: {
+                if (editorScreen.panelView !== null)
+                    editorScreen.panelView.createObject(editorScreen, Object.assign({
+                        shell: root.shell,
+                        presenter: editorScreen.presenter,
+                        width: Qt.binding(() => editorScreen.width),
+                        height: Qt.binding(() => editorScreen.height)
+                    }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
+            }
+
+            PlaceholderPanel {
+                anchors.fill: parent
+                visible: editorScreen.panelView === null
+                title: editorScreen.presenter.routeTitle
+                onCloseRequested: root.host.detail.closeEditor()
+            }
+        }
+    }
+}

@@ -28,9 +28,11 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -213,8 +215,44 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         return inReach(QStringLiteral("accounts-detail-panel")) && !shown(QStringLiteral("accounts-activity-loading"));
     }));
     drawn();
+    // The panel's other screens and sections: a manual asset's values, its value form and edit
+    // screen, a card's statement opened, and the bank setup panel.
+    const auto accountNamed = [&](QStringView name) {
+        for (const auto &account : facade.accounts())
+            if (account.name.str() == name.toString().toStdString())
+                return QString::fromStdString(account.id.str());
+        return QString();
+    };
+    const QString home = accountNamed(u"Home");
+    const QString card = accountNamed(u"Cashback Card");
+    ASSERT_FALSE(home.isEmpty());
+    ASSERT_FALSE(card.isEmpty());
+    struct PanelStep
+    {
+        QString accountId;
+        int mode; // view, edit, value
+        const char *shows;
+    };
+    for (const PanelStep &step : {PanelStep{home, 0, "account-values-section"}, PanelStep{home, 2, "update-account-value"},
+                                  PanelStep{home, 1, "accounts-edit-screen"}, PanelStep{card, 0, "accounts-card-statement"}}) {
+        // Through the engine, which takes the mode's number for the page's enum.
+        QJSEngine *engine = qmlEngine(item(QStringLiteral("shell-accounts-page")));
+        const QJSValue page = engine->toScriptValue(accountsPage);
+        page.property(QStringLiteral("openAccountPanel")).callWithInstance(page, {QJSValue(step.accountId), QJSValue(step.mode)});
+        ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(step.shows)); })) << step.shows;
+        drawn();
+    }
+    click(QStringLiteral("accounts-card-statement"));
+    drawn();
+    QObject *setupRows = accountsPage->property("setupRows").value<QObject *>();
+    auto *setups = qobject_cast<QAbstractItemModel *>(setupRows);
+    ASSERT_TRUE(setups && setups->rowCount() > 0);
+    const QString itemId = setups->data(setups->index(0, 0), setups->roleNames().key("itemId")).toString();
+    QMetaObject::invokeMethod(accountsPage, "openSetup", Q_ARG(QString, itemId));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-setup-panel")); }));
+    drawn();
     QTest::keyClick(window, Qt::Key_Escape);
-    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-detail-panel")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("account-setup-panel")) && !shown(QStringLiteral("accounts-detail-panel")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
 

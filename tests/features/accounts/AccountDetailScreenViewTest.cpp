@@ -3,6 +3,7 @@
 // with no QML warning. Then driven: a range pill, scrolling to the end pages, a row opens the
 // editor route in the side panel, and a failed delete shows the alert. The PNGs stay in the build
 // folder to be looked at.
+#include "ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountDetailServices.h"
 
@@ -23,14 +24,6 @@ namespace {
 using accounts::testing::account;
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
 
 records::AccountTrend trendOf(std::initializer_list<double> balances)
 {
@@ -140,7 +133,7 @@ const QByteArray kQml = "import Fenlark.Accounts.Detail\nAccountDetailScreen {}\
 TEST(AccountDetailScreenView, RendersEveryStateQuietly)
 {
     auto &environment = QuickViewEnvironment::get();
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const accounts::testing::ViewWarnings warnings;
     for (const Scene &scene : kScenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -176,9 +169,8 @@ TEST(AccountDetailScreenView, RendersEveryStateQuietly)
             }
         }
     }
-    qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 bool called(const std::vector<std::string> &calls, const std::string &call)
@@ -189,8 +181,7 @@ bool called(const std::vector<std::string> &calls, const std::string &call)
 TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
 {
     QuickViewEnvironment::get(); // made before the log is watched, as when the renders run first
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const accounts::testing::ViewWarnings warnings;
     FakeAccountDetailServices world;
     records::BudgetAccount a = card();
     world.accountList = {a};
@@ -246,8 +237,7 @@ TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
     QuickViewWindow::settle();
     EXPECT_FALSE(view.find(QStringLiteral("accounts-detail-alert")));
     EXPECT_EQ(model.actionError(), QString());
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The account side panel drawn in a window over a panel world in memory: the detail of each kind
 // of account, its loading and empty states, a deleted account, and the edit and value screens over
 // it, light and dark, with no QML warning. The PNGs stay in the build folder to be looked at.
+#include "ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountPanelServices.h"
 
 #include "features/accounts/panel/AccountCategoryPicker.h"
 #include "features/accounts/panel/AccountDetailPanelModel.h"
 #include "features/accounts/panel/AccountPanelHost.h"
+#include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
@@ -23,14 +25,6 @@ namespace {
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 using Mode = AccountsPageModel::PanelMode;
-
-QStringList g_panelWarnings;
-
-void collectPanelWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_panelWarnings << QStringLiteral("%1:%2: %3").arg(QString::fromUtf8(context.file)).arg(context.line).arg(message);
-}
 
 records::BudgetTransaction row(const char *id, const char *date, double amount, const char *title, const char *categoryName,
                                const char *color, const char *type = "Expense")
@@ -104,7 +98,7 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
         {"edit", card, Mode::Edit, true, "accounts-edit-screen"},
         {"value", home, Mode::Value, false, "accounts-value-screen"},
     };
-    const QtMessageHandler previous = qInstallMessageHandler(collectPanelWarnings);
+    const ViewWarnings warnings;
     for (const PanelScene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -112,6 +106,7 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
             world.accountList = {scene.account};
             fenlark::testing::FakeTimers timers;
             AccountPanelHost host(world, new AccountValuesStore({timers}));
+            host.setStatement(new CardStatementModel(CardStatementModel::Variant::PanelSection, nullptr));
             host.setMode(scene.mode);
             host.setAccountId(QStringLiteral("a"));
             backend::AccountDetailModel *model = world.models.count("a") ? world.models.at("a").get() : nullptr;
@@ -125,6 +120,15 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
             QuickViewWindow::settle();
             const QString stem = QStringLiteral("account-panel-%1-%2.png").arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme));
             EXPECT_TRUE(view.find(QString::fromLatin1(scene.shown))) << stem.toStdString();
+            // The sections the panel fills by the account's kind, and the value screen's form.
+            const QLatin1String name(scene.name);
+            EXPECT_EQ(view.find(QStringLiteral("account-values-section")) != nullptr,
+                      name == QLatin1String("asset") || name == QLatin1String("investment-empty"))
+                << stem.toStdString();
+            EXPECT_EQ(view.find(QStringLiteral("accounts-card-statement")) != nullptr, name == QLatin1String("card"))
+                << stem.toStdString();
+            EXPECT_EQ(view.find(QStringLiteral("update-account-value")) != nullptr, name == QLatin1String("value"))
+                << stem.toStdString();
             EXPECT_TRUE(view.save(stem)) << stem.toStdString();
             if (QLatin1String(scene.name) == QLatin1String("checking")) {
                 // A row opens its editor over the panel; the editor's close brings the panel back.
@@ -160,9 +164,8 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
         EXPECT_TRUE(picker.isEmpty());
         EXPECT_TRUE(view.save(QStringLiteral("account-panel-picker-empty-%1.png").arg(QString::fromLatin1(theme))));
     }
-    qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_panelWarnings.isEmpty()) << g_panelWarnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The statement card and section and the bank setup panel drawn at the side panel's width, light
 // and dark, with no QML warning. The PNGs stay in the build folder to be looked at.
+#include "ViewWarnings.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "support/QuickViewWindow.h"
@@ -20,14 +21,6 @@ using fenlark::testing::QuickViewWindow;
 using Variant = CardStatementModel::Variant;
 
 const QSize kPanel(520, 900);
-
-QStringList g_panelWarnings;
-
-void collectPanelWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_panelWarnings << message;
-}
 
 records::BudgetAccount statementCard()
 {
@@ -77,7 +70,7 @@ bankconnections::PendingAccountSetup pendingSetup()
 TEST(AccountPanelsView, RendersTheStatementLooks)
 {
     auto &environment = QuickViewEnvironment::get();
-    const QtMessageHandler previous = qInstallMessageHandler(collectPanelWarnings);
+    const ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         environment.theme.setPreference(QString::fromLatin1(theme));
         std::vector<std::unique_ptr<CardStatementModel>> models;
@@ -115,10 +108,8 @@ TEST(AccountPanelsView, RendersTheStatementLooks)
         view.click(view.find(QStringLiteral("card-statement-header")));
         EXPECT_TRUE(models.front()->isOpen());
     }
-    qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_panelWarnings.isEmpty()) << g_panelWarnings.join(QLatin1Char('\n')).toStdString();
-    g_panelWarnings.clear();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 TEST(AccountPanelsView, RendersTheSetupPanel)
@@ -138,7 +129,7 @@ TEST(AccountPanelsView, RendersTheSetupPanel)
         {"unavailable", [](AccountSetupPanelModel &m) { m.fail(); }},
     };
     auto &environment = QuickViewEnvironment::get();
-    const QtMessageHandler previous = qInstallMessageHandler(collectPanelWarnings);
+    const ViewWarnings warnings;
     for (const Scene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -169,9 +160,8 @@ TEST(AccountPanelsView, RendersTheSetupPanel)
             }
         }
     }
-    qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_panelWarnings.isEmpty()) << g_panelWarnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The recorded-values views drawn in a window at the side panel's width over a values store on a
 // fake backend: the panel's section, the detail screen's card and the record form, light and
 // dark, with no QML warning. The PNGs stay in the build folder to be looked at.
+#include "ViewWarnings.h"
 #include "AccountValuesFixture.h"
 
 #include "features/accounts/values/AccountValueCardModel.h"
@@ -19,14 +20,6 @@ namespace {
 
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
 
 const QSize kPanel(520, 760);
 
@@ -89,7 +82,7 @@ void renderLists(const char *kind, const std::vector<Scene> &scenes)
 
 TEST(AccountValueViews, RenderQuietly)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const ViewWarnings warnings;
     using F = AccountValuesFixture;
     const auto send = [](std::vector<records::AccountValueEntry> values) {
         return [values](F &d) { d.send(values); };
@@ -127,14 +120,13 @@ TEST(AccountValueViews, RenderQuietly)
          },
          "value-card-delete-error"},
     });
-    qInstallMessageHandler(previous);
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 TEST(AccountValueViews, TheFormShowsItsErrorAndStaysOpen)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const ViewWarnings warnings;
     auto &environment = QuickViewEnvironment::get();
     for (const bool withStore : {true, false}) {
         for (const char *theme : {"light", "dark"}) {
@@ -169,9 +161,8 @@ TEST(AccountValueViews, TheFormShowsItsErrorAndStaysOpen)
             EXPECT_TRUE(view.save(stem)) << stem.toStdString();
         }
     }
-    qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The accounts page drawn in a window over a page world in memory: loading, empty, filtered and
 // with a household's accounts, light and dark, wide and narrow, with no QML warning. The PNGs stay
 // in the build folder to be looked at.
+#include "ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountsServices.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
 
 // A household with one account of each kind, a history with a gap, trust states, a bank link
 // waiting for setup and an open question.
@@ -129,7 +122,7 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
              m.header()->chart()->hover(8);
          }},
     };
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const ViewWarnings warnings;
     for (const Scene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -172,9 +165,8 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
             }
         }
     }
-    qInstallMessageHandler(previous);
     environment.theme.setPreference(QStringLiteral("light"));
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -169,5 +169,32 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// With a side panel open the page is narrow: a question's buttons go under its texts, which keep
+// a readable width instead of a word a line.
+TEST(AccountsPageView, AQuestionOnANarrowPageKeepsItsTextReadable)
+{
+    QuickViewEnvironment::get();
+    const ViewWarnings warnings;
+    for (const int width : {1200, 470}) {
+        FakeAccountsServices world;
+        fillHousehold(world);
+        AccountsPageModel model(world);
+        QuickViewWindow view("import Fenlark.Accounts\nAccountsPage {}\n",
+                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(width, 900),
+                             QStringLiteral(ACCOUNTS_RENDER_DIR));
+        QuickViewWindow::settle();
+        QQuickItem *texts = view.find(QStringLiteral("investment-question-texts"));
+        QQuickItem *buttons = view.find(QStringLiteral("investment-question-buttons"));
+        ASSERT_TRUE(texts && buttons) << width;
+        EXPECT_GE(texts->width(), 240) << width;
+        const bool below = buttons->y() >= texts->y() + texts->height();
+        EXPECT_EQ(below, width < 700) << width;
+        // The buttons stay inside the row's inset.
+        EXPECT_LE(buttons->x() + buttons->width(), buttons->parentItem()->width() - 16 + 0.5) << width;
+        EXPECT_TRUE(view.save(QStringLiteral("accounts-question-%1.png").arg(width)));
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 } // namespace
 } // namespace fenlark::accounts::testing

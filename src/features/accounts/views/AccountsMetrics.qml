@@ -147,6 +147,9 @@ QtObject {
     readonly property real questionButtonSpacing: 8
     readonly property real questionInset: 16
     readonly property real questionErrorInset: 4
+    // Below this the question's texts would wrap a word a line beside the buttons: the buttons
+    // go under the texts.
+    readonly property real questionMinTextWidth: 240
 
     // accounts buttons
     readonly property real buttonSpacing: 8

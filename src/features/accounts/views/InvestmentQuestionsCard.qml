@@ -32,8 +32,15 @@ Column {
             required property bool isBusy
             required property string yesTitle
 
+            // On a narrow page (a side panel open) the buttons go under the texts.
+            readonly property bool stacked: width - buttons.implicitWidth - 3 * AccountsMetrics.questionInset
+                                            - AccountsMetrics.cardIconTile - AccountsMetrics.cardLineSpacing
+                                            < AccountsMetrics.questionMinTextWidth
+
             width: card.width
-            implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight) + 2 * AccountsMetrics.questionInset
+            implicitHeight: (stacked ? texts.implicitHeight + AccountsMetrics.questionSpacing + buttons.implicitHeight
+                                     : Math.max(texts.implicitHeight, buttons.implicitHeight))
+                            + 2 * AccountsMetrics.questionInset
             radius: AccountsMetrics.cardRadius
             color: Qt.rgba(AccountsPalette.cardBase.r, AccountsPalette.cardBase.g, AccountsPalette.cardBase.b,
                            AccountsPalette.cardBase.a * AccountsMetrics.questionFillOpacity)
@@ -43,9 +50,11 @@ Column {
             Row {
                 id: texts
 
+                objectName: "investment-question-texts"
                 x: AccountsMetrics.questionInset
-                anchors.verticalCenter: parent.verticalCenter
-                width: question.width - buttons.width - 3 * AccountsMetrics.questionInset
+                y: question.stacked ? AccountsMetrics.questionInset : (question.height - height) / 2
+                width: question.stacked ? question.width - 2 * AccountsMetrics.questionInset
+                                        : question.width - buttons.width - 3 * AccountsMetrics.questionInset
                 spacing: AccountsMetrics.cardLineSpacing
 
                 Rectangle {
@@ -92,9 +101,9 @@ Column {
             Row {
                 id: buttons
 
-                anchors.right: parent.right
-                anchors.rightMargin: AccountsMetrics.questionInset
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "investment-question-buttons"
+                x: question.stacked ? AccountsMetrics.questionInset : question.width - width - AccountsMetrics.questionInset
+                y: question.stacked ? texts.y + texts.height + AccountsMetrics.questionSpacing : (question.height - height) / 2
                 spacing: AccountsMetrics.questionButtonSpacing
 
                 WebButton {

@@ -83,6 +83,8 @@ records::BudgetAccount card()
     a.externalInstitutionName = records::Text("Summit Card");
     a.creditLimit = 5000;
     a.last4 = "4821";
+    a.providerStatementBalance = 1180.25;
+    a.providerNextPaymentDueDate = records::Text("2027-01-12");
     return a;
 }
 
@@ -133,7 +135,7 @@ const Scene kScenes[] = {
          return a;
      },
      [](FakeAccountDetailServices &world, backend::AccountDetailModel &detail) {
-         world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2026-10-01"), 315000, records::Text("manual")};
+         world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2025-03-03"), 315000, records::Text("manual")};
          detail.setTrend(trendOf({301000, 306000, 315000}));
      },
      {315000, 306000, 301000}},

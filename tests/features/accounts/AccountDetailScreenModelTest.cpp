@@ -1,6 +1,8 @@
 // The account detail screen's model over a world in memory and a detail model fed by hand: what
 // it loads and releases, the range pills, the feed's grouping and paging, the editor route, the
-// side panel, the delete confirmation and its failures, and the sections following the account.
+// side panel, the delete confirmation and its failures, the sections and cards following the
+// account, and the value form opened in the panel and closed by its end.
+#include "AccountValuesFixture.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountDetailServices.h"
 
@@ -8,11 +10,15 @@
 #include "features/accounts/detail/page/AccountDetailFeedModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
+#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/values/AccountValueCardModel.h"
+#include "features/accounts/values/UpdateAccountValueForm.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 namespace fenlark::accounts::detail::testing {
@@ -40,10 +46,11 @@ records::BudgetTransaction transaction(const char *id, const char *date, double 
 // A screen over one account, with its detail model, that came on screen.
 struct Screen
 {
-    explicit Screen(records::BudgetAccount a)
+    explicit Screen(records::BudgetAccount a, AccountValuesStore *values = nullptr)
         : detail(std::string(a.id.view()))
     {
         world.accountList = {a};
+        world.store = values;
         model = std::make_unique<AccountDetailScreenModel>(world, std::move(a), &detail);
     }
 
@@ -324,6 +331,87 @@ TEST(AccountDetailScreenModelTest, DeleteAndStopSyncing)
         EXPECT_EQ(closes.count(), c.closes ? 1 : 0) << c.name;
         screen.model->dismissError();
         EXPECT_EQ(screen.model->actionError(), QString()) << c.name;
+    }
+}
+
+TEST(AccountDetailScreenModelTest, CardsShowForTheirKindsAndFollowTheAccount)
+{
+    const struct { const char *type; std::optional<std::string> provider; bool recorded; bool statement; bool values;
+                   bool syncedValues; bool updateButton; } cases[] = {
+        {"Credit Card", kSyncedBy, false, true, false, false, false},
+        {"Credit Card", std::nullopt, false, true, false, false, false},
+        {"Asset", std::nullopt, false, false, true, false, true},
+        {"Investment", std::nullopt, false, false, true, false, true},
+        {"Investment", kSyncedBy, false, false, false, false, false},
+        {"Investment", kSyncedBy, true, false, false, true, false},
+        {"Checking", std::nullopt, true, false, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const std::string name = std::string(c.type) + (c.provider ? " synced" : "") + (c.recorded ? " with values" : "");
+        Screen screen(account("a", c.type, 1, c.provider));
+        if (c.recorded)
+            screen.world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2025-01-01"), 5, records::Text("plaid")};
+        screen.model->refresh();
+        EXPECT_EQ(screen.model->showsStatement(), c.statement) << name;
+        EXPECT_EQ(screen.model->showsValues(), c.values) << name;
+        EXPECT_EQ(screen.model->showsSyncedValues(), c.syncedValues) << name;
+        EXPECT_EQ(screen.model->statement()->variant(), CardStatementModel::Variant::DetailCard) << name;
+        EXPECT_EQ(screen.model->valueCard()->showsUpdateButton(), c.updateButton) << name;
+
+        // Both cards show the facade's live copy, and a viewer loses the update button.
+        screen.world.accountList[0].name = "Renamed";
+        screen.world.readOnly = true;
+        screen.model->refresh();
+        EXPECT_EQ(screen.model->statement()->account().name.str(), "Renamed") << name;
+        EXPECT_EQ(screen.model->valueCard()->account().name.str(), "Renamed") << name;
+        EXPECT_FALSE(screen.model->valueCard()->showsUpdateButton()) << name;
+    }
+}
+
+TEST(AccountDetailScreenModelTest, UpdateValueOpensAFreshFormThatClosesWhenDone)
+{
+    constexpr const char *kRecord = "accountValues:recordAccountValue";
+    enum class End { Cancel, Save, Refused };
+    const struct { const char *name; End end; bool closes; } cases[] = {
+        {"cancelled", End::Cancel, true},
+        {"saved", End::Save, true},
+        {"refused", End::Refused, false},
+    };
+    for (const auto &c : cases) {
+        accounts::testing::AccountValuesFixture values("a");
+        values.send(accounts::testing::AccountValuesFixture::valuesOf({318500}));
+        Screen screen(account("a", "Asset", 315000), &values.store);
+        EXPECT_EQ(screen.model->valueForm(), nullptr) << c.name;
+
+        // The card's button asks the screen, which opens the form in its panel.
+        screen.model->valueCard()->updateValue();
+        EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::UpdateValue) << c.name;
+        UpdateAccountValueForm *form = screen.model->valueForm();
+        ASSERT_NE(form, nullptr) << c.name;
+        EXPECT_EQ(form->amountText(), QStringLiteral("318500")) << c.name;
+        if (c.end == End::Cancel) {
+            form->cancel();
+        } else {
+            form->setAmount(320000.0);
+            form->save();
+            EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::UpdateValue) << c.name << ": open while saving";
+            if (c.end == End::Save)
+                values.answer(kRecord);
+            else
+                values.answer(kRecord, std::string("This account is read-only."));
+        }
+        EXPECT_EQ(screen.model->panel(), c.closes ? AccountDetailScreenModel::Panel::None : AccountDetailScreenModel::Panel::UpdateValue)
+            << c.name;
+        if (!c.closes) {
+            EXPECT_EQ(form->errorMessage(), QStringLiteral("This account is read-only.")) << c.name;
+            screen.model->closePanel();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(screen.model->valueForm(), nullptr) << c.name << ": the closed form is let go";
+
+        screen.model->updateValue();
+        ASSERT_NE(screen.model->valueForm(), nullptr) << c.name;
+        EXPECT_TRUE(screen.model->valueForm()->errorMessage().isEmpty()) << c.name << ": a new opening starts anew";
     }
 }
 

@@ -1,13 +1,16 @@
 // The account detail screen drawn in a window over a world in memory: a card with its feed and
 // trend, the first page loading, an empty loan, a manual asset; light and dark, wide and narrow,
-// with no QML warning. Then driven: a range pill, scrolling to the end pages, a row opens the
-// editor route in the side panel, and a failed delete shows the alert. The PNGs stay in the build
-// folder to be looked at.
+// with no QML warning; a card's statement and an asset's value history in their slots. Then
+// driven: a range pill, scrolling to the end pages, a row opens the editor route in the side
+// panel, a failed delete shows the alert, and "Update value" opens the value form in the panel
+// until it is closed or saved. The PNGs stay in the build folder to be looked at.
+#include "AccountValuesFixture.h"
 #include "ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountDetailServices.h"
 
 #include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/BackendCalls.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "shell/SlideOverPresenter.h"
 #include "support/QuickViewWindow.h"
@@ -22,6 +25,7 @@ namespace fenlark::accounts::detail::testing {
 namespace {
 
 using accounts::testing::account;
+using accounts::testing::AccountValuesFixture;
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 
@@ -61,6 +65,8 @@ struct Scene
     const char *name;
     records::BudgetAccount (*account)();
     void (*prepare)(FakeAccountDetailServices &world, backend::AccountDetailModel &detail);
+    // The values the account's store holds, newest first.
+    std::vector<double> recorded;
 };
 
 records::BudgetAccount card()
@@ -70,6 +76,8 @@ records::BudgetAccount card()
     a.externalInstitutionName = records::Text("Summit Card");
     a.creditLimit = 5000;
     a.last4 = "4821";
+    a.providerStatementBalance = 1180.25;
+    a.providerNextPaymentDueDate = records::Text("2027-01-12");
     return a;
 }
 
@@ -85,7 +93,8 @@ const Scene kScenes[] = {
          detail.setTrend(trendOf({-900, -1400, -300, 200, -1240.4}));
          detail.setTransactions(transactions(24));
          detail.setTransactionsCanLoadMore(true);
-     }},
+     },
+     {}},
     {"loading",
      [] {
          records::BudgetAccount a = account("chk", "Checking", 4210.55);
@@ -93,7 +102,8 @@ const Scene kScenes[] = {
          a.issuer = "Harbor Bank";
          return a;
      },
-     [](FakeAccountDetailServices &, backend::AccountDetailModel &detail) { detail.setTransactionsLoading(true); }},
+     [](FakeAccountDetailServices &, backend::AccountDetailModel &detail) { detail.setTransactionsLoading(true); },
+     {}},
     {"empty",
      [] {
          records::BudgetAccount a = account("loan", "Loan", -18400, "plaid");
@@ -108,7 +118,8 @@ const Scene kScenes[] = {
          issue.canReconnect = false;
          world.trustStates = {{"loan", issue}};
          detail.setTrend(trendOf({-18400}));
-     }},
+     },
+     {}},
     {"asset",
      [] {
          records::BudgetAccount a = accounts::testing::withVisibility(account("home", "Asset", 315000), "private");
@@ -117,9 +128,10 @@ const Scene kScenes[] = {
          return a;
      },
      [](FakeAccountDetailServices &world, backend::AccountDetailModel &detail) {
-         world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2026-10-01"), 315000, records::Text("manual")};
+         world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2025-03-03"), 315000, records::Text("manual")};
          detail.setTrend(trendOf({301000, 306000, 315000}));
-     }},
+     },
+     {315000, 306000, 301000}},
 };
 
 QVariantMap propertiesOf(AccountDetailScreenModel &model)
@@ -141,6 +153,10 @@ TEST(AccountDetailScreenView, RendersEveryStateQuietly)
                 FakeAccountDetailServices world;
                 records::BudgetAccount a = scene.account();
                 world.accountList = {a};
+                AccountValuesFixture values(a.id.str().c_str());
+                values.send(AccountValuesFixture::valuesOf(scene.recorded));
+                world.store = &values.store;
+                world.facadeCalls = backend::callsOf(values.h.facade.get());
                 backend::AccountDetailModel detail(std::string(a.id.view()));
                 scene.prepare(world, detail);
                 AccountDetailScreenModel model(world, a, &detail);
@@ -157,6 +173,8 @@ TEST(AccountDetailScreenView, RendersEveryStateQuietly)
                 EXPECT_EQ(view.find(QStringLiteral("accounts-detail-transactions")) != nullptr, name != QLatin1String("asset"));
                 EXPECT_EQ(view.find(QStringLiteral("accounts-detail-month-close")) != nullptr, name == QLatin1String("card"));
                 EXPECT_EQ(view.find(QStringLiteral("accounts-detail-bank-link")) != nullptr, name == QLatin1String("empty"));
+                EXPECT_EQ(view.find(QStringLiteral("card-statement-view")) != nullptr, name == QLatin1String("card"));
+                EXPECT_EQ(view.find(QStringLiteral("account-value-history-card")) != nullptr, name == QLatin1String("asset"));
                 EXPECT_EQ(view.find(QStringLiteral("accounts-detail-trend-chart")) != nullptr,
                           name == QLatin1String("card") || name == QLatin1String("asset"));
                 if (name == QLatin1String("card")) {
@@ -237,6 +255,49 @@ TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
     QuickViewWindow::settle();
     EXPECT_FALSE(view.find(QStringLiteral("accounts-detail-alert")));
     EXPECT_EQ(model.actionError(), QString());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(AccountDetailScreenView, UpdateValueOpensTheFormInThePanelUntilItEnds)
+{
+    QuickViewEnvironment::get();
+    const accounts::testing::ViewWarnings warnings;
+    const Scene &asset = kScenes[3];
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "saved" : "closed");
+        FakeAccountDetailServices world;
+        records::BudgetAccount a = asset.account();
+        world.accountList = {a};
+        AccountValuesFixture values("home");
+        values.send(AccountValuesFixture::valuesOf(asset.recorded));
+        world.store = &values.store;
+        backend::AccountDetailModel detail("home");
+        asset.prepare(world, detail);
+        AccountDetailScreenModel model(world, a, &detail);
+        QuickViewWindow view(kQml, propertiesOf(model), QSize(1440, 900), QStringLiteral(ACCOUNTS_RENDER_DIR));
+        QuickViewWindow::settle();
+
+        view.click(view.find(QStringLiteral("value-card-update")));
+        QuickViewWindow::settle();
+        QQuickItem *panel = view.find(QStringLiteral("accounts-detail-panel"));
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(view.find(QStringLiteral("update-account-value"), panel)) << "the form fills the screen's own panel";
+        EXPECT_FALSE(view.find(QStringLiteral("accounts-detail-panel-close"))) << "the form brings its own close button";
+        // Drawing lays the form out before it is clicked.
+        EXPECT_TRUE(view.save(QStringLiteral("account-detail-value-form-%1.png").arg(QLatin1String(saves ? "save" : "close"))));
+        if (saves) {
+            view.click(view.find(QStringLiteral("formFooterPrimary")));
+            QuickViewWindow::settle();
+            EXPECT_TRUE(view.find(QStringLiteral("update-account-value"))) << "open while the value is saved";
+            values.answer("accountValues:recordAccountValue");
+        } else {
+            view.click(view.find(QStringLiteral("formHeaderClose")));
+        }
+        QuickViewWindow::settle();
+        EXPECT_FALSE(view.find(QStringLiteral("accounts-detail-panel")));
+        EXPECT_FALSE(view.find(QStringLiteral("update-account-value")));
+        EXPECT_EQ(model.panel(), AccountDetailScreenModel::Panel::None);
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -47,6 +47,8 @@ public:
     void stopValues() override { calls.push_back("stop"); }
     std::optional<records::AccountValueEntry> latestValue() const override { return latest; }
     bool hasValues() const override { return latest.has_value(); }
+    AccountValuesStore *valuesStore() const override { return store; }
+    backend::BackendCalls *backendCalls() const override { return facadeCalls; }
 
     std::optional<shell::SlideOverRoute> editTransactionRoute(const records::BudgetTransaction &transaction) const override
     {
@@ -75,6 +77,8 @@ public:
     std::set<std::string> openQuestions;
     bool readOnly = false;
     std::optional<records::AccountValueEntry> latest;
+    AccountValuesStore *store = nullptr;
+    backend::BackendCalls *facadeCalls = nullptr;
     std::optional<QString> writeFailure;
     std::vector<std::string> calls;
     shell::RouteKinds kinds;

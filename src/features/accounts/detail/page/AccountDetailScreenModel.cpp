@@ -5,6 +5,9 @@
 #include "features/accounts/detail/page/AccountDetailFeedModel.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
+#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/values/AccountValueCardModel.h"
+#include "features/accounts/values/UpdateAccountValueForm.h"
 #include "shell/SlideOverPresenter.h"
 
 namespace fenlark::accounts::detail {
@@ -43,7 +46,11 @@ AccountDetailScreenModel::AccountDetailScreenModel(AccountDetailServices &servic
     , m_trend(new AccountTrendCardModel(this))
     , m_feed(new AccountDetailFeedModel(this))
     , m_slideOver(new shell::SlideOverPresenter(this))
+    , m_statement(new CardStatementModel(CardStatementModel::Variant::DetailCard, services.backendCalls(), {}, this))
+    , m_valueCard(new AccountValueCardModel(services.valuesStore(), m_account, this))
 {
+    // The card shows its button only to an editor of a manual-value account.
+    connect(m_valueCard, &AccountValueCardModel::updateValueRequested, this, &AccountDetailScreenModel::updateValue);
     connect(m_trend, &AccountTrendCardModel::rangeChosen, this,
             [this](const QString &range) { m_services.setTrendRange(range, m_accountId); });
     // An editor that clears its route closes its panel.
@@ -130,6 +137,7 @@ void AccountDetailScreenModel::refresh()
         Q_EMIT sectionsChanged();
     }
 
+    syncCards();
     m_feed->setOpenQuestions(m_services.openQuestionIds());
     refreshFeed();
     if (m_services.isOffline() != m_isOffline) {
@@ -153,6 +161,16 @@ void AccountDetailScreenModel::refreshFeed()
     static const std::vector<records::BudgetTransaction> none;
     m_feed->setTransactions(m_detail ? m_detail->transactions() : none, m_services.categories());
     Q_EMIT listChanged();
+}
+
+void AccountDetailScreenModel::syncCards()
+{
+    const records::BudgetAccount &account = displayedAccount();
+    m_statement->setAccount(account);
+    m_valueCard->setAccount(account);
+    m_valueCard->setCanEdit(m_canEdit);
+    if (m_valueForm)
+        m_valueForm->setAccount(account);
 }
 
 void AccountDetailScreenModel::syncValues()
@@ -340,8 +358,17 @@ void AccountDetailScreenModel::openMonthlyClose()
 
 void AccountDetailScreenModel::updateValue()
 {
-    if (m_canEdit && m_sections.values)
-        setPanel(Panel::UpdateValue);
+    if (!m_canEdit || !m_sections.values || m_panel == Panel::UpdateValue)
+        return;
+    if (m_valueForm)
+        m_valueForm->deleteLater();
+    m_valueForm = new UpdateAccountValueForm(m_services.valuesStore(), displayedAccount(), {}, QLocale(), this);
+    // Cancelled, closed or saved: back to the screen.
+    connect(m_valueForm, &UpdateAccountValueForm::dismissed, this, [this] {
+        if (m_panel == Panel::UpdateValue)
+            closePanel();
+    });
+    setPanel(Panel::UpdateValue);
 }
 
 void AccountDetailScreenModel::closePanel()
@@ -355,8 +382,11 @@ void AccountDetailScreenModel::setPanel(Panel panel)
 {
     if (panel == m_panel)
         return;
+    const bool leavesValueForm = m_panel == Panel::UpdateValue;
     m_panel = panel;
     Q_EMIT panelChanged();
+    if (leavesValueForm && m_valueForm)
+        m_valueForm->deleteLater();
 }
 
 } // namespace fenlark::accounts::detail

@@ -21,6 +21,11 @@ class AccountDetailModel;
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
+namespace fenlark::accounts {
+class AccountValueCardModel;
+class CardStatementModel;
+class UpdateAccountValueForm;
+}
 
 namespace fenlark::accounts::detail {
 
@@ -31,7 +36,9 @@ class AccountTrendCardModel;
 // The account detail screen: one account's header, status cards, trend and transactions over
 // the facade's detail model of the account, which sections show, its side panel, the delete
 // confirmation and the error of a failed write. The screen's editors open on a presenter of its
-// own. Main thread only; the adapter calls refresh() when the services' data changed.
+// own; its statement card, value history card and value form are made here over the services'
+// backend and values store. Main thread only; the adapter calls refresh() when the services'
+// data changed.
 class AccountDetailScreenModel : public QObject
 {
     Q_OBJECT
@@ -40,10 +47,17 @@ class AccountDetailScreenModel : public QObject
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountDetailFeedModel.h")
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountTrendCardModel.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
+    Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
+    Q_MOC_INCLUDE("features/accounts/values/AccountValueCardModel.h")
+    Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
     Q_PROPERTY(QString accountId READ accountId CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::detail::AccountTrendCardModel *trend READ trend CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::detail::AccountDetailFeedModel *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver CONSTANT FINAL)
+    // The credit card's statement card; it loads its figures only while open.
+    Q_PROPERTY(fenlark::accounts::CardStatementModel *statement READ statement CONSTANT FINAL)
+    // The value history card, for a manual-value account and for a synced investment's values.
+    Q_PROPERTY(fenlark::accounts::AccountValueCardModel *valueCard READ valueCard CONSTANT FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY headerChanged FINAL)
     // The header card.
     Q_PROPERTY(QString title READ title NOTIFY headerChanged FINAL)
@@ -75,6 +89,9 @@ class AccountDetailScreenModel : public QObject
     // The side panel, the delete confirmation, the error alert and the reconnect request.
     Q_PROPERTY(Panel panel READ panel NOTIFY panelChanged FINAL)
     Q_PROPERTY(QString initialValueText READ initialValueText NOTIFY panelChanged FINAL)
+    // The value form while its panel shows, deleted on the turn after it closes; each opening
+    // starts a new one.
+    Q_PROPERTY(fenlark::accounts::UpdateAccountValueForm *valueForm READ valueForm NOTIFY panelChanged FINAL)
     Q_PROPERTY(bool confirmingDelete READ confirmingDelete NOTIFY confirmChanged FINAL)
     Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY confirmChanged FINAL)
     // [{title, destructive}] in order; choose(index) runs one.
@@ -103,6 +120,8 @@ public:
     AccountTrendCardModel *trend() const { return m_trend; }
     AccountDetailFeedModel *feed() const { return m_feed; }
     shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
+    CardStatementModel *statement() const { return m_statement; }
+    AccountValueCardModel *valueCard() const { return m_valueCard; }
     bool canEdit() const { return m_canEdit; }
 
     QString title() const { return m_header.title; }
@@ -136,6 +155,7 @@ public:
 
     Panel panel() const { return m_panel; }
     QString initialValueText() const;
+    UpdateAccountValueForm *valueForm() const { return m_valueForm.data(); }
     bool confirmingDelete() const { return m_confirmingDelete; }
     QString deleteMessage() const;
     QVariantList deleteChoices() const;
@@ -187,6 +207,7 @@ private:
     void refreshTrend();
     void refreshFeed();
     void syncValues();
+    void syncCards();
     void setPanel(Panel panel);
     void setActionError(const QString &error);
     std::optional<records::AccountTrustState> trustEntry() const;
@@ -198,6 +219,10 @@ private:
     AccountTrendCardModel *m_trend = nullptr;
     AccountDetailFeedModel *m_feed = nullptr;
     shell::SlideOverPresenter *m_slideOver = nullptr;
+    CardStatementModel *m_statement = nullptr;
+    AccountValueCardModel *m_valueCard = nullptr;
+    // The panel's view goes on the turn after the panel closes, so the form goes then too.
+    QPointer<UpdateAccountValueForm> m_valueForm;
 
     HeaderTexts m_header;
     DetailSections m_sections;

@@ -2,6 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/BackendCalls.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/facade/ReviewQueueModel.h"
@@ -102,7 +103,8 @@ public:
         return m_values ? m_values->latestEntry() : std::nullopt;
     }
     bool hasValues() const override { return m_values && !m_values->values().empty(); }
-    AccountValuesStore *values() const { return m_values.get(); }
+    AccountValuesStore *valuesStore() const override { return m_values.get(); }
+    backend::BackendCalls *backendCalls() const override { return m_facade ? backend::callsOf(m_facade.data()) : nullptr; }
 
     std::optional<shell::SlideOverRoute> editTransactionRoute(const records::BudgetTransaction &transaction) const override
     {
@@ -188,7 +190,7 @@ AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *
         QObject::connect(questions, &household::questions::OpenQuestions::openTransactionIdsChanged, screen, refresh);
     if (auto *access = provided.get<household::HouseholdAccess>())
         QObject::connect(access, &household::HouseholdAccess::changed, screen, refresh);
-    if (AccountValuesStore *values = wiring->values())
+    if (AccountValuesStore *values = wiring->valuesStore())
         QObject::connect(values, &AccountValuesStore::valuesChanged, screen, refresh);
     return screen;
 }

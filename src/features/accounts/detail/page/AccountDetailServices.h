@@ -16,6 +16,13 @@
 #include <string>
 #include <vector>
 
+namespace fenlark::backend {
+class BackendCalls;
+}
+namespace fenlark::accounts {
+class AccountValuesStore;
+}
+
 namespace fenlark::accounts::detail {
 
 // The world as the account detail screen uses it: the facade's accounts, trust states,
@@ -47,6 +54,10 @@ public:
     virtual void stopValues() = 0;
     virtual std::optional<records::AccountValueEntry> latestValue() const = 0;
     virtual bool hasValues() const = 0;
+    // The screen's one values store, which its value card and value form share; none without one.
+    virtual AccountValuesStore *valuesStore() const = 0;
+    // What the statement card loads its figures through; none without a facade.
+    virtual backend::BackendCalls *backendCalls() const = 0;
 
     // The transaction editor's route on a transaction; none while no editor is registered.
     virtual std::optional<shell::SlideOverRoute> editTransactionRoute(const records::BudgetTransaction &transaction) const = 0;

@@ -3,12 +3,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
+import Fenlark.Accounts
 import Fenlark.Accounts.Detail
 
 // The account detail screen: one scrolling column of cards (header, bank link, holdings, card
 // statement, recorded values, month close, trend, recorded values of a synced investment,
 // transactions), the side panel of its editors and forms, the delete confirmation and the error
-// alert. The views of other features come in as components; a slot stays empty without one.
+// alert. The views of other features come in as components; a slot stays empty without one. The
+// statement card, the value history card and the value form are the accounts feature's own over
+// the model's, drawn unless the host gives a component of its own. They are repeated once rather
+// than loaded: a loader here cannot build a bound component.
 Item {
     id: screen
 
@@ -18,12 +22,14 @@ Item {
     property bool closable: false
     property Component askAboutButton: null
     property Component holdingsSection: null
+    // None: the screen's own view.
     property Component statementCard: null
     property Component valueHistoryCard: null
     property Component syncedValueHistoryCard: null
     // The side panel's contents; the transaction editor works on the model's slide-over presenter.
     property Component accountEditor: null
     property Component transactionEditor: null
+    // None: the screen's own form.
     property Component valueForm: null
     property Component monthlyClose: null
 
@@ -90,12 +96,30 @@ Item {
                 sourceComponent: screen.statementCard
             }
 
+            Repeater {
+                model: screen.model.showsStatement && screen.statementCard === null ? 1 : 0
+
+                CardStatementView {
+                    width: sections.width
+                    model: screen.model.statement
+                }
+            }
+
             Loader {
                 objectName: "accounts-detail-values-slot"
                 visible: screen.model.showsValues
                 active: visible && screen.valueHistoryCard !== null
                 width: sections.width
                 sourceComponent: screen.valueHistoryCard
+            }
+
+            Repeater {
+                model: screen.model.showsValues && screen.valueHistoryCard === null ? 1 : 0
+
+                AccountValueHistoryCard {
+                    width: sections.width
+                    model: screen.model.valueCard
+                }
             }
 
             AccountStatusCard {
@@ -118,6 +142,15 @@ Item {
                 active: visible && screen.syncedValueHistoryCard !== null
                 width: sections.width
                 sourceComponent: screen.syncedValueHistoryCard
+            }
+
+            Repeater {
+                model: screen.model.showsSyncedValues && screen.syncedValueHistoryCard === null ? 1 : 0
+
+                AccountValueHistoryCard {
+                    width: sections.width
+                    model: screen.model.valueCard
+                }
             }
 
             AccountDetailTransactions {
@@ -169,10 +202,22 @@ Item {
             }
         }
 
+        Repeater {
+            id: ownValueForm
+
+            model: screen.model.panel === AccountDetailScreenModel.UpdateValue && screen.valueForm === null ? 1 : 0
+
+            UpdateAccountValueView {
+                width: panel.width
+                height: panel.height
+                form: screen.model.valueForm
+            }
+        }
+
         // The panel's own views bring their close buttons; an empty slot gets this one.
         SidePanelCloseButton {
             objectName: "accounts-detail-panel-close"
-            visible: panelSlot.item === null
+            visible: panelSlot.item === null && ownValueForm.count === 0
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: AccountDetailMetrics.cardPadding

@@ -18,6 +18,8 @@ T.Popup {
 
     modal: true
     dim: true
+    // Escape reaches a popup only while it holds the focus.
+    focus: true
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: 0

@@ -247,12 +247,28 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     QObject *setupRows = accountsPage->property("setupRows").value<QObject *>();
     auto *setups = qobject_cast<QAbstractItemModel *>(setupRows);
     ASSERT_TRUE(setups && setups->rowCount() > 0);
-    const QString itemId = setups->data(setups->index(0, 0), setups->roleNames().key("itemId")).toString();
+    // The last link waits on one new account only, so Finish goes through as it stands.
+    const QString itemId = setups->data(setups->index(setups->rowCount() - 1, 0), setups->roleNames().key("itemId")).toString();
     QMetaObject::invokeMethod(accountsPage, "openSetup", Q_ARG(QString, itemId));
-    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-setup-panel")); }));
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("account-setup-finish")); }));
+    drawn();
+    // Finishing closes the panel from the page's side.
+    QObject *setupModel = item(QStringLiteral("account-setup-panel"))->property("model").value<QObject *>();
+    ASSERT_TRUE(waitFor([&] { return setupModel->property("canFinish").toBool(); }));
+    QMetaObject::invokeMethod(setupModel, "finish");
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("account-setup-panel")) && !shown(QStringLiteral("accounts-detail-panel")); }));
+    drawn();
+    // The delete dialog, and the disconnect dialog of a linked account, opened and closed with Escape.
+    QMetaObject::invokeMethod(accountsPage, "requestDeletion", Q_ARG(QString, home));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-delete-dialog-host")); }));
     drawn();
     QTest::keyClick(window, Qt::Key_Escape);
-    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("account-setup-panel")) && !shown(QStringLiteral("accounts-detail-panel")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-delete-dialog-host")); }));
+    QMetaObject::invokeMethod(accountsPage, "requestDisconnect", Q_ARG(QString, card));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-unlink-dialog-host")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-unlink-dialog-host")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
 

@@ -345,6 +345,9 @@ void AccountsPageModel::setPanel(PanelKind kind, const QString &id)
     const QString oldId = m_panelId;
     m_panelKind = kind;
     m_panelId = id;
+    // A closed panel has no mode: the next one opens on the account's detail.
+    if (kind == PanelKind::None)
+        m_panelMode = PanelMode::View;
     // A setup panel that goes without finishing keeps its accounts waiting.
     if (oldKind == PanelKind::Setup && !(kind == PanelKind::Setup && id == oldId)) {
         if (!m_setupFinished)
@@ -385,13 +388,12 @@ void AccountsPageModel::openAccountPanel(const QString &accountId, PanelMode mod
 
 void AccountsPageModel::closePanel() { setPanel(PanelKind::None, {}); }
 
+// The column closed itself (Escape, another panel) or followed the page's own close: only the
+// first needs telling, so the page's close does not come back to it as a second change.
 void AccountsPageModel::panelDismissed()
 {
-    m_panelMode = PanelMode::View;
     if (m_panelKind != PanelKind::None)
         setPanel(PanelKind::None, {});
-    else
-        Q_EMIT panelChanged();
 }
 
 void AccountsPageModel::openSetup(const QString &itemId)

@@ -133,53 +133,63 @@ Item {
         model: root.model
     }
 
-    Loader {
-        active: root.model.isDeleteDialogShown
+    // Repeaters, not Loaders: a Loader cannot make a component bound to this file. The sheet is a
+    // popup, so an item hosts it.
+    Repeater {
+        model: root.model.isDeleteDialogShown ? 1 : 0
 
-        sourceComponent: PremiumConfirmSheet {
-            objectName: "accounts-delete-dialog"
-            parent: root.Window.window ? root.Window.window.contentItem : root
-            visible: true
-            title: qsTr("Delete account?")
-            message: root.model.deleteMessage
-            actions: root.model.deleteActions.length > 1 ? [stopSyncing, remove] : [remove]
-            onClosed: root.model.deleteDialogClosed()
+        Item {
+            objectName: "accounts-delete-dialog-host"
 
-            PremiumConfirmAction {
-                id: stopSyncing
+            PremiumConfirmSheet {
+                objectName: "accounts-delete-dialog"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Delete account?")
+                message: root.model.deleteMessage
+                actions: root.model.deleteActions.length > 1 ? [stopSyncing, remove] : [remove]
+                onClosed: root.model.deleteDialogClosed()
 
-                title: root.model.deleteActions.length > 1 ? root.model.deleteActions[0].title : ""
-                style: PremiumConfirmAction.Neutral
-                onTriggered: root.model.chooseDeleteAction(AccountsPageModel.StopSyncing)
-            }
+                PremiumConfirmAction {
+                    id: stopSyncing
 
-            PremiumConfirmAction {
-                id: remove
+                    title: root.model.deleteActions.length > 1 ? root.model.deleteActions[0].title : ""
+                    style: PremiumConfirmAction.Neutral
+                    onTriggered: root.model.chooseDeleteAction(AccountsPageModel.StopSyncing)
+                }
 
-                title: root.model.deleteActions.length > 0 ? root.model.deleteActions[root.model.deleteActions.length - 1].title : ""
-                style: PremiumConfirmAction.Destructive
-                onTriggered: root.model.chooseDeleteAction(AccountsPageModel.Delete)
+                PremiumConfirmAction {
+                    id: remove
+
+                    title: root.model.deleteActions.length > 0 ? root.model.deleteActions[root.model.deleteActions.length - 1].title : ""
+                    style: PremiumConfirmAction.Destructive
+                    onTriggered: root.model.chooseDeleteAction(AccountsPageModel.Delete)
+                }
             }
         }
     }
 
-    Loader {
-        active: root.model.isUnlinkDialogShown
+    Repeater {
+        model: root.model.isUnlinkDialogShown ? 1 : 0
 
-        sourceComponent: PremiumConfirmSheet {
-            objectName: "accounts-unlink-dialog"
-            parent: root.Window.window ? root.Window.window.contentItem : root
-            visible: true
-            title: qsTr("Disconnect bank connection?")
-            message: root.model.unlinkMessage
-            actions: [
-                PremiumConfirmAction {
-                    title: qsTr("Disconnect")
-                    style: PremiumConfirmAction.Destructive
-                    onTriggered: root.model.confirmDisconnect()
-                }
-            ]
-            onClosed: root.model.unlinkDialogClosed()
+        Item {
+            objectName: "accounts-unlink-dialog-host"
+
+            PremiumConfirmSheet {
+                objectName: "accounts-unlink-dialog"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Disconnect bank connection?")
+                message: root.model.unlinkMessage
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Disconnect")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.model.confirmDisconnect()
+                    }
+                ]
+                onClosed: root.model.unlinkDialogClosed()
+            }
         }
     }
 }

@@ -131,6 +131,17 @@ protected:
         return QRectF(QPointF(0, 0), found->window()->size()).contains(centre);
     }
 
+    // In reach and no longer moving (a panel sliding in moves its controls between two polls),
+    // so a click lands where it was aimed even on a loaded machine.
+    bool steady(const QString &objectName)
+    {
+        const QQuickItem *found = item(objectName);
+        const QPointF at = found ? found->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+        const bool still = found && at == m_lastSeen;
+        m_lastSeen = at;
+        return still && inReach(objectName);
+    }
+
     void click(const QString &objectName)
     {
         QQuickItem *target = item(objectName);
@@ -160,6 +171,7 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<FenlarkApp> app;
     QQuickWindow *window = nullptr;
+    QPointF m_lastSeen{-1, -1};
 };
 
 TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
@@ -377,7 +389,7 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
             return !rows([&](const QQuickItem &entry) { return entry.property("entryId").toString() == transactionId; }).isEmpty();
         })) << status;
         QMetaObject::invokeMethod(ledger, "titleClicked", Q_ARG(QString, transactionId));
-        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("questionCard")) && inReach(QStringLiteral("editTransactionCategoryButton")); }))
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("questionCard")) && steady(QStringLiteral("editTransactionCategoryButton")); }))
             << status;
         click(QStringLiteral("editTransactionCategoryButton"));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("editTransactionCategoryList")); }));

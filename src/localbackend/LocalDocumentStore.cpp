@@ -681,11 +681,16 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     }
     if (step == SqliteStatement::Step::Failed)
         fail("reading a page");
-    // The page depends on the days from the row after it (or the query's start) to its top.
+    // A last page depends on what the query names; a page with more after it on the days from
+    // the row after it to its top. (Only a day range carries over into that: a range of
+    // another key read as days would match no write at all.)
     DocumentRead read = readOf(query);
-    read.key = DocumentKey::Day;
-    if (page.hasMore)
+    if (page.hasMore) {
+        if (read.key != DocumentKey::Day)
+            read.high.reset();
+        read.key = DocumentKey::Day;
         read.low = lowest;
+    }
     record(std::move(read));
     return page;
 }

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 
@@ -483,6 +484,38 @@ TEST_F(AccountFunctionsTest, RecordedValuesKeepToTheirRules)
     EXPECT_EQ(refusal(owner->mutate("accountValues:deleteAccountValue", {{s("valueId"), only}})), QString())
         << "not the last any more";
     EXPECT_EQ(ok(owner->query("accountValues:listAccountValues", {{s("accountId"), full}}), "full").toArray().size(), 2000);
+}
+
+// A live value list follows each write: a new day, today's value replaced, a value deleted.
+TEST_F(AccountFunctionsTest, ALiveValueListFollowsEveryWrite)
+{
+    const QString boat = addAccount(s("Boat"), s("Asset"));
+    addValues(boat, 2);
+    std::vector<QJsonArray> pushed;
+    QObject context;
+    auto live = owner->client->subscribe<QJsonArray>(
+        "accountValues:listAccountValues", QJsonDocument(QJsonObject{{s("accountId"), boat}}).toJson(QJsonDocument::Compact).toStdString(),
+        [](std::string_view json) -> Expected<QJsonArray, std::string> {
+            return QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size()))).array();
+        },
+        &context, [&](Expected<QJsonArray, realtime::ClientError> v) {
+            if (v)
+                pushed.push_back(*v);
+        });
+    ASSERT_TRUE(LoopbackMember::wait([&] { return pushed.size() == 1; }));
+    const auto newest = [&] { return pushed.back().first().toObject(); };
+    const auto record = [&](double value) {
+        return owner->mutate("accountValues:recordAccountValue", {{s("accountId"), boat}, {s("value"), value}, {s("date"), s("2025-03-15")}});
+    };
+
+    EXPECT_EQ(refusal(record(100)), QString());
+    ASSERT_TRUE(LoopbackMember::wait([&] { return newest().value(s("value")).toDouble() == 100; })) << "a new day";
+    EXPECT_EQ(pushed.back().size(), 3);
+    EXPECT_EQ(refusal(record(150)), QString());
+    ASSERT_TRUE(LoopbackMember::wait([&] { return newest().value(s("value")).toDouble() == 150; })) << "today's value replaced";
+    EXPECT_EQ(pushed.back().size(), 3);
+    EXPECT_EQ(refusal(owner->mutate("accountValues:deleteAccountValue", {{s("valueId"), newest().value(s("_id")).toString()}})), QString());
+    ASSERT_TRUE(LoopbackMember::wait([&] { return pushed.back().size() == 2; })) << "a value deleted";
 }
 
 // Finishing a link's setup: one decision for each waiting account, each target linkable and

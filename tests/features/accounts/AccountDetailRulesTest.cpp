@@ -196,7 +196,7 @@ TEST(AccountDetailRulesTest, SectionsFollowTypeSyncAndTrust)
         EXPECT_EQ(sectionsOf(c.account, c.trust, c.values), c.sections) << c.name;
 }
 
-TEST(AccountDetailRulesTest, DeleteChoicesAndRecordValueStart)
+TEST(AccountDetailRulesTest, DeleteChoices)
 {
     records::BudgetAccount manual = account("m", "Checking", 1);
     manual.name = "Checking";
@@ -208,15 +208,6 @@ TEST(AccountDetailRulesTest, DeleteChoicesAndRecordValueStart)
     EXPECT_EQ(synced[0].title, QStringLiteral("Stop Syncing, Keep Data"));
     EXPECT_EQ(synced[0].action, DeleteChoice::Action::StopSyncing);
     EXPECT_EQ(synced[1].title, QStringLiteral("Delete Account and History"));
-
-    const struct { records::BudgetAccount account; std::optional<records::AccountValueEntry> latest; const char *text; } starts[] = {
-        {account("a", "Asset", -40), std::nullopt, "0"},
-        {account("b", "Asset", 1234.5), std::nullopt, "1234.5"},
-        {account("c", "Investment", 99), std::nullopt, ""},
-        {account("d", "Investment", 99), valueOn("2025-01-01", 250.25), "250.25"},
-    };
-    for (const auto &c : starts)
-        EXPECT_EQ(initialValueText(c.account, c.latest), QString::fromLatin1(c.text)) << c.account.id.str();
 }
 
 TEST(AccountTrendRulesTest, DisplayValuesFollowTheKind)

@@ -290,8 +290,6 @@ TEST(AccountDetailScreenModelTest, PanelsAndReconnect)
         screen.model->closePanel();
         EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::None);
     }
-    screen.world.latest = records::AccountValueEntry{records::Text("v"), records::Text("2025-01-01"), -5, records::Text("manual")};
-    EXPECT_EQ(screen.model->initialValueText(), QStringLiteral("0"));
 }
 
 TEST(AccountDetailScreenModelTest, ViewersGetNoWrites)

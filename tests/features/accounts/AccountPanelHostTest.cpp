@@ -9,6 +9,7 @@
 #include "features/accounts/panel/AccountDetailPanelModel.h"
 #include "features/accounts/panel/AccountPanelHost.h"
 #include "features/accounts/store/AccountValuesStore.h"
+#include "features/accounts/values/UpdateAccountValueForm.h"
 #include "shell/SettingsToaster.h"
 #include "shell/SlideOverPresenter.h"
 #include "support/FakeTimers.h"
@@ -143,9 +144,13 @@ TEST(AccountPanelHost, TheFacadesDetailModelIsMadeOnceAndPresentedByThePanel)
 TEST(AccountPanelHost, TheValueFormStartsFromTheNewestValueOrTheBalance)
 {
     Panel asset({account("a", "Asset", -20)});
-    EXPECT_EQ(asset.host->valueAmountText(), "0");
+    asset.host->setMode(Mode::Value);
+    ASSERT_TRUE(asset.host->valueForm());
+    EXPECT_EQ(asset.host->valueForm()->amountText(), "0");
     Panel investment({account("a", "Investment", 300)});
-    EXPECT_EQ(investment.host->valueAmountText(), "");
+    investment.host->setMode(Mode::Value);
+    ASSERT_TRUE(investment.host->valueForm());
+    EXPECT_EQ(investment.host->valueForm()->amountText(), "");
 }
 
 struct DetailPanel : Panel

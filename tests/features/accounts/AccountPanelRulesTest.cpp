@@ -231,26 +231,5 @@ TEST(AccountPanelRules, ActivityByTypeAndLoad)
         EXPECT_EQ(activityOf(c.type, c.has, c.loading), c.activity) << c.type << c.has << c.loading;
 }
 
-TEST(AccountPanelRules, ValueFormStartsFromTheNewestValueOrAnAssetsBalance)
-{
-    const records::AccountValueEntry newest{"v", "2025-03-01", 120.5, "manual"};
-    struct Case
-    {
-        std::optional<records::AccountValueEntry> latest;
-        records::BudgetAccount owner;
-        const char *text;
-    };
-    const Case cases[] = {
-        {std::nullopt, account("a", "Asset", 1500), "1500"},
-        {std::nullopt, account("a", "Asset", -20), "0"},
-        {std::nullopt, account("i", "Investment", 1500), ""},
-        {newest, account("i", "Investment", 1500), "120.5"},
-        {newest, account("a", "Asset", 9), "120.5"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(initialValueAmount(c.latest, c.owner, QLocale(QLocale::English, QLocale::UnitedStates)), c.text)
-            << c.owner.type.str();
-}
-
 } // namespace
 } // namespace fenlark::accounts::panel

@@ -37,12 +37,6 @@ AccountPanelHost::AccountPanelHost(AccountPanelServices &services, AccountValues
     connect(m_detail, &AccountDetailPanelModel::toastRequested, this, &AccountPanelHost::showToast);
     connect(m_detail, &AccountDetailPanelModel::updateValueRequested, this, &AccountPanelHost::updateValue);
     connect(m_detail, &AccountDetailPanelModel::deleteRequested, this, &AccountPanelHost::deleteAccount);
-    // The value form starts from the newest value, which may arrive after the panel opened.
-    connect(m_values, &AccountValuesStore::valuesChanged, this, [this] {
-        const records::BudgetAccount *found = account();
-        m_valueAmountText = found ? panel::initialValueAmount(m_values->latestEntry(), *found) : QString();
-        Q_EMIT contentChanged();
-    });
     // The edit form closes itself by clearing its route: back to the detail, unless the page
     // has moved on to another mode already.
     connect(m_editPresenter, &shell::SlideOverPresenter::routeIdChanged, this, [this] {
@@ -201,9 +195,6 @@ void AccountPanelHost::refresh()
         renewValueForm();
     followAccount(account());
     bindValues();
-    const records::BudgetAccount *found = account();
-    const auto latest = m_values->latestEntry();
-    m_valueAmountText = found ? panel::initialValueAmount(latest, *found) : QString();
     Q_EMIT contentChanged();
 }
 

@@ -47,7 +47,6 @@ class AccountPanelHost : public QObject
     Q_PROPERTY(Content content READ content NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString missingTitle READ missingTitle CONSTANT FINAL)
     Q_PROPERTY(QString editTitle READ editTitle CONSTANT FINAL)
-    Q_PROPERTY(QString valueAmountText READ valueAmountText NOTIFY contentChanged FINAL)
     Q_PROPERTY(fenlark::accounts::AccountDetailPanelModel *detail READ detail CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::AccountValuesStore *valuesStore READ valuesStore CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *editPresenter READ editPresenter CONSTANT FINAL)
@@ -76,7 +75,6 @@ public:
     Content content() const;
     QString missingTitle() const;
     QString editTitle() const;
-    const QString &valueAmountText() const { return m_valueAmountText; }
     AccountDetailPanelModel *detail() const { return m_detail; }
     AccountValuesStore *valuesStore() const { return m_values; }
     shell::SlideOverPresenter *editPresenter() const { return m_editPresenter; }
@@ -131,7 +129,6 @@ private:
     // The looked-up type the values binding last saw; none for a missing account.
     std::optional<std::string> m_boundType;
     bool m_bindingDecided = false;
-    QString m_valueAmountText;
     // Made on first need and kept, so a deletion's outcome still reaches the toaster.
     AccountValueSectionModel *m_valueSection = nullptr;
     UpdateAccountValueForm *m_valueForm = nullptr;

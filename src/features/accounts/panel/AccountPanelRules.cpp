@@ -228,17 +228,5 @@ Activity activityOf(const std::string &type, bool hasTransactions, bool isLoadin
     return type == "Investment" ? Activity::InvestmentEmpty : Activity::Empty;
 }
 
-QString initialValueAmount(const std::optional<records::AccountValueEntry> &latest, const records::BudgetAccount &account,
-                           const QLocale &locale)
-{
-    std::optional<double> amount;
-    if (latest)
-        amount = latest->value;
-    else if (account.type == "Asset")
-        amount = account.currentBalance;
-    if (!amount)
-        return {};
-    return ui::formatAmountInput(std::max(*amount, 0.0), locale);
-}
 
 } // namespace fenlark::accounts::panel

@@ -77,9 +77,5 @@ std::vector<records::AccountTrendPoint> trendPoints(const records::BudgetAccount
 enum class Activity { Values, Loading, Transactions, InvestmentEmpty, Empty };
 Activity activityOf(const std::string &type, bool hasTransactions, bool isLoading);
 
-// The value form's first amount: the newest recorded value, else an asset's balance, never
-// below 0; empty for anything else.
-QString initialValueAmount(const std::optional<records::AccountValueEntry> &latest, const records::BudgetAccount &account,
-                           const QLocale &locale = QLocale());
 
 } // namespace fenlark::accounts::panel

@@ -210,11 +210,6 @@ QVariantMap AccountDetailScreenModel::closeStatusCard() const
     return cardMap(m_closeStatus);
 }
 
-QString AccountDetailScreenModel::initialValueText() const
-{
-    return detail::initialValueText(displayedAccount(), m_services.latestValue());
-}
-
 QString AccountDetailScreenModel::deleteMessage() const
 {
     return detail::deleteMessage(displayedAccount());

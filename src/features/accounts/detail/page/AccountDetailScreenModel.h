@@ -88,7 +88,6 @@ class AccountDetailScreenModel : public QObject
     Q_PROPERTY(bool footerShown READ isFooterShown NOTIFY listChanged FINAL)
     // The side panel, the delete confirmation, the error alert and the reconnect request.
     Q_PROPERTY(Panel panel READ panel NOTIFY panelChanged FINAL)
-    Q_PROPERTY(QString initialValueText READ initialValueText NOTIFY panelChanged FINAL)
     // The value form while its panel shows, deleted on the turn after it closes; each opening
     // starts a new one.
     Q_PROPERTY(fenlark::accounts::UpdateAccountValueForm *valueForm READ valueForm NOTIFY panelChanged FINAL)
@@ -154,7 +153,6 @@ public:
     bool isFooterShown() const;
 
     Panel panel() const { return m_panel; }
-    QString initialValueText() const;
     UpdateAccountValueForm *valueForm() const { return m_valueForm.data(); }
     bool confirmingDelete() const { return m_confirmingDelete; }
     QString deleteMessage() const;

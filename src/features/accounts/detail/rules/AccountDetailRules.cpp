@@ -225,16 +225,5 @@ std::vector<DeleteChoice> deleteChoices(const records::BudgetAccount &account)
     return {{accountsText("Delete %1").arg(records::qstr(account.name.view())), DeleteChoice::Action::Delete, true}};
 }
 
-QString initialValueText(const records::BudgetAccount &account, const std::optional<records::AccountValueEntry> &latestValue)
-{
-    std::optional<double> amount;
-    if (latestValue)
-        amount = latestValue->value;
-    else if (account.type == "Asset")
-        amount = account.currentBalance;
-    if (!amount)
-        return {};
-    return ui::formatAmountInput(std::max(*amount, 0.0), QLocale());
-}
 
 } // namespace fenlark::accounts::detail

@@ -95,8 +95,4 @@ struct DeleteChoice
 QString deleteMessage(const records::BudgetAccount &account);
 std::vector<DeleteChoice> deleteChoices(const records::BudgetAccount &account);
 
-// The amount the record-value form starts with: the newest recorded value, else an asset's
-// balance, else nothing; a negative amount starts at 0.
-QString initialValueText(const records::BudgetAccount &account, const std::optional<records::AccountValueEntry> &latestValue);
-
 } // namespace fenlark::accounts::detail

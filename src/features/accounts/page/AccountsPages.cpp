@@ -6,6 +6,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/page/AccountsPageModel.h"
 #include "features/accounts/page/AccountsPageServices.h"
+#include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -135,20 +136,10 @@ public:
     {
         if (!m_facade)
             return done(accountsText("Please try again."));
-        const std::uint64_t write = ++m_lastWrite;
-        auto failed = std::make_shared<std::optional<QString>>();
-        m_running.emplace(
-            write, backend::callsOf(m_facade)
-                       ->action<std::string>("plaid:createLinkToken",
-                                             backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
-                       .subscribe([](const std::string &) {},
-                                  [this, write, done, failed](const rx::Completion<realtime::ClientError> &completion) {
-                                      if (completion.isFailure())
-                                          *failed = records::qstr(
-                                              backend::userFacingErrorMessage(completion.error(), "Please try again."));
-                                      done(*failed);
-                                      letGo(write);
-                                  }));
+        m_writes.run(backend::callsOf(m_facade)
+                         ->action<std::string>("plaid:createLinkToken",
+                                               backend::BackendArgs().set("itemId", itemId).set("platform", "web")),
+                     "Please try again.", std::move(done));
     }
     void watchTransactionCount(const std::string &accountId, std::function<void(std::optional<double>)> onValue) override
     {
@@ -167,24 +158,9 @@ public:
 private:
     static std::optional<QString> fallback() { return accountsText("Please try again later."); }
 
-    // Each write runs to its end, and is let go on the turn after it ends.
     void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
     {
-        const std::uint64_t write = ++m_lastWrite;
-        auto failed = std::make_shared<std::optional<QString>>();
-        m_running.emplace(write, call.subscribe([](const std::string &) {},
-                                                [this, write, done, failed](const rx::Completion<realtime::ClientError> &completion) {
-                                                    if (completion.isFailure())
-                                                        *failed = records::qstr(backend::userFacingErrorMessage(
-                                                            completion.error(), "Please try again later."));
-                                                    done(*failed);
-                                                    letGo(write);
-                                                }));
-    }
-
-    void letGo(std::uint64_t write)
-    {
-        QMetaObject::invokeMethod(this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
+        m_writes.run(std::move(call), "Please try again later.", std::move(done));
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
@@ -192,8 +168,7 @@ private:
     QPointer<investments::InvestmentQuestions> m_questions;
     QPointer<bankconnections::BankConnections> m_connections;
     QPointer<household::HouseholdAccess> m_access;
-    std::map<std::uint64_t, rx::Cancellable> m_running;
-    std::uint64_t m_lastWrite = 0;
+    RunningWrites m_writes{this};
     rx::Cancellable m_count;
     std::vector<records::BudgetAccount> m_noAccounts;
     std::map<std::string, records::AccountTrustState> m_noTrust;

@@ -4,6 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerEdits.h"
 #include "features/accounts/panel/AccountPanelHost.h"
+#include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/panel/AccountPanelServices.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
@@ -97,15 +98,8 @@ public:
         backend::TransactionEdit edit;
         edit.transactionId = transactionId;
         edit.categoryId = categoryId;
-        // Each change runs to its end, and is let go on the turn after it ends.
-        const std::uint64_t change = ++m_lastChange;
-        m_running.emplace(change, m_facade->updateTransaction(std::move(edit))
-                                      .subscribe([](const std::string &) {},
-                                                 [this, change, done](const rx::Completion<realtime::ClientError> &completion) {
-                                                     done(!completion.isFailure());
-                                                     QMetaObject::invokeMethod(
-                                                         this, [this, change] { m_running.erase(change); }, Qt::QueuedConnection);
-                                                 }));
+        m_writes.run(m_facade->updateTransaction(std::move(edit)), "Please try again later.",
+                     [done](const std::optional<QString> &failure) { done(!failure); });
     }
 
 private:
@@ -114,8 +108,7 @@ private:
     QPointer<household::HouseholdAccess> m_access;
     const transactionforms::TransactionPanels *m_panels = nullptr;
     platform::DayClock m_clock;
-    std::map<std::uint64_t, rx::Cancellable> m_running;
-    std::uint64_t m_lastChange = 0;
+    RunningWrites m_writes{this};
     std::vector<records::BudgetAccount> m_noAccounts;
     std::vector<records::BudgetCategory> m_noCategories;
 };

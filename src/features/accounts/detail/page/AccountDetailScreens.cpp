@@ -9,6 +9,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
+#include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -129,20 +130,9 @@ public:
 private:
     static std::optional<QString> fallback() { return accountsText("Please try again later."); }
 
-    // Each write runs to its end, and is let go on the turn after it ends.
     void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
     {
-        const std::uint64_t write = ++m_lastWrite;
-        auto failed = std::make_shared<std::optional<QString>>();
-        m_running.emplace(write, call.subscribe([](const std::string &) {},
-                                                [this, write, done, failed](const rx::Completion<realtime::ClientError> &completion) {
-                                                    if (completion.isFailure())
-                                                        *failed = records::qstr(backend::userFacingErrorMessage(
-                                                            completion.error(), "Please try again later."));
-                                                    done(*failed);
-                                                    QMetaObject::invokeMethod(
-                                                        this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
-                                                }));
+        m_writes.run(std::move(call), "Please try again later.", std::move(done));
     }
 
     QPointer<backend::FenlarkBackend> m_facade;
@@ -150,8 +140,7 @@ private:
     QPointer<household::HouseholdAccess> m_access;
     const transactionforms::TransactionPanels *m_panels = nullptr;
     std::unique_ptr<AccountValuesStore> m_values;
-    std::map<std::uint64_t, rx::Cancellable> m_running;
-    std::uint64_t m_lastWrite = 0;
+    RunningWrites m_writes{this};
     std::vector<records::BudgetAccount> m_noAccounts;
     std::map<std::string, records::AccountTrustState> m_noTrust;
     std::vector<records::BudgetCategory> m_noCategories;

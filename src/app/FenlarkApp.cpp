@@ -19,6 +19,7 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "features/accounts/AccountsFeature.h"
+#include "features/categories/CategoriesFeature.h"
 #include "features/assistant/AssistantFeature.h"
 #include "features/bankconnections/BankConnectionsFeature.h"
 #include "features/dashboard/DashboardFeature.h"
@@ -300,6 +301,7 @@ bool FenlarkApp::start()
     transactionforms::registerTransactionForms(*m_features);
     transactions::registerTransactions(*m_features);
     accounts::registerAccounts(*m_features);
+    categories::registerCategories(*m_features);
     // And what the signed-in window builds by address at once, after them: the page it most
     // likely opens on and the features' overlays.
     if (m_signedInViews) {

@@ -256,6 +256,25 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     }
     click(QStringLiteral("accounts-card-statement"));
     drawn();
+    // A value of the asset deleted: the rows after it change their tags in place.
+    {
+        QJSEngine *engine = qmlEngine(item(QStringLiteral("shell-accounts-page")));
+        const QJSValue page = engine->toScriptValue(accountsPage);
+        page.property(QStringLiteral("openAccountPanel")).callWithInstance(page, {QJSValue(home), QJSValue(0)});
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-value-row")); }));
+        QObject *values = item(QStringLiteral("account-values-section"))->property("model").value<QObject *>();
+        auto *rows = qobject_cast<QAbstractItemModel *>(values->property("rows").value<QObject *>());
+        ASSERT_TRUE(rows && rows->rowCount() > 2);
+        const int before = rows->rowCount();
+        const QString second = rows->data(rows->index(1, 0), rows->roleNames().key("valueId")).toString();
+        QMetaObject::invokeMethod(values, "requestDeletion", Q_ARG(QString, second));
+        QMetaObject::invokeMethod(values, "confirmDeletion", Q_ARG(QString, second));
+        ASSERT_TRUE(waitFor([&] {
+            return rows->rowCount() < before ||
+                   rows->data(rows->index(1, 0), rows->roleNames().key("valueId")).toString() != second;
+        }));
+        drawn();
+    }
     QObject *setupRows = accountsPage->property("setupRows").value<QObject *>();
     auto *setups = qobject_cast<QAbstractItemModel *>(setupRows);
     ASSERT_TRUE(setups && setups->rowCount() > 0);
@@ -281,6 +300,16 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     drawn();
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-unlink-dialog-host")); }));
+    click(QStringLiteral("sidebar-row-dashboard"));
+    drawn();
+    // An in-app link to one account opens the accounts page with its panel.
+    shell->navigator()->open(QStringLiteral("/accounts?accountId=") + card);
+    ASSERT_TRUE(waitFor([&] { return shell->selectionText() == u"accounts" && inReach(QStringLiteral("accounts-detail-panel")); }));
+    // The page was made anew for the link.
+    QObject *linkedPage = item(QStringLiteral("shell-accounts-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(linkedPage);
+    EXPECT_EQ(linkedPage->property("panelId").toString(), card);
+    drawn();
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
 

@@ -17,6 +17,9 @@ Rectangle {
     implicitHeight: label.implicitHeight + 2 * AccountPanelMetrics.pillPaddingV
     radius: height / 2
     color: pill.isSelected ? AccountPanelPalette.raisedFill : hover.hovered ? AccountsPalette.surface : "transparent"
+    // White on the near-white chart box cannot be told apart without an edge.
+    border.width: pill.isSelected ? 1 : 0
+    border.color: AccountsPalette.hairline
     objectName: "accounts-range-" + pill.title
     Accessible.role: Accessible.Button
     Accessible.name: pill.title

@@ -45,11 +45,12 @@ Item {
         Column {
             Layout.fillWidth: true
 
-            Row {
+            // A layout centres its items itself: a tag's anchor to its parent broke while the
+            // tag was taken away (the "Current" tag moves when a value is deleted).
+            RowLayout {
                 spacing: AccountValuesMetrics.dateLineSpacing
 
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: row.dateText
                     textFormat: Text.PlainText
                     color: AccountsPalette.ink
@@ -62,7 +63,6 @@ Item {
                     AccountValueTag {
                         required property var modelData
 
-                        anchors.verticalCenter: parent.verticalCenter
                         text: modelData.text
                         icon: modelData.icon
                         fill: modelData.isCurrent ? AccountValuesMetrics.mintTint : AccountsPalette.surface

@@ -1,0 +1,203 @@
+#include "features/categories/detail/CategoryDetailRules.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace fenlark::categories::detail {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CategoryDetail", text);
+}
+
+// Non-finite figures from the backend count as nothing.
+double finite(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+QDate parseMonthKey(const std::string &key)
+{
+    if (key.size() != 7 || key[4] != '-')
+        return {};
+    const QDate date = QDate::fromString(QString::fromStdString(key), u"yyyy-MM");
+    return date.isValid() ? date : QDate();
+}
+
+QString monthKeyOf(QDate date)
+{
+    return date.toString(u"yyyy-MM");
+}
+
+const QLocale &usEnglish()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString label(const std::string &key, const QString &pattern)
+{
+    const QDate date = parseMonthKey(key);
+    return date.isValid() ? usEnglish().toString(date, pattern) : QString::fromStdString(key);
+}
+
+QString shortMonthAndYear(const std::string &monthKey)
+{
+    return shortMonthLabel(monthKey) + QLatin1Char(' ') + QString::fromStdString(monthKey.substr(0, 4));
+}
+
+} // namespace
+
+const records::BudgetCategory &currentCategory(const records::BudgetCategory &opened,
+                                               const std::vector<records::BudgetCategory> &published)
+{
+    const auto found = std::find_if(published.begin(), published.end(), [&](const auto &c) { return c.id == opened.id; });
+    return found != published.end() ? *found : opened;
+}
+
+std::optional<records::CategoryMonthlyTrend> selectedTrend(const std::optional<Trends> &trends, const std::string &month)
+{
+    if (!trends)
+        return std::nullopt;
+    const auto found = std::find_if(trends->begin(), trends->end(), [&](const auto &t) { return t.month == month; });
+    return found != trends->end() ? std::optional(*found) : std::nullopt;
+}
+
+double amountLeft(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend)
+{
+    if (summary && summary->policyEnabled && summary->isEffective)
+        return finite(summary->closingBalance);
+    return trend ? finite(trend->budget) - finite(trend->spent) : 0.0;
+}
+
+bool supportsBudget(const records::BudgetCategory &current, const std::vector<records::BudgetCategory> &published)
+{
+    if (current.type != "Expense" || current.isSystem.value_or(false))
+        return false;
+    return std::none_of(published.begin(), published.end(),
+                        [&](const auto &c) { return c.isActive && c.parentCategoryId && *c.parentCategoryId == current.id; });
+}
+
+double monthBudget(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend)
+{
+    if (summary)
+        return finite(summary->baseBudget);
+    return trend ? finite(trend->budget) : 0.0;
+}
+
+double chartBudgetLineValue(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend,
+                            const std::optional<Trends> &trends)
+{
+    if (summary) {
+        if (finite(summary->baseBudget) > 0)
+            return summary->baseBudget;
+    } else if (trend && finite(trend->budget) > 0) {
+        return trend->budget;
+    }
+    if (trends)
+        for (auto it = trends->rbegin(); it != trends->rend(); ++it)
+            if (finite(it->budget) > 0)
+                return it->budget;
+    return 0;
+}
+
+double budgetAmountToSend(std::optional<double> draft)
+{
+    return draft && std::isfinite(*draft) && *draft > 0 ? *draft : 0.0;
+}
+
+std::vector<std::string> effectiveMonthOptions(const std::string &selectedMonth, const std::string &draft,
+                                               const std::optional<std::string> &storedEffectiveMonth)
+{
+    std::set<std::string> keys;
+    const QDate selected = parseMonthKey(selectedMonth);
+    for (int offset = -23; offset <= 12; ++offset)
+        keys.insert(selected.isValid() ? monthKeyOf(selected.addMonths(offset)).toStdString() : selectedMonth);
+    keys.insert(draft);
+    if (storedEffectiveMonth)
+        keys.insert(*storedEffectiveMonth);
+    return {keys.begin(), keys.end()};
+}
+
+QString shortMonthLabel(const std::string &monthKey)
+{
+    return label(monthKey, QStringLiteral("MMM"));
+}
+
+QString monthYearLabel(const std::string &monthKey)
+{
+    return label(monthKey, QStringLiteral("MMMM yyyy"));
+}
+
+QString budgetSectionTitle(const std::optional<std::string> &pickedMonth)
+{
+    if (!pickedMonth)
+        return tr("Budget");
+    return tr("Budget (%1)").arg(shortMonthAndYear(*pickedMonth));
+}
+
+QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedMonth)
+{
+    if (editing)
+        return tr("Monthly budget for %1. Leave empty to clear it.").arg(shortMonthAndYear(selectedMonth));
+    return hasBudget ? tr("Monthly budget · Click to edit") : tr("Click to set a monthly budget");
+}
+
+double chartScaleMax(const Trends &data, double budgetLineValue)
+{
+    double top = 0;
+    for (const auto &month : data)
+        top = std::max(top, finite(month.spent));
+    top = std::max(top, finite(budgetLineValue));
+    return top > 0 ? top * 1.1 : 1.1;
+}
+
+double barHeight(double spent, double scale, double areaHeight)
+{
+    spent = finite(spent);
+    if (spent <= 0 || !(scale > 0))
+        return kMinimumBarHeight;
+    return std::max(kMinimumBarHeight, areaHeight * std::min(spent / scale, 1.0));
+}
+
+BarTone barTone(double spent, double budget)
+{
+    spent = finite(spent);
+    budget = finite(budget);
+    if (spent == 0 && budget == 0)
+        return BarTone::Empty;
+    if (budget > 0 && spent > budget)
+        return BarTone::Over;
+    if (budget > 0 && spent >= 0.8 * budget)
+        return BarTone::Near;
+    return BarTone::Within;
+}
+
+bool showsYearLabel(const Trends &data, std::size_t index)
+{
+    if (index == 0 || index >= data.size())
+        return index == 0 && !data.empty();
+    return data[index].month.substr(0, 4) != data[index - 1].month.substr(0, 4);
+}
+
+std::string jumpTarget(const Trends &data, const std::string &monthKey)
+{
+    if (data.empty())
+        return monthKey;
+    for (const auto &month : data)
+        if (month.month == monthKey)
+            return monthKey;
+    for (auto it = data.rbegin(); it != data.rend(); ++it)
+        if (std::string(it->month) <= monthKey)
+            return it->month;
+    return data.back().month;
+}
+
+} // namespace fenlark::categories::detail

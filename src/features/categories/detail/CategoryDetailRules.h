@@ -1,0 +1,70 @@
+#pragma once
+
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetRolloverMonthlySummary.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the category panel's sections read of one another: the month's trend, budget and amount
+// left, whether the category takes a budget, the chart's scale, colours and jump target, and the
+// budget editor's texts and month choices. Pure, so each is tested on its own.
+namespace fenlark::categories::detail {
+
+using Trends = std::vector<records::CategoryMonthlyTrend>;
+using Summary = records::BudgetRolloverMonthlySummary;
+
+// The category as the household last published it, else as the panel was opened with it.
+const records::BudgetCategory &currentCategory(const records::BudgetCategory &opened,
+                                               const std::vector<records::BudgetCategory> &published);
+
+// The trend of `month` (the picked month, else the current one); none before the trends load.
+std::optional<records::CategoryMonthlyTrend> selectedTrend(const std::optional<Trends> &trends, const std::string &month);
+
+// An effective carry-over's closing balance, else the month's budget less its spending.
+double amountLeft(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend);
+
+// Expense categories that are not the system's and have no active child category.
+bool supportsBudget(const records::BudgetCategory &current, const std::vector<records::BudgetCategory> &published);
+
+// The budget shown for the month: a loaded summary's base budget, whatever its policy, else
+// the month's trend budget, else 0. The month has a budget when this is above 0.
+double monthBudget(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend);
+
+// The chart's budget line: the summary's base budget, else the month's, else the latest
+// positive budget of the trends, else 0.
+double chartBudgetLineValue(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend,
+                            const std::optional<Trends> &trends);
+
+// What Save sends for the field: an empty, zero or negative amount clears the budget.
+double budgetAmountToSend(std::optional<double> draft);
+
+// The carry-over's first-month choices: 23 months before `selectedMonth` to 12 after, with the
+// draft and the stored month always offered, ascending.
+std::vector<std::string> effectiveMonthOptions(const std::string &selectedMonth, const std::string &draft,
+                                               const std::optional<std::string> &storedEffectiveMonth);
+
+// "Mar" and "March 2025" for "2025-03"; a key that does not parse comes back unchanged.
+QString shortMonthLabel(const std::string &monthKey);
+QString monthYearLabel(const std::string &monthKey);
+
+// "Budget", or "Budget (Mar 2025)" once a month is picked in the chart.
+QString budgetSectionTitle(const std::optional<std::string> &pickedMonth);
+QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedMonth);
+
+// The chart: its top value, a bar's height, a month's tone, the year labels and where the jump
+// to the current month lands.
+inline constexpr double kBarAreaHeight = 160;
+inline constexpr double kMinimumBarHeight = 2;
+enum class BarTone { Empty, Over, Near, Within };
+double chartScaleMax(const Trends &data, double budgetLineValue);
+double barHeight(double spent, double scale, double areaHeight = kBarAreaHeight);
+BarTone barTone(double spent, double budget);
+bool showsYearLabel(const Trends &data, std::size_t index);
+std::string jumpTarget(const Trends &data, const std::string &monthKey);
+
+} // namespace fenlark::categories::detail

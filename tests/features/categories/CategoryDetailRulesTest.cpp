@@ -1,0 +1,173 @@
+// The category panel's shared figures, the budget editor's rules and the chart's computations.
+#include "features/categories/detail/CategoryDetailRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace fenlark;
+using namespace fenlark::categories::detail;
+
+namespace {
+
+records::BudgetCategory category(const char *id, const char *type = "Expense")
+{
+    records::BudgetCategory c;
+    c.id = id;
+    c.name = id;
+    c.type = type;
+    c.isActive = true;
+    return c;
+}
+
+records::CategoryMonthlyTrend month(const char *key, double spent, double budget)
+{
+    return {key, key, spent, budget};
+}
+
+Summary summary(double base, bool enabled = false, bool effective = false, double closing = 0)
+{
+    Summary s;
+    s.baseBudget = base;
+    s.policyEnabled = enabled;
+    s.isEffective = effective;
+    s.closingBalance = closing;
+    s.effectiveMonth = "2024-01";
+    return s;
+}
+
+} // namespace
+
+TEST(CategoryDetailRules, CurrentCategoryFollowsTheHouseholdAndFallsBackToTheOpenedRecord)
+{
+    records::BudgetCategory opened = category("c1");
+    records::BudgetCategory renamed = opened;
+    renamed.name = "Renamed";
+    EXPECT_EQ(currentCategory(opened, {category("c2"), renamed}).name, "Renamed");
+    EXPECT_EQ(currentCategory(opened, {category("c2")}).name, "c1") << "a category gone from the list keeps the panel's";
+}
+
+TEST(CategoryDetailRules, BudgetSupportNeedsAnExpenseNotOfTheSystemWithoutActiveChildren)
+{
+    records::BudgetCategory parent = category("p");
+    records::BudgetCategory child = category("k");
+    child.parentCategoryId = records::Text("p");
+    records::BudgetCategory system = category("s");
+    system.isSystem = true;
+    EXPECT_FALSE(supportsBudget(parent, {parent, child}));
+    child.isActive = false;
+    EXPECT_TRUE(supportsBudget(parent, {parent, child})) << "inactive children do not count";
+    EXPECT_FALSE(supportsBudget(category("i", "Income"), {}));
+    EXPECT_FALSE(supportsBudget(system, {}));
+    EXPECT_FALSE(supportsBudget(category("e", "expense"), {})) << "the type is matched exactly";
+}
+
+TEST(CategoryDetailRules, MonthFiguresComeFromTheSummaryOrTheMonthsTrend)
+{
+    const Trends trends{month("2025-01", 80, 100), month("2025-02", 50, 200), month("2025-03", 10, 0)};
+    const auto feb = selectedTrend(trends, "2025-02");
+    ASSERT_TRUE(feb);
+    EXPECT_FALSE(selectedTrend(std::nullopt, "2025-02"));
+    EXPECT_FALSE(selectedTrend(trends, "2025-04"));
+
+    EXPECT_DOUBLE_EQ(amountLeft(std::nullopt, feb), 150);
+    EXPECT_DOUBLE_EQ(amountLeft(std::nullopt, std::nullopt), 0);
+    EXPECT_DOUBLE_EQ(amountLeft(summary(200, true, true, -35), feb), -35) << "an effective carry-over wins";
+    EXPECT_DOUBLE_EQ(amountLeft(summary(200, true, false, -35), feb), 150);
+
+    EXPECT_DOUBLE_EQ(monthBudget(summary(0), feb), 0) << "a loaded summary wins even at 0";
+    EXPECT_DOUBLE_EQ(monthBudget(std::nullopt, feb), 200);
+    EXPECT_DOUBLE_EQ(monthBudget(std::nullopt, std::nullopt), 0);
+}
+
+TEST(CategoryDetailRules, BudgetLineTakesTheSummaryTheMonthOrTheLatestPositiveBudget)
+{
+    const Trends trends{month("2025-01", 80, 100), month("2025-02", 50, 200), month("2025-03", 10, 0)};
+    const auto march = selectedTrend(trends, "2025-03");
+    const auto feb = selectedTrend(trends, "2025-02");
+    struct Case
+    {
+        const char *name;
+        std::optional<Summary> summary;
+        std::optional<records::CategoryMonthlyTrend> trend;
+        std::optional<Trends> trends;
+        double expected;
+    } cases[] = {
+        {"summary's base budget", summary(300), feb, trends, 300},
+        {"a zero summary skips the month and walks the trends", summary(0), feb, trends, 200},
+        {"the month's own budget", std::nullopt, feb, trends, 200},
+        {"a month without budget walks back", std::nullopt, march, trends, 200},
+        {"no trends", summary(0), std::nullopt, std::nullopt, 0},
+        {"all zero", summary(0), std::nullopt, Trends{month("2025-01", 0, 0)}, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(chartBudgetLineValue(c.summary, c.trend, c.trends), c.expected) << c.name;
+}
+
+TEST(CategoryDetailRules, SaveClearsTheBudgetForEmptyZeroNegativeOrBrokenAmounts)
+{
+    EXPECT_DOUBLE_EQ(budgetAmountToSend(150), 150);
+    for (std::optional<double> draft : {std::optional<double>(), std::optional(0.0), std::optional(-20.0),
+                                        std::optional(std::numeric_limits<double>::quiet_NaN())})
+        EXPECT_DOUBLE_EQ(budgetAmountToSend(draft), 0);
+}
+
+TEST(CategoryDetailRules, EffectiveMonthsSpanThreeYearsAroundTheMonthAndKeepTheStoredOne)
+{
+    const auto options = effectiveMonthOptions("2025-03", "2025-03", std::string("2019-06"));
+    ASSERT_EQ(options.size(), 37u);
+    EXPECT_EQ(options.front(), "2019-06");
+    EXPECT_EQ(options[1], "2023-04");
+    EXPECT_EQ(options.back(), "2026-03");
+    EXPECT_TRUE(std::is_sorted(options.begin(), options.end()));
+    EXPECT_EQ(effectiveMonthOptions("garbage", "2025-01", std::nullopt), (std::vector<std::string>{"2025-01", "garbage"}));
+}
+
+TEST(CategoryDetailRules, MonthTextsAndTheEditorsCaptions)
+{
+    EXPECT_EQ(shortMonthLabel("2025-03"), "Mar");
+    EXPECT_EQ(monthYearLabel("2025-03"), "March 2025");
+    EXPECT_EQ(shortMonthLabel("2025-13"), "2025-13") << "a key that does not parse shows as it is";
+    EXPECT_EQ(budgetSectionTitle(std::nullopt), "Budget");
+    EXPECT_EQ(budgetSectionTitle(std::string("2025-03")), "Budget (Mar 2025)");
+    EXPECT_EQ(budgetCaption(true, true, "2025-03"), "Monthly budget for Mar 2025. Leave empty to clear it.");
+    EXPECT_EQ(budgetCaption(false, true, "2025-03"), "Monthly budget · Click to edit");
+    EXPECT_EQ(budgetCaption(false, false, "2025-03"), "Click to set a monthly budget");
+}
+
+TEST(CategoryDetailRules, ChartScaleBarsAndTones)
+{
+    const Trends one{month("2025-01", 100, 0)};
+    EXPECT_DOUBLE_EQ(chartScaleMax(one, 200), 220);
+    EXPECT_NEAR(barHeight(100, 220), 72.727, 0.001);
+    EXPECT_DOUBLE_EQ(chartScaleMax({month("2025-01", 0, 0)}, 0), 1.1);
+    EXPECT_DOUBLE_EQ(chartScaleMax({month("2025-01", std::numeric_limits<double>::infinity(), 0)}, 0), 1.1)
+        << "a broken figure does not blow the scale";
+    EXPECT_DOUBLE_EQ(barHeight(-5, 220), kMinimumBarHeight);
+    EXPECT_DOUBLE_EQ(barHeight(0.001, 220), kMinimumBarHeight);
+    EXPECT_DOUBLE_EQ(barHeight(500, 220), kBarAreaHeight) << "never above the area";
+
+    struct Case
+    {
+        double spent, budget;
+        BarTone tone;
+    } tones[] = {{0, 0, BarTone::Empty}, {101, 100, BarTone::Over}, {80, 100, BarTone::Near},
+                 {79, 100, BarTone::Within}, {50, 0, BarTone::Within}, {-5, 100, BarTone::Within}};
+    for (const Case &c : tones)
+        EXPECT_EQ(barTone(c.spent, c.budget), c.tone) << c.spent << " of " << c.budget;
+}
+
+TEST(CategoryDetailRules, YearLabelsAndTheJumpToTheCurrentMonth)
+{
+    const Trends data{month("2024-11", 1, 0), month("2024-12", 1, 0), month("2025-01", 1, 0), month("2025-03", 1, 0)};
+    EXPECT_TRUE(showsYearLabel(data, 0));
+    EXPECT_FALSE(showsYearLabel(data, 1));
+    EXPECT_TRUE(showsYearLabel(data, 2));
+    EXPECT_FALSE(showsYearLabel(data, 3));
+
+    EXPECT_EQ(jumpTarget(data, "2025-01"), "2025-01");
+    EXPECT_EQ(jumpTarget(data, "2025-02"), "2025-01") << "the latest month before";
+    EXPECT_EQ(jumpTarget(data, "2024-01"), "2025-03") << "every month after: the last";
+    EXPECT_EQ(jumpTarget({}, "2025-02"), "2025-02");
+}

@@ -171,3 +171,48 @@ TEST(CategoryDetailRules, YearLabelsAndTheJumpToTheCurrentMonth)
     EXPECT_EQ(jumpTarget(data, "2024-01"), "2025-03") << "every month after: the last";
     EXPECT_EQ(jumpTarget({}, "2025-02"), "2025-02");
 }
+
+TEST(CategoryDetailRules, SpendingLinesCarryTheSignInTheWord)
+{
+    const ui::MoneyFormatter usd("en_US", "USD");
+    const auto march = std::optional(month("2025-03", 42.5, 100));
+    const auto placeholder = spendingSummary(false, "2025-03", march, 57.5, usd);
+    EXPECT_TRUE(placeholder.placeholder);
+    EXPECT_EQ(placeholder.spent, "Spent in Mar $0.00");
+    struct Case
+    {
+        double left;
+        const char *text;
+    } cases[] = {{57.5, "$57.50 left"}, {0, "$0.00 left"}, {-12.5, "$12.50 over budget"}, {-0.001, "$0.00 over budget"}};
+    for (const Case &c : cases) {
+        const auto lines = spendingSummary(true, "2025-03", march, c.left, usd);
+        EXPECT_FALSE(lines.placeholder);
+        EXPECT_EQ(lines.spent, "Spent in Mar $42.50");
+        EXPECT_EQ(lines.left, c.text) << c.left;
+    }
+    EXPECT_EQ(spendingSummary(true, "2025-04", std::nullopt, 0, usd).spent, "Spent in Apr $0.00");
+}
+
+TEST(CategoryDetailRules, RolloverRowsSignCarryInAndClosingOnly)
+{
+    const ui::MoneyFormatter usd("en_US", "USD");
+    Summary s = summary(200, true, true, -25);
+    s.available = 225;
+    s.actualExpense = 250;
+    struct Case
+    {
+        double carryIn;
+        const char *text;
+    } cases[] = {{25, "+$25.00"}, {-25, "($25.00)"}, {0, "$0.00"}, {0.001, "+$0.00"}};
+    for (const Case &c : cases) {
+        s.carryIn = c.carryIn;
+        const auto rows = rolloverSummaryRows(s, usd);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[1].amount, c.text) << c.carryIn;
+        EXPECT_EQ(rows[0].amount, "$200.00");
+        EXPECT_EQ(rows[4].amount, "($25.00)");
+        EXPECT_TRUE(rows[2].emphasized && rows[4].emphasized && !rows[0].emphasized);
+    }
+    EXPECT_EQ(rolloverStartsText("2025-07"), "Rollover starts July 2025.");
+    EXPECT_EQ(rolloverStartsText("soon"), "Rollover starts soon.");
+}

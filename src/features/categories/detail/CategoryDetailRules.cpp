@@ -150,6 +150,40 @@ QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedM
     return hasBudget ? tr("Monthly budget · Click to edit") : tr("Click to set a monthly budget");
 }
 
+SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMonth,
+                              const std::optional<records::CategoryMonthlyTrend> &trend, double left,
+                              const ui::MoneyFormatter &money)
+{
+    const QString monthName = shortMonthLabel(selectedMonth);
+    if (!trendsLoaded)
+        return {tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(0, money)),
+                tr("%1 left").arg(ui::MoneyText::full(0, money)), true};
+    const double spent = trend ? finite(trend->spent) : 0.0;
+    left = finite(left);
+    const QString magnitude = ui::MoneyText::full(std::abs(left), money);
+    return {tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(spent, money)),
+            left >= 0 ? tr("%1 left").arg(magnitude) : tr("%1 over budget").arg(magnitude), false};
+}
+
+std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary, const ui::MoneyFormatter &money)
+{
+    const auto amount = [&](double value, bool isSigned) {
+        value = finite(value);
+        const QString text = ui::MoneyText::full(value, money);
+        return isSigned && value > 0 ? QLatin1Char('+') + text : text;
+    };
+    return {{tr("Base budget"), false, amount(summary.baseBudget, false)},
+            {tr("Rollover carry-in"), false, amount(summary.carryIn, true)},
+            {tr("Available"), true, amount(summary.available, false)},
+            {tr("Actual"), false, amount(summary.actualExpense, false)},
+            {tr("Closing balance"), true, amount(summary.closingBalance, true)}};
+}
+
+QString rolloverStartsText(const std::string &effectiveMonth)
+{
+    return tr("Rollover starts %1.").arg(monthYearLabel(effectiveMonth));
+}
+
 double chartScaleMax(const Trends &data, double budgetLineValue)
 {
     double top = 0;

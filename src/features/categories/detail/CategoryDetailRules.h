@@ -4,6 +4,8 @@
 #include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryMonthlyTrend.h"
 
+#include "ui/MoneyText.h"
+
 #include <QString>
 
 #include <optional>
@@ -55,6 +57,30 @@ QString monthYearLabel(const std::string &monthKey);
 // "Budget", or "Budget (Mar 2025)" once a month is picked in the chart.
 QString budgetSectionTitle(const std::optional<std::string> &pickedMonth);
 QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedMonth);
+
+// The two lines under the header: "Spent in Mar $12.00" and "$3.00 left" or "$3.00 over
+// budget"; placeholders until the first trends arrive.
+struct SpendingLines
+{
+    QString spent;
+    QString left;
+    bool placeholder = false;
+};
+SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMonth,
+                              const std::optional<records::CategoryMonthlyTrend> &trend, double left,
+                              const ui::MoneyFormatter &money = ui::MoneyText::sharedFormatter());
+
+// An effective carry-over's five figure rows; signed rows show a plus before a positive amount.
+struct SummaryRow
+{
+    QString label;
+    bool emphasized = false;
+    QString amount;
+};
+std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary,
+                                            const ui::MoneyFormatter &money = ui::MoneyText::sharedFormatter());
+// "Rollover starts July 2025." for a carry-over not yet in effect.
+QString rolloverStartsText(const std::string &effectiveMonth);
 
 // The chart: its top value, a bar's height, a month's tone, the year labels and where the jump
 // to the current month lands.

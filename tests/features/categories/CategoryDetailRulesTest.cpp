@@ -216,3 +216,22 @@ TEST(CategoryDetailRules, RolloverRowsSignCarryInAndClosingOnly)
     EXPECT_EQ(rolloverStartsText("2025-07"), "Rollover starts July 2025.");
     EXPECT_EQ(rolloverStartsText("soon"), "Rollover starts soon.");
 }
+
+TEST(CategoryDetailRules, DeletionMessageNamesTheCountAndTheFallback)
+{
+    const QString closing = QString::fromUtf8(" The category is hidden, not erased \u2014 it can be restored anytime.");
+    struct Case
+    {
+        std::optional<double> count;
+        const char *first;
+    } cases[] = {
+        {std::nullopt, "Transactions using \"Gym  \" will be reassigned."},
+        {1, "1 transaction will be reassigned to \"Uncategorized\"."},
+        {0, "No transactions currently use \"Gym  \"."},
+        {0.5, "No transactions currently use \"Gym  \"."},
+        {2, "2 transactions will be reassigned to \"Uncategorized\"."},
+        {12345, "12345 transactions will be reassigned to \"Uncategorized\"."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(deletionMessage("Gym  ", c.count, "Uncategorized"), QString::fromUtf8(c.first) + closing);
+}

@@ -184,6 +184,25 @@ QString rolloverStartsText(const std::string &effectiveMonth)
     return tr("Rollover starts %1.").arg(monthYearLabel(effectiveMonth));
 }
 
+QString deletionMessage(const std::string &name, std::optional<double> transactionCount, const std::string &fallbackName)
+{
+    const QString category = QString::fromStdString(name);
+    const QString fallback = QString::fromStdString(fallbackName);
+    QString first;
+    if (!transactionCount || !std::isfinite(*transactionCount)) {
+        first = tr("Transactions using \"%1\" will be reassigned.").arg(category);
+    } else {
+        const auto count = static_cast<long long>(std::clamp(std::trunc(*transactionCount), -1e15, 1e15));
+        if (count == 1)
+            first = tr("1 transaction will be reassigned to \"%1\".").arg(fallback);
+        else if (count == 0)
+            first = tr("No transactions currently use \"%1\".").arg(category);
+        else
+            first = tr("%1 transactions will be reassigned to \"%2\".").arg(count).arg(fallback);
+    }
+    return first + tr(" The category is hidden, not erased \u2014 it can be restored anytime.");
+}
+
 double chartScaleMax(const Trends &data, double budgetLineValue)
 {
     double top = 0;

@@ -82,6 +82,10 @@ std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary,
 // "Rollover starts July 2025." for a carry-over not yet in effect.
 QString rolloverStartsText(const std::string &effectiveMonth);
 
+// The deletion's confirmation: how many transactions move to which category, once the impact
+// is known (`transactionCount` is read by its whole part), then that the category is only hidden.
+QString deletionMessage(const std::string &name, std::optional<double> transactionCount, const std::string &fallbackName);
+
 // The chart: its top value, a bar's height, a month's tone, the year labels and where the jump
 // to the current month lands.
 inline constexpr double kBarAreaHeight = 160;

@@ -235,3 +235,22 @@ TEST(CategoryDetailRules, DeletionMessageNamesTheCountAndTheFallback)
     for (const Case &c : cases)
         EXPECT_EQ(deletionMessage("Gym  ", c.count, "Uncategorized"), QString::fromUtf8(c.first) + closing);
 }
+
+TEST(CategoryDetailRules, RenamesGroupMovesAndColoursSendOnlyRealChanges)
+{
+    EXPECT_EQ(renameToSend(QStringLiteral("  Dining \n"), "Food"), QStringLiteral("Dining"));
+    EXPECT_FALSE(renameToSend(QStringLiteral("  Food  "), "Food")) << "the stored name with spaces";
+    EXPECT_FALSE(renameToSend(QStringLiteral(" \n "), "Food")) << "a blank name";
+
+    records::BudgetCategory c = category("c1");
+    EXPECT_EQ(groupMoveToSend("g1", c), "g1") << "a category without a group";
+    c.categoryGroupId = records::Text("g1");
+    EXPECT_FALSE(groupMoveToSend("g1", c));
+    EXPECT_FALSE(groupMoveToSend("", c));
+    EXPECT_EQ(groupMoveToSend("g2", c), "g2");
+
+    EXPECT_EQ(colorPickerSelection(records::Text("#1A2B3C")), "1A2B3C");
+    EXPECT_EQ(colorPickerSelection(records::Text("##abc#")), "abc");
+    EXPECT_EQ(colorPickerSelection(records::Text("rgb(1,2,3)")), "rgb(1,2,3)");
+    EXPECT_EQ(colorPickerSelection(std::nullopt), "");
+}

@@ -184,6 +184,31 @@ QString rolloverStartsText(const std::string &effectiveMonth)
     return tr("Rollover starts %1.").arg(monthYearLabel(effectiveMonth));
 }
 
+std::optional<QString> renameToSend(const QString &draft, const std::string &storedName)
+{
+    const QString trimmed = draft.trimmed();
+    if (trimmed.isEmpty() || trimmed == QString::fromStdString(storedName))
+        return std::nullopt;
+    return trimmed;
+}
+
+std::optional<std::string> groupMoveToSend(const std::string &groupId, const records::BudgetCategory &current)
+{
+    if (groupId.empty() || (current.categoryGroupId && *current.categoryGroupId == groupId))
+        return std::nullopt;
+    return groupId;
+}
+
+QString colorPickerSelection(const std::optional<records::Text> &color)
+{
+    QString text = color ? QString::fromUtf8(color->data(), qsizetype(color->size())) : QString();
+    while (text.startsWith(QLatin1Char('#')))
+        text.remove(0, 1);
+    while (text.endsWith(QLatin1Char('#')))
+        text.chop(1);
+    return text;
+}
+
 QString deletionMessage(const std::string &name, std::optional<double> transactionCount, const std::string &fallbackName)
 {
     const QString category = QString::fromStdString(name);

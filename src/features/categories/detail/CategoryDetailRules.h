@@ -82,6 +82,13 @@ std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary,
 // "Rollover starts July 2025." for a carry-over not yet in effect.
 QString rolloverStartsText(const std::string &effectiveMonth);
 
+// What a finished rename sends: the draft trimmed, unless blank or the stored name.
+std::optional<QString> renameToSend(const QString &draft, const std::string &storedName);
+// The group a move sends: none for no choice or the group the category is in.
+std::optional<std::string> groupMoveToSend(const std::string &groupId, const records::BudgetCategory &current);
+// The stored colour as the colour picker reads it: "#" taken off both ends.
+QString colorPickerSelection(const std::optional<records::Text> &color);
+
 // The deletion's confirmation: how many transactions move to which category, once the impact
 // is known (`transactionCount` is read by its whole part), then that the category is only hidden.
 QString deletionMessage(const std::string &name, std::optional<double> transactionCount, const std::string &fallbackName);

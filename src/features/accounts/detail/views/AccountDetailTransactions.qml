@@ -50,7 +50,6 @@ Column {
             footer: Item {
                 id: footer
 
-                // A new page makes the footer ask again when it is still in view.
                 readonly property bool shown: {
                     section.viewport.contentY;
                     section.viewport.height;
@@ -65,15 +64,11 @@ Column {
                         section.model.footerAppeared();
                 }
 
+                // The list changes with each page: the footer asks again when it is still in view.
                 Connections {
-                    target: section.model.feed
+                    target: section.model
 
-                    function onRowsInserted(): void {
-                        if (footer.shown)
-                            section.model.footerAppeared();
-                    }
-
-                    function onModelReset(): void {
+                    function onListChanged(): void {
                         if (footer.shown)
                             section.model.footerAppeared();
                     }

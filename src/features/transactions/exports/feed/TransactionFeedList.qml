@@ -32,12 +32,9 @@ Column {
     signal rowAppeared(string transactionId)
 
     objectName: "transaction-feed-list"
-
-    Binding {
-        target: list.model
-        property: "listWidth"
-        value: list.width
-    }
+    // The model decides the category column from the width it is told.
+    onWidthChanged: list.model.listWidth = list.width
+    Component.onCompleted: list.model.listWidth = list.width
 
     Repeater {
         id: entries

@@ -216,6 +216,16 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::ToneNegativeFill, {0xE11D48}, {0xFF7A73}),
     token(T::ToneWarning, {0xB45309}, {0xFFC266}),
     token(T::ToneWarningFill, {0xA86A00}, {0xFFB547}),
+
+    token(T::FeedInk, {0x0A1221}, {0xEDF2FA}),
+    token(T::FeedSecondary, {0x24334A}, {0xB8C2D1}),
+    token(T::FeedAccent, {0x0578D9}, {0x4A99E0}),
+    token(T::FeedTagFill, {0x05D6A1, 0.13}, {0x42C7B0, 0.2}),
+    token(T::FeedIncome, {0x057857}, {0x33D499}),
+    token(T::FeedExpense, {0xBF123D}, {0xF5405E}),
+    token(T::FeedRefund, {0xB5540A}, {0xF59E0A}),
+    token(T::FeedTransfer, {0x32ADE6}, {0x64D2FF}),
+    token(T::FeedNeutral, {0x3C3C43, 0.6}, {0xEBEBF5, 0.6}),
 }};
 
 constexpr bool tableIsInTokenOrder()

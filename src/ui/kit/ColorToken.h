@@ -189,6 +189,16 @@ enum class ColorToken : int {
     ToneNegativeFill,
     ToneWarning,
     ToneWarningFill,
+    // the shared transaction feed: its inks, tag fill and the type tints of its category pills
+    FeedInk,
+    FeedSecondary,
+    FeedAccent,
+    FeedTagFill,
+    FeedIncome,
+    FeedExpense,
+    FeedRefund,
+    FeedTransfer,
+    FeedNeutral,
     Count
 };
 

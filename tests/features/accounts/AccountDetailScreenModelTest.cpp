@@ -7,12 +7,12 @@
 #include "FakeAccountDetailServices.h"
 
 #include "backend/facade/AccountDetailModel.h"
-#include "features/accounts/detail/page/AccountDetailFeedModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/transactions/exports/feed/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ namespace {
 
 using accounts::testing::account;
 using Calls = std::vector<std::string>;
-using Kind = AccountDetailFeedModel::Kind;
+using Feed = transactions::TransactionFeedListModel;
+using Kind = Feed::Kind;
 const std::optional<std::string> kSyncedBy = "plaid";
 
 records::BudgetTransaction transaction(const char *id, const char *date, double amount, const char *category = "cat-food")
@@ -62,7 +63,7 @@ struct Screen
     {
         std::vector<Kind> out;
         for (int i = 0; i < model->feed()->rowCount(); ++i)
-            out.push_back(model->feed()->index(i).data(AccountDetailFeedModel::KindRole).value<Kind>());
+            out.push_back(model->feed()->index(i).data(Feed::KindRole).value<Kind>());
         return out;
     }
     QVariant entry(int row, int role) const { return model->feed()->index(row).data(role); }
@@ -180,40 +181,44 @@ TEST(AccountDetailScreenModelTest, FeedGroupsByMonthAndDayAndGrowsByPages)
     screen.world.categoryList = {food};
     screen.model->refresh();
 
-    screen.detail.setTransactions({transaction("t1", "2026-12-18", -12.5), transaction("t2", "2026-12-18", 400),
-                                   transaction("t3", "2026-12-02", -3)});
+    records::BudgetTransaction shared = transaction("t3", "2026-12-02", -3);
+    shared.isCategorySplit = true;
+    shared.categoryLines = {{records::SharedText("cat-food"), -3}};
+    screen.detail.setTransactions({transaction("t1", "2026-12-18", -12.5), transaction("t2", "2026-12-18", 400), shared});
     EXPECT_EQ(screen.kinds(), (std::vector<Kind>{Kind::MonthHeader, Kind::DayHeader, Kind::Row, Kind::Row, Kind::DayHeader, Kind::Row}));
-    EXPECT_EQ(screen.entry(0, AccountDetailFeedModel::LabelRole).toString(), QStringLiteral("December 2026"));
-    EXPECT_EQ(screen.entry(1, AccountDetailFeedModel::LabelRole).toString(), QStringLiteral("Fri, Dec 18"));
-    EXPECT_EQ(screen.entry(2, AccountDetailFeedModel::CategoryRole).toString(), QStringLiteral("Groceries"));
-    EXPECT_EQ(screen.entry(2, AccountDetailFeedModel::AmountTextRole).toString(), QStringLiteral("($12.50)"));
-    EXPECT_TRUE(screen.entry(3, AccountDetailFeedModel::IsInflowRole).toBool());
+    EXPECT_EQ(screen.entry(0, Feed::LabelRole).toString(), QStringLiteral("December 2026"));
+    EXPECT_EQ(screen.entry(0, Feed::TotalTextRole).toString(), QStringLiteral("$384.50"));
+    EXPECT_EQ(screen.entry(1, Feed::LabelRole).toString(), QStringLiteral("Friday, Dec 18"));
+    EXPECT_EQ(screen.entry(2, Feed::CategoryNameRole).toString(), QStringLiteral("Groceries (old name)"));
+    EXPECT_EQ(screen.entry(2, Feed::AmountTextRole).toString(), QStringLiteral("($12.50)"));
+    EXPECT_TRUE(screen.entry(3, Feed::IsInflowRole).toBool());
+    EXPECT_EQ(screen.entry(5, Feed::SplitBreakdownRole).toString(), QStringLiteral("Groceries $3.00"));
 
     // An older page comes after: its entries are inserted at the end, not a reset.
     QSignalSpy inserted(screen.model->feed(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(screen.model->feed(), &QAbstractItemModel::modelReset);
-    screen.detail.setTransactions({transaction("t1", "2026-12-18", -12.5), transaction("t2", "2026-12-18", 400),
-                                   transaction("t3", "2026-12-02", -3), transaction("t4", "2026-11-30", -8)});
+    screen.detail.setTransactions({transaction("t1", "2026-12-18", -12.5), transaction("t2", "2026-12-18", 400), shared,
+                                   transaction("t4", "2026-11-30", -8)});
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(screen.entry(6, AccountDetailFeedModel::LabelRole).toString(), QStringLiteral("November 2026"));
+    EXPECT_EQ(screen.entry(6, Feed::LabelRole).toString(), QStringLiteral("November 2026"));
 
-    // A renamed category reaches the rows without a new page.
+    // A renamed category reaches the split lines without a new page.
     food.name = "Food";
     screen.world.categoryList = {food};
     screen.model->refresh();
-    EXPECT_EQ(screen.entry(2, AccountDetailFeedModel::CategoryRole).toString(), QStringLiteral("Food"));
+    EXPECT_EQ(screen.entry(5, Feed::SplitBreakdownRole).toString(), QStringLiteral("Food $3.00"));
 
     // An open question marks its row and goes with the question.
     QSignalSpy changed(screen.model->feed(), &QAbstractItemModel::dataChanged);
     screen.world.openQuestions = {"t3"};
     screen.model->refresh();
-    EXPECT_TRUE(screen.entry(5, AccountDetailFeedModel::HasOpenQuestionRole).toBool());
-    EXPECT_FALSE(screen.entry(2, AccountDetailFeedModel::HasOpenQuestionRole).toBool());
+    EXPECT_TRUE(screen.entry(5, Feed::HasOpenQuestionRole).toBool());
+    EXPECT_FALSE(screen.entry(2, Feed::HasOpenQuestionRole).toBool());
     EXPECT_EQ(changed.count(), 1);
     screen.world.openQuestions.clear();
     screen.model->refresh();
-    EXPECT_FALSE(screen.entry(5, AccountDetailFeedModel::HasOpenQuestionRole).toBool());
+    EXPECT_FALSE(screen.entry(5, Feed::HasOpenQuestionRole).toBool());
 }
 
 TEST(AccountDetailScreenModelTest, ListStateAndPaging)
@@ -229,8 +234,8 @@ TEST(AccountDetailScreenModelTest, ListStateAndPaging)
     screen.detail.setTransactionsCanLoadMore(true);
     EXPECT_EQ(screen.model->listState(), AccountDetailScreenModel::ListState::Feed);
     EXPECT_TRUE(screen.model->isFooterShown());
-    screen.model->entryShown(2); // t1's row
-    screen.model->entryShown(1); // a header
+    screen.model->rowAppeared(QStringLiteral("t1"));
+    screen.model->rowAppeared(QStringLiteral("day-2026-12-18")); // a header
     screen.model->footerAppeared();
     EXPECT_EQ(screen.world.takeCalls(), (Calls{"more a t1", "more a footer"}));
 
@@ -246,10 +251,10 @@ TEST(AccountDetailScreenModelTest, ARowOpensTheEditorRouteOnTheScreensPresenter)
 {
     Screen screen(account("a", "Checking", 1));
     screen.detail.setTransactions({transaction("t1", "2026-12-18", -1)});
-    screen.model->openEntry(0); // the month header
+    screen.model->openTransaction(QStringLiteral("month-2026-12")); // a header
     EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::None);
 
-    screen.model->openEntry(2);
+    screen.model->openTransaction(QStringLiteral("t1"));
     EXPECT_EQ(screen.model->slideOver()->routeKind(), QStringLiteral("editTransaction"));
     EXPECT_EQ(screen.model->slideOver()->routeId(), QStringLiteral("transaction:t1"));
     EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::EditTransaction);
@@ -259,7 +264,7 @@ TEST(AccountDetailScreenModelTest, ARowOpensTheEditorRouteOnTheScreensPresenter)
     EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::None);
 
     // Closing the panel clears the route.
-    screen.model->openEntry(2);
+    screen.model->openTransaction(QStringLiteral("t1"));
     screen.model->closePanel();
     EXPECT_FALSE(screen.model->slideOver()->hasRoute());
     EXPECT_EQ(screen.model->panel(), AccountDetailScreenModel::Panel::None);

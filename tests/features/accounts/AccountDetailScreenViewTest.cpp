@@ -231,7 +231,7 @@ TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
     // A row opens the transaction editor's route in the screen's side panel.
     scroller->setProperty("contentY", 0);
     QuickViewWindow::settle();
-    view.click(view.find(QStringLiteral("accounts-detail-row")));
+    view.click(view.find(QStringLiteral("transaction-feed-row")));
     QuickViewWindow::settle();
     EXPECT_EQ(model.slideOver()->routeId(), QStringLiteral("transaction:t0"));
     ASSERT_TRUE(view.find(QStringLiteral("accounts-detail-panel")));

@@ -2,12 +2,13 @@
 
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/records/QtText.h"
-#include "features/accounts/detail/page/AccountDetailFeedModel.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/transactions/exports/feed/TransactionFeedItems.h"
+#include "features/transactions/exports/feed/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 
 namespace fenlark::accounts::detail {
@@ -44,7 +45,7 @@ AccountDetailScreenModel::AccountDetailScreenModel(AccountDetailServices &servic
     , m_accountId(m_account.id.view())
     , m_detail(detail)
     , m_trend(new AccountTrendCardModel(this))
-    , m_feed(new AccountDetailFeedModel(this))
+    , m_feed(new transactions::TransactionFeedListModel(this))
     , m_slideOver(new shell::SlideOverPresenter(this))
     , m_statement(new CardStatementModel(CardStatementModel::Variant::DetailCard, services.backendCalls(), {}, this))
     , m_valueCard(new AccountValueCardModel(services.valuesStore(), m_account, this))
@@ -138,7 +139,7 @@ void AccountDetailScreenModel::refresh()
     }
 
     syncCards();
-    m_feed->setOpenQuestions(m_services.openQuestionIds());
+    m_feed->setOpenQuestionIds(m_services.openQuestionIds());
     refreshFeed();
     if (m_services.isOffline() != m_isOffline) {
         m_isOffline = m_services.isOffline();
@@ -159,7 +160,8 @@ void AccountDetailScreenModel::refreshTrend()
 void AccountDetailScreenModel::refreshFeed()
 {
     static const std::vector<records::BudgetTransaction> none;
-    m_feed->setTransactions(m_detail ? m_detail->transactions() : none, m_services.categories());
+    m_feed->setItems(transactions::buildTransactionFeedItems(m_detail ? m_detail->transactions() : none,
+                                                              transactions::transactionFeedCategoryIndex(m_services.categories())));
     Q_EMIT listChanged();
 }
 
@@ -304,9 +306,9 @@ void AccountDetailScreenModel::setActionError(const QString &error)
     Q_EMIT actionErrorChanged();
 }
 
-void AccountDetailScreenModel::openEntry(int entry)
+void AccountDetailScreenModel::openTransaction(const QString &transactionId)
 {
-    const records::BudgetTransaction *transaction = m_feed->transactionAt(entry);
+    const records::BudgetTransaction *transaction = m_feed->transactionOf(transactionId.toStdString());
     if (!transaction)
         return;
     if (std::optional<shell::SlideOverRoute> route = m_services.editTransactionRoute(*transaction))
@@ -314,9 +316,9 @@ void AccountDetailScreenModel::openEntry(int entry)
     setPanel(Panel::EditTransaction);
 }
 
-void AccountDetailScreenModel::entryShown(int entry)
+void AccountDetailScreenModel::rowAppeared(const QString &transactionId)
 {
-    if (const records::BudgetTransaction *transaction = m_feed->transactionAt(entry))
+    if (const records::BudgetTransaction *transaction = m_feed->transactionOf(transactionId.toStdString()))
         m_services.loadMoreTransactions(m_accountId, std::string(transaction->id.view()));
 }
 

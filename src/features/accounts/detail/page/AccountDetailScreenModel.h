@@ -21,6 +21,9 @@ class AccountDetailModel;
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
+namespace fenlark::transactions {
+class TransactionFeedListModel;
+}
 namespace fenlark::accounts {
 class AccountValueCardModel;
 class CardStatementModel;
@@ -29,7 +32,6 @@ class UpdateAccountValueForm;
 
 namespace fenlark::accounts::detail {
 
-class AccountDetailFeedModel;
 class AccountDetailServices;
 class AccountTrendCardModel;
 
@@ -44,7 +46,7 @@ class AccountDetailScreenModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The opener makes the account detail screen.")
-    Q_MOC_INCLUDE("features/accounts/detail/page/AccountDetailFeedModel.h")
+    Q_MOC_INCLUDE("features/transactions/exports/feed/TransactionFeedListModel.h")
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountTrendCardModel.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
     Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
@@ -52,7 +54,7 @@ class AccountDetailScreenModel : public QObject
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
     Q_PROPERTY(QString accountId READ accountId CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::detail::AccountTrendCardModel *trend READ trend CONSTANT FINAL)
-    Q_PROPERTY(fenlark::accounts::detail::AccountDetailFeedModel *feed READ feed CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver CONSTANT FINAL)
     // The credit card's statement card; it loads its figures only while open.
     Q_PROPERTY(fenlark::accounts::CardStatementModel *statement READ statement CONSTANT FINAL)
@@ -117,7 +119,7 @@ public:
 
     QString accountId() const { return QString::fromStdString(std::string(m_account.id.view())); }
     AccountTrendCardModel *trend() const { return m_trend; }
-    AccountDetailFeedModel *feed() const { return m_feed; }
+    transactions::TransactionFeedListModel *feed() const { return m_feed; }
     shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
     CardStatementModel *statement() const { return m_statement; }
     AccountValueCardModel *valueCard() const { return m_valueCard; }
@@ -171,9 +173,9 @@ public:
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void dismissError();
 
-    // A feed entry was clicked, or came into view; headers do nothing.
-    Q_INVOKABLE void openEntry(int entry);
-    Q_INVOKABLE void entryShown(int entry);
+    // A feed row was clicked, or came into view; an id the feed does not show does nothing.
+    Q_INVOKABLE void openTransaction(const QString &transactionId);
+    Q_INVOKABLE void rowAppeared(const QString &transactionId);
     // The paging footer came into view.
     Q_INVOKABLE void footerAppeared();
 
@@ -215,7 +217,7 @@ private:
     const std::string m_accountId;
     QPointer<backend::AccountDetailModel> m_detail;
     AccountTrendCardModel *m_trend = nullptr;
-    AccountDetailFeedModel *m_feed = nullptr;
+    transactions::TransactionFeedListModel *m_feed = nullptr;
     shell::SlideOverPresenter *m_slideOver = nullptr;
     CardStatementModel *m_statement = nullptr;
     AccountValueCardModel *m_valueCard = nullptr;

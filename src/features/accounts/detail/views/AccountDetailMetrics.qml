@@ -60,13 +60,9 @@ QtObject {
     // transactions
     readonly property real listSpacing: 12
     readonly property real listTitleInset: 4
-    readonly property real rowPaddingH: 12
-    readonly property real rowPaddingV: 10
     readonly property real rowSpacing: 12
-    readonly property real rowRadius: 12
-    readonly property real headerPaddingTop: 10
-    readonly property real headerPaddingBottom: 4
-    readonly property real markerSize: 8
+    // how much higher the feed is drawn than its place in the section
+    readonly property real feedLift: 22
     readonly property real footerPadding: 14
     readonly property real footerSpinnerSize: 14
     readonly property real skeletonSpacing: 8

@@ -22,7 +22,6 @@ QtObject {
     readonly property color positive: dark ? "#22C55E" : "#047857"
     readonly property color warning: dark ? "#F59E0B" : "#B45309"
     readonly property color negative: dark ? "#F43F5E" : "#DC2626"
-    readonly property color hoverFill: dark ? Qt.rgba(1, 1, 1, 0.06) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.05)
 
     function tint(value: int): color {
         switch (value) {

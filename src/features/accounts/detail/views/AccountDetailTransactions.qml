@@ -3,19 +3,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Accounts.Detail
+import Fenlark.Transactions.Feed
 
-// The "Transactions" section: the feed of the loaded pages with the paging footer, four pulsing
-// skeleton rows while the first page loads, or the empty card. Rows near the end, and the footer,
-// ask for the next page when they come into the viewport.
+// The "Transactions" section: the shared feed of the loaded pages with the screen's paging footer,
+// four pulsing skeleton rows while the first page loads, or the empty card. Rows coming into the
+// viewport, and the footer, ask for the next page; the facade pages only near the end.
 Column {
     id: section
 
     required property AccountDetailScreenModel model
     required property Flickable viewport
-
-    // How many entries from the end still ask for more as they come into view; the facade pages
-    // on the last 8 rows, headers come between them.
-    readonly property int pagingReach: 16
 
     // Whether an item of this section lies inside the viewport now.
     function inView(item: Item): bool {
@@ -36,86 +33,69 @@ Column {
         color: AccountDetailPalette.inkSecondary
     }
 
-    Column {
+    // The feed is drawn higher by its first month header's top inset.
+    Item {
         objectName: "accounts-detail-feed"
         visible: section.model.listState === AccountDetailScreenModel.Feed
         width: section.width
+        height: Math.max(0, feed.height - AccountDetailMetrics.feedLift)
 
-        Repeater {
-            id: entries
+        TransactionFeedList {
+            id: feed
 
+            y: -AccountDetailMetrics.feedLift
+            width: parent.width
             model: section.model.feed
+            viewport: section.viewport
+            footer: Item {
+                id: footer
 
-            AccountDetailFeedEntry {
-                id: feedEntry
-
-                required property int index
-
-                readonly property bool nearEnd: feedEntry.isRow && feedEntry.index >= entries.count - section.pagingReach
                 readonly property bool shown: {
                     section.viewport.contentY;
                     section.viewport.height;
-                    return feedEntry.nearEnd && section.inView(feedEntry);
+                    return section.model.footerShown && section.inView(footer);
                 }
 
-                objectName: feedEntry.isRow ? "accounts-detail-row" : "accounts-detail-header-entry"
-                width: section.width
-                onClicked: section.model.openEntry(feedEntry.index)
+                objectName: "accounts-detail-footer"
+                visible: section.model.footerShown
+                height: visible ? footerRow.implicitHeight + 2 * AccountDetailMetrics.footerPadding + AccountDetailMetrics.cardPadding : 0
                 onShownChanged: {
-                    if (feedEntry.shown)
-                        section.model.entryShown(feedEntry.index);
-                }
-            }
-        }
-
-        Item {
-            id: footer
-
-            readonly property bool shown: {
-                section.viewport.contentY;
-                section.viewport.height;
-                entries.count;
-                return section.model.footerShown && section.inView(footer);
-            }
-
-            objectName: "accounts-detail-footer"
-            visible: section.model.footerShown
-            width: section.width
-            height: footerRow.implicitHeight + 2 * AccountDetailMetrics.footerPadding + AccountDetailMetrics.cardPadding
-            // A new page makes the footer ask again when it is still in view.
-            onShownChanged: {
-                if (footer.shown)
-                    section.model.footerAppeared();
-            }
-
-            Connections {
-                target: entries
-
-                function onCountChanged(): void {
                     if (footer.shown)
                         section.model.footerAppeared();
                 }
-            }
 
-            Row {
-                id: footerRow
+                // The list changes with each page: the footer asks again when it is still in view.
+                Connections {
+                    target: section.model
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: AccountDetailMetrics.cardPadding + AccountDetailMetrics.footerPadding
-                spacing: AccountDetailMetrics.pillSpacing
-
-                KitSpinner {
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: AccountDetailMetrics.footerSpinnerSize
+                    function onListChanged(): void {
+                        if (footer.shown)
+                            section.model.footerAppeared();
+                    }
                 }
 
-                Text {
-                    text: qsTr("Loading more transactions...")
-                    textFormat: Text.PlainText
-                    font: Theme.textFont(Theme.Caption)
-                    color: AccountDetailPalette.inkSecondary
+                Row {
+                    id: footerRow
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: AccountDetailMetrics.cardPadding + AccountDetailMetrics.footerPadding
+                    spacing: AccountDetailMetrics.pillSpacing
+
+                    KitSpinner {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: AccountDetailMetrics.footerSpinnerSize
+                    }
+
+                    Text {
+                        text: qsTr("Loading more transactions...")
+                        textFormat: Text.PlainText
+                        font: Theme.textFont(Theme.Caption)
+                        color: AccountDetailPalette.inkSecondary
+                    }
                 }
             }
+            onOpen: transactionId => section.model.openTransaction(transactionId)
+            onRowAppeared: transactionId => section.model.rowAppeared(transactionId)
         }
     }
 

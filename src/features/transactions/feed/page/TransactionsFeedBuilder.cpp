@@ -1,6 +1,6 @@
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 
-#include "features/transactions/feed/rules/FeedLabels.h"
+#include "features/transactions/exports/feed/FeedLabels.h"
 #include "features/transactions/store/TransactionsQuery.h"
 
 #include <algorithm>
@@ -90,11 +90,6 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
 {
     return type == code(TransactionTypeScope::Transfer) || type == code(TransactionTypeScope::CreditCardPayment)
         || type == kLoanPayment;
-}
-
-std::string_view monthKeyOf(std::string_view date)
-{
-    return date.substr(0, std::min<std::size_t>(7, date.size()));
 }
 
 } // namespace
@@ -652,8 +647,8 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         if (newMonth) {
             const std::string_view date = transaction(row).date.view();
             FeedMonth month;
-            month.id = std::string(monthKeyOf(date));
-            month.label = feedMonthLabel(monthKeyOf(date));
+            month.id = std::string(feedMonthKey(date));
+            month.label = feedMonthLabel(feedMonthKey(date));
             month.firstDay = std::uint32_t(feed.days.size());
             feed.months.push_back(std::move(month));
             monthHigh = facts.dateHigh & kMonthMask;

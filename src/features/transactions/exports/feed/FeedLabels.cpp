@@ -1,4 +1,4 @@
-#include "features/transactions/feed/rules/FeedLabels.h"
+#include "features/transactions/exports/feed/FeedLabels.h"
 
 #include "backend/records/QtText.h"
 
@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +32,11 @@ struct DayLabels
 
 } // namespace
 
+std::string_view feedMonthKey(std::string_view date)
+{
+    return date.substr(0, std::min<std::size_t>(7, date.size()));
+}
+
 QString feedMonthLabel(std::string_view monthKey)
 {
     static std::unordered_map<std::string, QString> cache;
@@ -40,6 +46,18 @@ QString feedMonthLabel(std::string_view monthKey)
     const QDate date = parseDay(key + "-01");
     // The patterns are translatable: a language orders day, month and year its own way.
     const QString label = date.isValid() ? QLocale().toString(date, labelTr("MMMM yyyy")) : records::qstr(monthKey);
+    cache.emplace(key, label);
+    return label;
+}
+
+QString feedWeekdayLabel(std::string_view dayKey)
+{
+    static std::unordered_map<std::string, QString> cache;
+    const std::string key(dayKey);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+    const QDate date = parseDay(dayKey);
+    const QString label = date.isValid() ? QLocale().toString(date, labelTr("dddd, MMM d")) : records::qstr(dayKey);
     cache.emplace(key, label);
     return label;
 }
@@ -61,7 +79,7 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
     if (!date.isValid())
         label = records::qstr(dayKey);
     else if (dayKey.starts_with(yearPrefix))
-        label = QLocale().toString(date, labelTr("dddd, MMM d"));
+        label = feedWeekdayLabel(dayKey);
     else
         label = QLocale().toString(date, labelTr("dddd, MMM d, yyyy"));
     cache.labels.emplace(key, label);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetTransaction.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fenlark::transactions {
+
+// One entry of an embedded transaction feed: a month header (label and net total), a day header
+// (label) or a transaction row. Ids: "month-" and the month key, "day-" and the day key, and a
+// row's transaction id.
+struct TransactionFeedItem
+{
+    enum class Kind { MonthHeader, DayHeader, Row };
+
+    std::string id;
+    Kind kind = Kind::Row;
+    QString label;  // headers
+    double total = 0; // month headers: every amount of the month as stored, summed
+    records::BudgetTransaction transaction; // rows
+    bool isSelectable = true;
+    // A split row's lines as "Name $12.50 · Name $3.00"; absent for a row that is not split.
+    std::optional<QString> splitBreakdown;
+
+    bool operator==(const TransactionFeedItem &) const = default;
+};
+
+// Category names by id, for split breakdowns.
+using TransactionFeedCategoryIndex = std::unordered_map<std::string, QString>;
+
+// The household's categories by id; when two share an id the later one's name counts.
+TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories);
+
+// The entries of a feed of `transactions`: months newest first, each with its days newest first
+// (by the date text), each day's rows in the order given. Every row is selectable.
+std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
+                                                           const TransactionFeedCategoryIndex &categories);
+
+} // namespace fenlark::transactions

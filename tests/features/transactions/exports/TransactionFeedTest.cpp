@@ -1,0 +1,228 @@
+// The embedded feed: the entries built from a list of transactions (months and days newest
+// first, rows in the order given, net totals, split breakdowns, the category index), the rules of
+// a row (type tints, taps, spoken label), and the list model under QAbstractItemModelTester as
+// pages, open questions, bulk mode and width change.
+#include "../LedgerRows.h"
+
+#include "features/transactions/exports/feed/TransactionFeedItems.h"
+#include "features/transactions/exports/feed/TransactionFeedListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+namespace fenlark::transactions {
+namespace {
+
+using testing::category;
+using testing::row;
+using testing::tag;
+using Model = TransactionFeedListModel;
+
+std::vector<std::string> idsOf(const std::vector<TransactionFeedItem> &items)
+{
+    std::vector<std::string> ids;
+    for (const TransactionFeedItem &item : items)
+        ids.push_back(item.id);
+    return ids;
+}
+
+const TransactionFeedItem &entry(const std::vector<TransactionFeedItem> &items, std::string_view id)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [id](const TransactionFeedItem &item) { return item.id == id; });
+    EXPECT_NE(found, items.end()) << id;
+    return *found;
+}
+
+records::BudgetTransaction split(std::string id, std::vector<records::TransactionCategoryLine> lines)
+{
+    records::BudgetTransaction t = row(std::move(id), "2026-03-03", -20);
+    t.isCategorySplit = true;
+    t.categoryLines = std::move(lines);
+    return t;
+}
+
+TEST(TransactionFeedItems, GroupsByMonthAndDayNewestFirstKeepingEachDaysOrder)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<records::BudgetTransaction> transactions;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"months and days in any order",
+         {row("b", "2026-03-01", -1), row("c", "2026-02-28", -1), row("a", "2026-03-03", -1)},
+         {"month-2026-03", "day-2026-03-03", "a", "day-2026-03-01", "b", "month-2026-02", "day-2026-02-28", "c"}},
+        {"one day keeps the order given, whatever the amounts or creation",
+         {row("small", "2026-03-03", -1, "Expense", 1), row("big", "2026-03-03", 500, "Income", 9)},
+         {"month-2026-03", "day-2026-03-03", "small", "big"}},
+        {"a date that is no day still forms its group",
+         {row("odd", "someday", -1), row("none", "", -1)},
+         {"month-someday", "day-someday", "odd", "month-", "day-", "none"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(idsOf(buildTransactionFeedItems(c.transactions, {})), c.ids) << c.name;
+}
+
+TEST(TransactionFeedItems, HeadersCarryLabelsAndTheMonthsSignedTotal)
+{
+    const auto items = buildTransactionFeedItems(
+        {row("a", "2026-03-03", 100), row("b", "2026-03-01", -100, "Transfer"), row("c", "2026-02-28", -40),
+         row("d", "2026-02-27", -60), row("odd", "someday", -1), row("none", "", -1)},
+        {});
+    const struct { const char *id; QString label; double total; } cases[] = {
+        {"month-2026-03", QStringLiteral("March 2026"), 0},
+        {"day-2026-03-03", QStringLiteral("Tuesday, Mar 3"), 0},
+        {"month-2026-02", QStringLiteral("February 2026"), -100},
+        {"month-someday", QStringLiteral("someday"), -1},
+        {"day-someday", QStringLiteral("someday"), 0},
+        {"month-", QString(), -1},
+        {"day-", QString(), 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(entry(items, c.id).label, c.label) << c.id;
+        EXPECT_DOUBLE_EQ(entry(items, c.id).total, c.total) << c.id;
+    }
+    EXPECT_TRUE(entry(items, "a").isSelectable);
+}
+
+TEST(TransactionFeedItems, SplitRowsNameTheirLinesFromTheIndex)
+{
+    const TransactionFeedCategoryIndex index = transactionFeedCategoryIndex(
+        {category("food", "Groceries (old)"), category("home", "Home"), category("food", "Groceries")});
+    const auto items = buildTransactionFeedItems(
+        {split("two", {{records::SharedText("food"), -12.5}, {records::SharedText("gone"), -7.5}}),
+         split("tiny", {{records::SharedText("home"), 0.004}}), split("empty", {}), row("plain", "2026-03-03", -3)},
+        index);
+    const struct { const char *id; std::optional<QString> breakdown; } cases[] = {
+        {"two", QStringLiteral("Groceries $12.50 \u00B7 Category $7.50")},
+        {"tiny", QStringLiteral("Home $0.00")},
+        {"empty", QString()},
+        {"plain", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(entry(items, c.id).splitBreakdown, c.breakdown) << c.id;
+}
+
+TEST(TransactionFeedRules, TypeTintsAndTaps)
+{
+    const struct { const char *type; Model::Tint tint; } tints[] = {
+        {"Income", Model::Tint::Income},          {"Expense", Model::Tint::Expense},
+        {"Refund/Return", Model::Tint::Refund},   {"Transfer", Model::Tint::Transfer},
+        {"Credit Card Payment", Model::Tint::CardPayment}, {"Loan Payment", Model::Tint::Accent},
+        {"income", Model::Tint::Accent},
+    };
+    for (const auto &c : tints)
+        EXPECT_EQ(Model::typeTint(c.type), c.tint) << c.type;
+    EXPECT_EQ(Model::tapOf(false, false), Model::Tap::Open);
+    EXPECT_EQ(Model::tapOf(true, true), Model::Tap::ToggleSelection);
+    EXPECT_EQ(Model::tapOf(true, false), Model::Tap::Nothing);
+}
+
+TEST(TransactionFeedRules, TheSpokenLabelOfARow)
+{
+    const auto make = [](auto edit) {
+        TransactionFeedItem item;
+        item.transaction = row("t", "2026-03-03", -20);
+        item.transaction.description = "Harbor Market";
+        edit(item);
+        return item;
+    };
+    const struct
+    {
+        const char *name;
+        TransactionFeedItem item;
+        bool openQuestion;
+        bool bulk;
+        QString label;
+    } cases[] = {
+        {"plain", make([](TransactionFeedItem &) {}), false, false, QStringLiteral("Harbor Market, Groceries, spent $20.00")},
+        {"tiny amount", make([](TransactionFeedItem &i) { i.transaction.amount = 0.004; }), false, false,
+         QStringLiteral("Harbor Market, Groceries, $0.00")},
+        {"everything",
+         make([](TransactionFeedItem &i) {
+             i.splitBreakdown = QStringLiteral("Groceries $20.00");
+             i.transaction.isPending = true;
+             i.transaction.note = records::SharedText("  for the party\n");
+             i.transaction.tags = {tag("t1", "Party"), tag("t2", "Family")};
+             i.isSelectable = false;
+         }),
+         true, true,
+         QStringLiteral("Harbor Market, Groceries, split: Groceries $20.00, spent $20.00, pending, for the party, "
+                        "tagged Party, Family, open question, can't be selected")},
+        {"empty split, blank note, not pending, selectable outside bulk",
+         make([](TransactionFeedItem &i) {
+             i.splitBreakdown = QString();
+             i.transaction.isPending = false;
+             i.transaction.note = records::SharedText(" \n ");
+             i.isSelectable = false;
+         }),
+         false, false, QStringLiteral("Harbor Market, Groceries, split: , spent $20.00")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Model::accessibilityLabel(c.item, c.openQuestion, c.bulk), c.label) << c.name;
+}
+
+TEST(TransactionFeedListModel, FollowsPagesQuestionsBulkModeAndWidth)
+{
+    Model model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    std::vector<records::BudgetTransaction> page{row("a", "2026-03-03", -1), row("b", "2026-03-02", 5)};
+    model.setItems(buildTransactionFeedItems(page, {}));
+    ASSERT_EQ(model.rowCount(), 5);
+    const auto at = [&](int i, int role) { return model.index(i).data(role); };
+    EXPECT_EQ(at(0, Model::TotalTextRole).toString(), QStringLiteral("$4.00"));
+    EXPECT_EQ(at(2, Model::AmountTextRole).toString(), QStringLiteral("($1.00)"));
+    EXPECT_FALSE(at(2, Model::IsInflowRole).toBool());
+    EXPECT_TRUE(at(4, Model::IsInflowRole).toBool());
+
+    // An older page comes after: its entries are inserted.
+    page.push_back(row("c", "2026-02-27", -2));
+    model.setItems(buildTransactionFeedItems(page, {}));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(reset.count(), 1); // the first items only
+    EXPECT_EQ(model.rowCount(), 8);
+    EXPECT_EQ(model.transactionOf("c")->amount, -2);
+    EXPECT_EQ(model.transactionOf("month-2026-02"), nullptr);
+
+    // An open question marks its row alone, and is spoken.
+    changed.clear();
+    model.setOpenQuestionIds({"b"});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 4);
+    EXPECT_TRUE(at(4, Model::HasOpenQuestionRole).toBool());
+    EXPECT_TRUE(at(4, Model::AccessibleNameRole).toString().endsWith(QStringLiteral("open question")));
+
+    // A selection shows only in bulk mode, where rows toggle instead of opening.
+    model.setSelectedIds({"a"});
+    EXPECT_FALSE(at(2, Model::IsSelectedRole).toBool());
+    EXPECT_EQ(at(2, Model::TapRole).value<Model::Tap>(), Model::Tap::Open);
+    model.setBulkMode(true);
+    EXPECT_TRUE(at(2, Model::IsSelectedRole).toBool());
+    EXPECT_EQ(at(2, Model::TapRole).value<Model::Tap>(), Model::Tap::ToggleSelection);
+    EXPECT_EQ(at(1, Model::TapRole).value<Model::Tap>(), Model::Tap::Nothing);
+
+    // 420 is wide, 419 narrow; only a crossing is announced.
+    QSignalSpy wide(&model, &Model::hasWideCategoryColumnChanged);
+    const struct { qreal width; bool wide; int announced; } widths[] = {{419, false, 0}, {420, true, 1}, {640, true, 1}, {300, false, 2}};
+    for (const auto &w : widths) {
+        model.setListWidth(w.width);
+        EXPECT_EQ(model.hasWideCategoryColumn(), w.wide) << w.width;
+        EXPECT_EQ(wide.count(), w.announced) << w.width;
+    }
+
+    // Anything but a page at the end resets the list.
+    model.setItems(buildTransactionFeedItems({row("z", "2026-04-01", -1)}, {}));
+    EXPECT_EQ(reset.count(), 2);
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+} // namespace
+} // namespace fenlark::transactions

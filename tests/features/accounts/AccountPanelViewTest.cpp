@@ -266,6 +266,12 @@ TEST(AccountPanelView, TheCategoryDropdownFollowsTheKeyboard)
     const QRectF shown = last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height()));
     EXPECT_GE(shown.top(), 0);
     EXPECT_LE(shown.bottom(), list->height());
+    for (const char *theme : {"dark", "light"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(QuickViewWindow::save(*presenter->panel(), QStringLiteral(ACCOUNTS_RENDER_DIR "/account-panel-picker-keyboard-%1.png")
+                                                                   .arg(QString::fromLatin1(theme))));
+    }
     press(Qt::Key_Escape);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }

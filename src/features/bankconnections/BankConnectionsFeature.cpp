@@ -1,13 +1,17 @@
 #include "features/bankconnections/BankConnectionsFeature.h"
 
 #include "features/bankconnections/BankConnectionsPageStore.h"
+#include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "shell/FeatureRegistry.h"
+
+#include <memory>
 
 namespace fenlark::bankconnections {
 
 void registerBankConnections(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(plaidConnectionsStoreDescriptor());
+    registry.provide<BackfillAnnouncements>(registry.own(std::make_unique<BackfillAnnouncements>()));
 }
 
 } // namespace fenlark::bankconnections

@@ -1,6 +1,7 @@
 // The account side panel drawn in a window over a panel world in memory: the detail of each kind
 // of account, its loading and empty states, a deleted account, and the edit and value screens over
-// it, light and dark, with no QML warning. The PNGs stay in the build folder to be looked at.
+// it, light and dark, with no QML warning; and a row's category dropdown driven from the keyboard.
+// The PNGs stay in the build folder to be looked at.
 #include "ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountPanelServices.h"
@@ -12,9 +13,12 @@
 #include "features/accounts/store/AccountValuesStore.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
+#include "ui/controls/DropdownPresenter.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QQmlEngine>
 #include <QStringList>
 
 #include <tuple>
@@ -165,6 +169,110 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
         EXPECT_TRUE(view.save(QStringLiteral("account-panel-picker-empty-%1.png").arg(QString::fromLatin1(theme))));
     }
     environment.theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+records::BudgetCategory category(const char *name, const char *type)
+{
+    records::BudgetCategory c;
+    c.id = std::string("cat-") + name;
+    c.name = name;
+    c.type = type;
+    return c;
+}
+
+// A row's category dropdown as the user drives it: Up and Down move the highlight over the
+// categories, wrapping at the ends; Return picks the highlighted one; Escape empties the search
+// before it closes the dropdown.
+TEST(AccountPanelView, TheCategoryDropdownFollowsTheKeyboard)
+{
+    QQmlEngine *engine = QuickViewEnvironment::get().engine; // made before warnings are watched
+    const ViewWarnings warnings;
+    FakePanelServices world;
+    world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
+    // The first row is an expense in Dining: the income category is not offered.
+    world.categoryList = {category("Groceries", "Expense"), category("Salary", "Income"), category("Dining", "Expense"),
+                          category("Home", "Expense")};
+    fenlark::testing::FakeTimers timers;
+    AccountPanelHost host(world, new AccountValuesStore({timers}));
+    host.setAccountId(QStringLiteral("a"));
+    fillActivity(*world.models.at("a"));
+    QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
+                         {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
+                         QStringLiteral(ACCOUNTS_RENDER_DIR));
+    QuickViewWindow::settle();
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+
+    const auto open = [&] {
+        view.click(view.find(QStringLiteral("accounts-row-category")));
+        return QTest::qWaitFor([&] {
+            QQuickItem *search = presenter->panel() && presenter->panel()->isVisible()
+                ? fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("accounts-category-search"))
+                : nullptr;
+            return search && QGuiApplication::focusWindow() == presenter->panel() && search->property("isFocused").toBool();
+        });
+    };
+    const auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
+    // The highlighted option's name, empty when none is.
+    const auto highlighted = [&] {
+        for (int i = 0;; ++i) {
+            QQuickItem *option = fenlark::testing::findItem(presenter->panel()->contentItem(),
+                                                            QStringLiteral("accounts-category-option-%1").arg(i));
+            if (!option)
+                return std::string();
+            if (option->property("isHighlighted").toBool())
+                return option->property("name").toString().toStdString();
+        }
+    };
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(highlighted(), "") << "nothing is highlighted before a key";
+    struct Step
+    {
+        Qt::Key key;
+        const char *highlighted;
+    } steps[] = {{Qt::Key_Down, "Groceries"}, {Qt::Key_Down, "Dining"}, {Qt::Key_Down, "Home"},
+                 {Qt::Key_Down, "Groceries"}, {Qt::Key_Up, "Home"}};
+    for (const Step &step : steps) {
+        press(step.key);
+        EXPECT_EQ(highlighted(), step.highlighted);
+    }
+    press(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); })) << "a pick closes the dropdown";
+    EXPECT_EQ(world.changes, (std::vector<std::string>{"t1 cat-Home"}));
+
+    ASSERT_TRUE(open());
+    for (const char key : {'h', 'o'})
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+    ASSERT_TRUE(host.detail()->picker());
+    EXPECT_EQ(host.detail()->picker()->search(), QStringLiteral("ho"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(host.detail()->picker()->search(), QString());
+    EXPECT_TRUE(presenter->openAnchor()) << "the first Escape only empties the search";
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
+    EXPECT_EQ(world.changes.size(), 1u);
+
+    // In a list longer than the dropdown, the highlighted row is scrolled into view.
+    for (const char *name : {"Fuel", "Gifts", "Health", "Pets", "Travel", "Utilities"})
+        world.categoryList.push_back(category(name, "Expense"));
+    ASSERT_TRUE(open());
+    press(Qt::Key_Up);
+    ASSERT_EQ(highlighted(), "Utilities");
+    QQuickItem *list = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("accounts-category-list"));
+    QQuickItem *last = fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("accounts-category-option-8"));
+    ASSERT_TRUE(list && last);
+    const QRectF shown = last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), list->height());
+    for (const char *theme : {"dark", "light"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(QuickViewWindow::save(*presenter->panel(), QStringLiteral(ACCOUNTS_RENDER_DIR "/account-panel-picker-keyboard-%1.png")
+                                                                   .arg(QString::fromLatin1(theme))));
+    }
+    press(Qt::Key_Escape);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

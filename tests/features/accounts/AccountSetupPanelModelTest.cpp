@@ -1,11 +1,13 @@
 // The bank setup panel over the facade on a fake client: loading, the first-match defaults, the
 // cards' triggers, the open picker's options and search, what Finish sends, and how the panel
-// ends: a finish, a link with nothing pending, or a failed finish that keeps every choice.
+// ends: a finish (announcing the link's history import), a link with nothing pending, or a failed
+// finish that keeps every choice.
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/accounts/page/KeyedRowsModel.h"
 #include "features/accounts/setup/AccountLinkPickerModel.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
+#include "features/bankconnections/exports/BackfillAnnouncements.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ using backend::testing::FacadeHarness;
 using realtime::ClientError;
 using State = AccountSetupPanelModel::State;
 using RowKind = AccountLinkPickerModel::RowKind;
+using bankconnections::BackfillSession;
 
 const char *kSetupQuery = "plaid:getPendingAccountSetup";
 const char *kFinalize = "plaid:finalizeAccountSetup";
@@ -43,6 +46,9 @@ struct SetupHarness
     {
         h.facade->setConnectionState(records::BackendConnectionState::connected());
         model.setItemId(QStringLiteral("item-1"));
+        model.setAnnouncements(&announcements);
+        QObject::connect(&announcements, &bankconnections::BackfillAnnouncements::started,
+                         [this](const BackfillSession &session) { heard.push_back(session); });
     }
 
     void send(const std::string &json)
@@ -66,6 +72,8 @@ struct SetupHarness
     }
 
     FacadeHarness h;
+    bankconnections::BackfillAnnouncements announcements;
+    std::vector<BackfillSession> heard; // what a listener of the announcements got
     AccountSetupPanelModel model{backend::callsOf(h.facade.get())};
     QAbstractItemModelTester cardsTester{model.cards()};
 };
@@ -168,7 +176,6 @@ TEST(AccountSetupPanelModel, FinishSendsOneDecisionPerAccount)
     SetupHarness d;
     d.send(kSetup);
     QSignalSpy finished(&d.model, &AccountSetupPanelModel::finished);
-    QSignalSpy backfill(&d.model, &AccountSetupPanelModel::backfillStarted);
     d.model.finish();
     EXPECT_TRUE(d.model.isSubmitting());
     const auto call = d.h.call(kFinalize);
@@ -179,11 +186,11 @@ TEST(AccountSetupPanelModel, FinishSendsOneDecisionPerAccount)
     // The setup turning null while the finish runs does not finish the panel twice.
     d.send("null");
     EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(d.heard.empty()) << "nothing is announced before the backend took the decisions";
     call->answer("null");
     d.h.deliver();
     EXPECT_EQ(finished.count(), 1);
-    ASSERT_EQ(backfill.count(), 1);
-    EXPECT_EQ(backfill.front(), (QVariantList{"item-1", "Harbor Bank"}));
+    EXPECT_EQ(d.heard, (std::vector<BackfillSession>{{"item-1", "Harbor Bank", false}}));
     EXPECT_FALSE(d.model.isSubmitting());
 }
 
@@ -223,6 +230,10 @@ TEST(AccountSetupPanelModel, EndsWithoutAFinish)
     empty.model.finish();
     ASSERT_TRUE(empty.h.call(kFinalize));
     EXPECT_EQ(empty.h.call(kFinalize)->args, R"({"itemId":"item-1","decisions":[]})");
+    // A setup without the bank's name announces none.
+    empty.h.call(kFinalize)->answer("null");
+    empty.h.deliver();
+    EXPECT_EQ(empty.heard, (std::vector<BackfillSession>{{"item-1", std::nullopt, false}}));
 }
 
 TEST(AccountSetupPanelModel, AFailedFinishKeepsTheChoicesAndToasts)
@@ -248,6 +259,7 @@ TEST(AccountSetupPanelModel, AFailedFinishKeepsTheChoicesAndToasts)
         ASSERT_EQ(toasts.count(), 1);
         EXPECT_EQ(toasts.front(), (QVariantList{"Couldn't finish setup", QString::fromUtf8(c.description), true}));
         EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(d.heard.empty());
         EXPECT_FALSE(d.model.isSubmitting());
         EXPECT_EQ(d.model.selections().at("ext-a"), "card");
         EXPECT_TRUE(d.model.canFinish()) << "the user may try again";

@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Transactions.Exports
 import Fenlark.Accounts
 
 // The dropdown of a transaction's category: a search, the categories it may move to with the
-// current one marked, and a line when none matches. The choice goes to the picker's model.
+// current one marked, and a line when none matches. Up and Down move a highlight over the rows,
+// Return picks it; Escape empties the search first, then closes. The choice goes to the picker's
+// model.
 Column {
     id: root
 
@@ -50,77 +53,82 @@ Column {
         color: AccountsPalette.inkMuted
     }
 
-    ListView {
+    // Every row is made, not only those in view, so the keyboard reaches each one.
+    Flickable {
         id: list
 
+        objectName: "accounts-category-list"
         visible: !root.picker.isEmpty
         width: root.width
-        height: Math.min(AccountPanelMetrics.pickerMaxListHeight,
-                         contentHeight + 2 * AccountPanelMetrics.pickerListPadding)
-        topMargin: AccountPanelMetrics.pickerListPadding
-        bottomMargin: AccountPanelMetrics.pickerListPadding
+        height: Math.min(AccountPanelMetrics.pickerMaxListHeight, contentHeight)
+        contentHeight: rows.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.picker.rows
 
-        delegate: Rectangle {
-            id: entry
+        Column {
+            id: rows
 
-            required property int index
-            required property string name
-            required property string icon
-            required property var dotColor
-            required property bool selected
+            width: list.width
+            topPadding: AccountPanelMetrics.pickerListPadding
+            bottomPadding: AccountPanelMetrics.pickerListPadding
 
-            x: AccountPanelMetrics.pickerListPadding
-            width: list.width - 2 * AccountPanelMetrics.pickerListPadding
-            height: AccountPanelMetrics.pickerRowHeight
-            radius: AccountPanelMetrics.pickerRowRadius
-            color: rowHover.hovered ? AccountsPalette.selectionFill : "transparent"
-            Accessible.role: Accessible.MenuItem
-            Accessible.name: entry.name
-            Accessible.onPressAction: root.picker.choose(entry.index)
+            Repeater {
+                model: root.picker.rows
 
-            HoverHandler {
-                id: rowHover
-            }
+                DropdownPickerRow {
+                    id: entry
 
-            TapHandler {
-                onTapped: root.picker.choose(entry.index)
-            }
+                    required property int index
+                    required property string name
+                    required property string icon
+                    required property var dotColor
+                    required property bool selected
 
-            Row {
-                x: AccountPanelMetrics.pickerRowPaddingH
-                width: parent.width - 2 * AccountPanelMetrics.pickerRowPaddingH
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: AccountPanelMetrics.pickerRowSpacing
+                    x: AccountPanelMetrics.pickerListPadding
+                    width: rows.width - 2 * AccountPanelMetrics.pickerListPadding
+                    rowHeight: AccountPanelMetrics.pickerRowHeight
+                    cornerRadius: AccountPanelMetrics.pickerRowRadius
+                    inset: AccountPanelMetrics.pickerRowPaddingH
+                    highlightFill: AccountsPalette.selectionFill
+                    isSelected: entry.selected
+                    scroller: list
+                    objectName: "accounts-category-option-" + entry.index
+                    Accessible.name: entry.name
+                    onAction: root.picker.choose(entry.index)
 
-                CategoryIconBadge {
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: entry.icon
-                    color: entry.dotColor !== undefined && entry.dotColor !== null ? entry.dotColor : AccountPanelPalette.categoryGray
-                    size: AccountPanelMetrics.pickerIconSize
-                }
+                    Row {
+                        width: parent.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: AccountPanelMetrics.pickerRowSpacing
 
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - AccountPanelMetrics.pickerIconSize - check.width - 2 * parent.spacing
-                    text: entry.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font: Theme.manrope(AccountPanelMetrics.pickerTextSize, entry.selected ? Font.Medium : Font.Normal)
-                    color: entry.selected ? AccountsPalette.accentText : AccountsPalette.ink
-                }
+                        CategoryIconBadge {
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: entry.icon
+                            color: entry.dotColor !== undefined && entry.dotColor !== null ? entry.dotColor : AccountPanelPalette.categoryGray
+                            size: AccountPanelMetrics.pickerIconSize
+                        }
 
-                Text {
-                    id: check
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - AccountPanelMetrics.pickerIconSize - check.width - 2 * parent.spacing
+                            text: entry.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font: Theme.manrope(AccountPanelMetrics.pickerTextSize, entry.selected ? Font.Medium : Font.Normal)
+                            color: entry.selected ? AccountsPalette.accentText : AccountsPalette.ink
+                        }
 
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: entry.selected ? "✓" : ""
-                    textFormat: Text.PlainText
-                    font: Theme.manrope(AccountPanelMetrics.pickerTextSize, Font.Normal)
-                    color: AccountsPalette.accentText
+                        Text {
+                            id: check
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.selected ? "✓" : ""
+                            textFormat: Text.PlainText
+                            font: Theme.manrope(AccountPanelMetrics.pickerTextSize, Font.Normal)
+                            color: AccountsPalette.accentText
+                        }
+                    }
                 }
             }
         }

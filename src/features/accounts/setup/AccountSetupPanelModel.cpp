@@ -1,6 +1,7 @@
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/accounts/page/KeyedRowsModel.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/setup/AccountLinkPickerModel.h"
@@ -52,6 +53,11 @@ void AccountSetupPanelModel::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
     Q_EMIT canEditChanged();
     Q_EMIT finishChanged();
+}
+
+void AccountSetupPanelModel::setAnnouncements(bankconnections::BackfillAnnouncements *announcements)
+{
+    m_announcements = announcements;
 }
 
 QString AccountSetupPanelModel::title() const
@@ -222,8 +228,12 @@ void AccountSetupPanelModel::finalized(std::uint64_t link, const std::optional<r
                               true);
         return;
     }
-    const QString institution = m_setup && m_setup->institutionName ? QString::fromStdString(*m_setup->institutionName) : QString();
-    Q_EMIT backfillStarted(QString::fromStdString(m_itemId), institution);
+    if (m_announcements) {
+        bankconnections::BackfillSession session{QString::fromStdString(m_itemId), std::nullopt, false};
+        if (m_setup && m_setup->institutionName)
+            session.institutionName = QString::fromStdString(*m_setup->institutionName);
+        m_announcements->announce(session);
+    }
     Q_EMIT finished();
     setSubmitting(false);
 }

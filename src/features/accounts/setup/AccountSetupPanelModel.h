@@ -16,6 +16,9 @@
 namespace fenlark::backend {
 class BackendCalls;
 }
+namespace fenlark::bankconnections {
+class BackfillAnnouncements;
+}
 
 namespace fenlark::accounts {
 
@@ -59,6 +62,8 @@ public:
     // Another link starts again from loading with no choices.
     void setItemId(const QString &itemId);
     void setReadOnly(bool readOnly);
+    // Where a sent setup announces its link's history import; none announces nothing.
+    void setAnnouncements(bankconnections::BackfillAnnouncements *announcements);
 
     QString title() const;
     State state() const;
@@ -93,8 +98,6 @@ Q_SIGNALS:
     void finished();
     void closeRequested();
     void toastRequested(const QString &title, const QString &description, bool destructive);
-    // The bank's history import has begun for this link.
-    void backfillStarted(const QString &itemId, const QString &institutionName);
 
 private:
     void subscribe();
@@ -104,6 +107,7 @@ private:
     void finalized(std::uint64_t link, const std::optional<realtime::ClientError> &failure);
 
     QPointer<backend::BackendCalls> m_calls;
+    QPointer<bankconnections::BackfillAnnouncements> m_announcements;
     std::string m_itemId;
     std::optional<bankconnections::PendingAccountSetup> m_setup;
     bool m_loaded = false;

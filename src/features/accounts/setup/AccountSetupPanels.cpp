@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
+#include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
@@ -15,6 +16,8 @@ AccountSetupPanelModel *AccountSetupPanels::make(shell::AuthenticatedShell *shel
         return nullptr;
     backend::FenlarkBackend *facade = stores->backend();
     auto *model = new AccountSetupPanelModel(facade ? backend::callsOf(facade) : nullptr, owner);
+    if (shell)
+        model->setAnnouncements(shell->features().provided().get<bankconnections::BackfillAnnouncements>());
     auto *access = shell ? shell->features().provided().get<household::HouseholdAccess>() : nullptr;
     if (access) {
         model->setReadOnly(access->isReadOnly());

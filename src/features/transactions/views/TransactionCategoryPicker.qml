@@ -108,6 +108,7 @@ Column {
                     visible: entry.kind === CategoryPickerModel.Category
                     anchors.fill: parent
                     isSelected: entry.isSelected
+                    scroller: list
                     Accessible.name: entry.name
                     onAction: {
                         root.model.choose(entry.index);

@@ -1,0 +1,12 @@
+#include "features/bankconnections/exports/BackfillAnnouncements.h"
+
+namespace fenlark::bankconnections {
+
+BackfillAnnouncements::BackfillAnnouncements(QObject *parent)
+    : QObject(parent)
+{
+}
+
+BackfillAnnouncements::~BackfillAnnouncements() = default;
+
+} // namespace fenlark::bankconnections

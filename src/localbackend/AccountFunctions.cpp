@@ -27,6 +27,8 @@ const QString kValueTable = u"accountValues"_s;
 const QString kTransactionTable = u"transactions"_s;
 const QString kBankLinks = u"plaidItems"_s;
 const QString kSeriesTable = u"recurringSeries"_s;
+const QString kDebtTable = u"debts"_s;
+const QString kDebtPaymentTable = u"debtPayments"_s;
 
 constexpr int kMaxValuesPerAccount = 2000;
 constexpr double kLargestValue = 1e12;
@@ -787,27 +789,49 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     for (const auto &t : history)
         removed.insert(idOf(t));
     for (const auto &t : history) {
-        // The other side of a transfer stays in its account, no longer tied to this one, even in
-        // an account the caller does not see: it must not name a row that is gone.
-        const QString other = t.value(u"linkedTransactionId"_s).toString();
-        const auto otherSide = other.isEmpty() || removed.contains(other) ? std::nullopt : ctx.db.get(kTransactionTable, other);
-        if (otherSide && otherSide->value(u"householdId"_s).toString() == ctx.householdId)
-            ctx.db.patch(kTransactionTable, other, {{u"linkedTransactionId"_s, QJsonValue::Null}, {u"transferAccountId"_s, QJsonValue::Null}});
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactionTable, idOf(t));
+    }
+    // The other side of a transfer stays in its account, unlinked, even in an account the caller
+    // does not see: it must name neither the account nor a row that is gone. Neither
+    // link is indexed; deleting an account is rare enough to read the household's rows once.
+    const auto allRows = DocumentQuery::from(kTransactionTable).inHousehold(ctx.householdId);
+    for (const auto &t : ctx.db.select(allRows)) {
+        const bool linkedRowGone = removed.contains(t.value(u"linkedTransactionId"_s).toString());
+        if (!linkedRowGone && t.value(u"transferAccountId"_s).toString() != id)
+            continue;
+        QJsonObject unlinked{{u"transferAccountId"_s, QJsonValue::Null}};
+        if (linkedRowGone)
+            unlinked.insert(u"linkedTransactionId"_s, QJsonValue::Null);
+        ctx.db.patch(kTransactionTable, idOf(t), unlinked);
     }
     for (const auto &v : ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)))
         ctx.db.remove(kValueTable, idOf(v));
     // A series paid from this account goes with its history. One that rows on other accounts
     // still belong to (any member's) stays for them, ended: no bill is due from a missing account.
-    const auto allRows = DocumentQuery::from(kTransactionTable).inHousehold(ctx.householdId);
     for (const auto &series : ctx.db.select(ctx.inHousehold(kSeriesTable).where(DocumentKey::Account, id))) {
         if (ctx.db.count(DocumentQuery(allRows).where(DocumentKey::Parent, idOf(series))) > 0)
             ctx.db.patch(kSeriesTable, idOf(series), {{u"status"_s, u"ended"_s}, {u"accountId"_s, QJsonValue::Null}});
         else
             ctx.db.remove(kSeriesTable, idOf(series));
     }
+    // A debt on the account ends with it and names it no more. A private account's debts go with
+    // it: no longer tied to a hidden account, they would show to every member.
+    const bool isPrivate = !AccountAccess(ctx).ownerOf(*account).isEmpty();
+    for (const auto &debt : ctx.db.select(ctx.inHousehold(kDebtTable).where(DocumentKey::Account, id))) {
+        if (!isPrivate) {
+            ctx.db.patch(kDebtTable, idOf(debt), {{u"isActive"_s, false}, {u"accountId"_s, QJsonValue::Null}});
+            continue;
+        }
+        for (const auto &p : ctx.householdDocs(kDebtPaymentTable))
+            if (p.value(u"debtId"_s).toString() == idOf(debt))
+                ctx.db.remove(kDebtPaymentTable, idOf(p));
+        ctx.db.remove(kDebtTable, idOf(debt));
+    }
+    // Notices only who sees the account may read go with it.
+    for (const auto &n : ctx.db.select(ctx.inHousehold(u"notifications"_s).where(DocumentKey::Account, id)))
+        ctx.db.remove(u"notifications"_s, idOf(n));
     ctx.db.remove(kAccountTable, id);
     return QJsonValue(QJsonValue::Null);
 }

@@ -594,6 +594,48 @@ TEST_F(AccountFunctionsTest, DeletingAnAccountKeepsTheOtherSideOfItsTransfers)
     EXPECT_EQ(refusal(owner->query("accounts:getAccountTransactionCount", {{s("accountId"), savings}})), s("NOT_FOUND"));
 }
 
+// Rows that name a deleted account only as a transfer's other account, in any member's account,
+// stand unlinked; a debt on a shared account ends and names it no more, while one on a private
+// account goes with its payments, as it must show to no one else.
+TEST_F(AccountFunctionsTest, DeletingAnAccountUnlinksTheRowsNamingItAndEndsItsDebts)
+{
+    const QString savings = account.value(s("Rainy Day Savings")), mine = account.value(s("Personal Savings"));
+    QString byHand, onHidden, sharedDebt, privateDebt, payment;
+    backend->server().write([&] {
+        auto &db = backend->store();
+        const auto row = [&](const QString &in) {
+            return db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), in}, {s("date"), s("2025-03-10")},
+                                                 {s("month"), s("2025-03")}, {s("amount"), -50.0}, {s("type"), s("Transfer")},
+                                                 {s("isTransfer"), true}, {s("transferAccountId"), savings}, {s("description"), s("To savings")}});
+        };
+        byHand = row(account.value(s("Everyday Checking")));
+        onHidden = row(account.value(s("Jordan's Checking")));
+        const auto debt = [&](const QString &on) {
+            return db.insert(s("debts"), {{s("householdId"), demo}, {s("name"), s("Card")}, {s("type"), s("Credit Card")}, {s("accountId"), on},
+                                          {s("originalBalance"), 900.0}, {s("currentBalance"), 800.0}, {s("interestRate"), 19.9},
+                                          {s("minimumPayment"), 30.0}, {s("isActive"), true}});
+        };
+        sharedDebt = debt(savings);
+        privateDebt = debt(mine);
+        payment = db.insert(s("debtPayments"), {{s("householdId"), demo}, {s("debtId"), privateDebt}, {s("amount"), 10.0}, {s("date"), s("2025-03-01")}});
+    });
+
+    ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), savings}})), QString());
+    for (const QString &id : {byHand, onHidden}) {
+        const auto kept = backend->store().get(s("transactions"), id);
+        ASSERT_TRUE(kept) << id.toStdString();
+        EXPECT_FALSE(kept->contains(s("transferAccountId"))) << id.toStdString();
+    }
+    const auto ended = backend->store().get(s("debts"), sharedDebt);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->value(s("isActive")).toBool());
+    EXPECT_FALSE(ended->contains(s("accountId")));
+
+    ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), mine}})), QString());
+    EXPECT_FALSE(backend->store().get(s("debts"), privateDebt));
+    EXPECT_FALSE(backend->store().get(s("debtPayments"), payment));
+}
+
 // The demo household shows every trust state; only who made a broken link may reconnect it.
 TEST_F(AccountFunctionsTest, TrustStatesAreRealAndReconnectIsForWhoLinked)
 {

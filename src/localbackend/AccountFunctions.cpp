@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -339,82 +340,112 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         return unknownRange();
 
     const auto accounts = AccountAccess(ctx).accounts();
+    const std::size_t count = std::size_t(accounts.size());
     const QString asOfKey = dayKey(asOf);
-    BalanceFold fold(accounts);
-    auto marks = valueMarks(ctx, {}, asOfKey);
-    // Accounts with recorded values, or without an opening day, are followed day by day: a value
-    // anchors the balance on its day, and the first activity starts the account. The others are
-    // summed per bucket, so each transaction is read once and the sums stay few however long the
-    // history.
-    QSet<QString> daily;
+    const auto marks = valueMarks(ctx, {}, asOfKey);
+    // Accounts with recorded values, or without an opening day, are followed day by day, each in
+    // a fold of its own: a value anchors the balance on its day, and the first activity starts
+    // the account. The others are summed per bucket, so each transaction is read once and the
+    // sums stay few however long the history.
+    QSet<QString> withValues;
     for (const auto &m : marks)
-        daily.insert(m.account);
-    std::vector<LocalDocumentStore::Total> changes; // day, account
-    QHash<QString, QString> starts;
+        withValues.insert(m.account);
+    std::vector<std::unique_ptr<BalanceFold>> daily(count);
+    std::vector<QString> ids(count), starts(count);
+    QHash<QString, std::size_t> indexOf;
     QString earliest;
-    for (const auto &a : accounts) {
-        const QString id = idOf(a);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QJsonObject &a = accounts[qsizetype(i)];
+        const QString &id = ids[i] = idOf(a);
+        indexOf.insert(id, i);
         QString start = a.value(u"openingBalanceDate"_s).toString();
         if (!parseDay(start).isValid())
             start.clear();
-        if (start.isEmpty() || daily.contains(id)) {
-            daily.insert(id);
+        if (start.isEmpty() || withValues.contains(id)) {
+            std::vector<LocalDocumentStore::Total> changes; // day, account
             for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, asOfKey),
                                                DocumentKey::Day))
                 changes.push_back({t.key, id, t.amount});
+            std::vector<ValueMark> own;
+            for (const auto &m : marks)
+                if (m.account == id)
+                    own.push_back(m);
             if (start.isEmpty()) {
-                for (const auto &m : marks)
-                    if (m.account == id) {
-                        start = m.day;
-                        break;
-                    }
-                for (const auto &c : changes)
-                    if (c.thenKey == id && (start.isEmpty() || c.key < start))
-                        start = c.key;
+                if (!own.empty())
+                    start = own.front().day;
+                if (!changes.empty() && (start.isEmpty() || changes.front().key < start))
+                    start = changes.front().key;
             }
+            daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{a});
+            daily[i]->feed(std::move(changes), std::move(own));
         }
-        starts.insert(id, start);
+        starts[i] = start;
         if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
             earliest = start;
     }
     const Buckets buckets = *bucketsOf(range, asOf, parseDay(earliest), false);
+    const std::size_t bucketCount = buckets.days.size();
     // The other accounts' transactions summed per bucket in one pass: everything through the
-    // first bucket's day, then each bucket's days.
+    // first bucket's day, then each bucket's days. They come per account, in bucket order.
     QStringList ends;
     for (const QDate &d : buckets.days)
         ends.append(dayKey(d));
-    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends))
-        if (fold.indexOf(t.key) >= 0 && !daily.contains(t.key))
-            changes.push_back({t.thenKey, t.key, t.amount});
-    std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) { return a.key < b.key; });
-    fold.feed(std::move(changes), std::move(marks));
+    std::vector<double> sums(count * bucketCount);
+    std::vector<char> summed(count * bucketCount);
+    std::size_t account = count, bucket = 0;
+    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends)) {
+        if (account == count || t.key != ids[account]) {
+            account = indexOf.value(t.key, count);
+            bucket = 0;
+        }
+        if (account == count || daily[account])
+            continue;
+        while (bucket < bucketCount && ends[qsizetype(bucket)] != t.thenKey)
+            ++bucket;
+        if (bucket == bucketCount)
+            continue;
+        sums[account * bucketCount + bucket] = t.amount;
+        summed[account * bucketCount + bucket] = 1;
+    }
 
     QJsonArray points;
-    std::vector<QJsonArray> series(std::size_t(accounts.size()));
+    std::vector<QJsonArray> series(count);
+    std::vector<double> running(count);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
     bool anyPartial = false;
     // What each bucket needs of an account, read once.
     struct Side {
-        QString start, name;
+        QString name;
+        double opening;
         TotalsKind kind;
     };
     std::vector<Side> sides;
+    const QString kBucketKey = u"bucketKey"_s, kLabel = u"label"_s, kBalance = u"balance"_s;
     for (const auto &a : accounts)
-        sides.push_back({starts.value(idOf(a)), a.value(u"name"_s).toString(), totalsKindOf(a)});
-    for (const QDate &d : buckets.days) {
-        const QString key = dayKey(d);
+        sides.push_back({a.value(u"name"_s).toString(), a.value(u"openingBalance"_s).toDouble(), totalsKindOf(a)});
+    for (std::size_t j = 0; j < bucketCount; ++j) {
+        const QDate &d = buckets.days[j];
+        const QString &key = ends[qsizetype(j)];
         const QString label = bucketLabel(d, buckets.monthly);
-        // Each account's point of this bucket differs from this one by its balance alone.
-        const QJsonObject pointOfAccount{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"balance"_s, 0.0}};
-        fold.advance(key);
         double assets = 0, debts = 0;
         int covered = 0;
         QJsonArray missing;
-        for (qsizetype i = 0; i < accounts.size(); ++i) {
-            const Side &side = sides[std::size_t(i)];
-            if (side.start.isEmpty() || side.start > key) {
+        // Each account's point of this bucket differs from this one by its balance alone.
+        const QJsonObject pointOfAccount{{kBucketKey, key}, {kLabel, label}, {kBalance, 0.0}};
+        for (std::size_t i = 0; i < count; ++i) {
+            const Side &side = sides[i];
+            double balance;
+            if (daily[i]) {
+                daily[i]->advance(key);
+                balance = daily[i]->balance(0);
+            } else {
+                if (summed[i * bucketCount + j])
+                    running[i] += sums[i * bucketCount + j];
+                balance = side.opening + running[i];
+            }
+            if (starts[i].isEmpty() || starts[i] > key) {
                 const QString &name = side.name;
                 missing.append(name);
                 if (!excludedSet.contains(name)) {
@@ -424,11 +455,11 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
                 continue;
             }
             ++covered;
-            const double b = round2(fold.balance(int(i)));
+            const double b = round2(balance);
             addToTotals(side.kind, b, assets, debts);
             QJsonObject point = pointOfAccount;
-            point[u"balance"_s] = b;
-            series[std::size_t(i)].append(point);
+            point[kBalance] = b;
+            series[i].append(point);
         }
         QJsonObject point{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"missingAccountNames"_s, missing}};
         if (covered > 0) {
@@ -448,8 +479,8 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         points.append(point);
     }
     QJsonArray accountSeries;
-    for (qsizetype i = 0; i < accounts.size(); ++i)
-        accountSeries.append(QJsonObject{{u"accountId"_s, idOf(accounts[i])}, {u"points"_s, series[std::size_t(i)]}});
+    for (std::size_t i = 0; i < count; ++i)
+        accountSeries.append(QJsonObject{{u"accountId"_s, ids[i]}, {u"points"_s, series[i]}});
     QJsonObject out{{u"range"_s, range},
                     {u"asOf"_s, dayKey(asOf)},
                     {u"requestedStart"_s, dayKey(buckets.start)},

@@ -436,6 +436,26 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
               s("INVALID_DATE"));
 }
 
+// Each account's line in the net worth is the account's own trend, point for point, whether it
+// follows recorded values (the home) or only its rows, for the owner and for the partner, each
+// with their own private account.
+TEST_F(AccountFunctionsTest, NetWorthSeriesAreTheAccountsOwnTrends)
+{
+    for (LoopbackMember *who : {owner.get(), partner.get()}) {
+        for (const char *range : {"1W", "1M", "3M"}) {
+            const auto history =
+                ok(who->query("netWorthHistory:getNetWorthHistory", {{s("range"), s(range)}, {s("asOf"), s("2025-03-15")}}), range);
+            const QJsonArray series = history.toObject().value(s("accountSeries")).toArray();
+            ASSERT_GE(series.size(), 10) << range;
+            for (const auto &line : series) {
+                const QString id = line.toObject().value(s("accountId")).toString();
+                const auto trend = ok(who->query("accounts:getAccountDetailTrend", {{s("accountId"), id}, {s("range"), s(range)}}), range);
+                EXPECT_EQ(line.toObject().value(s("points")), trend.toObject().value(s("points"))) << range << " " << id.toStdString();
+            }
+        }
+    }
+}
+
 // Recorded values: real days up to today, finite amounts within bounds, at most 2,000 an account,
 // and an asset keeps its last one.
 TEST_F(AccountFunctionsTest, RecordedValuesKeepToTheirRules)

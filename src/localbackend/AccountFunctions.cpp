@@ -2,6 +2,7 @@
 
 #include "localbackend/AccountAccess.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TransactionRecords.h"
 
@@ -330,7 +331,7 @@ FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
-FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
+TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
 {
     const QString range = args.value(u"range"_s).toString();
     const QDate asOf = parseDay(args.value(u"asOf"_s).toString());
@@ -408,8 +409,10 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         summed[account * bucketCount + bucket] = 1;
     }
 
-    QJsonArray points;
-    std::vector<QJsonArray> series(count);
+    // Written straight as text, keys in the order a QJsonObject keeps them: thousands of small
+    // objects built only to be written out cost more than everything else here but the sums.
+    std::string points;
+    std::vector<std::string> series(count);
     std::vector<double> running(count);
     QStringList excluded;
     QSet<QString> excludedSet;
@@ -422,18 +425,26 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         TotalsKind kind;
     };
     std::vector<Side> sides;
-    const QString kBucketKey = u"bucketKey"_s, kLabel = u"label"_s, kBalance = u"balance"_s;
     for (const auto &a : accounts)
         sides.push_back({a.value(u"name"_s).toString(), a.value(u"openingBalance"_s).toDouble(), totalsKindOf(a)});
+    const auto field = [](std::string &out, const char *key, double value) {
+        out += key;
+        appendJsonDouble(out, value);
+    };
+    std::string tail, missing;
     for (std::size_t j = 0; j < bucketCount; ++j) {
         const QDate &d = buckets.days[j];
         const QString &key = ends[qsizetype(j)];
         const QString label = bucketLabel(d, buckets.monthly);
+        // What follows the balance in each account's point of this bucket.
+        tail = ",\"bucketKey\":";
+        appendJsonString(tail, key);
+        tail += ",\"label\":";
+        appendJsonString(tail, label);
+        tail += '}';
         double assets = 0, debts = 0;
         int covered = 0;
-        QJsonArray missing;
-        // Each account's point of this bucket differs from this one by its balance alone.
-        const QJsonObject pointOfAccount{{kBucketKey, key}, {kLabel, label}, {kBalance, 0.0}};
+        missing.clear();
         for (std::size_t i = 0; i < count; ++i) {
             const Side &side = sides[i];
             double balance;
@@ -447,7 +458,8 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             }
             if (starts[i].isEmpty() || starts[i] > key) {
                 const QString &name = side.name;
-                missing.append(name);
+                missing += missing.empty() ? '[' : ',';
+                appendJsonString(missing, name);
                 if (!excludedSet.contains(name)) {
                     excludedSet.insert(name);
                     excluded.append(name);
@@ -457,42 +469,77 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             ++covered;
             const double b = round2(balance);
             addToTotals(side.kind, b, assets, debts);
-            QJsonObject point = pointOfAccount;
-            point[kBalance] = b;
-            series[i].append(point);
+            std::string &line = series[i];
+            line += line.empty() ? "[{\"balance\":" : ",{\"balance\":";
+            appendJsonDouble(line, b);
+            line += tail;
         }
-        QJsonObject point{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"missingAccountNames"_s, missing}};
+        missing += missing.empty() ? "[]" : "]";
+        points += points.empty() ? '[' : ',';
+        points += '{';
         if (covered > 0) {
-            point.insert(u"assets"_s, round2(assets));
-            point.insert(u"debts"_s, round2(debts));
-            point.insert(u"availableNetWorth"_s, round2(assets - debts));
+            field(points, "\"assets\":", round2(assets));
+            field(points, ",\"availableNetWorth\":", round2(assets - debts));
+            points += ',';
         }
-        if (missing.isEmpty()) {
-            point.insert(u"netWorth"_s, round2(assets - debts));
-            point.insert(u"coverage"_s, u"complete"_s);
+        points += "\"bucketKey\":";
+        appendJsonString(points, key);
+        points += ",\"coverage\":";
+        if (missing == "[]") {
+            points += "\"complete\"";
             if (firstComplete.isEmpty())
                 firstComplete = key;
         } else {
             anyPartial = true;
-            point.insert(u"coverage"_s, covered > 0 ? u"partial"_s : u"none"_s);
+            points += covered > 0 ? "\"partial\"" : "\"none\"";
         }
-        points.append(point);
+        if (covered > 0)
+            field(points, ",\"debts\":", round2(debts));
+        points += ",\"label\":";
+        appendJsonString(points, label);
+        points += ",\"missingAccountNames\":";
+        points += missing;
+        if (missing == "[]")
+            field(points, ",\"netWorth\":", round2(assets - debts));
+        points += '}';
     }
-    QJsonArray accountSeries;
-    for (std::size_t i = 0; i < count; ++i)
-        accountSeries.append(QJsonObject{{u"accountId"_s, ids[i]}, {u"points"_s, series[i]}});
-    QJsonObject out{{u"range"_s, range},
-                    {u"asOf"_s, dayKey(asOf)},
-                    {u"requestedStart"_s, dayKey(buckets.start)},
-                    {u"excludedAccountNames"_s, QJsonArray::fromStringList(excluded)},
-                    {u"points"_s, points},
-                    {u"accountSeries"_s, accountSeries},
-                    {u"historyPending"_s, false}};
-    if (!earliest.isEmpty())
-        out.insert(u"earliestEvidence"_s, earliest);
-    if (anyPartial && !firstComplete.isEmpty())
-        out.insert(u"firstCompleteBucketKey"_s, firstComplete);
-    return QJsonValue(out);
+    points += points.empty() ? "[]" : "]";
+
+    std::string out = "{\"accountSeries\":[";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ',';
+        out += "{\"accountId\":";
+        appendJsonString(out, ids[i]);
+        out += ",\"points\":";
+        out += series[i].empty() ? "[]" : series[i] + ']';
+        out += '}';
+    }
+    out += "],\"asOf\":";
+    appendJsonString(out, dayKey(asOf));
+    if (!earliest.isEmpty()) {
+        out += ",\"earliestEvidence\":";
+        appendJsonString(out, earliest);
+    }
+    out += ",\"excludedAccountNames\":[";
+    for (qsizetype i = 0; i < excluded.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendJsonString(out, excluded[i]);
+    }
+    out += ']';
+    if (anyPartial && !firstComplete.isEmpty()) {
+        out += ",\"firstCompleteBucketKey\":";
+        appendJsonString(out, firstComplete);
+    }
+    out += ",\"historyPending\":false,\"points\":";
+    out += points;
+    out += ",\"range\":";
+    appendJsonString(out, range);
+    out += ",\"requestedStart\":";
+    appendJsonString(out, dayKey(buckets.start));
+    out += '}';
+    return out;
 }
 
 FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
@@ -1076,7 +1123,7 @@ void registerAccountFunctions(FunctionTable &t)
     t.add(u"accountTrust:getAccountTrustStates"_s, query({}, getAccountTrustStates));
     t.add(u"institutionBranding:listForViewer"_s, query({}, listInstitutions));
     t.add(u"netWorthHistory:getNetWorthHistory"_s,
-          query({{u"range"_s, ArgKind::String}, {u"asOf"_s, ArgKind::String}}, getNetWorthHistory));
+          textQuery({{u"range"_s, ArgKind::String}, {u"asOf"_s, ArgKind::String}}, getNetWorthHistory));
     t.add(u"imports:getImportHistory"_s, query({{u"limit"_s, ArgKind::Number, true}}, getImportHistory));
     t.add(u"accountChecks:getMode"_s, query({}, getAccountCheckMode));
     t.add(u"accountChecks:listIssues"_s, query({}, listAccountIssues));

@@ -9,6 +9,7 @@
 #include "backend/records/InstitutionLogo.h"
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/RecordCodec.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
@@ -434,6 +435,29 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
               s("INVALID_RANGE"));
     EXPECT_EQ(refusal(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s("1M")}, {s("asOf"), s("2025-02-30")}})),
               s("INVALID_DATE"));
+}
+
+// The net worth is written as text by hand: it reads back to the very text the server writes for
+// any answer (keys in their order, numbers and names written alike), for each range and member,
+// with a name that needs escaping among the accounts it leaves out.
+TEST_F(AccountFunctionsTest, NetWorthTextIsWhatTheWriterWrites)
+{
+    addAccount(s("The \"Ōak\" \\ tree \U0001F333"), s("Savings"));
+    for (const QString &user : {s("owner1"), partnerId}) {
+        for (const char *range : {"1W", "1M", "3M", "6M", "1Y", "ALL"}) {
+            for (const char *asOf : {"2025-03-15", "2024-06-30"}) {
+                CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
+                const QJsonObject args{{s("range"), s(range)}, {s("asOf"), s(asOf)}};
+                const auto text = backend->functions().callText(FunctionKind::Query, s("netWorthHistory:getNetWorthHistory"),
+                                                                 QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+                ASSERT_TRUE(text) << range << " " << asOf;
+                const QJsonDocument read = QJsonDocument::fromJson(QByteArray::fromStdString(*text));
+                ASSERT_TRUE(read.isObject()) << range << " " << asOf;
+                EXPECT_EQ(jsonText(read.object()), *text) << range << " " << asOf;
+                EXPECT_TRUE(read.object().value(s("excludedAccountNames")).toArray().contains(s("The \"Ōak\" \\ tree \U0001F333")));
+            }
+        }
+    }
 }
 
 // Each account's line in the net worth is the account's own trend, point for point, whether it

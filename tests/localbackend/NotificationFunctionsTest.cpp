@@ -221,9 +221,11 @@ TEST_F(NotificationFunctionsTest, PrivateAccountsNoticesAreTheirOwnersAlone)
                 shopping = actual;
             const auto breakdown = r.who->query("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), s("2025-03")}});
             ASSERT_TRUE(breakdown && *breakdown);
-            for (const auto &row : (*breakdown)->toArray())
-                if (row.toObject().value(s("categoryName")).toString() == m.captured(2))
+            for (const auto &row : (*breakdown)->toArray()) {
+                if (row.toObject().value(s("categoryName")).toString() == m.captured(2)) {
                     EXPECT_DOUBLE_EQ(actual, row.toObject().value(s("actual")).toDouble());
+                }
+            }
         }
         EXPECT_EQ(kinds.size(), items.size()) << "one notice of each kind";
         for (const char *partners : {"Jordan's Checking", "7,777.77", "Lighthouse Storage"})

@@ -83,7 +83,8 @@ struct Household {
         const std::string json = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
         for (auto _ : state) {
             CallContext ctx = context();
-            auto result = functions.call(FunctionKind::Query, QString::fromLatin1(name), json, ctx);
+            // As the server answers: the text that goes over the wire.
+            auto result = functions.callText(FunctionKind::Query, QString::fromLatin1(name), json, ctx);
             if (!result)
                 state.SkipWithError(result.error().message.toStdString().c_str());
             benchmark::DoNotOptimize(result);

@@ -36,7 +36,8 @@ private:
 // The caller's household's accounts the caller may not see, read past every scope. CallContext
 // keeps them out of its reads.
 std::vector<QString> hiddenAccountIds(const CallContext &ctx);
-// Tables whose documents belong to one account ("accountId"), and the accounts themselves.
+// Tables whose documents belong to one account ("accountId"), and the accounts themselves. A
+// notification belongs to one when only who sees that account may read it.
 bool holdsAccountData(const QString &table);
 
 // The "This account does not exist." refusal, for foreign, missing and unseen accounts alike.

@@ -2,6 +2,7 @@
 
 #include "localbackend/AccountAccess.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TransactionRecords.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,6 +29,8 @@ const QString kValueTable = u"accountValues"_s;
 const QString kTransactionTable = u"transactions"_s;
 const QString kBankLinks = u"plaidItems"_s;
 const QString kSeriesTable = u"recurringSeries"_s;
+const QString kDebtTable = u"debts"_s;
+const QString kDebtPaymentTable = u"debtPayments"_s;
 
 constexpr int kMaxValuesPerAccount = 2000;
 constexpr double kLargestValue = 1e12;
@@ -327,7 +331,7 @@ FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
-FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
+TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
 {
     const QString range = args.value(u"range"_s).toString();
     const QDate asOf = parseDay(args.value(u"asOf"_s).toString());
@@ -337,84 +341,125 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         return unknownRange();
 
     const auto accounts = AccountAccess(ctx).accounts();
+    const std::size_t count = std::size_t(accounts.size());
     const QString asOfKey = dayKey(asOf);
-    BalanceFold fold(accounts);
-    auto marks = valueMarks(ctx, {}, asOfKey);
-    // Accounts with recorded values, or without an opening day, are followed day by day: a value
-    // anchors the balance on its day, and the first activity starts the account. The others are
-    // summed per bucket, so each transaction is read once and the sums stay few however long the
-    // history.
-    QSet<QString> daily;
+    const auto marks = valueMarks(ctx, {}, asOfKey);
+    // Accounts with recorded values, or without an opening day, are followed day by day, each in
+    // a fold of its own: a value anchors the balance on its day, and the first activity starts
+    // the account. The others are summed per bucket, so each transaction is read once and the
+    // sums stay few however long the history.
+    QSet<QString> withValues;
     for (const auto &m : marks)
-        daily.insert(m.account);
-    std::vector<LocalDocumentStore::Total> changes; // day, account
-    QHash<QString, QString> starts;
+        withValues.insert(m.account);
+    std::vector<std::unique_ptr<BalanceFold>> daily(count);
+    std::vector<QString> ids(count), starts(count);
+    QHash<QString, std::size_t> indexOf;
     QString earliest;
-    for (const auto &a : accounts) {
-        const QString id = idOf(a);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QJsonObject &a = accounts[qsizetype(i)];
+        const QString &id = ids[i] = idOf(a);
+        indexOf.insert(id, i);
         QString start = a.value(u"openingBalanceDate"_s).toString();
         if (!parseDay(start).isValid())
             start.clear();
-        if (start.isEmpty() || daily.contains(id)) {
-            daily.insert(id);
+        if (start.isEmpty() || withValues.contains(id)) {
+            std::vector<LocalDocumentStore::Total> changes; // day, account
             for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, asOfKey),
                                                DocumentKey::Day))
                 changes.push_back({t.key, id, t.amount});
+            std::vector<ValueMark> own;
+            for (const auto &m : marks)
+                if (m.account == id)
+                    own.push_back(m);
             if (start.isEmpty()) {
-                for (const auto &m : marks)
-                    if (m.account == id) {
-                        start = m.day;
-                        break;
-                    }
-                for (const auto &c : changes)
-                    if (c.thenKey == id && (start.isEmpty() || c.key < start))
-                        start = c.key;
+                if (!own.empty())
+                    start = own.front().day;
+                if (!changes.empty() && (start.isEmpty() || changes.front().key < start))
+                    start = changes.front().key;
             }
+            daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{a});
+            daily[i]->feed(std::move(changes), std::move(own));
         }
-        starts.insert(id, start);
+        starts[i] = start;
         if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
             earliest = start;
     }
     const Buckets buckets = *bucketsOf(range, asOf, parseDay(earliest), false);
+    const std::size_t bucketCount = buckets.days.size();
     // The other accounts' transactions summed per bucket in one pass: everything through the
-    // first bucket's day, then each bucket's days.
+    // first bucket's day, then each bucket's days. They come per account, in bucket order.
     QStringList ends;
     for (const QDate &d : buckets.days)
         ends.append(dayKey(d));
-    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends))
-        if (fold.indexOf(t.key) >= 0 && !daily.contains(t.key))
-            changes.push_back({t.thenKey, t.key, t.amount});
-    std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) { return a.key < b.key; });
-    fold.feed(std::move(changes), std::move(marks));
+    std::vector<double> sums(count * bucketCount);
+    std::vector<char> summed(count * bucketCount);
+    std::size_t account = count, bucket = 0;
+    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends)) {
+        if (account == count || t.key != ids[account]) {
+            account = indexOf.value(t.key, count);
+            bucket = 0;
+        }
+        if (account == count || daily[account])
+            continue;
+        while (bucket < bucketCount && ends[qsizetype(bucket)] != t.thenKey)
+            ++bucket;
+        if (bucket == bucketCount)
+            continue;
+        sums[account * bucketCount + bucket] = t.amount;
+        summed[account * bucketCount + bucket] = 1;
+    }
 
-    QJsonArray points;
-    std::vector<QJsonArray> series(std::size_t(accounts.size()));
+    // Written straight as text, keys in the order a QJsonObject keeps them: thousands of small
+    // objects built only to be written out cost more than everything else here but the sums.
+    std::string points;
+    std::vector<std::string> series(count);
+    std::vector<double> running(count);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
     bool anyPartial = false;
     // What each bucket needs of an account, read once.
     struct Side {
-        QString start, name;
+        QString name;
+        double opening;
         TotalsKind kind;
     };
     std::vector<Side> sides;
     for (const auto &a : accounts)
-        sides.push_back({starts.value(idOf(a)), a.value(u"name"_s).toString(), totalsKindOf(a)});
-    for (const QDate &d : buckets.days) {
-        const QString key = dayKey(d);
+        sides.push_back({a.value(u"name"_s).toString(), a.value(u"openingBalance"_s).toDouble(), totalsKindOf(a)});
+    const auto field = [](std::string &out, const char *key, double value) {
+        out += key;
+        appendJsonDouble(out, value);
+    };
+    std::string tail, missing;
+    for (std::size_t j = 0; j < bucketCount; ++j) {
+        const QDate &d = buckets.days[j];
+        const QString &key = ends[qsizetype(j)];
         const QString label = bucketLabel(d, buckets.monthly);
-        // Each account's point of this bucket differs from this one by its balance alone.
-        const QJsonObject pointOfAccount{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"balance"_s, 0.0}};
-        fold.advance(key);
+        // What follows the balance in each account's point of this bucket.
+        tail = ",\"bucketKey\":";
+        appendJsonString(tail, key);
+        tail += ",\"label\":";
+        appendJsonString(tail, label);
+        tail += '}';
         double assets = 0, debts = 0;
         int covered = 0;
-        QJsonArray missing;
-        for (qsizetype i = 0; i < accounts.size(); ++i) {
-            const Side &side = sides[std::size_t(i)];
-            if (side.start.isEmpty() || side.start > key) {
+        missing.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Side &side = sides[i];
+            double balance;
+            if (daily[i]) {
+                daily[i]->advance(key);
+                balance = daily[i]->balance(0);
+            } else {
+                if (summed[i * bucketCount + j])
+                    running[i] += sums[i * bucketCount + j];
+                balance = side.opening + running[i];
+            }
+            if (starts[i].isEmpty() || starts[i] > key) {
                 const QString &name = side.name;
-                missing.append(name);
+                missing += missing.empty() ? '[' : ',';
+                appendJsonString(missing, name);
                 if (!excludedSet.contains(name)) {
                     excludedSet.insert(name);
                     excluded.append(name);
@@ -422,44 +467,79 @@ FunctionResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
                 continue;
             }
             ++covered;
-            const double b = round2(fold.balance(int(i)));
+            const double b = round2(balance);
             addToTotals(side.kind, b, assets, debts);
-            QJsonObject point = pointOfAccount;
-            point[u"balance"_s] = b;
-            series[std::size_t(i)].append(point);
+            std::string &line = series[i];
+            line += line.empty() ? "[{\"balance\":" : ",{\"balance\":";
+            appendJsonDouble(line, b);
+            line += tail;
         }
-        QJsonObject point{{u"bucketKey"_s, key}, {u"label"_s, label}, {u"missingAccountNames"_s, missing}};
+        missing += missing.empty() ? "[]" : "]";
+        points += points.empty() ? '[' : ',';
+        points += '{';
         if (covered > 0) {
-            point.insert(u"assets"_s, round2(assets));
-            point.insert(u"debts"_s, round2(debts));
-            point.insert(u"availableNetWorth"_s, round2(assets - debts));
+            field(points, "\"assets\":", round2(assets));
+            field(points, ",\"availableNetWorth\":", round2(assets - debts));
+            points += ',';
         }
-        if (missing.isEmpty()) {
-            point.insert(u"netWorth"_s, round2(assets - debts));
-            point.insert(u"coverage"_s, u"complete"_s);
+        points += "\"bucketKey\":";
+        appendJsonString(points, key);
+        points += ",\"coverage\":";
+        if (missing == "[]") {
+            points += "\"complete\"";
             if (firstComplete.isEmpty())
                 firstComplete = key;
         } else {
             anyPartial = true;
-            point.insert(u"coverage"_s, covered > 0 ? u"partial"_s : u"none"_s);
+            points += covered > 0 ? "\"partial\"" : "\"none\"";
         }
-        points.append(point);
+        if (covered > 0)
+            field(points, ",\"debts\":", round2(debts));
+        points += ",\"label\":";
+        appendJsonString(points, label);
+        points += ",\"missingAccountNames\":";
+        points += missing;
+        if (missing == "[]")
+            field(points, ",\"netWorth\":", round2(assets - debts));
+        points += '}';
     }
-    QJsonArray accountSeries;
-    for (qsizetype i = 0; i < accounts.size(); ++i)
-        accountSeries.append(QJsonObject{{u"accountId"_s, idOf(accounts[i])}, {u"points"_s, series[std::size_t(i)]}});
-    QJsonObject out{{u"range"_s, range},
-                    {u"asOf"_s, dayKey(asOf)},
-                    {u"requestedStart"_s, dayKey(buckets.start)},
-                    {u"excludedAccountNames"_s, QJsonArray::fromStringList(excluded)},
-                    {u"points"_s, points},
-                    {u"accountSeries"_s, accountSeries},
-                    {u"historyPending"_s, false}};
-    if (!earliest.isEmpty())
-        out.insert(u"earliestEvidence"_s, earliest);
-    if (anyPartial && !firstComplete.isEmpty())
-        out.insert(u"firstCompleteBucketKey"_s, firstComplete);
-    return QJsonValue(out);
+    points += points.empty() ? "[]" : "]";
+
+    std::string out = "{\"accountSeries\":[";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ',';
+        out += "{\"accountId\":";
+        appendJsonString(out, ids[i]);
+        out += ",\"points\":";
+        out += series[i].empty() ? "[]" : series[i] + ']';
+        out += '}';
+    }
+    out += "],\"asOf\":";
+    appendJsonString(out, dayKey(asOf));
+    if (!earliest.isEmpty()) {
+        out += ",\"earliestEvidence\":";
+        appendJsonString(out, earliest);
+    }
+    out += ",\"excludedAccountNames\":[";
+    for (qsizetype i = 0; i < excluded.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendJsonString(out, excluded[i]);
+    }
+    out += ']';
+    if (anyPartial && !firstComplete.isEmpty()) {
+        out += ",\"firstCompleteBucketKey\":";
+        appendJsonString(out, firstComplete);
+    }
+    out += ",\"historyPending\":false,\"points\":";
+    out += points;
+    out += ",\"range\":";
+    appendJsonString(out, range);
+    out += ",\"requestedStart\":";
+    appendJsonString(out, dayKey(buckets.start));
+    out += '}';
+    return out;
 }
 
 FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
@@ -787,27 +867,49 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     for (const auto &t : history)
         removed.insert(idOf(t));
     for (const auto &t : history) {
-        // The other side of a transfer stays in its account, no longer tied to this one, even in
-        // an account the caller does not see: it must not name a row that is gone.
-        const QString other = t.value(u"linkedTransactionId"_s).toString();
-        const auto otherSide = other.isEmpty() || removed.contains(other) ? std::nullopt : ctx.db.get(kTransactionTable, other);
-        if (otherSide && otherSide->value(u"householdId"_s).toString() == ctx.householdId)
-            ctx.db.patch(kTransactionTable, other, {{u"linkedTransactionId"_s, QJsonValue::Null}, {u"transferAccountId"_s, QJsonValue::Null}});
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactionTable, idOf(t));
+    }
+    // The other side of a transfer stays in its account, unlinked, even in an account the caller
+    // does not see: it must name neither the account nor a row that is gone. Neither
+    // link is indexed; deleting an account is rare enough to read the household's rows once.
+    const auto allRows = DocumentQuery::from(kTransactionTable).inHousehold(ctx.householdId);
+    for (const auto &t : ctx.db.select(allRows)) {
+        const bool linkedRowGone = removed.contains(t.value(u"linkedTransactionId"_s).toString());
+        if (!linkedRowGone && t.value(u"transferAccountId"_s).toString() != id)
+            continue;
+        QJsonObject unlinked{{u"transferAccountId"_s, QJsonValue::Null}};
+        if (linkedRowGone)
+            unlinked.insert(u"linkedTransactionId"_s, QJsonValue::Null);
+        ctx.db.patch(kTransactionTable, idOf(t), unlinked);
     }
     for (const auto &v : ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)))
         ctx.db.remove(kValueTable, idOf(v));
     // A series paid from this account goes with its history. One that rows on other accounts
     // still belong to (any member's) stays for them, ended: no bill is due from a missing account.
-    const auto allRows = DocumentQuery::from(kTransactionTable).inHousehold(ctx.householdId);
     for (const auto &series : ctx.db.select(ctx.inHousehold(kSeriesTable).where(DocumentKey::Account, id))) {
         if (ctx.db.count(DocumentQuery(allRows).where(DocumentKey::Parent, idOf(series))) > 0)
             ctx.db.patch(kSeriesTable, idOf(series), {{u"status"_s, u"ended"_s}, {u"accountId"_s, QJsonValue::Null}});
         else
             ctx.db.remove(kSeriesTable, idOf(series));
     }
+    // A debt on the account ends with it and names it no more. A private account's debts go with
+    // it: no longer tied to a hidden account, they would show to every member.
+    const bool isPrivate = !AccountAccess(ctx).ownerOf(*account).isEmpty();
+    for (const auto &debt : ctx.db.select(ctx.inHousehold(kDebtTable).where(DocumentKey::Account, id))) {
+        if (!isPrivate) {
+            ctx.db.patch(kDebtTable, idOf(debt), {{u"isActive"_s, false}, {u"accountId"_s, QJsonValue::Null}});
+            continue;
+        }
+        for (const auto &p : ctx.householdDocs(kDebtPaymentTable))
+            if (p.value(u"debtId"_s).toString() == idOf(debt))
+                ctx.db.remove(kDebtPaymentTable, idOf(p));
+        ctx.db.remove(kDebtTable, idOf(debt));
+    }
+    // Notices only who sees the account may read go with it.
+    for (const auto &n : ctx.db.select(ctx.inHousehold(u"notifications"_s).where(DocumentKey::Account, id)))
+        ctx.db.remove(u"notifications"_s, idOf(n));
     ctx.db.remove(kAccountTable, id);
     return QJsonValue(QJsonValue::Null);
 }
@@ -1021,7 +1123,7 @@ void registerAccountFunctions(FunctionTable &t)
     t.add(u"accountTrust:getAccountTrustStates"_s, query({}, getAccountTrustStates));
     t.add(u"institutionBranding:listForViewer"_s, query({}, listInstitutions));
     t.add(u"netWorthHistory:getNetWorthHistory"_s,
-          query({{u"range"_s, ArgKind::String}, {u"asOf"_s, ArgKind::String}}, getNetWorthHistory));
+          textQuery({{u"range"_s, ArgKind::String}, {u"asOf"_s, ArgKind::String}}, getNetWorthHistory));
     t.add(u"imports:getImportHistory"_s, query({{u"limit"_s, ArgKind::Number, true}}, getImportHistory));
     t.add(u"accountChecks:getMode"_s, query({}, getAccountCheckMode));
     t.add(u"accountChecks:listIssues"_s, query({}, listAccountIssues));

@@ -1,6 +1,7 @@
 #include "localbackend/FunctionTable.h"
 
 #include "localbackend/AccountAccess.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
 
@@ -102,27 +103,32 @@ QString FunctionFailure::code() const
 
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing};
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}};
+}
+
+FunctionDef textQuery(std::vector<ArgSpec> args, TextBody run)
+{
+    return {FunctionKind::Query, true, std::move(args), {}, Writes::Nothing, run};
 }
 
 FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Mutation, true, std::move(args), run, Writes::Household};
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::Household, {}};
 }
 
 FunctionDef writeAction(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Action, true, std::move(args), run, Writes::Household};
+    return {FunctionKind::Action, true, std::move(args), run, Writes::Household, {}};
 }
 
 FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn};
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn, {}};
 }
 
 FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Action, true, std::move(args), run, Writes::CallerOwn};
+    return {FunctionKind::Action, true, std::move(args), run, Writes::CallerOwn, {}};
 }
 
 bool CallContext::canWrite() const
@@ -227,6 +233,10 @@ bool FunctionTable::add(const QString &name, FunctionDef def)
         qCCritical(lcLocalBackend) << "refused to register" << name << "- it does not declare what it writes";
         return false;
     }
+    if (bool(def.run) == bool(def.runText)) {
+        qCCritical(lcLocalBackend) << "refused to register" << name << "- it needs one body";
+        return false;
+    }
     m_functions.insert(name, std::move(def));
     return true;
 }
@@ -265,10 +275,9 @@ void FunctionTable::resolveHousehold(CallContext &context)
     context.role = chosen->value(QStringLiteral("role")).toString();
 }
 
-FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,
-                                   CallContext &context) const
+Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *def, FunctionKind kind, const QString &name,
+                                                            const std::string &argsJson, CallContext &context) const
 {
-    const FunctionDef *def = find(name);
     if (!def || def->kind != kind) {
         const char *what = kind == FunctionKind::Query ? "query" : kind == FunctionKind::Mutation ? "mutation" : "action";
         return Unexpected(FunctionFailure{
@@ -314,7 +323,38 @@ FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const
         if (!context.canWrite())
             return Unexpected(FunctionFailure::forbidden());
     }
-    return def->run(context, args);
+    return args;
+}
+
+FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,
+                                   CallContext &context) const
+{
+    const FunctionDef *def = find(name);
+    const auto args = admit(def, kind, name, argsJson, context);
+    if (!args)
+        return Unexpected(args.error());
+    if (def->run)
+        return def->run(context, *args);
+    const auto text = def->runText(context, *args);
+    if (!text)
+        return Unexpected(text.error());
+    // Read back as the client would: wrapped, so that any value is a document.
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[" + QByteArray::fromStdString(*text) + "]"));
+    return doc.array().at(0);
+}
+
+TextResult FunctionTable::callText(FunctionKind kind, const QString &name, const std::string &argsJson, CallContext &context) const
+{
+    const FunctionDef *def = find(name);
+    const auto args = admit(def, kind, name, argsJson, context);
+    if (!args)
+        return Unexpected(args.error());
+    if (def->runText)
+        return def->runText(context, *args);
+    const auto result = def->run(context, *args);
+    if (!result)
+        return Unexpected(result.error());
+    return jsonText(*result);
 }
 
 } // namespace fenlark::localbackend

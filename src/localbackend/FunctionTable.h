@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -110,18 +111,26 @@ enum class Writes {
     CallerOwn,
 };
 
+using TextResult = Expected<std::string, FunctionFailure>;
+
 struct FunctionDef {
     FunctionKind kind = FunctionKind::Query;
     bool needsAuth = true;
     std::vector<ArgSpec> args;
     std::function<FunctionResult(CallContext &, const QJsonObject &)> run;
     Writes writes = Writes::Undeclared;
+    // Instead of `run`: the answer written as JSON text by the body itself.
+    std::function<TextResult(CallContext &, const QJsonObject &)> runText = {};
 };
 
 using FunctionBody = FunctionResult (*)(CallContext &, const QJsonObject &);
+using TextBody = TextResult (*)(CallContext &, const QJsonObject &);
 
 // Functions for a signed-in caller.
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run);
+// A query whose large answer is written straight as text: built as a QJsonValue, each of its
+// many small objects would cost more than the figures in it, only to be written out again.
+FunctionDef textQuery(std::vector<ArgSpec> args, TextBody run);
 // A write to the caller's household: the body runs only for a member whose role may write.
 FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run);
 FunctionDef writeAction(std::vector<ArgSpec> args, FunctionBody run);
@@ -142,6 +151,10 @@ public:
     // Runs `name` as `kind` with the argument object in `argsJson`.
     FunctionResult call(FunctionKind kind, const QString &name, const std::string &argsJson,
                         CallContext &context) const;
+    // The same, its answer as compact JSON text (jsonText of what `call` answers): what goes
+    // over the wire.
+    TextResult callText(FunctionKind kind, const QString &name, const std::string &argsJson,
+                        CallContext &context) const;
 
     // Fills the caller's household and role from the membership table: the household the token
     // names while the caller is a member of it (a removed member has none at once), else for a
@@ -149,6 +162,11 @@ public:
     static void resolveHousehold(CallContext &context);
 
 private:
+    // The checks every call passes before its body runs: the function, its arguments, the
+    // caller and the caller's household and role.
+    Expected<QJsonObject, FunctionFailure> admit(const FunctionDef *def, FunctionKind kind, const QString &name,
+                                                 const std::string &argsJson, CallContext &context) const;
+
     QHash<QString, FunctionDef> m_functions;
 };
 

@@ -200,6 +200,8 @@ void appendValue(std::string &out, const QJsonValue &value)
 } // namespace
 
 void appendJsonText(std::string &out, const QJsonValue &value) { appendValue(out, value); }
+void appendJsonString(std::string &out, const QString &text) { appendQuoted(out, text); }
+void appendJsonDouble(std::string &out, double number) { appendDouble(out, number); }
 
 std::string jsonText(const QJsonValue &value)
 {

@@ -3,6 +3,7 @@
 #include <string>
 
 class QJsonValue;
+class QString;
 
 namespace fenlark::localbackend {
 
@@ -13,5 +14,8 @@ namespace fenlark::localbackend {
 // every mutation's round trip.
 void appendJsonText(std::string &out, const QJsonValue &value);
 std::string jsonText(const QJsonValue &value);
+// Pieces of a text written by hand, each as appendJsonText writes a QJsonValue holding it.
+void appendJsonString(std::string &out, const QString &text);
+void appendJsonDouble(std::string &out, double number);
 
 } // namespace fenlark::localbackend

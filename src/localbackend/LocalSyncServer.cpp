@@ -85,12 +85,13 @@ std::pair<FunctionResult, LocalDocumentStore::CommitResult> runCall(
     return {std::move(*result), std::move(commit)};
 }
 
-// Runs a query in a read transaction of its own, adding what it read to `reads`.
-FunctionResult runQuery(const FunctionTable &functions, CallContext &ctx, const std::string &udfPath,
-                        const std::string &argsJson, ReadSet &reads)
+// Runs a query in a read transaction of its own, adding what it read to `reads`; its answer as
+// the text that goes over the wire.
+TextResult runQuery(const FunctionTable &functions, CallContext &ctx, const std::string &udfPath,
+                    const std::string &argsJson, ReadSet &reads)
 {
     const LocalDocumentStore::ReadScope scope(ctx.db, reads);
-    auto result = functions.call(FunctionKind::Query, QString::fromStdString(udfPath), argsJson, ctx);
+    auto result = functions.callText(FunctionKind::Query, QString::fromStdString(udfPath), argsJson, ctx);
     if (scope.failed())
         return Unexpected(FunctionFailure{QStringLiteral("The local data could not be read."), std::nullopt});
     return result;
@@ -517,12 +518,12 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
             continue;
         ++m_queryRuns;
         ReadSet reads;
-        const FunctionResult result = runQuery(m_functions, ctx, query.udfPath, query.argsJson, reads);
+        TextResult result = runQuery(m_functions, ctx, query.udfPath, query.argsJson, reads);
         query.reads = std::move(reads);
         std::string key;
         StateModification mod;
         if (result) {
-            std::string value = jsonText(*result);
+            std::string value = std::move(*result);
             key = "v" + value;
             mod = QueryUpdated{id, std::move(value), {}, std::nullopt};
         } else {

@@ -1,5 +1,6 @@
 #include "localbackend/NotificationFunctions.h"
 
+#include "localbackend/AccountAccess.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/DocumentQuery.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QLocale>
+#include <QMap>
 #include <QSet>
 
 #include <cmath>
@@ -24,6 +26,9 @@ const QString kNotifications = u"notifications"_s;
 const QString kReceipts = u"notificationReceipts"_s;
 const QString kPreferences = u"notificationPreferences"_s;
 const QString kDevices = u"pushDevices"_s;
+// On a notice told without some private accounts' data: those accounts. Who sees one of them
+// has a notice of that kind of their own.
+const QString kLeftOut = u"leftOutAccountIds"_s;
 
 const QStringList kPreferenceFlags{u"inAppEnabled"_s,  u"deviceNotificationsEnabled"_s, u"emailEnabled"_s,
                                    u"upcomingBills"_s, u"budgetRisk"_s,                 u"syncIssues"_s,
@@ -33,13 +38,19 @@ FunctionFailure invalidNotification(const QString &text) { return FunctionFailur
 
 QString notificationUser(const CallContext &ctx) { return ctx.identity ? ctx.identity->userId : QString(); }
 
-// Visible to the caller: in the caller's household and meant for all members or the caller.
+// Visible to the caller: in the caller's household, meant for all members or the caller, and
+// not told without an account the caller sees. A notice tied to an account the caller may not
+// see never gets this far: the household's reads leave it out.
 bool isForCaller(const CallContext &ctx, const QJsonObject &n)
 {
     if (ctx.householdId.isEmpty() || n.value(u"householdId"_s).toString() != ctx.householdId)
         return false;
     const QString recipient = n.value(u"userId"_s).toString();
-    return recipient.isEmpty() || recipient == notificationUser(ctx);
+    if (!recipient.isEmpty() && recipient != notificationUser(ctx))
+        return false;
+    const QJsonArray leftOut = n.value(kLeftOut).toArray();
+    const AccountAccess access(ctx);
+    return std::none_of(leftOut.begin(), leftOut.end(), [&](const QJsonValue &id) { return access.account(id.toString()).has_value(); });
 }
 
 std::optional<QJsonObject> receiptOf(const CallContext &ctx, const QString &notificationId)
@@ -287,11 +298,17 @@ struct DemoStory
     LocalDocumentStore &db;
     QString household;
     QDate today;
+    // Private accounts whose data the story leaves out: the ones its readers may not see.
+    std::vector<QString> outside;
 
-    QList<QJsonObject> docs(const QString &table) const
+    DocumentQuery scoped(const QString &table) const
     {
-        return db.select(DocumentQuery::from(table).inHousehold(household));
+        DocumentQuery query = DocumentQuery::from(table).inHousehold(household);
+        if (!outside.empty())
+            query.outsideAccounts(outside);
+        return query;
     }
+    QList<QJsonObject> docs(const QString &table) const { return db.select(scoped(table)); }
 
     // The expense category with a budget this month that has used the most of it, once that is
     // at least 80 %: its spending as the month's budget breakdown counts it (split lines apart).
@@ -304,11 +321,11 @@ struct DemoStory
                 bills.insert(s.value(u"categoryId"_s).toString());
         const QString month = notificationMonthKey(today);
         QHash<QString, double> budgeted;
-        for (const auto &b : db.select(DocumentQuery::from(u"budgets"_s).inHousehold(household).inMonth(month)))
+        for (const auto &b : db.select(scoped(u"budgets"_s).inMonth(month)))
             if (b.value(u"month"_s).toString() == month)
                 budgeted[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
         QHash<QString, double> spent;
-        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(household).inMonth(month))) {
+        for (const auto &t : db.select(scoped(u"transactions"_s).inMonth(month))) {
             if (t.value(u"month"_s).toString() != month || t.value(u"type"_s).toString() != u"Expense"_s)
                 continue;
             const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
@@ -339,7 +356,7 @@ struct DemoStory
     // after today.
     QDate billsDay() const
     {
-        const QDate last = QDate::fromString(db.newestDay(DocumentQuery::from(u"transactions"_s).inHousehold(household)),
+        const QDate last = QDate::fromString(db.newestDay(scoped(u"transactions"_s)),
                                              u"yyyy-MM-dd"_s);
         return last.isValid() && last < today ? last : today;
     }
@@ -350,7 +367,7 @@ struct DemoStory
     {
         const QDate from = billsDay();
         QSet<QString> posted;
-        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(household).inMonth(notificationMonthKey(from))))
+        for (const auto &t : db.select(scoped(u"transactions"_s).inMonth(notificationMonthKey(from))))
             if (t.contains(u"recurringSeriesId"_s))
                 posted.insert(t.value(u"recurringSeriesId"_s).toString());
         const auto accounts = notificationsById(docs(u"accounts"_s));
@@ -419,24 +436,21 @@ QString dueText(qint64 days)
     return u"due in %1 days"_s.arg(days);
 }
 
-} // namespace
-
-void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+// The story's notices as its readers would be told it, at most one of each kind, in order.
+QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
 {
-    // Anchored to the present when the demo is today's, so the inbox reads naturally.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QDateTime anchor = today == now.date() ? now : QDateTime(today, QTime(12, 0), Qt::UTC);
+    const QDate &today = story.today;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const DemoStory story{db, householdId, today};
+    QList<QJsonObject> out;
     const auto add = [&](const QString &kind, const QString &severity, const QString &title, const QString &body,
                          const QString &deepLink, const QDateTime &occurred, bool read) {
-        QJsonObject doc{{u"householdId"_s, householdId}, {u"kind"_s, kind},   {u"severity"_s, severity},
-                        {u"title"_s, title},             {u"body"_s, body},   {u"occurredAt"_s, double(occurred.toMSecsSinceEpoch())}};
+        QJsonObject doc{{u"householdId"_s, story.household}, {u"kind"_s, kind},   {u"severity"_s, severity},
+                        {u"title"_s, title},                 {u"body"_s, body},   {u"occurredAt"_s, double(occurred.toMSecsSinceEpoch())}};
         if (!deepLink.isEmpty())
             doc.insert(u"deepLink"_s, deepLink);
         if (read)
             doc.insert(u"readByDefault"_s, true);
-        db.insert(kNotifications, doc);
+        out.append(doc);
     };
 
     if (const auto bill = story.nextBill()) {
@@ -476,6 +490,66 @@ void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, c
         true);
     add(u"other"_s, u"info"_s, u"Welcome to notifications"_s,
         u"Budget alerts, bill reminders and bank issues will show up here."_s, {}, anchor.addDays(-12), true);
+    return out;
+}
+
+std::optional<QJsonObject> noticeOfKind(const QList<QJsonObject> &notices, const QString &kind)
+{
+    for (const auto &n : notices)
+        if (n.value(u"kind"_s).toString() == kind)
+            return n;
+    return std::nullopt;
+}
+
+} // namespace
+
+void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+{
+    // Anchored to the present when the demo is today's, so the inbox reads naturally.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime anchor = today == now.date() ? now : QDateTime(today, QTime(12, 0), Qt::UTC);
+    // Private accounts by owner ("" for the household's first owner, whoever that is when read).
+    QMap<QString, std::vector<QString>> privateByOwner;
+    std::vector<QString> allPrivate;
+    for (const auto &a : db.select(DocumentQuery::from(u"accounts"_s).inHousehold(householdId)))
+        if (a.value(u"visibility"_s).toString() == u"private"_s) {
+            privateByOwner[a.value(u"ownerUserId"_s).toString()].push_back(a.value(u"_id"_s).toString());
+            allPrivate.push_back(a.value(u"_id"_s).toString());
+        }
+    // The story every member may be told leaves the private accounts out. An owner whose own
+    // accounts change a notice gets their version, tied to one of those accounts so that only
+    // who sees it reads it; the common one names the accounts it leaves out, and who sees any
+    // of them does not read it.
+    QList<QJsonObject> common = storyNotices(DemoStory{db, householdId, today, allPrivate}, anchor);
+    QList<QJsonObject> own;
+    for (auto group = privateByOwner.cbegin(); group != privateByOwner.cend(); ++group) {
+        std::vector<QString> outside;
+        std::copy_if(allPrivate.begin(), allPrivate.end(), std::back_inserter(outside),
+                     [&](const QString &id) { return std::find(group->begin(), group->end(), id) == group->end(); });
+        const QList<QJsonObject> theirs = storyNotices(DemoStory{db, householdId, today, outside}, anchor);
+        QStringList kinds;
+        for (const auto &n : common + theirs)
+            if (!kinds.contains(n.value(u"kind"_s).toString()))
+                kinds.append(n.value(u"kind"_s).toString());
+        for (const QString &kind : std::as_const(kinds)) {
+            auto mine = noticeOfKind(theirs, kind);
+            if (mine == noticeOfKind(common, kind))
+                continue;
+            for (auto &n : common)
+                if (n.value(u"kind"_s).toString() == kind) {
+                    QJsonArray leftOut = n.value(kLeftOut).toArray();
+                    for (const QString &id : *group)
+                        leftOut.append(id);
+                    n.insert(kLeftOut, leftOut);
+                }
+            if (mine) {
+                mine->insert(u"accountId"_s, group->front());
+                own.append(*mine);
+            }
+        }
+    }
+    for (const auto &n : common + own)
+        db.insert(kNotifications, n);
 }
 
 } // namespace fenlark::localbackend

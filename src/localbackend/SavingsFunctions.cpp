@@ -1,8 +1,10 @@
 #include "localbackend/SavingsFunctions.h"
 
+#include "localbackend/AccountAccess.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
 
+#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 
@@ -58,11 +60,18 @@ Progress progressOf(const CallContext &ctx, const QJsonObject &goal)
 }
 
 // The goal as the client reads it: the organization instead of the household, with its progress.
+// A linked account the caller may not see (another member's private one, or one deleted) is
+// not named: the goal reads as linked to none.
 QJsonObject goalJson(const CallContext &ctx, const QJsonObject &goal, bool withCounts)
 {
     QJsonObject out = goal;
     out.remove(u"householdId"_s);
     out.insert(u"clerkOrgId"_s, goal.value(u"householdId"_s));
+    const QString account = goal.value(u"accountId"_s).toString();
+    if (!account.isEmpty() && !AccountAccess(ctx).account(account)) {
+        out.remove(u"accountId"_s);
+        out.remove(u"accountName"_s);
+    }
     const Progress p = progressOf(ctx, goal);
     out.insert(u"currentAmount"_s, p.current);
     out.insert(u"percentComplete"_s, p.percent);
@@ -183,6 +192,94 @@ FunctionResult permanentlyDeleteSavingsGoal(CallContext &ctx, const QJsonObject 
     return QJsonValue(QJsonValue::Null);
 }
 
+constexpr qsizetype kMaxGoalName = 100;
+constexpr qsizetype kMaxGoalDescription = 500;
+constexpr qsizetype kMaxGoalStyle = 32; // a colour or an icon
+constexpr double kLargestTarget = 1e12;
+
+FunctionFailure invalidGoal(const QString &sentence) { return FunctionFailure::refusal(u"INVALID_GOAL"_s, sentence); }
+
+// The fields of a goal write, checked: trimmed texts within their lengths, a positive target, a
+// real day, and an account the caller may see (else the same NOT_FOUND as for any hidden
+// account). A null or absent optional field is none.
+Expected<QJsonObject, FunctionFailure> goalFields(const CallContext &ctx, const QJsonObject &args)
+{
+    const QString name = args.value(u"name"_s).toString().trimmed();
+    if (name.isEmpty() || name.size() > kMaxGoalName)
+        return Unexpected(invalidGoal(u"A goal needs a name of at most 100 characters."_s));
+    const double target = args.value(u"targetAmount"_s).toDouble();
+    if (!std::isfinite(target) || target <= 0 || target > kLargestTarget)
+        return Unexpected(invalidGoal(u"A goal's target is an amount above zero."_s));
+    QJsonObject fields{{u"name"_s, name}, {u"targetAmount"_s, savingsRound2(target)}};
+    for (const auto &key : {u"color"_s, u"icon"_s}) {
+        const QString style = args.value(key).toString();
+        if (style.size() > kMaxGoalStyle)
+            return Unexpected(invalidGoal(u"That colour or icon is not one the app offers."_s));
+        fields.insert(key, style.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(style));
+    }
+    const QString description = args.value(u"description"_s).toString().trimmed();
+    if (description.size() > kMaxGoalDescription)
+        return Unexpected(invalidGoal(u"Keep the description to 500 characters."_s));
+    fields.insert(u"description"_s, description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description));
+    const QString day = args.value(u"targetDate"_s).toString();
+    const QDate date = QDate::fromString(day, u"yyyy-MM-dd"_s);
+    if (!day.isEmpty() && !date.isValid())
+        return Unexpected(invalidGoal(u"targetDate must be a yyyy-MM-dd date"_s));
+    fields.insert(u"targetDate"_s, day.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(date.toString(u"yyyy-MM-dd"_s)));
+    const QString account = args.value(u"accountId"_s).toString();
+    if (!account.isEmpty() && !AccountAccess(ctx).account(account))
+        return Unexpected(accountNotFound());
+    fields.insert(u"accountId"_s, account.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(account));
+    return fields;
+}
+
+// Fields that are none are left out of the stored goal.
+QJsonObject withFields(QJsonObject goal, const QJsonObject &fields)
+{
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.value().isNull())
+            goal.remove(it.key());
+        else
+            goal.insert(it.key(), it.value());
+    }
+    return goal;
+}
+
+FunctionResult createSavingsGoal(CallContext &ctx, const QJsonObject &args)
+{
+    const auto fields = goalFields(ctx, args);
+    if (!fields)
+        return Unexpected(fields.error());
+    QJsonObject goal = withFields({{u"householdId"_s, ctx.householdId}, {u"isActive"_s, true}}, *fields);
+    // How the goal is funded is chosen once, with an account to follow.
+    if (args.contains(u"fundingMode"_s)) {
+        if (args.value(u"fundingMode"_s).toString() != u"accountBalance"_s || !goal.contains(u"accountId"_s))
+            return Unexpected(invalidGoal(u"Only a goal with a linked account can follow its balance."_s));
+        goal.insert(u"fundingMode"_s, u"accountBalance"_s);
+        goal.insert(u"includeExistingBalance"_s, args.value(u"includeExistingBalance"_s).toBool());
+    }
+    return QJsonValue(ctx.db.insert(kGoals, goal));
+}
+
+FunctionResult updateSavingsGoal(CallContext &ctx, const QJsonObject &args)
+{
+    const auto goal = writableGoal(ctx, args);
+    if (!goal)
+        return Unexpected(goal.error());
+    const auto fields = goalFields(ctx, args);
+    if (!fields)
+        return Unexpected(fields.error());
+    QJsonObject updated = withFields(*goal, *fields);
+    // A link the caller cannot see is not theirs to drop: the form showed them none.
+    const QString stored = goal->value(u"accountId"_s).toString();
+    if (!stored.isEmpty() && !updated.contains(u"accountId"_s) && !AccountAccess(ctx).account(stored))
+        updated.insert(u"accountId"_s, stored);
+    if (goal->value(u"fundingMode"_s).toString() == u"accountBalance"_s && !updated.contains(u"accountId"_s))
+        return Unexpected(invalidGoal(u"A goal that follows an account's balance keeps its account."_s));
+    ctx.db.replace(kGoals, goal->value(u"_id"_s).toString(), updated);
+    return QJsonValue(QJsonValue::Null);
+}
+
 // The amount, day and note of a contribution write, checked; the note trimmed, none when blank.
 Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &args)
 {
@@ -267,6 +364,17 @@ void registerSavingsFunctions(FunctionTable &t)
     t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
     t.add(u"savingsGoals:getAllContributions"_s, query({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
     t.add(u"savingsGoals:getSavingsGoal"_s, query({goalId}, getSavingsGoal));
+    const std::vector<ArgSpec> goalArgs{{u"name"_s, ArgKind::String},         {u"targetAmount"_s, ArgKind::Number},
+                                        {u"color"_s, ArgKind::String, true},  {u"icon"_s, ArgKind::String, true},
+                                        {u"description"_s, ArgKind::String, true, true},
+                                        {u"accountId"_s, ArgKind::String, true, true},
+                                        {u"targetDate"_s, ArgKind::String, true, true}};
+    std::vector<ArgSpec> createArgs = goalArgs, updateArgs = goalArgs;
+    createArgs.push_back({u"fundingMode"_s, ArgKind::String, true});
+    createArgs.push_back({u"includeExistingBalance"_s, ArgKind::Boolean, true});
+    updateArgs.insert(updateArgs.begin(), goalId);
+    t.add(u"savingsGoals:createSavingsGoal"_s, writeMutation(std::move(createArgs), createSavingsGoal));
+    t.add(u"savingsGoals:updateSavingsGoal"_s, writeMutation(std::move(updateArgs), updateSavingsGoal));
     t.add(u"savingsGoals:deleteSavingsGoal"_s, writeMutation({goalId}, deleteSavingsGoal));
     t.add(u"savingsGoals:restoreSavingsGoal"_s, writeMutation({goalId}, restoreSavingsGoal));
     t.add(u"savingsGoals:permanentlyDeleteSavingsGoal"_s, writeMutation({goalId}, permanentlyDeleteSavingsGoal));

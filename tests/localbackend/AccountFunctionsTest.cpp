@@ -9,6 +9,7 @@
 #include "backend/records/InstitutionLogo.h"
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/RecordCodec.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +437,49 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
               s("INVALID_DATE"));
 }
 
+// The net worth is written as text by hand: it reads back to the very text the server writes for
+// any answer (keys in their order, numbers and names written alike), for each range and member,
+// with a name that needs escaping among the accounts it leaves out.
+TEST_F(AccountFunctionsTest, NetWorthTextIsWhatTheWriterWrites)
+{
+    addAccount(s("The \"Ōak\" \\ tree \U0001F333"), s("Savings"));
+    for (const QString &user : {s("owner1"), partnerId}) {
+        for (const char *range : {"1W", "1M", "3M", "6M", "1Y", "ALL"}) {
+            for (const char *asOf : {"2025-03-15", "2024-06-30"}) {
+                CallContext ctx{backend->store(), backend->tokens(), Identity{user, 0}, {}, {}, 0};
+                const QJsonObject args{{s("range"), s(range)}, {s("asOf"), s(asOf)}};
+                const auto text = backend->functions().callText(FunctionKind::Query, s("netWorthHistory:getNetWorthHistory"),
+                                                                 QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+                ASSERT_TRUE(text) << range << " " << asOf;
+                const QJsonDocument read = QJsonDocument::fromJson(QByteArray::fromStdString(*text));
+                ASSERT_TRUE(read.isObject()) << range << " " << asOf;
+                EXPECT_EQ(jsonText(read.object()), *text) << range << " " << asOf;
+                EXPECT_TRUE(read.object().value(s("excludedAccountNames")).toArray().contains(s("The \"Ōak\" \\ tree \U0001F333")));
+            }
+        }
+    }
+}
+
+// Each account's line in the net worth is the account's own trend, point for point, whether it
+// follows recorded values (the home) or only its rows, for the owner and for the partner, each
+// with their own private account.
+TEST_F(AccountFunctionsTest, NetWorthSeriesAreTheAccountsOwnTrends)
+{
+    for (LoopbackMember *who : {owner.get(), partner.get()}) {
+        for (const char *range : {"1W", "1M", "3M"}) {
+            const auto history =
+                ok(who->query("netWorthHistory:getNetWorthHistory", {{s("range"), s(range)}, {s("asOf"), s("2025-03-15")}}), range);
+            const QJsonArray series = history.toObject().value(s("accountSeries")).toArray();
+            ASSERT_GE(series.size(), 10) << range;
+            for (const auto &line : series) {
+                const QString id = line.toObject().value(s("accountId")).toString();
+                const auto trend = ok(who->query("accounts:getAccountDetailTrend", {{s("accountId"), id}, {s("range"), s(range)}}), range);
+                EXPECT_EQ(line.toObject().value(s("points")), trend.toObject().value(s("points"))) << range << " " << id.toStdString();
+            }
+        }
+    }
+}
+
 // Recorded values: real days up to today, finite amounts within bounds, at most 2,000 an account,
 // and an asset keeps its last one.
 TEST_F(AccountFunctionsTest, RecordedValuesKeepToTheirRules)
@@ -592,6 +636,48 @@ TEST_F(AccountFunctionsTest, DeletingAnAccountKeepsTheOtherSideOfItsTransfers)
         EXPECT_FALSE(kept->contains(s("transferAccountId")));
     }
     EXPECT_EQ(refusal(owner->query("accounts:getAccountTransactionCount", {{s("accountId"), savings}})), s("NOT_FOUND"));
+}
+
+// Rows that name a deleted account only as a transfer's other account, in any member's account,
+// stand unlinked; a debt on a shared account ends and names it no more, while one on a private
+// account goes with its payments, as it must show to no one else.
+TEST_F(AccountFunctionsTest, DeletingAnAccountUnlinksTheRowsNamingItAndEndsItsDebts)
+{
+    const QString savings = account.value(s("Rainy Day Savings")), mine = account.value(s("Personal Savings"));
+    QString byHand, onHidden, sharedDebt, privateDebt, payment;
+    backend->server().write([&] {
+        auto &db = backend->store();
+        const auto row = [&](const QString &in) {
+            return db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), in}, {s("date"), s("2025-03-10")},
+                                                 {s("month"), s("2025-03")}, {s("amount"), -50.0}, {s("type"), s("Transfer")},
+                                                 {s("isTransfer"), true}, {s("transferAccountId"), savings}, {s("description"), s("To savings")}});
+        };
+        byHand = row(account.value(s("Everyday Checking")));
+        onHidden = row(account.value(s("Jordan's Checking")));
+        const auto debt = [&](const QString &on) {
+            return db.insert(s("debts"), {{s("householdId"), demo}, {s("name"), s("Card")}, {s("type"), s("Credit Card")}, {s("accountId"), on},
+                                          {s("originalBalance"), 900.0}, {s("currentBalance"), 800.0}, {s("interestRate"), 19.9},
+                                          {s("minimumPayment"), 30.0}, {s("isActive"), true}});
+        };
+        sharedDebt = debt(savings);
+        privateDebt = debt(mine);
+        payment = db.insert(s("debtPayments"), {{s("householdId"), demo}, {s("debtId"), privateDebt}, {s("amount"), 10.0}, {s("date"), s("2025-03-01")}});
+    });
+
+    ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), savings}})), QString());
+    for (const QString &id : {byHand, onHidden}) {
+        const auto kept = backend->store().get(s("transactions"), id);
+        ASSERT_TRUE(kept) << id.toStdString();
+        EXPECT_FALSE(kept->contains(s("transferAccountId"))) << id.toStdString();
+    }
+    const auto ended = backend->store().get(s("debts"), sharedDebt);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->value(s("isActive")).toBool());
+    EXPECT_FALSE(ended->contains(s("accountId")));
+
+    ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), mine}})), QString());
+    EXPECT_FALSE(backend->store().get(s("debts"), privateDebt));
+    EXPECT_FALSE(backend->store().get(s("debtPayments"), payment));
 }
 
 // The demo household shows every trust state; only who made a broken link may reconnect it.

@@ -2,6 +2,9 @@
 // table: the demo inbox, read and clear per member, the household and recipient checks, the
 // preferences round trip and device registration.
 #include "DemoHouseholdTest.h"
+#include "LoopbackMember.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/NotificationFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,97 @@ TEST_F(NotificationFunctionsTest, DevicesRegisterOncePerInstallation)
     EXPECT_FALSE(mutate("pushNotifications:registerDevice", device, s("stranger"))) << "no household, no registration";
 }
 
+// A notice told from a member's private account reaches that member alone, over the wire: the
+// partner's paycheck and bill name their account to the partner only, the owner's own spending
+// counts in the owner's budget notice only. Each member reads one notice of a kind, with the
+// figures of their own budget page, and one not meant for them is not found by id.
+TEST_F(NotificationFunctionsTest, PrivateAccountsNoticesAreTheirOwnersAlone)
+{
+    auto &db = backend->store();
+    db.insert(s("members"), {{s("householdId"), other}, {s("userId"), s("neighbour1")}, {s("role"), s("owner")}});
+    const QString partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+    const auto idNamed = [&](const char *table, const char *name) {
+        for (const auto &d : db.select(DocumentQuery::from(s(table)).inHousehold(demo)))
+            if (d.value(s("name")).toString() == s(name))
+                return d.value(s("_id")).toString();
+        return QString();
+    };
+    const QString theirs = idNamed("accounts", "Jordan's Checking"), mine = idNamed("accounts", "Personal Savings");
+    backend->server().write([&] {
+        for (const auto &n : db.select(DocumentQuery::from(s("notifications")).inHousehold(demo)))
+            db.remove(s("notifications"), n.value(s("_id")).toString());
+        const auto row = [&](const QString &account, const char *type, double amount, const char *category, const char *text) {
+            db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), account}, {s("date"), s("2025-03-15")},
+                                          {s("month"), s("2025-03")}, {s("amount"), amount}, {s("type"), s(type)},
+                                          {s("categoryId"), idNamed("categories", category)}, {s("description"), s(text)}});
+        };
+        row(theirs, "Income", 7777.77, "Salary", "LIGHTHOUSE PAYROLL");
+        row(mine, "Expense", -5000, "Shopping", "Harbor Antiques");
+        db.insert(s("recurringSeries"), {{s("householdId"), demo}, {s("name"), s("Lighthouse Storage")}, {s("accountId"), theirs},
+                                         {s("amount"), 89.0}, {s("cadence"), s("monthly")}, {s("dayOfMonth"), 15}, {s("status"), s("confirmed")}});
+        seedNotificationsDemo(db, demo, QDate(2025, 3, 15));
+    });
+
+    const auto member = [&](const QString &user) {
+        auto m = std::make_unique<fixture::LoopbackMember>(backend->deploymentUrl(), backend->tokens(), user);
+        EXPECT_TRUE(m->signIn()) << user.toStdString();
+        return m;
+    };
+    const auto owner = member(s("owner1")), viewer = member(s("viewer1")), partner = member(partnerId), neighbour = member(s("neighbour1"));
+    const auto inboxOf = [](fixture::LoopbackMember &who) {
+        const auto reply = who.query("notifications:listInbox", {{s("limit"), 100}});
+        EXPECT_TRUE(reply && *reply);
+        return reply && *reply ? (*reply)->toArray() : QJsonArray();
+    };
+    const QRegularExpression spent(s(R"(^You've spent \$([\d,.]+) of your \$[\d,.]+ (.+) budget)"));
+    struct Reader {
+        const char *name;
+        fixture::LoopbackMember *who;
+        bool isPartner, isOwner;
+    };
+    QSet<QString> partnersNotices;
+    const QJsonArray ownersInbox = inboxOf(*owner);
+    for (const Reader &r : {Reader{"owner", owner.get(), false, true}, Reader{"viewer", viewer.get(), false, false},
+                            Reader{"partner", partner.get(), true, false}}) {
+        SCOPED_TRACE(r.name);
+        QString text;
+        QSet<QString> kinds;
+        double shopping = 0;
+        const QJsonArray items = r.isOwner ? ownersInbox : inboxOf(*r.who);
+        for (const auto &item : items) {
+            const QJsonObject n = item.toObject();
+            text += n.value(s("title")).toString() + s("\n") + n.value(s("body")).toString() + s("\n");
+            kinds.insert(n.value(s("kind")).toString());
+            if (r.isPartner)
+                partnersNotices.insert(n.value(s("_id")).toString());
+            const QRegularExpressionMatch m = spent.match(n.value(s("body")).toString());
+            if (n.value(s("kind")).toString() != s("budget_risk") || !m.hasMatch())
+                continue;
+            const double actual = QLocale(QLocale::English).toDouble(m.captured(1));
+            if (m.captured(2) == s("Shopping"))
+                shopping = actual;
+            const auto breakdown = r.who->query("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), s("2025-03")}});
+            ASSERT_TRUE(breakdown && *breakdown);
+            for (const auto &row : (*breakdown)->toArray()) {
+                if (row.toObject().value(s("categoryName")).toString() == m.captured(2)) {
+                    EXPECT_DOUBLE_EQ(actual, row.toObject().value(s("actual")).toDouble());
+                }
+            }
+        }
+        EXPECT_EQ(kinds.size(), items.size()) << "one notice of each kind";
+        for (const char *partners : {"Jordan's Checking", "7,777.77", "Lighthouse Storage"})
+            EXPECT_EQ(text.contains(s(partners)), r.isPartner) << partners;
+        EXPECT_EQ(shopping >= 5000, r.isOwner) << "the owner's own spending, in the owner's notice alone";
+    }
+    const QJsonArray next = inboxOf(*neighbour);
+    ASSERT_EQ(next.size(), 1) << "their own household's notice alone";
+    EXPECT_EQ(next.first().toObject().value(s("_id")).toString(), foreign);
+    for (const auto &item : ownersInbox)
+        partnersNotices.remove(item.toObject().value(s("_id")).toString());
+    ASSERT_FALSE(partnersNotices.isEmpty());
+    for (const QString &id : std::as_const(partnersNotices))
+        EXPECT_EQ(fixture::LoopbackMember::refusalCode(owner->mutate("notifications:markRead", {{s("notificationId"), id}})), s("NOT_FOUND"));
+}
 
 // The demo household generated for `today`, asked at noon of that day by its owner.
 struct DemoDay

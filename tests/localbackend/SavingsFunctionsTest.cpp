@@ -1,6 +1,9 @@
 // The embedded backend's savings goals functions, called straight through its function table:
-// the demo goals and their progress, the contribution writes, and the household and role checks.
+// the demo goals and their progress, the contribution writes, and the household and role checks;
+// over loopback, the goals' links to accounts as owner, viewer, partner and neighbour.
 #include "DemoHouseholdTest.h"
+#include "LoopbackMember.h"
+#include "localbackend/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,85 @@ TEST_F(SavingsFunctionsTest, RefusesOtherHouseholdsViewersAndBadValues)
     EXPECT_EQ(goalNamed(s("Emergency fund")).value(s("currentAmount")).toDouble(), before);
     EXPECT_TRUE(backend->store().get(s("savingsGoals"), foreignGoal));
     EXPECT_TRUE(goalNamed(s("Emergency fund")).value(s("isActive")).toBool());
+}
+
+// A goal links only an account its writer may see; a link to another member's private account
+// is refused as any hidden account is, and one made before reads as no link to who may not see
+// it, whose edits leave it in place.
+TEST_F(SavingsFunctionsTest, GoalsLinkOnlyAccountsTheCallerSees)
+{
+    using fixture::LoopbackMember;
+    auto &db = backend->store();
+    db.insert(s("members"), {{s("householdId"), other}, {s("userId"), s("neighbour1")}, {s("role"), s("owner")}});
+    const QString partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+    QHash<QString, QString> account;
+    for (const auto &a : db.select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+        account.insert(a.value(s("name")).toString(), a.value(s("_id")).toString());
+    const QString theirs = account.value(s("Jordan's Checking")), mine = account.value(s("Personal Savings"));
+    QString linked;
+    backend->server().write([&] {
+        linked = db.insert(s("savingsGoals"), {{s("householdId"), demo}, {s("name"), s("Jordan's bike")}, {s("targetAmount"), 900},
+                                               {s("isActive"), true}, {s("accountId"), theirs}, {s("fundingMode"), s("accountBalance")}});
+    });
+    const auto member = [&](const QString &user) {
+        auto m = std::make_unique<LoopbackMember>(backend->deploymentUrl(), backend->tokens(), user);
+        EXPECT_TRUE(m->signIn()) << user.toStdString();
+        return m;
+    };
+    const auto owner = member(s("owner1")), viewer = member(s("viewer1")), partner = member(partnerId), neighbour = member(s("neighbour1"));
+    const auto goal = [](const QJsonObject &extra) {
+        QJsonObject args{{s("name"), s("Canoe")}, {s("targetAmount"), 500}, {s("color"), s("#2C4D75")}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            args.insert(it.key(), it.value());
+        return args;
+    };
+    struct Case {
+        const char *name;
+        LoopbackMember *who;
+        const char *function;
+        QJsonObject args;
+        const char *code; // "" for a write that goes through
+    };
+    const Case cases[] = {
+        {"a partner's private account", owner.get(), "savingsGoals:createSavingsGoal", goal({{s("accountId"), theirs}}), "NOT_FOUND"},
+        {"relinked to a partner's private account", owner.get(), "savingsGoals:updateSavingsGoal",
+         goal({{s("goalId"), linked}, {s("accountId"), theirs}}), "NOT_FOUND"},
+        {"another household's account", neighbour.get(), "savingsGoals:createSavingsGoal", goal({{s("accountId"), account.value(s("Home"))}}),
+         "NOT_FOUND"},
+        {"another household's goal", neighbour.get(), "savingsGoals:updateSavingsGoal", goal({{s("goalId"), linked}}), "NOT_FOUND"},
+        {"a viewer's goal", viewer.get(), "savingsGoals:createSavingsGoal", goal({}), "FORBIDDEN"},
+        {"following no account", owner.get(), "savingsGoals:createSavingsGoal", goal({{s("fundingMode"), s("accountBalance")}}), "INVALID_GOAL"},
+        {"a blank name", owner.get(), "savingsGoals:createSavingsGoal", goal({{s("name"), s("  ")}}), "INVALID_GOAL"},
+        {"the owner's own private account", owner.get(), "savingsGoals:createSavingsGoal",
+         goal({{s("accountId"), mine}, {s("fundingMode"), s("accountBalance")}, {s("includeExistingBalance"), true}}), ""},
+        {"the partner's own private account", partner.get(), "savingsGoals:updateSavingsGoal",
+         goal({{s("goalId"), linked}, {s("name"), s("Jordan's new bike")}, {s("accountId"), theirs}}), ""},
+        {"edited by who does not see its account", owner.get(), "savingsGoals:updateSavingsGoal",
+         goal({{s("goalId"), linked}, {s("name"), s("A bike")}, {s("accountId"), QJsonValue::Null}}), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LoopbackMember::refusalCode(c.who->mutate(c.function, c.args)), s(c.code)) << c.name;
+    EXPECT_EQ(db.get(s("savingsGoals"), linked)->value(s("accountId")).toString(), theirs) << "kept through the owner's edit";
+
+    const auto linkOf = [&](LoopbackMember &who, const QString &goalId) {
+        std::optional<QJsonValue> inList;
+        const auto list = who.query("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}});
+        for (const auto &g : list && *list ? (*list)->toArray() : QJsonArray())
+            if (g.toObject().value(s("_id")).toString() == goalId)
+                inList = g.toObject().value(s("accountId"));
+        const auto detail = who.query("savingsGoals:getSavingsGoal", {{s("goalId"), goalId}});
+        EXPECT_TRUE(inList && detail && *detail);
+        const QJsonValue inDetail = detail && *detail ? (*detail)->toObject().value(s("goal")).toObject().value(s("accountId")) : QJsonValue();
+        EXPECT_EQ(inList.value_or(QJsonValue()), inDetail);
+        return inDetail.toString();
+    };
+    EXPECT_EQ(linkOf(*partner, linked), theirs);
+    EXPECT_EQ(linkOf(*owner, linked), QString());
+    EXPECT_EQ(linkOf(*viewer, linked), QString());
+    const auto byName = db.find(s("savingsGoals"), [](const QJsonObject &g) { return g.value(s("name")).toString() == s("Canoe"); });
+    ASSERT_EQ(byName.size(), 1) << "only the owner's own link was made";
+    EXPECT_EQ(linkOf(*owner, byName.first().value(s("_id")).toString()), mine);
+    EXPECT_EQ(linkOf(*partner, byName.first().value(s("_id")).toString()), QString());
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "features/categories/CategoriesFeature.h"
 
+#include "features/categories/store/CategoriesStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
 
 namespace fenlark::categories {
 
 void registerCategories(shell::FeatureRegistry &registry)
 {
-    (void)registry;
+    registry.addPageStore(categoriesStoreDescriptor(registry.services().timers));
 }
 
 } // namespace fenlark::categories

@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/bankconnections/exports/BankConnections.h"
+#include "features/categories/exports/CategoryBudgets.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
@@ -37,6 +38,7 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();
     m_pageModel->setSlideOver(shell.slideOver(), savingsPanels ? savingsPanels->goalDetail : shell::RouteKindId());
     m_pageModel->setDebtStore(m_debts);
+    m_pageModel->setCategoryStore(stores.find<categories::CategoryBudgets>());
 
     // The page starts the bank links with its own stores; binding twice does nothing.
     m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::FenlarkBackend>(facade)] {

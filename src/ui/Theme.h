@@ -7,6 +7,7 @@
 #include "ui/kit/BrandFont.h"
 #include "ui/kit/ColorToken.h"
 #include "ui/kit/DesktopPalette.h"
+#include "ui/page/CategoriesPalette.h"
 #include "ui/page/PagePalette.h"
 
 #include <QColor>
@@ -50,6 +51,7 @@ class Theme : public QObject
     // Announced with the colours, so that a binding through one of the page's tone functions
     // is evaluated again when the scheme changes.
     Q_PROPERTY(fenlark::ui::PagePalette *page READ page NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(fenlark::ui::CategoriesPalette *categories READ categories NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -126,6 +128,7 @@ public:
     ShellColors *shell() const { return m_shell.get(); }
     SearchFieldColors *search() const { return m_search.get(); }
     PagePalette *page() const { return m_page.get(); }
+    CategoriesPalette *categories() const { return m_categories.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -202,6 +205,7 @@ private:
     std::unique_ptr<ShellColors> m_shell;
     std::unique_ptr<SearchFieldColors> m_search;
     std::unique_ptr<PagePalette> m_page;
+    std::unique_ptr<CategoriesPalette> m_categories;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

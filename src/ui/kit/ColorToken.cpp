@@ -216,6 +216,27 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::ToneNegativeFill, {0xE11D48}, {0xFF7A73}),
     token(T::ToneWarning, {0xB45309}, {0xFFC266}),
     token(T::ToneWarningFill, {0xA86A00}, {0xFFB547}),
+
+    token(T::CategoriesHeroSurface, {0xFFFFFF}, {0x131C29}),
+    token(T::CategoriesHeroBorder, {0x0F172A, 0.08}, {0xFFFFFF, 0.08}),
+    token(T::CategoriesHeroHighlight, {0xFFFFFF, 0.9}, {0xFFFFFF, 0.08}),
+    token(T::CategoriesHeroShadow, {0x0F172A, 0.1}, {0x000000, 0.38}),
+    token(T::CategoriesHairline, {0x0F172A, 0.09}, {0xFFFFFF, 0.07}),
+    token(T::CategoriesTextSecondary, {0x475569}, {0xB4BDCC}),
+    token(T::CategoriesTextTertiary, {0x64748B}, {0x8F9BB0}),
+    token(T::CategoriesActionLink, {0x0477D9}, {0x8CB8FF}),
+    token(T::CategoriesActionLinkHover, {0x035FAE}, {0xB5D0FF}),
+    token(T::CategoriesNeutralFill, {0x0F172A, 0.08}, {0xFFFFFF, 0.08}),
+    token(T::CategoriesTodayTick, {0x0B1323}, {0xFFFFFF}),
+    token(T::CategoriesPillSelectedFill, {0x0B1323}, {0xEEF2F8}),
+    token(T::CategoriesPillSelectedInk, {0xFFFFFF}, {0x0B111C}),
+    token(T::CategoriesMutedInk, {0x5B6B82}, {0x9AA6BA}),
+    token(T::CategoriesPositiveInk, {0x047857}, {0x6EE0A0}),
+    token(T::CategoriesNegativeInk, {0xBE123C}, {0xFF9F99}),
+    token(T::CategoriesWarningInk, {0xB45309}, {0xFFC266}),
+    token(T::CategoriesPositiveFill, {0x10B981}, {0x4FD592}),
+    token(T::CategoriesWarningFill, {0xF59E0B}, {0xFFB547}),
+    token(T::CategoriesNegativeFill, {0xE11D48}, {0xFF7A73}),
 }};
 
 constexpr bool tableIsInTokenOrder()

@@ -189,6 +189,27 @@ enum class ColorToken : int {
     ToneNegativeFill,
     ToneWarning,
     ToneWarningFill,
+    // the categories page's own palette
+    CategoriesHeroSurface,
+    CategoriesHeroBorder,
+    CategoriesHeroHighlight,
+    CategoriesHeroShadow,
+    CategoriesHairline,
+    CategoriesTextSecondary,
+    CategoriesTextTertiary,
+    CategoriesActionLink,
+    CategoriesActionLinkHover,
+    CategoriesNeutralFill,
+    CategoriesTodayTick,
+    CategoriesPillSelectedFill,
+    CategoriesPillSelectedInk,
+    CategoriesMutedInk,
+    CategoriesPositiveInk,
+    CategoriesNegativeInk,
+    CategoriesWarningInk,
+    CategoriesPositiveFill,
+    CategoriesWarningFill,
+    CategoriesNegativeFill,
     Count
 };
 

@@ -9,7 +9,7 @@ namespace fenlark::categories {
 // One budget document of a month; identity `id`.
 struct CategoryBudgetDoc
 {
-    records::Text id;
+    records::Text id; // empty from a backend that sends no ids
     records::Text categoryId;
     std::optional<records::Text> scope; // none counts as "joint"
     double amount = 0;
@@ -21,7 +21,7 @@ struct CategoryBudgetDoc
     {
         using R = CategoryBudgetDoc;
         using namespace records;
-        return fieldList(required("_id", &R::id), required("categoryId", &R::categoryId), optional("scope", &R::scope),
+        return fieldList(defaulted("_id", &R::id), required("categoryId", &R::categoryId), optional("scope", &R::scope),
                          required("amount", &R::amount), optional("categoryType", &R::categoryType));
     }
 };

@@ -171,19 +171,22 @@ void CategoriesPageModel::rebuild()
                                   m_services ? m_services->recurringLoad() : noLoads, m_services ? m_services->annualBills() : noBills};
     std::vector<CategoryGroup> expenseGroups = makeCategoryGroups("Expense", sources, query, *m_collator);
     const std::vector<CategoryGroup> incomeGroups = makeCategoryGroups("Income", sources, query, *m_collator);
-    std::vector<CategoryLine> expenseLines;
+    std::size_t expenseLineCount = 0;
     for (const auto &group : expenseGroups)
-        expenseLines.insert(expenseLines.end(), group.lines.begin(), group.lines.end());
+        expenseLineCount += group.lines.size();
     std::size_t incomeLineCount = 0;
     for (const auto &group : incomeGroups)
         incomeLineCount += group.lines.size();
 
     int over = 0, near = 0, noBudget = 0;
-    for (const auto &line : expenseLines) {
-        over += line.isOver() ? 1 : 0;
-        near += line.isNear() ? 1 : 0;
-        noBudget += line.hasNoBudget() ? 1 : 0;
-    }
+    for (const auto &group : expenseGroups)
+        for (const auto &line : group.lines) {
+            over += line.isOver() ? 1 : 0;
+            near += line.isNear() ? 1 : 0;
+            noBudget += line.hasNoBudget() ? 1 : 0;
+        }
+    // The hero counts what the search leaves, before the filter.
+    const HeroInputs heroInputs = HeroInputs::fromGroups(expenseGroups, lines.hasPersonalBudgets, 0);
     const int countOf[] = {0, over, near, noBudget};
     m_effectiveFilter = countOf[int(m_filter)] == 0 ? CategoryListFilter::All : m_filter;
     if (m_effectiveFilter != CategoryListFilter::All) {
@@ -199,7 +202,9 @@ void CategoriesPageModel::rebuild()
     const auto now = m_now();
     const QDate today =
         QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()).date();
-    m_hero.setView(heroView(HeroInputs::fromLines(expenseLines, lines.hasPersonalBudgets, monthElapsedFraction(today))));
+    HeroInputs hero = heroInputs;
+    hero.monthFraction = monthElapsedFraction(today);
+    m_hero.setView(heroView(hero));
 
     std::vector<FilterPillRow> pills;
     if (over + near + noBudget >= 1) {
@@ -226,7 +231,7 @@ void CategoriesPageModel::rebuild()
     layout.canToggle = m_effectiveFilter == CategoryListFilter::All;
     m_expenses.setGroups(expenseGroups, layout);
 
-    const QString noResults = !expenseLines.empty() || incomeLineCount > 0 ? QString()
+    const QString noResults = expenseLineCount > 0 || incomeLineCount > 0 ? QString()
                             : query.isEmpty()                              ? pageText("No categories found.")
                                                                            : pageText("No categories match your search.");
 

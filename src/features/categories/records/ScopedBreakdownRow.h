@@ -8,7 +8,7 @@ namespace fenlark::categories {
 struct ScopedBreakdownRow
 {
     records::Text categoryId;
-    records::Text scope; // "personal", else the household's
+    records::Text scope; // "personal", else the household's; a backend that splits no scopes sends none
     double budgeted = 0;
     double actual = 0;
 
@@ -18,7 +18,7 @@ struct ScopedBreakdownRow
     {
         using R = ScopedBreakdownRow;
         using namespace records;
-        return fieldList(required("categoryId", &R::categoryId), required("scope", &R::scope),
+        return fieldList(required("categoryId", &R::categoryId), defaulted("scope", &R::scope),
                          required("budgeted", &R::budgeted), required("actual", &R::actual));
     }
 };

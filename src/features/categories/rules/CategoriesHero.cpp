@@ -18,19 +18,20 @@ QString heroText(const char *text, int n = -1)
 
 } // namespace
 
-HeroInputs HeroInputs::fromLines(const std::vector<CategoryLine> &expenseLines, bool hasPersonalBudgets, double monthFraction)
+HeroInputs HeroInputs::fromGroups(const std::vector<CategoryGroup> &expenseGroups, bool hasPersonalBudgets, double monthFraction)
 {
     HeroInputs in;
     ScopeTotals totals;
-    for (const auto &line : expenseLines) {
-        in.spent += line.spent;
-        in.budget += line.baseBudget;
-        in.overCount += line.isOver() ? 1 : 0;
-        const bool personal = line.scope == std::optional<std::string>("personal");
-        (personal ? totals.personalSpent : totals.jointSpent) += line.spent;
-        (personal ? totals.personalBudget : totals.jointBudget) += line.baseBudget;
-    }
-    in.categoryCount = int(expenseLines.size());
+    for (const auto &group : expenseGroups)
+        for (const auto &line : group.lines) {
+            in.spent += line.spent;
+            in.budget += line.baseBudget;
+            in.overCount += line.isOver() ? 1 : 0;
+            const bool personal = line.scope == std::optional<std::string>("personal");
+            (personal ? totals.personalSpent : totals.jointSpent) += line.spent;
+            (personal ? totals.personalBudget : totals.jointBudget) += line.baseBudget;
+            ++in.categoryCount;
+        }
     in.monthFraction = monthFraction;
     if (hasPersonalBudgets)
         in.scopeTotals = totals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/categories/rules/CategoryLine.h"
+#include "features/categories/rules/CategoryGroups.h"
 #include "ui/page/PageTone.h"
 
 #include <QDate>
@@ -30,7 +30,7 @@ struct HeroInputs
     double monthFraction = 0;
     std::optional<ScopeTotals> scopeTotals;
 
-    static HeroInputs fromLines(const std::vector<CategoryLine> &expenseLines, bool hasPersonalBudgets, double monthFraction);
+    static HeroInputs fromGroups(const std::vector<CategoryGroup> &expenseGroups, bool hasPersonalBudgets, double monthFraction);
 };
 
 // The hero's texts, its pace bar and its counts.

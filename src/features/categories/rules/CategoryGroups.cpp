@@ -31,17 +31,36 @@ bool contains(const records::Text &name, const QString &query)
 std::vector<CategoryGroup> makeCategoryGroups(std::string_view type, const CategorySources &sources, const QString &query,
                                               const backend::LocalizedNameCollator &collator)
 {
-    std::vector<CategoryLine> lines;
-    for (const auto &category : activeCategoriesOfType(type, sources.categories, sources.groups)) {
-        const auto load = sources.recurringLoad.find(category.id.str());
-        const auto bill = sources.annualBills.find(category.id.str());
-        for (const auto &entry : scopedLines(category.id.str(), sources.lines)) {
+    // The section's groups in input order, each collecting the lines of its categories.
+    std::vector<CategoryGroup> out;
+    std::vector<bool> groupMatches;
+    std::unordered_map<std::string_view, std::size_t> groupIndex;
+    for (const auto &group : sources.groups) {
+        if (!group.isActive || group.isSystem.value_or(false) || !records::equalsIgnoringCase(group.type, type))
+            continue;
+        groupIndex.emplace(group.id.view(), out.size());
+        out.push_back({group.id.str(), group.name.str(), {}});
+        groupMatches.push_back(query.isEmpty() || contains(group.name, query));
+    }
+    for (const auto &category : sources.categories) {
+        if (!category.isActive || category.isSystem.value_or(false) || category.type != type || !category.categoryGroupId)
+            continue;
+        const auto slot = groupIndex.find(category.categoryGroupId->view());
+        if (slot == groupIndex.end())
+            continue;
+        if (!groupMatches[slot->second] && !contains(category.name, query))
+            continue;
+        const std::string id = category.id.str();
+        const auto load = sources.recurringLoad.find(id);
+        const auto bill = sources.annualBills.find(id);
+        for (auto &entry : scopedLines(id, sources.lines)) {
             const BudgetLine line = entry.line.value_or(BudgetLine{});
-            lines.push_back({category, entry.scope, line.baseBudget, line.rollover, line.spent,
-                             load != sources.recurringLoad.end() ? std::optional(load->second) : std::nullopt,
-                             bill != sources.annualBills.end() ? std::optional(bill->second) : std::nullopt});
+            out[slot->second].lines.push_back({category, std::move(entry.scope), line.baseBudget, line.rollover, line.spent,
+                                               load != sources.recurringLoad.end() ? std::optional(load->second) : std::nullopt,
+                                               bill != sources.annualBills.end() ? std::optional(bill->second) : std::nullopt});
         }
     }
+
     std::unordered_map<std::string, std::string> nameKeys;
     const auto keyOf = [&](const records::Text &name) -> const std::string & {
         auto [it, inserted] = nameKeys.try_emplace(name.str());
@@ -49,30 +68,18 @@ std::vector<CategoryGroup> makeCategoryGroups(std::string_view type, const Categ
             it->second = collator.sortKey(name);
         return it->second;
     };
-
-    std::vector<CategoryGroup> out;
-    for (const auto &group : sources.groups) {
-        if (!group.isActive || group.isSystem.value_or(false) || !records::equalsIgnoringCase(group.type, type))
-            continue;
-        const bool groupMatches = query.isEmpty() || contains(group.name, query);
-        CategoryGroup made{group.id.str(), group.name.str(), {}};
-        for (const auto &line : lines)
-            if (line.category.categoryGroupId && *line.category.categoryGroupId == group.id
-                && (groupMatches || contains(line.category.name, query)))
-                made.lines.push_back(line);
-        if (!query.isEmpty() && made.lines.empty())
-            continue;
-        std::stable_sort(made.lines.begin(), made.lines.end(), [&](const CategoryLine &a, const CategoryLine &b) {
+    if (!query.isEmpty())
+        out.erase(std::remove_if(out.begin(), out.end(), [](const CategoryGroup &g) { return g.lines.empty(); }), out.end());
+    for (auto &group : out)
+        std::stable_sort(group.lines.begin(), group.lines.end(), [&](const CategoryLine &a, const CategoryLine &b) {
             return keyOf(a.category.name) < keyOf(b.category.name);
         });
-        out.push_back(std::move(made));
-    }
     std::stable_sort(out.begin(), out.end(), [&](const CategoryGroup &a, const CategoryGroup &b) {
         const bool aOther = isOther(a.name);
         const bool bOther = isOther(b.name);
         if (aOther != bOther)
             return bOther;
-        return keyOf(a.name) < keyOf(b.name);
+        return keyOf(records::Text(a.name)) < keyOf(records::Text(b.name));
     });
     return out;
 }

@@ -40,7 +40,7 @@ CategoriesStore::CategoriesStore(Dependencies dependencies, QObject *parent)
         m_timers = m_ownTimers.get();
     }
     for (auto &feeds : m_feeds)
-        feeds.setBackend(backend::callsOf(dependencies.backend));
+        feeds.setBackend(dependencies.calls ? dependencies.calls : backend::callsOf(dependencies.backend));
 }
 
 CategoriesStore::~CategoriesStore() = default;

@@ -58,6 +58,8 @@ public:
         realtime::TimerSource *timers = nullptr;
         // The clock of the current month; none: the system clock.
         Clock now = {};
+        // Where the feeds come from; none: the facade's calls.
+        backend::BackendCalls *calls = nullptr;
     };
 
     explicit CategoriesStore(Dependencies dependencies, QObject *parent = nullptr);

@@ -114,7 +114,7 @@ Flickable {
                         text: qsTr("Add Category")
                         textFormat: Text.PlainText
                         font: Theme.manrope(CategoriesMetrics.stateTextSize, Font.DemiBold)
-                        color: Theme.onAccent
+                        color: Theme.confirmLabelOnFill
                     }
 
                     TapHandler {

@@ -39,7 +39,8 @@ Item {
         id: sums
 
         anchors.right: parent.right
-        anchors.baseline: label.baseline
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: CategoriesMetrics.groupHeaderBottomPadding
 
         Text {
             text: header.spentText

@@ -1,9 +1,9 @@
 // The categories page's model over fake services and the store on a fake client: its states,
 // pills and filters, the two columns, the hidden categories, a pending link and the deletion.
 #include "../../../backend/facade/StoreHarness.h"
+#include "FakeCategoriesServices.h"
 
 #include "features/categories/page/CategoriesPageModel.h"
-#include "features/categories/page/CategoriesPageServices.h"
 #include "features/categories/store/CategoriesStore.h"
 
 #include <QAbstractItemModelTester>
@@ -16,66 +16,10 @@ namespace {
 
 using backend::testing::FacadeHarness;
 using fenlark::testing::FakeTimers;
-using records::BudgetCategory;
-using records::BudgetCategoryGroup;
+using testing::category;
+using testing::FakeServices;
+using testing::group;
 using State = CategoriesPageModel::State;
-
-BudgetCategory category(const char *id, const char *name, const char *group, const char *type = "Expense")
-{
-    BudgetCategory c;
-    c.id = id;
-    c.name = name;
-    c.type = type;
-    c.isActive = true;
-    c.categoryGroupId = records::Text(group);
-    return c;
-}
-
-BudgetCategoryGroup group(const char *id, const char *name, const char *type)
-{
-    BudgetCategoryGroup g;
-    g.id = id;
-    g.name = name;
-    g.type = type;
-    g.isActive = true;
-    return g;
-}
-
-class FakeServices : public CategoriesPageServices
-{
-public:
-    const std::vector<BudgetCategory> &categories() const override { return cats; }
-    const std::vector<BudgetCategoryGroup> &categoryGroups() const override { return groups; }
-    const std::map<std::string, records::CategoryRecurringLoad> &recurringLoad() const override { return loads; }
-    const std::map<std::string, records::CategoryAnnualBill> &annualBills() const override { return bills; }
-    bool isConnected() const override { return connected; }
-    bool isOffline() const override { return offline; }
-    bool isBootstrapping() const override { return false; }
-    bool isReadOnly() const override { return readOnly; }
-    bool isAnyPanelOpen() const override { return panelOpen; }
-    std::optional<QString> shownCategoryId() const override { return shown; }
-    std::optional<PendingLink> pendingLink() const override { return link; }
-    void clearPendingLink() override { link.reset(); }
-    void openCategory(const BudgetCategory &c) override { opened.push_back(c.id.str()); }
-    void editCategory(const BudgetCategory &c) override { edited.push_back(c.id.str()); }
-    void addCategory() override { ++adds; }
-    void deleteCategory(const std::string &id, Done done) override
-    {
-        deleted.push_back(id);
-        pendingDone = std::move(done);
-    }
-
-    std::vector<BudgetCategory> cats;
-    std::vector<BudgetCategoryGroup> groups;
-    std::map<std::string, records::CategoryRecurringLoad> loads;
-    std::map<std::string, records::CategoryAnnualBill> bills;
-    bool connected = true, offline = false, readOnly = false, panelOpen = false;
-    std::optional<QString> shown;
-    std::optional<PendingLink> link;
-    std::vector<std::string> opened, edited, deleted;
-    int adds = 0;
-    Done pendingDone;
-};
 
 const std::string kRows = R"([{"categoryId":"food","scope":"joint","budgeted":100,"actual":120},)"
                           R"({"categoryId":"fun","scope":"joint","budgeted":100,"actual":95},)"

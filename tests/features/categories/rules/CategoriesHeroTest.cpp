@@ -79,13 +79,13 @@ TEST(CategoriesHeroTest, ScopeTotalsAndTheMonthFraction)
     personal.baseBudget = 20;
     personal.spent = 25;
     unscoped.spent = 5;
-    const HeroInputs in = HeroInputs::fromLines({joint, personal, unscoped}, true, 0.5);
+    const HeroInputs in = HeroInputs::fromGroups({{"g", "G", {joint, personal, unscoped}}}, true, 0.5);
     EXPECT_EQ(in.budget, 120) << "base budgets only";
     EXPECT_EQ(in.overCount, 1);
     ASSERT_TRUE(in.scopeTotals);
     EXPECT_EQ(in.scopeTotals->jointSpent, 35);
     EXPECT_EQ(in.scopeTotals->personalBudget, 20);
-    EXPECT_FALSE(HeroInputs::fromLines({joint}, false, 0.5).scopeTotals);
+    EXPECT_FALSE(HeroInputs::fromGroups({{"g", "G", {joint}}}, false, 0.5).scopeTotals);
 
     EXPECT_DOUBLE_EQ(monthElapsedFraction(QDate(2025, 1, 1)), 1.0 / 31);
     EXPECT_DOUBLE_EQ(monthElapsedFraction(QDate(2025, 2, 28)), 1);

@@ -12,7 +12,7 @@ namespace {
 using records::BudgetCategory;
 using records::BudgetCategoryGroup;
 
-BudgetCategoryGroup group(const char *id, const char *name, const char *type = "Expense", bool active = true)
+BudgetCategoryGroup makeGroup(const char *id, const char *name, const char *type = "Expense", bool active = true)
 {
     BudgetCategoryGroup g;
     g.id = id;
@@ -22,7 +22,7 @@ BudgetCategoryGroup group(const char *id, const char *name, const char *type = "
     return g;
 }
 
-BudgetCategory category(const char *id, const char *name, const char *group, const char *type = "Expense")
+BudgetCategory makeCategory(const char *id, const char *name, const char *group, const char *type = "Expense")
 {
     BudgetCategory c;
     c.id = id;
@@ -54,13 +54,13 @@ protected:
         return layout(makeCategoryGroups(type, sources, query, collator));
     }
 
-    std::vector<BudgetCategoryGroup> groups{group("dining", "Dining"), group("other", " Other\t"), group("travel", "Travel"),
-                                            group("food", "food"), group("other2", "other"), group("off", "Off", "Expense", false),
-                                            group("pay", "Pay", "income")};
+    std::vector<BudgetCategoryGroup> groups{makeGroup("dining", "Dining"), makeGroup("other", " Other\t"), makeGroup("travel", "Travel"),
+                                            makeGroup("food", "food"), makeGroup("other2", "other"), makeGroup("off", "Off", "Expense", false),
+                                            makeGroup("pay", "Pay", "income")};
     std::vector<BudgetCategory> categories{
-        category("rest", "Restaurants", "dining"), category("coffee", "Coffee", "dining"), category("bread", "Bakery", "food"),
-        category("sandw", "Sandwich din", "food"),  category("misc", "Misc", "other"),     category("hidden", "Gone", "off"),
-        category("salary", "Salary", "pay", "Income")};
+        makeCategory("rest", "Restaurants", "dining"), makeCategory("coffee", "Coffee", "dining"), makeCategory("bread", "Bakery", "food"),
+        makeCategory("sandw", "Sandwich din", "food"),  makeCategory("misc", "Misc", "other"),     makeCategory("hidden", "Gone", "off"),
+        makeCategory("salary", "Salary", "pay", "Income")};
     BudgetLines lines;
     std::map<std::string, records::CategoryRecurringLoad> loads;
     std::map<std::string, records::CategoryAnnualBill> bills;

@@ -104,6 +104,17 @@ TEST_F(CategoriesStoreTest, LoadedWithRolloversOrTheirFailure)
     EXPECT_EQ(store.budgetLines().joint.at("food"), (BudgetLine{125, 100, 25, 40}));
 }
 
+TEST_F(CategoriesStoreTest, RowsWithoutScopeOrIdAreTheHouseholds)
+{
+    store.start();
+    pump();
+    send(kBreakdown, R"([{"categoryId":"food","budgeted":100,"actual":40}])");
+    send(kBudgets, R"([{"categoryId":"rent","amount":900}])");
+    fail(kRollover, "Could not find function");
+    ASSERT_TRUE(store.isLoaded());
+    EXPECT_EQ(store.budgetLines().joint.size(), 2u);
+}
+
 TEST_F(CategoriesStoreTest, RetryableFailuresWaitUnderTheirNames)
 {
     store.start();

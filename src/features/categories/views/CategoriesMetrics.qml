@@ -84,6 +84,7 @@ QtObject {
     readonly property real menuGap: 4
     readonly property real menuPadding: 6
     readonly property real menuRadius: 12
+    readonly property int tooltipDelay: 600
 
     // loading placeholder
     readonly property real skeletonHeroSpacing: 14

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Categories
 
@@ -197,6 +198,13 @@ Item {
                     font: row.statusIsFigure ? row.figure12
                                              : Theme.manrope(CategoriesMetrics.rowStatusSize, row.statusBold ? Font.Bold : Font.Normal)
                     color: row.statusColor
+                    Controls.ToolTip.visible: statusHover.hovered && row.statusTooltip.length > 0
+                    Controls.ToolTip.text: row.statusTooltip
+                    Controls.ToolTip.delay: CategoriesMetrics.tooltipDelay
+
+                    HoverHandler {
+                        id: statusHover
+                    }
                 }
             }
         }

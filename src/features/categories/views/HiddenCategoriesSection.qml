@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Categories
 
@@ -67,6 +68,9 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: name
                 Accessible.description: qsTr("Edit to restore this category")
+                Controls.ToolTip.visible: rowHover.hovered
+                Controls.ToolTip.text: qsTr("Edit to restore this category")
+                Controls.ToolTip.delay: CategoriesMetrics.tooltipDelay
 
                 Rectangle {
                     x: -CategoriesMetrics.rowPaddingH

@@ -60,7 +60,7 @@ struct Year
         }
         for (int c = 4; c < 40; ++c) {
             const auto &id = categories[std::size_t(c)].id;
-            lines.joint[id] = {100.0 + c * 10, 90.0 + c * 12};
+            lines.joint[id] = {100.0 + c * 10, 100.0 + c * 10, 0, 90.0 + c * 12};
             bills[id] = {id, c % 5 == 0 ? 50.0 : 0.0, c % 10 == 0};
         }
         insights = {{"anomalies", "k", "warn", "Odd", "Check", {}, {}}, {"review-backlog", "k", "info", "12 to review", "Go", {}, {}}};

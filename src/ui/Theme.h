@@ -8,6 +8,7 @@
 #include "ui/kit/ColorToken.h"
 #include "ui/kit/DesktopPalette.h"
 #include "ui/kit/FeedColors.h"
+#include "ui/page/CategoriesPalette.h"
 #include "ui/page/PagePalette.h"
 
 #include <QColor>
@@ -52,6 +53,7 @@ class Theme : public QObject
     // is evaluated again when the scheme changes.
     Q_PROPERTY(fenlark::ui::PagePalette *page READ page NOTIFY colorsChanged FINAL)
     Q_PROPERTY(fenlark::ui::kit::FeedColors *feed READ feed CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::CategoriesPalette *categories READ categories NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -129,6 +131,7 @@ public:
     SearchFieldColors *search() const { return m_search.get(); }
     PagePalette *page() const { return m_page.get(); }
     kit::FeedColors *feed() const { return m_feed.get(); }
+    CategoriesPalette *categories() const { return m_categories.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -206,6 +209,7 @@ private:
     std::unique_ptr<SearchFieldColors> m_search;
     std::unique_ptr<PagePalette> m_page;
     std::unique_ptr<kit::FeedColors> m_feed;
+    std::unique_ptr<CategoriesPalette> m_categories;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

@@ -1,8 +1,6 @@
 #include "backend/facade/LedgerCalls.h"
 
 #include "backend/facade/FenlarkBackend.h"
-#include "backend/records/BudgetRolloverMonthlySummary.h"
-#include "backend/records/CategoryMonthlyTrend.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/ReviewQueueItem.h"
 
@@ -39,48 +37,6 @@ rx::Publisher<std::string, realtime::ClientError> LedgerCalls::refreshingHistory
         if (facade)
             facade->refreshTransactionHistory();
     }});
-}
-
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteCategory(const std::string &categoryId)
-{
-    return refreshingHistory(m_facade.mutation("categories:deleteCategory", BackendArgs().set("categoryId", categoryId)));
-}
-
-rx::Publisher<std::vector<CategoryMonthlyTrend>, OneShotFailure> LedgerCalls::categoryMonthlyTrends(const std::string &categoryId)
-{
-    return m_facade.oneShotQuery<std::vector<CategoryMonthlyTrend>>("analytics:getCategoryMonthlyTrends",
-                                                           BackendArgs().set("categoryId", categoryId).set("allMonths", true));
-}
-
-rx::Publisher<std::optional<BudgetRolloverMonthlySummary>, OneShotFailure>
-LedgerCalls::rolloverMonthlySummary(const std::string &month, const std::string &categoryId)
-{
-    return m_facade.oneShotQuery<std::vector<BudgetRolloverMonthlySummary>>(
-               "budgetRollovers:getMonthlySummary", BackendArgs().set("month", month).set("categoryId", categoryId).set("scope", "joint"))
-        .map([](std::vector<BudgetRolloverMonthlySummary> list) {
-            return list.empty() ? std::optional<BudgetRolloverMonthlySummary>() : std::optional(std::move(list.front()));
-        });
-}
-
-rx::Publisher<CategoryTransactionsPage, OneShotFailure>
-LedgerCalls::categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize)
-{
-    return m_facade.oneShotQuery<CategoryTransactionsPage>(
-        "transactions:getTransactionsByCategory",
-        BackendArgs().set("categoryId", categoryId).set("paginationOpts", BackendArgs::pagination(pageSize, cursor)));
-}
-
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::setBudget(const std::string &categoryId, const std::string &month,
-                                                                            double amount,
-                                                                            const std::optional<RolloverPolicy> &rolloverPolicy)
-{
-    BackendArgs args = BackendArgs().set("categoryId", categoryId).set("month", month).set("amount", amount);
-    if (rolloverPolicy)
-        args.set("rolloverPolicy", BackendArgs()
-                                       .set("enabled", rolloverPolicy->enabled)
-                                       .set("effectiveMonth", rolloverPolicy->effectiveMonth)
-                                       .set("openingBalance", rolloverPolicy->openingBalance));
-    return m_facade.mutation("budgets:setBudget", std::move(args));
 }
 
 rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteAccountAndHistory(const std::string &accountId)

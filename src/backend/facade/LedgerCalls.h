@@ -2,15 +2,12 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/records/BudgetTag.h"
-#include "backend/records/CategoryTransactionsPage.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace fenlark::records {
-struct BudgetRolloverMonthlySummary;
-struct CategoryMonthlyTrend;
 struct ImportRollbackResult;
 struct ReviewQueueItem;
 } // namespace fenlark::records
@@ -19,15 +16,7 @@ namespace fenlark::backend {
 
 class FenlarkBackend;
 
-// How a category's unspent budget carries into later months.
-struct RolloverPolicy
-{
-    bool enabled = false;
-    std::string effectiveMonth;
-    double openingBalance = 0;
-};
-
-// The named calls of the ledger's pages (categories and budgets, tags, the review queue,
+// The named calls of the ledger's pages (categories, tags, the review queue,
 // transfers, imports, accounts) over the session's generic calls. They belong to those pages
 // and go with them when they land; here they stay out of the session's header. A call that
 // changes what the history shows refreshes it once the backend has accepted it.
@@ -37,15 +26,6 @@ public:
     using ClientError = realtime::ClientError;
 
     explicit LedgerCalls(FenlarkBackend &facade);
-
-    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
-    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> categoryMonthlyTrends(const std::string &categoryId);
-    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
-    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
-    rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
-    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
-    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
-                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
 
     rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
     rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);

@@ -74,7 +74,9 @@ std::optional<QColor> colorFromHex(QStringView text, const HexColorOptions &opti
             rgb = (rgb << 4) | QRgb(digit);
     }
     // An unsigned reading takes "-0" but no other negative number.
-    if (negative && rgb != 0)
+    if (negative && options.negativeWraps)
+        rgb = QRgb(-qint64(rgb)) & 0xFFFFFF;
+    else if (negative && rgb != 0)
         return std::nullopt;
     return QColor::fromRgb(rgb);
 }

@@ -39,13 +39,16 @@ struct HexColorOptions
     // The six characters are read as an integer that may carry a sign: '+' in place of the first
     // digit ("+1A2B3" is 01A2B3), or '-' before digits that are all zero (black).
     bool acceptsSign = false;
+    // With a sign, '-' may stand before any digits: the colour is the low 24 bits of the negative
+    // number's two's complement ("-00001" is FFFFFF).
+    bool negativeWraps = false;
 
     // The colour pickers' reading (HexDigits::Six).
     static constexpr HexColorOptions picker() { return {}; }
     // The settings colour field: only spaces and '#' around six digits.
     static constexpr HexColorOptions settingsField() { return {Blanks::Spaces, Hashes::AtBothEnds, false, false}; }
     // How a category's colour is drawn (HexDigits::ThreeOrSix).
-    static constexpr HexColorOptions category() { return {Blanks::WhiteSpace, Hashes::OneLeading, true, false}; }
+    static constexpr HexColorOptions category() { return {Blanks::WhiteSpace, Hashes::OneLeading, true, true, true}; }
     // A brand colour from the backend's institution branding: nothing but '#' is trimmed.
     static constexpr HexColorOptions brand() { return {Blanks::Kept, Hashes::AtBothEnds, false, true}; }
 };

@@ -199,6 +199,27 @@ enum class ColorToken : int {
     FeedRefund,
     FeedTransfer,
     FeedNeutral,
+    // the categories page's own palette
+    CategoriesHeroSurface,
+    CategoriesHeroBorder,
+    CategoriesHeroHighlight,
+    CategoriesHeroShadow,
+    CategoriesHairline,
+    CategoriesTextSecondary,
+    CategoriesTextTertiary,
+    CategoriesActionLink,
+    CategoriesActionLinkHover,
+    CategoriesNeutralFill,
+    CategoriesTodayTick,
+    CategoriesPillSelectedFill,
+    CategoriesPillSelectedInk,
+    CategoriesMutedInk,
+    CategoriesPositiveInk,
+    CategoriesNegativeInk,
+    CategoriesWarningInk,
+    CategoriesPositiveFill,
+    CategoriesWarningFill,
+    CategoriesNegativeFill,
     Count
 };
 

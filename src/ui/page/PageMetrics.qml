@@ -44,6 +44,14 @@ QtObject {
     // pace bar
     readonly property real paceBarHeight: 5
     readonly property real paceBarRadius: 3
+    readonly property real paceBarHeroHeight: 10
+    readonly property real paceBarHeroRadius: 5
+    // The today tick stands out above and below the bar.
+    readonly property real paceTickWidth: 2
+    readonly property real paceTickHeight: 11
+    readonly property real paceTickHeroWidth: 3
+    readonly property real paceTickHeroHeight: 18
+    readonly property real paceTickRadius: 2
     readonly property int paceBarDuration: 500 * Kit.motionScale
 
     // filter pills, segmented toggle, hero stat

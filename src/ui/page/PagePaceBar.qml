@@ -4,7 +4,8 @@ import QtQuick
 import Fenlark.Ui
 
 // A thin bar of `value` against `max`, in the given tone or the automatic one (near and over
-// budget). It takes the width it is given.
+// budget), in a row's size or a hero's, with a tick where today stands (`today` 0 to 1; none
+// when negative). It takes the width it is given.
 Item {
     id: bar
 
@@ -14,28 +15,35 @@ Item {
     property int tone: -1
     property string label
     property string valueText
+    property bool isHero: false
+    property real today: -1
+    property color trackColor: Theme.page.track
+    property color fillColor: Theme.page.toneFillColor(bar.effectiveTone)
+    property color tickColor: Theme.page.ink
 
     readonly property real fraction: PageKitRules.paceFraction(value, max)
     readonly property int effectiveTone: PageKitRules.paceTone(value, max, tone)
     readonly property string accessibilityValue: PageKitRules.paceAccessibilityValue(value, max, tone, valueText)
 
-    implicitHeight: PageMetrics.paceBarHeight
+    readonly property real barRadius: isHero ? PageMetrics.paceBarHeroRadius : PageMetrics.paceBarRadius
+
+    implicitHeight: isHero ? PageMetrics.paceBarHeroHeight : PageMetrics.paceBarHeight
     Accessible.role: Accessible.ProgressBar
     Accessible.name: label
     Accessible.description: accessibilityValue
 
     Rectangle {
         anchors.fill: parent
-        radius: PageMetrics.paceBarRadius
-        color: Theme.page.track
+        radius: bar.barRadius
+        color: bar.trackColor
     }
 
     PageLeadingFill {
         objectName: "paceFill"
         anchors.fill: parent
         fraction: bar.fraction
-        cornerRadius: PageMetrics.paceBarRadius
-        color: Theme.page.toneFillColor(bar.effectiveTone)
+        cornerRadius: bar.barRadius
+        color: bar.fillColor
 
         Behavior on fraction {
             NumberAnimation {
@@ -44,5 +52,18 @@ Item {
                 easing.bezierCurve: Kit.easeOut
             }
         }
+    }
+
+    Rectangle {
+        objectName: "paceTodayTick"
+        readonly property real tickWidth: bar.isHero ? PageMetrics.paceTickHeroWidth : PageMetrics.paceTickWidth
+
+        visible: bar.today >= 0
+        width: tickWidth
+        height: bar.isHero ? PageMetrics.paceTickHeroHeight : PageMetrics.paceTickHeight
+        x: bar.width * Math.min(Math.max(bar.today, 0), 1) - tickWidth / 2
+        anchors.verticalCenter: parent.verticalCenter
+        radius: PageMetrics.paceTickRadius
+        color: bar.tickColor
     }
 }

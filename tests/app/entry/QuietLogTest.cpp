@@ -300,6 +300,23 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     drawn();
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-unlink-dialog-host")); }));
+
+    // The categories page once its month is in (or its wait is over), with a filter, the hidden
+    // categories open and the delete dialog, closed with Escape.
+    click(QStringLiteral("sidebar-row-categories"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("categories-sections")); }));
+    drawn();
+    QObject *categoriesPage = item(QStringLiteral("shell-categories-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(categoriesPage);
+    QMetaObject::invokeMethod(categoriesPage, "setFilter", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(categoriesPage, "toggleHidden");
+    drawn();
+    QMetaObject::invokeMethod(categoriesPage, "setFilter", Q_ARG(int, 0));
+    QMetaObject::invokeMethod(categoriesPage, "requestDelete", Q_ARG(QString, QString::fromStdString(facade.categories().front().id.str())));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("categories-delete-dialog-host")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("categories-delete-dialog-host")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
     // An in-app link to one account opens the accounts page with its panel.

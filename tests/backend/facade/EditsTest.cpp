@@ -1,7 +1,5 @@
 #include "FacadeHarness.h"
 #include "backend/facade/ReviewQueueModel.h"
-#include "backend/records/BudgetRolloverMonthlySummary.h"
-#include "backend/records/CategoryMonthlyTrend.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/RecurringCreateFromTransactionResult.h"
 #include "backend/records/RecurringLinkTransactionResult.h"
@@ -250,10 +248,6 @@ TEST_F(EditsTest, WriteCallsSendTheirFixedArguments)
         return h.call(name)->args;
     };
     EXPECT_EQ(sent(h.facade->mutation("activity:heartbeat"), "activity:heartbeat"), "") << "an empty map goes as no arguments";
-    EXPECT_EQ(sent(calls.setBudget("c1", "2025-03", 250, std::nullopt), "budgets:setBudget"),
-              R"({"categoryId":"c1","month":"2025-03","amount":250})");
-    EXPECT_EQ(sent(calls.setBudget("c1", "2025-03", 250, RolloverPolicy{false, "2025-01", 12.5}), "budgets:setBudget"),
-              R"({"categoryId":"c1","month":"2025-03","amount":250,"rolloverPolicy":{"enabled":false,"effectiveMonth":"2025-01","openingBalance":12.5}})");
     EXPECT_EQ(sent(calls.addCategory("  Pets \n", "Expense", std::string(), std::string("#00ff00"), std::nullopt),
                    "categories:addCategory"),
               R"({"name":"Pets","type":"Expense","color":"#00ff00"})");
@@ -271,29 +265,6 @@ TEST_F(EditsTest, WriteCallsSendTheirFixedArguments)
     lineBreak.category = ReviewCategorySummary{"cat_l", "uncategorized\n", "Expense", {}, {}};
     EXPECT_EQ(LedgerCalls::reviewConfirmationItems({suggested, uncategorized, other, lineBreak}).toJson(),
               R"({"items":[{"transactionId":"r1","categoryId":"cat_s"},{"transactionId":"r3","categoryId":"cat_o"},{"transactionId":"r4","categoryId":"cat_l"}]})");
-}
-
-TEST_F(EditsTest, CategoryQueriesAnswerTheirRecords)
-{
-    LedgerCalls calls(*h.facade);
-    std::optional<std::optional<BudgetRolloverMonthlySummary>> summary;
-    auto rollover = calls.rolloverMonthlySummary("2025-03", "c1").subscribe([&](auto s) { summary = s; });
-    EXPECT_EQ(h.live("budgetRollovers:getMonthlySummary")->args, R"({"month":"2025-03","categoryId":"c1","scope":"joint"})");
-    h.answer("budgetRollovers:getMonthlySummary", "[]");
-    ASSERT_TRUE(summary);
-    EXPECT_FALSE(*summary) << "an empty reply is no summary";
-
-    auto page = calls.categoryTransactionsPage("c1", std::nullopt, 100).subscribe([](auto) {});
-    EXPECT_EQ(h.live("transactions:getTransactionsByCategory")->args,
-              R"({"categoryId":"c1","paginationOpts":{"numItems":100,"cursor":null}})");
-    auto trends = calls.categoryMonthlyTrends("c1").subscribe([](auto) {});
-    EXPECT_EQ(h.live("analytics:getCategoryMonthlyTrends")->args, R"({"categoryId":"c1","allMonths":true})");
-
-    const std::size_t before = h.client->count();
-    auto deleted = calls.deleteCategory("c1").subscribe([](auto) {}, [](auto) {});
-    h.call("categories:deleteCategory")->fail(ClientError::serverError("nope"));
-    h.drain();
-    EXPECT_EQ(h.client->count(), before + 1) << "a failed deletion reloads nothing";
 }
 
 } // namespace

@@ -58,6 +58,7 @@ TEST(ColorGroups, EveryGroupFollowsTheScheme)
     expectGroupFollowsTheScheme(theme, theme.shell(), "shell");
     expectGroupFollowsTheScheme(theme, theme.search(), "search");
     expectGroupFollowsTheScheme(theme, theme.page(), "page");
+    expectGroupFollowsTheScheme(theme, theme.categories(), "categories");
 }
 
 // The controls', shell's and search field's opacities are whole 255ths; fixed colours are the

@@ -59,6 +59,12 @@ TEST(ColorMathTest, ThreeOrSixDigitsWithOneLeadingHashAsCategoriesAreDrawn)
         {"123456#", std::nullopt},  // and only in front
         {"#12", std::nullopt},
         {"  ", std::nullopt},
+        {"+12345", 0x012345},      // a signed integer: '+' in place of the first digit
+        {"-00001", 0xFFFFFF},      // the low 24 bits of minus one
+        {"+1F", std::nullopt},     // doubled first: "++11FF"
+        {"xyz", std::nullopt},
+        {"12345G", std::nullopt},
+        {"# 123456", std::nullopt}, // the blank after the '#' stays
     };
     for (const HexCase &c : cases) {
         const std::optional<QColor> colour = colorFromHex(QString::fromUtf8(c.text), fenlark::ui::kit::HexDigits::ThreeOrSix);

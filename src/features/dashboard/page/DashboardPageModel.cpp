@@ -3,6 +3,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
+#include "features/categories/exports/CategoryBudgets.h"
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
@@ -198,6 +199,18 @@ void DashboardPageModel::setOtherStores(OtherStores stores)
     recompute();
 }
 
+void DashboardPageModel::setCategoryStore(categories::CategoryBudgets *store)
+{
+    if (m_categoryStore == store)
+        return;
+    if (m_categoryStore)
+        disconnect(m_categoryStore, nullptr, this, nullptr);
+    m_categoryStore = store;
+    if (m_categoryStore)
+        connect(m_categoryStore, &categories::CategoryBudgets::budgetsChanged, this, &DashboardPageModel::recompute);
+    recompute();
+}
+
 void DashboardPageModel::setSavingsStore(savings::SavingsGoals *store)
 {
     if (m_savings)
@@ -311,6 +324,8 @@ void DashboardPageModel::startStores()
         m_savings->start();
     if (m_debtStore)
         m_debtStore->start(m_backend);
+    if (m_categoryStore)
+        m_categoryStore->start();
     if (m_startOtherStores)
         m_startOtherStores();
 }
@@ -337,6 +352,17 @@ void DashboardPageModel::armMidnight()
 
 std::optional<std::vector<BudgetDoc>> DashboardPageModel::budgets() const
 {
+    if (m_categoryStore) {
+        const auto &docs = m_categoryStore->budgets();
+        if (!docs)
+            return std::nullopt;
+        std::vector<BudgetDoc> out;
+        out.reserve(docs->size());
+        for (const auto &doc : *docs)
+            out.push_back({doc.categoryId.str(), doc.amount,
+                           doc.categoryType ? std::optional(doc.categoryType->str()) : std::nullopt});
+        return out;
+    }
     if (m_other)
         return m_other->budgets;
     if (!m_backend)
@@ -349,6 +375,8 @@ std::optional<std::vector<BudgetDoc>> DashboardPageModel::budgets() const
 
 DashboardRules::BudgetLines DashboardPageModel::budgetLines() const
 {
+    if (m_categoryStore)
+        return m_categoryStore->budgetLines();
     if (m_other)
         return m_other->budgetLines;
     DashboardRules::BudgetLines lines;
@@ -356,6 +384,7 @@ DashboardRules::BudgetLines DashboardPageModel::budgetLines() const
         for (const auto &item : m_backend->categoryBudgetBreakdown()) {
             auto &line = lines.joint[item.categoryId];
             line.budget += item.budgeted;
+            line.baseBudget += item.budgeted;
             line.spent += item.actual;
         }
     return lines;
@@ -385,7 +414,9 @@ void DashboardPageModel::recompute()
     m_hasChartSeries = !(points.empty() && !upcoming);
     m_burnDown = burnDownSeries(points, m_month.day, m_spent);
 
-    const bool categoriesLoaded = m_other ? m_other->isCategoriesLoaded : monthBudgets.has_value();
+    const bool categoriesLoaded = m_categoryStore ? m_categoryStore->isLoaded()
+                                : m_other     ? m_other->isCategoriesLoaded
+                                              : monthBudgets.has_value();
     const auto lines = budgetLines();
     const auto overBudget = categoriesLoaded && !categories.empty() ? DashboardRules::overBudgetLines(categories, lines, bills)
                                                                      : std::vector<DashboardRules::OverBudgetLine>();

@@ -35,6 +35,9 @@ class SlideOverPresenter;
 namespace fenlark::debt {
 class DebtOverview;
 }
+namespace fenlark::categories {
+class CategoryBudgets;
+}
 
 namespace fenlark::dashboard {
 
@@ -103,7 +106,8 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // What the stores of the categories, debt and recurring pages give. Until those
-    // are handed over, the month's budgets and lines come from the facade's budget breakdown.
+    // are handed over, the month's budgets and lines come from the facade's budget breakdown;
+    // a categories store handed over stands before the budgets and lines given here.
     struct OtherStores
     {
         std::optional<std::vector<BudgetDoc>> budgets;
@@ -118,6 +122,9 @@ public:
     ~DashboardPageModel() override;
 
     void setOtherStores(OtherStores stores);
+    // The categories store: its budget documents and lines feed the hero, the over-budget
+    // items and the spending rows, and the page starts it.
+    void setCategoryStore(categories::CategoryBudgets *store);
     // The debt store: its debts feed the needs-attention list and the debt section, and the
     // page starts it with the facade. Without it the debt section is absent.
     void setDebtStore(debt::DebtOverview *store);
@@ -248,6 +255,7 @@ private:
     Clock m_now;
     std::optional<OtherStores> m_other;
     QPointer<debt::DebtOverview> m_debtStore;
+    QPointer<categories::CategoryBudgets> m_categoryStore;
     struct SavingsInputs
     {
         std::optional<std::vector<SavingsGoal>> goals;

@@ -2,11 +2,12 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/bankconnections/exports/BankConnections.h"
+#include "features/categories/exports/CategoryBudgets.h"
+#include "features/categories/exports/CategoryPanels.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/dashboard/views/DashboardSyncPillModel.h"
-#include "features/dashboard/page/DashboardPanels.h"
 #include "features/debt/exports/DebtOverview.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/settings/exports/SettingsLink.h"
@@ -37,6 +38,7 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();
     m_pageModel->setSlideOver(shell.slideOver(), savingsPanels ? savingsPanels->goalDetail : shell::RouteKindId());
     m_pageModel->setDebtStore(m_debts);
+    m_pageModel->setCategoryStore(stores.find<categories::CategoryBudgets>());
 
     // The page starts the bank links with its own stores; binding twice does nothing.
     m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::FenlarkBackend>(facade)] {
@@ -93,7 +95,7 @@ void DashboardPageParts::openCategory(const QString &categoryId)
     const auto &categories = m_backend->categories();
     const auto found = std::find_if(categories.begin(), categories.end(),
                                     [id = categoryId.toStdString()](const records::BudgetCategory &c) { return c.id == id; });
-    const auto *panels = m_shell->features().provided().get<DashboardPanels>();
+    const auto *panels = m_shell->features().provided().get<categories::CategoryPanels>();
     if (found != categories.end() && panels)
         m_shell->slideOver()->present(
             shell::SlideOverRoute::withRecord(panels->categoryDetail, categoryId, QVariant::fromValue(*found)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/categories/exports/CategoryBudgetLines.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,14 +48,8 @@ struct DebtTotals
     bool operator==(const DebtTotals &) const = default;
 };
 
-// One category's line of the month's budget.
-struct BudgetLine
-{
-    double budget = 0; // carry-over included
-    double spent = 0;
-
-    bool operator==(const BudgetLine &) const = default;
-};
+// One category's line of the month's budget, as the categories page keeps it.
+using categories::BudgetLine;
 
 } // namespace fenlark::dashboard
 

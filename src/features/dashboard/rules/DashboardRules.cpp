@@ -69,32 +69,6 @@ HeroFigure heroFigure(std::optional<double> budgetTotal, std::optional<double> s
     return HeroFigure::loading();
 }
 
-std::vector<ScopedLine> scopedLines(const std::string &categoryId, const BudgetLines &lines)
-{
-    const auto joint = lines.joint.find(categoryId);
-    const auto personal = lines.personal.find(categoryId);
-    const bool hasJoint = joint != lines.joint.end();
-    const bool hasPersonal = personal != lines.personal.end();
-    std::vector<ScopedLine> out;
-    if (lines.isScopeSplit) {
-        out.push_back({std::string("joint"), hasJoint ? joint->second : BudgetLine{}, !hasJoint});
-        if (hasPersonal)
-            out.push_back({std::string("personal"), personal->second, false});
-        return out;
-    }
-    BudgetLine sum;
-    if (hasJoint) {
-        sum.budget += joint->second.budget;
-        sum.spent += joint->second.spent;
-    }
-    if (hasPersonal) {
-        sum.budget += personal->second.budget;
-        sum.spent += personal->second.spent;
-    }
-    out.push_back({std::nullopt, sum, !hasJoint && !hasPersonal});
-    return out;
-}
-
 std::vector<OverBudgetLine> overBudgetLines(const std::vector<records::BudgetCategory> &categories, const BudgetLines &lines,
                                             const std::map<std::string, records::CategoryAnnualBill> &annualBills)
 {
@@ -105,10 +79,10 @@ std::vector<OverBudgetLine> overBudgetLines(const std::vector<records::BudgetCat
         const auto bill = annualBills.find(category.id);
         const bool reserveCovers = bill != annualBills.end() && bill->second.lumpAmount > 0 && bill->second.hasActiveAccrual;
         for (const auto &scoped : scopedLines(category.id, lines)) {
-            if (scoped.isMissing)
+            if (!scoped.line)
                 continue;
-            const double budgeted = scoped.line.budget;
-            const double actual = scoped.line.spent;
+            const double budgeted = scoped.line->budget;
+            const double actual = scoped.line->spent;
             if (!(budgeted > 0 && actual > budgeted))
                 continue;
             if (reserveCovers && budgeted >= actual - bill->second.lumpAmount)

@@ -34,24 +34,10 @@ using savings::SavingsGoalSummary;
 // or an empty optional and gives a loading or empty result.
 namespace fenlark::dashboard::DashboardRules {
 
-using BudgetLineMap = std::unordered_map<std::string, BudgetLine>;
-
-// The month's budget lines by category: joint and personal, and whether budgets are split
-// by scope.
-struct BudgetLines
-{
-    BudgetLineMap joint;
-    BudgetLineMap personal;
-    bool isScopeSplit = false;
-};
-
-// One budget line of a category as the scope rules give it.
-struct ScopedLine
-{
-    std::optional<std::string> scope;
-    BudgetLine line;
-    bool isMissing = false;
-};
+// The month's budget lines and their scope rule are the categories page's.
+using categories::BudgetLines;
+using categories::ScopedLine;
+using categories::scopedLines;
 
 struct OverBudgetLine
 {
@@ -123,9 +109,6 @@ struct DateBadge
 
 HeroFigure heroFigure(std::optional<double> budgetTotal, std::optional<double> spent, std::optional<double> net,
                          const std::vector<UpcomingRecurringItem> *upcoming, const std::string &monthEndKey);
-
-// A category's lines by the scope rules of the categories page.
-std::vector<ScopedLine> scopedLines(const std::string &categoryId, const BudgetLines &lines);
 
 std::vector<OverBudgetLine> overBudgetLines(const std::vector<records::BudgetCategory> &categories, const BudgetLines &lines,
                                             const std::map<std::string, records::CategoryAnnualBill> &annualBills);

@@ -170,8 +170,10 @@ TEST(AttentionRules, OverBudgetLinesFromCategoriesAndScopes)
                                                              category("income", "Income"), category("billLow"), category("billHigh"),
                                                              category("small"), category("big")};
     BudgetLines lines;
-    lines.joint = {{"equal", {100, 100}}, {"zero", {0, 50}},    {"inactive", {10, 90}}, {"income", {10, 90}},
-                   {"billLow", {500, 750}}, {"billHigh", {500, 850}}, {"small", {100, 110}}, {"big", {100, 300}}};
+    // budget, base budget, rollover, spent
+    lines.joint = {{"equal", {100, 100, 0, 100}},   {"zero", {0, 0, 0, 50}},         {"inactive", {10, 10, 0, 90}},
+                   {"income", {10, 10, 0, 90}},     {"billLow", {500, 500, 0, 750}}, {"billHigh", {500, 500, 0, 850}},
+                   {"small", {100, 100, 0, 110}},   {"big", {100, 100, 0, 300}}};
     std::map<std::string, records::CategoryAnnualBill> bills = {{"billLow", {"billLow", 300, true}}, {"billHigh", {"billHigh", 300, true}}};
     const auto lines1 = overBudgetLines(categories, lines, bills);
     std::vector<std::string> got;
@@ -182,9 +184,9 @@ TEST(AttentionRules, OverBudgetLinesFromCategoriesAndScopes)
 
     // Split by scope: a joint line (missing when absent) and a personal one when present.
     BudgetLines split;
-    split.isScopeSplit = true;
-    split.joint = {{"big", {100, 150}}};
-    split.personal = {{"big", {50, 100}}, {"small", {10, 20}}};
+    split.hasPersonalBudgets = true;
+    split.joint = {{"big", {100, 100, 0, 150}}};
+    split.personal = {{"big", {50, 50, 0, 100}}, {"small", {10, 10, 0, 20}}};
     const auto lines2 = overBudgetLines(categories, split, {});
     ASSERT_EQ(lines2.size(), 3u);
     EXPECT_EQ(lines2[0].scope, "joint");

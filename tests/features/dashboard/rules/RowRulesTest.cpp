@@ -40,7 +40,7 @@ TEST(SpendingRowsRule, MergesSummaryAndBreakdown)
                                                                          item("rent", "Expense", 1000, 1000),
                                                                          item("none", "Expense", 10, 0)};
     BudgetLines lines;
-    lines.personal = {{"rent", {400, 0}}};
+    lines.personal = {{"rent", {400, 400, 0, 0}}};
     const auto rows = spendingRows(summary, breakdown, lines);
     ASSERT_EQ(idsOf(rows), (std::vector<std::string>{"rent", "food", "gift"}));
     EXPECT_EQ(rows[0], (SpendingRow{"rent", "Brent", std::nullopt, std::nullopt, 1000, 400, true}));

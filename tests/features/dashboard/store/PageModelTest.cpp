@@ -1,5 +1,6 @@
 #include "DashboardHarness.h"
 
+#include "features/categories/exports/CategoryBudgets.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
@@ -203,6 +204,35 @@ TEST(DashboardPageFiguresTest, TopSavingsGoals)
     EXPECT_EQ(DashboardPageFigures::transactionCategoryText(split, categories), "Food, Home, Food");
     split.categoryLines = {{"gone", -1}};
     EXPECT_EQ(DashboardPageFigures::transactionCategoryText(split, categories), "Food");
+}
+
+// The month's budgets as a categories store holds them.
+class FakeCategoryBudgets : public categories::CategoryBudgets
+{
+public:
+    bool isLoaded() const override { return docs.has_value(); }
+    categories::BudgetLines budgetLines() const override { return lines; }
+    const std::optional<std::vector<categories::CategoryBudgetDoc>> &budgets() const override { return docs; }
+    void start() override { ++starts; }
+
+    std::optional<std::vector<categories::CategoryBudgetDoc>> docs;
+    categories::BudgetLines lines;
+    int starts = 0;
+};
+
+TEST_F(PageModelTest, TheCategoriesStoreStandsForTheMonthsBudgets)
+{
+    fill();
+    FakeCategoryBudgets store;
+    page.setCategoryStore(&store);
+    EXPECT_EQ(page.budgetUsedText(), "") << "the store has not loaded, whatever was handed over before";
+    page.startStores();
+    EXPECT_EQ(store.starts, 1);
+
+    store.docs = std::vector<categories::CategoryBudgetDoc>{{"b1", "food", std::nullopt, 700, records::Text("Expense")},
+                                                            {"b2", "salary", std::nullopt, 5000, records::Text("Income")}};
+    Q_EMIT store.budgetsChanged();
+    EXPECT_EQ(page.budgetUsedText(), "of $700 used");
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "features/categories/rules/CategoriesHero.h"
+
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::categories {
+
+namespace {
+
+QString heroText(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("CategoriesHero", text, nullptr, n);
+}
+
+} // namespace
+
+HeroInputs HeroInputs::fromGroups(const std::vector<CategoryGroup> &expenseGroups, bool hasPersonalBudgets, double monthFraction)
+{
+    HeroInputs in;
+    ScopeTotals totals;
+    for (const auto &group : expenseGroups)
+        for (const auto &line : group.lines) {
+            in.spent += line.spent;
+            in.budget += line.baseBudget;
+            in.overCount += line.isOver() ? 1 : 0;
+            const bool personal = line.scope == std::optional<std::string>("personal");
+            (personal ? totals.personalSpent : totals.jointSpent) += line.spent;
+            (personal ? totals.personalBudget : totals.jointBudget) += line.baseBudget;
+            ++in.categoryCount;
+        }
+    in.monthFraction = monthFraction;
+    if (hasPersonalBudgets)
+        in.scopeTotals = totals;
+    return in;
+}
+
+HeroView heroView(const HeroInputs &in)
+{
+    using ui::MoneyText::full;
+    HeroView v;
+    const double s = in.spent > 0 ? in.spent : 0;
+    const double b = in.budget > 0 ? in.budget : 0;
+    v.spentText = full(s);
+    v.hasBudget = b > 0;
+    v.budgetText = v.hasBudget ? full(b) : heroText("Not set");
+    if (v.hasBudget) {
+        const double r = s / b;
+        v.paceFraction = std::clamp(r, 0.0, 1.0);
+        v.today = in.monthFraction;
+        v.paceTone = b < s                                    ? ui::PageTone::Negative
+                   : std::min(r, 1.0) > in.monthFraction + 0.02 ? ui::PageTone::Warning
+                                                                : ui::PageTone::Positive;
+        v.isOver = b - s < 0;
+        v.leftAmount = full(std::abs(b - s));
+        v.leftText = v.isOver ? heroText(" over") : heroText(" left");
+        v.paceAccessibilityValue = heroText("%1% of budget used, %2% of the month elapsed")
+                                       .arg(QString::number(std::clamp(r * 100, -1e9, 1e9), 'f', 1))
+                                       .arg(wholeNumber(in.monthFraction * 100));
+    } else {
+        v.leftText = heroText("No budget set");
+        v.paceAccessibilityValue = heroText("No budget set");
+    }
+    v.countText = in.categoryCount == 1 ? heroText("1 category") : heroText("%1 categories").arg(in.categoryCount);
+    if (in.overCount >= 1)
+        v.overCountText = QString::number(in.overCount);
+    if (in.categoryCount >= 1) {
+        const long long onTrack = std::max(wholeNumber(double(in.categoryCount - in.overCount) / in.categoryCount * 100), 0LL);
+        v.onTrackText = heroText(" \u00B7 %1% on track").arg(onTrack);
+    }
+    if (in.scopeTotals) {
+        v.hasScopeTotals = true;
+        v.jointSpentText = full(in.scopeTotals->jointSpent);
+        v.jointBudgetText = full(in.scopeTotals->jointBudget);
+        v.personalSpentText = full(in.scopeTotals->personalSpent);
+        v.personalBudgetText = full(in.scopeTotals->personalBudget);
+    }
+    return v;
+}
+
+double monthElapsedFraction(const QDate &date)
+{
+    const int days = date.isValid() ? date.daysInMonth() : 0;
+    const double fraction = double(date.isValid() ? date.day() : 0) / (days > 0 ? days : 30);
+    return std::clamp(fraction, 0.0, 1.0);
+}
+
+} // namespace fenlark::categories

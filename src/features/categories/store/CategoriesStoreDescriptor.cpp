@@ -1,0 +1,33 @@
+#include "features/categories/store/CategoriesStoreDescriptor.h"
+
+#include "features/categories/store/CategoriesStore.h"
+
+namespace fenlark::categories {
+
+shell::PageStoreDescriptor categoriesStoreDescriptor(realtime::TimerSource *timers)
+{
+    shell::PageStoreDescriptor d;
+    d.name = QStringLiteral("categories");
+    d.creationOrder = 10;
+    d.warmUpOrder = 5;
+    d.recoveryOrder = 7;
+    d.create = [timers](backend::FenlarkBackend *backend) {
+        return std::make_unique<CategoriesStore>(CategoriesStore::Dependencies{backend, timers});
+    };
+    d.start = [](QObject &store, backend::FenlarkBackend *) {
+        if (auto *categories = qobject_cast<CategoriesStore *>(&store))
+            categories->start();
+    };
+    d.recoverAfterReconnect = [](QObject &store) {
+        if (auto *categories = qobject_cast<CategoriesStore *>(&store))
+            categories->retryFailedFeeds();
+    };
+    d.statusSection = navigation::AuthenticatedSection::Categories;
+    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+        auto *categories = qobject_cast<CategoriesStore *>(&store);
+        return categories ? categories->summary() : std::nullopt;
+    };
+    return d;
+}
+
+} // namespace fenlark::categories

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "backend/facade/BackendCalls.h"
+#include "backend/records/CategoryTransactionsPage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::records {
+struct BudgetRolloverMonthlySummary;
+struct CategoryMonthlyTrend;
+} // namespace fenlark::records
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::categories {
+
+// How a category's unspent budget carries into later months.
+struct RolloverPolicy
+{
+    bool enabled = false;
+    std::string effectiveMonth;
+    double openingBalance = 0;
+};
+
+// The categories page's calls over the session's generic calls. A deletion refreshes the
+// transaction history once the backend has accepted it.
+class CategoryCalls
+{
+public:
+    using ClientError = realtime::ClientError;
+
+    explicit CategoryCalls(backend::FenlarkBackend &facade);
+
+    rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
+    rx::Publisher<std::vector<records::CategoryMonthlyTrend>, backend::OneShotFailure>
+    categoryMonthlyTrends(const std::string &categoryId);
+    rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, backend::OneShotFailure>
+    rolloverMonthlySummary(const std::string &month, const std::string &categoryId);
+    rx::Publisher<records::CategoryTransactionsPage, backend::OneShotFailure>
+    categoryTransactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize);
+    rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
+                                                      const std::optional<RolloverPolicy> &rolloverPolicy);
+
+private:
+    backend::FenlarkBackend &m_facade;
+};
+
+} // namespace fenlark::categories

@@ -1,0 +1,58 @@
+// The arguments and answers of the categories page's calls.
+#include "../../../backend/facade/FacadeHarness.h"
+
+#include "backend/records/BudgetRolloverMonthlySummary.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+#include "features/categories/store/CategoryCalls.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::categories {
+namespace {
+
+using backend::testing::FacadeHarness;
+using records::BudgetRolloverMonthlySummary;
+using realtime::ClientError;
+
+TEST(CategoryCallsTest, SetBudgetSendsItsPolicyOnlyWhenGiven)
+{
+    FacadeHarness h;
+    h.signInAndArm();
+    CategoryCalls calls(*h.facade);
+    const auto sent = [&](auto publisher) {
+        auto token = publisher.subscribe([](auto) {});
+        return h.call("budgets:setBudget")->args;
+    };
+    EXPECT_EQ(sent(calls.setBudget("c1", "2025-03", 250, std::nullopt)), R"({"categoryId":"c1","month":"2025-03","amount":250})");
+    EXPECT_EQ(sent(calls.setBudget("c1", "2025-03", 250, RolloverPolicy{false, "2025-01", 12.5})),
+              R"({"categoryId":"c1","month":"2025-03","amount":250,"rolloverPolicy":{"enabled":false,"effectiveMonth":"2025-01","openingBalance":12.5}})");
+}
+
+TEST(CategoryCallsTest, CategoryQueriesAnswerTheirRecords)
+{
+    FacadeHarness h;
+    h.signInAndArm();
+    CategoryCalls calls(*h.facade);
+    std::optional<std::optional<BudgetRolloverMonthlySummary>> summary;
+    auto rollover = calls.rolloverMonthlySummary("2025-03", "c1").subscribe([&](auto s) { summary = s; });
+    EXPECT_EQ(h.live("budgetRollovers:getMonthlySummary")->args, R"({"month":"2025-03","categoryId":"c1","scope":"joint"})");
+    h.answer("budgetRollovers:getMonthlySummary", "[]");
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(*summary) << "an empty reply is no summary";
+
+    auto page = calls.categoryTransactionsPage("c1", std::nullopt, 100).subscribe([](auto) {});
+    EXPECT_EQ(h.live("transactions:getTransactionsByCategory")->args,
+              R"({"categoryId":"c1","paginationOpts":{"numItems":100,"cursor":null}})");
+    auto trends = calls.categoryMonthlyTrends("c1").subscribe([](auto) {});
+    EXPECT_EQ(h.live("analytics:getCategoryMonthlyTrends")->args, R"({"categoryId":"c1","allMonths":true})");
+
+    const std::size_t before = h.client->count();
+    auto deleted = calls.deleteCategory("c1").subscribe([](auto) {}, [](auto) {});
+    EXPECT_EQ(h.call("categories:deleteCategory")->args, R"({"categoryId":"c1"})");
+    h.call("categories:deleteCategory")->fail(ClientError::serverError("nope"));
+    h.drain();
+    EXPECT_EQ(h.client->count(), before + 1) << "a failed deletion reloads nothing";
+}
+
+} // namespace
+} // namespace fenlark::categories

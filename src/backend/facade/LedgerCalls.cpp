@@ -49,6 +49,47 @@ rx::Publisher<std::string, realtime::ClientError> LedgerCalls::unlinkAccountSync
     return m_facade.mutation("accounts:unlinkAccountSync", BackendArgs().set("accountId", accountId));
 }
 
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::updateAccount(const AccountUpdate &update)
+{
+    BackendArgs args = BackendArgs()
+                           .set("accountId", update.accountId)
+                           .set("visibility", update.visibility)
+                           .set("name", update.name)
+                           .set("type", update.type)
+                           .setIfGiven("subtype", update.subtype)
+                           .set("issuer", update.issuer)
+                           .set("last4", update.last4)
+                           .setIfGiven("openingBalance", update.openingBalance)
+                           .setIfGiven("openingBalanceDate", update.openingBalanceDate)
+                           .setIfGiven("statementBalance", update.statementBalance)
+                           .setIfGiven("statementBalanceDate", update.statementBalanceDate)
+                           .setIfGiven("creditLimit", update.creditLimit)
+                           .set("isActive", update.isActive);
+    return refreshingHistory(m_facade.mutation("accounts:updateAccount", std::move(args)));
+}
+
+rx::Publisher<double, realtime::ClientError> LedgerCalls::importLoanBalanceHistory(const std::string &accountId, const std::string &csv)
+{
+    return m_facade.mutation<double>("loanBalances:importHistory", BackendArgs().set("accountId", accountId).set("csv", csv));
+}
+
+rx::Publisher<double, realtime::ClientError> LedgerCalls::importAccountValueHistory(const std::string &accountId, const std::string &csv)
+{
+    return m_facade.mutation<double>("accountValues:importValueHistory", BackendArgs().set("accountId", accountId).set("csv", csv));
+}
+
+rx::Publisher<std::string, realtime::ClientError> LedgerCalls::updateCategory(const CategoryUpdate &update)
+{
+    BackendArgs args = BackendArgs()
+                           .set("categoryId", update.categoryId)
+                           .setIfGiven("name", update.name)
+                           .setIfGiven("isActive", update.isActive)
+                           .setIfGiven("categoryGroupId", update.categoryGroupId)
+                           .setIfGiven("color", update.color)
+                           .setIfGiven("icon", update.icon);
+    return refreshingHistory(m_facade.mutation("categories:updateCategory", std::move(args)));
+}
+
 rx::Publisher<std::string, realtime::ClientError> LedgerCalls::addCategory(const std::string &name, const std::string &type,
                                                                               const std::optional<std::string> &categoryGroupId,
                                                                               const std::optional<std::string> &color,

@@ -16,6 +16,37 @@ namespace fenlark::backend {
 
 class FenlarkBackend;
 
+// An account as the edit form saves it; keys that are not given are not sent.
+struct AccountUpdate
+{
+    std::string accountId;
+    std::string visibility;
+    std::string name;
+    std::string type;
+    std::optional<std::string> subtype;
+    std::string issuer;
+    std::string last4;
+    std::optional<double> openingBalance;
+    std::optional<std::string> openingBalanceDate;
+    std::optional<double> statementBalance;
+    std::optional<std::string> statementBalanceDate;
+    std::optional<double> creditLimit;
+    bool isActive = false;
+    bool operator==(const AccountUpdate &) const = default;
+};
+
+// A category's changes as the edit form saves them: the id, and only what changed.
+struct CategoryUpdate
+{
+    std::string categoryId;
+    std::optional<std::string> name;
+    std::optional<bool> isActive;
+    std::optional<std::string> categoryGroupId;
+    std::optional<std::string> color;
+    std::optional<std::string> icon; // empty removes the icon
+    bool operator==(const CategoryUpdate &) const = default;
+};
+
 // The named calls of the ledger's pages (categories, tags, the review queue,
 // transfers, imports, accounts) over the session's generic calls. They belong to those pages
 // and go with them when they land; here they stay out of the session's header. A call that
@@ -29,6 +60,11 @@ public:
 
     rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
     rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
+    rx::Publisher<std::string, ClientError> updateAccount(const AccountUpdate &update);
+    // Pasted "date,value" lines, sent whole; the reply is how many rows the backend imported.
+    rx::Publisher<double, ClientError> importLoanBalanceHistory(const std::string &accountId, const std::string &csv);
+    rx::Publisher<double, ClientError> importAccountValueHistory(const std::string &accountId, const std::string &csv);
+    rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update);
     rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
                                                         const std::optional<std::string> &categoryGroupId,
                                                         const std::optional<std::string> &color, const std::optional<std::string> &icon);

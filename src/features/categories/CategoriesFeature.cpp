@@ -1,5 +1,6 @@
 #include "features/categories/CategoriesFeature.h"
 
+#include "features/categories/edit/CategoryEditForms.h"
 #include "features/categories/exports/CategoryPanels.h"
 #include "features/categories/store/CategoriesStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
@@ -18,6 +19,7 @@ void registerCategories(shell::FeatureRegistry &registry)
                                                    .identity = shell::RouteIdentity::Record,
                                                    .title = QCoreApplication::translate("SlideOverRoute", "Category"),
                                                    .panelWidth = 550});
+    panels.editCategory = registerCategoryEditing(registry);
     registry.provide<CategoryPanels>(panels);
     registry.addPage(QStringLiteral("categories"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Categories/CategoriesShellPage.qml")));
 }

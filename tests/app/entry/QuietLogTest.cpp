@@ -228,7 +228,7 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     }));
     drawn();
     // The panel's other screens and sections: a manual asset's values, its value form and edit
-    // screen, a card's statement opened, and the bank setup panel.
+    // form, a card's edit form and its statement opened, and the bank setup panel.
     const auto accountNamed = [&](QStringView name) {
         for (const auto &account : facade.accounts())
             if (account.name.str() == name.toString().toStdString())
@@ -246,7 +246,9 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         const char *shows;
     };
     for (const PanelStep &step : {PanelStep{home, 0, "account-values-section"}, PanelStep{home, 2, "update-account-value"},
-                                  PanelStep{home, 1, "accounts-edit-screen"}, PanelStep{card, 0, "accounts-card-statement"}}) {
+                                  PanelStep{home, 1, "edit-account-asset-note"},
+                                  PanelStep{card, 1, "edit-account-details"},
+                                  PanelStep{card, 0, "accounts-card-statement"}}) {
         // Through the engine, which takes the mode's number for the page's enum.
         QJSEngine *engine = qmlEngine(item(QStringLiteral("shell-accounts-page")));
         const QJSValue page = engine->toScriptValue(accountsPage);

@@ -1,6 +1,7 @@
 #include "features/accounts/panel/AccountPanelHost.h"
 
 #include "backend/records/QtText.h"
+#include "features/accounts/edit/EditAccountForm.h"
 #include "features/accounts/panel/AccountDetailPanelModel.h"
 #include "features/accounts/panel/AccountPanelRules.h"
 #include "features/accounts/panel/AccountPanelServices.h"
@@ -13,6 +14,7 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fenlark::accounts {
 
@@ -80,6 +82,7 @@ void AccountPanelHost::setMode(Mode mode)
     if (m_mode == Mode::Edit)
         startEditIfAsked();
     renewValueForm();
+    renewEditForm();
     refresh();
 }
 
@@ -117,6 +120,29 @@ void AccountPanelHost::renewValueForm()
         connect(m_valueForm, &UpdateAccountValueForm::dismissed, this, &AccountPanelHost::finishValue);
     }
     Q_EMIT valueFormChanged();
+}
+
+// The edit form takes the account as it is when the form opens, and keeps its own state after.
+void AccountPanelHost::renewEditForm()
+{
+    const records::BudgetAccount *found = account();
+    const bool wanted = m_mode == Mode::Edit && found;
+    if (!wanted && !m_editForm)
+        return;
+    // Another account gets a form of its own.
+    if (wanted && m_editForm && m_editForm->account().id == found->id)
+        return;
+    EditAccountForm *old = std::exchange(m_editForm, nullptr);
+    if (wanted) {
+        m_editForm = new EditAccountForm(m_services.accountEditCalls(), *found, [this] { return m_services.today(); }, this);
+        m_editForm->setCanEdit(!m_services.isReadOnly());
+        // Saved or cancelled: the route goes, and with it the edit mode.
+        connect(m_editForm, &EditAccountForm::dismissed, m_editPresenter, &shell::SlideOverPresenter::close);
+    }
+    Q_EMIT editFormChanged();
+    // Its view goes first: the form's deletion is asked for after the view's.
+    if (old)
+        old->deleteLater();
 }
 
 void AccountPanelHost::followAccount(const records::BudgetAccount *found)
@@ -193,6 +219,9 @@ void AccountPanelHost::refresh()
         m_detail->show(*found, m_services.detailModel(found->id.str()));
     if (m_mode == Mode::Value && !m_valueForm)
         renewValueForm();
+    renewEditForm();
+    if (m_editForm)
+        m_editForm->setCanEdit(!m_services.isReadOnly());
     followAccount(account());
     bindValues();
     Q_EMIT contentChanged();

@@ -23,6 +23,7 @@ class AccountPanelServices;
 class AccountValueSectionModel;
 class AccountValuesStore;
 class CardStatementModel;
+class EditAccountForm;
 class UpdateAccountValueForm;
 
 // The account side panel's host: finds the account in the household's list, picks what the
@@ -41,6 +42,7 @@ class AccountPanelHost : public QObject
     Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
     Q_MOC_INCLUDE("features/accounts/values/AccountValueSectionModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
+    Q_MOC_INCLUDE("features/accounts/edit/EditAccountForm.h")
     Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged FINAL)
     Q_PROPERTY(fenlark::accounts::AccountsPageModel::PanelMode mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY toasterChanged FINAL)
@@ -54,6 +56,8 @@ class AccountPanelHost : public QObject
     Q_PROPERTY(fenlark::accounts::AccountValueSectionModel *valueSection READ valueSection NOTIFY contentChanged FINAL)
     // The value form while the panel shows it; a new one each time it opens.
     Q_PROPERTY(fenlark::accounts::UpdateAccountValueForm *valueForm READ valueForm NOTIFY valueFormChanged FINAL)
+    // The edit form while the panel shows it; a new one each time it opens.
+    Q_PROPERTY(fenlark::accounts::EditAccountForm *editForm READ editForm NOTIFY editFormChanged FINAL)
     // The card statement section, for credit cards; null where the host was given none.
     Q_PROPERTY(fenlark::accounts::CardStatementModel *statement READ statement NOTIFY statementChanged FINAL)
 
@@ -80,6 +84,7 @@ public:
     shell::SlideOverPresenter *editPresenter() const { return m_editPresenter; }
     AccountValueSectionModel *valueSection() const;
     UpdateAccountValueForm *valueForm() const { return m_valueForm; }
+    EditAccountForm *editForm() const { return m_editForm; }
     CardStatementModel *statement() const { return m_statement; }
     // The statement section's model; the host takes it and keeps it on the shown account.
     void setStatement(CardStatementModel *statement);
@@ -103,6 +108,7 @@ Q_SIGNALS:
     void toasterChanged();
     void contentChanged();
     void valueFormChanged();
+    void editFormChanged();
     void statementChanged();
     void modeRequested(fenlark::accounts::AccountsPageModel::PanelMode mode);
     void manageConnectionRequested(const QString &accountId);
@@ -116,6 +122,7 @@ private:
     void showToast(const QString &title, const QString &description, bool destructive);
     void followAccount(const records::BudgetAccount *found);
     void renewValueForm();
+    void renewEditForm();
 
     AccountPanelServices &m_services;
     QString m_accountId;
@@ -132,6 +139,7 @@ private:
     // Made on first need and kept, so a deletion's outcome still reaches the toaster.
     AccountValueSectionModel *m_valueSection = nullptr;
     UpdateAccountValueForm *m_valueForm = nullptr;
+    EditAccountForm *m_editForm = nullptr;
     CardStatementModel *m_statement = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
+#include "features/accounts/edit/EditAccountCalls.h"
 
 #include <QDate>
 #include <QString>
@@ -60,6 +61,9 @@ public:
     // local copies are patched on success.
     virtual void changeCategory(const std::string &transactionId, const std::string &categoryId,
                                 std::function<void(bool ok)> done) = 0;
+
+    // The edit form's writes; none where there is no backend.
+    virtual EditAccountCalls accountEditCalls() const { return {}; }
 };
 
 } // namespace fenlark::accounts

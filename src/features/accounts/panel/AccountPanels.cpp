@@ -101,6 +101,7 @@ public:
         m_writes.run(m_facade->updateTransaction(std::move(edit)), "Please try again later.",
                      [done](const std::optional<QString> &failure) { done(!failure); });
     }
+    EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }
 
 private:
     QPointer<shell::AuthenticatedShell> m_shell;

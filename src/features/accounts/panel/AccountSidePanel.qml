@@ -126,7 +126,7 @@ Rectangle {
         Component.onCompleted: _private.follow()
     }
 
-    // The account's edit form; closing it clears the host's edit route.
+    // The account's edit form; saving or cancelling it clears the host's edit route.
     Repeater {
         model: over.screen === "accounts-edit-screen" ? 1 : 0
 
@@ -136,10 +136,18 @@ Rectangle {
             objectName: "accounts-edit-screen"
             color: AccountPanelPalette.panelBackground
 
-            PlaceholderPanel {
-                anchors.fill: parent
-                title: root.host.editTitle
-                onCloseRequested: root.host.editPresenter.close()
+            // One view per form: a view never outlives its form.
+            Repeater {
+                model: root.host.editForm ? [root.host.editForm] : []
+
+                EditAccountView {
+                    required property EditAccountForm modelData
+
+                    width: root.width
+                    height: root.height
+                    form: modelData
+                    catalog: root.shell ? root.shell.institutionLogos : null
+                }
             }
         }
     }

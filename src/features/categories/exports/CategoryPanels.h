@@ -9,6 +9,7 @@ namespace fenlark::categories {
 struct CategoryPanels
 {
     shell::RouteKindId categoryDetail; // on one category, a copy of it as the record
+    shell::RouteKindId editCategory;   // the same
 };
 
 } // namespace fenlark::categories

@@ -95,8 +95,12 @@ public:
             m_shell->slideOver()->present(
                 shell::SlideOverRoute::withRecord(panels->categoryDetail, records::qstr(category.id), QVariant::fromValue(category)));
     }
-    // The category's edit form comes with the forms of this feature; until then its row opens the detail.
-    void editCategory(const records::BudgetCategory &category) override { openCategory(category); }
+    void editCategory(const records::BudgetCategory &category) override
+    {
+        if (const CategoryPanels *panels = this->panels())
+            m_shell->slideOver()->present(
+                shell::SlideOverRoute::withRecord(panels->editCategory, records::qstr(category.id), QVariant::fromValue(category)));
+    }
     void addCategory() override
     {
         const auto *forms = m_shell ? m_shell->features().provided().get<transactionforms::TransactionPanels>() : nullptr;

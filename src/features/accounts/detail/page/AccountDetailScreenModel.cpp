@@ -4,6 +4,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
+#include "features/accounts/edit/EditAccountForm.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
@@ -247,8 +248,17 @@ void AccountDetailScreenModel::disappear()
 
 void AccountDetailScreenModel::editAccount()
 {
-    if (m_canEdit)
-        setPanel(Panel::EditAccount);
+    if (!m_canEdit || m_panel == Panel::EditAccount)
+        return;
+    if (m_editForm)
+        m_editForm->deleteLater();
+    m_editForm = new EditAccountForm(m_services.accountEditCalls(), displayedAccount(), {}, this);
+    // Cancelled or saved: back to the screen.
+    connect(m_editForm, &EditAccountForm::dismissed, this, [this] {
+        if (m_panel == Panel::EditAccount)
+            closePanel();
+    });
+    setPanel(Panel::EditAccount);
 }
 
 void AccountDetailScreenModel::confirmDelete()
@@ -380,10 +390,13 @@ void AccountDetailScreenModel::setPanel(Panel panel)
     if (panel == m_panel)
         return;
     const bool leavesValueForm = m_panel == Panel::UpdateValue;
+    const bool leavesEditForm = m_panel == Panel::EditAccount;
     m_panel = panel;
     Q_EMIT panelChanged();
     if (leavesValueForm && m_valueForm)
         m_valueForm->deleteLater();
+    if (leavesEditForm && m_editForm)
+        m_editForm->deleteLater();
 }
 
 } // namespace fenlark::accounts::detail

@@ -27,6 +27,7 @@ class TransactionFeedListModel;
 namespace fenlark::accounts {
 class AccountValueCardModel;
 class CardStatementModel;
+class EditAccountForm;
 class UpdateAccountValueForm;
 }
 
@@ -52,6 +53,7 @@ class AccountDetailScreenModel : public QObject
     Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
     Q_MOC_INCLUDE("features/accounts/values/AccountValueCardModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
+    Q_MOC_INCLUDE("features/accounts/edit/EditAccountForm.h")
     Q_PROPERTY(QString accountId READ accountId CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::detail::AccountTrendCardModel *trend READ trend CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)
@@ -93,6 +95,8 @@ class AccountDetailScreenModel : public QObject
     // The value form while its panel shows, deleted on the turn after it closes; each opening
     // starts a new one.
     Q_PROPERTY(fenlark::accounts::UpdateAccountValueForm *valueForm READ valueForm NOTIFY panelChanged FINAL)
+    // The account's edit form while its panel shows; each opening starts a new one.
+    Q_PROPERTY(fenlark::accounts::EditAccountForm *editForm READ editForm NOTIFY panelChanged FINAL)
     Q_PROPERTY(bool confirmingDelete READ confirmingDelete NOTIFY confirmChanged FINAL)
     Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY confirmChanged FINAL)
     // [{title, destructive}] in order; choose(index) runs one.
@@ -156,6 +160,7 @@ public:
 
     Panel panel() const { return m_panel; }
     UpdateAccountValueForm *valueForm() const { return m_valueForm.data(); }
+    EditAccountForm *editForm() const { return m_editForm.data(); }
     bool confirmingDelete() const { return m_confirmingDelete; }
     QString deleteMessage() const;
     QVariantList deleteChoices() const;
@@ -223,6 +228,7 @@ private:
     AccountValueCardModel *m_valueCard = nullptr;
     // The panel's view goes on the turn after the panel closes, so the form goes then too.
     QPointer<UpdateAccountValueForm> m_valueForm;
+    QPointer<EditAccountForm> m_editForm;
 
     HeaderTexts m_header;
     DetailSections m_sections;

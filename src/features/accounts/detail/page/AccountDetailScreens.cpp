@@ -106,6 +106,7 @@ public:
     bool hasValues() const override { return m_values && !m_values->values().empty(); }
     AccountValuesStore *valuesStore() const override { return m_values.get(); }
     backend::BackendCalls *backendCalls() const override { return m_facade ? backend::callsOf(m_facade.data()) : nullptr; }
+    EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }
 
     std::optional<shell::SlideOverRoute> editTransactionRoute(const records::BudgetTransaction &transaction) const override
     {

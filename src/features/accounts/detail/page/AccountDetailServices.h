@@ -5,6 +5,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
+#include "features/accounts/edit/EditAccountCalls.h"
 #include "shell/SlideOverRoute.h"
 
 #include <QString>
@@ -66,6 +67,8 @@ public:
     using Done = std::function<void(std::optional<QString> failure)>;
     virtual void stopSyncing(const std::string &accountId, Done done) = 0;
     virtual void deleteAccountAndHistory(const std::string &accountId, Done done) = 0;
+    // The account edit form's writes; none without a facade.
+    virtual EditAccountCalls accountEditCalls() const { return {}; }
 };
 
 } // namespace fenlark::accounts::detail

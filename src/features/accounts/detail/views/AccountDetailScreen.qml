@@ -27,6 +27,7 @@ Item {
     property Component valueHistoryCard: null
     property Component syncedValueHistoryCard: null
     // The side panel's contents; the transaction editor works on the model's slide-over presenter.
+    // None: the screen's own account form.
     property Component accountEditor: null
     property Component transactionEditor: null
     // None: the screen's own form.
@@ -203,6 +204,22 @@ Item {
         }
 
         Repeater {
+            id: ownEditForm
+
+            model: screen.model.panel === AccountDetailScreenModel.EditAccount && screen.accountEditor === null
+                   && screen.model.editForm !== null ? [screen.model.editForm] : []
+
+            EditAccountView {
+                required property EditAccountForm modelData
+
+                width: panel.width
+                height: panel.height
+                form: modelData
+                catalog: screen.catalog
+            }
+        }
+
+        Repeater {
             id: ownValueForm
 
             model: screen.model.panel === AccountDetailScreenModel.UpdateValue && screen.valueForm === null ? 1 : 0
@@ -217,7 +234,7 @@ Item {
         // The panel's own views bring their close buttons; an empty slot gets this one.
         SidePanelCloseButton {
             objectName: "accounts-detail-panel-close"
-            visible: panelSlot.item === null && ownValueForm.count === 0
+            visible: panelSlot.item === null && ownValueForm.count === 0 && ownEditForm.count === 0
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: AccountDetailMetrics.cardPadding

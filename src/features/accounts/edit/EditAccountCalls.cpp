@@ -1,0 +1,38 @@
+#include "features/accounts/edit/EditAccountCalls.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/LedgerCalls.h"
+#include "platform/reactive/Factories.h"
+
+#include <QPointer>
+
+namespace fenlark::accounts {
+
+namespace {
+
+template<class T>
+rx::Publisher<T, realtime::ClientError> gone()
+{
+    // The facade went with the session; the form shows its fallback.
+    return rx::fail<T>(realtime::ClientError::internalError("The session has ended."));
+}
+
+} // namespace
+
+EditAccountCalls EditAccountCalls::over(backend::FenlarkBackend *facade)
+{
+    QPointer<backend::FenlarkBackend> held(facade);
+    EditAccountCalls calls;
+    calls.updateAccount = [held](const backend::AccountUpdate &update) {
+        return held ? backend::LedgerCalls(*held).updateAccount(update) : gone<std::string>();
+    };
+    calls.importLoanHistory = [held](const std::string &accountId, const std::string &csv) {
+        return held ? backend::LedgerCalls(*held).importLoanBalanceHistory(accountId, csv) : gone<double>();
+    };
+    calls.importValueHistory = [held](const std::string &accountId, const std::string &csv) {
+        return held ? backend::LedgerCalls(*held).importAccountValueHistory(accountId, csv) : gone<double>();
+    };
+    return calls;
+}
+
+} // namespace fenlark::accounts

@@ -1,0 +1,21 @@
+#include "features/accounts/rules/AccountVisibility.h"
+
+#include "features/accounts/rules/AccountsText.h"
+
+#include <QVariantMap>
+
+namespace fenlark::accounts {
+
+QVariantList accountVisibilityOptions()
+{
+    const auto entry = [](const char *value, const QString &title, const QString &detail, const char *icon) {
+        return QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("detail"), detail},
+                           {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+    };
+    return {entry("shared", accountsText("Shared"), accountsText("Whole household"), "users"),
+            entry("private", accountsText("Private"), accountsText("Only you"), "lock")};
+}
+
+} // namespace fenlark::accounts

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QVariantList>
+
+namespace fenlark::accounts {
+
+// The choices of an account's visibility, as the forms' picker draws them:
+// [{value, title, detail, icon}]; "shared" and "private" are what the backend stores.
+QVariantList accountVisibilityOptions();
+
+} // namespace fenlark::accounts

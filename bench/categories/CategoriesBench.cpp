@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -115,7 +116,8 @@ void BM_MonthFeeds(benchmark::State &state)
 }
 BENCHMARK(BM_MonthFeeds)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Hiding Fuel (some 10,000 rows) moves its rows to the fallback; each run is rolled back.
+// Hiding Fuel (some 10,000 rows) moves its rows to the fallback inside one transaction: the
+// time is the mutation's work up to its commit; each run is then rolled back, untimed.
 void BM_HideCategory(benchmark::State &state)
 {
     Household &h = large();
@@ -124,13 +126,16 @@ void BM_HideCategory(benchmark::State &state)
     const std::string json = QJsonDocument(QJsonObject{{u"categoryId"_s, fuel}}).toJson(QJsonDocument::Compact).toStdString();
     for (auto _ : state) {
         h.db.transact([&] {
+            QElapsedTimer timer;
+            timer.start();
             auto result = h.call(FunctionKind::Mutation, "categories:deleteCategory", json);
+            state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
             if (!result)
                 state.SkipWithError(result.error().message.toStdString().c_str());
             return false;
         });
     }
 }
-BENCHMARK(BM_HideCategory)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HideCategory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace

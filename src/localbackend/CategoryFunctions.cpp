@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -151,14 +150,6 @@ FunctionResult updateCategory(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonValue::Null);
 }
 
-// The rows that a hidden category gives to the fallback: the visible ones outside closed months.
-QList<QJsonObject> movableRows(const CallContext &ctx, const QString &categoryId, const QSet<QString> &sealed)
-{
-    QList<QJsonObject> rows = ctx.db.categoryPage(ctx.inHousehold(kTransactions), categoryId, std::numeric_limits<int>::max() - 1).rows;
-    rows.removeIf([&](const QJsonObject &t) { return sealed.contains(t.value(u"month"_s).toString()); });
-    return rows;
-}
-
 qint64 movableCount(const CallContext &ctx, const QString &categoryId, const QSet<QString> &sealed)
 {
     qint64 count = ctx.db.countInCategory(ctx.inHousehold(kTransactions), categoryId);
@@ -191,11 +182,17 @@ FunctionResult deleteCategory(CallContext &ctx, const QJsonObject &args)
     const QString id = category->value(u"_id"_s).toString();
     const QString to = fallback->value(u"_id"_s).toString();
     // Rows of closed months stay as they were: they keep the hidden category, which can come back.
-    for (const auto &t : movableRows(ctx, id, ctx.sealedMonths())) {
+    const QSet<QString> sealed = ctx.sealedMonths();
+    for (const auto &key : ctx.db.categoryRowKeys(ctx.inHousehold(kTransactions), id)) {
+        if (sealed.contains(key.day.left(7)))
+            continue;
+        const auto t = ctx.db.get(kTransactions, key.id);
+        if (!t)
+            continue;
         QJsonObject fields;
-        if (t.value(u"categoryId"_s).toString() == id)
+        if (t->value(u"categoryId"_s).toString() == id)
             fields.insert(u"categoryId"_s, to);
-        QJsonArray lines = t.value(u"categoryLines"_s).toArray();
+        QJsonArray lines = t->value(u"categoryLines"_s).toArray();
         bool linesMoved = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QJsonObject l = lines.at(i).toObject();
@@ -208,7 +205,7 @@ FunctionResult deleteCategory(CallContext &ctx, const QJsonObject &args)
         if (linesMoved)
             fields.insert(u"categoryLines"_s, lines);
         if (!fields.isEmpty())
-            ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), fields);
+            ctx.db.patch(kTransactions, key.id, fields);
     }
     ctx.db.patch(kCategories, id, {{u"isActive"_s, false}});
     return QJsonValue(QJsonValue::Null);

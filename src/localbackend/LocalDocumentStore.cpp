@@ -894,6 +894,23 @@ qint64 LocalDocumentStore::countInCategory(const DocumentQuery &query, const QSt
     return statement.integer(0);
 }
 
+std::vector<PagePosition> LocalDocumentStore::categoryRowKeys(const DocumentQuery &query, const QString &category) const
+{
+    std::lock_guard lock(m_mutex);
+    record(categoryRead(query, category, true));
+    const Where where = linesWhere(query, category);
+    SqliteStatement &statement = m_db->cached("SELECT l.day, l.id FROM document_lines l" + where.sql + " ORDER BY l.day DESC, l.id DESC");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    std::vector<PagePosition> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.text(0), statement.text(1)});
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing a category's documents");
+    return out;
+}
+
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(const DocumentQuery &query, const QString &category) const
 {
     std::lock_guard lock(m_mutex);
@@ -940,7 +957,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     const auto keepText = [&]() -> std::optional<SqliteError> {
         if (!before || before->lines != keys.lines || before->day != keys.day || before->account != keys.account
             || before->household != keys.household)
-            if (auto error = keepLines(table, id, &keys))
+            if (auto error = keepLines(table, id, &keys, before))
                 return error;
         if (before && before->text == keys.text && before->tags == keys.tags)
             return std::nullopt;
@@ -958,12 +975,26 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
         m_changed = true;
         return keepText();
     }
+    // An update names only the key columns that changed: SQLite then rewrites only the indexes
+    // that hold them (moving many rows to another category touches the category index alone).
+    // The values of the columns it leaves out are bound all the same; SQLite ignores them.
+    std::string update = "UPDATE documents SET body = ?8";
+    if (before) {
+        const std::pair<bool, const char *> columns[] = {
+            {before->household != keys.household, ", household = ?1"}, {before->account != keys.account, ", account = ?2"},
+            {before->category != keys.category, ", category = ?3"},    {before->day != keys.day, ", day = ?4"},
+            {before->status != keys.status, ", status = ?5"},          {before->person != keys.person, ", person = ?6"},
+            {before->amount != keys.amount, ", amount = ?7"},          {before->parent != keys.parent, ", ref = ?11"}};
+        for (const auto &[changed, set] : columns)
+            if (changed)
+                update += set;
+        update += " WHERE id = ?9 AND tbl = ?10";
+    }
     SqliteStatement &statement = m_db->cached(
         how == RowWrite::Insert
             ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl, ref) "
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            : "UPDATE documents SET household = ?1, account = ?2, category = ?3, day = ?4, status = ?5, person = ?6, "
-              "amount = ?7, body = ?8, ref = ?11 WHERE id = ?9 AND tbl = ?10");
+            : update);
     const Use use{statement};
     statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
     statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
@@ -988,11 +1019,24 @@ std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table
     return std::nullopt;
 }
 
-std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, const QString &id, const DocumentKeys *keys)
+std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
+                                                         const DocumentKeys *before)
 {
     if (table != u"transactions"_s)
         return std::nullopt;
-    SqliteStatement &forget = m_db->cached("DELETE FROM document_lines WHERE id = ?");
+    // One line before and after (a row moved to another category): changed where it stands.
+    if (keys && keys->lines.size() == 1 && before && before->lines.size() == 1) {
+        const auto &line = keys->lines.front();
+        SqliteStatement &update = m_db->cached("UPDATE document_lines INDEXED BY document_lines_by_id SET household = ?, category = ?, "
+                                               "day = ?, account = ?, amount = ? WHERE id = ?");
+        const Use use{update};
+        update.bind(1, orNull(keys->household)).bind(2, line.category).bind(3, orNull(keys->day)).bind(4, orNull(keys->account));
+        update.bind(5, line.amount).bind(6, id);
+        if (!update.run())
+            return m_db->lastError();
+        return std::nullopt;
+    }
+    SqliteStatement &forget = m_db->cached("DELETE FROM document_lines INDEXED BY document_lines_by_id WHERE id = ?");
     {
         const Use use{forget};
         forget.bind(1, id);

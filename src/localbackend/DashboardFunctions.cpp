@@ -1,5 +1,7 @@
 #include "localbackend/DashboardFunctions.h"
 
+#include "localbackend/AccountAccess.h"
+#include "localbackend/CategoryFunctions.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/TransactionRecords.h"
@@ -402,7 +404,7 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
     const QString month = draft->value(u"targetMonth"_s).toString();
     QHash<QString, QString> existing;
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month)))
-        if (b.value(u"month"_s).toString() == month)
+        if (b.value(u"month"_s).toString() == month && !categories::isPersonal(b))
             existing.insert(b.value(u"categoryId"_s).toString(), b.value(u"_id"_s).toString());
     double applied = 0, skipped = 0, lumpy = 0, total = 0;
     for (const auto &value : draft->value(u"lines"_s).toArray()) {
@@ -452,27 +454,46 @@ QHash<QString, double> spendingByCategory(const QList<QJsonObject> &txns, const 
 FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
-    const auto spending = spendingByCategory(ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month)), month);
-    QHash<QString, double> budgeted;
-    for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month)))
-        if (b.value(u"month"_s).toString() == month)
-            budgeted[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
+    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
+    const auto spending = spendingByCategory(txns, month);
+    // A member's personal budget counts what the member spent from their own private accounts.
+    const AccountAccess access(ctx);
+    const QString caller = ctx.identity ? ctx.identity->userId : QString();
+    QSet<QString> ownPrivate;
+    for (const auto &a : access.accounts())
+        if (!caller.isEmpty() && access.ownerOf(a) == caller)
+            ownPrivate.insert(a.value(u"_id"_s).toString());
+    QList<QJsonObject> ownTxns = txns;
+    ownTxns.removeIf([&](const QJsonObject &t) { return !ownPrivate.contains(t.value(u"accountId"_s).toString()); });
+    const auto personalSpending = spendingByCategory(ownTxns, month);
+    QHash<QString, double> budgeted, personalBudgeted;
+    for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month))) {
+        if (b.value(u"month"_s).toString() != month || !categories::isVisibleBudget(ctx, b))
+            continue;
+        auto &into = categories::isPersonal(b) ? personalBudgeted : budgeted;
+        into[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
+    }
     QJsonArray out;
+    const auto row = [&](const QJsonObject &c, const QString &scope, double budget, double actual) {
+        const double percent = budget > 0 ? actual / budget * 100.0 : 0;
+        QJsonObject r{{u"categoryId"_s, c.value(u"_id"_s)}, {u"categoryName"_s, c.value(u"name"_s)}, {u"categoryType"_s, c.value(u"type"_s)},
+                      {u"scope"_s, scope}, {u"budgeted"_s, budget}, {u"actual"_s, actual},
+                      {u"difference"_s, dashboardRound2(budget - actual)}, {u"percentUsed"_s, std::isfinite(percent) ? percent : 0.0},
+                      {u"status"_s, percent > 100 ? u"over-budget"_s : percent >= 80 ? u"on-track"_s : u"under-budget"_s}};
+        if (c.contains(u"color"_s))
+            r.insert(u"categoryColor"_s, c.value(u"color"_s));
+        if (c.contains(u"icon"_s))
+            r.insert(u"categoryIcon"_s, c.value(u"icon"_s));
+        out.append(r);
+    };
     for (const auto &c : ctx.householdDocs(u"categories"_s)) {
         const QString id = c.value(u"_id"_s).toString();
-        if (c.value(u"type"_s).toString() != u"Expense"_s || (!budgeted.contains(id) && !spending.contains(id)))
+        if (c.value(u"type"_s).toString() != u"Expense"_s)
             continue;
-        const double budget = dashboardRound2(budgeted.value(id)), actual = dashboardRound2(spending.value(id));
-        const double percent = budget > 0 ? actual / budget * 100.0 : 0;
-        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"categoryType"_s, c.value(u"type"_s)},
-                        {u"budgeted"_s, budget}, {u"actual"_s, actual}, {u"difference"_s, dashboardRound2(budget - actual)},
-                        {u"percentUsed"_s, percent},
-                        {u"status"_s, percent > 100 ? u"over-budget"_s : percent >= 80 ? u"on-track"_s : u"under-budget"_s}};
-        if (c.contains(u"color"_s))
-            row.insert(u"categoryColor"_s, c.value(u"color"_s));
-        if (c.contains(u"icon"_s))
-            row.insert(u"categoryIcon"_s, c.value(u"icon"_s));
-        out.append(row);
+        if (budgeted.contains(id) || spending.contains(id))
+            row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), dashboardRound2(spending.value(id)));
+        if (personalBudgeted.contains(id))
+            row(c, u"personal"_s, dashboardRound2(personalBudgeted.value(id)), dashboardRound2(personalSpending.value(id)));
     }
     return QJsonValue(out);
 }
@@ -505,6 +526,7 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
     QHash<QString, double> lump;
+    QSet<QString> accruing;
     QStringList order;
     for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
         // An ended series (its account was deleted) has no bill to come.
@@ -513,12 +535,16 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
         const QString id = s.value(u"categoryId"_s).toString();
         if (!lump.contains(id))
             order.append(id);
-        const bool dueThisMonth = month.size() == 7 && month.mid(5) == u"03"_s;
+        // Paid in its month of the year; the demo's first yearly bills name none and fall in March.
+        const bool dueThisMonth = month.size() == 7 && month.mid(5).toInt() == s.value(u"monthOfYear"_s).toInt(3);
         lump[id] += dueThisMonth ? s.value(u"amount"_s).toDouble() : 0.0;
+        if (s.value(u"accrualActive"_s).toBool())
+            accruing.insert(id);
     }
     QJsonArray out;
     for (const auto &id : order)
-        out.append(QJsonObject{{u"categoryId"_s, id}, {u"lumpAmount"_s, dashboardRound2(lump.value(id))}, {u"hasActiveAccrual"_s, false}});
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"lumpAmount"_s, dashboardRound2(lump.value(id))},
+                               {u"hasActiveAccrual"_s, accruing.contains(id)}});
     return QJsonValue(out);
 }
 
@@ -576,10 +602,17 @@ FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
     const auto budgets = ctx.db.select(ctx.inHousehold(u"budgets"_s).days(previous, month + u"-99"_s));
     if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; }))
         return QJsonValue(QJsonValue::Null);
-    for (const auto &b : budgets)
-        if (b.value(u"month"_s).toString() == previous)
-            ctx.db.insert(u"budgets"_s, {{u"householdId"_s, ctx.householdId}, {u"categoryId"_s, b.value(u"categoryId"_s)},
-                                         {u"month"_s, month}, {u"amount"_s, b.value(u"amount"_s)}});
+    for (const auto &b : budgets) {
+        if (b.value(u"month"_s).toString() != previous)
+            continue;
+        QJsonObject copy{{u"householdId"_s, ctx.householdId}, {u"categoryId"_s, b.value(u"categoryId"_s)},
+                         {u"month"_s, month}, {u"amount"_s, b.value(u"amount"_s)}};
+        // A personal budget stays its member's.
+        for (const auto &key : {u"scope"_s, u"userId"_s})
+            if (b.contains(key))
+                copy.insert(key, b.value(key));
+        ctx.db.insert(u"budgets"_s, copy);
+    }
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -589,9 +622,9 @@ FunctionResult getBudgetsForMonth(CallContext &ctx, const QJsonObject &args)
     const auto categories = dashboardById(ctx.householdDocs(u"categories"_s));
     QJsonArray out;
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month))) {
-        if (b.value(u"month"_s).toString() != month)
+        if (b.value(u"month"_s).toString() != month || !categories::isVisibleBudget(ctx, b))
             continue;
-        QJsonObject row{{u"categoryId"_s, b.value(u"categoryId"_s)}, {u"amount"_s, b.value(u"amount"_s).toDouble()},
+        QJsonObject row{{u"_id"_s, b.value(u"_id"_s)}, {u"categoryId"_s, b.value(u"categoryId"_s)}, {u"amount"_s, b.value(u"amount"_s).toDouble()},
                         {u"categoryType"_s, categories.value(b.value(u"categoryId"_s).toString()).value(u"type"_s).toString(u"Expense"_s)}};
         if (b.contains(u"scope"_s))
             row.insert(u"scope"_s, b.value(u"scope"_s));

@@ -12,8 +12,12 @@ bool meetsImage(const DocumentRead &read, const DocumentKeys &image)
         return false;
     if (!read.key)
         return true;
-    const QString &value = image.value(*read.key);
-    return (!read.low || value >= *read.low) && (!read.high || value <= *read.high);
+    const auto within = [&](const QString &value) { return (!read.low || value >= *read.low) && (!read.high || value <= *read.high); };
+    // A transaction counts for the categories of its split lines as well.
+    if (*read.key == DocumentKey::Category
+        && std::any_of(image.lines.begin(), image.lines.end(), [&](const DocumentKeys::Line &l) { return within(l.category); }))
+        return true;
+    return within(image.value(*read.key));
 }
 
 } // namespace

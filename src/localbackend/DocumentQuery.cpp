@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
@@ -55,6 +57,23 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
                 tags.append(tag.toString());
         if (!tags.isEmpty())
             keys.tags = u' ' + tags.join(u' ') + u' ';
+        const QJsonArray split = document.value(u"categoryLines"_s).toArray();
+        if (document.value(u"isCategorySplit"_s).toBool() && !split.isEmpty()) {
+            for (const auto &value : split) {
+                const QJsonObject line = value.toObject();
+                const QString category = textField(line, u"categoryId"_s);
+                if (category.isEmpty())
+                    continue;
+                const double amount = line.value(u"amount"_s).toDouble();
+                const auto same = std::find_if(keys.lines.begin(), keys.lines.end(), [&](const Line &l) { return l.category == category; });
+                if (same != keys.lines.end())
+                    same->amount += amount;
+                else
+                    keys.lines.push_back({category, amount});
+            }
+        } else if (!keys.category.isEmpty()) {
+            keys.lines.push_back({keys.category, keys.amount.value_or(0)});
+        }
     }
     return keys;
 }
@@ -77,7 +96,7 @@ bool DocumentKeys::sameColumns(const DocumentKeys &other) const
 {
     return id == other.id && household == other.household && account == other.account && category == other.category
         && day == other.day && status == other.status && person == other.person && parent == other.parent
-        && amount == other.amount;
+        && amount == other.amount && lines == other.lines;
 }
 
 DocumentQuery DocumentQuery::from(const QString &table)

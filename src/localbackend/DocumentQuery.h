@@ -33,10 +33,20 @@ struct DocumentKeys {
     QString text;
     // A transaction's tag ids, each between blanks (" a b "); "" without tags and on other tables.
     QString tags;
+    // The categories a transaction counts for, with the amount it gives each: its split lines
+    // (one entry per category), else its category and its whole amount. Kept in their own
+    // index, which a category's rows and sums are read through; empty on other tables.
+    struct Line {
+        QString category;
+        double amount = 0;
+        bool operator==(const Line &) const = default;
+    };
+    std::vector<Line> lines;
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;
-    // The same table columns: everything but the text and the tags, which a text index keeps.
+    // The same table columns and category lines: everything but the text and the tags, which a
+    // text index keeps.
     bool sameColumns(const DocumentKeys &other) const;
     bool operator==(const DocumentKeys &) const = default;
 };

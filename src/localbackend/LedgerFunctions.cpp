@@ -191,7 +191,6 @@ FunctionResult getTransaction(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(transactionRecords(ctx)(*t));
 }
 
-FunctionResult getCategories(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(ctx.householdDocs(u"categories"_s))); }
 FunctionResult getCategoryGroups(CallContext &ctx, const QJsonObject &) { return QJsonValue(publicList(ctx.householdDocs(u"categoryGroups"_s))); }
 
 FunctionResult getTags(CallContext &ctx, const QJsonObject &)
@@ -509,7 +508,6 @@ void registerLedgerFunctions(FunctionTable &t)
           query({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, {u"paginationOpts"_s, ArgKind::Object}},
                 getTransactions));
     t.add(u"transactions:getTransaction"_s, query({{u"transactionId"_s, ArgKind::String}}, getTransaction));
-    t.add(u"categories:getCategories"_s, query({}, getCategories));
     t.add(u"categories:getCategoryGroups"_s, query({}, getCategoryGroups));
     t.add(u"tags:getTags"_s, query({}, getTags));
     t.add(u"transactions:updateTransaction"_s,

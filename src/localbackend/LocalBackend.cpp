@@ -2,6 +2,7 @@
 
 #include "localbackend/AssistantFunctions.h"
 #include "localbackend/BankConnectionFunctions.h"
+#include "localbackend/CategoryFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
@@ -100,6 +101,9 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerLedgerFunctions(*m_functions);
     registerQuestionFunctions(*m_functions);
     registerTransactionEditFunctions(*m_functions);
+    registerCategoryFunctions(*m_functions);
+    registerBudgetFunctions(*m_functions);
+    registerBalanceHistoryFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -253,6 +257,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedAssistantDemo(store, household, demo.today);
         seedNotificationsDemo(store, household, demo.today);
         seedAccountsDemo(store, household, demo.today);
+        seedCategoriesDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -28,7 +28,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 4;
+constexpr qint64 kSchemaVersion = 5;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 
 // The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
@@ -45,6 +45,15 @@ constexpr const char *kTablesWithParents =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
 constexpr const char *kTablesWithParentsSince4 =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
+
+// What each transaction counts for per category (DocumentKeys::lines), with its day, account
+// and amount in the index: a category's rows and sums are read from it alone (data version 5).
+const char *const kLineSchema[] = {
+    "CREATE TABLE IF NOT EXISTS document_lines (tbl TEXT NOT NULL, household TEXT, category TEXT NOT NULL, day TEXT, id TEXT NOT NULL, "
+    "account TEXT, amount REAL)",
+    "CREATE INDEX IF NOT EXISTS document_lines_by_category ON document_lines (tbl, household, category, day, id, account, amount)",
+    "CREATE INDEX IF NOT EXISTS document_lines_by_id ON document_lines (id)",
+};
 
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
@@ -498,6 +507,18 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
             if (auto error = fill(table, id, keys))
                 return error;
     }
+    if (*version < 5) {
+        for (const char *sql : kLineSchema)
+            if (!m_db->exec(sql))
+                return m_db->lastError();
+        if (!m_db->exec("DELETE FROM document_lines"))
+            return m_db->lastError();
+        if (auto error = eachDocument("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
+                                      [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                                          return keepLines(table, id, &keys);
+                                      }))
+            return error;
+    }
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -506,6 +527,9 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
 bool LocalDocumentStore::createSchema()
 {
     for (const char *sql : kSchema)
+        if (!m_db->exec(sql))
+            return false;
+    for (const char *sql : kLineSchema)
         if (!m_db->exec(sql))
             return false;
     return m_db->exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
@@ -791,6 +815,120 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount
     return out;
 }
 
+namespace {
+
+// The WHERE clause of a read through the category lines: the query's table, household, page
+// position and accounts left out, on the lines' own columns.
+Where linesWhere(const DocumentQuery &query, const QString &category)
+{
+    Where w{" WHERE l.tbl = ?", {query.table}};
+    if (query.household) {
+        w.sql += " AND l.household = ?";
+        w.values.push_back(*query.household);
+    }
+    w.sql += " AND l.category = ?";
+    w.values.push_back(category);
+    if (query.dayFrom) {
+        w.sql += " AND l.day >= ?";
+        w.values.push_back(*query.dayFrom);
+    }
+    if (query.dayTo) {
+        w.sql += " AND l.day <= ?";
+        w.values.push_back(*query.dayTo);
+    }
+    if (query.after) {
+        w.sql += " AND (l.day < ? OR (l.day = ? AND l.id < ?))";
+        w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
+    }
+    if (!query.outside.empty()) {
+        w.sql += " AND (l.account IS NULL OR l.account NOT IN (SELECT value FROM json_each(?)))";
+        w.values.push_back(jsonList(query.outside));
+    }
+    return w;
+}
+
+DocumentRead categoryRead(const DocumentQuery &query, const QString &category, bool keysOnly)
+{
+    return {query.table, query.household, DocumentKey::Category, category, category, keysOnly};
+}
+
+} // namespace
+
+LocalDocumentStore::Page LocalDocumentStore::categoryPage(DocumentQuery query, const QString &category, int size) const
+{
+    std::lock_guard lock(m_mutex);
+    query.limit = std::max(0, size) + 1;
+    const Where where = linesWhere(query, category);
+    SqliteStatement &statement = m_db->cached("SELECT d.body FROM document_lines l INDEXED BY document_lines_by_category "
+                                              "JOIN documents d ON d.id = l.id" + where.sql + " ORDER BY l.day DESC, l.id DESC LIMIT ?");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    statement.bind(int(where.values.size()) + 1, qint64(query.limit));
+    Page page;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        if (page.rows.size() == size) {
+            page.hasMore = true;
+            break;
+        }
+        page.rows.append(decode(statement.bytes(0)));
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("reading a category's page");
+    record(categoryRead(query, category, false));
+    return page;
+}
+
+qint64 LocalDocumentStore::countInCategory(const DocumentQuery &query, const QString &category) const
+{
+    std::lock_guard lock(m_mutex);
+    record(categoryRead(query, category, true));
+    const Where where = linesWhere(query, category);
+    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM document_lines l" + where.sql);
+    const Use use{statement};
+    bindAll(statement, where.values);
+    if (statement.step() != SqliteStatement::Step::Row) {
+        fail("counting a category's documents");
+        return 0;
+    }
+    return statement.integer(0);
+}
+
+std::vector<PagePosition> LocalDocumentStore::categoryRowKeys(const DocumentQuery &query, const QString &category) const
+{
+    std::lock_guard lock(m_mutex);
+    record(categoryRead(query, category, true));
+    const Where where = linesWhere(query, category);
+    SqliteStatement &statement = m_db->cached("SELECT l.day, l.id FROM document_lines l" + where.sql + " ORDER BY l.day DESC, l.id DESC");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    std::vector<PagePosition> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.text(0), statement.text(1)});
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing a category's documents");
+    return out;
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(const DocumentQuery &query, const QString &category) const
+{
+    std::lock_guard lock(m_mutex);
+    record(categoryRead(query, category, true));
+    const Where where = linesWhere(query, category);
+    SqliteStatement &statement = m_db->cached("SELECT substr(l.day, 1, 7) AS m, total(l.amount) FROM document_lines l"
+                                              + where.sql + " GROUP BY m ORDER BY m");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    std::vector<Total> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.text(0), QString(), statement.real(1)});
+    if (step == SqliteStatement::Step::Failed)
+        fail("adding up a category's amounts");
+    return out;
+}
+
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
 {
     return select(DocumentQuery::from(table));
@@ -817,6 +955,10 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     const RowWrite how = !before ? RowWrite::Insert : before->sameColumns(keys) ? RowWrite::Body : RowWrite::Update;
     const std::string body = jsonText(document);
     const auto keepText = [&]() -> std::optional<SqliteError> {
+        if (!before || before->lines != keys.lines || before->day != keys.day || before->account != keys.account
+            || before->household != keys.household)
+            if (auto error = keepLines(table, id, &keys, before))
+                return error;
         if (before && before->text == keys.text && before->tags == keys.tags)
             return std::nullopt;
         if (before)
@@ -833,12 +975,26 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
         m_changed = true;
         return keepText();
     }
+    // An update names only the key columns that changed: SQLite then rewrites only the indexes
+    // that hold them (moving many rows to another category touches the category index alone).
+    // The values of the columns it leaves out are bound all the same; SQLite ignores them.
+    std::string update = "UPDATE documents SET body = ?8";
+    if (before) {
+        const std::pair<bool, const char *> columns[] = {
+            {before->household != keys.household, ", household = ?1"}, {before->account != keys.account, ", account = ?2"},
+            {before->category != keys.category, ", category = ?3"},    {before->day != keys.day, ", day = ?4"},
+            {before->status != keys.status, ", status = ?5"},          {before->person != keys.person, ", person = ?6"},
+            {before->amount != keys.amount, ", amount = ?7"},          {before->parent != keys.parent, ", ref = ?11"}};
+        for (const auto &[changed, set] : columns)
+            if (changed)
+                update += set;
+        update += " WHERE id = ?9 AND tbl = ?10";
+    }
     SqliteStatement &statement = m_db->cached(
         how == RowWrite::Insert
             ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl, ref) "
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            : "UPDATE documents SET household = ?1, account = ?2, category = ?3, day = ?4, status = ?5, person = ?6, "
-              "amount = ?7, body = ?8, ref = ?11 WHERE id = ?9 AND tbl = ?10");
+            : update);
     const Use use{statement};
     statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
     statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
@@ -860,6 +1016,44 @@ std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table
     statement.bind(1, keys.text).bind(2, keys.tags).bind(3, id).bind(4, table);
     if (!statement.run())
         return m_db->lastError();
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
+                                                         const DocumentKeys *before)
+{
+    if (table != u"transactions"_s)
+        return std::nullopt;
+    // One line before and after (a row moved to another category): changed where it stands.
+    if (keys && keys->lines.size() == 1 && before && before->lines.size() == 1) {
+        const auto &line = keys->lines.front();
+        SqliteStatement &update = m_db->cached("UPDATE document_lines INDEXED BY document_lines_by_id SET household = ?, category = ?, "
+                                               "day = ?, account = ?, amount = ? WHERE id = ?");
+        const Use use{update};
+        update.bind(1, orNull(keys->household)).bind(2, line.category).bind(3, orNull(keys->day)).bind(4, orNull(keys->account));
+        update.bind(5, line.amount).bind(6, id);
+        if (!update.run())
+            return m_db->lastError();
+        return std::nullopt;
+    }
+    SqliteStatement &forget = m_db->cached("DELETE FROM document_lines INDEXED BY document_lines_by_id WHERE id = ?");
+    {
+        const Use use{forget};
+        forget.bind(1, id);
+        if (!forget.run())
+            return m_db->lastError();
+    }
+    if (!keys)
+        return std::nullopt;
+    for (const auto &line : keys->lines) {
+        SqliteStatement &statement = m_db->cached(
+            "INSERT INTO document_lines (tbl, household, category, day, id, account, amount) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        const Use use{statement};
+        statement.bind(1, table).bind(2, orNull(keys->household)).bind(3, line.category).bind(4, orNull(keys->day));
+        statement.bind(5, id).bind(6, orNull(keys->account)).bind(7, line.amount);
+        if (!statement.run())
+            return m_db->lastError();
+    }
     return std::nullopt;
 }
 
@@ -958,6 +1152,10 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
         return false;
     if (const auto error = forgetText(table, id)) {
         fail("removing a document's text", error);
+        return false;
+    }
+    if (const auto error = keepLines(table, id, nullptr)) {
+        fail("removing a document's category lines", error);
         return false;
     }
     SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
@@ -1112,7 +1310,7 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
-    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text")) {
+    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")) {
         fail("emptying the store");
         return false;
     }

@@ -83,6 +83,15 @@ public:
     // left out. Read through the account index, in account order: the query names the table and
     // the household.
     std::vector<Total> bucketTotalsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
+    // Through the category lines (DocumentKeys::lines): `size` rows of the query that count for
+    // `category`, newest first, after `query.after`; their number; and the sums of their amounts
+    // for the category per month ("yyyy-MM" in `key`), within the query's days. The query names
+    // the table, the household and the accounts left out.
+    Page categoryPage(DocumentQuery query, const QString &category, int size) const;
+    qint64 countInCategory(const DocumentQuery &query, const QString &category) const;
+    // The day and id of every such row, newest first, read from the index alone.
+    std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
+    std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;
@@ -161,6 +170,10 @@ private:
     // The document's entry in the text index, which a search finds it by.
     std::optional<SqliteError> rememberText(const QString &table, const QString &id, const DocumentKeys &keys);
     std::optional<SqliteError> forgetText(const QString &table, const QString &id);
+    // The document's category lines, written anew (`keys` none: forgotten; `before`: the keys
+    // they were written with).
+    std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
+                                         const DocumentKeys *before = nullptr);
     std::optional<SqliteError> upgrade();
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;

@@ -322,7 +322,7 @@ struct DemoStory
         const QString month = notificationMonthKey(today);
         QHash<QString, double> budgeted;
         for (const auto &b : db.select(scoped(u"budgets"_s).inMonth(month)))
-            if (b.value(u"month"_s).toString() == month)
+            if (b.value(u"month"_s).toString() == month && b.value(u"scope"_s).toString() != u"personal"_s) // a member's own budget is theirs
                 budgeted[b.value(u"categoryId"_s).toString()] += b.value(u"amount"_s).toDouble();
         QHash<QString, double> spent;
         for (const auto &t : db.select(scoped(u"transactions"_s).inMonth(month))) {

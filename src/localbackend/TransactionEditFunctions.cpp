@@ -674,39 +674,52 @@ bool isIconText(const QString &icon)
 
 FunctionResult addCategory(CallContext &ctx, const QJsonObject &args)
 {
-    const QString name = args.value(u"name"_s).toString().trimmed();
-    if (name.isEmpty() || name.size() > kMaxCategoryName)
-        return Unexpected(invalid(u"A category name must be 1 to 40 characters."_s));
-    const QString type = args.value(u"type"_s).toString();
-    if (type != u"Expense"_s && type != u"Income"_s)
-        return Unexpected(invalid(u"A category is an expense or an income category."_s));
-    QJsonObject doc{{u"householdId"_s, ctx.householdId}, {u"name"_s, name},       {u"type"_s, type},
-                    {u"isActive"_s, true},               {u"isDefault"_s, false}};
+    QJsonObject doc{{u"householdId"_s, ctx.householdId}, {u"isActive"_s, true}, {u"isDefault"_s, false}};
+    if (const auto refused = checkCategoryFields(ctx, args, args.value(u"type"_s).toString(), true, doc))
+        return Unexpected(*refused);
+    return QJsonValue(ctx.db.insert(u"categories"_s, doc));
+}
+
+} // namespace
+
+std::optional<FunctionFailure> checkCategoryFields(const CallContext &ctx, const QJsonObject &args, const QString &type,
+                                                   bool isNew, QJsonObject &fields)
+{
+    if (isNew || args.contains(u"name"_s)) {
+        const QString name = args.value(u"name"_s).toString().trimmed();
+        if (name.isEmpty() || name.size() > kMaxCategoryName)
+            return invalid(u"A category name must be 1 to 40 characters."_s);
+        fields.insert(u"name"_s, name);
+    }
+    if (isNew) {
+        if (type != u"Expense"_s && type != u"Income"_s)
+            return invalid(u"A category is an expense or an income category."_s);
+        fields.insert(u"type"_s, type);
+    }
     if (args.contains(u"categoryGroupId"_s)) {
         const auto group = ctx.owned(u"categoryGroups"_s, args.value(u"categoryGroupId"_s).toString());
         if (!group || !group->value(u"isActive"_s).toBool())
-            return Unexpected(notFound(u"Category group not found"_s));
+            return notFound(u"Category group not found"_s);
         if (group->value(u"type"_s).toString().compare(type, Qt::CaseInsensitive) != 0)
-            return Unexpected(invalid(u"The group holds categories of another type."_s));
-        doc.insert(u"categoryGroupId"_s, group->value(u"_id"_s));
+            return invalid(u"The group holds categories of another type."_s);
+        fields.insert(u"categoryGroupId"_s, group->value(u"_id"_s));
     }
     if (args.contains(u"color"_s)) {
         static const QRegularExpression sixDigits(u"^[0-9A-Fa-f]{6}$"_s);
         const QString color = args.value(u"color"_s).toString();
         if (!sixDigits.match(color).hasMatch())
-            return Unexpected(invalid(u"A colour is six hexadecimal digits."_s));
-        doc.insert(u"color"_s, color.toUpper());
+            return invalid(u"A colour is six hexadecimal digits."_s);
+        fields.insert(u"color"_s, color.toUpper());
     }
     if (args.contains(u"icon"_s)) {
         const QString icon = args.value(u"icon"_s).toString();
-        if (!isIconText(icon))
-            return Unexpected(invalid(u"An icon is one emoji."_s));
-        doc.insert(u"icon"_s, icon);
+        // An existing category's icon is taken away with the empty text.
+        if (!(icon.isEmpty() && !isNew) && !isIconText(icon))
+            return invalid(u"An icon is one emoji."_s);
+        fields.insert(u"icon"_s, icon.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(icon));
     }
-    return QJsonValue(ctx.db.insert(u"categories"_s, doc));
+    return std::nullopt;
 }
-
-} // namespace
 
 std::optional<FunctionFailure> checkTransactionEdit(const CallContext &ctx, const QJsonObject &stored, const QJsonObject &args)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QString>
 
 #include <optional>
 
@@ -21,5 +22,13 @@ void registerTransactionEditFunctions(FunctionTable &table);
 // says, a valid date, a split that adds up, texts and lists within their caps, and no change of
 // a paired transfer's money fields (its own save does that). None when it passes.
 std::optional<FunctionFailure> checkTransactionEdit(const CallContext &ctx, const QJsonObject &stored, const QJsonObject &args);
+
+// The fields of a category in `args` that a new category and a change of one share: a name of
+// 1 to 40 characters, a group of the household of the category's `type`, a colour of six
+// hexadecimal digits, an icon of one emoji (for an existing category "" takes it away). The
+// checked values go into `fields` (an icon taken away as null); a new category must name
+// itself and be of a known type. None when it passes.
+std::optional<FunctionFailure> checkCategoryFields(const CallContext &ctx, const QJsonObject &args, const QString &type,
+                                                   bool isNew, QJsonObject &fields);
 
 } // namespace fenlark::localbackend

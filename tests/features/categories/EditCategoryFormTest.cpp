@@ -30,7 +30,7 @@ records::BudgetCategory category(const char *groupId = "g2")
     return c;
 }
 
-records::BudgetCategoryGroup group(const char *id, const char *name, const char *type, double sortOrder, bool active = true)
+records::BudgetCategoryGroup editFormGroup(const char *id, const char *name, const char *type, double sortOrder, bool active = true)
 {
     records::BudgetCategoryGroup g;
     g.id = id;
@@ -44,8 +44,8 @@ records::BudgetCategoryGroup group(const char *id, const char *name, const char 
 // g1 sorts first; g2 is the stored group.
 std::vector<records::BudgetCategoryGroup> groups()
 {
-    return {group("g2", "Pets & kids", "expense", 2), group("g1", "Everyday", "Expense", 1), group("g3", "Salary", "Income", 0),
-            group("g4", "Old", "Expense", 0, false)};
+    return {editFormGroup("g2", "Pets & kids", "expense", 2), editFormGroup("g1", "Everyday", "Expense", 1), editFormGroup("g3", "Salary", "Income", 0),
+            editFormGroup("g4", "Old", "Expense", 0, false)};
 }
 
 struct Form
@@ -147,7 +147,7 @@ TEST(EditCategoryForm, GroupsOfferedAndTheProtectedGroupName)
     for (const auto &g : EditCategoryForm::compatibleGroups(groups(), "EXPENSE"))
         ids.push_back(g.id.str());
     EXPECT_EQ(ids, (std::vector<std::string>{"g1", "g2"}));
-    EXPECT_TRUE(EditCategoryForm::compatibleGroups({group("t", "Moves", "transfer", 0)}, "Transfer").size() == 1);
+    EXPECT_TRUE(EditCategoryForm::compatibleGroups({editFormGroup("t", "Moves", "transfer", 0)}, "Transfer").size() == 1);
 }
 
 TEST(EditCategoryForm, AFailedSaveKeepsTheFormAndAGoodOneDismissesIt)

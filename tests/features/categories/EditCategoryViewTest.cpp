@@ -21,7 +21,7 @@ using fenlark::testing::QuickViewWindow;
 
 const QSize kPanel(520, 900);
 
-records::BudgetCategoryGroup group(const char *id, const char *name, double sortOrder)
+records::BudgetCategoryGroup editViewGroup(const char *id, const char *name, double sortOrder)
 {
     records::BudgetCategoryGroup g;
     g.id = id;
@@ -68,7 +68,7 @@ TEST(EditCategoryView, RendersQuietly)
             EditCategoryForm form([&h](const backend::CategoryUpdate &update) { return backend::LedgerCalls(*h.facade).updateCategory(update); },
                                   category);
             if (scene.groupsLoaded)
-                form.setGroups({group("g1", "Everyday", 0), group("g2", "Home", 1)});
+                form.setGroups({editViewGroup("g1", "Everyday", 0), editViewGroup("g2", "Home", 1)});
             QuickViewWindow view("import QtQuick\nimport Fenlark.Categories\nEditCategoryView {\n  focus: true\n}\n",
                                  {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, kPanel,
                                  QStringLiteral(CATEGORIES_RENDER_DIR));

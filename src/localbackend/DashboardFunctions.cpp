@@ -486,8 +486,18 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
             r.insert(u"categoryIcon"_s, c.value(u"icon"_s));
         out.append(r);
     };
+    // An income category's line shows what came in this month.
+    QHash<QString, double> received;
+    for (const auto &t : txns)
+        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Income"_s)
+            addSpending(received, t);
     for (const auto &c : ctx.householdDocs(u"categories"_s)) {
         const QString id = c.value(u"_id"_s).toString();
+        if (c.value(u"type"_s).toString() == u"Income"_s) {
+            if (budgeted.contains(id) || received.contains(id))
+                row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), dashboardRound2(-received.value(id)));
+            continue;
+        }
         if (c.value(u"type"_s).toString() != u"Expense"_s)
             continue;
         if (budgeted.contains(id) || spending.contains(id))

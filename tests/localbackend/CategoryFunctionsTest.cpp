@@ -208,6 +208,31 @@ TEST_F(CategoryFunctionsTest, PersonalBudgetsAreTheirMembersAlone)
                      && b.toObject().value(s("scope")).toString() == s("personal"));
 }
 
+// An income category's line is what came in during the month, as the ledger's income rows add up.
+TEST_F(CategoryFunctionsTest, IncomeLinesShowWhatCameIn)
+{
+    const QString month = s("2025-03");
+    double salaryIn = 0;
+    for (const auto &t : ok(owner->query("transactions:getTransactionsByCategory",
+                                         {{s("categoryId"), category.value(s("Salary"))},
+                                          {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}),
+                            "salary rows")
+                             .toObject()
+                             .value(s("page"))
+                             .toArray())
+        if (t.toObject().value(s("month")).toString() == month && t.toObject().value(s("type")).toString() == s("Income"))
+            salaryIn += t.toObject().value(s("amount")).toDouble();
+    ASSERT_GT(salaryIn, 0);
+    bool found = false;
+    for (const auto &row : ok(owner->query("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), month}}), "breakdown").toArray())
+        if (row.toObject().value(s("categoryId")).toString() == category.value(s("Salary"))) {
+            found = true;
+            EXPECT_NEAR(row.toObject().value(s("actual")).toDouble(), salaryIn, 0.005);
+            EXPECT_EQ(row.toObject().value(s("categoryType")).toString(), s("Income"));
+        }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(CategoryFunctionsTest, HiddenCategoriesAreListedOnlyWhenAskedFor)
 {
     const auto names = [&](const QJsonObject &args) {

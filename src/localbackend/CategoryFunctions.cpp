@@ -371,11 +371,26 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
             budget(dining, month, 120, {{u"scope"_s, u"personal"_s}, {u"userId"_s, partner}});
     }
 
-    // Groceries carries what is left over from month to month, since three months ago.
-    db.insert(u"budgetRolloverPolicies"_s, inHousehold({{u"categoryId"_s, idOf(byName(u"categories"_s, u"Groceries"_s))},
+    // Groceries carries what is left over from month to month, since three months ago. The
+    // generator's grocery spending often runs past its budget, so the opening balance is chosen
+    // to bring a small surplus into this month: a carry-in that wiped the whole budget out would
+    // read as a category without budget.
+    const QString groceries = idOf(byName(u"categories"_s, u"Groceries"_s));
+    double carried = 0;
+    for (int back = 3; back >= 1; --back)
+        for (const auto &b : budgetsOf(thisMonth.addMonths(-back)))
+            if (b.value(u"categoryId"_s).toString() == groceries && b.value(u"scope"_s).toString() != u"personal"_s)
+                carried += b.value(u"amount"_s).toDouble();
+    // The month totals the carry-over itself reads: money out is negative.
+    const auto spentQuery = DocumentQuery::from(u"transactions"_s)
+                                .inHousehold(householdId)
+                                .days(monthKey(thisMonth.addMonths(-3)), monthKey(thisMonth.addMonths(-1)) + u"-99"_s);
+    for (const auto &total : db.categoryMonthTotals(spentQuery, groceries))
+        carried += total.amount;
+    db.insert(u"budgetRolloverPolicies"_s, inHousehold({{u"categoryId"_s, groceries},
                                                         {u"enabled"_s, true},
                                                         {u"effectiveMonth"_s, monthKey(thisMonth.addMonths(-3))},
-                                                        {u"openingBalance"_s, 40.0}}));
+                                                        {u"openingBalance"_s, std::round((45.0 - carried) * 100.0) / 100.0}}));
 
     // A yearly bill due this month, set aside for month by month.
     const QJsonObject checking = byName(u"accounts"_s, u"Everyday Checking"_s);

@@ -330,8 +330,8 @@ TEST_F(CategoryFunctionsTest, TrendsCoverEveryMonthWithSpendingAndBudget)
     EXPECT_EQ(trends->at(trends->size() - 13).budget, 0.0); // a year back: before the first budget
 }
 
-// Groceries carries over since December with 40 to start: the opening balance comes in at the
-// effective month, each later month brings in the one before's closing balance.
+// Groceries carries over since December: the opening balance comes in at the effective month,
+// each later month brings in the one before's closing balance; the demo brings 45 into this month.
 TEST_F(CategoryFunctionsTest, RolloverCarriesTheOpeningBalanceThenEachClosingBalance)
 {
     const QString groceries = category.value(s("Groceries"));
@@ -345,9 +345,10 @@ TEST_F(CategoryFunctionsTest, RolloverCarriesTheOpeningBalanceThenEachClosingBal
     EXPECT_FALSE(november.isEffective);
     EXPECT_EQ(november.carryIn, 0.0);
     EXPECT_TRUE(december.isEffective && december.policyEnabled);
-    EXPECT_EQ(december.carryIn, 40.0);
+    EXPECT_EQ(december.carryIn, december.openingBalance);
     EXPECT_NEAR(january.carryIn, december.closingBalance, 0.005);
-    EXPECT_NEAR(december.closingBalance, 40.0 + december.baseBudget - december.actualExpense, 0.005);
+    EXPECT_NEAR(december.closingBalance, december.openingBalance + december.baseBudget - december.actualExpense, 0.005);
+    EXPECT_NEAR(march.carryIn, 45.0, 0.005);
     EXPECT_EQ(march.lookbackMonths, 3.0);
     EXPECT_NEAR(march.available, march.baseBudget + march.carryIn, 0.005);
     // The month's feed holds the policy the owner may see.

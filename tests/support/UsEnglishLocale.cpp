@@ -6,8 +6,8 @@
 
 namespace {
 
-// The dashboard's money and number texts are checked as a US English user sees them; the
-// shared formatters take the locale on first use, so it is set before any test runs.
+// Money and date texts checked as a US English user sees them; the shared formatters take the
+// locale on first use, so it is set before any test runs.
 class UsEnglishLocale : public ::testing::Environment
 {
 public:

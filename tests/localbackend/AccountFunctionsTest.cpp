@@ -1,6 +1,7 @@
 // The accounts page's functions over loopback, as an owner, a viewer, the partner and a member of
 // the household next door: what each may see and write, the rules of recorded values and of the
 // post-link setup, the net worth over its ranges, and deleting an account with its history.
+#include "DecodedReply.h"
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 #include "backend/records/AccountTrend.h"
@@ -30,15 +31,6 @@ namespace {
 
 using fixture::LoopbackMember;
 using fixture::s;
-
-template<class Record>
-std::optional<Record> decoded(const QJsonValue &reply)
-{
-    const std::string json = QJsonDocument::fromVariant(reply.toVariant()).toJson(QJsonDocument::Compact).toStdString();
-    auto record = records::decode<Record>(json.empty() ? "null" : json);
-    EXPECT_TRUE(record) << json.substr(0, 400);
-    return record ? std::optional<Record>(std::move(*record)) : std::nullopt;
-}
 
 class AccountFunctionsTest : public fixture::DemoHouseholdTest
 {
@@ -208,7 +200,7 @@ TEST_F(AccountFunctionsTest, PrivateAccountsAreTheirOwnersAlone)
     EXPECT_TRUE(seriesIds(*partner).contains(account.value(s("Jordan's Checking"))));
     for (const auto &t : ok(owner->query("accountTrust:getAccountTrustStates"), "trust").toArray())
         EXPECT_NE(t.toObject().value(s("accountId")).toString(), account.value(s("Jordan's Checking")));
-    const auto decodedAccounts = decoded<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
+    const auto decodedAccounts = fixture::decodedReply<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
     ASSERT_TRUE(decodedAccounts);
 }
 
@@ -394,7 +386,7 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
                           {"3M", "2024-12-15", "2024-12-15", 13},  {"6M", "2024-09-15", "2024-09-15", 26},
                           {"1Y", "2024-03-15", "2024-03-16", 13},  {"ALL", "2024-03-16", "2024-03-16", 13}};
     double assets = 0, debts = 0;
-    const auto accounts = decoded<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
+    const auto accounts = fixture::decodedReply<std::vector<records::BudgetAccount>>(ok(owner->query("accounts:getAccounts"), "accounts"));
     ASSERT_TRUE(accounts);
     for (const auto &a : *accounts) {
         const double b = a.currentBalance;
@@ -409,7 +401,7 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
     }
     for (const auto &c : cases) {
         const auto reply = ok(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s(c.range)}, {s("asOf"), s("2025-03-15")}}), c.range);
-        const auto history = decoded<records::NetWorthHistory>(reply);
+        const auto history = fixture::decodedReply<records::NetWorthHistory>(reply);
         ASSERT_TRUE(history) << c.range;
         ASSERT_GE(int(history->points.size()), c.minPoints) << c.range;
         EXPECT_EQ(history->requestedStart, c.requested) << c.range;
@@ -422,7 +414,7 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
         EXPECT_NEAR(*history->points.back().netWorth, assets - debts, 0.011) << c.range << ": the header's figure";
     }
     // Kids' Savings opened on 15 October: before then the full figure is missing.
-    const auto year = *decoded<records::NetWorthHistory>(
+    const auto year = *fixture::decodedReply<records::NetWorthHistory>(
         ok(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s("1Y")}, {s("asOf"), s("2025-03-15")}}), "1Y"));
     EXPECT_EQ(year.excludedAccountNames, std::vector<records::Text>{"Kids' Savings"});
     const auto &early = year.points.front();
@@ -685,7 +677,7 @@ TEST_F(AccountFunctionsTest, TrustStatesAreRealAndReconnectIsForWhoLinked)
 {
     const auto states = [&](LoopbackMember &who) {
         std::map<std::string, records::AccountTrustState> out;
-        const auto list = decoded<std::vector<records::AccountTrustState>>(ok(who.query("accountTrust:getAccountTrustStates"), "trust"));
+        const auto list = fixture::decodedReply<std::vector<records::AccountTrustState>>(ok(who.query("accountTrust:getAccountTrustStates"), "trust"));
         for (const auto &t : list.value_or(std::vector<records::AccountTrustState>()))
             out[t.accountId.str()] = t;
         return out;
@@ -711,7 +703,7 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
 {
     const QString card = account.value(s("Cashback Card"));
     for (const char *range : {"1W", "1M", "3M", "YTD", "1Y", "ALL"}) {
-        const auto trend = decoded<records::AccountTrend>(
+        const auto trend = fixture::decodedReply<records::AccountTrend>(
             ok(owner->query("accounts:getAccountDetailTrend", {{s("accountId"), card}, {s("range"), s(range)}}), range));
         ASSERT_TRUE(trend && trend->points.size() >= 2) << range;
         EXPECT_EQ(trend->points.back().bucketKey, "2025-03-15") << range;
@@ -742,7 +734,7 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
 
     // One id per institution, the one its links carry; our own small logos.
     std::map<std::string, records::InstitutionLogo> logos;
-    const auto list = decoded<std::vector<records::InstitutionLogo>>(ok(owner->query("institutionBranding:listForViewer"), "logos"));
+    const auto list = fixture::decodedReply<std::vector<records::InstitutionLogo>>(ok(owner->query("institutionBranding:listForViewer"), "logos"));
     ASSERT_TRUE(list);
     for (const auto &l : *list)
         logos[l.institutionName.str()] = l;

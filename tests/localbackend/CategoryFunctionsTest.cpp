@@ -1,6 +1,7 @@
 // The categories page's functions over loopback, as an owner, a viewer, the partner and a member
 // of the household next door: who may read and write what, personal budgets, hiding a category,
 // a category's pages, trends and carry-over, and pasted balance histories.
+#include "DecodedReply.h"
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 #include "backend/records/BudgetCategory.h"
@@ -27,15 +28,6 @@ namespace {
 
 using fixture::LoopbackMember;
 using fixture::s;
-
-template<class Record>
-std::optional<Record> decodedAs(const QJsonValue &reply)
-{
-    const std::string json = QJsonDocument::fromVariant(reply.toVariant()).toJson(QJsonDocument::Compact).toStdString();
-    auto record = records::decode<Record>(json.empty() ? "null" : json);
-    EXPECT_TRUE(record) << json.substr(0, 400);
-    return record ? std::optional<Record>(std::move(*record)) : std::nullopt;
-}
 
 class CategoryFunctionsTest : public fixture::DemoHouseholdTest
 {
@@ -237,7 +229,7 @@ TEST_F(CategoryFunctionsTest, HiddenCategoriesAreListedOnlyWhenAskedFor)
 {
     const auto names = [&](const QJsonObject &args) {
         QSet<QString> out;
-        const auto list = decodedAs<std::vector<records::BudgetCategory>>(ok(owner->query("categories:getCategories", args), "categories"));
+        const auto list = fixture::decodedReply<std::vector<records::BudgetCategory>>(ok(owner->query("categories:getCategories", args), "categories"));
         for (const auto &c : list.value_or(std::vector<records::BudgetCategory>()))
             out.insert(QString::fromUtf8(c.name.data()));
         return out;
@@ -273,7 +265,7 @@ TEST_F(CategoryFunctionsTest, DeletingACategoryMovesItsRowsAndSplitLines)
     EXPECT_EQ(rowsOf(fallback), fallbackBefore + (before - sealed));
     EXPECT_FALSE(backend->store().get(s("categories"), household)->value(s("isActive")).toBool());
     // The index follows: the category's page is its closed months' rows alone.
-    const auto page = decodedAs<records::CategoryTransactionsPage>(ok(owner->query("transactions:getTransactionsByCategory",
+    const auto page = fixture::decodedReply<records::CategoryTransactionsPage>(ok(owner->query("transactions:getTransactionsByCategory",
         {{s("categoryId"), household}, {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}), "page"));
     EXPECT_EQ(qsizetype(page->page.size()), sealed.size());
 }
@@ -287,7 +279,7 @@ TEST_F(CategoryFunctionsTest, ACategorysPagesHoldItsRowsAndSplitLines)
     QString lastDay = s("9999");
     QJsonValue cursor;
     for (int pages = 0; pages < 50; ++pages) {
-        const auto page = decodedAs<records::CategoryTransactionsPage>(ok(owner->query("transactions:getTransactionsByCategory",
+        const auto page = fixture::decodedReply<records::CategoryTransactionsPage>(ok(owner->query("transactions:getTransactionsByCategory",
             {{s("categoryId"), household}, {s("paginationOpts"), QJsonObject{{s("numItems"), 500}, {s("cursor"), cursor}}}}), "page"));
         ASSERT_TRUE(page);
         EXPECT_LE(page->page.size(), 200u);
@@ -309,7 +301,7 @@ TEST_F(CategoryFunctionsTest, ACategorysPagesHoldItsRowsAndSplitLines)
 TEST_F(CategoryFunctionsTest, TrendsCoverEveryMonthWithSpendingAndBudget)
 {
     const QString groceries = category.value(s("Groceries"));
-    const auto trends = decodedAs<std::vector<records::CategoryMonthlyTrend>>(
+    const auto trends = fixture::decodedReply<std::vector<records::CategoryMonthlyTrend>>(
         ok(owner->query("analytics:getCategoryMonthlyTrends", {{s("categoryId"), groceries}, {s("allMonths"), true}}), "trends"));
     ASSERT_TRUE(trends && !trends->empty());
     EXPECT_EQ(std::string(trends->back().month.data()), "2025-03");
@@ -336,7 +328,7 @@ TEST_F(CategoryFunctionsTest, RolloverCarriesTheOpeningBalanceThenEachClosingBal
 {
     const QString groceries = category.value(s("Groceries"));
     const auto summary = [&](const char *month) {
-        const auto list = decodedAs<std::vector<records::BudgetRolloverMonthlySummary>>(ok(owner->query(
+        const auto list = fixture::decodedReply<std::vector<records::BudgetRolloverMonthlySummary>>(ok(owner->query(
             "budgetRollovers:getMonthlySummary", {{s("month"), s(month)}, {s("categoryId"), groceries}, {s("scope"), s("joint")}}), month));
         EXPECT_EQ(list->size(), 1u);
         return list->front();
@@ -352,7 +344,7 @@ TEST_F(CategoryFunctionsTest, RolloverCarriesTheOpeningBalanceThenEachClosingBal
     EXPECT_EQ(march.lookbackMonths, 3.0);
     EXPECT_NEAR(march.available, march.baseBudget + march.carryIn, 0.005);
     // The month's feed holds the policy the owner may see.
-    const auto feed = decodedAs<std::vector<records::BudgetRolloverMonthlySummary>>(
+    const auto feed = fixture::decodedReply<std::vector<records::BudgetRolloverMonthlySummary>>(
         ok(owner->query("budgetRollovers:getMonthlySummary", {{s("month"), s("2025-03")}}), "feed"));
     ASSERT_EQ(feed->size(), 1u);
     EXPECT_EQ(*feed, std::vector{march});
@@ -373,7 +365,7 @@ TEST_F(CategoryFunctionsTest, WritesChangeWhatTheyName)
                                            {s("rolloverPolicy"), QJsonObject{{s("enabled"), true}, {s("effectiveMonth"), s("2025-03")},
                                                                              {s("openingBalance"), 10.0}}}}),
        "budget");
-    const auto march = decodedAs<std::vector<records::BudgetRolloverMonthlySummary>>(ok(owner->query(
+    const auto march = fixture::decodedReply<std::vector<records::BudgetRolloverMonthlySummary>>(ok(owner->query(
         "budgetRollovers:getMonthlySummary", {{s("month"), s("2025-03")}, {s("categoryId"), pets}}), "summary"));
     EXPECT_EQ(march->front().baseBudget, 75.0);
     EXPECT_EQ(march->front().carryIn, 10.0);

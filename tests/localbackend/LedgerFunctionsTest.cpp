@@ -1,6 +1,7 @@
 // The transactions page's functions over loopback, as an owner, a viewer and a member of the
 // household next door: the search, the per-row meta, the bulk category change, marking as
 // transfers and its undo, and new tags; every refusal leaves the data as it was.
+#include "DecodedReply.h"
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 #include "backend/records/BudgetTag.h"
@@ -33,15 +34,6 @@ QJsonArray idList(const QStringList &ids)
     for (const auto &id : ids)
         out.append(id);
     return out;
-}
-
-// The reply as the app reads it.
-template<class Record>
-std::optional<Record> decoded(const QJsonObject &reply)
-{
-    auto record = records::decode<Record>(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString());
-    EXPECT_TRUE(record) << QJsonDocument(reply).toJson().left(400).toStdString();
-    return record ? std::optional<Record>(std::move(*record)) : std::nullopt;
 }
 
 QStringList idsOf(const QJsonArray &rows, const char *key = "_id")
@@ -349,7 +341,7 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
     EXPECT_EQ(found(*neighbour), QStringList{theirTransaction}) << "each household its own picnic";
 
     const QJsonObject groceries = search(s("grocer"));
-    const auto groceriesPage = decoded<records::TransactionSearchPage>(groceries);
+    const auto groceriesPage = fixture::decodedReply<records::TransactionSearchPage>(groceries);
     ASSERT_TRUE(groceriesPage);
     ASSERT_EQ(groceriesPage->matchedCategories.size(), 1u);
     EXPECT_TRUE(groceriesPage->matchedCategories[0].icon == std::optional<records::Text>("🛒"));
@@ -362,7 +354,7 @@ TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)
     const QJsonObject first = search(s("cashback card"));
     const QJsonArray rows = first.value(s("transactions")).toArray();
     ASSERT_EQ(rows.size(), 200);
-    const auto firstPage = decoded<records::TransactionSearchPage>(first);
+    const auto firstPage = fixture::decodedReply<records::TransactionSearchPage>(first);
     ASSERT_TRUE(firstPage && firstPage->nextCursor);
     EXPECT_EQ(firstPage->transactions.size(), 200u);
     const QJsonObject second = search(s("cashback card"), first.value(s("nextCursor")));
@@ -427,7 +419,7 @@ TEST_F(LedgerFunctionsTest, ANewTagReachesTheLiveTagList)
     const QJsonObject created = ok(owner->mutate("tags:createTag", object({{s("name"), s("  Road trip ")}, {s("color"), s("#16a34a")}})),
                                    "create")
                                     .toObject();
-    const auto tag = decoded<records::BudgetTag>(created);
+    const auto tag = fixture::decodedReply<records::BudgetTag>(created);
     ASSERT_TRUE(tag);
     EXPECT_TRUE(tag->name == "Road trip");
     EXPECT_TRUE(tag->color == "#16A34A");

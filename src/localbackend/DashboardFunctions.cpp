@@ -500,8 +500,10 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
         }
         if (c.value(u"type"_s).toString() != u"Expense"_s)
             continue;
-        if (budgeted.contains(id) || spending.contains(id))
-            row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), dashboardRound2(spending.value(id)));
+        // Spending a member's personal budget takes is counted there, not a second time here.
+        const double joint = personalBudgeted.contains(id) ? spending.value(id) - personalSpending.value(id) : spending.value(id);
+        if (budgeted.contains(id) || std::abs(joint) >= 0.005)
+            row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), dashboardRound2(joint));
         if (personalBudgeted.contains(id))
             row(c, u"personal"_s, dashboardRound2(personalBudgeted.value(id)), dashboardRound2(personalSpending.value(id)));
     }

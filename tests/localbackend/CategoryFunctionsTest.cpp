@@ -191,6 +191,26 @@ TEST_F(CategoryFunctionsTest, PersonalBudgetsAreTheirMembersAlone)
         EXPECT_EQ(personalBudgets, QSet<QString>{r.ownPersonal}) << r.name;
         EXPECT_EQ(personalRows, QSet<QString>{r.ownPersonal}) << r.name;
     }
+    // Spending under a personal budget is counted once: on the personal line, not again on the joint one.
+    double giftsSpent = 0;
+    int giftsRows = 0;
+    for (const auto &row : ok(owner->query("analytics:getCurrentMonthBudgetBreakdown", month), "breakdown").toArray())
+        if (row.toObject().value(s("categoryId")).toString() == gifts) {
+            giftsSpent += row.toObject().value(s("actual")).toDouble();
+            ++giftsRows;
+        }
+    double giftsRowsSpent = 0;
+    for (const auto &t : ok(owner->query("transactions:getTransactionsByCategory",
+                                         {{s("categoryId"), gifts},
+                                          {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}),
+                            "gifts rows")
+                             .toObject()
+                             .value(s("page"))
+                             .toArray())
+        if (t.toObject().value(s("month")).toString() == s("2025-03"))
+            giftsRowsSpent -= t.toObject().value(s("amount")).toDouble();
+    EXPECT_GE(giftsRows, 1);
+    EXPECT_NEAR(giftsSpent, giftsRowsSpent, 0.005);
     // A budget set as personal is the caller's: the owner's does not reach the partner.
     ok(owner->mutate("budgets:setBudget", {{s("categoryId"), category.value(s("Fuel"))}, {s("month"), s("2025-03")},
                                            {s("amount"), 80.0}, {s("scope"), s("personal")}}),

@@ -319,6 +319,12 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     drawn();
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("categories-delete-dialog-host")); }));
+    // A row's Edit opens the category's form in the side panel; Escape closes it.
+    QMetaObject::invokeMethod(categoriesPage, "editCategory", Q_ARG(QString, QString::fromStdString(facade.categories().front().id.str())));
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("edit-category-name")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("edit-category-view")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
     // An in-app link to one account opens the accounts page with its panel.

@@ -269,7 +269,7 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         ASSERT_TRUE(rows && rows->rowCount() > 2);
         const int before = rows->rowCount();
         const QString second = rows->data(rows->index(1, 0), rows->roleNames().key("valueId")).toString();
-        QMetaObject::invokeMethod(values, "requestDeletion", Q_ARG(QString, second));
+        // Straight to the deletion: the sheet's popup is walked with the page's dialogs.
         QMetaObject::invokeMethod(values, "confirmDeletion", Q_ARG(QString, second));
         ASSERT_TRUE(waitFor([&] {
             return rows->rowCount() < before ||

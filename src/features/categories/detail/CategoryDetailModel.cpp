@@ -267,6 +267,8 @@ void CategoryDetailModel::refresh()
 
 void CategoryDetailModel::selectChartMonth(const QString &month)
 {
+    if (m_selectedChartMonth == month.toStdString())
+        return;
     const std::string before = selectedMonthKey();
     m_selectedChartMonth = month.toStdString();
     Q_EMIT monthChanged();
@@ -507,8 +509,17 @@ void CategoryDetailModel::beginRename()
     if (!m_canEdit || m_isDeleting)
         return;
     m_nameDraft = name();
+    m_nameFieldHadFocus = false;
     m_isEditingName = true;
     Q_EMIT renameChanged();
+}
+
+void CategoryDetailModel::nameFocusChanged(bool focused)
+{
+    if (focused)
+        m_nameFieldHadFocus = true;
+    else if (m_nameFieldHadFocus && m_isEditingName)
+        commitRename();
 }
 
 void CategoryDetailModel::commitRename()
@@ -528,6 +539,7 @@ void CategoryDetailModel::commitRename()
 
 void CategoryDetailModel::cancelRename()
 {
+    m_nameFieldHadFocus = false;
     m_isEditingName = false;
     m_nameDraft = name();
     Q_EMIT renameChanged();
@@ -546,7 +558,7 @@ void CategoryDetailModel::showPicker(Picker picker)
 void CategoryDetailModel::setCategoryIcon(const QString &icon)
 {
     showPicker(Picker::None);
-    if (!m_canEdit || icon.isEmpty() || icon == this->icon())
+    if (!m_canEdit || icon.isEmpty())
         return;
     CategoryUpdate update;
     update.categoryId = id();

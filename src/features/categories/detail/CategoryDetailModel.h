@@ -198,6 +198,8 @@ public:
     Q_INVOKABLE void beginRename();
     Q_INVOKABLE void commitRename();
     Q_INVOKABLE void cancelRename();
+    // The name field took or lost focus: losing it after having had it saves the name.
+    Q_INVOKABLE void nameFocusChanged(bool focused);
     Q_INVOKABLE void showPicker(fenlark::categories::detail::CategoryDetailModel::Picker picker);
     Q_INVOKABLE void setCategoryIcon(const QString &icon);
     Q_INVOKABLE void setCategoryColor(const QString &hex);
@@ -272,6 +274,7 @@ private:
 
     bool m_isEditingName = false;
     QString m_nameDraft;
+    bool m_nameFieldHadFocus = false;
     Picker m_picker = Picker::None;
 
     bool m_isConfirmingDelete = false;

@@ -214,6 +214,19 @@ TEST(CategoryDetailModelTest, NameGroupColourAndIconChangesSendOnlyRealChanges)
              m.setNameDraft(QStringLiteral("Food"));
              m.disappear();
          }, {"update c1 name=Food"}},
+        {"focus lost before the field had it", [](CategoryDetailModel &m) {
+             m.beginRename();
+             m.setNameDraft(QStringLiteral("Food"));
+             m.nameFocusChanged(false);
+             m.cancelRename();
+         }, {}},
+        {"focus lost after the field had it", [](CategoryDetailModel &m) {
+             m.beginRename();
+             m.nameFocusChanged(true);
+             m.setNameDraft(QStringLiteral("Food"));
+             m.nameFocusChanged(false);
+             m.nameFocusChanged(false);
+         }, {"update c1 name=Food"}},
         {"cancelled rename", [](CategoryDetailModel &m) {
              m.beginRename();
              m.setNameDraft(QStringLiteral("Food"));

@@ -78,18 +78,6 @@ rx::Publisher<double, realtime::ClientError> LedgerCalls::importAccountValueHist
     return m_facade.mutation<double>("accountValues:importValueHistory", BackendArgs().set("accountId", accountId).set("csv", csv));
 }
 
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::updateCategory(const CategoryUpdate &update)
-{
-    BackendArgs args = BackendArgs()
-                           .set("categoryId", update.categoryId)
-                           .setIfGiven("name", update.name)
-                           .setIfGiven("isActive", update.isActive)
-                           .setIfGiven("categoryGroupId", update.categoryGroupId)
-                           .setIfGiven("color", update.color)
-                           .setIfGiven("icon", update.icon);
-    return refreshingHistory(m_facade.mutation("categories:updateCategory", std::move(args)));
-}
-
 rx::Publisher<std::string, realtime::ClientError> LedgerCalls::addCategory(const std::string &name, const std::string &type,
                                                                               const std::optional<std::string> &categoryGroupId,
                                                                               const std::optional<std::string> &color,

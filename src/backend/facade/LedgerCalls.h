@@ -35,18 +35,6 @@ struct AccountUpdate
     bool operator==(const AccountUpdate &) const = default;
 };
 
-// A category's changes as the edit form saves them: the id, and only what changed.
-struct CategoryUpdate
-{
-    std::string categoryId;
-    std::optional<std::string> name;
-    std::optional<bool> isActive;
-    std::optional<std::string> categoryGroupId;
-    std::optional<std::string> color;
-    std::optional<std::string> icon; // empty removes the icon
-    bool operator==(const CategoryUpdate &) const = default;
-};
-
 // The named calls of the ledger's pages (categories, tags, the review queue,
 // transfers, imports, accounts) over the session's generic calls. They belong to those pages
 // and go with them when they land; here they stay out of the session's header. A call that
@@ -64,7 +52,6 @@ public:
     // Pasted "date,value" lines, sent whole; the reply is how many rows the backend imported.
     rx::Publisher<double, ClientError> importLoanBalanceHistory(const std::string &accountId, const std::string &csv);
     rx::Publisher<double, ClientError> importAccountValueHistory(const std::string &accountId, const std::string &csv);
-    rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update);
     rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
                                                         const std::optional<std::string> &categoryGroupId,
                                                         const std::optional<std::string> &color, const std::optional<std::string> &icon);

@@ -3,7 +3,7 @@
 // save.
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "backend/facade/LedgerCalls.h"
+#include "features/categories/store/CategoryCalls.h"
 #include "features/categories/edit/EditCategoryForm.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ std::vector<records::BudgetCategoryGroup> groups()
 struct Form
 {
     explicit Form(records::BudgetCategory c)
-        : form([this](const backend::CategoryUpdate &update) { return backend::LedgerCalls(*h.facade).updateCategory(update); },
+        : form([this](const CategoryUpdate &update) { return CategoryCalls(*h.facade).updateCategory(update); },
                std::move(c))
     {
         h.facade->setConnectionState(records::BackendConnectionState::connected());

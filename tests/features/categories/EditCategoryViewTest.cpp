@@ -4,7 +4,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 #include "../accounts/ViewWarnings.h"
 
-#include "backend/facade/LedgerCalls.h"
+#include "features/categories/store/CategoryCalls.h"
 #include "features/categories/edit/EditCategoryForm.h"
 #include "support/QuickViewWindow.h"
 
@@ -65,7 +65,7 @@ TEST(EditCategoryView, RendersQuietly)
             category.icon = "🛒";
             if (scene.isProtected)
                 category.isDefault = true;
-            EditCategoryForm form([&h](const backend::CategoryUpdate &update) { return backend::LedgerCalls(*h.facade).updateCategory(update); },
+            EditCategoryForm form([&h](const CategoryUpdate &update) { return CategoryCalls(*h.facade).updateCategory(update); },
                                   category);
             if (scene.groupsLoaded)
                 form.setGroups({editViewGroup("g1", "Everyday", 0), editViewGroup("g2", "Home", 1)});

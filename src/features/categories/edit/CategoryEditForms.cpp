@@ -1,7 +1,7 @@
 #include "features/categories/edit/CategoryEditForms.h"
 
 #include "backend/facade/FenlarkBackend.h"
-#include "backend/facade/LedgerCalls.h"
+#include "features/categories/store/CategoryCalls.h"
 #include "features/categories/edit/EditCategoryForm.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/Factories.h"
@@ -25,10 +25,10 @@ EditCategoryForm *CategoryEditForms::editCategoryForm(shell::SlideOverPresenter 
         return nullptr;
     QPointer<backend::FenlarkBackend> facade = m_facade;
     auto *form = new EditCategoryForm(
-        [facade](const backend::CategoryUpdate &update) {
+        [facade](const CategoryUpdate &update) {
             if (!facade)
                 return rx::fail<std::string>(realtime::ClientError::internalError("The backend is not available."));
-            return backend::LedgerCalls(*facade).updateCategory(update);
+            return CategoryCalls(*facade).updateCategory(update);
         },
         presenter->route()->record.value<records::BudgetCategory>());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);

@@ -1,7 +1,7 @@
 #include "features/categories/edit/EditCategoryForm.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/LedgerCalls.h"
+#include "features/categories/store/CategoryCalls.h"
 #include "backend/records/QtText.h"
 #include "features/transactionforms/exports/category/AddCategoryForm.h"
 
@@ -176,9 +176,9 @@ bool EditCategoryForm::canSave() const
     return m_canEdit && !m_isSaving && !m_name.trimmed().isEmpty() && (isProtected() || !m_selectedGroupId.isEmpty());
 }
 
-backend::CategoryUpdate EditCategoryForm::update() const
+CategoryUpdate EditCategoryForm::update() const
 {
-    backend::CategoryUpdate update;
+    CategoryUpdate update;
     update.categoryId = m_category.id.str();
     const QString trimmed = m_name.trimmed();
     if (trimmed != qstr(m_category.name))
@@ -206,7 +206,7 @@ void EditCategoryForm::save()
 {
     if (!canSave())
         return;
-    const backend::CategoryUpdate sent = update();
+    const CategoryUpdate sent = update();
     setState(true, {});
     const QString fallback = formText("Try again.");
     if (!m_updateCategory)

@@ -15,11 +15,9 @@
 #include <functional>
 #include <vector>
 
-namespace fenlark::backend {
-struct CategoryUpdate;
-}
-
 namespace fenlark::categories {
+
+struct CategoryUpdate;
 
 // The form that edits one category: name, group (one that fits its type), colour, icon and
 // whether it is active; its type is shown only. A save sends the id and what differs from the
@@ -48,7 +46,7 @@ class EditCategoryForm : public QObject
     Q_PROPERTY(bool canSave READ canSave NOTIFY stateChanged FINAL)
 
 public:
-    using UpdateCategory = std::function<rx::Publisher<std::string, realtime::ClientError>(const backend::CategoryUpdate &)>;
+    using UpdateCategory = std::function<rx::Publisher<std::string, realtime::ClientError>(const CategoryUpdate &)>;
 
     EditCategoryForm(UpdateCategory updateCategory, records::BudgetCategory category, QObject *parent = nullptr);
     ~EditCategoryForm() override;
@@ -83,7 +81,7 @@ public:
     bool canSave() const;
 
     // What a save sends now.
-    backend::CategoryUpdate update() const;
+    CategoryUpdate update() const;
     Q_INVOKABLE void save();
     Q_INVOKABLE void cancel();
 

@@ -2,8 +2,10 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/categories/exports/CategoryBudgetDoc.h"
+#include "features/categories/records/CategoryDeletionImpact.h"
 #include "features/categories/records/ScopedBreakdownRow.h"
 
+#include <optional>
 #include <vector>
 
 using namespace fenlark::categories;
@@ -12,5 +14,6 @@ namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(std::vector<CategoryBudgetDoc>)
 FENLARK_RECORD_TYPE(std::vector<ScopedBreakdownRow>)
+FENLARK_RECORD_TYPE(std::optional<CategoryDeletionImpact>)
 
 } // namespace fenlark::records

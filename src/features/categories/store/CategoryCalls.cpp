@@ -3,6 +3,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryMonthlyTrend.h"
+#include "features/categories/records/CategoryDeletionImpact.h"
 
 #include <QPointer>
 
@@ -25,6 +26,28 @@ rx::Publisher<std::string, realtime::ClientError> CategoryCalls::deleteCategory(
             if (facade)
                 facade->refreshTransactionHistory();
         }});
+}
+
+rx::Publisher<std::string, realtime::ClientError> CategoryCalls::updateCategory(const CategoryUpdate &update)
+{
+    BackendArgs args = BackendArgs()
+                           .set("categoryId", update.categoryId)
+                           .setIfGiven("name", update.name)
+                           .setIfGiven("isActive", update.isActive)
+                           .setIfGiven("categoryGroupId", update.categoryGroupId)
+                           .setIfGiven("color", update.color)
+                           .setIfGiven("icon", update.icon);
+    QPointer<backend::FenlarkBackend> facade(&m_facade);
+    return m_facade.mutation("categories:updateCategory", std::move(args)).handleEvents({.onValue = [facade](const std::string &) {
+        if (facade)
+            facade->refreshTransactionHistory();
+    }});
+}
+
+rx::Publisher<std::optional<CategoryDeletionImpact>, OneShotFailure> CategoryCalls::deletionImpact(const std::string &categoryId)
+{
+    return m_facade.oneShotQuery<std::optional<CategoryDeletionImpact>>("categories:getCategoryDeletionImpact",
+                                                                        BackendArgs().set("categoryId", categoryId));
 }
 
 rx::Publisher<std::vector<CategoryMonthlyTrend>, OneShotFailure> CategoryCalls::categoryMonthlyTrends(const std::string &categoryId)

@@ -18,6 +18,20 @@ class FenlarkBackend;
 
 namespace fenlark::categories {
 
+struct CategoryDeletionImpact;
+
+// A category's changes: the id, and only what changed.
+struct CategoryUpdate
+{
+    std::string categoryId;
+    std::optional<std::string> name;
+    std::optional<bool> isActive;
+    std::optional<std::string> categoryGroupId;
+    std::optional<std::string> color;
+    std::optional<std::string> icon; // empty removes the icon
+    bool operator==(const CategoryUpdate &) const = default;
+};
+
 // How a category's unspent budget carries into later months.
 struct RolloverPolicy
 {
@@ -26,8 +40,8 @@ struct RolloverPolicy
     double openingBalance = 0;
 };
 
-// The categories page's calls over the session's generic calls. A deletion refreshes the
-// transaction history once the backend has accepted it.
+// The categories page's calls over the session's generic calls. A deletion or an update refreshes
+// the transaction history once the backend has accepted it.
 class CategoryCalls
 {
 public:
@@ -36,6 +50,9 @@ public:
     explicit CategoryCalls(backend::FenlarkBackend &facade);
 
     rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
+    rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update);
+    // None for a null reply.
+    rx::Publisher<std::optional<CategoryDeletionImpact>, backend::OneShotFailure> deletionImpact(const std::string &categoryId);
     rx::Publisher<std::vector<records::CategoryMonthlyTrend>, backend::OneShotFailure>
     categoryMonthlyTrends(const std::string &categoryId);
     rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, backend::OneShotFailure>

@@ -3,6 +3,7 @@
 
 #include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryMonthlyTrend.h"
+#include "features/categories/records/CategoryDeletionImpact.h"
 #include "features/categories/store/CategoryCalls.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,14 @@ TEST(CategoryCallsTest, CategoryQueriesAnswerTheirRecords)
               R"({"categoryId":"c1","paginationOpts":{"numItems":100,"cursor":null}})");
     auto trends = calls.categoryMonthlyTrends("c1").subscribe([](auto) {});
     EXPECT_EQ(h.live("analytics:getCategoryMonthlyTrends")->args, R"({"categoryId":"c1","allMonths":true})");
+
+    std::vector<std::optional<CategoryDeletionImpact>> impacts;
+    for (const char *reply : {R"({"transactionCount":3,"fallbackName":"Other"})", "null"}) {
+        auto impact = calls.deletionImpact("c1").subscribe([&](auto i) { impacts.push_back(i); });
+        EXPECT_EQ(h.live("categories:getCategoryDeletionImpact")->args, R"({"categoryId":"c1"})");
+        h.answer("categories:getCategoryDeletionImpact", reply);
+    }
+    EXPECT_EQ(impacts, (std::vector<std::optional<CategoryDeletionImpact>>{CategoryDeletionImpact{3, "Other"}, std::nullopt}));
 
     const std::size_t before = h.client->count();
     auto deleted = calls.deleteCategory("c1").subscribe([](auto) {}, [](auto) {});

@@ -1,0 +1,290 @@
+#pragma once
+
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetRolloverMonthlySummary.h"
+#include "backend/records/CategoryMonthlyTrend.h"
+#include "features/categories/detail/CategoryTransactionPages.h"
+#include "features/categories/records/CategoryDeletionImpact.h"
+#include "platform/reactive/Cancellable.h"
+#include "platform/reactive/CancellableBag.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::transactions {
+class TransactionFeedListModel;
+}
+
+namespace fenlark::categories {
+struct CategoryUpdate;
+}
+
+namespace fenlark::categories::detail {
+
+class CategoryDetailServices;
+
+// One category's side panel: its header and group, spending summary, budget editor with the
+// carry-over settings, monthly trend, rollover summary, transactions and deletion, over the
+// services. Loads ask only for what is missing; each loader drops replies it no longer wants.
+// Failed changes land in `mutationError`. Viewers get no writes. Main thread only; the adapter
+// calls refresh() when the services' data changed.
+class CategoryDetailModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The side panel makes the category panel.")
+    Q_MOC_INCLUDE("features/transactions/exports/feed/TransactionFeedListModel.h")
+    Q_PROPERTY(QString categoryId READ categoryId CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)
+    // The header and the group row.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(QString icon READ icon NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(QString color READ color NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(QString colorSelection READ colorSelection NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(QString askFocusLabel READ askFocusLabel NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(QString groupId READ groupId NOTIFY categoryChanged FINAL)
+    // [{id, name}] of the groups the category may move into.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(bool supportsBudget READ supportsBudget NOTIFY categoryChanged FINAL)
+    Q_PROPERTY(bool isEditingName READ isEditingName NOTIFY renameChanged FINAL)
+    Q_PROPERTY(QString nameDraft READ nameDraft WRITE setNameDraft NOTIFY renameChanged FINAL)
+    Q_PROPERTY(Picker picker READ picker NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(QString mutationError READ mutationError NOTIFY mutationErrorChanged FINAL)
+    Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY deletionChanged FINAL)
+    Q_PROPERTY(bool isConfirmingDelete READ isConfirmingDelete NOTIFY deletionChanged FINAL)
+    Q_PROPERTY(QString deletionMessage READ deletionMessage NOTIFY deletionChanged FINAL)
+    // The month the panel shows and the trend chart.
+    Q_PROPERTY(QString selectedMonth READ selectedMonth NOTIFY monthChanged FINAL)
+    Q_PROPERTY(int jumpToken READ jumpToken NOTIFY jumpTokenChanged FINAL)
+    Q_PROPERTY(TrendState trendState READ trendState NOTIFY trendsChanged FINAL)
+    Q_PROPERTY(QString trendsError READ trendsError NOTIFY trendsChanged FINAL)
+    Q_PROPERTY(bool canJump READ canJump NOTIFY trendsChanged FINAL)
+    // [{month, label, spent, budget, barHeight, tone, showsYear, selected}] oldest first.
+    Q_PROPERTY(QVariantList bars READ bars NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(double budgetLineValue READ budgetLineValue NOTIFY figuresChanged FINAL)
+    // The summary lines and the budget section.
+    Q_PROPERTY(QString spentLine READ spentLine NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString leftLine READ leftLine NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(bool summaryIsPlaceholder READ summaryIsPlaceholder NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetTitle READ budgetTitle NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetCaption READ budgetCaption NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetAmountText READ budgetAmountText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(bool canBeginBudgetEdit READ canBeginBudgetEdit NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(RolloverState rolloverState READ rolloverState NOTIFY figuresChanged FINAL)
+    // [{label, emphasized, amount}] while the carry-over is in effect.
+    Q_PROPERTY(QVariantList rolloverRows READ rolloverRows NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString rolloverStartsText READ rolloverStartsText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString rolloverSummaryError READ rolloverSummaryError NOTIFY figuresChanged FINAL)
+    // The budget editor.
+    Q_PROPERTY(bool isEditingBudget READ isEditingBudget NOTIFY budgetEditorChanged FINAL)
+    Q_PROPERTY(bool isSavingBudget READ isSavingBudget NOTIFY budgetEditorChanged FINAL)
+    // A number, or undefined for an empty field.
+    Q_PROPERTY(QVariant budgetDraft READ budgetDraft WRITE setBudgetDraft NOTIFY budgetEditorChanged FINAL)
+    Q_PROPERTY(bool rolloverEnabledDraft READ rolloverEnabledDraft WRITE setRolloverEnabledDraft NOTIFY budgetEditorChanged FINAL)
+    Q_PROPERTY(QString rolloverEffectiveMonthDraft READ rolloverEffectiveMonthDraft WRITE setRolloverEffectiveMonthDraft NOTIFY
+                   budgetEditorChanged FINAL)
+    Q_PROPERTY(double rolloverOpeningBalanceDraft READ rolloverOpeningBalanceDraft WRITE setRolloverOpeningBalanceDraft NOTIFY
+                   budgetEditorChanged FINAL)
+    // [{key, label}] ascending.
+    Q_PROPERTY(QVariantList effectiveMonthOptions READ effectiveMonthOptions NOTIFY budgetEditorChanged FINAL)
+    // The transactions list.
+    Q_PROPERTY(ListState listState READ listState NOTIFY transactionsChanged FINAL)
+    Q_PROPERTY(QString transactionsError READ transactionsError NOTIFY transactionsChanged FINAL)
+    Q_PROPERTY(bool footerShown READ isFooterShown NOTIFY transactionsChanged FINAL)
+
+public:
+    enum class TrendState { Loading, Error, Empty, Chart };
+    Q_ENUM(TrendState)
+    enum class RolloverState { None, Error, Effective, Starts };
+    Q_ENUM(RolloverState)
+    enum class ListState { Placeholder, Error, Empty, Feed };
+    Q_ENUM(ListState)
+    enum class Picker { None, Icon, Color };
+    Q_ENUM(Picker)
+    enum class BarTone { Empty, Over, Near, Within };
+    Q_ENUM(BarTone)
+
+    CategoryDetailModel(CategoryDetailServices &services, records::BudgetCategory category, QObject *parent = nullptr);
+    ~CategoryDetailModel() override;
+
+    // The facade's live record of the category, else the one the panel was opened with.
+    const records::BudgetCategory &currentCategory() const;
+
+    QString categoryId() const;
+    transactions::TransactionFeedListModel *feed() const { return m_feed; }
+    bool canEdit() const { return m_canEdit; }
+    QString name() const;
+    QString icon() const;
+    QString color() const;
+    QString colorSelection() const;
+    QString askFocusLabel() const;
+    QString groupId() const;
+    QVariantList groups() const;
+    bool supportsBudget() const;
+    bool isEditingName() const { return m_isEditingName; }
+    QString nameDraft() const { return m_nameDraft; }
+    void setNameDraft(const QString &draft);
+    Picker picker() const { return m_picker; }
+    QString mutationError() const { return m_mutationError.value_or(QString()); }
+    bool isDeleting() const { return m_isDeleting; }
+    bool isConfirmingDelete() const { return m_isConfirmingDelete; }
+    QString deletionMessage() const;
+
+    QString selectedMonth() const { return QString::fromStdString(selectedMonthKey()); }
+    int jumpToken() const { return m_jumpToken; }
+    TrendState trendState() const;
+    QString trendsError() const { return m_trendsError.value_or(QString()); }
+    bool canJump() const { return m_trends && !m_trends->empty(); }
+    QVariantList bars() const;
+    double budgetLineValue() const;
+    QString spentLine() const;
+    QString leftLine() const;
+    bool summaryIsPlaceholder() const { return !m_trends; }
+    QString budgetTitle() const;
+    QString budgetCaption() const;
+    QString budgetAmountText() const;
+    bool hasBudget() const;
+    bool canBeginBudgetEdit() const { return m_canEdit && m_trends && !m_isSavingBudget; }
+    RolloverState rolloverState() const;
+    QVariantList rolloverRows() const;
+    QString rolloverStartsText() const;
+    QString rolloverSummaryError() const { return m_summaryError.value_or(QString()); }
+
+    bool isEditingBudget() const { return m_isEditingBudget; }
+    bool isSavingBudget() const { return m_isSavingBudget; }
+    QVariant budgetDraft() const;
+    void setBudgetDraft(const QVariant &draft);
+    bool rolloverEnabledDraft() const { return m_rolloverEnabledDraft; }
+    void setRolloverEnabledDraft(bool enabled);
+    QString rolloverEffectiveMonthDraft() const { return QString::fromStdString(m_rolloverEffectiveMonthDraft); }
+    void setRolloverEffectiveMonthDraft(const QString &month);
+    double rolloverOpeningBalanceDraft() const { return m_rolloverOpeningBalanceDraft; }
+    void setRolloverOpeningBalanceDraft(double balance);
+    QVariantList effectiveMonthOptions() const;
+
+    ListState listState() const;
+    QString transactionsError() const { return m_pages.error().value_or(QString()); }
+    bool isFooterShown() const { return m_pages.hasLoadedFirstPage() && !m_pages.isDone(); }
+
+    // The panel came on screen: trends, first page and the month's summary, whatever is missing.
+    Q_INVOKABLE void appear();
+    // The panel leaves: an open rename is saved.
+    Q_INVOKABLE void disappear();
+    Q_INVOKABLE void retryTrends();
+    Q_INVOKABLE void retryRolloverSummary();
+    Q_INVOKABLE void retryTransactions();
+    // The list's loading row came into view.
+    Q_INVOKABLE void loadMoreTransactions();
+    // A transaction edited from the panel: trends and the first page again.
+    Q_INVOKABLE void reloadAfterTransactionEdit();
+
+    Q_INVOKABLE void selectChartMonth(const QString &month);
+    Q_INVOKABLE void jumpToCurrentMonth();
+
+    Q_INVOKABLE void beginBudgetEdit();
+    Q_INVOKABLE void cancelBudgetEdit();
+    Q_INVOKABLE void saveBudget();
+
+    Q_INVOKABLE void beginRename();
+    Q_INVOKABLE void commitRename();
+    Q_INVOKABLE void cancelRename();
+    // The name field took or lost focus: losing it after having had it saves the name.
+    Q_INVOKABLE void nameFocusChanged(bool focused);
+    Q_INVOKABLE void showPicker(fenlark::categories::detail::CategoryDetailModel::Picker picker);
+    Q_INVOKABLE void setCategoryIcon(const QString &icon);
+    Q_INVOKABLE void setCategoryColor(const QString &hex);
+    Q_INVOKABLE void moveToGroup(const QString &groupId);
+
+    Q_INVOKABLE void requestDeletion();
+    Q_INVOKABLE void cancelDeletion();
+    Q_INVOKABLE void confirmDeletion();
+
+public Q_SLOTS:
+    // The services' data changed: categories, groups, open questions or access.
+    void refresh();
+    // The application became active again: what is missing or failed loads again.
+    void applicationStateChanged(Qt::ApplicationState state);
+
+Q_SIGNALS:
+    void categoryChanged();
+    void renameChanged();
+    void pickerChanged();
+    void mutationErrorChanged();
+    void deletionChanged();
+    void monthChanged();
+    void jumpTokenChanged();
+    void trendsChanged();
+    void figuresChanged();
+    void budgetEditorChanged();
+    void transactionsChanged();
+    // The category is deleted: the panel closes.
+    void dismissRequested();
+
+private:
+    std::string id() const { return m_category.id.str(); }
+    std::string selectedMonthKey() const;
+    std::optional<records::CategoryMonthlyTrend> selectedTrendEntry() const;
+    double monthBudgetValue() const;
+
+    void loadTrends();
+    void loadRolloverSummary();
+    void loadTransactionsPage(bool reset);
+    void sendPage(std::optional<CategoryTransactionPages::Request> request);
+    void refreshFeed();
+    void resetBudgetDrafts();
+    void setMutationError(std::optional<QString> message);
+    void runCategoryUpdate(const CategoryUpdate &update);
+
+    CategoryDetailServices &m_services;
+    const records::BudgetCategory m_category;
+    transactions::TransactionFeedListModel *m_feed;
+    bool m_canEdit = false;
+
+    std::optional<std::vector<records::CategoryMonthlyTrend>> m_trends;
+    std::optional<QString> m_trendsError;
+    std::uint64_t m_trendGeneration = 0;
+    rx::CancellableBag m_trendLoads;
+
+    std::optional<std::string> m_selectedChartMonth;
+    int m_jumpToken = 0;
+
+    std::optional<records::BudgetRolloverMonthlySummary> m_summary;
+    std::optional<QString> m_summaryError;
+    rx::Cancellable m_summaryLoad;
+
+    CategoryTransactionPages m_pages;
+    rx::Cancellable m_pageLoad;
+
+    bool m_isEditingBudget = false;
+    bool m_isSavingBudget = false;
+    std::optional<double> m_budgetDraft;
+    bool m_rolloverEnabledDraft = false;
+    std::string m_rolloverEffectiveMonthDraft;
+    double m_rolloverOpeningBalanceDraft = 0;
+
+    bool m_isEditingName = false;
+    QString m_nameDraft;
+    bool m_nameFieldHadFocus = false;
+    Picker m_picker = Picker::None;
+
+    bool m_isConfirmingDelete = false;
+    std::optional<CategoryDeletionImpact> m_deletionImpact;
+    bool m_isDeleting = false;
+
+    std::optional<QString> m_mutationError;
+    // Saves, changes, the impact query and the deletion run to their end even if the panel
+    // moves on; they die with it.
+    rx::CancellableBag m_writes;
+};
+
+} // namespace fenlark::categories::detail

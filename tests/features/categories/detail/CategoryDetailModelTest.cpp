@@ -1,0 +1,314 @@
+// The category panel's model over fake services: what it loads and when, which replies it drops,
+// what its budget editor and its changes send, and the deletion.
+#include "features/categories/detail/CategoryDetailModel.h"
+#include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "FakeCategoryDetailServices.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::categories::detail {
+namespace {
+
+using testing::FakeCategoryDetailServices;
+using Calls = std::vector<std::string>;
+
+records::BudgetCategory detailCategory(const char *type = "Expense")
+{
+    records::BudgetCategory c;
+    c.id = "c1";
+    c.name = "Groceries";
+    c.type = type;
+    c.isActive = true;
+    c.categoryGroupId = records::Text("g1");
+    c.color = records::Text("#22AA44");
+    return c;
+}
+
+std::vector<records::CategoryMonthlyTrend> detailTrends(double budget)
+{
+    records::CategoryMonthlyTrend t;
+    t.month = "2025-03";
+    t.monthName = "March";
+    t.spent = 40;
+    t.budget = budget;
+    return {t};
+}
+
+records::BudgetRolloverMonthlySummary detailSummary(const char *month, double baseBudget)
+{
+    records::BudgetRolloverMonthlySummary s;
+    s.month = month;
+    s.effectiveMonth = month;
+    s.baseBudget = baseBudget;
+    return s;
+}
+
+records::CategoryTransactionsPage detailPage(std::initializer_list<const char *> ids)
+{
+    records::CategoryTransactionsPage p;
+    for (const char *id : ids) {
+        records::BudgetTransaction t;
+        t.id = id;
+        t.date = "2025-03-04";
+        t.month = "2025-03";
+        t.type = "Expense";
+        t.amount = -12;
+        t.description = id;
+        p.page.push_back(t);
+    }
+    p.isDone = true;
+    return p;
+}
+
+// A panel on c1 with the facade's list holding it, its trends, first page and summary asked for.
+struct DetailPanel
+{
+    explicit DetailPanel(const char *type = "Expense", bool readOnly = false)
+    {
+        services.categoryList = {detailCategory(type)};
+        services.readOnly = readOnly;
+        model = std::make_unique<CategoryDetailModel>(services, detailCategory(type));
+        model->appear();
+    }
+
+    // Every first load answered: trends with the month's budget, an empty list, no summary.
+    void settle(double budget = 150)
+    {
+        services.trends.back().succeed(detailTrends(budget));
+        services.pages.back().succeed(detailPage({}));
+        if (!services.summaries.empty())
+            services.summaries.back().succeed(std::nullopt);
+        services.takeCalls();
+    }
+
+    FakeCategoryDetailServices services;
+    std::unique_ptr<CategoryDetailModel> model;
+};
+
+TEST(CategoryDetailModelTest, LoadPassAsksForEverythingAtOnceAndActivationOnlyForWhatIsMissing)
+{
+    DetailPanel p;
+    EXPECT_EQ(p.services.takeCalls(), (Calls{"trends c1", "page c1 first", "summary 2025-03 c1"}));
+
+    p.services.trends.back().succeed({});
+    p.services.pages.back().succeed(detailPage({}));
+    p.services.summaries.back().fail(realtime::ClientError::serverError("offline"));
+    p.model->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(p.services.takeCalls().empty());
+    p.model->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(p.services.takeCalls(), Calls{"summary 2025-03 c1"}) << "empty trends count as loaded";
+
+    p.services.summaries.back().succeed(detailSummary("2025-03", 100));
+    p.model->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(p.services.takeCalls().empty());
+}
+
+TEST(CategoryDetailModelTest, ARepliesForAnOlderMonthOrAnOlderTrendLoadAreDropped)
+{
+    DetailPanel p;
+    p.services.takeCalls();
+    p.model->selectChartMonth(QStringLiteral("2025-03"));
+    EXPECT_TRUE(p.services.takeCalls().empty()) << "the month already shown";
+    p.model->selectChartMonth(QStringLiteral("2025-02"));
+    EXPECT_EQ(p.services.takeCalls(), Calls{"summary 2025-02 c1"});
+    p.services.summaries[0].succeed(detailSummary("2025-03", 500));
+    EXPECT_FALSE(p.model->hasBudget()) << "March's summary reached February";
+    p.services.summaries[1].succeed(detailSummary("2025-02", 200));
+    EXPECT_EQ(p.model->budgetAmountText(), QStringLiteral("$200.00"));
+
+    // A second trend load (a retry) overtakes the first: the first, finishing last, is stale.
+    p.model->selectChartMonth(QStringLiteral("2025-03"));
+    p.services.summaries.back().succeed(std::nullopt);
+    p.model->retryTrends();
+    p.services.trends[1].succeed(detailTrends(300));
+    p.services.trends[0].succeed(detailTrends(100));
+    EXPECT_EQ(p.model->budgetAmountText(), QStringLiteral("$300.00"));
+}
+
+TEST(CategoryDetailModelTest, SaveSendsTheAmountAndThePolicyOnlyForBudgetCategoriesThenReloads)
+{
+    struct Case
+    {
+        const char *type;
+        QVariant draft;
+        std::string sent;
+    } cases[] = {
+        {"Expense", 250.0, "setBudget c1 2025-03 250.000000 policy on 2025-01 12.500000"},
+        {"Expense", -20.0, "setBudget c1 2025-03 0.000000 policy on 2025-01 12.500000"},
+        {"Income", QVariant(), "setBudget c1 2025-03 0.000000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        DetailPanel p(c.type);
+        p.settle();
+        p.model->beginBudgetEdit();
+        ASSERT_TRUE(p.model->isEditingBudget());
+        EXPECT_EQ(p.model->budgetDraft(), QVariant(150.0)) << "the editor starts from the budget shown";
+        p.model->setBudgetDraft(c.draft);
+        p.model->setRolloverEnabledDraft(true);
+        p.model->setRolloverEffectiveMonthDraft(QStringLiteral("2025-01"));
+        p.model->setRolloverOpeningBalanceDraft(12.5);
+        p.model->saveBudget();
+        p.model->saveBudget();
+        EXPECT_EQ(p.services.takeCalls(), Calls{c.sent}) << "a second press while saving sends nothing";
+        EXPECT_FALSE(p.model->isEditingBudget());
+        p.services.writes.back().succeed("null");
+        const Calls reloads = std::string(c.type) == "Expense" ? Calls{"trends c1", "summary 2025-03 c1"} : Calls{"trends c1"};
+        EXPECT_EQ(p.services.takeCalls(), reloads);
+        EXPECT_FALSE(p.model->isSavingBudget());
+    }
+}
+
+TEST(CategoryDetailModelTest, AFailedChangeShowsItsMessage)
+{
+    struct Case
+    {
+        realtime::ClientError error;
+        QString shown;
+    } cases[] = {
+        {realtime::ClientError::functionError("Uncaught", "\"Budgets are locked.\""), QStringLiteral("Budgets are locked.")},
+        {realtime::ClientError::serverError(""), QStringLiteral("Something went wrong. Try again.")},
+    };
+    for (const Case &c : cases) {
+        DetailPanel p;
+        p.settle();
+        p.model->beginBudgetEdit();
+        p.model->saveBudget();
+        p.services.writes.back().fail(c.error);
+        EXPECT_EQ(p.model->mutationError(), c.shown);
+        EXPECT_FALSE(p.model->isSavingBudget());
+        EXPECT_EQ(p.services.takeCalls(), Calls{"setBudget c1 2025-03 150.000000 policy off 2025-03 0.000000"}) << "no reload";
+    }
+}
+
+TEST(CategoryDetailModelTest, NameGroupColourAndIconChangesSendOnlyRealChanges)
+{
+    using Action = std::function<void(CategoryDetailModel &)>;
+    const auto rename = [](const char *draft) {
+        return Action([draft](CategoryDetailModel &m) {
+            m.beginRename();
+            m.setNameDraft(QString::fromUtf8(draft));
+            m.commitRename();
+        });
+    };
+    struct Case
+    {
+        const char *what;
+        Action act;
+        Calls sent;
+    } cases[] = {
+        {"new name", rename("  Food \n"), {"update c1 name=Food"}},
+        {"same name", rename(" Groceries "), {}},
+        {"blank name", rename("   "), {}},
+        {"other group", [](CategoryDetailModel &m) { m.moveToGroup(QStringLiteral("g2")); }, {"update c1 group=g2"}},
+        {"same group", [](CategoryDetailModel &m) { m.moveToGroup(QStringLiteral("g1")); }, {}},
+        {"no group", [](CategoryDetailModel &m) { m.moveToGroup({}); }, {}},
+        {"colour", [](CategoryDetailModel &m) { m.setCategoryColor(QStringLiteral("FF0000")); }, {"update c1 color=FF0000"}},
+        {"no colour", [](CategoryDetailModel &m) { m.setCategoryColor({}); }, {}},
+        {"icon", [](CategoryDetailModel &m) { m.setCategoryIcon(QStringLiteral("🍎")); }, {"update c1 icon=🍎"}},
+        {"closing while renaming", [](CategoryDetailModel &m) {
+             m.beginRename();
+             m.setNameDraft(QStringLiteral("Food"));
+             m.disappear();
+         }, {"update c1 name=Food"}},
+        {"focus lost before the field had it", [](CategoryDetailModel &m) {
+             m.beginRename();
+             m.setNameDraft(QStringLiteral("Food"));
+             m.nameFocusChanged(false);
+             m.cancelRename();
+         }, {}},
+        {"focus lost after the field had it", [](CategoryDetailModel &m) {
+             m.beginRename();
+             m.nameFocusChanged(true);
+             m.setNameDraft(QStringLiteral("Food"));
+             m.nameFocusChanged(false);
+             m.nameFocusChanged(false);
+         }, {"update c1 name=Food"}},
+        {"cancelled rename", [](CategoryDetailModel &m) {
+             m.beginRename();
+             m.setNameDraft(QStringLiteral("Food"));
+             m.cancelRename();
+             m.commitRename();
+         }, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailPanel p;
+        p.settle();
+        c.act(*p.model);
+        EXPECT_EQ(p.services.takeCalls(), c.sent);
+        EXPECT_FALSE(p.model->isEditingName());
+    }
+}
+
+TEST(CategoryDetailModelTest, ViewersGetNoWrites)
+{
+    DetailPanel p("Expense", true);
+    p.settle();
+    p.model->beginBudgetEdit();
+    p.model->saveBudget();
+    p.model->beginRename();
+    p.model->setCategoryColor(QStringLiteral("FF0000"));
+    p.model->moveToGroup(QStringLiteral("g2"));
+    p.model->requestDeletion();
+    p.model->confirmDeletion();
+    EXPECT_TRUE(p.services.takeCalls().empty());
+    EXPECT_FALSE(p.model->canEdit());
+    EXPECT_FALSE(p.model->isEditingBudget());
+}
+
+TEST(CategoryDetailModelTest, DeletionMessageFollowsTheImpactAndTheOutcome)
+{
+    DetailPanel p;
+    p.settle();
+    QSignalSpy dismissed(p.model.get(), &CategoryDetailModel::dismissRequested);
+    p.model->requestDeletion();
+    EXPECT_TRUE(p.model->isConfirmingDelete());
+    EXPECT_TRUE(p.model->deletionMessage().startsWith(QStringLiteral("Transactions using \"Groceries\" will be reassigned.")));
+    p.services.impacts.back().succeed(CategoryDeletionImpact{3, "Other"});
+    EXPECT_TRUE(p.model->deletionMessage().startsWith(QStringLiteral("3 transactions will be reassigned to \"Other\".")));
+
+    p.model->confirmDeletion();
+    EXPECT_FALSE(p.model->isConfirmingDelete());
+    EXPECT_TRUE(p.model->isDeleting());
+    EXPECT_EQ(p.services.takeCalls(), (Calls{"impact c1", "delete c1"}));
+    p.services.writes.back().fail(realtime::ClientError::serverError(""));
+    EXPECT_FALSE(p.model->isDeleting());
+    EXPECT_EQ(p.model->mutationError(), QStringLiteral("Something went wrong. Try again."));
+    EXPECT_EQ(dismissed.count(), 0);
+
+    p.model->requestDeletion();
+    p.services.impacts.back().fail(realtime::ClientError::serverError("down"));
+    EXPECT_TRUE(p.model->deletionMessage().startsWith(QStringLiteral("Transactions using"))) << "a failed query shows no count";
+    p.model->confirmDeletion();
+    p.services.writes.back().succeed("null");
+    EXPECT_EQ(dismissed.count(), 1);
+    EXPECT_TRUE(p.model->isDeleting()) << "the panel stays disabled until it closes";
+    EXPECT_TRUE(p.model->mutationError().isEmpty());
+}
+
+TEST(CategoryDetailModelTest, FeedFollowsThePages)
+{
+    FakeCategoryDetailServices services;
+    services.categoryList = {detailCategory()};
+    CategoryDetailModel model(services, detailCategory());
+    QAbstractItemModelTester tester(model.feed(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.listState(), CategoryDetailModel::ListState::Placeholder);
+    model.appear();
+    services.pages.back().succeed(detailPage({"t1", "t2"}));
+    EXPECT_EQ(model.listState(), CategoryDetailModel::ListState::Feed);
+    EXPECT_NE(model.feed()->transactionOf("t2"), nullptr);
+
+    model.reloadAfterTransactionEdit();
+    services.pages.back().succeed(detailPage({"t1"}));
+    EXPECT_EQ(model.feed()->transactionOf("t2"), nullptr);
+    model.reloadAfterTransactionEdit();
+    services.pages.back().fail(realtime::ClientError::serverError("down"));
+    EXPECT_EQ(model.transactionsError(), QStringLiteral("down"));
+}
+
+} // namespace
+} // namespace fenlark::categories::detail

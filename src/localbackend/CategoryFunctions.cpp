@@ -183,6 +183,8 @@ FunctionResult deleteCategory(CallContext &ctx, const QJsonObject &args)
     const QString to = fallback->value(u"_id"_s).toString();
     // Rows of closed months stay as they were: they keep the hidden category, which can come back.
     const QSet<QString> sealed = ctx.sealedMonths();
+    // Rows without split lines move in bulk; those with them are rewritten one by one below.
+    ctx.db.moveCategory(ctx.inHousehold(kTransactions), id, to, std::vector<QString>(sealed.begin(), sealed.end()));
     for (const auto &key : ctx.db.categoryRowKeys(ctx.inHousehold(kTransactions), id)) {
         if (sealed.contains(key.day.left(7)))
             continue;

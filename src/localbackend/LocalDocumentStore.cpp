@@ -1171,6 +1171,77 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     return true;
 }
 
+qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
+                                        const std::vector<QString> &keptMonths)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed() || from == to || !query.household)
+        return 0;
+    const QString &table = query.table, &household = *query.household;
+    // The key column names the body's "categoryId" (DocumentKeys::of): a document without
+    // category lines has that one line alone, so the body, the key and the line change together.
+    SqliteStatement &update = m_db->cached(
+        "UPDATE documents INDEXED BY documents_by_category SET body = json_set(body, '$.categoryId', ?1), category = ?1 "
+        "WHERE tbl = ?2 AND household = ?3 AND category = ?4 AND json_type(body, '$.categoryLines') IS NULL "
+        "AND ifnull(substr(day, 1, 7), '') NOT IN (SELECT value FROM json_each(?5)) "
+        "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6))) "
+        "RETURNING id, account, day, status, person, amount, ref");
+    std::vector<DocumentKeys> moved;
+    {
+        const Use use{update};
+        update.bind(1, to).bind(2, table).bind(3, household).bind(4, from).bind(5, jsonList(keptMonths)).bind(6, jsonList(query.outside));
+        SqliteStatement::Step step;
+        while ((step = update.step()) == SqliteStatement::Step::Row) {
+            DocumentKeys keys;
+            keys.id = update.text(0);
+            keys.household = household;
+            keys.account = update.text(1);
+            keys.category = from;
+            keys.day = update.text(2);
+            keys.status = update.text(3);
+            keys.person = update.text(4);
+            if (!update.isNull(5))
+                keys.amount = update.real(5);
+            keys.parent = update.text(6);
+            keys.lines.push_back({from, keys.amount.value_or(0)});
+            moved.push_back(std::move(keys));
+        }
+        if (step == SqliteStatement::Step::Failed) {
+            fail("moving a category's documents");
+            return 0;
+        }
+    }
+    if (moved.empty())
+        return 0;
+    m_changed = true;
+    std::vector<QString> ids;
+    ids.reserve(moved.size());
+    for (const auto &keys : moved)
+        ids.push_back(keys.id);
+    SqliteStatement &lines = m_db->cached("UPDATE document_lines INDEXED BY document_lines_by_id SET category = ?1 "
+                                          "WHERE id IN (SELECT value FROM json_each(?2)) AND category = ?3");
+    {
+        const Use use{lines};
+        lines.bind(1, to).bind(2, jsonList(ids)).bind(3, from);
+        if (!lines.run()) {
+            fail("moving a category's lines", m_db->lastError());
+            return 0;
+        }
+    }
+    // Watchers learn of each document as after a patch. The text and the tags stay as they
+    // were, and no read looks at them, so they are left out of both sides.
+    if (m_inTransaction) {
+        m_writes.reserve(m_writes.size() + moved.size());
+        for (auto &before : moved) {
+            DocumentKeys after = before;
+            after.category = to;
+            after.lines.front().category = to;
+            m_writes.push_back({table, std::move(before), std::move(after)});
+        }
+    }
+    return qint64(ids.size());
+}
+
 LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast,
                                                               const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit)
 {

@@ -10,6 +10,7 @@
 #include "backend/records/CategoryTransactionsPage.h"
 #include "backend/records/RecordCodec.h"
 #include "localbackend/BalanceHistoryImport.h"
+#include "localbackend/DocumentAccess.h"
 #include "localbackend/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,71 @@ TEST_F(CategoryFunctionsTest, DeletingACategoryMovesItsRowsAndSplitLines)
     const auto page = fixture::decodedReply<records::CategoryTransactionsPage>(ok(owner->query("transactions:getTransactionsByCategory",
         {{s("categoryId"), household}, {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}), "page"));
     EXPECT_EQ(qsizetype(page->page.size()), sealed.size());
+}
+
+// Each row a hide moves reads as if patched on its own: its category and its split lines name
+// the fallback, nothing else changes, the line index agrees, and the commit names the row so that
+// a live list of either category runs again. Rows of closed months and of accounts the caller
+// cannot see stay.
+TEST_F(CategoryFunctionsTest, HidingRewritesEachMovedRowAndTellsWatchers)
+{
+    const QString fallback = category.value(s("Uncategorized")), savings = account.value(s("Personal Savings"));
+    auto &db = backend->store();
+    const auto transactions = DocumentQuery::from(s("transactions")).inHousehold(demo);
+    struct Case {
+        const char *name;
+        QString user;
+        bool savingsVisible;
+    };
+    // The household's split rows and plain rows; the owner's own account's rows, hidden from the partner.
+    for (const auto &[name, user, savingsVisible] :
+         {Case{"Household", s("owner1"), true}, Case{"Pets", s("owner1"), true}, Case{"Gifts", partnerId, false}}) {
+        SCOPED_TRACE(name);
+        const QString from = category.value(s(name));
+        QHash<QString, QJsonObject> before;
+        for (const auto &t : db.select(transactions))
+            before.insert(t.value(s("_id")).toString(), t);
+        QSet<QString> moved;
+        for (const auto &id : rowsOf(from))
+            if (before[id].value(s("month")).toString() != s("2025-01") && (savingsVisible || before[id].value(s("accountId")).toString() != savings))
+                moved.insert(id);
+        const auto commit = db.transact([&] { return bool(call(FunctionKind::Mutation, "categories:deleteCategory", {{s("categoryId"), from}}, user)); });
+        ASSERT_TRUE(commit.ts);
+
+        for (const auto &t : db.select(transactions)) {
+            const QString id = t.value(s("_id")).toString();
+            QJsonObject expected = before.take(id);
+            if (moved.contains(id)) {
+                if (expected.value(s("categoryId")).toString() == from)
+                    expected.insert(s("categoryId"), fallback);
+                QJsonArray lines = expected.value(s("categoryLines")).toArray();
+                for (qsizetype i = 0; i < lines.size(); ++i)
+                    if (lines.at(i).toObject().value(s("categoryId")).toString() == from) {
+                        QJsonObject line = lines.at(i).toObject();
+                        line.insert(s("categoryId"), fallback);
+                        lines.replace(i, line);
+                    }
+                if (expected.contains(s("categoryLines")))
+                    expected.insert(s("categoryLines"), lines);
+            }
+            EXPECT_EQ(t, expected) << id.toStdString();
+        }
+        EXPECT_TRUE(before.isEmpty());
+        for (const auto &c : {from, fallback}) {
+            QSet<QString> indexed;
+            for (const auto &key : db.categoryRowKeys(transactions, c))
+                indexed.insert(key.id);
+            EXPECT_EQ(indexed, rowsOf(c));
+        }
+
+        const DocumentRead fallbackPage{s("transactions"), demo, DocumentKey::Category, fallback, fallback, false};
+        const DocumentRead hiddenCount{s("transactions"), demo, DocumentKey::Category, from, from, true};
+        QSet<QString> told;
+        for (const auto &w : commit.writes)
+            if (w.after && moved.contains(w.after->id) && meets(fallbackPage, w) && meets(hiddenCount, w))
+                told.insert(w.after->id);
+        EXPECT_EQ(told, moved);
+    }
 }
 
 // Pages of at most 200 rows, newest first, hold every row the category counts for once, split

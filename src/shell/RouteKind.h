@@ -18,18 +18,19 @@ enum class RouteIdentity { Fixed, Record, RecordOrNew };
 // A kind of side panel route, as the feature that owns the panel registers it.
 struct RouteKind
 {
-    QString name;     // "addDebt": how QML chooses the panel view and tests find it
-    QString idPrefix; // "editDebt:", or the whole identity of a fixed kind
+    // Every member has an initializer, so a registration names only what it sets.
+    QString name{};     // "addDebt": how QML chooses the panel view and tests find it
+    QString idPrefix{}; // "editDebt:", or the whole identity of a fixed kind
     RouteIdentity identity = RouteIdentity::Fixed;
-    QString title;    // the panel's name, for its header and the stand-in of a panel not built yet
-    QString newTitle; // the title while the route has no record; empty: the title
+    QString title{};    // the panel's name, for its header and the stand-in of a panel not built yet
+    QString newTitle{}; // the title while the route has no record; empty: the title
     int panelWidth = 520;
     // A slot of its own beside the app-wide one: another panel collapses it, its typed values
     // kept, and a button at the page's corner resumes it.
     bool ownSlot = false;
-    QString resumeLabel;
-    QUrl panel; // none: the stand-in
-    std::vector<ServiceProperty> panelServices;
+    QString resumeLabel{};
+    QUrl panel{}; // none: the stand-in
+    std::vector<ServiceProperty> panelServices{};
 };
 
 // A registered route kind. Small and copyable; it points into the table that made it, which

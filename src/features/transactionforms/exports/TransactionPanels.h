@@ -9,9 +9,9 @@ namespace fenlark::transactionforms {
 // other features that open them (the ledger opens a transaction's editor and the new one).
 struct TransactionPanels
 {
-    shell::RouteKindId addTransaction; // fixed
-    shell::RouteKindId editTransaction; // on one transaction, a copy of it as the record
-    shell::RouteKindId addCategory; // fixed
+    shell::RouteKindId addTransaction{}; // fixed
+    shell::RouteKindId editTransaction{}; // on one transaction, a copy of it as the record
+    shell::RouteKindId addCategory{}; // fixed
 
     shell::SlideOverRoute edit(const records::BudgetTransaction &transaction) const
     {

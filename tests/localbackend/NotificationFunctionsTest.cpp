@@ -303,8 +303,9 @@ TEST(DemoNotificationStory, ABillPaidThisMonthIsNotUpcomingAgain)
         ASSERT_FALSE(paidSeries.isEmpty());
         for (const auto &value : query("insights:getUpcomingRecurring").toObject().value(s("items")).toArray()) {
             const QJsonObject item = value.toObject();
-            if (paidSeries.contains(item.value(s("seriesId")).toString()))
+            if (paidSeries.contains(item.value(s("seriesId")).toString())) {
                 EXPECT_GT(item.value(s("dueDate")).toString().left(7), month) << item.value(s("displayName")).toString().toStdString();
+            }
         }
         for (const auto &value : query("notifications:listInbox", {{s("limit"), 100}}).toArray()) {
             const QJsonObject item = value.toObject();

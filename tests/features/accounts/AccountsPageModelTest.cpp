@@ -453,8 +453,9 @@ TEST(AccountsPageModelTest, ChartHoverAndGaps)
     for (qsizetype i = 0; i < chart.gridValues().size(); ++i) {
         EXPECT_EQ(grid[3 * i], QPointF(0, chart.gridValues()[i]));
         EXPECT_EQ(grid[3 * i + 1], QPointF(chart.xMax(), chart.gridValues()[i]));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(std::isnan(grid[3 * i - 1].y()));
+        }
     }
 
     p.world.history = history("3M", {std::nullopt, 12});

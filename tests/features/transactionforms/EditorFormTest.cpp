@@ -147,8 +147,9 @@ TEST(EditorForm, OnlyWhoMayWriteIsOfferedSaveDeleteAndTransfer)
         EXPECT_EQ(form.canEdit(), role.canEdit);
         EXPECT_EQ(form.footer()->isPrimaryEnabled(), role.canEdit);
         EXPECT_EQ(form.footer()->canDelete(), role.canEdit);
-        if (!role.canEdit)
+        if (!role.canEdit) {
             EXPECT_FALSE(form.actions()->transferButtonEnabled());
+        }
         form.requestDelete();
         EXPECT_EQ(form.footer()->isConfirmingDelete(), role.canEdit);
         form.cancelConfirmation();

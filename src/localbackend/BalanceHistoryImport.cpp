@@ -190,6 +190,31 @@ Expected<std::vector<BalanceHistoryRow>, FunctionFailure> pasted(const QJsonObje
     return std::move(*rows);
 }
 
+// The pasted rows written to `table`: a day already kept takes the new amount, others are added;
+// all of them or, past the cap, none.
+FunctionResult writeByDay(CallContext &ctx, const QString &table, const QString &amountKey, const QString &accountId,
+                          qsizetype kept, const QHash<QString, QString> &byDay, const std::vector<BalanceHistoryRow> &rows, const QString &full)
+{
+    qsizetype added = 0;
+    for (const auto &row : rows)
+        added += byDay.contains(dayKey(row.date)) ? 0 : 1;
+    if (kept + added > kMaxValuesPerAccount)
+        return Unexpected(refuse(u"TOO_MANY_VALUES"_s, full));
+    for (const auto &row : rows) {
+        const QJsonObject fields{{amountKey, cents(row.amount)}, {u"source"_s, u"import"_s}};
+        if (const auto same = byDay.constFind(dayKey(row.date)); same != byDay.constEnd()) {
+            ctx.db.patch(table, *same, fields);
+        } else {
+            QJsonObject doc = fields;
+            doc.insert(u"householdId"_s, ctx.householdId);
+            doc.insert(u"accountId"_s, accountId);
+            doc.insert(u"date"_s, dayKey(row.date));
+            ctx.db.insert(table, doc);
+        }
+    }
+    return QJsonValue(double(rows.size()));
+}
+
 // A loan's older statement balances: amounts owed, each before the balance the loan shows now.
 // They are history only; the current balance stays as it is.
 FunctionResult importLoanHistory(CallContext &ctx, const QJsonObject &args)
@@ -215,24 +240,8 @@ FunctionResult importLoanHistory(CallContext &ctx, const QJsonObject &args)
     QHash<QString, QString> byDay;
     for (const auto &e : existing)
         byDay.insert(e.value(u"date"_s).toString(), e.value(u"_id"_s).toString());
-    qsizetype added = 0;
-    for (const auto &row : *rows)
-        added += byDay.contains(dayKey(row.date)) ? 0 : 1;
-    if (existing.size() + added > kMaxValuesPerAccount)
-        return Unexpected(refuse(u"TOO_MANY_VALUES"_s, u"This loan already keeps 2,000 balances; there is no room for these."_s));
-    for (const auto &row : *rows) {
-        const QJsonObject fields{{u"balance"_s, cents(row.amount)}, {u"source"_s, u"import"_s}};
-        if (const auto same = byDay.constFind(dayKey(row.date)); same != byDay.constEnd()) {
-            ctx.db.patch(kLoanHistory, *same, fields);
-        } else {
-            QJsonObject doc = fields;
-            doc.insert(u"householdId"_s, ctx.householdId);
-            doc.insert(u"accountId"_s, id);
-            doc.insert(u"date"_s, dayKey(row.date));
-            ctx.db.insert(kLoanHistory, doc);
-        }
-    }
-    return QJsonValue(double(rows->size()));
+    return writeByDay(ctx, kLoanHistory, u"balance"_s, id, existing.size(), byDay, *rows,
+                      u"This loan already keeps 2,000 balances; there is no room for these."_s);
 }
 
 // An investment account's older values. A linked account's values must come before the first
@@ -265,24 +274,8 @@ FunctionResult importValueHistory(CallContext &ctx, const QJsonObject &args)
             return Unexpected(refuse(u"INVALID_HISTORY"_s, u"Line %1: %2 is not before the first value your bank reported, %3."_s
                                                                .arg(row.line).arg(dayKey(row.date), firstReported)));
     }
-    qsizetype added = 0;
-    for (const auto &row : *rows)
-        added += byDay.contains(dayKey(row.date)) ? 0 : 1;
-    if (existing.size() + added > kMaxValuesPerAccount)
-        return Unexpected(refuse(u"TOO_MANY_VALUES"_s, u"This account already keeps 2,000 values; there is no room for these."_s));
-    for (const auto &row : *rows) {
-        const QJsonObject fields{{u"value"_s, cents(row.amount)}, {u"source"_s, u"import"_s}};
-        if (const auto same = byDay.constFind(dayKey(row.date)); same != byDay.constEnd()) {
-            ctx.db.patch(kValues, *same, fields);
-        } else {
-            QJsonObject doc = fields;
-            doc.insert(u"householdId"_s, ctx.householdId);
-            doc.insert(u"accountId"_s, id);
-            doc.insert(u"date"_s, dayKey(row.date));
-            ctx.db.insert(kValues, doc);
-        }
-    }
-    return QJsonValue(double(rows->size()));
+    return writeByDay(ctx, kValues, u"value"_s, id, existing.size(), byDay, *rows,
+                      u"This account already keeps 2,000 values; there is no room for these."_s);
 }
 
 bool isKnownAccountType(const QString &type)

@@ -1,0 +1,35 @@
+pragma Singleton
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// Sizes (points) and timings (milliseconds) of the category panel's views, so that no view
+// carries its own numbers. Each section keeps its own block.
+QtObject {
+    // frame
+    readonly property real headerMinHeight: 56
+    readonly property real headerPaddingH: 16
+    readonly property real headerPaddingV: 10
+    readonly property real headerSpacing: 8
+    readonly property real headerFillOpacity: 0.88
+    readonly property real contentPadding: 24
+    readonly property real contentSpacing: 16
+    readonly property real groupBlockSpacing: 8
+    readonly property real summarySpacing: 4
+    readonly property real budgetCardSpacing: 10
+    readonly property real trendCardSpacing: 12
+    readonly property real cardPadding: 16
+    readonly property real cardRadius: 16
+    readonly property real nestedColumnWidth: 520
+
+    // error row
+    readonly property real errorRowSpacing: 4
+
+    // header
+
+    // budget
+
+    // trend
+
+    // transactions
+}

@@ -172,6 +172,31 @@ TEST(CategoryDetailRules, YearLabelsAndTheJumpToTheCurrentMonth)
     EXPECT_EQ(jumpTarget({}, "2025-02"), "2025-02");
 }
 
+TEST(CategoryDetailRules, JumpIndexBudgetLineRiseAndColumnLabels)
+{
+    const Trends data{month("2024-11", 1, 0), month("2025-01", 1, 0), month("2025-04", 1, 0)};
+    struct JumpCase
+    {
+        const char *today;
+        std::optional<std::size_t> index;
+    } jumps[] = {{"2025-01", 1}, {"2025-03", 1}, {"2024-06", 2}, {"2026-01", 2}};
+    for (const JumpCase &c : jumps)
+        EXPECT_EQ(jumpTargetIndex(data, c.today), c.index) << c.today;
+    EXPECT_EQ(jumpTargetIndex({}, "2025-01"), std::nullopt);
+
+    struct RiseCase
+    {
+        double value, scale, rise;
+    } rises[] = {{200, 220, 160 * 200 / 220.0 + 24}, {500, 220, 184}, {0, 1.1, 24},
+                 {std::numeric_limits<double>::quiet_NaN(), 220, 24}};
+    for (const RiseCase &c : rises)
+        EXPECT_NEAR(budgetLineRise(c.value, c.scale), c.rise, 1e-9) << c.value << " on " << c.scale;
+    EXPECT_NEAR(budgetLineRise(200, 220), 169.45, 0.01);
+
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "March", 12, 0}), "March: $12.00");
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "March", -5, 0}), "March: ($5.00)");
+}
+
 TEST(CategoryDetailRules, SpendingLinesCarryTheSignInTheWord)
 {
     const ui::MoneyFormatter usd("en_US", "USD");

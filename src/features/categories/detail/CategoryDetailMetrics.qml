@@ -2,6 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 
 // Sizes (points) and timings (milliseconds) of the category panel's views, so that no view
 // carries its own numbers. Each section keeps its own block.
@@ -30,6 +31,29 @@ QtObject {
     // budget
 
     // trend
+    readonly property real trendContentInset: 12
+    readonly property real trendSpinnerHeight: 180
+    readonly property real trendChartTopPadding: 6
+    readonly property real trendChartSidePadding: 24
+    readonly property real trendBarWidth: 35
+    readonly property real trendBarGap: 4
+    readonly property real trendBarRadius: 4
+    readonly property real trendSelectedStroke: 2
+    readonly property real trendColumnSpacing: 4
+    readonly property real trendLabelSpacing: 1
+    // The label box is this much wider than a bar and this much lower than the label area.
+    readonly property real trendLabelExtraWidth: 2
+    readonly property real trendLabelInset: 6
+    readonly property real trendYearSize: 9
+    readonly property real trendYearOpacity: 0.9
+    readonly property real trendLabelRingRadius: 7
+    readonly property real trendLabelRingStroke: 1.5
+    readonly property real trendBudgetLineThickness: 2
+    readonly property real trendPillPaddingH: 7
+    readonly property real trendPillPaddingV: 3
+    readonly property real trendPillRadius: 6
+    readonly property real trendPillTrailing: 8
+    readonly property int trendJumpDuration: 300 * Kit.motionScale
 
     // transactions
 }

@@ -310,15 +310,41 @@ QVariantList CategoryDetailModel::bars() const
         list.append(QVariantMap{
             {QStringLiteral("month"), records::qstr(trend.month.view())},
             {QStringLiteral("label"), shortMonthLabel(trend.month.str())},
+            {QStringLiteral("accessibleLabel"), barAccessibilityLabel(trend)},
             {QStringLiteral("spent"), trend.spent},
             {QStringLiteral("budget"), trend.budget},
             {QStringLiteral("barHeight"), barHeight(trend.spent, scale)},
             {QStringLiteral("tone"), QVariant::fromValue(static_cast<BarTone>(barTone(trend.spent, trend.budget)))},
             {QStringLiteral("showsYear"), showsYearLabel(*m_trends, i)},
+            {QStringLiteral("year"), records::qstr(trend.month.view().substr(0, 4))},
             {QStringLiteral("selected"), trend.month.view() == selected},
         });
     }
     return list;
+}
+
+QString CategoryDetailModel::budgetLineText() const
+{
+    return showsBudgetLine() ? ui::MoneyText::full(budgetLineValue()) : QString();
+}
+
+double CategoryDetailModel::budgetLineRise() const
+{
+    if (!m_trends || !showsBudgetLine())
+        return 0;
+    const double value = budgetLineValue();
+    return detail::budgetLineRise(value, chartScaleMax(*m_trends, value));
+}
+
+double CategoryDetailModel::chartBarAreaHeight() const { return kBarAreaHeight; }
+double CategoryDetailModel::chartLabelHeight() const { return kChartLabelHeight; }
+
+int CategoryDetailModel::chartJumpIndex() const
+{
+    if (!m_trends)
+        return -1;
+    const auto index = jumpTargetIndex(*m_trends, m_services.currentMonth());
+    return index ? int(*index) : -1;
 }
 
 // Summaries --------------------------------------------------------------------------------

@@ -68,9 +68,18 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(TrendState trendState READ trendState NOTIFY trendsChanged FINAL)
     Q_PROPERTY(QString trendsError READ trendsError NOTIFY trendsChanged FINAL)
     Q_PROPERTY(bool canJump READ canJump NOTIFY trendsChanged FINAL)
-    // [{month, label, spent, budget, barHeight, tone, showsYear, selected}] oldest first.
+    // [{month, label, accessibleLabel, spent, budget, barHeight, tone, showsYear, year,
+    // selected}] oldest first.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY figuresChanged FINAL)
     Q_PROPERTY(double budgetLineValue READ budgetLineValue NOTIFY figuresChanged FINAL)
+    // The chart's budget line: only for a positive value; its pill and its rise above the
+    // chart's bottom edge.
+    Q_PROPERTY(bool showsBudgetLine READ showsBudgetLine NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetLineText READ budgetLineText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(double budgetLineRise READ budgetLineRise NOTIFY figuresChanged FINAL)
+    // The heights that bar heights and the rise are measured against.
+    Q_PROPERTY(double chartBarAreaHeight READ chartBarAreaHeight CONSTANT FINAL)
+    Q_PROPERTY(double chartLabelHeight READ chartLabelHeight CONSTANT FINAL)
     // The summary lines and the budget section.
     Q_PROPERTY(QString spentLine READ spentLine NOTIFY figuresChanged FINAL)
     Q_PROPERTY(QString leftLine READ leftLine NOTIFY figuresChanged FINAL)
@@ -147,6 +156,11 @@ public:
     bool canJump() const { return m_trends && !m_trends->empty(); }
     QVariantList bars() const;
     double budgetLineValue() const;
+    bool showsBudgetLine() const { return budgetLineValue() > 0; }
+    QString budgetLineText() const;
+    double budgetLineRise() const;
+    double chartBarAreaHeight() const;
+    double chartLabelHeight() const;
     QString spentLine() const;
     QString leftLine() const;
     bool summaryIsPlaceholder() const { return !m_trends; }
@@ -190,6 +204,8 @@ public:
 
     Q_INVOKABLE void selectChartMonth(const QString &month);
     Q_INVOKABLE void jumpToCurrentMonth();
+    // Where a jump to today's month lands among `bars`, read afresh; -1 without bars.
+    Q_INVOKABLE int chartJumpIndex() const;
 
     Q_INVOKABLE void beginBudgetEdit();
     Q_INVOKABLE void cancelBudgetEdit();

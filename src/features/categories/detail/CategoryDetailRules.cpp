@@ -1,5 +1,7 @@
 #include "features/categories/detail/CategoryDetailRules.h"
 
+#include "backend/records/QtText.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -276,6 +278,28 @@ std::string jumpTarget(const Trends &data, const std::string &monthKey)
         if (std::string(it->month) <= monthKey)
             return it->month;
     return data.back().month;
+}
+
+std::optional<std::size_t> jumpTargetIndex(const Trends &data, const std::string &monthKey)
+{
+    const std::string target = jumpTarget(data, monthKey);
+    const auto found = std::find_if(data.begin(), data.end(), [&](const auto &m) { return m.month == target; });
+    return found != data.end() ? std::optional(std::size_t(found - data.begin())) : std::nullopt;
+}
+
+double budgetLineRise(double value, double scale, double areaHeight, double labelHeight)
+{
+    // The line's row is as high as its pill: starting 10 below the label area's top puts the
+    // pill's middle about level with the top of a bar of that amount.
+    constexpr double kPillDrop = 10;
+    value = finite(value);
+    const double share = value > 0 && scale > 0 ? std::min(value / scale, 1.0) : 0.0;
+    return areaHeight * share + labelHeight - kPillDrop;
+}
+
+QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month, const ui::MoneyFormatter &money)
+{
+    return tr("%1: %2").arg(records::qstr(month.monthName.view()), ui::MoneyText::full(finite(month.spent), money));
 }
 
 } // namespace fenlark::categories::detail

@@ -97,11 +97,21 @@ QString deletionMessage(const std::string &name, std::optional<double> transacti
 // to the current month lands.
 inline constexpr double kBarAreaHeight = 160;
 inline constexpr double kMinimumBarHeight = 2;
+// The month and year labels under the bars.
+inline constexpr double kChartLabelHeight = 34;
 enum class BarTone { Empty, Over, Near, Within };
 double chartScaleMax(const Trends &data, double budgetLineValue);
 double barHeight(double spent, double scale, double areaHeight = kBarAreaHeight);
 BarTone barTone(double spent, double budget);
 bool showsYearLabel(const Trends &data, std::size_t index);
 std::string jumpTarget(const Trends &data, const std::string &monthKey);
+// Where the jump lands among `data`; none for no data.
+std::optional<std::size_t> jumpTargetIndex(const Trends &data, const std::string &monthKey);
+// How far the budget line sits above the chart's bottom edge: level with the top of a bar of
+// that amount, the line's pill centred on it.
+double budgetLineRise(double value, double scale, double areaHeight = kBarAreaHeight, double labelHeight = kChartLabelHeight);
+// "March: $12.00", what a column reads out.
+QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month,
+                              const ui::MoneyFormatter &money = ui::MoneyText::sharedFormatter());
 
 } // namespace fenlark::categories::detail

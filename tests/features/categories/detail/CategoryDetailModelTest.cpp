@@ -128,6 +128,39 @@ TEST(CategoryDetailModelTest, ARepliesForAnOlderMonthOrAnOlderTrendLoadAreDroppe
     EXPECT_EQ(p.model->budgetAmountText(), QStringLiteral("$300.00"));
 }
 
+TEST(CategoryDetailModelTest, ChartColumnsBudgetLineAndJumpFollowTheTrends)
+{
+    DetailPanel p;
+    EXPECT_EQ(p.model->chartJumpIndex(), -1) << "nothing to land on before the trends";
+    EXPECT_FALSE(p.model->showsBudgetLine());
+
+    const auto trend = [](const char *key, const char *name, double spent, double budget) {
+        return records::CategoryMonthlyTrend{key, name, spent, budget};
+    };
+    p.services.trends.back().succeed({trend("2025-04", "April", 50, 200), trend("2024-12", "December", 100, 0),
+                                      trend("2025-01", "January", 0, 0)});
+    const QVariantList bars = p.model->bars();
+    ASSERT_EQ(bars.size(), 3);
+    const QVariantMap first = bars[0].toMap();
+    EXPECT_EQ(first[QStringLiteral("accessibleLabel")], QStringLiteral("December: $100.00"));
+    EXPECT_EQ(first[QStringLiteral("year")], QStringLiteral("2024"));
+
+    // March has no trend: the line takes April's budget, the latest positive one.
+    EXPECT_TRUE(p.model->showsBudgetLine());
+    EXPECT_EQ(p.model->budgetLineText(), QStringLiteral("$200.00"));
+    EXPECT_NEAR(p.model->budgetLineRise(), 160 * 200 / 220.0 + 24, 1e-9);
+    EXPECT_DOUBLE_EQ(p.model->chartBarAreaHeight() + p.model->chartLabelHeight(), 194);
+
+    EXPECT_EQ(p.model->chartJumpIndex(), 1) << "March lands on January, the latest month before it";
+    p.services.today = "2025-06";
+    EXPECT_EQ(p.model->chartJumpIndex(), 2) << "today is read afresh";
+
+    p.model->retryTrends();
+    p.services.trends.back().succeed({trend("2025-01", "January", 30, 0)});
+    EXPECT_FALSE(p.model->showsBudgetLine()) << "no budget anywhere";
+    EXPECT_EQ(p.model->budgetLineText(), QString());
+}
+
 TEST(CategoryDetailModelTest, SaveSendsTheAmountAndThePolicyOnlyForBudgetCategoriesThenReloads)
 {
     struct Case

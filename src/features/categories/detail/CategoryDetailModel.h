@@ -120,7 +120,8 @@ public:
     Q_ENUM(ListState)
     enum class Picker { None, Icon, Color };
     Q_ENUM(Picker)
-    enum class BarTone { Empty, Over, Near, Within };
+    // Blank: no spending and no budget. Not "Empty", which the trend and list states use.
+    enum class BarTone { Blank, Over, Near, Within };
     Q_ENUM(BarTone)
 
     CategoryDetailModel(CategoryDetailServices &services, records::BudgetCategory category, QObject *parent = nullptr);

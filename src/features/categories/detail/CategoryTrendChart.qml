@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Categories
 
 // The category's months side by side, oldest at the left, scrolling sideways under a budget line
 // that stays put. Shown, it centres on today's month (or the nearest month with data) without

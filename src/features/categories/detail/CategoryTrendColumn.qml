@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Categories
 
 // One month of the trend chart: its bar standing on the month and year labels. The whole
 // column, the room above the bar included, picks the month; it reads out as one button.
@@ -36,11 +37,11 @@ Item {
         radius: CategoryDetailMetrics.trendBarRadius
         fill: {
             switch (column.bar.tone) {
-            case CategoryDetailModel.Over:
+            case CategoryDetailModel.BarTone.Over:
                 return Theme.brand.negative
-            case CategoryDetailModel.Near:
+            case CategoryDetailModel.BarTone.Near:
                 return Theme.brand.warning
-            case CategoryDetailModel.Within:
+            case CategoryDetailModel.BarTone.Within:
                 return Theme.brand.positive
             default:
                 return Theme.hairline

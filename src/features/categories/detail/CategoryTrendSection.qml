@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Categories
 
 // The trend card's content: the tip, "Monthly Spending" with the jump to the current month, then
 // by the trends' state a spinner, the error row, the empty text or the chart, which reaches out
@@ -70,7 +71,7 @@ Column {
         objectName: "category-trend-loading"
         width: root.width
         height: CategoryDetailMetrics.trendSpinnerHeight
-        visible: root.model.trendState === CategoryDetailModel.Loading
+        visible: root.model.trendState === CategoryDetailModel.TrendState.Loading
 
         KitSpinner {
             anchors.centerIn: parent
@@ -80,7 +81,7 @@ Column {
     Item {
         width: root.width
         height: errorRow.implicitHeight + 2 * CategoryDetailMetrics.trendContentInset
-        visible: root.model.trendState === CategoryDetailModel.Error
+        visible: root.model.trendState === CategoryDetailModel.TrendState.Error
 
         LoadErrorRow {
             id: errorRow
@@ -96,7 +97,7 @@ Column {
     Item {
         width: root.width
         height: emptyText.implicitHeight + 2 * CategoryDetailMetrics.trendContentInset
-        visible: root.model.trendState === CategoryDetailModel.Empty
+        visible: root.model.trendState === CategoryDetailModel.TrendState.Empty
 
         Text {
             id: emptyText
@@ -112,15 +113,15 @@ Column {
         }
     }
 
-    Loader {
-        objectName: "category-trend-chart-slot"
-        x: -CategoryDetailMetrics.cardPadding
-        width: root.width + 2 * CategoryDetailMetrics.cardPadding
-        active: root.model.trendState === CategoryDetailModel.Chart
-        visible: active
+    // One chart while there are months to show, made afresh each time it is shown. A repeater
+    // rather than a Loader: Qt 6.4's Loader cannot create this file's bound components.
+    Repeater {
+        model: root.model.trendState === CategoryDetailModel.TrendState.Chart ? 1 : 0
 
-        sourceComponent: CategoryTrendChart {
+        delegate: CategoryTrendChart {
             objectName: "category-trend-chart"
+            x: -CategoryDetailMetrics.cardPadding
+            width: root.width + 2 * CategoryDetailMetrics.cardPadding
             model: root.model
         }
     }

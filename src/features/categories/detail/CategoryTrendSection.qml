@@ -20,7 +20,8 @@ Column {
     Loader {
         objectName: "category-trend-tip"
         width: root.width
-        visible: status === Loader.Ready
+        // Gone, space and all, once the tip is dismissed.
+        visible: status === Loader.Ready && (item as Item).visible
         source: root.tipView
     }
 

@@ -107,8 +107,8 @@ bool showsYearLabel(const Trends &data, std::size_t index);
 std::string jumpTarget(const Trends &data, const std::string &monthKey);
 // Where the jump lands among `data`; none for no data.
 std::optional<std::size_t> jumpTargetIndex(const Trends &data, const std::string &monthKey);
-// How far the budget line sits above the chart's bottom edge: level with the top of a bar of
-// that amount, the line's pill centred on it.
+// How far the budget line sits above the chart's bottom edge: its pill's middle about level
+// with the top of a bar of that amount.
 double budgetLineRise(double value, double scale, double areaHeight = kBarAreaHeight, double labelHeight = kChartLabelHeight);
 // "March: $12.00", what a column reads out.
 QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month,

@@ -9,6 +9,7 @@
 #include "features/transactions/exports/feed/TransactionFeedItems.h"
 #include "features/transactions/exports/feed/TransactionFeedListModel.h"
 #include "ui/MoneyText.h"
+#include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,11 +29,13 @@ QString categoryDetailText(const char *text)
     return QCoreApplication::translate("CategoryDetail", text);
 }
 
+constexpr const char *kGenericFailure = QT_TRANSLATE_NOOP("CategoryDetail", "Something went wrong. Try again.");
+
 // The one line a failed call shows; never blank.
 template <typename Error>
-QString categoryDetailFailure(const Error &error)
+QString categoryDetailFailure(const Error &error, const char *fallbackText = kGenericFailure)
 {
-    const QString fallback = categoryDetailText("Something went wrong. Try again.");
+    const QString fallback = categoryDetailText(fallbackText);
     const QString text = QString::fromStdString(backend::userFacingErrorMessage(error, fallback.toStdString())).trimmed();
     return text.isEmpty() ? fallback : text;
 }
@@ -63,6 +66,8 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
     , m_rolloverEffectiveMonthDraft(services.currentMonth())
 {
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
+    connect(this, &CategoryDetailModel::categoryChanged, this, &CategoryDetailModel::groupPickerChanged);
+    connect(this, &CategoryDetailModel::deletionChanged, this, &CategoryDetailModel::groupPickerChanged);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &CategoryDetailModel::applicationStateChanged);
 }
@@ -94,6 +99,29 @@ QVariantList CategoryDetailModel::groups() const
         list.append(QVariantMap{{QStringLiteral("id"), records::qstr(group.id.view())},
                                 {QStringLiteral("name"), records::qstr(group.name.view())}});
     return list;
+}
+
+QVariant CategoryDetailModel::dotColor() const
+{
+    const QString stored = color();
+    const auto parsed = ui::kit::colorFromHex(stored);
+    return parsed ? QVariant::fromValue(*parsed) : QVariant();
+}
+
+QString CategoryDetailModel::groupLabel() const
+{
+    const auto &chosen = currentCategory().categoryGroupId;
+    if (chosen)
+        for (const auto &group : EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()))
+            if (group.id.view() == chosen->view())
+                return records::qstr(group.name.view());
+    return categoryDetailText("Select group");
+}
+
+bool CategoryDetailModel::canChangeGroup() const
+{
+    return m_canEdit && !m_isDeleting
+           && !EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()).empty();
 }
 
 bool CategoryDetailModel::supportsBudget() const
@@ -534,7 +562,7 @@ void CategoryDetailModel::commitRename()
     CategoryUpdate update;
     update.categoryId = id();
     update.name = name->toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::cancelRename()
@@ -563,7 +591,7 @@ void CategoryDetailModel::setCategoryIcon(const QString &icon)
     CategoryUpdate update;
     update.categoryId = id();
     update.icon = icon.toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::setCategoryColor(const QString &hex)
@@ -574,7 +602,7 @@ void CategoryDetailModel::setCategoryColor(const QString &hex)
     CategoryUpdate update;
     update.categoryId = id();
     update.color = hex.toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::moveToGroup(const QString &groupId)
@@ -587,17 +615,17 @@ void CategoryDetailModel::moveToGroup(const QString &groupId)
     CategoryUpdate update;
     update.categoryId = currentCategory().id.str();
     update.categoryGroupId = *group;
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, QT_TRANSLATE_NOOP("CategoryDetail", "Couldn't move the category. Try again."));
 }
 
-void CategoryDetailModel::runCategoryUpdate(const CategoryUpdate &update)
+void CategoryDetailModel::runCategoryUpdate(const CategoryUpdate &update, const char *fallback)
 {
     setMutationError(std::nullopt);
     QPointer<CategoryDetailModel> self(this);
     m_writes.add(m_services.updateCategory(update).subscribe([](const std::string &) {},
-                                                              categoryDetailOnFailure<realtime::ClientError>([self](const realtime::ClientError &error) {
+                                                              categoryDetailOnFailure<realtime::ClientError>([self, fallback](const realtime::ClientError &error) {
                                                                   if (self)
-                                                                      self->setMutationError(categoryDetailFailure(error));
+                                                                      self->setMutationError(categoryDetailFailure(error, fallback));
                                                               })));
 }
 

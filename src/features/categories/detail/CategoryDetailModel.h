@@ -54,6 +54,13 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(QString groupId READ groupId NOTIFY categoryChanged FINAL)
     // [{id, name}] of the groups the category may move into.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY categoryChanged FINAL)
+    // The header's dot when the category has no icon: its colour, or undefined when the stored
+    // colour is not six hex digits (the view draws the accent then).
+    Q_PROPERTY(QVariant dotColor READ dotColor NOTIFY categoryChanged FINAL)
+    // The group dropdown's face: the chosen group's name, else "Select group".
+    Q_PROPERTY(QString groupLabel READ groupLabel NOTIFY categoryChanged FINAL)
+    // Some group to move into, for an editor, while no deletion runs.
+    Q_PROPERTY(bool canChangeGroup READ canChangeGroup NOTIFY groupPickerChanged FINAL)
     Q_PROPERTY(bool supportsBudget READ supportsBudget NOTIFY categoryChanged FINAL)
     Q_PROPERTY(bool isEditingName READ isEditingName NOTIFY renameChanged FINAL)
     Q_PROPERTY(QString nameDraft READ nameDraft WRITE setNameDraft NOTIFY renameChanged FINAL)
@@ -130,6 +137,9 @@ public:
     QString askFocusLabel() const;
     QString groupId() const;
     QVariantList groups() const;
+    QVariant dotColor() const;
+    QString groupLabel() const;
+    bool canChangeGroup() const;
     bool supportsBudget() const;
     bool isEditingName() const { return m_isEditingName; }
     QString nameDraft() const { return m_nameDraft; }
@@ -219,6 +229,7 @@ Q_SIGNALS:
     void categoryChanged();
     void renameChanged();
     void pickerChanged();
+    void groupPickerChanged();
     void mutationErrorChanged();
     void deletionChanged();
     void monthChanged();
@@ -243,7 +254,8 @@ private:
     void refreshFeed();
     void resetBudgetDrafts();
     void setMutationError(std::optional<QString> message);
-    void runCategoryUpdate(const CategoryUpdate &update);
+    // `fallback` is the message of a failure that brings no text of its own.
+    void runCategoryUpdate(const CategoryUpdate &update, const char *fallback);
 
     CategoryDetailServices &m_services;
     const records::BudgetCategory m_category;

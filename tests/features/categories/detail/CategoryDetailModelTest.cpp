@@ -5,6 +5,7 @@
 #include "FakeCategoryDetailServices.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,111 @@ TEST(CategoryDetailModelTest, NameGroupColourAndIconChangesSendOnlyRealChanges)
         c.act(*p.model);
         EXPECT_EQ(p.services.takeCalls(), c.sent);
         EXPECT_FALSE(p.model->isEditingName());
+    }
+}
+
+records::BudgetCategoryGroup detailGroup(const char *id, const char *name, const char *type = "Expense", bool active = true)
+{
+    records::BudgetCategoryGroup g;
+    g.id = id;
+    g.name = name;
+    g.type = type;
+    g.isActive = active;
+    return g;
+}
+
+TEST(CategoryDetailModelTest, HeaderDotTakesOnlySixHexDigitsElseTheAccent)
+{
+    struct Case
+    {
+        std::optional<const char *> stored;
+        QVariant dot;
+    } cases[] = {
+        {"22C55E", QColor(0x22, 0xC5, 0x5E)},
+        {"#22aa44", QColor(0x22, 0xAA, 0x44)},
+        {" 0477D9\n", QColor(0x04, 0x77, 0xD9)},
+        {"#abc", QVariant()},
+        {"22C55E80", QVariant()},
+        {"", QVariant()},
+        {std::nullopt, QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.value_or("absent"));
+        DetailPanel p;
+        auto category = detailCategory();
+        category.color = c.stored ? std::optional(records::Text(*c.stored)) : std::nullopt;
+        p.services.categoryList = {category};
+        p.model->refresh();
+        EXPECT_EQ(p.model->dotColor(), c.dot);
+    }
+}
+
+TEST(CategoryDetailModelTest, GroupRowNamesTheChosenCompatibleGroupAndOffersItOnlyToEditors)
+{
+    struct Case
+    {
+        const char *what;
+        std::optional<const char *> groupId;
+        std::vector<records::BudgetCategoryGroup> groups;
+        bool readOnly;
+        QString label;
+        bool enabled;
+    } cases[] = {
+        {"chosen group", "g1", {detailGroup("g2", "Home"), detailGroup("g1", "Everyday")}, false, QStringLiteral("Everyday"), true},
+        {"no group yet", std::nullopt, {detailGroup("g1", "Everyday")}, false, QStringLiteral("Select group"), true},
+        {"group of the other type", "g1", {detailGroup("g1", "Salary", "Income"), detailGroup("g2", "Home")}, false,
+         QStringLiteral("Select group"), true},
+        {"only inactive or other groups", "g1", {detailGroup("g1", "Old", "Expense", false), detailGroup("g2", "Pay", "Income")}, false,
+         QStringLiteral("Select group"), false},
+        {"viewer", "g1", {detailGroup("g1", "Everyday")}, true, QStringLiteral("Everyday"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailPanel p("Expense", c.readOnly);
+        auto category = detailCategory();
+        category.categoryGroupId = c.groupId ? std::optional(records::Text(*c.groupId)) : std::nullopt;
+        p.services.categoryList = {category};
+        p.services.groupList = c.groups;
+        p.model->refresh();
+        EXPECT_EQ(p.model->groupLabel(), c.label);
+        EXPECT_EQ(p.model->canChangeGroup(), c.enabled);
+    }
+}
+
+TEST(CategoryDetailModelTest, GroupRowIsClosedWhileADeletionRuns)
+{
+    DetailPanel p;
+    p.services.groupList = {detailGroup("g1", "Everyday"), detailGroup("g2", "Home")};
+    p.model->refresh();
+    p.settle();
+    QSignalSpy changed(p.model.get(), &CategoryDetailModel::groupPickerChanged);
+    ASSERT_TRUE(p.model->canChangeGroup());
+    p.model->requestDeletion();
+    p.model->confirmDeletion();
+    EXPECT_FALSE(p.model->canChangeGroup());
+    EXPECT_GT(changed.count(), 0);
+    p.services.writes.back().fail(realtime::ClientError::serverError(""));
+    EXPECT_TRUE(p.model->canChangeGroup());
+}
+
+TEST(CategoryDetailModelTest, AFailedGroupMoveHasItsOwnFallback)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(CategoryDetailModel &)> act;
+        QString shown;
+    } cases[] = {
+        {"group", [](CategoryDetailModel &m) { m.moveToGroup(QStringLiteral("g2")); }, QStringLiteral("Couldn't move the category. Try again.")},
+        {"colour", [](CategoryDetailModel &m) { m.setCategoryColor(QStringLiteral("FF0000")); }, QStringLiteral("Something went wrong. Try again.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailPanel p;
+        p.settle();
+        c.act(*p.model);
+        p.services.writes.back().fail(realtime::ClientError::serverError(""));
+        EXPECT_EQ(p.model->mutationError(), c.shown);
     }
 }
 

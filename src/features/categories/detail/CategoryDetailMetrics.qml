@@ -26,6 +26,19 @@ QtObject {
     readonly property real errorRowSpacing: 4
 
     // header
+    readonly property real iconButtonSize: 32
+    readonly property real iconButtonRadius: 8
+    readonly property real iconEmojiSize: 24
+    readonly property real iconDotSize: 12
+    readonly property real titleSize: 18
+    readonly property real headerActionSpacing: 4
+    readonly property int headerTooltipDelay: 600
+    readonly property real headerMenuWidth: 200
+    readonly property real groupPickerSpacing: 10
+    readonly property real groupPickerSymbolSize: 15
+    readonly property real groupPickerChevronSize: 12
+    readonly property real groupPickerMenuWidth: 240
+    readonly property real pickerInset: 20
 
     // budget
 

@@ -118,7 +118,9 @@ public:
     Q_ENUM(ListState)
     enum class Picker { None, Icon, Color };
     Q_ENUM(Picker)
-    enum class BarTone { Empty, Over, Near, Within };
+    // QML reads every enum of the type unscoped, so no key may stand for two values: a bar with
+    // nothing spent is not "Empty", which the trend's and the list's states use.
+    enum class BarTone { NoSpending, Over, Near, Within };
     Q_ENUM(BarTone)
 
     CategoryDetailModel(CategoryDetailServices &services, records::BudgetCategory category, QObject *parent = nullptr);

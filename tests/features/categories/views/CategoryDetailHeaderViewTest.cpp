@@ -141,6 +141,9 @@ protected:
                                                                   {QStringLiteral("escapeStack"), QVariant::fromValue<QObject *>(&escapes)}},
                                                       size, QStringLiteral(CATEGORIES_RENDER_DIR));
         QuickViewWindow::settle();
+        // The first window of the program activates the application, and the panel loads what
+        // it lacks; the checks look only at what the header sends.
+        services.takeCalls();
         return view;
     }
 

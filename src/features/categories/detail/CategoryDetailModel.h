@@ -117,7 +117,9 @@ public:
     Q_ENUM(ListState)
     enum class Picker { None, Icon, Color };
     Q_ENUM(Picker)
-    enum class BarTone { Empty, Over, Near, Within };
+    // QML reads every enum of the model unscoped, so a name two enums share must mean one value:
+    // a bar with nothing spent is not "Empty" (the states' Empty is another number).
+    enum class BarTone { Unspent, Over, Near, Within };
     Q_ENUM(BarTone)
 
     CategoryDetailModel(CategoryDetailServices &services, records::BudgetCategory category, QObject *parent = nullptr);

@@ -45,4 +45,18 @@ QtObject {
     // trend
 
     // transactions
+    readonly property real listRuleGap: 14
+    // The feed starts this much above its slot, taking back its first month header's top inset.
+    readonly property real feedLift: 22
+    readonly property real loadingRowPadding: 12
+    readonly property real loadingRowSpacing: 10
+    readonly property real footerErrorGap: 12
+    readonly property real emptyMinHeight: 160
+    readonly property real emptySpacing: 4
+    readonly property int placeholderCount: 8
+    readonly property real placeholderHeight: 40
+    readonly property real placeholderSpacing: 8
+    readonly property real placeholderRadius: 10
+    readonly property real placeholderFillOpacity: 0.55
+    readonly property real placeholderStrokeOpacity: 0.6
 }

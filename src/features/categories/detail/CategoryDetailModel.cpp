@@ -8,6 +8,7 @@
 #include "features/categories/store/CategoryCalls.h"
 #include "features/transactions/exports/feed/TransactionFeedItems.h"
 #include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
 
@@ -63,9 +64,11 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
     , m_category(std::move(category))
     , m_feed(new transactions::TransactionFeedListModel(this))
     , m_canEdit(!services.isReadOnly())
+    , m_transactionPresenter(new shell::SlideOverPresenter(this))
     , m_rolloverEffectiveMonthDraft(services.currentMonth())
 {
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
+    connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::transactionRouteChanged);
     connect(this, &CategoryDetailModel::categoryChanged, this, &CategoryDetailModel::groupPickerChanged);
     connect(this, &CategoryDetailModel::deletionChanged, this, &CategoryDetailModel::groupPickerChanged);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -699,6 +702,36 @@ void CategoryDetailModel::confirmDeletion()
 }
 
 // The transactions list --------------------------------------------------------------------
+
+void CategoryDetailModel::openTransaction(const QString &transactionId)
+{
+    const std::string id = transactionId.toStdString();
+    const auto &loaded = m_pages.transactions();
+    const auto found = std::find_if(loaded.begin(), loaded.end(), [&id](const auto &t) { return t.id.view() == id; });
+    if (found == loaded.end())
+        return;
+    auto route = m_services.editRoute(*found);
+    if (!route)
+        return;
+    // Set before the route, which is never none in between: replacing an open editor reloads nothing.
+    m_editingTransactionId = id;
+    m_transactionPresenter->present(std::move(*route));
+}
+
+void CategoryDetailModel::closeEditor()
+{
+    m_editingTransactionId.reset();
+    if (m_transactionPresenter->hasRoute())
+        m_transactionPresenter->close();
+}
+
+void CategoryDetailModel::transactionRouteChanged()
+{
+    if (m_transactionPresenter->hasRoute() || !m_editingTransactionId)
+        return;
+    m_editingTransactionId.reset();
+    reloadAfterTransactionEdit();
+}
 
 CategoryDetailModel::ListState CategoryDetailModel::listState() const
 {

@@ -23,6 +23,10 @@ namespace fenlark::transactions {
 class TransactionFeedListModel;
 }
 
+namespace fenlark::shell {
+class SlideOverPresenter;
+}
+
 namespace fenlark::categories {
 struct CategoryUpdate;
 }
@@ -108,6 +112,8 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(ListState listState READ listState NOTIFY transactionsChanged FINAL)
     Q_PROPERTY(QString transactionsError READ transactionsError NOTIFY transactionsChanged FINAL)
     Q_PROPERTY(bool footerShown READ isFooterShown NOTIFY transactionsChanged FINAL)
+    Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
+    Q_PROPERTY(fenlark::shell::SlideOverPresenter *transactionPresenter READ transactionPresenter CONSTANT FINAL)
 
 public:
     enum class TrendState { Loading, Error, Empty, Chart };
@@ -118,9 +124,9 @@ public:
     Q_ENUM(ListState)
     enum class Picker { None, Icon, Color };
     Q_ENUM(Picker)
-    // QML reads every enum of the type unscoped, so no key may stand for two values: a bar with
-    // nothing spent is not "Empty", which the trend's and the list's states use.
-    enum class BarTone { NoSpending, Over, Near, Within };
+    // QML reads every enum of the model unscoped, so a name two enums share must mean one value:
+    // a bar with nothing spent is not "Empty" (the states' Empty is another number).
+    enum class BarTone { Unspent, Over, Near, Within };
     Q_ENUM(BarTone)
 
     CategoryDetailModel(CategoryDetailServices &services, records::BudgetCategory category, QObject *parent = nullptr);
@@ -187,6 +193,9 @@ public:
     ListState listState() const;
     QString transactionsError() const { return m_pages.error().value_or(QString()); }
     bool isFooterShown() const { return m_pages.hasLoadedFirstPage() && !m_pages.isDone(); }
+    // The panel's own presenter of the editor of a listed transaction; the editor closes itself
+    // by clearing its route, and the trends and the first page then load again.
+    shell::SlideOverPresenter *transactionPresenter() const { return m_transactionPresenter; }
 
     // The panel came on screen: trends, first page and the month's summary, whatever is missing.
     Q_INVOKABLE void appear();
@@ -199,6 +208,11 @@ public:
     Q_INVOKABLE void loadMoreTransactions();
     // A transaction edited from the panel: trends and the first page again.
     Q_INVOKABLE void reloadAfterTransactionEdit();
+    // A listed row: its editor on the panel's presenter; another row's editor replaces the open one.
+    Q_INVOKABLE void openTransaction(const QString &transactionId);
+    // The editor's column closed from outside the editor (its close, Escape): nothing was saved,
+    // so nothing reloads.
+    Q_INVOKABLE void closeEditor();
 
     Q_INVOKABLE void selectChartMonth(const QString &month);
     Q_INVOKABLE void jumpToCurrentMonth();
@@ -254,6 +268,7 @@ private:
     void loadTransactionsPage(bool reset);
     void sendPage(std::optional<CategoryTransactionPages::Request> request);
     void refreshFeed();
+    void transactionRouteChanged();
     void resetBudgetDrafts();
     void setMutationError(std::optional<QString> message);
     // `fallback` is the message of a failure that brings no text of its own.
@@ -278,6 +293,9 @@ private:
 
     CategoryTransactionPages m_pages;
     rx::Cancellable m_pageLoad;
+    shell::SlideOverPresenter *m_transactionPresenter;
+    // The transaction whose editor is open; none also while the editor's route is none.
+    std::optional<std::string> m_editingTransactionId;
 
     bool m_isEditingBudget = false;
     bool m_isSavingBudget = false;

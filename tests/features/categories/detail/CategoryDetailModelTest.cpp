@@ -2,6 +2,7 @@
 // what its budget editor and its changes send, and the deletion.
 #include "features/categories/detail/CategoryDetailModel.h"
 #include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "shell/SlideOverPresenter.h"
 #include "FakeCategoryDetailServices.h"
 
 #include <QAbstractItemModelTester>
@@ -414,6 +415,69 @@ TEST(CategoryDetailModelTest, FeedFollowsThePages)
     model.reloadAfterTransactionEdit();
     services.pages.back().fail(realtime::ClientError::serverError("down"));
     EXPECT_EQ(model.transactionsError(), QStringLiteral("down"));
+}
+
+// A panel whose first page holds t1 and t2, every first load answered.
+struct ListedPanel : DetailPanel
+{
+    ListedPanel()
+    {
+        services.trends.back().succeed(detailTrends(150));
+        services.pages.back().succeed(detailPage({"t1", "t2"}));
+        services.summaries.back().succeed(std::nullopt);
+        services.takeCalls();
+    }
+};
+
+TEST(CategoryDetailModelTest, RowsOpenTheirEditorOnThePanelsOwnPresenterAndOnlyItsOwnCloseReloads)
+{
+    using Action = std::function<void(CategoryDetailModel &)>;
+    const auto open = [](const char *id) {
+        return Action([id](CategoryDetailModel &m) { m.openTransaction(QString::fromLatin1(id)); });
+    };
+    const Action editorClosesItself = [](CategoryDetailModel &m) { m.transactionPresenter()->close(); };
+    const Action closeColumn = [](CategoryDetailModel &m) { m.closeEditor(); };
+    const Calls reload{"trends c1", "page c1 first"};
+    struct Case
+    {
+        const char *what;
+        std::vector<Action> acts;
+        QString routeId;
+        Calls sent;
+        bool hasEditor = true;
+    } cases[] = {
+        {"a row", {open("t1")}, QStringLiteral("transaction:t1"), {}},
+        {"another row while open", {open("t1"), open("t2")}, QStringLiteral("transaction:t2"), {}},
+        {"a row not loaded", {open("t9")}, {}, {}},
+        {"no editor in this window", {open("t1")}, {}, {}, false},
+        {"the editor closes itself", {open("t1"), editorClosesItself}, {}, reload},
+        {"it closes itself after another row replaced it", {open("t1"), open("t2"), editorClosesItself, editorClosesItself}, {}, reload},
+        {"the column closed from outside", {open("t1"), closeColumn}, {}, {}},
+        {"a route none while nothing is edited", {editorClosesItself, closeColumn}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ListedPanel p;
+        p.services.hasEditor = c.hasEditor;
+        for (const Action &act : c.acts)
+            act(*p.model);
+        EXPECT_EQ(p.model->transactionPresenter()->routeId(), c.routeId);
+        EXPECT_EQ(p.services.takeCalls(), c.sent);
+    }
+}
+
+TEST(CategoryDetailModelTest, TheEditorClosingItselfReloadsTrendsAndTheFirstPageWhichReplacesTheList)
+{
+    ListedPanel p;
+    p.model->openTransaction(QStringLiteral("t2"));
+    EXPECT_EQ(p.model->transactionPresenter()->routeKind(), QStringLiteral("editTransaction"));
+    p.model->transactionPresenter()->close();
+    EXPECT_EQ(p.services.takeCalls(), (Calls{"trends c1", "page c1 first"})) << "both at once";
+    p.services.pages.back().succeed(detailPage({"t3"}));
+    p.services.trends.back().succeed(detailTrends(300));
+    EXPECT_EQ(p.model->feed()->transactionOf("t1"), nullptr);
+    EXPECT_NE(p.model->feed()->transactionOf("t3"), nullptr);
+    EXPECT_EQ(p.model->budgetAmountText(), QStringLiteral("$300.00"));
 }
 
 } // namespace

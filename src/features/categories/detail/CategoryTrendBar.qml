@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Shapes
 
-// A trend bar: rounded top corners on a square foot, optionally outlined along the same edge.
-// The corners shrink to fit the short stubs of months without spending.
-Shape {
+// A trend bar: rounded top corners on a square foot, optionally outlined along the same edge
+// (the stroke centred on it). Plain rectangles whose rounded feet are clipped off: cheaper than
+// a shape per month, and drawn the same by every renderer. The corners shrink to fit the short
+// stubs of months without spending.
+Item {
     id: bar
 
     required property color fill
@@ -15,18 +16,43 @@ Shape {
 
     readonly property real corner: Math.max(0, Math.min(bar.radius, bar.width / 2, bar.height))
 
-    ShapePath {
-        fillColor: bar.fill
-        strokeColor: bar.outline
-        strokeWidth: bar.outlineWidth > 0 ? bar.outlineWidth : -1
-        startX: 0
-        startY: bar.height
+    Item {
+        width: bar.width
+        height: bar.height
+        clip: true
 
-        PathLine { x: 0; y: bar.corner }
-        PathArc { x: bar.corner; y: 0; radiusX: bar.corner; radiusY: bar.corner }
-        PathLine { x: bar.width - bar.corner; y: 0 }
-        PathArc { x: bar.width; y: bar.corner; radiusX: bar.corner; radiusY: bar.corner }
-        PathLine { x: bar.width; y: bar.height }
-        PathLine { x: 0; y: bar.height }
+        Rectangle {
+            width: parent.width
+            height: parent.height + bar.corner
+            radius: bar.corner
+            color: bar.fill
+        }
+    }
+
+    Item {
+        readonly property real half: bar.outlineWidth / 2
+
+        x: -half
+        y: -half
+        width: bar.width + bar.outlineWidth
+        height: bar.height + bar.outlineWidth
+        clip: true
+        visible: bar.outlineWidth > 0
+
+        Rectangle {
+            width: parent.width
+            height: parent.height + bar.corner + parent.half
+            radius: bar.corner + parent.half
+            color: "transparent"
+            border.color: bar.outline
+            border.width: bar.outlineWidth
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: bar.outlineWidth
+            color: bar.outline
+        }
     }
 }

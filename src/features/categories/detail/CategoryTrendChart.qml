@@ -107,7 +107,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: root.model.budgetLineRise
+        // On a whole point: a rule on a fractional row smears as the bars scroll under it.
+        anchors.bottomMargin: Math.round(root.model.budgetLineRise)
         height: pill.height
         visible: root.model.showsBudgetLine
 

@@ -21,11 +21,11 @@ using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 using testing::FakeCategoryDetailServices;
 
-const QSize kPanel(550, 380);
+const QSize kTrendPanelSize(550, 380);
 
 // The section inside a stand-in of the panel's trend card (content padded 24, card padded 16),
 // so that the chart's reach to the card's edges shows.
-const QByteArray kScene = R"(
+const QByteArray kTrendScene = R"(
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Categories
@@ -97,7 +97,7 @@ struct TrendPanel
 
     QuickViewWindow show() const
     {
-        return QuickViewWindow(kScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model.get())}}, kPanel,
+        return QuickViewWindow(kTrendScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model.get())}}, kTrendPanelSize,
                                QStringLiteral(CATEGORIES_RENDER_DIR));
     }
 
@@ -169,6 +169,10 @@ TEST(CategoryTrendSectionView, ChartReachesTheCardEdgesAndShowsEveryMonth)
     EXPECT_DOUBLE_EQ(chart->height(), 200);
     EXPECT_TRUE(view.findAny(QStringLiteral("category-trend-column-2024-01")));
     EXPECT_TRUE(view.findAny(QStringLiteral("category-trend-column-2025-03")));
+    // Scrolled back to the oldest month, whose year shows.
+    view.find(QStringLiteral("category-trend-scroller"))->setProperty("contentX", 0);
+    view.settle();
+    EXPECT_TRUE(view.save(QStringLiteral("category-trend-oldest-light.png")));
 
     // Today's column is the selected one and reads out as one button.
     QAccessibleInterface *march = QAccessible::queryAccessibleInterface(view.findAny(QStringLiteral("category-trend-column-2025-03")));

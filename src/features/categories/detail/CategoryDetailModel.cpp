@@ -349,6 +349,16 @@ QString CategoryDetailModel::budgetAmountText() const
     return ui::MoneyText::full(hasBudget() ? monthBudgetValue() : 0);
 }
 
+QString CategoryDetailModel::budgetAmountAccessibleName() const
+{
+    return budgetAmountSpeech(hasBudget(), budgetAmountText(), selectedMonthKey()).label;
+}
+
+QString CategoryDetailModel::budgetAmountAccessibleHint() const
+{
+    return budgetAmountSpeech(hasBudget(), budgetAmountText(), selectedMonthKey()).hint;
+}
+
 CategoryDetailModel::RolloverState CategoryDetailModel::rolloverState() const
 {
     if (m_summaryError)
@@ -419,12 +429,22 @@ void CategoryDetailModel::setRolloverOpeningBalanceDraft(double balance)
     Q_EMIT budgetEditorChanged();
 }
 
+void CategoryDetailModel::setRolloverOpeningBalanceText(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        setRolloverOpeningBalanceDraft(0);
+        return;
+    }
+    if (const auto balance = parseSignedAmountInput(text))
+        setRolloverOpeningBalanceDraft(*balance);
+}
+
 QVariantList CategoryDetailModel::effectiveMonthOptions() const
 {
     QVariantList list;
     const auto stored = m_summary ? std::optional(m_summary->effectiveMonth.str()) : std::nullopt;
     for (const std::string &key : detail::effectiveMonthOptions(selectedMonthKey(), m_rolloverEffectiveMonthDraft, stored))
-        list.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)}, {QStringLiteral("label"), monthYearLabel(key)}});
+        list.append(QVariantMap{{QStringLiteral("value"), QString::fromStdString(key)}, {QStringLiteral("label"), monthYearLabel(key)}});
     return list;
 }
 

@@ -41,6 +41,8 @@ class CategoryDetailModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The side panel makes the category panel.")
+    // Several states share value names (Empty, Error): QML reaches them by their enum's name.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_MOC_INCLUDE("features/transactions/exports/feed/TransactionFeedListModel.h")
     Q_PROPERTY(QString categoryId READ categoryId CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)
@@ -80,6 +82,9 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(QString budgetAmountText READ budgetAmountText NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool canBeginBudgetEdit READ canBeginBudgetEdit NOTIFY figuresChanged FINAL)
+    // The amount button as it is spoken.
+    Q_PROPERTY(QString budgetAmountAccessibleName READ budgetAmountAccessibleName NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetAmountAccessibleHint READ budgetAmountAccessibleHint NOTIFY figuresChanged FINAL)
     Q_PROPERTY(RolloverState rolloverState READ rolloverState NOTIFY figuresChanged FINAL)
     // [{label, emphasized, amount}] while the carry-over is in effect.
     Q_PROPERTY(QVariantList rolloverRows READ rolloverRows NOTIFY figuresChanged FINAL)
@@ -95,7 +100,7 @@ class CategoryDetailModel : public QObject
                    budgetEditorChanged FINAL)
     Q_PROPERTY(double rolloverOpeningBalanceDraft READ rolloverOpeningBalanceDraft WRITE setRolloverOpeningBalanceDraft NOTIFY
                    budgetEditorChanged FINAL)
-    // [{key, label}] ascending.
+    // [{value, label}] ascending, value the month key.
     Q_PROPERTY(QVariantList effectiveMonthOptions READ effectiveMonthOptions NOTIFY budgetEditorChanged FINAL)
     // The transactions list.
     Q_PROPERTY(ListState listState READ listState NOTIFY transactionsChanged FINAL)
@@ -155,6 +160,8 @@ public:
     QString budgetAmountText() const;
     bool hasBudget() const;
     bool canBeginBudgetEdit() const { return m_canEdit && m_trends && !m_isSavingBudget; }
+    QString budgetAmountAccessibleName() const;
+    QString budgetAmountAccessibleHint() const;
     RolloverState rolloverState() const;
     QVariantList rolloverRows() const;
     QString rolloverStartsText() const;
@@ -170,6 +177,9 @@ public:
     void setRolloverEffectiveMonthDraft(const QString &month);
     double rolloverOpeningBalanceDraft() const { return m_rolloverOpeningBalanceDraft; }
     void setRolloverOpeningBalanceDraft(double balance);
+    // The opening balance field's text as typed: negatives read, an empty field is 0, and text
+    // that does not read leaves the balance as it was.
+    Q_INVOKABLE void setRolloverOpeningBalanceText(const QString &text);
     QVariantList effectiveMonthOptions() const;
 
     ListState listState() const;

@@ -162,6 +162,46 @@ TEST(CategoryDetailModelTest, SaveSendsTheAmountAndThePolicyOnlyForBudgetCategor
     }
 }
 
+TEST(CategoryDetailModelTest, AmountButtonIsSpokenForTheMonthShown)
+{
+    DetailPanel p;
+    p.settle(150);
+    EXPECT_EQ(p.model->budgetAmountAccessibleName(), QStringLiteral("Budget $150.00"));
+    EXPECT_EQ(p.model->budgetAmountAccessibleHint(), QStringLiteral("Click to set the budget for Mar"));
+    p.model->selectChartMonth(QStringLiteral("2025-02"));
+    p.services.summaries.back().succeed(std::nullopt);
+    EXPECT_EQ(p.model->budgetAmountAccessibleName(), QStringLiteral("No budget set")) << "February has no trend";
+    EXPECT_EQ(p.model->budgetAmountAccessibleHint(), QStringLiteral("Click to set the budget for Feb"));
+}
+
+TEST(CategoryDetailModelTest, OpeningBalanceFieldKeepsTheLastBalanceThatRead)
+{
+    struct Case
+    {
+        const char *typed;
+        double balance;
+    } cases[] = {{"-40.5", -40.5}, {"(12.00)", -12}, {"  ", 0}, {"12abc", 7}, {"$1,000", 1000}};
+    for (const Case &c : cases) {
+        DetailPanel p;
+        p.settle();
+        p.model->beginBudgetEdit();
+        p.model->setRolloverOpeningBalanceDraft(7);
+        p.model->setRolloverOpeningBalanceText(QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(p.model->rolloverOpeningBalanceDraft(), c.balance) << c.typed;
+    }
+}
+
+TEST(CategoryDetailModelTest, EffectiveMonthChoicesCarryTheirKeyAndFullName)
+{
+    DetailPanel p;
+    p.settle();
+    const QVariantList options = p.model->effectiveMonthOptions();
+    ASSERT_EQ(options.size(), 36);
+    EXPECT_EQ(options.front().toMap(), (QVariantMap{{QStringLiteral("value"), QStringLiteral("2023-04")},
+                                                    {QStringLiteral("label"), QStringLiteral("April 2023")}}));
+    EXPECT_EQ(options.back().toMap().value(QStringLiteral("value")), QStringLiteral("2026-03"));
+}
+
 TEST(CategoryDetailModelTest, AFailedChangeShowsItsMessage)
 {
     struct Case

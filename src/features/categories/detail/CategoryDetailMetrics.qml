@@ -30,6 +30,7 @@ QtObject {
     // budget
     readonly property real summaryPlaceholderInsetV: 2
     readonly property real summaryPlaceholderRadius: 4
+    readonly property real summaryPlaceholderOpacity: 0.16
     readonly property real budgetEditorSpacing: 6
     readonly property real budgetRowSpacing: 12
     readonly property real budgetAmountSize: 22

@@ -54,6 +54,9 @@ Column {
             width: Math.min(label.implicitWidth, line.width)
             blockHeight: label.height - 2 * CategoryDetailMetrics.summaryPlaceholderInsetV
             blockRadius: CategoryDetailMetrics.summaryPlaceholderRadius
+            // The text's own colour, faded: the page skeleton's fill is lost on the panel's
+            // background.
+            color: DesktopControls.withOpacity(Theme.textSecondary, CategoryDetailMetrics.summaryPlaceholderOpacity)
         }
     }
 }

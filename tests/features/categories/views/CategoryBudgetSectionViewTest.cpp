@@ -80,7 +80,7 @@ Rectangle {
 }
 )";
 
-const QSize kBudgetViewWindow(550, 640);
+const QSize kBudgetViewWindow(550, 520);
 
 records::BudgetCategory budgetViewCategory(const char *type = "Expense")
 {

@@ -302,6 +302,8 @@ bool FenlarkApp::start()
     transactions::registerTransactions(*m_features);
     accounts::registerAccounts(*m_features);
     categories::registerCategories(*m_features);
+    m_features->setTipView(QStringLiteral("MonthlySpendingPagerTip"),
+                           QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Tips/MonthlySpendingPagerTipView.qml")));
     // And what the signed-in window builds by address at once, after them: the page it most
     // likely opens on and the features' overlays.
     if (m_signedInViews) {

@@ -180,6 +180,8 @@ public:
     Q_INVOKABLE QVariantMap pageServices(const QString &destination) const;
     Q_INVOKABLE QVariantMap panelServices(const QString &kindName) const;
     Q_INVOKABLE QVariantMap overlayServices(int index) const;
+    // The address of an in-app tip's view, "" when the app gave none.
+    Q_INVOKABLE QString tipView(const QString &tipId) const { return m_features->tipView(tipId).toString(); }
     const FeatureRegistry &features() const { return *m_features; }
     realtime::TimerSource &timers() const { return *m_timers; }
     // Keeps an object a feature attached to this window; it goes first when the window goes.

@@ -71,6 +71,12 @@ QUrl FeatureRegistry::page(const QString &destination) const
     return found == m_pages.end() ? QUrl() : found->second;
 }
 
+QUrl FeatureRegistry::tipView(const QString &tipId) const
+{
+    const auto found = m_tipViews.find(tipId);
+    return found == m_tipViews.end() ? QUrl() : found->second;
+}
+
 void FeatureRegistry::startPage(const QString &destination, SessionPageStores &stores) const
 {
     const auto found = m_pageStarts.find(destination);

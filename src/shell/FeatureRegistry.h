@@ -115,6 +115,11 @@ public:
     // The unread count the header's bell shows, and the view of its dropdown, made with `shell`.
     void setBell(NotificationCounter *counter, QUrl dropdown);
     void addSignOutStep(SignOutStep step) { m_signOutSteps.push_back(std::move(step)); }
+    // The app's view of an in-app tip ("MonthlySpendingPagerTip"), which the features that show
+    // it load by address: the tips are the app's, below no feature.
+    void setTipView(const QString &tipId, QUrl view) { m_tipViews[tipId] = std::move(view); }
+    // Empty for a tip without a view (tests, renders).
+    QUrl tipView(const QString &tipId) const;
     // Keeps a long-lived object of the feature until the registry goes; the last kept goes first.
     template<class T>
     T &own(std::unique_ptr<T> object)
@@ -165,6 +170,7 @@ private:
     std::vector<SignOutStep> m_signOutSteps;
     NotificationCounter *m_bellCounter = nullptr;
     QUrl m_bellDropdown;
+    std::map<QString, QUrl> m_tipViews;
     // Declared last: the hooks above may point into these.
     std::vector<std::shared_ptr<void>> m_owned;
 };

@@ -126,17 +126,21 @@ struct BudgetViewPanel
     explicit BudgetViewPanel(const std::function<void(FakeCategoryDetailServices &)> &answer,
                              const std::function<void(CategoryDetailModel &)> &then = {})
     {
+        // The software renderer is chosen before the first window exists.
+        QuickViewEnvironment::get();
         services.categoryList = {budgetViewCategory()};
         model = std::make_unique<CategoryDetailModel>(services, budgetViewCategory());
         model->appear();
         answer(services);
         if (then)
             then(*model);
-        services.takeCalls();
         view = std::make_unique<QuickViewWindow>(kBudgetViewScene,
                                                  QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(model.get())}},
                                                  kBudgetViewWindow, QStringLiteral(CATEGORIES_RENDER_DIR));
         view->settle();
+        // The first window of the program makes the application active, which loads a missing
+        // summary again; the tests look only at what they do themselves.
+        services.takeCalls();
     }
 
     QQuickItem *find(const char *name) const { return view->find(QString::fromLatin1(name)); }

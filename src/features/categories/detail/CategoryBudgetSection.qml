@@ -158,13 +158,13 @@ Column {
     // The month's carry-over: its figures, the month it starts, or its failed load.
     PanelHairline {
         width: root.width
-        visible: root.rolloverState === CategoryDetailModel.RolloverState.Effective
+        visible: root.rolloverState === CategoryDetailModel.Effective
     }
 
     Column {
         objectName: "category-rollover-summary"
         width: root.width
-        visible: root.rolloverState === CategoryDetailModel.RolloverState.Effective
+        visible: root.rolloverState === CategoryDetailModel.Effective
         spacing: CategoryDetailMetrics.rolloverRowSpacing
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Rollover budget summary")
@@ -214,7 +214,7 @@ Column {
     Text {
         objectName: "category-rollover-starts"
         width: root.width
-        visible: root.rolloverState === CategoryDetailModel.RolloverState.Starts
+        visible: root.rolloverState === CategoryDetailModel.Starts
         text: root.model.rolloverStartsText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -225,7 +225,7 @@ Column {
     LoadErrorRow {
         objectName: "category-rollover-error"
         width: root.width
-        visible: root.rolloverState === CategoryDetailModel.RolloverState.Error
+        visible: root.rolloverState === CategoryDetailModel.Error
         message: root.model.rolloverSummaryError
         onRetry: root.model.retryRolloverSummary()
     }

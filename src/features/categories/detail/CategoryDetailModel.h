@@ -45,8 +45,6 @@ class CategoryDetailModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The side panel makes the category panel.")
-    // Several states share value names (Empty, Error): QML reaches them by their enum's name.
-    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_MOC_INCLUDE("features/transactions/exports/feed/TransactionFeedListModel.h")
     Q_PROPERTY(QString categoryId READ categoryId CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)

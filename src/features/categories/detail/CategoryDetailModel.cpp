@@ -182,6 +182,13 @@ void CategoryDetailModel::retryRolloverSummary() { loadRolloverSummary(); }
 void CategoryDetailModel::retryTransactions() { loadTransactionsPage(!m_pages.hasLoadedFirstPage()); }
 void CategoryDetailModel::loadMoreTransactions() { loadTransactionsPage(false); }
 
+void CategoryDetailModel::setLoadingRowShown(bool shown)
+{
+    m_loadingRowShown = shown;
+    if (shown)
+        loadMoreTransactions();
+}
+
 void CategoryDetailModel::reloadAfterTransactionEdit()
 {
     loadTrends();
@@ -264,6 +271,8 @@ void CategoryDetailModel::sendPage(std::optional<CategoryTransactionPages::Reque
                              auto next = self->m_pages.succeeded(sent, std::move(page));
                              self->refreshFeed();
                              Q_EMIT self->transactionsChanged();
+                             if (!next && self->m_loadingRowShown && !self->m_pages.isDone())
+                                 next = self->m_pages.request(false);
                              self->sendPage(std::move(next));
                          },
                          categoryDetailOnFailure<backend::OneShotFailure>([self, sent](const backend::OneShotFailure &error) {

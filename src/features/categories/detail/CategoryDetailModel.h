@@ -214,6 +214,9 @@ public:
     Q_INVOKABLE void retryTransactions();
     // The list's loading row came into view.
     Q_INVOKABLE void loadMoreTransactions();
+    // The loading row came into view or left it: while it stays in view, pages keep coming, so
+    // a short page never leaves the spinner showing at the end of the list.
+    Q_INVOKABLE void setLoadingRowShown(bool shown);
     // A transaction edited from the panel: trends and the first page again.
     Q_INVOKABLE void reloadAfterTransactionEdit();
     // A listed row: its editor on the panel's presenter; another row's editor replaces the open one.
@@ -301,6 +304,7 @@ private:
 
     CategoryTransactionPages m_pages;
     rx::Cancellable m_pageLoad;
+    bool m_loadingRowShown = false;
     shell::SlideOverPresenter *m_transactionPresenter;
     // The transaction whose editor is open; none also while the editor's route is none.
     std::optional<std::string> m_editingTransactionId;

@@ -457,6 +457,36 @@ TEST(CategoryDetailModelTest, FeedFollowsThePages)
     EXPECT_EQ(model.transactionsError(), QStringLiteral("down"));
 }
 
+// A short page that leaves the loading row in view asks for the next one at once; once the row
+// is out of view, or a page fails, nothing more is asked for by itself.
+TEST(CategoryDetailModelTest, PagesKeepComingWhileTheLoadingRowStaysInView)
+{
+    const auto pageOf = [](std::initializer_list<const char *> ids, const char *cursor) {
+        auto page = detailPage(ids);
+        page.isDone = false;
+        page.continueCursor = cursor;
+        return page;
+    };
+    DetailPanel panel;
+    panel.services.pages.back().succeed(pageOf({"t1"}, "p2"));
+    panel.services.takeCalls();
+
+    panel.model->setLoadingRowShown(true);
+    EXPECT_EQ(panel.services.takeCalls(), Calls{"page c1 p2"});
+    panel.model->setLoadingRowShown(true);
+    EXPECT_TRUE(panel.services.takeCalls().empty()) << "one page in flight at a time";
+    panel.services.pages.back().succeed(pageOf({"t2"}, "p3"));
+    EXPECT_EQ(panel.services.takeCalls(), Calls{"page c1 p3"});
+    panel.services.pages.back().fail(realtime::ClientError::serverError("down"));
+    EXPECT_TRUE(panel.services.takeCalls().empty()) << "a failure waits for the retry";
+
+    panel.model->retryTransactions();
+    EXPECT_EQ(panel.services.takeCalls(), Calls{"page c1 p3"});
+    panel.model->setLoadingRowShown(false);
+    panel.services.pages.back().succeed(pageOf({"t3"}, "p4"));
+    EXPECT_TRUE(panel.services.takeCalls().empty());
+}
+
 // A panel whose first page holds t1 and t2, every first load answered.
 struct ListedPanel : DetailPanel
 {

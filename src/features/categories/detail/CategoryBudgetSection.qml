@@ -128,7 +128,8 @@ Column {
             id: monthSelect
 
             objectName: "category-rollover-month"
-            x: monthLabel.width + CategoryDetailMetrics.rolloverControlSpacing
+            // Both rows' fields start after the wider of their labels.
+            x: Math.max(monthLabel.implicitWidth, balanceLabel.implicitWidth) + CategoryDetailMetrics.rolloverControlSpacing
             width: parent.width - x
             options: root.model.effectiveMonthOptions
             selection: root.model.rolloverEffectiveMonthDraft
@@ -138,20 +139,40 @@ Column {
         }
     }
 
-    PremiumFieldBox {
+    // Labelled beside the field, as the month is: a balance in the field hides its placeholder.
+    Item {
         width: root.width
         visible: root.showsRolloverSettings && root.model.rolloverEnabledDraft
+        implicitHeight: balanceBox.implicitHeight
 
-        CategoryAmountInputField {
-            objectName: "category-rollover-opening-balance"
-            width: parent.width
-            placeholder: qsTr("Opening balance")
-            font: Theme.textFont(Theme.Body, Font.Medium)
-            restText: AmountFieldLogic.displayText(root.model.rolloverOpeningBalanceDraft)
-            editingText: AmountFieldLogic.textForEditing(root.model.rolloverOpeningBalanceDraft)
-            accessibilityLabel: qsTr("Opening rollover balance")
-            accessibilityHint: qsTr("Enter a positive or negative balance for the effective month")
-            onTextEdited: text => root.model.setRolloverOpeningBalanceText(text)
+        Text {
+            id: balanceLabel
+
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Opening balance")
+            textFormat: Text.PlainText
+            color: Theme.textPrimary
+            font: Theme.textFont(Theme.Subheadline, Font.Medium)
+            Accessible.ignored: true
+        }
+
+        PremiumFieldBox {
+            id: balanceBox
+
+            x: monthSelect.x
+            width: parent.width - x
+
+            CategoryAmountInputField {
+                objectName: "category-rollover-opening-balance"
+                width: parent.width
+                placeholder: qsTr("Opening balance")
+                font: Theme.textFont(Theme.Body, Font.Medium)
+                restText: AmountFieldLogic.displayText(root.model.rolloverOpeningBalanceDraft)
+                editingText: AmountFieldLogic.textForEditing(root.model.rolloverOpeningBalanceDraft)
+                accessibilityLabel: qsTr("Opening rollover balance")
+                accessibilityHint: qsTr("Enter a positive or negative balance for the effective month")
+                onTextEdited: text => root.model.setRolloverOpeningBalanceText(text)
+            }
         }
     }
 

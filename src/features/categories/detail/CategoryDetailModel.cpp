@@ -196,6 +196,9 @@ void CategoryDetailModel::reloadAfterTransactionEdit()
 {
     loadTrends();
     loadTransactionsPage(true);
+    // The month's carry-over counts the edited transaction too; left as it was, its closing
+    // balance and the "over budget" line disagreed with the new spending.
+    loadRolloverSummary();
 }
 
 void CategoryDetailModel::loadTrends()

@@ -231,7 +231,7 @@ public:
     // The loading row came into view or left it: while it stays in view, pages keep coming, so
     // a short page never leaves the spinner showing at the end of the list.
     Q_INVOKABLE void setLoadingRowShown(bool shown);
-    // A transaction edited from the panel: trends and the first page again.
+    // A transaction edited from the panel: trends, the first page and the month's carry-over again.
     Q_INVOKABLE void reloadAfterTransactionEdit();
     // A listed row: its editor on the panel's presenter; another row's editor replaces the open one.
     Q_INVOKABLE void openTransaction(const QString &transactionId);

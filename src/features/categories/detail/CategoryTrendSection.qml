@@ -21,7 +21,7 @@ Column {
         objectName: "category-trend-tip"
         width: root.width
         // Gone, space and all, once the tip is dismissed.
-        visible: status === Loader.Ready && (item as Item).visible
+        visible: status === Loader.Ready && implicitHeight > 0
         source: root.tipView
     }
 

@@ -540,7 +540,7 @@ TEST(CategoryDetailModelTest, RowsOpenTheirEditorOnThePanelsOwnPresenterAndOnlyI
     };
     const Action editorClosesItself = [](CategoryDetailModel &m) { m.transactionPresenter()->close(); };
     const Action closeColumn = [](CategoryDetailModel &m) { m.closeEditor(); };
-    const Calls reload{"trends c1", "page c1 first"};
+    const Calls reload{"trends c1", "page c1 first", "summary 2025-03 c1"};
     struct Case
     {
         const char *what;
@@ -575,12 +575,19 @@ TEST(CategoryDetailModelTest, TheEditorClosingItselfReloadsTrendsAndTheFirstPage
     p.model->openTransaction(QStringLiteral("t2"));
     EXPECT_EQ(p.model->transactionPresenter()->routeKind(), QStringLiteral("editTransaction"));
     p.model->transactionPresenter()->close();
-    EXPECT_EQ(p.services.takeCalls(), (Calls{"trends c1", "page c1 first"})) << "both at once";
+    EXPECT_EQ(p.services.takeCalls(), (Calls{"trends c1", "page c1 first", "summary 2025-03 c1"})) << "all at once";
     p.services.pages.back().succeed(detailPage({"t3"}));
     p.services.trends.back().succeed(detailTrends(300));
     EXPECT_EQ(p.model->feed()->transactionOf("t1"), nullptr);
     EXPECT_NE(p.model->feed()->transactionOf("t3"), nullptr);
     EXPECT_EQ(p.model->budgetAmountText(), QStringLiteral("$300.00"));
+    // The carry-over counts the edit too, so the left line follows the new spending.
+    auto summary = detailSummary("2025-03", 300);
+    summary.policyEnabled = true;
+    summary.isEffective = true;
+    summary.closingBalance = -5;
+    p.services.summaries.back().succeed(summary);
+    EXPECT_EQ(p.model->leftLine(), QStringLiteral("$5.00 over budget"));
 }
 
 } // namespace

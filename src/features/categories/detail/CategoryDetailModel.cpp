@@ -737,6 +737,11 @@ void CategoryDetailModel::cancelDeletion()
     Q_EMIT deletionChanged();
 }
 
+void CategoryDetailModel::deletionDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &CategoryDetailModel::cancelDeletion, Qt::QueuedConnection);
+}
+
 void CategoryDetailModel::confirmDeletion()
 {
     m_isConfirmingDelete = false;

@@ -260,6 +260,9 @@ public:
 
     Q_INVOKABLE void requestDeletion();
     Q_INVOKABLE void cancelDeletion();
+    // The confirmation closed, however: it closes before it runs the chosen action, so this
+    // cancels a turn later, after a confirmation has gone ahead.
+    Q_INVOKABLE void deletionDialogClosed();
     Q_INVOKABLE void confirmDeletion();
 
 public Q_SLOTS:

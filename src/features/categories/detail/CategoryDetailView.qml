@@ -230,7 +230,7 @@ Item {
                         onTriggered: root.model.confirmDeletion()
                     }
                 ]
-                onClosed: root.model.cancelDeletion()
+                onClosed: root.model.deletionDialogClosed()
             }
         }
     }

@@ -242,7 +242,8 @@ TEST(CategoryDetailView, ADeletionIsAskedForSentAndShutsThePanelUntilItFails)
     QuickViewWindow::settle();
     EXPECT_TRUE(p.model->deletionMessage().startsWith(QStringLiteral("12 transactions will be reassigned to \"Uncategorized\".")));
 
-    p.model->confirmDeletion();
+    // The sheet closes first, then runs the action, as a person's click does.
+    view.click(view.find(QStringLiteral("confirmAction")));
     QuickViewWindow::settle();
     // The closed dialog goes by a deferred delete, which a plain event pass leaves queued.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -163,6 +163,9 @@ void CategoryDetailModel::disappear()
     if (m_isEditingName)
         commitRename();
     m_summaryLoad = {};
+    // The engine may keep a closed panel's model a while; it loads nothing more by itself.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        disconnect(app, &QGuiApplication::applicationStateChanged, this, &CategoryDetailModel::applicationStateChanged);
 }
 
 void CategoryDetailModel::applicationStateChanged(Qt::ApplicationState state)

@@ -14,7 +14,7 @@ Item {
     // Provided services its registration takes.
     required property CategoryDetailPanels categoryPanels
 
-    readonly property CategoryDetailModel model: root.categoryPanels.categoryDetailModel(root.presenter, root)
+    readonly property CategoryDetailModel model: root.categoryPanels.categoryDetailModel(root.presenter)
 
     // Nothing to show when the route carries no category.
     Repeater {

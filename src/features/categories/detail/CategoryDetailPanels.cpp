@@ -10,6 +10,7 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 
 namespace fenlark::categories::detail {
 
@@ -19,12 +20,16 @@ CategoryDetailPanels::CategoryDetailPanels(backend::FenlarkBackend *facade, QObj
 {
 }
 
-CategoryDetailModel *CategoryDetailPanels::categoryDetailModel(shell::SlideOverPresenter *presenter, QObject *owner) const
+CategoryDetailModel *CategoryDetailPanels::categoryDetailModel(shell::SlideOverPresenter *presenter) const
 {
     if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetCategory>())
         return nullptr;
-    return makeCategoryDetailModel(m_facade, m_questions, m_access, m_transactionPanels,
-                                   presenter->route()->record.value<records::BudgetCategory>(), owner);
+    auto *model = makeCategoryDetailModel(m_facade, m_questions, m_access, m_transactionPanels,
+                                          presenter->route()->record.value<records::BudgetCategory>(), nullptr);
+    // The engine's, not the view's child: a view's children go in the order they came, the model
+    // before the views that read it; the engine lets it go once nothing reads it.
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
 }
 
 shell::RouteKindId registerCategoryDetail(shell::FeatureRegistry &registry)

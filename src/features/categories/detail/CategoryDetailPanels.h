@@ -40,9 +40,8 @@ public:
     void setQuestions(household::questions::OpenQuestions *questions) { m_questions = questions; }
     void setTransactionPanels(const transactionforms::TransactionPanels *panels) { m_transactionPanels = panels; }
 
-    // Owned by `owner` (the panel's view); none when the route carries no category.
-    Q_INVOKABLE fenlark::categories::detail::CategoryDetailModel *categoryDetailModel(fenlark::shell::SlideOverPresenter *presenter,
-                                                                                     QObject *owner) const;
+    // The caller's engine owns the model; none when the route carries no category.
+    Q_INVOKABLE fenlark::categories::detail::CategoryDetailModel *categoryDetailModel(fenlark::shell::SlideOverPresenter *presenter) const;
 
 private:
     QPointer<backend::FenlarkBackend> m_facade;

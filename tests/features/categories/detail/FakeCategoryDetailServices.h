@@ -12,6 +12,20 @@
 
 namespace fenlark::categories::detail::testing {
 
+// The category the panel's view tests show: groceries, with an emoji and a colour, in group g1.
+inline records::BudgetCategory groceries(const char *type = "Expense")
+{
+    records::BudgetCategory c;
+    c.id = "c1";
+    c.name = "Groceries";
+    c.type = type;
+    c.isActive = true;
+    c.categoryGroupId = records::Text("g1");
+    c.color = records::Text("22C55E");
+    c.icon = records::Text("\U0001F6D2");
+    return c;
+}
+
 // The panel's world in memory: what it reads is set directly; each call is recorded as a line
 // and its reply waits in a list until the test gives it.
 class FakeCategoryDetailServices : public CategoryDetailServices

@@ -82,16 +82,6 @@ Rectangle {
 
 const QSize kBudgetViewWindow(550, 520);
 
-records::BudgetCategory budgetViewCategory(const char *type = "Expense")
-{
-    records::BudgetCategory c;
-    c.id = "c1";
-    c.name = "Groceries";
-    c.type = type;
-    c.isActive = true;
-    return c;
-}
-
 std::vector<records::CategoryMonthlyTrend> budgetViewTrends(double spent, double budget)
 {
     records::CategoryMonthlyTrend march;
@@ -128,8 +118,8 @@ struct BudgetViewPanel
     {
         // The software renderer is chosen before the first window exists.
         QuickViewEnvironment::get();
-        services.categoryList = {budgetViewCategory()};
-        model = std::make_unique<CategoryDetailModel>(services, budgetViewCategory());
+        services.categoryList = {testing::groceries()};
+        model = std::make_unique<CategoryDetailModel>(services, testing::groceries());
         model->appear();
         answer(services);
         if (then)

@@ -90,19 +90,6 @@ void typeText(QWindow &window, const char *text)
         QTest::keyClick(&window, *c);
 }
 
-records::BudgetCategory headerCategory()
-{
-    records::BudgetCategory c;
-    c.id = "c1";
-    c.name = "Groceries";
-    c.type = "Expense";
-    c.isActive = true;
-    c.categoryGroupId = records::Text("g1");
-    c.color = records::Text("22C55E");
-    c.icon = records::Text("\U0001F6D2");
-    return c;
-}
-
 records::BudgetCategoryGroup headerGroup(const char *id, const char *name, const char *type = "Expense")
 {
     records::BudgetCategoryGroup g;
@@ -191,7 +178,7 @@ TEST_F(CategoryDetailHeaderViewTest, RendersEachHeaderStateInBothSchemes)
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
             services.readOnly = false;
             services.groupList = {headerGroup("g1", "Everyday"), headerGroup("g2", "Home")};
-            auto category = headerCategory();
+            auto category = testing::groceries();
             scene.setUp(category, services);
             open(category);
             scene.act(*model);
@@ -205,7 +192,7 @@ TEST_F(CategoryDetailHeaderViewTest, RendersEachHeaderStateInBothSchemes)
 TEST_F(CategoryDetailHeaderViewTest, ViewersAndEmptyGroupListsGetClosedControls)
 {
     services.readOnly = true;
-    open(headerCategory());
+    open(testing::groceries());
     auto view = showHeader();
     EXPECT_FALSE(view->find(QStringLiteral("category-detail-title"))->isEnabled());
     EXPECT_FALSE(view->find(QStringLiteral("category-detail-icon-button"))->isEnabled());
@@ -224,7 +211,7 @@ TEST_F(CategoryDetailHeaderViewTest, ViewersAndEmptyGroupListsGetClosedControls)
 
 TEST_F(CategoryDetailHeaderViewTest, TheAskAboutSlotGetsThePanelsModelAndClosesWhileDeleting)
 {
-    open(headerCategory());
+    open(testing::groceries());
     QQmlComponent stub(QuickViewEnvironment::get().engine);
     stub.setData("import QtQuick\nRectangle { property var model; objectName: \"ask-stub\"; implicitWidth: 24; implicitHeight: 24; color: \"orange\" }\n",
                  QUrl());
@@ -252,7 +239,7 @@ TEST_F(CategoryDetailHeaderViewTest, TheAskAboutSlotGetsThePanelsModelAndClosesW
 
 TEST_F(CategoryDetailHeaderViewTest, ClickingTheTitleFocusesTheNameAndReturnSavesItTrimmed)
 {
-    open(headerCategory());
+    open(testing::groceries());
     auto view = showHeader();
     view->click(view->find(QStringLiteral("category-detail-title")));
     QuickViewWindow::settle();
@@ -272,7 +259,7 @@ TEST_F(CategoryDetailHeaderViewTest, ClickingTheTitleFocusesTheNameAndReturnSave
 
 TEST_F(CategoryDetailHeaderViewTest, EscapeWhileRenamingCancelsBeforeThePanelCloses)
 {
-    open(headerCategory());
+    open(testing::groceries());
     auto view = showHeader();
     view->click(view->find(QStringLiteral("category-detail-title")));
     QuickViewWindow::settle();
@@ -295,14 +282,14 @@ TEST_F(CategoryDetailHeaderViewTest, PickerColumnsRenderAndASwatchSendsTheColour
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
-        open(headerCategory());
+        open(testing::groceries());
         for (const auto &[qml, stem] : {std::pair{icons, "icons"}, std::pair{colors, "colors"}}) {
             auto view = show(qml, kColumn);
             EXPECT_TRUE(view->save(QStringLiteral("category-picker-%1-%2.png").arg(QString::fromLatin1(stem), QString::fromLatin1(theme))));
         }
     }
 
-    auto category = headerCategory();
+    auto category = testing::groceries();
     category.color = records::Text("#EF4444");
     open(category);
     model->showPicker(CategoryDetailModel::Picker::Color);

@@ -42,19 +42,6 @@ CategoryDetailView {
 }
 )";
 
-records::BudgetCategory panelCategory()
-{
-    records::BudgetCategory c;
-    c.id = "c1";
-    c.name = "Groceries";
-    c.type = "Expense";
-    c.isActive = true;
-    c.categoryGroupId = records::Text("g1");
-    c.color = records::Text("22C55E");
-    c.icon = records::Text("\U0001F6D2");
-    return c;
-}
-
 records::BudgetCategoryGroup panelGroup(const char *id, const char *name)
 {
     records::BudgetCategoryGroup g;
@@ -115,7 +102,7 @@ records::CategoryTransactionsPage panelPage()
         t.type = "Expense";
         t.amount = -(23.4 + 17 * i);
         t.description = payees[i];
-        t.category = panelCategory();
+        t.category = testing::groceries();
         page.page.push_back(t);
     }
     page.isDone = false;
@@ -127,9 +114,9 @@ struct Panel
 {
     Panel()
     {
-        services.categoryList = {panelCategory()};
+        services.categoryList = {testing::groceries()};
         services.groupList = {panelGroup("g1", "Food"), panelGroup("g2", "Household")};
-        model = std::make_unique<CategoryDetailModel>(services, panelCategory());
+        model = std::make_unique<CategoryDetailModel>(services, testing::groceries());
     }
 
     QuickViewWindow show(QSize size) const

@@ -63,18 +63,6 @@ Rectangle {
 
 const QSize kWindow(550, 640);
 
-records::BudgetCategory sectionCategory()
-{
-    records::BudgetCategory c;
-    c.id = "c1";
-    c.name = "Groceries";
-    c.type = "Expense";
-    c.isActive = true;
-    c.color = records::Text("#22AA44");
-    c.icon = records::Text("\U0001F6D2");
-    return c;
-}
-
 // `count` purchases spread over March and February, newest first.
 records::CategoryTransactionsPage sectionPage(int count, bool isDone)
 {
@@ -91,7 +79,7 @@ records::CategoryTransactionsPage sectionPage(int count, bool isDone)
         t.type = "Expense";
         t.amount = -(18.5 + 7.25 * i);
         t.description = kShops[i % 5];
-        t.category = sectionCategory();
+        t.category = testing::groceries();
         t.account = records::TransactionAccount{"a1", "Everyday Checking", "Checking", "Chase", "0421"};
         t.accountId = "a1";
         p.page.push_back(t);
@@ -106,8 +94,8 @@ struct SectionScene
 {
     SectionScene()
     {
-        services.categoryList = {sectionCategory()};
-        model = std::make_unique<CategoryDetailModel>(services, sectionCategory());
+        services.categoryList = {testing::groceries()};
+        model = std::make_unique<CategoryDetailModel>(services, testing::groceries());
         model->appear();
         services.trends.back().succeed({});
         services.summaries.back().succeed(std::nullopt);

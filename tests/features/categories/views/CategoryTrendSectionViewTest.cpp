@@ -52,16 +52,6 @@ Rectangle {
 }
 )";
 
-records::BudgetCategory trendCategory()
-{
-    records::BudgetCategory c;
-    c.id = "c1";
-    c.name = "Groceries";
-    c.type = "Expense";
-    c.isActive = true;
-    return c;
-}
-
 // Fifteen months from January 2024 to March 2025: over, near, within and empty months, a budget
 // of 400 from the summer on.
 std::vector<records::CategoryMonthlyTrend> yearChangeTrends()
@@ -88,8 +78,8 @@ struct TrendPanel
     explicit TrendPanel(const char *today = "2025-03")
     {
         services.today = today;
-        services.categoryList = {trendCategory()};
-        model = std::make_unique<CategoryDetailModel>(services, trendCategory());
+        services.categoryList = {testing::groceries()};
+        model = std::make_unique<CategoryDetailModel>(services, testing::groceries());
         model->appear();
         services.pages.back().succeed({});
         services.summaries.back().succeed(std::nullopt);

@@ -109,20 +109,20 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
     return s;
 }
 
-std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<RecurringSeries>> &series,
+std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<records::RecurringSeriesItem>> &series,
                                           const QString &today)
 {
     if (hasLoadError || !series)
         return std::nullopt;
+    const std::string todayKey = today.toStdString();
     int stale = 0;
     double monthly = 0;
-    for (const RecurringSeries &item : *series) {
-        const bool missed = item.status == QLatin1String("missed");
-        if (!missed && item.status != QLatin1String("confirmed"))
+    for (const records::RecurringSeriesItem &item : *series) {
+        if (!records::isTrackedRecurringStatus(item.status))
             continue;
-        if (missed || item.nextExpectedDate < today)
+        if (records::isStaleRecurring(item.status, item.nextExpectedDate, todayKey))
             ++stale;
-        if (item.direction == QLatin1String("outflow"))
+        if (item.direction.view() == "outflow")
             monthly += item.monthlyEquivalent.value_or(0);
     }
     if (stale > 0)

@@ -47,6 +47,9 @@ TEST(RailStatusRulesTest, Review)
     expectStatus(reviewStatus(clear, 0), line("All clear", Tone::Positive), "all clear");
     expectStatus(reviewStatus(some, 2), line("6 to review", Tone::Warning), "whole parts plus suggestions");
     expectStatus(reviewStatus(clear, 1), line("1 to review", Tone::Warning), "suggestions alone");
+    records::ReviewCounts huge;
+    huge.pending = 1e300;
+    expectStatus(reviewStatus(huge, 1), line("9007199254740992 to review", Tone::Warning), "a count past the whole numbers");
 }
 
 TEST(RailStatusRulesTest, Transactions)

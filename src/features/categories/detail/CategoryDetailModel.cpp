@@ -8,7 +8,9 @@
 #include "features/categories/store/CategoryCalls.h"
 #include "features/transactions/exports/feed/TransactionFeedItems.h"
 #include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
+#include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,11 +30,13 @@ QString categoryDetailText(const char *text)
     return QCoreApplication::translate("CategoryDetail", text);
 }
 
+constexpr const char *kGenericFailure = QT_TRANSLATE_NOOP("CategoryDetail", "Something went wrong. Try again.");
+
 // The one line a failed call shows; never blank.
 template <typename Error>
-QString categoryDetailFailure(const Error &error)
+QString categoryDetailFailure(const Error &error, const char *fallbackText = kGenericFailure)
 {
-    const QString fallback = categoryDetailText("Something went wrong. Try again.");
+    const QString fallback = categoryDetailText(fallbackText);
     const QString text = QString::fromStdString(backend::userFacingErrorMessage(error, fallback.toStdString())).trimmed();
     return text.isEmpty() ? fallback : text;
 }
@@ -60,9 +64,13 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
     , m_category(std::move(category))
     , m_feed(new transactions::TransactionFeedListModel(this))
     , m_canEdit(!services.isReadOnly())
+    , m_transactionPresenter(new shell::SlideOverPresenter(this))
     , m_rolloverEffectiveMonthDraft(services.currentMonth())
 {
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
+    connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::transactionRouteChanged);
+    connect(this, &CategoryDetailModel::categoryChanged, this, &CategoryDetailModel::groupPickerChanged);
+    connect(this, &CategoryDetailModel::deletionChanged, this, &CategoryDetailModel::groupPickerChanged);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &CategoryDetailModel::applicationStateChanged);
 }
@@ -94,6 +102,29 @@ QVariantList CategoryDetailModel::groups() const
         list.append(QVariantMap{{QStringLiteral("id"), records::qstr(group.id.view())},
                                 {QStringLiteral("name"), records::qstr(group.name.view())}});
     return list;
+}
+
+QVariant CategoryDetailModel::dotColor() const
+{
+    const QString stored = color();
+    const auto parsed = ui::kit::colorFromHex(stored);
+    return parsed ? QVariant::fromValue(*parsed) : QVariant();
+}
+
+QString CategoryDetailModel::groupLabel() const
+{
+    const auto &chosen = currentCategory().categoryGroupId;
+    if (chosen)
+        for (const auto &group : EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()))
+            if (group.id.view() == chosen->view())
+                return records::qstr(group.name.view());
+    return categoryDetailText("Select group");
+}
+
+bool CategoryDetailModel::canChangeGroup() const
+{
+    return m_canEdit && !m_isDeleting
+           && !EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()).empty();
 }
 
 bool CategoryDetailModel::supportsBudget() const
@@ -534,7 +565,7 @@ void CategoryDetailModel::commitRename()
     CategoryUpdate update;
     update.categoryId = id();
     update.name = name->toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::cancelRename()
@@ -563,7 +594,7 @@ void CategoryDetailModel::setCategoryIcon(const QString &icon)
     CategoryUpdate update;
     update.categoryId = id();
     update.icon = icon.toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::setCategoryColor(const QString &hex)
@@ -574,7 +605,7 @@ void CategoryDetailModel::setCategoryColor(const QString &hex)
     CategoryUpdate update;
     update.categoryId = id();
     update.color = hex.toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::moveToGroup(const QString &groupId)
@@ -587,17 +618,17 @@ void CategoryDetailModel::moveToGroup(const QString &groupId)
     CategoryUpdate update;
     update.categoryId = currentCategory().id.str();
     update.categoryGroupId = *group;
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, QT_TRANSLATE_NOOP("CategoryDetail", "Couldn't move the category. Try again."));
 }
 
-void CategoryDetailModel::runCategoryUpdate(const CategoryUpdate &update)
+void CategoryDetailModel::runCategoryUpdate(const CategoryUpdate &update, const char *fallback)
 {
     setMutationError(std::nullopt);
     QPointer<CategoryDetailModel> self(this);
     m_writes.add(m_services.updateCategory(update).subscribe([](const std::string &) {},
-                                                              categoryDetailOnFailure<realtime::ClientError>([self](const realtime::ClientError &error) {
+                                                              categoryDetailOnFailure<realtime::ClientError>([self, fallback](const realtime::ClientError &error) {
                                                                   if (self)
-                                                                      self->setMutationError(categoryDetailFailure(error));
+                                                                      self->setMutationError(categoryDetailFailure(error, fallback));
                                                               })));
 }
 
@@ -671,6 +702,36 @@ void CategoryDetailModel::confirmDeletion()
 }
 
 // The transactions list --------------------------------------------------------------------
+
+void CategoryDetailModel::openTransaction(const QString &transactionId)
+{
+    const std::string id = transactionId.toStdString();
+    const auto &loaded = m_pages.transactions();
+    const auto found = std::find_if(loaded.begin(), loaded.end(), [&id](const auto &t) { return t.id.view() == id; });
+    if (found == loaded.end())
+        return;
+    auto route = m_services.editRoute(*found);
+    if (!route)
+        return;
+    // Set before the route, which is never none in between: replacing an open editor reloads nothing.
+    m_editingTransactionId = id;
+    m_transactionPresenter->present(std::move(*route));
+}
+
+void CategoryDetailModel::closeEditor()
+{
+    m_editingTransactionId.reset();
+    if (m_transactionPresenter->hasRoute())
+        m_transactionPresenter->close();
+}
+
+void CategoryDetailModel::transactionRouteChanged()
+{
+    if (m_transactionPresenter->hasRoute() || !m_editingTransactionId)
+        return;
+    m_editingTransactionId.reset();
+    reloadAfterTransactionEdit();
+}
 
 CategoryDetailModel::ListState CategoryDetailModel::listState() const
 {

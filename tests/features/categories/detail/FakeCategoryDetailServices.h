@@ -1,7 +1,9 @@
 #pragma once
 
 #include "features/categories/detail/CategoryDetailServices.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "platform/reactive/Factories.h"
+#include "shell/RouteKind.h"
 
 #include <string>
 #include <utility>
@@ -63,6 +65,12 @@ public:
     {
         return pending("delete " + categoryId, writes);
     }
+    std::optional<shell::SlideOverRoute> editRoute(const records::BudgetTransaction &transaction) const override
+    {
+        if (!hasEditor)
+            return std::nullopt;
+        return transactionPanels.edit(transaction);
+    }
 
     // The calls made since the last look, and forgetting them.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
@@ -73,6 +81,14 @@ public:
     bool readOnly = false;
     std::string today = "2025-03";
     std::vector<std::string> calls;
+    // The transaction editor's kind, as the transaction forms register it.
+    bool hasEditor = true;
+    shell::RouteKinds routeKinds;
+    transactionforms::TransactionPanels transactionPanels{.editTransaction = routeKinds.add(
+                                                               {.name = QStringLiteral("editTransaction"),
+                                                                .idPrefix = QStringLiteral("transaction:"),
+                                                                .identity = shell::RouteIdentity::Record,
+                                                                .title = QStringLiteral("Edit Transaction")})};
 
     Replies<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> trends;
     Replies<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure> summaries;

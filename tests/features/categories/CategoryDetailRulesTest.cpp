@@ -136,6 +136,38 @@ TEST(CategoryDetailRules, MonthTextsAndTheEditorsCaptions)
     EXPECT_EQ(budgetCaption(false, false, "2025-03"), "Click to set a monthly budget");
 }
 
+TEST(CategoryDetailRules, BudgetAmountIsSpokenWithTheMonth)
+{
+    const auto set = budgetAmountSpeech(true, QStringLiteral("$150.00"), "2025-03");
+    EXPECT_EQ(set.label, "Budget $150.00");
+    EXPECT_EQ(set.hint, "Click to set the budget for Mar");
+    const auto none = budgetAmountSpeech(false, QStringLiteral("$0.00"), "2024-11");
+    EXPECT_EQ(none.label, "No budget set");
+    EXPECT_EQ(none.hint, "Click to set the budget for Nov");
+}
+
+TEST(CategoryDetailRules, OpeningBalancesReadNegativesAsTypedOrAsShown)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    struct Case
+    {
+        const char *text;
+        std::optional<double> read;
+    } cases[] = {
+        {"25", 25},          {" -25.5 ", -25.5},     {"\u221212", -12},   {"($1,234.00)", -1234},
+        {"-$8", -8},         {"$1,234.50", 1234.5},  {"-0", 0},           {"", std::nullopt},
+        {"-", std::nullopt}, {"--5", std::nullopt},  {"(-5)", std::nullopt}, {"5-", std::nullopt},
+        {"1e3", std::nullopt}, {"(12", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const auto read = parseSignedAmountInput(QString::fromUtf8(c.text), us);
+        EXPECT_EQ(read, c.read) << c.text;
+        if (read && *read == 0) {
+            EXPECT_FALSE(std::signbit(*read)) << "no negative zero: " << c.text;
+        }
+    }
+}
+
 TEST(CategoryDetailRules, ChartScaleBarsAndTones)
 {
     const Trends one{month("2025-01", 100, 0)};

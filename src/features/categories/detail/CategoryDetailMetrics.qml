@@ -41,6 +41,29 @@ QtObject {
     readonly property real pickerInset: 20
 
     // budget
+    readonly property real summaryPlaceholderInsetV: 2
+    readonly property real summaryPlaceholderRadius: 4
+    readonly property real summaryPlaceholderOpacity: 0.16
+    readonly property real budgetEditorSpacing: 6
+    readonly property real budgetRowSpacing: 12
+    readonly property real budgetAmountSize: 22
+    readonly property real budgetAmountTracking: -0.3
+    readonly property real budgetAmountMinimumScale: 0.6
+    readonly property real budgetUnderlineGap: 4
+    readonly property real budgetUnderlineWidth: 1
+    readonly property real budgetFieldUnderlineWidth: 1.5
+    readonly property real budgetUnderlineDash: 5
+    readonly property real budgetUnderlineDashGap: 4
+    readonly property real budgetUnderlineOpacity: 0.35
+    readonly property real budgetFieldUnderlineFocusedOpacity: 0.85
+    readonly property real budgetFieldUnderlineOpacity: 0.45
+    readonly property real budgetSavePaddingH: 16
+    readonly property real budgetSavePaddingV: 8
+    readonly property real rolloverToggleLineSpacing: 3
+    readonly property real rolloverControlSpacing: 12
+    readonly property real rolloverRowSpacing: 7
+    readonly property real rolloverRowGap: 8
+    readonly property real fieldSelectionOpacity: 0.3
 
     // trend
 

@@ -182,6 +182,13 @@ void CategoryDetailModel::retryRolloverSummary() { loadRolloverSummary(); }
 void CategoryDetailModel::retryTransactions() { loadTransactionsPage(!m_pages.hasLoadedFirstPage()); }
 void CategoryDetailModel::loadMoreTransactions() { loadTransactionsPage(false); }
 
+void CategoryDetailModel::setLoadingRowShown(bool shown)
+{
+    m_loadingRowShown = shown;
+    if (shown)
+        loadMoreTransactions();
+}
+
 void CategoryDetailModel::reloadAfterTransactionEdit()
 {
     loadTrends();
@@ -264,6 +271,8 @@ void CategoryDetailModel::sendPage(std::optional<CategoryTransactionPages::Reque
                              auto next = self->m_pages.succeeded(sent, std::move(page));
                              self->refreshFeed();
                              Q_EMIT self->transactionsChanged();
+                             if (!next && self->m_loadingRowShown && !self->m_pages.isDone())
+                                 next = self->m_pages.request(false);
                              self->sendPage(std::move(next));
                          },
                          categoryDetailOnFailure<backend::OneShotFailure>([self, sent](const backend::OneShotFailure &error) {
@@ -380,6 +389,16 @@ QString CategoryDetailModel::budgetAmountText() const
     return ui::MoneyText::full(hasBudget() ? monthBudgetValue() : 0);
 }
 
+QString CategoryDetailModel::budgetAmountAccessibleName() const
+{
+    return budgetAmountSpeech(hasBudget(), budgetAmountText(), selectedMonthKey()).label;
+}
+
+QString CategoryDetailModel::budgetAmountAccessibleHint() const
+{
+    return budgetAmountSpeech(hasBudget(), budgetAmountText(), selectedMonthKey()).hint;
+}
+
 CategoryDetailModel::RolloverState CategoryDetailModel::rolloverState() const
 {
     if (m_summaryError)
@@ -450,12 +469,22 @@ void CategoryDetailModel::setRolloverOpeningBalanceDraft(double balance)
     Q_EMIT budgetEditorChanged();
 }
 
+void CategoryDetailModel::setRolloverOpeningBalanceText(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        setRolloverOpeningBalanceDraft(0);
+        return;
+    }
+    if (const auto balance = parseSignedAmountInput(text))
+        setRolloverOpeningBalanceDraft(*balance);
+}
+
 QVariantList CategoryDetailModel::effectiveMonthOptions() const
 {
     QVariantList list;
     const auto stored = m_summary ? std::optional(m_summary->effectiveMonth.str()) : std::nullopt;
     for (const std::string &key : detail::effectiveMonthOptions(selectedMonthKey(), m_rolloverEffectiveMonthDraft, stored))
-        list.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)}, {QStringLiteral("label"), monthYearLabel(key)}});
+        list.append(QVariantMap{{QStringLiteral("value"), QString::fromStdString(key)}, {QStringLiteral("label"), monthYearLabel(key)}});
     return list;
 }
 

@@ -91,6 +91,9 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(QString budgetAmountText READ budgetAmountText NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool canBeginBudgetEdit READ canBeginBudgetEdit NOTIFY figuresChanged FINAL)
+    // The amount button as it is spoken.
+    Q_PROPERTY(QString budgetAmountAccessibleName READ budgetAmountAccessibleName NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetAmountAccessibleHint READ budgetAmountAccessibleHint NOTIFY figuresChanged FINAL)
     Q_PROPERTY(RolloverState rolloverState READ rolloverState NOTIFY figuresChanged FINAL)
     // [{label, emphasized, amount}] while the carry-over is in effect.
     Q_PROPERTY(QVariantList rolloverRows READ rolloverRows NOTIFY figuresChanged FINAL)
@@ -106,7 +109,7 @@ class CategoryDetailModel : public QObject
                    budgetEditorChanged FINAL)
     Q_PROPERTY(double rolloverOpeningBalanceDraft READ rolloverOpeningBalanceDraft WRITE setRolloverOpeningBalanceDraft NOTIFY
                    budgetEditorChanged FINAL)
-    // [{key, label}] ascending.
+    // [{value, label}] ascending, value the month key.
     Q_PROPERTY(QVariantList effectiveMonthOptions READ effectiveMonthOptions NOTIFY budgetEditorChanged FINAL)
     // The transactions list.
     Q_PROPERTY(ListState listState READ listState NOTIFY transactionsChanged FINAL)
@@ -173,6 +176,8 @@ public:
     QString budgetAmountText() const;
     bool hasBudget() const;
     bool canBeginBudgetEdit() const { return m_canEdit && m_trends && !m_isSavingBudget; }
+    QString budgetAmountAccessibleName() const;
+    QString budgetAmountAccessibleHint() const;
     RolloverState rolloverState() const;
     QVariantList rolloverRows() const;
     QString rolloverStartsText() const;
@@ -188,6 +193,9 @@ public:
     void setRolloverEffectiveMonthDraft(const QString &month);
     double rolloverOpeningBalanceDraft() const { return m_rolloverOpeningBalanceDraft; }
     void setRolloverOpeningBalanceDraft(double balance);
+    // The opening balance field's text as typed: negatives read, an empty field is 0, and text
+    // that does not read leaves the balance as it was.
+    Q_INVOKABLE void setRolloverOpeningBalanceText(const QString &text);
     QVariantList effectiveMonthOptions() const;
 
     ListState listState() const;
@@ -206,6 +214,9 @@ public:
     Q_INVOKABLE void retryTransactions();
     // The list's loading row came into view.
     Q_INVOKABLE void loadMoreTransactions();
+    // The loading row came into view or left it: while it stays in view, pages keep coming, so
+    // a short page never leaves the spinner showing at the end of the list.
+    Q_INVOKABLE void setLoadingRowShown(bool shown);
     // A transaction edited from the panel: trends and the first page again.
     Q_INVOKABLE void reloadAfterTransactionEdit();
     // A listed row: its editor on the panel's presenter; another row's editor replaces the open one.
@@ -293,6 +304,7 @@ private:
 
     CategoryTransactionPages m_pages;
     rx::Cancellable m_pageLoad;
+    bool m_loadingRowShown = false;
     shell::SlideOverPresenter *m_transactionPresenter;
     // The transaction whose editor is open; none also while the editor's route is none.
     std::optional<std::string> m_editingTransactionId;

@@ -1,5 +1,7 @@
 #include "features/categories/detail/CategoryDetailRules.h"
 
+#include "ui/controls/AmountFieldLogic.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -148,6 +150,29 @@ QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedM
     if (editing)
         return tr("Monthly budget for %1. Leave empty to clear it.").arg(shortMonthAndYear(selectedMonth));
     return hasBudget ? tr("Monthly budget · Click to edit") : tr("Click to set a monthly budget");
+}
+
+BudgetAmountSpeech budgetAmountSpeech(bool hasBudget, const QString &amountText, const std::string &selectedMonth)
+{
+    return {hasBudget ? tr("Budget %1").arg(amountText) : tr("No budget set"),
+            tr("Click to set the budget for %1").arg(shortMonthLabel(selectedMonth))};
+}
+
+std::optional<double> parseSignedAmountInput(QStringView text, const QLocale &locale)
+{
+    QStringView body = text.trimmed();
+    bool negative = false;
+    if (body.size() >= 2 && body.front() == u'(' && body.back() == u')') {
+        body = body.mid(1, body.size() - 2);
+        negative = true;
+    } else if (body.startsWith(u'-') || body.startsWith(u'\u2212')) {
+        body = body.mid(1);
+        negative = true;
+    }
+    const auto magnitude = ui::AmountFieldLogic::parse(body, locale);
+    if (!magnitude)
+        return std::nullopt;
+    return negative && *magnitude != 0 ? -*magnitude : *magnitude;
 }
 
 SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMonth,

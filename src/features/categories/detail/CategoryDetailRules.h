@@ -6,7 +6,9 @@
 
 #include "ui/MoneyText.h"
 
+#include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <string>
@@ -57,6 +59,17 @@ QString monthYearLabel(const std::string &monthKey);
 // "Budget", or "Budget (Mar 2025)" once a month is picked in the chart.
 QString budgetSectionTitle(const std::optional<std::string> &pickedMonth);
 QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedMonth);
+// The budget amount button as it is spoken: "Budget $150.00" or "No budget set", and what a
+// click on it does for the month.
+struct BudgetAmountSpeech
+{
+    QString label;
+    QString hint;
+};
+BudgetAmountSpeech budgetAmountSpeech(bool hasBudget, const QString &amountText, const std::string &selectedMonth);
+// The opening balance as typed: the amount field's reading, negative behind a leading minus sign
+// or inside parentheses (as negative amounts are shown); none when it does not read.
+std::optional<double> parseSignedAmountInput(QStringView text, const QLocale &locale = QLocale());
 
 // The two lines under the header: "Spent in Mar $12.00" and "$3.00 left" or "$3.00 over
 // budget"; placeholders until the first trends arrive.

@@ -71,10 +71,7 @@ Column {
                     visible: section.model.footerShown
                     width: footer.width
                     height: loadingContent.implicitHeight + 2 * CategoryDetailMetrics.loadingRowPadding
-                    onOnScreenChanged: {
-                        if (loadingRow.onScreen)
-                            section.model.loadMoreTransactions();
-                    }
+                    onOnScreenChanged: section.model.setLoadingRowShown(loadingRow.onScreen)
 
                     Row {
                         id: loadingContent

@@ -164,6 +164,46 @@ TEST(CategoryDetailModelTest, SaveSendsTheAmountAndThePolicyOnlyForBudgetCategor
     }
 }
 
+TEST(CategoryDetailModelTest, AmountButtonIsSpokenForTheMonthShown)
+{
+    DetailPanel p;
+    p.settle(150);
+    EXPECT_EQ(p.model->budgetAmountAccessibleName(), QStringLiteral("Budget $150.00"));
+    EXPECT_EQ(p.model->budgetAmountAccessibleHint(), QStringLiteral("Click to set the budget for Mar"));
+    p.model->selectChartMonth(QStringLiteral("2025-02"));
+    p.services.summaries.back().succeed(std::nullopt);
+    EXPECT_EQ(p.model->budgetAmountAccessibleName(), QStringLiteral("No budget set")) << "February has no trend";
+    EXPECT_EQ(p.model->budgetAmountAccessibleHint(), QStringLiteral("Click to set the budget for Feb"));
+}
+
+TEST(CategoryDetailModelTest, OpeningBalanceFieldKeepsTheLastBalanceThatRead)
+{
+    struct Case
+    {
+        const char *typed;
+        double balance;
+    } cases[] = {{"-40.5", -40.5}, {"(12.00)", -12}, {"  ", 0}, {"12abc", 7}, {"$1,000", 1000}};
+    for (const Case &c : cases) {
+        DetailPanel p;
+        p.settle();
+        p.model->beginBudgetEdit();
+        p.model->setRolloverOpeningBalanceDraft(7);
+        p.model->setRolloverOpeningBalanceText(QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(p.model->rolloverOpeningBalanceDraft(), c.balance) << c.typed;
+    }
+}
+
+TEST(CategoryDetailModelTest, EffectiveMonthChoicesCarryTheirKeyAndFullName)
+{
+    DetailPanel p;
+    p.settle();
+    const QVariantList options = p.model->effectiveMonthOptions();
+    ASSERT_EQ(options.size(), 36);
+    EXPECT_EQ(options.front().toMap(), (QVariantMap{{QStringLiteral("value"), QStringLiteral("2023-04")},
+                                                    {QStringLiteral("label"), QStringLiteral("April 2023")}}));
+    EXPECT_EQ(options.back().toMap().value(QStringLiteral("value")), QStringLiteral("2026-03"));
+}
+
 TEST(CategoryDetailModelTest, AFailedChangeShowsItsMessage)
 {
     struct Case
@@ -415,6 +455,36 @@ TEST(CategoryDetailModelTest, FeedFollowsThePages)
     model.reloadAfterTransactionEdit();
     services.pages.back().fail(realtime::ClientError::serverError("down"));
     EXPECT_EQ(model.transactionsError(), QStringLiteral("down"));
+}
+
+// A short page that leaves the loading row in view asks for the next one at once; once the row
+// is out of view, or a page fails, nothing more is asked for by itself.
+TEST(CategoryDetailModelTest, PagesKeepComingWhileTheLoadingRowStaysInView)
+{
+    const auto pageOf = [](std::initializer_list<const char *> ids, const char *cursor) {
+        auto page = detailPage(ids);
+        page.isDone = false;
+        page.continueCursor = cursor;
+        return page;
+    };
+    DetailPanel panel;
+    panel.services.pages.back().succeed(pageOf({"t1"}, "p2"));
+    panel.services.takeCalls();
+
+    panel.model->setLoadingRowShown(true);
+    EXPECT_EQ(panel.services.takeCalls(), Calls{"page c1 p2"});
+    panel.model->setLoadingRowShown(true);
+    EXPECT_TRUE(panel.services.takeCalls().empty()) << "one page in flight at a time";
+    panel.services.pages.back().succeed(pageOf({"t2"}, "p3"));
+    EXPECT_EQ(panel.services.takeCalls(), Calls{"page c1 p3"});
+    panel.services.pages.back().fail(realtime::ClientError::serverError("down"));
+    EXPECT_TRUE(panel.services.takeCalls().empty()) << "a failure waits for the retry";
+
+    panel.model->retryTransactions();
+    EXPECT_EQ(panel.services.takeCalls(), Calls{"page c1 p3"});
+    panel.model->setLoadingRowShown(false);
+    panel.services.pages.back().succeed(pageOf({"t3"}, "p4"));
+    EXPECT_TRUE(panel.services.takeCalls().empty());
 }
 
 // A panel whose first page holds t1 and t2, every first load answered.

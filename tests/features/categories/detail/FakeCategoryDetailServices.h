@@ -5,6 +5,7 @@
 #include "platform/reactive/Factories.h"
 #include "shell/RouteKind.h"
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +17,9 @@ namespace fenlark::categories::detail::testing {
 class FakeCategoryDetailServices : public CategoryDetailServices
 {
 public:
+    // A deque: a reply may ask for the next call while it runs, which must not move it.
     template <typename T, typename E>
-    using Replies = std::vector<rx::Promise<T, E>>;
+    using Replies = std::deque<rx::Promise<T, E>>;
 
     const std::vector<records::BudgetCategory> &categories() const override { return categoryList; }
     const std::vector<records::BudgetCategoryGroup> &categoryGroups() const override { return groupList; }

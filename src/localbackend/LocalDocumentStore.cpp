@@ -28,7 +28,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 5;
+constexpr qint64 kSchemaVersion = 6;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 
 // The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
@@ -36,9 +36,18 @@ constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // piece of text of three characters or more, in any case.
 constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
 
-// A document's parent reference and its index: how children are found (data version 3).
+// A document's parent reference and its index: how children are found (data version 3). Since
+// data version 6 it holds the documents that have a parent alone, by day, with their account and
+// amount: a parent's newest and oldest children and a page of them are read from it alone.
 constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
-constexpr const char *kParentIndex = "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id)";
+constexpr const char *kParentIndex =
+    "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, day, id, account, amount) WHERE ref IS NOT NULL";
+// How many children each parent has per account (data version 6): kept on every write, so that
+// a count costs one row per parent however long its history.
+const char *const kChildCountSchema[] = {
+    "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
+    "account TEXT NOT NULL, rows INTEGER NOT NULL, PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID",
+};
 // The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
 // version 3, and the accounts and pending bank accounts that data version 4 added.
 constexpr const char *kTablesWithParents =
@@ -449,8 +458,9 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     return store;
 }
 
-// Data version 1 had no text index, version 2 no parent reference and version 3 none on accounts
-// and pending bank accounts: what is missing is built from the documents, in one transaction.
+// Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
+// and pending bank accounts, version 4 no category lines and version 5 no counts of children:
+// what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> LocalDocumentStore::upgrade()
 {
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
@@ -519,6 +529,17 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
                                       }))
             return error;
     }
+    if (*version < 6) {
+        if (!m_db->exec("DROP INDEX IF EXISTS documents_by_parent") || !m_db->exec(kParentIndex))
+            return m_db->lastError();
+        for (const char *sql : kChildCountSchema)
+            if (!m_db->exec(sql))
+                return m_db->lastError();
+        if (!m_db->exec("DELETE FROM document_refs")
+            || !m_db->exec("INSERT INTO document_refs (tbl, household, ref, account, rows) SELECT tbl, coalesce(household, ''), ref, "
+                           "coalesce(account, ''), count(*) FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
+            return m_db->lastError();
+    }
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -530,6 +551,9 @@ bool LocalDocumentStore::createSchema()
         if (!m_db->exec(sql))
             return false;
     for (const char *sql : kLineSchema)
+        if (!m_db->exec(sql))
+            return false;
+    for (const char *sql : kChildCountSchema)
         if (!m_db->exec(sql))
             return false;
     return m_db->exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
@@ -929,6 +953,64 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(c
     return out;
 }
 
+QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(const DocumentQuery &query, const QStringList &parents) const
+{
+    QHash<QString, ChildRows> out;
+    if (!query.household || parents.isEmpty())
+        return out;
+    std::lock_guard lock(m_mutex);
+    const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
+    record({query.table, query.household, DocumentKey::Parent, *low, *high, true});
+    const bool outside = !query.outside.empty();
+    const QString hidden = outside ? jsonList(query.outside) : QString();
+    {
+        SqliteStatement &counts = m_db->cached(std::string("SELECT ref, total(rows) FROM document_refs WHERE tbl = ? AND household = ?")
+                                               + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : "") + " GROUP BY ref");
+        const Use use{counts};
+        counts.bind(1, query.table).bind(2, *query.household);
+        if (outside)
+            counts.bind(3, hidden);
+        const QSet<QString> wanted(parents.begin(), parents.end());
+        SqliteStatement::Step step;
+        while ((step = counts.step()) == SqliteStatement::Step::Row)
+            if (QString parent = counts.text(0); wanted.contains(parent))
+                out[parent].count = qint64(counts.real(1));
+        if (step == SqliteStatement::Step::Failed) {
+            fail("counting children");
+            return {};
+        }
+    }
+    // The first and the last child of each parent, found at either end of its range in the index.
+    const std::string where = std::string(" FROM documents INDEXED BY documents_by_parent WHERE tbl = ? AND household = ? AND ref = ?")
+        + (outside ? " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?)))" : "");
+    for (const bool newest : {true, false}) {
+        SqliteStatement &statement = m_db->cached("SELECT day, id, amount" + where
+                                                  + (newest ? " ORDER BY day DESC, id DESC LIMIT 1" : " ORDER BY day, id LIMIT 1"));
+        for (const QString &parent : parents) {
+            const auto found = out.find(parent);
+            if (found == out.end() || found->count <= 0)
+                continue;
+            const Use use{statement};
+            statement.bind(1, query.table).bind(2, *query.household).bind(3, parent);
+            if (outside)
+                statement.bind(4, hidden);
+            switch (statement.step()) {
+            case SqliteStatement::Step::Row:
+                if (newest) {
+                    found->last = {statement.text(0), statement.text(1)};
+                    found->lastAmount = statement.real(2);
+                } else {
+                    found->first = {statement.text(0), statement.text(1)};
+                }
+                break;
+            case SqliteStatement::Step::Done: break;
+            case SqliteStatement::Step::Failed: fail("finding a parent's children"); return {};
+            }
+        }
+    }
+    return out;
+}
+
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
 {
     return select(DocumentQuery::from(table));
@@ -959,6 +1041,8 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
             || before->household != keys.household)
             if (auto error = keepLines(table, id, &keys, before))
                 return error;
+        if (auto error = keepChildCount(table, before, &keys))
+            return error;
         if (before && before->text == keys.text && before->tags == keys.tags)
             return std::nullopt;
         if (before)
@@ -1067,6 +1151,33 @@ std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, 
     return std::nullopt;
 }
 
+std::optional<SqliteError> LocalDocumentStore::keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after)
+{
+    const auto counted = [](const DocumentKeys *keys) { return keys && !keys->parent.isEmpty(); };
+    if (counted(before) && counted(after) && before->parent == after->parent && before->household == after->household
+        && before->account == after->account)
+        return std::nullopt;
+    if (counted(before)) {
+        for (const char *sql : {"UPDATE document_refs SET rows = rows - 1 WHERE tbl = ? AND household = ? AND ref = ? AND account = ?",
+                                "DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0"}) {
+            SqliteStatement &statement = m_db->cached(sql);
+            const Use use{statement};
+            statement.bind(1, table).bind(2, before->household).bind(3, before->parent).bind(4, before->account);
+            if (!statement.run())
+                return m_db->lastError();
+        }
+    }
+    if (counted(after)) {
+        SqliteStatement &statement = m_db->cached("INSERT INTO document_refs (tbl, household, ref, account, rows) VALUES (?, ?, ?, ?, 1) "
+                                                  "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1");
+        const Use use{statement};
+        statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
+        if (!statement.run())
+            return m_db->lastError();
+    }
+    return std::nullopt;
+}
+
 QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
 {
     std::lock_guard lock(m_mutex);
@@ -1158,6 +1269,11 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
         fail("removing a document's category lines", error);
         return false;
     }
+    const DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    if (const auto error = keepChildCount(table, &beforeKeys, nullptr)) {
+        fail("counting a document's parent", error);
+        return false;
+    }
     SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, id).bind(2, table);
@@ -1167,7 +1283,7 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     }
     m_changed = true;
     if (m_inTransaction)
-        m_writes.push_back({table, DocumentKeys::of(table, *before), std::nullopt});
+        m_writes.push_back({table, beforeKeys, std::nullopt});
     return true;
 }
 
@@ -1381,7 +1497,8 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
-    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")) {
+    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")
+        || !m_db->exec("DELETE FROM document_refs")) {
         fail("emptying the store");
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Expected.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -92,6 +93,18 @@ public:
     // The day and id of every such row, newest first, read from the index alone.
     std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
     std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
+    // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
+    // there are, and the day and id of the first and of the last by day, with the last one's
+    // amount. Counted per account on every write and found at the ends of the parent index, so
+    // the cost does not grow with the parents' histories. For each of `parents` that has
+    // children among the query's documents; the query names the table, the household and the
+    // accounts left out.
+    struct ChildRows {
+        qint64 count = 0;
+        PagePosition first, last;
+        double lastAmount = 0;
+    };
+    QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;
@@ -181,6 +194,8 @@ private:
     // they were written with).
     std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
                                          const DocumentKeys *before = nullptr);
+    // The count of children of the parents the document named before and names after.
+    std::optional<SqliteError> keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
     std::optional<SqliteError> upgrade();
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;

@@ -525,7 +525,7 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
         if (!lump.contains(id))
             order.append(id);
         const bool dueThisMonth = first.isValid()
-            && !recurring::expectedDates(recurring::scheduleOf(s), first, first.addDays(first.daysInMonth() - 1)).empty();
+            && !recurring::expectedDates(s.schedule, first, first.addDays(first.daysInMonth() - 1)).empty();
         lump[id] += dueThisMonth ? s.doc.value(u"amount"_s).toDouble() : 0.0;
         if (s.doc.value(u"accrualActive"_s).toBool())
             accruing.insert(id);

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -42,11 +43,13 @@ constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts
 constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
 constexpr const char *kParentIndex =
     "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, day, id, account, amount) WHERE ref IS NOT NULL";
-// How many children each parent has per account (data version 6): kept on every write, so that
-// a count costs one row per parent however long its history.
+// What each parent's children come to per account (data version 6): how many, the first day, and
+// the last one's day, id and amount. Kept on every write, so that a reader gets them from one row
+// per parent however long its history.
 const char *const kChildCountSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
-    "account TEXT NOT NULL, rows INTEGER NOT NULL, PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID",
+    "account TEXT NOT NULL, rows INTEGER NOT NULL, first_day TEXT, last_day TEXT, last_id TEXT, last_amount REAL, "
+    "PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID",
 };
 // The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
 // version 3, and the accounts and pending bank accounts that data version 4 added.
@@ -539,6 +542,19 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
             || !m_db->exec("INSERT INTO document_refs (tbl, household, ref, account, rows) SELECT tbl, coalesce(household, ''), ref, "
                            "coalesce(account, ''), count(*) FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
             return m_db->lastError();
+        std::vector<std::array<QString, 4>> groups;
+        {
+            SqliteStatement &statement = m_db->cached("SELECT tbl, household, ref, account FROM document_refs");
+            const Use use{statement};
+            SqliteStatement::Step step;
+            while ((step = statement.step()) == SqliteStatement::Step::Row)
+                groups.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3)});
+            if (step == SqliteStatement::Step::Failed)
+                return m_db->lastError();
+        }
+        for (const auto &[table, household, parent, account] : groups)
+            if (auto error = refreshChildren(table, household, parent, account))
+                return error;
     }
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
@@ -962,51 +978,36 @@ QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(cons
     const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
     record({query.table, query.household, DocumentKey::Parent, *low, *high, true});
     const bool outside = !query.outside.empty();
-    const QString hidden = outside ? jsonList(query.outside) : QString();
-    {
-        SqliteStatement &counts = m_db->cached(std::string("SELECT ref, total(rows) FROM document_refs WHERE tbl = ? AND household = ?")
-                                               + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : "") + " GROUP BY ref");
-        const Use use{counts};
-        counts.bind(1, query.table).bind(2, *query.household);
-        if (outside)
-            counts.bind(3, hidden);
-        const QSet<QString> wanted(parents.begin(), parents.end());
-        SqliteStatement::Step step;
-        while ((step = counts.step()) == SqliteStatement::Step::Row)
-            if (QString parent = counts.text(0); wanted.contains(parent))
-                out[parent].count = qint64(counts.real(1));
-        if (step == SqliteStatement::Step::Failed) {
-            fail("counting children");
-            return {};
+    // One row per parent and account, merged here: the accounts left out count for nothing.
+    SqliteStatement &statement = m_db->cached(
+        std::string("SELECT ref, rows, first_day, last_day, last_id, last_amount FROM document_refs WHERE tbl = ? AND household = ?")
+        + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : ""));
+    const Use use{statement};
+    statement.bind(1, query.table).bind(2, *query.household);
+    if (outside)
+        statement.bind(3, jsonList(query.outside));
+    const QSet<QString> wanted(parents.begin(), parents.end());
+    QHash<QString, QString> lastIds;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QString parent = statement.text(0);
+        if (!wanted.contains(parent))
+            continue;
+        ChildRows &rows = out[parent];
+        const QString first = statement.text(2), last = statement.text(3), lastId = statement.text(4);
+        QString &newestId = lastIds[parent];
+        rows.count += statement.integer(1);
+        if (rows.firstDay.isEmpty() || (!first.isEmpty() && first < rows.firstDay))
+            rows.firstDay = first;
+        if (last > rows.lastDay || (last == rows.lastDay && lastId > newestId)) {
+            rows.lastDay = last;
+            newestId = lastId;
+            rows.lastAmount = statement.real(5);
         }
     }
-    // The first and the last child of each parent, found at either end of its range in the index.
-    const std::string where = std::string(" FROM documents INDEXED BY documents_by_parent WHERE tbl = ? AND household = ? AND ref = ?")
-        + (outside ? " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?)))" : "");
-    for (const bool newest : {true, false}) {
-        SqliteStatement &statement = m_db->cached("SELECT day, id, amount" + where
-                                                  + (newest ? " ORDER BY day DESC, id DESC LIMIT 1" : " ORDER BY day, id LIMIT 1"));
-        for (const QString &parent : parents) {
-            const auto found = out.find(parent);
-            if (found == out.end() || found->count <= 0)
-                continue;
-            const Use use{statement};
-            statement.bind(1, query.table).bind(2, *query.household).bind(3, parent);
-            if (outside)
-                statement.bind(4, hidden);
-            switch (statement.step()) {
-            case SqliteStatement::Step::Row:
-                if (newest) {
-                    found->last = {statement.text(0), statement.text(1)};
-                    found->lastAmount = statement.real(2);
-                } else {
-                    found->first = {statement.text(0), statement.text(1)};
-                }
-                break;
-            case SqliteStatement::Step::Done: break;
-            case SqliteStatement::Step::Failed: fail("finding a parent's children"); return {};
-            }
-        }
+    if (step == SqliteStatement::Step::Failed) {
+        fail("counting children");
+        return {};
     }
     return out;
 }
@@ -1154,9 +1155,14 @@ std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, 
 std::optional<SqliteError> LocalDocumentStore::keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after)
 {
     const auto counted = [](const DocumentKeys *keys) { return keys && !keys->parent.isEmpty(); };
-    if (counted(before) && counted(after) && before->parent == after->parent && before->household == after->household
-        && before->account == after->account)
-        return std::nullopt;
+    const bool sameGroup = counted(before) && counted(after) && before->parent == after->parent
+        && before->household == after->household && before->account == after->account;
+    if (sameGroup) {
+        // Still the same parent's: its ends change only with the day or the amount.
+        if (before->day == after->day && before->amount == after->amount)
+            return std::nullopt;
+        return refreshChildren(table, after->household, after->parent, after->account);
+    }
     if (counted(before)) {
         for (const char *sql : {"UPDATE document_refs SET rows = rows - 1 WHERE tbl = ? AND household = ? AND ref = ? AND account = ?",
                                 "DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0"}) {
@@ -1166,15 +1172,38 @@ std::optional<SqliteError> LocalDocumentStore::keepChildCount(const QString &tab
             if (!statement.run())
                 return m_db->lastError();
         }
+        if (auto error = refreshChildren(table, before->household, before->parent, before->account))
+            return error;
     }
     if (counted(after)) {
         SqliteStatement &statement = m_db->cached("INSERT INTO document_refs (tbl, household, ref, account, rows) VALUES (?, ?, ?, ?, 1) "
                                                   "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1");
-        const Use use{statement};
-        statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
-        if (!statement.run())
-            return m_db->lastError();
+        {
+            const Use use{statement};
+            statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
+            if (!statement.run())
+                return m_db->lastError();
+        }
+        if (auto error = refreshChildren(table, after->household, after->parent, after->account))
+            return error;
     }
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::refreshChildren(const QString &table, const QString &household, const QString &parent,
+                                                               const QString &account)
+{
+    // Found at the two ends of the parent's range of the index; a group that is gone matches nothing.
+    const std::string end = " FROM documents INDEXED BY documents_by_parent WHERE tbl = ?1 AND household IS ?2 AND ref = ?3 AND account IS ?4";
+    const std::string newest = end + " ORDER BY day DESC, id DESC LIMIT 1)";
+    SqliteStatement &statement = m_db->cached("UPDATE document_refs SET first_day = (SELECT day" + end + " ORDER BY day, id LIMIT 1), "
+                                              "last_day = (SELECT day" + newest + ", last_id = (SELECT id" + newest
+                                              + ", last_amount = (SELECT amount" + newest
+                                              + " WHERE tbl = ?1 AND household = ?5 AND ref = ?3 AND account = ?6");
+    const Use use{statement};
+    statement.bind(1, table).bind(2, orNull(household)).bind(3, parent).bind(4, orNull(account)).bind(5, household).bind(6, account);
+    if (!statement.run())
+        return m_db->lastError();
     return std::nullopt;
 }
 

@@ -94,14 +94,13 @@ public:
     std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
     std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
     // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
-    // there are, and the day and id of the first and of the last by day, with the last one's
-    // amount. Counted per account on every write and found at the ends of the parent index, so
-    // the cost does not grow with the parents' histories. For each of `parents` that has
-    // children among the query's documents; the query names the table, the household and the
-    // accounts left out.
+    // there are, the day of the first and of the last (the newest, the greatest id among a day's),
+    // and the last one's amount. Kept per account on every write, so the cost does not grow with
+    // the parents' histories. For each of `parents` that has children among the query's
+    // documents; the query names the table, the household and the accounts left out.
     struct ChildRows {
         qint64 count = 0;
-        PagePosition first, last;
+        QString firstDay, lastDay;
         double lastAmount = 0;
     };
     QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
@@ -194,8 +193,11 @@ private:
     // they were written with).
     std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
                                          const DocumentKeys *before = nullptr);
-    // The count of children of the parents the document named before and names after.
+    // What the children of the parents the document named before and names after come to.
     std::optional<SqliteError> keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
+    // The first and the last child of one parent on one account, read again from the index.
+    std::optional<SqliteError> refreshChildren(const QString &table, const QString &household, const QString &parent,
+                                               const QString &account);
     std::optional<SqliteError> upgrade();
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;

@@ -2,6 +2,7 @@
 
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/JsonText.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -22,10 +23,8 @@ const QString kSeriesRows = u"transactions"_s;
 
 SeenRows seenOf(const LocalDocumentStore::ChildRows &rows)
 {
-    return {rows.count, QDate::fromString(rows.first.day, u"yyyy-MM-dd"_s), QDate::fromString(rows.last.day, u"yyyy-MM-dd"_s)};
+    return {rows.count, dayOf(rows.firstDay), dayOf(rows.lastDay)};
 }
-
-QString seriesDay(const QDate &day) { return day.isValid() ? day.toString(u"yyyy-MM-dd"_s) : QString(); }
 
 double seriesRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -33,7 +32,7 @@ double seriesRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
 QDate householdToday(const LocalDocumentStore &db, const DocumentQuery &rows, const QDate &now)
 {
-    const QDate last = QDate::fromString(db.newestDay(rows), u"yyyy-MM-dd"_s);
+    const QDate last = dayOf(db.newestDay(rows));
     return last.isValid() && last < now ? last : now;
 }
 
@@ -55,8 +54,10 @@ std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const Docume
     std::vector<SeriesState> out;
     out.reserve(std::size_t(docs.size()));
     for (const auto &doc : docs) {
-        SeriesState state{doc, counted.value(doc.value(u"_id"_s).toString()), {}};
-        state.timing = timingOf(doc, seenOf(state.rows), today);
+        SeriesState state{doc, counted.value(doc.value(u"_id"_s).toString()), {}, {}};
+        const SeenRows seen = seenOf(state.rows);
+        state.schedule = recurring::scheduleOf(doc, seen);
+        state.timing = timingOf(doc, state.schedule, seen, today);
         out.push_back(std::move(state));
     }
     return out;
@@ -68,8 +69,6 @@ std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today
         return {};
     return seriesStates(ctx.db, ctx.inHousehold(kRecurringSeries), ctx.inHousehold(kSeriesRows), today);
 }
-
-Schedule scheduleOf(const SeriesState &state) { return recurring::scheduleOf(state.doc, seenOf(state.rows)); }
 
 double expectedAmountOf(const SeriesState &s)
 {
@@ -124,73 +123,108 @@ QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject>
     return seen && lastAmount > 0 ? u"inflow"_s : u"outflow"_s;
 }
 
+// One JSON object written field by field: the list and the calendar answer hundreds of objects,
+// each of which would cost more built as a QJsonObject than its figures do.
+class ObjectText
+{
+public:
+    explicit ObjectText(std::string &out) : m_out(out) { m_out += '{'; }
+    ~ObjectText() { m_out += '}'; }
+    ObjectText(const ObjectText &) = delete;
+    ObjectText &operator=(const ObjectText &) = delete;
+
+    std::string &key(const char *name)
+    {
+        m_out += m_first ? "\"" : ",\"";
+        m_first = false;
+        m_out += name;
+        m_out += "\":";
+        return m_out;
+    }
+    void text(const char *name, const QString &value) { appendJsonString(key(name), value); }
+    void number(const char *name, double value) { appendJsonDouble(key(name), value); }
+
+private:
+    std::string &m_out;
+    bool m_first = true;
+};
+
+struct Lookups {
+    QHash<QString, QJsonObject> accounts, categories;
+};
+
 // The series as the list answers it: every field the pages read, from the series and its rows.
-QJsonObject seriesRecord(const SeriesState &s, const QHash<QString, QJsonObject> &accounts, const QHash<QString, QJsonObject> &categories)
+void appendSeriesRecord(std::string &out, const SeriesState &s, const Lookups &lookups)
 {
     const QJsonObject &doc = s.doc;
     const QString name = doc.value(u"name"_s).toString();
     const QString cadence = doc.value(u"cadence"_s).toString(u"irregular"_s);
     const double amount = expectedAmountOf(s);
     const bool seen = s.rows.count > 0;
-    QJsonObject item{{u"_id"_s, doc.value(u"_id"_s)},
-                     {u"matchKind"_s, doc.value(u"matchKind"_s).toString(u"merchant"_s)},
-                     {u"matchValue"_s, doc.value(u"matchValue"_s).toString(name)},
-                     {u"displayName"_s, name},
-                     {u"direction"_s, directionOf(doc, categories, s.rows.lastAmount, seen)},
-                     {u"kind"_s, doc.value(u"kind"_s).toString(u"other"_s)},
-                     {u"cadence"_s, cadence},
-                     {u"cadenceLabel"_s, cadenceLabel(cadence)},
-                     {u"expectedAmount"_s, amount},
-                     {u"amountTolerance"_s, doc.value(u"amountTolerance"_s).isDouble() ? doc.value(u"amountTolerance"_s).toDouble()
-                                                                                         : seriesRound2(std::max(1.0, amount * 0.1))},
-                     {u"lastSeenDate"_s, seriesDay(s.timing.lastSeen)},
-                     {u"nextExpectedDate"_s, seriesDay(s.timing.next)},
-                     {u"occurrenceCount"_s, double(s.rows.count)},
-                     {u"confidence"_s, doc.value(u"confidence"_s).toDouble(s.timing.status == u"detected"_s ? 0.6 : 1.0)},
-                     {u"status"_s, s.timing.status}};
+    ObjectText o(out);
+    o.text("_id", doc.value(u"_id"_s).toString());
+    o.text("matchKind", doc.value(u"matchKind"_s).toString(u"merchant"_s));
+    o.text("matchValue", doc.value(u"matchValue"_s).toString(name));
+    o.text("displayName", name);
+    o.text("direction", directionOf(doc, lookups.categories, s.rows.lastAmount, seen));
+    o.text("kind", doc.value(u"kind"_s).toString(u"other"_s));
+    o.text("cadence", cadence);
+    o.text("cadenceLabel", cadenceLabel(cadence));
     if (const auto monthly = monthlyEquivalent(cadence, amount))
-        item.insert(u"monthlyEquivalent"_s, *monthly);
+        o.number("monthlyEquivalent", *monthly);
+    o.number("expectedAmount", amount);
+    const QJsonValue tolerance = doc.value(u"amountTolerance"_s);
+    o.number("amountTolerance", tolerance.isDouble() ? tolerance.toDouble() : seriesRound2(std::max(1.0, amount * 0.1)));
     // A day of the month only means something to the cadences counted in months.
     const int day = doc.value(u"dayOfMonth"_s).toInt();
     const bool byMonth = cadence == u"monthly"_s || cadence == u"semimonthly"_s || cadence == u"quarterly"_s
         || cadence == u"semiannual"_s || cadence == u"annual"_s;
     if (byMonth && day >= 1 && day <= 31)
-        item.insert(u"expectedDayOfMonth"_s, day);
+        o.number("expectedDayOfMonth", day);
     else if (byMonth && s.timing.lastSeen.isValid())
-        item.insert(u"expectedDayOfMonth"_s, s.timing.lastSeen.day());
+        o.number("expectedDayOfMonth", s.timing.lastSeen.day());
+    o.text("lastSeenDate", dayText(s.timing.lastSeen));
+    o.text("nextExpectedDate", dayText(s.timing.next));
+    o.number("occurrenceCount", double(s.rows.count));
+    o.number("confidence", doc.value(u"confidence"_s).toDouble(s.timing.status == u"detected"_s ? 0.6 : 1.0));
+    o.text("status", s.timing.status);
     if (const QString lifecycle = doc.value(u"lifecycle"_s).toString(); !lifecycle.isEmpty() && lifecycle != u"active"_s)
-        item.insert(u"lifecycle"_s, lifecycle);
+        o.text("lifecycle", lifecycle);
     // Never an account that is gone or that the caller may not see.
-    if (const auto account = accounts.constFind(doc.value(u"accountId"_s).toString()); account != accounts.constEnd()) {
-        item.insert(u"accountId"_s, account.key());
-        item.insert(u"account"_s, QJsonObject{{u"_id"_s, account.key()},
-                                              {u"name"_s, account->value(u"name"_s).toString()},
-                                              {u"type"_s, account->value(u"type"_s).toString()},
-                                              {u"last4"_s, account->value(u"last4"_s).toString()}});
+    if (const auto account = lookups.accounts.constFind(doc.value(u"accountId"_s).toString()); account != lookups.accounts.constEnd()) {
+        o.text("accountId", account.key());
+        ObjectText summary(o.key("account"));
+        summary.text("_id", account.key());
+        summary.text("name", account->value(u"name"_s).toString());
+        summary.text("type", account->value(u"type"_s).toString());
+        summary.text("last4", account->value(u"last4"_s).toString());
     }
-    if (const auto category = categories.constFind(doc.value(u"categoryId"_s).toString()); category != categories.constEnd()) {
-        item.insert(u"categoryId"_s, category.key());
-        item.insert(u"categoryName"_s, category->value(u"name"_s).toString());
+    if (const auto category = lookups.categories.constFind(doc.value(u"categoryId"_s).toString());
+        category != lookups.categories.constEnd()) {
+        o.text("categoryName", category->value(u"name"_s).toString());
+        o.text("categoryId", category.key());
     }
     if (seen)
-        item.insert(u"latestAmount"_s, std::abs(s.rows.lastAmount));
+        o.number("latestAmount", std::abs(s.rows.lastAmount));
     if (const QJsonObject sources = doc.value(u"fieldSources"_s).toObject(); !sources.isEmpty())
-        item.insert(u"fieldSources"_s, sources);
-    return item;
+        appendJsonText(o.key("fieldSources"), sources);
 }
 
-FunctionResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
+TextResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
 {
     const auto states = seriesStates(ctx, householdToday(ctx));
-    const auto accounts = byId(ctx.householdDocs(u"accounts"_s));
-    const auto categories = byId(ctx.householdDocs(u"categories"_s));
-    QJsonArray out;
-    for (const auto &s : states)
-        out.append(seriesRecord(s, accounts, categories));
-    return QJsonValue(out);
+    const Lookups lookups{byId(ctx.householdDocs(u"accounts"_s)), byId(ctx.householdDocs(u"categories"_s))};
+    std::string out = "[";
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (i)
+            out += ',';
+        appendSeriesRecord(out, states[i], lookups);
+    }
+    out += ']';
+    return out;
 }
 
-FunctionResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args)
+TextResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args)
 {
     const auto month = categories::monthOf(args.value(u"month"_s).toString());
     if (!month)
@@ -198,69 +232,92 @@ FunctionResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args
     const QDate today = householdToday(ctx);
     const QDate last = month->addDays(month->daysInMonth() - 1);
     const auto categoryTypes = byId(ctx.householdDocs(u"categories"_s));
+    // What an occurrence says of its series, written once per series.
+    std::vector<std::string> tails;
     struct Occurrence {
         QDate date;
-        QString seriesId;
-        QJsonObject json;
+        std::size_t series;
     };
     std::vector<Occurrence> found;
     for (const auto &s : seriesStates(ctx, today)) {
         if (!isForecast(s))
             continue;
         // Not before the series began: its first row, or from today on for one never seen.
-        const QDate begins = s.rows.count > 0 ? QDate::fromString(s.rows.first.day, u"yyyy-MM-dd"_s) : today;
-        const QString id = s.doc.value(u"_id"_s).toString();
-        for (const QDate &date : expectedDates(scheduleOf(s), std::max(*month, begins), last))
-            found.push_back({date, id,
-                             QJsonObject{{u"seriesId"_s, id},
-                                         {u"name"_s, s.doc.value(u"name"_s).toString()},
-                                         {u"date"_s, seriesDay(date)},
-                                         {u"amount"_s, expectedAmountOf(s)},
-                                         {u"direction"_s, directionOf(s.doc, categoryTypes, s.rows.lastAmount, s.rows.count > 0)}}});
+        const QDate begins = s.rows.count > 0 ? dayOf(s.rows.firstDay) : today;
+        const auto dates = expectedDates(s.schedule, std::max(*month, begins), last);
+        if (dates.empty())
+            continue;
+        std::string tail = ",\"amount\":";
+        appendJsonDouble(tail, expectedAmountOf(s));
+        tail += ",\"direction\":";
+        appendJsonString(tail, directionOf(s.doc, categoryTypes, s.rows.lastAmount, s.rows.count > 0));
+        tail += ",\"name\":";
+        appendJsonString(tail, s.doc.value(u"name"_s).toString());
+        tail += ",\"seriesId\":";
+        appendJsonString(tail, s.doc.value(u"_id"_s).toString());
+        tail += '}';
+        tails.push_back(std::move(tail));
+        for (const QDate &date : dates)
+            found.push_back({date, tails.size() - 1});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Occurrence &a, const Occurrence &b) {
-        return a.date != b.date ? a.date < b.date : a.seriesId < b.seriesId;
-    });
-    QJsonArray out;
-    for (const auto &o : found)
-        out.append(o.json);
-    return QJsonValue(out);
+    std::stable_sort(found.begin(), found.end(), [](const Occurrence &a, const Occurrence &b) { return a.date < b.date; });
+    std::string out = "[";
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        out += i ? ",{\"date\":" : "{\"date\":";
+        appendJsonString(out, dayText(found[i].date));
+        out += tails[found[i].series];
+    }
+    out += ']';
+    return out;
 }
 
-FunctionResult listSeriesHistory(CallContext &ctx, const QJsonObject &args)
+TextResult listSeriesHistory(CallContext &ctx, const QJsonObject &args)
 {
     const auto series = ownedSeries(ctx, args.value(u"seriesId"_s).toString());
     if (!series)
         return Unexpected(seriesNotFound());
     const auto rows = ctx.db.select(
         ctx.inHousehold(kSeriesRows).where(DocumentKey::Parent, series->value(u"_id"_s).toString()).orderNewestFirst().take(kHistoryLimit));
-    const auto accounts = byId(ctx.householdDocs(u"accounts"_s));
-    const auto categories = byId(ctx.householdDocs(u"categories"_s));
-    QJsonArray out;
-    for (const auto &t : rows) {
-        const QString accountId = t.value(u"accountId"_s).toString();
-        const QJsonObject account = accounts.value(accountId);
-        const QString categoryId = t.value(u"categoryId"_s).toString();
-        const auto category = categories.constFind(categoryId);
-        QJsonObject categorySummary{{u"_id"_s, categoryId},
-                                    {u"name"_s, category == categories.constEnd() ? u"Uncategorized"_s : category->value(u"name"_s).toString()}};
-        if (category != categories.constEnd())
-            for (const auto &key : {u"color"_s, u"icon"_s})
-                if (category->value(key).isString() && !category->value(key).toString().isEmpty())
-                    categorySummary.insert(key, category->value(key));
-        QJsonObject item{{u"_id"_s, t.value(u"_id"_s)},
-                         {u"date"_s, t.value(u"date"_s).toString()},
-                         {u"amount"_s, t.value(u"amount"_s).toDouble()},
-                         {u"description"_s, t.value(u"description"_s).toString()},
-                         {u"account"_s, QJsonObject{{u"_id"_s, accountId},
-                                                    {u"name"_s, account.value(u"name"_s).toString()},
-                                                    {u"last4"_s, account.value(u"last4"_s).toString()}}},
-                         {u"category"_s, categorySummary}};
+    // The few accounts and categories the rows name, each read once.
+    QHash<QString, std::optional<QJsonObject>> accounts, categories;
+    const auto lookUp = [&](QHash<QString, std::optional<QJsonObject>> &seen, const QString &table, const QString &id) {
+        auto found = seen.find(id);
+        if (found == seen.end())
+            found = seen.insert(id, ctx.owned(table, id));
+        return &*found;
+    };
+    std::string out = "[";
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject &t = rows[i];
+        if (i)
+            out += ',';
+        ObjectText o(out);
+        o.text("_id", t.value(u"_id"_s).toString());
+        o.text("date", t.value(u"date"_s).toString());
+        o.number("amount", t.value(u"amount"_s).toDouble());
+        o.text("description", t.value(u"description"_s).toString());
         if (const QString merchant = t.value(u"merchantName"_s).toString(); !merchant.isEmpty())
-            item.insert(u"merchantName"_s, merchant);
-        out.append(item);
+            o.text("merchantName", merchant);
+        const QString accountId = t.value(u"accountId"_s).toString();
+        {
+            const auto &account = *lookUp(accounts, u"accounts"_s, accountId);
+            ObjectText summary(o.key("account"));
+            summary.text("_id", accountId);
+            summary.text("name", account ? account->value(u"name"_s).toString() : QString());
+            summary.text("last4", account ? account->value(u"last4"_s).toString() : QString());
+        }
+        const QString categoryId = t.value(u"categoryId"_s).toString();
+        const auto &category = *lookUp(categories, u"categories"_s, categoryId);
+        ObjectText summary(o.key("category"));
+        summary.text("_id", categoryId);
+        summary.text("name", category ? category->value(u"name"_s).toString() : u"Uncategorized"_s);
+        if (category)
+            for (const auto &[key, name] : {std::pair{"color", u"color"_s}, std::pair{"icon", u"icon"_s}})
+                if (const QString value = category->value(name).toString(); !value.isEmpty())
+                    summary.text(key, value);
     }
-    return QJsonValue(out);
+    out += ']';
+    return out;
 }
 
 bool isTransferType(const QString &type)
@@ -440,9 +497,9 @@ void registerRecurringFunctions(FunctionTable &t)
     using namespace recurringfns;
     const ArgSpec seriesId{u"seriesId"_s, ArgKind::String};
     const ArgSpec categoryId{u"categoryId"_s, ArgKind::String};
-    t.add(u"recurring:listRecurringSeries"_s, query({}, listRecurringSeries));
-    t.add(u"recurring:listCalendarOccurrences"_s, query({{u"month"_s, ArgKind::String}}, listCalendarOccurrences));
-    t.add(u"recurring:listSeriesHistory"_s, query({seriesId}, listSeriesHistory));
+    t.add(u"recurring:listRecurringSeries"_s, textQuery({}, listRecurringSeries));
+    t.add(u"recurring:listCalendarOccurrences"_s, textQuery({{u"month"_s, ArgKind::String}}, listCalendarOccurrences));
+    t.add(u"recurring:listSeriesHistory"_s, textQuery({seriesId}, listSeriesHistory));
     t.add(u"recurring:getSeriesCategoryImpact"_s, query({seriesId, categoryId}, getSeriesCategoryImpact));
     t.add(u"recurring:updateSeries"_s,
           writeMutation({seriesId,

@@ -34,6 +34,7 @@ QDate householdToday(const CallContext &ctx);
 struct SeriesState {
     QJsonObject doc;
     LocalDocumentStore::ChildRows rows;
+    Schedule schedule;
     Timing timing;
 };
 // The series of `series` (a query naming the table and the household) with their rows among
@@ -43,8 +44,6 @@ std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const Docume
                                       const QDate &today);
 // The same for the caller's household as the caller may see it.
 std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today);
-// The series' schedule from its state.
-Schedule scheduleOf(const SeriesState &state);
 // The amount expected per occurrence: the series' own, else its latest row's.
 double expectedAmountOf(const SeriesState &state);
 // Whether the series counts in forecasts: running and tracked.

@@ -54,7 +54,14 @@ int stepMonths(const QString &cadence)
 
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
-QDate dayIn(int year, int month, int day) { return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())); }
+int daysIn(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+QDate dayIn(int year, int month, int day) { return QDate(year, month, std::min(day, daysIn(year, month))); }
 
 std::optional<QDate> nextAfter(const Schedule &s, const QDate &day)
 {
@@ -79,6 +86,17 @@ std::optional<QDate> onOrBefore(const Schedule &s, const QDate &day)
 }
 
 } // namespace
+
+QString dayText(const QDate &day)
+{
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return {};
+    int y = 0, m = 0, d = 0;
+    day.getDate(&y, &m, &d);
+    const char16_t text[] = {char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10),
+                             u'-', char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'-', char16_t(u'0' + d / 10), char16_t(u'0' + d % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 10);
+}
 
 QString cadenceLabel(const QString &cadence)
 {
@@ -148,32 +166,54 @@ std::vector<QDate> expectedDates(const Schedule &s, const QDate &from, const QDa
     const int firstMonth = s.monthOfYear ? s.monthOfYear : (s.anchor.isValid() ? s.anchor.month() : 0);
     if (every == 0 || day == 0 || (every > 1 && firstMonth == 0))
         return out;
-    for (QDate m(from.year(), from.month(), 1); m <= to; m = m.addMonths(1)) {
-        if (every > 1 && ((m.month() - firstMonth) % every + every) % every != 0)
+    const bool twice = s.cadence == u"semimonthly"_s;
+    int year = 0, month = 0, lastYear = 0, lastMonth = 0;
+    from.getDate(&year, &month, nullptr);
+    to.getDate(&lastYear, &lastMonth, nullptr);
+    for (; year < lastYear || (year == lastYear && month <= lastMonth); month == 12 ? (month = 1, ++year) : ++month) {
+        if (every > 1 && ((month - firstMonth) % every + every) % every != 0)
             continue;
         // Twice a month: the day and the one half a month from it.
-        std::vector<QDate> days;
-        if (s.cadence == u"semimonthly"_s) {
-            const int first = (day - 1) % 15 + 1;
-            days = {dayIn(m.year(), m.month(), first), dayIn(m.year(), m.month(), first + 15)};
-        } else {
-            days = {dayIn(m.year(), m.month(), day)};
+        const int first = twice ? (day - 1) % 15 + 1 : day;
+        for (const int d : {first, twice ? first + 15 : 0}) {
+            if (d == 0)
+                continue;
+            const QDate date = dayIn(year, month, d);
+            if (date >= from && date <= to)
+                out.push_back(date);
         }
-        for (const QDate &d : days)
-            if (d >= from && d <= to)
-                out.push_back(d);
     }
     return out;
 }
 
+QDate dayOf(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = 0; i < lengths[p]; ++i) {
+            const QChar c = text[starts[p] + i];
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c.unicode() - u'0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 Timing timingOf(const QJsonObject &series, const SeenRows &rows, const QDate &today)
+{
+    return timingOf(series, scheduleOf(series, rows), rows, today);
+}
+
+Timing timingOf(const QJsonObject &series, const Schedule &s, const SeenRows &rows, const QDate &today)
 {
     Timing t;
     const QString stored = series.value(u"status"_s).toString(u"confirmed"_s);
     t.status = stored;
     if (stored == u"suppressed"_s)
         return t;
-    const Schedule s = scheduleOf(series, rows);
     if (rows.count > 0)
         t.lastSeen = rows.last;
     if (!t.lastSeen.isValid()) {

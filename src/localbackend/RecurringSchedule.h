@@ -43,6 +43,10 @@ struct SeenRows {
 };
 
 Schedule scheduleOf(const QJsonObject &series, const SeenRows &rows);
+// A "yyyy-MM-dd" day, else none, and the text of a day ("" for none): by hand, since a call reads
+// and writes the days of hundreds of series.
+QDate dayOf(QStringView text);
+QString dayText(const QDate &day);
 // The expected days from `from` to `to`, both included, in order. A schedule that cannot be
 // dated (no day, no anchor) has none.
 std::vector<QDate> expectedDates(const Schedule &schedule, const QDate &from, const QDate &to);
@@ -55,6 +59,7 @@ struct Timing {
     QString status; // "detected", "confirmed", "missed", "ended" or "suppressed"
 };
 Timing timingOf(const QJsonObject &series, const SeenRows &rows, const QDate &today);
+Timing timingOf(const QJsonObject &series, const Schedule &schedule, const SeenRows &rows, const QDate &today);
 
 // A series the user has neither paused, archived nor dismissed.
 bool isRunning(const QJsonObject &series);

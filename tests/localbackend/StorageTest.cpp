@@ -588,8 +588,8 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
         EXPECT_FALSE(rows.contains(u"none"_s)) << what;
         const auto p = rows.value(u"p"_s);
         EXPECT_EQ(p.count, e.count) << what;
-        EXPECT_EQ(p.first.day, QString::fromLatin1(e.first)) << what;
-        EXPECT_EQ(p.last.day, QString::fromLatin1(e.last)) << what;
+        EXPECT_EQ(p.firstDay, QString::fromLatin1(e.first)) << what;
+        EXPECT_EQ(p.lastDay, QString::fromLatin1(e.last)) << what;
         EXPECT_EQ(p.lastAmount, e.lastAmount) << what;
     };
     check(all, {4, "2024-01-05", "2025-02-05", -99}, "every account");

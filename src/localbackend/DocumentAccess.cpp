@@ -26,8 +26,9 @@ bool meets(const DocumentRead &read, const DocumentWrite &write)
 {
     if (!read.table.isEmpty() && read.table != write.table)
         return false;
-    // A change of other fields (a note, a category line) leaves counts and sums as they were.
-    if (read.keysOnly && write.before && write.after && write.before->sameColumns(*write.after))
+    // A change of other fields (a note, a category line), or of keys a count or a sum does not
+    // look at (the category, for balances by account), leaves it as it was.
+    if (read.keysOnly && write.before && write.after && write.before->sameColumns(*write.after, read.columns))
         return false;
     return (write.before && meetsImage(read, *write.before)) || (write.after && meetsImage(read, *write.after));
 }

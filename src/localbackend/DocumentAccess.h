@@ -11,13 +11,15 @@ namespace fenlark::localbackend {
 
 // What one query run read: a table (empty: any table, for a look-up by id alone), one
 // household or all, and, when the read was limited by a key, the inclusive range of that key.
-// A count or a sum sees only the keys and amounts of documents, not the rest of them.
+// A count or a sum sees only the keys and amounts of documents, not the rest of them, and of
+// those only `columns`: what it selects, groups and adds up by.
 struct DocumentRead {
     QString table;
     std::optional<QString> household;
     std::optional<DocumentKey> key;
     std::optional<QString> low, high; // nothing: open on that side
     bool keysOnly = false;
+    KeyColumns columns = kAllKeyColumns;
 
     bool operator==(const DocumentRead &) const = default;
 };

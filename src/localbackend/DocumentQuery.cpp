@@ -92,11 +92,13 @@ const QString &DocumentKeys::value(DocumentKey key) const
     return id;
 }
 
-bool DocumentKeys::sameColumns(const DocumentKeys &other) const
+bool DocumentKeys::sameColumns(const DocumentKeys &other, KeyColumns columns) const
 {
-    return id == other.id && household == other.household && account == other.account && category == other.category
-        && day == other.day && status == other.status && person == other.person && parent == other.parent
-        && amount == other.amount && lines == other.lines;
+    const auto same = [&](DocumentKey key) { return !(columns & keyColumn(key)) || value(key) == other.value(key); };
+    return id == other.id && household == other.household && same(DocumentKey::Account) && same(DocumentKey::Category)
+        && same(DocumentKey::Day) && same(DocumentKey::Status) && same(DocumentKey::Person) && same(DocumentKey::Parent)
+        && (!(columns & kAmountColumn) || amount == other.amount)
+        && (!(columns & keyColumn(DocumentKey::Category)) || lines == other.lines);
 }
 
 DocumentQuery DocumentQuery::from(const QString &table)

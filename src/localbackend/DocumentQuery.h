@@ -12,6 +12,12 @@ namespace fenlark::localbackend {
 // The keys a document is indexed by besides its table and household: what functions select by.
 enum class DocumentKey { Id, Account, Category, Day, Status, Person, Parent };
 
+// A set of the columns a document is selected or summed by: one bit per key, one for the amount.
+using KeyColumns = unsigned;
+constexpr KeyColumns keyColumn(DocumentKey key) { return 1u << unsigned(key); }
+constexpr KeyColumns kAmountColumn = 1u << 7;
+constexpr KeyColumns kAllKeyColumns = ~0u;
+
 // The indexed values of one document, taken from its fields (empty: the field is absent).
 struct DocumentKeys {
     QString id;
@@ -46,8 +52,9 @@ struct DocumentKeys {
     static DocumentKeys of(const QString &table, const QJsonObject &document);
     const QString &value(DocumentKey key) const;
     // The same table columns and category lines: everything but the text and the tags, which a
-    // text index keeps.
-    bool sameColumns(const DocumentKeys &other) const;
+    // text index keeps. Limited to `columns`, the id and the household are compared still; the
+    // category lines go with the category.
+    bool sameColumns(const DocumentKeys &other, KeyColumns columns = kAllKeyColumns) const;
     bool operator==(const DocumentKeys &) const = default;
 };
 

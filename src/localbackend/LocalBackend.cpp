@@ -171,6 +171,8 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_store = std::move(*store);
+    // A household made just now leaves a long log.
+    m_store->checkpointIfDue();
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
     m_server->setAllowedOrigins(m_options.allowedOrigins);
     if (!m_server->listen(port)) {

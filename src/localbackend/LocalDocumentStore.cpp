@@ -31,6 +31,8 @@ namespace {
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
 constexpr qint64 kSchemaVersion = 6;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
+// SQLite's own automatic checkpoint waits for this many pages in the log.
+constexpr int kCheckpointFrames = 1000;
 
 // The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
 // their row's rowid, which stays as long as the row (nothing here vacuums). Trigrams find any
@@ -225,6 +227,21 @@ void bindAll(SqliteStatement &statement, const std::vector<QString> &values, int
 {
     for (std::size_t i = 0; i < values.size(); ++i)
         statement.bind(first + int(i), values[i]);
+}
+
+// The columns a query's WHERE looks at; a text match, every one.
+KeyColumns whereColumns(const DocumentQuery &query)
+{
+    if (query.match)
+        return kAllKeyColumns;
+    KeyColumns columns = 0;
+    for (const auto &[key, value] : query.equal)
+        columns |= keyColumn(key);
+    if (query.dayFrom || query.dayTo || query.after)
+        columns |= keyColumn(DocumentKey::Day);
+    if (!query.outside.empty())
+        columns |= keyColumn(query.table == u"accounts"_s ? DocumentKey::Id : DocumentKey::Account);
+    return columns;
 }
 
 // What a query reads, for invalidation: the day range when it has one, else its first key.
@@ -444,6 +461,7 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
         return refuse(u"cannot keep a write-ahead log: %1"_s.arg(db.lastError().message));
     // Each commit reaches the disk before it is acknowledged.
     db.exec("PRAGMA synchronous = FULL");
+    db.deferCheckpoints();
     // A household's indexes and recent documents stay in memory between queries.
     db.exec("PRAGMA cache_size = -65536");
     std::unique_ptr<LocalDocumentStore> store(new LocalDocumentStore(std::move(*opened), path));
@@ -762,7 +780,9 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
 qint64 LocalDocumentStore::count(const DocumentQuery &query) const
 {
     std::lock_guard lock(m_mutex);
-    record(readOf(query, true));
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query);
+    record(std::move(read));
     const Where where = whereOf(query);
     SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql);
     const Use use{statement};
@@ -791,6 +811,7 @@ QString LocalDocumentStore::newestDay(const DocumentQuery &query) const
     read.key = DocumentKey::Day;
     if (!newest.isEmpty())
         read.low = newest;
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Day);
     record(std::move(read));
     return newest;
 }
@@ -799,7 +820,9 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const Document
                                                                   std::optional<DocumentKey> thenBy) const
 {
     std::lock_guard lock(m_mutex);
-    record(readOf(query, true));
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(by) | (thenBy ? keyColumn(*thenBy) : 0) | kAmountColumn;
+    record(std::move(read));
     const Where where = whereOf(query);
     const std::string groups = thenBy ? std::string(columnOf(by)) + ", " + columnOf(*thenBy) : std::string(columnOf(by));
     SqliteStatement &statement = m_db->cached("SELECT " + groups + (thenBy ? "" : ", NULL") + ", total(amount) FROM documents"
@@ -831,7 +854,9 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount
         }
         m_bucketEnds += end.toLatin1();
     }
-    record(readOf(query, true));
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+    record(std::move(read));
     const Where where = whereOf(query);
     // The account index holds every column read here and is read in its own order, so each
     // document is looked at once and grouped without a sort; the buckets are filled inside
@@ -1397,6 +1422,7 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
         work();
         return result;
     }
+    checkpointIfDue();
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
     if (!transaction.isOpen()) {
         result.failure = m_db->lastError();
@@ -1440,6 +1466,14 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
     result.ts = ts;
     result.writes = std::exchange(m_writes, {});
     return result;
+}
+
+bool LocalDocumentStore::checkpointIfDue()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_db->logFrames() < kCheckpointFrames || m_db->inTransaction())
+        return false;
+    return m_db->checkpoint();
 }
 
 void LocalDocumentStore::withConnection(const std::function<void(SqliteConnection &)> &work)

@@ -135,6 +135,12 @@ public:
     CommitResult transact(const std::function<bool()> &work, Timestamp atLeast = 0,
                           const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit = {});
 
+    // A commit of a database file only appends to its write-ahead log, fsynced: copying the log
+    // into the database waits for this, which does it once the log holds as much as SQLite's own
+    // automatic checkpoint would wait for, so that whoever commits can answer first. The next
+    // write does it too, should nobody else. Returns whether it copied.
+    bool checkpointIfDue();
+
     // Runs `work` on the database under the store's lock: for tables of other parts of the
     // backend that live beside the documents (the remembered answers).
     void withConnection(const std::function<void(SqliteConnection &)> &work);

@@ -563,6 +563,8 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
     for (auto &[socket, conn] : m_connections)
         if (!conn->closing)
             socket->flush();
+    // The log goes into the database after what waits in line: the commit is on disk already.
+    QMetaObject::invokeMethod(this, [this] { m_db.checkpointIfDue(); }, Qt::QueuedConnection);
     QThread::yieldCurrentThread();
 }
 

@@ -83,6 +83,26 @@ bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(m_d
 
 void SqliteConnection::keepLogOnClose() { sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
+int SqliteConnection::onLogCommit(void *connection, sqlite3 *, const char *, int frames)
+{
+    static_cast<SqliteConnection *>(connection)->m_logFrames = frames;
+    return SQLITE_OK;
+}
+
+// Our own hook replaces the one behind automatic checkpoints.
+void SqliteConnection::deferCheckpoints() { sqlite3_wal_hook(m_db, &SqliteConnection::onLogCommit, this); }
+
+bool SqliteConnection::checkpoint()
+{
+    int frames = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) != SQLITE_OK)
+        return false;
+    // All copied: the next commit starts the log over.
+    if (copied == frames)
+        m_logFrames = 0;
+    return true;
+}
+
 int SqliteConnection::changes() const { return sqlite3_changes(m_db); }
 
 } // namespace fenlark::localbackend

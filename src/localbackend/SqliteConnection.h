@@ -54,6 +54,12 @@ public:
     bool inTransaction() const;
     // Closing leaves the write-ahead log as it is, so a file that is refused stays untouched.
     void keepLogOnClose();
+    // Commits only append to the write-ahead log; copying it into the database is left to
+    // `checkpoint`, for the owner to run once it has answered. `logFrames` counts what it holds.
+    void deferCheckpoints();
+    int logFrames() const { return m_logFrames; }
+    // Copies the write-ahead log into the database (a passive checkpoint).
+    bool checkpoint();
     // Number of rows the last statement changed.
     int changes() const;
 
@@ -66,8 +72,11 @@ public:
 private:
     explicit SqliteConnection(sqlite3 *db) : m_db(db) {}
 
+    static int onLogCommit(void *connection, sqlite3 *db, const char *name, int frames);
+
     sqlite3 *m_db = nullptr;
     std::map<std::string, SqliteStatement> m_cache;
+    int m_logFrames = 0;
 };
 
 } // namespace fenlark::localbackend

@@ -499,6 +499,7 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         for (int day = 1; day <= 10; ++day)
             l.own.append(l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")},
                                             {QStringLiteral("accountId"), day % 2 ? QStringLiteral("a1") : QStringLiteral("a2")},
+                                            {QStringLiteral("categoryId"), QStringLiteral("c1")},
                                             {QStringLiteral("amount"), -day},
                                             {QStringLiteral("date"), QStringLiteral("2025-03-%1").arg(day, 2, 10, QLatin1Char('0'))}}));
         l.neighbours = l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")},
@@ -513,8 +514,16 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     const Read february = [&](Ledger &l) { l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).inMonth(QStringLiteral("2025-02"))); };
     const Read fifth = [&](Ledger &l) { l.db.get(txns, l.own[4]); };
     const Read balances = [&](Ledger &l) { l.db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account); };
+    const Read categorySums = [&](Ledger &l) { l.db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Category); };
+    const Read pendingCount = [&](Ledger &l) {
+        l.db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("pending")));
+    };
     const auto note = [&](int index) {
         return [&, index](Ledger &l) { l.db.patch(txns, l.own[index], {{QStringLiteral("note"), QStringLiteral("n")}}); };
+    };
+    const Write recategorise = [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("categoryId"), QStringLiteral("c2")}}); };
+    const Write moveCategory = [&](Ledger &l) {
+        l.db.moveCategory(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), QStringLiteral("c1"), QStringLiteral("c2"), {});
     };
     struct Case {
         const char *name;
@@ -541,6 +550,13 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"balances and a note", balances, note(3), false},
         {"balances and an amount", balances,
          [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("amount"), -99}}); }, true},
+        {"balances and a category", balances, recategorise, false},
+        {"balances and a category moved in bulk", balances, moveCategory, false},
+        {"sums by category and a category", categorySums, recategorise, true},
+        {"sums by category and a category moved in bulk", categorySums, moveCategory, true},
+        {"a count by status and a category", pendingCount, recategorise, false},
+        {"a count by status and a status", pendingCount,
+         [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}}); }, true},
     };
     for (const auto &c : cases) {
         Ledger ledger;

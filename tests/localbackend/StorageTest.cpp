@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -443,6 +444,47 @@ TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)
                       u"use_%1"_s.arg(qint64(root.value(u"nextId"_s).toDouble()), 6, 10, QLatin1Char('0')));
         }
     }
+}
+
+// A commit only appends to the write-ahead log, which reaches the disk before the commit
+// returns; copying the log into the database waits until the one who committed asks, once the
+// log is long, or until the next write. What was committed reads back all along.
+TEST(Storage, ALongLogIsCopiedIntoTheDatabaseAfterTheCommitNotInIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    LocalDocumentStore &store = **db;
+    ASSERT_TRUE(store.initialize([] { return true; }, nullptr));
+    const auto databaseBytes = [&] { return QFileInfo(path).size(); };
+    const QString filler(2000, u'x'); // some 1,000 pages for 2,000 documents
+    const auto insert = [&](int count) {
+        return store.transact([&] {
+            for (int i = 0; i < count; ++i)
+                store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-01"_s}, {u"filler"_s, filler}});
+            return true;
+        }).ts.has_value();
+    };
+    const auto stored = [&] { return store.count(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s)); };
+
+    ASSERT_TRUE(insert(5));
+    EXPECT_FALSE(store.checkpointIfDue()) << "a short log waits";
+    const qint64 before = databaseBytes();
+    ASSERT_TRUE(insert(3000));
+    EXPECT_EQ(databaseBytes(), before) << "the commit copied its log";
+    EXPECT_EQ(stored(), 3005);
+    EXPECT_TRUE(store.checkpointIfDue());
+    EXPECT_GT(databaseBytes(), before + 4'000'000);
+    EXPECT_FALSE(store.checkpointIfDue()) << "nothing left to copy";
+    EXPECT_EQ(stored(), 3005);
+
+    // Nobody asks: the next write copies the log first.
+    ASSERT_TRUE(insert(3000));
+    const qint64 uncopied = databaseBytes();
+    ASSERT_TRUE(insert(1));
+    EXPECT_GT(databaseBytes(), uncopied + 4'000'000);
+    EXPECT_EQ(stored(), 6006);
 }
 
 // A database of the first data version has no text index: opening it builds one from the

@@ -16,15 +16,19 @@ Rectangle {
     // A Lucide icon name, or "" for none.
     property string image: ""
 
+    readonly property bool shows: Tips.revision >= 0 && Tips.shouldDisplay(tip.tipId)
+
     objectName: "premium-tip"
-    visible: Tips.revision >= 0 && Tips.shouldDisplay(tip.tipId)
+    visible: tip.shows
     implicitWidth: 360
-    implicitHeight: row.implicitHeight + 2 * 14
+    // None once dismissed, so a host that loads it can tell without reading `visible`, which is
+    // also false while the host itself is hidden.
+    implicitHeight: tip.shows ? row.implicitHeight + 2 * 14 : 0
     radius: 14
     color: Theme.surface
     border.width: 1
     border.color: Theme.hairline
-    Component.onCompleted: if (visible) Tips.markShown(tip.tipId)
+    Component.onCompleted: if (tip.shows) Tips.markShown(tip.tipId)
 
     Row {
         id: row

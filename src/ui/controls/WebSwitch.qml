@@ -39,7 +39,7 @@ Item {
         color: root.isOn ? Theme.control.switchOn : Theme.control.switchOff
 
         Behavior on color {
-            ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
+            ColorAnimation { duration: Kit.hoverDuration; easing.type: Easing.OutQuad }
         }
     }
 
@@ -54,7 +54,7 @@ Item {
         border.color: Theme.control.switchKnobBorder
 
         Behavior on x {
-            NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
+            NumberAnimation { duration: Kit.hoverDuration; easing.type: Easing.OutQuad }
         }
     }
 

@@ -325,6 +325,52 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     drawn();
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("edit-category-view")); }));
+    // A category's panel: its chart and list, the budget editor with the carry-over settings,
+    // the icon picker, a transaction's editor over it and the deletion's confirmation, each closed
+    // with Escape (or Cancel) before the panel.
+    const auto groceries = std::find_if(facade.categories().begin(), facade.categories().end(),
+                                        [](const auto &c) { return c.name.view() == "Groceries"; });
+    ASSERT_NE(groceries, facade.categories().end());
+    QMetaObject::invokeMethod(categoriesPage, "openCategory", Q_ARG(QString, QString::fromStdString(groceries->id.str())));
+    ASSERT_TRUE(waitFor([&] {
+        return inReach(QStringLiteral("category-detail-title")) && shown(QStringLiteral("category-trend-chart")) &&
+               shown(QStringLiteral("transaction-feed-row"));
+    }));
+    drawn();
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("category-budget-editor")); }));
+    click(QStringLiteral("category-budget-editor"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("category-rollover-switch")); }));
+    // The demo's groceries carry their balance already; the settings show with the switch on.
+    if (!item(QStringLiteral("category-rollover-switch"))->property("isOn").toBool())
+        click(QStringLiteral("category-rollover-switch"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("category-rollover-month")); }));
+    drawn();
+    click(QStringLiteral("category-budget-cancel"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-rollover-switch")); }));
+    click(QStringLiteral("category-detail-icon-button"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("category-icon-picker")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("category-trend-chart")); }));
+    // The list lies under the cards: scrolled to, as a person would.
+    QQuickItem *categoryScroller = item(QStringLiteral("category-detail-scroller"));
+    const qreal listTop = item(QStringLiteral("category-transactions"))->mapToItem(categoryScroller->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+    categoryScroller->setProperty("contentY", std::min(listTop, categoryScroller->property("contentHeight").toReal() - categoryScroller->height()));
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("transaction-feed-row")); }));
+    click(QStringLiteral("transaction-feed-row"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("category-transaction-editor")) && shown(QStringLiteral("editTransactionView")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-transaction-editor")) && shown(QStringLiteral("category-trend-chart")); }));
+    QObject *categoryPanel = item(QStringLiteral("category-detail-view"))->property("model").value<QObject *>();
+    ASSERT_TRUE(categoryPanel);
+    QMetaObject::invokeMethod(categoryPanel, "requestDeletion");
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("category-delete-dialog-host")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-delete-dialog-host")); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-detail-view")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
     // An in-app link to one account opens the accounts page with its panel.

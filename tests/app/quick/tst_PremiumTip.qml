@@ -48,6 +48,31 @@ Item {
             verify(!createTemporaryObject(pagerTip, stage).visible);
         }
 
+        Component {
+            id: hiddenHost
+
+            Item {
+                visible: false
+
+                PremiumTipView {
+                    width: 420
+                    tipId: "HostedTipForTests"
+                    title: "In a host"
+                }
+            }
+        }
+
+        // A host that waits to show the tip until it knows the tip shows cannot read `visible`,
+        // which is false under a hidden host; the tip's height tells.
+        function test_aHiddenHostCanTellTheTipShows(): void {
+            const host = createTemporaryObject(hiddenHost, stage);
+            const tip = host.children[0];
+            verify(!tip.visible);
+            verify(tip.implicitHeight > 0);
+            Tips.dismiss("HostedTipForTests");
+            compare(tip.implicitHeight, 0);
+        }
+
         function test_tipWithoutImageOrMessage(): void {
             const tip = createTemporaryObject(plainTip, stage);
             verify(tip.visible);

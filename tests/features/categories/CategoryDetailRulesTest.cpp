@@ -136,6 +136,38 @@ TEST(CategoryDetailRules, MonthTextsAndTheEditorsCaptions)
     EXPECT_EQ(budgetCaption(false, false, "2025-03"), "Click to set a monthly budget");
 }
 
+TEST(CategoryDetailRules, BudgetAmountIsSpokenWithTheMonth)
+{
+    const auto set = budgetAmountSpeech(true, QStringLiteral("$150.00"), "2025-03");
+    EXPECT_EQ(set.label, "Budget $150.00");
+    EXPECT_EQ(set.hint, "Click to set the budget for Mar");
+    const auto none = budgetAmountSpeech(false, QStringLiteral("$0.00"), "2024-11");
+    EXPECT_EQ(none.label, "No budget set");
+    EXPECT_EQ(none.hint, "Click to set the budget for Nov");
+}
+
+TEST(CategoryDetailRules, OpeningBalancesReadNegativesAsTypedOrAsShown)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    struct Case
+    {
+        const char *text;
+        std::optional<double> read;
+    } cases[] = {
+        {"25", 25},          {" -25.5 ", -25.5},     {"\u221212", -12},   {"($1,234.00)", -1234},
+        {"-$8", -8},         {"$1,234.50", 1234.5},  {"-0", 0},           {"", std::nullopt},
+        {"-", std::nullopt}, {"--5", std::nullopt},  {"(-5)", std::nullopt}, {"5-", std::nullopt},
+        {"1e3", std::nullopt}, {"(12", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const auto read = parseSignedAmountInput(QString::fromUtf8(c.text), us);
+        EXPECT_EQ(read, c.read) << c.text;
+        if (read && *read == 0) {
+            EXPECT_FALSE(std::signbit(*read)) << "no negative zero: " << c.text;
+        }
+    }
+}
+
 TEST(CategoryDetailRules, ChartScaleBarsAndTones)
 {
     const Trends one{month("2025-01", 100, 0)};
@@ -170,6 +202,31 @@ TEST(CategoryDetailRules, YearLabelsAndTheJumpToTheCurrentMonth)
     EXPECT_EQ(jumpTarget(data, "2025-02"), "2025-01") << "the latest month before";
     EXPECT_EQ(jumpTarget(data, "2024-01"), "2025-03") << "every month after: the last";
     EXPECT_EQ(jumpTarget({}, "2025-02"), "2025-02");
+}
+
+TEST(CategoryDetailRules, JumpIndexBudgetLineRiseAndColumnLabels)
+{
+    const Trends data{month("2024-11", 1, 0), month("2025-01", 1, 0), month("2025-04", 1, 0)};
+    struct JumpCase
+    {
+        const char *today;
+        std::optional<std::size_t> index;
+    } jumps[] = {{"2025-01", 1}, {"2025-03", 1}, {"2024-06", 2}, {"2026-01", 2}};
+    for (const JumpCase &c : jumps)
+        EXPECT_EQ(jumpTargetIndex(data, c.today), c.index) << c.today;
+    EXPECT_EQ(jumpTargetIndex({}, "2025-01"), std::nullopt);
+
+    struct RiseCase
+    {
+        double value, scale, rise;
+    } rises[] = {{200, 220, 160 * 200 / 220.0 + 24}, {500, 220, 184}, {0, 1.1, 24},
+                 {std::numeric_limits<double>::quiet_NaN(), 220, 24}};
+    for (const RiseCase &c : rises)
+        EXPECT_NEAR(budgetLineRise(c.value, c.scale), c.rise, 1e-9) << c.value << " on " << c.scale;
+    EXPECT_NEAR(budgetLineRise(200, 220), 169.45, 0.01);
+
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "March", 12, 0}), "March: $12.00");
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "March", -5, 0}), "March: ($5.00)");
 }
 
 TEST(CategoryDetailRules, SpendingLinesCarryTheSignInTheWord)

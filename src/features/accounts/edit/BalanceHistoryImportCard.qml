@@ -85,7 +85,7 @@ AccountFormCard {
                     width: parent.width
                     height: EditAccountMetrics.importEditorHeight
                     contentWidth: width
-                    contentHeight: editor.implicitHeight
+                    contentHeight: editor.height
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
 
@@ -94,6 +94,8 @@ AccountFormCard {
 
                         objectName: "balance-history-text"
                         width: editorScroller.width
+                        // The whole box takes the click, not only the lines typed so far.
+                        height: Math.max(implicitHeight, editorScroller.height)
                         topPadding: EditAccountMetrics.importEditorPadding
                         bottomPadding: EditAccountMetrics.importEditorPadding
                         wrapMode: TextEdit.Wrap

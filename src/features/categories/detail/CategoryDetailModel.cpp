@@ -8,7 +8,9 @@
 #include "features/categories/store/CategoryCalls.h"
 #include "features/transactions/exports/feed/TransactionFeedItems.h"
 #include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
+#include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,11 +30,13 @@ QString categoryDetailText(const char *text)
     return QCoreApplication::translate("CategoryDetail", text);
 }
 
+constexpr const char *kGenericFailure = QT_TRANSLATE_NOOP("CategoryDetail", "Something went wrong. Try again.");
+
 // The one line a failed call shows; never blank.
 template <typename Error>
-QString categoryDetailFailure(const Error &error)
+QString categoryDetailFailure(const Error &error, const char *fallbackText = kGenericFailure)
 {
-    const QString fallback = categoryDetailText("Something went wrong. Try again.");
+    const QString fallback = categoryDetailText(fallbackText);
     const QString text = QString::fromStdString(backend::userFacingErrorMessage(error, fallback.toStdString())).trimmed();
     return text.isEmpty() ? fallback : text;
 }
@@ -60,9 +64,13 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
     , m_category(std::move(category))
     , m_feed(new transactions::TransactionFeedListModel(this))
     , m_canEdit(!services.isReadOnly())
+    , m_transactionPresenter(new shell::SlideOverPresenter(this))
     , m_rolloverEffectiveMonthDraft(services.currentMonth())
 {
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
+    connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::transactionRouteChanged);
+    connect(this, &CategoryDetailModel::categoryChanged, this, &CategoryDetailModel::groupPickerChanged);
+    connect(this, &CategoryDetailModel::deletionChanged, this, &CategoryDetailModel::groupPickerChanged);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &CategoryDetailModel::applicationStateChanged);
 }
@@ -94,6 +102,29 @@ QVariantList CategoryDetailModel::groups() const
         list.append(QVariantMap{{QStringLiteral("id"), records::qstr(group.id.view())},
                                 {QStringLiteral("name"), records::qstr(group.name.view())}});
     return list;
+}
+
+QVariant CategoryDetailModel::dotColor() const
+{
+    const QString stored = color();
+    const auto parsed = ui::kit::colorFromHex(stored);
+    return parsed ? QVariant::fromValue(*parsed) : QVariant();
+}
+
+QString CategoryDetailModel::groupLabel() const
+{
+    const auto &chosen = currentCategory().categoryGroupId;
+    if (chosen)
+        for (const auto &group : EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()))
+            if (group.id.view() == chosen->view())
+                return records::qstr(group.name.view());
+    return categoryDetailText("Select group");
+}
+
+bool CategoryDetailModel::canChangeGroup() const
+{
+    return m_canEdit && !m_isDeleting
+           && !EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()).empty();
 }
 
 bool CategoryDetailModel::supportsBudget() const
@@ -132,6 +163,9 @@ void CategoryDetailModel::disappear()
     if (m_isEditingName)
         commitRename();
     m_summaryLoad = {};
+    // The engine may keep a closed panel's model a while; it loads nothing more by itself.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        disconnect(app, &QGuiApplication::applicationStateChanged, this, &CategoryDetailModel::applicationStateChanged);
 }
 
 void CategoryDetailModel::applicationStateChanged(Qt::ApplicationState state)
@@ -151,10 +185,20 @@ void CategoryDetailModel::retryRolloverSummary() { loadRolloverSummary(); }
 void CategoryDetailModel::retryTransactions() { loadTransactionsPage(!m_pages.hasLoadedFirstPage()); }
 void CategoryDetailModel::loadMoreTransactions() { loadTransactionsPage(false); }
 
+void CategoryDetailModel::setLoadingRowShown(bool shown)
+{
+    m_loadingRowShown = shown;
+    if (shown)
+        loadMoreTransactions();
+}
+
 void CategoryDetailModel::reloadAfterTransactionEdit()
 {
     loadTrends();
     loadTransactionsPage(true);
+    // The month's carry-over counts the edited transaction too; left as it was, its closing
+    // balance and the "over budget" line disagreed with the new spending.
+    loadRolloverSummary();
 }
 
 void CategoryDetailModel::loadTrends()
@@ -233,6 +277,8 @@ void CategoryDetailModel::sendPage(std::optional<CategoryTransactionPages::Reque
                              auto next = self->m_pages.succeeded(sent, std::move(page));
                              self->refreshFeed();
                              Q_EMIT self->transactionsChanged();
+                             if (!next && self->m_loadingRowShown && !self->m_pages.isDone())
+                                 next = self->m_pages.request(false);
                              self->sendPage(std::move(next));
                          },
                          categoryDetailOnFailure<backend::OneShotFailure>([self, sent](const backend::OneShotFailure &error) {
@@ -310,15 +356,41 @@ QVariantList CategoryDetailModel::bars() const
         list.append(QVariantMap{
             {QStringLiteral("month"), records::qstr(trend.month.view())},
             {QStringLiteral("label"), shortMonthLabel(trend.month.str())},
+            {QStringLiteral("accessibleLabel"), barAccessibilityLabel(trend)},
             {QStringLiteral("spent"), trend.spent},
             {QStringLiteral("budget"), trend.budget},
             {QStringLiteral("barHeight"), barHeight(trend.spent, scale)},
             {QStringLiteral("tone"), QVariant::fromValue(static_cast<BarTone>(barTone(trend.spent, trend.budget)))},
             {QStringLiteral("showsYear"), showsYearLabel(*m_trends, i)},
+            {QStringLiteral("year"), records::qstr(trend.month.view().substr(0, 4))},
             {QStringLiteral("selected"), trend.month.view() == selected},
         });
     }
     return list;
+}
+
+QString CategoryDetailModel::budgetLineText() const
+{
+    return showsBudgetLine() ? ui::MoneyText::full(budgetLineValue()) : QString();
+}
+
+double CategoryDetailModel::budgetLineRise() const
+{
+    if (!m_trends || !showsBudgetLine())
+        return 0;
+    const double value = budgetLineValue();
+    return detail::budgetLineRise(value, chartScaleMax(*m_trends, value));
+}
+
+double CategoryDetailModel::chartBarAreaHeight() const { return kBarAreaHeight; }
+double CategoryDetailModel::chartLabelHeight() const { return kChartLabelHeight; }
+
+int CategoryDetailModel::chartJumpIndex() const
+{
+    if (!m_trends)
+        return -1;
+    const auto index = jumpTargetIndex(*m_trends, m_services.currentMonth());
+    return index ? int(*index) : -1;
 }
 
 // Summaries --------------------------------------------------------------------------------
@@ -347,6 +419,16 @@ bool CategoryDetailModel::hasBudget() const { return monthBudgetValue() > 0; }
 QString CategoryDetailModel::budgetAmountText() const
 {
     return ui::MoneyText::full(hasBudget() ? monthBudgetValue() : 0);
+}
+
+QString CategoryDetailModel::budgetAmountAccessibleName() const
+{
+    return budgetAmountSpeech(hasBudget(), budgetAmountText(), selectedMonthKey()).label;
+}
+
+QString CategoryDetailModel::budgetAmountAccessibleHint() const
+{
+    return budgetAmountSpeech(hasBudget(), budgetAmountText(), selectedMonthKey()).hint;
 }
 
 CategoryDetailModel::RolloverState CategoryDetailModel::rolloverState() const
@@ -419,12 +501,22 @@ void CategoryDetailModel::setRolloverOpeningBalanceDraft(double balance)
     Q_EMIT budgetEditorChanged();
 }
 
+void CategoryDetailModel::setRolloverOpeningBalanceText(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        setRolloverOpeningBalanceDraft(0);
+        return;
+    }
+    if (const auto balance = parseSignedAmountInput(text))
+        setRolloverOpeningBalanceDraft(*balance);
+}
+
 QVariantList CategoryDetailModel::effectiveMonthOptions() const
 {
     QVariantList list;
     const auto stored = m_summary ? std::optional(m_summary->effectiveMonth.str()) : std::nullopt;
     for (const std::string &key : detail::effectiveMonthOptions(selectedMonthKey(), m_rolloverEffectiveMonthDraft, stored))
-        list.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)}, {QStringLiteral("label"), monthYearLabel(key)}});
+        list.append(QVariantMap{{QStringLiteral("value"), QString::fromStdString(key)}, {QStringLiteral("label"), monthYearLabel(key)}});
     return list;
 }
 
@@ -534,7 +626,7 @@ void CategoryDetailModel::commitRename()
     CategoryUpdate update;
     update.categoryId = id();
     update.name = name->toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::cancelRename()
@@ -563,7 +655,7 @@ void CategoryDetailModel::setCategoryIcon(const QString &icon)
     CategoryUpdate update;
     update.categoryId = id();
     update.icon = icon.toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::setCategoryColor(const QString &hex)
@@ -574,7 +666,7 @@ void CategoryDetailModel::setCategoryColor(const QString &hex)
     CategoryUpdate update;
     update.categoryId = id();
     update.color = hex.toStdString();
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, kGenericFailure);
 }
 
 void CategoryDetailModel::moveToGroup(const QString &groupId)
@@ -587,17 +679,17 @@ void CategoryDetailModel::moveToGroup(const QString &groupId)
     CategoryUpdate update;
     update.categoryId = currentCategory().id.str();
     update.categoryGroupId = *group;
-    runCategoryUpdate(update);
+    runCategoryUpdate(update, QT_TRANSLATE_NOOP("CategoryDetail", "Couldn't move the category. Try again."));
 }
 
-void CategoryDetailModel::runCategoryUpdate(const CategoryUpdate &update)
+void CategoryDetailModel::runCategoryUpdate(const CategoryUpdate &update, const char *fallback)
 {
     setMutationError(std::nullopt);
     QPointer<CategoryDetailModel> self(this);
     m_writes.add(m_services.updateCategory(update).subscribe([](const std::string &) {},
-                                                              categoryDetailOnFailure<realtime::ClientError>([self](const realtime::ClientError &error) {
+                                                              categoryDetailOnFailure<realtime::ClientError>([self, fallback](const realtime::ClientError &error) {
                                                                   if (self)
-                                                                      self->setMutationError(categoryDetailFailure(error));
+                                                                      self->setMutationError(categoryDetailFailure(error, fallback));
                                                               })));
 }
 
@@ -645,6 +737,11 @@ void CategoryDetailModel::cancelDeletion()
     Q_EMIT deletionChanged();
 }
 
+void CategoryDetailModel::deletionDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &CategoryDetailModel::cancelDeletion, Qt::QueuedConnection);
+}
+
 void CategoryDetailModel::confirmDeletion()
 {
     m_isConfirmingDelete = false;
@@ -671,6 +768,36 @@ void CategoryDetailModel::confirmDeletion()
 }
 
 // The transactions list --------------------------------------------------------------------
+
+void CategoryDetailModel::openTransaction(const QString &transactionId)
+{
+    const std::string id = transactionId.toStdString();
+    const auto &loaded = m_pages.transactions();
+    const auto found = std::find_if(loaded.begin(), loaded.end(), [&id](const auto &t) { return t.id.view() == id; });
+    if (found == loaded.end())
+        return;
+    auto route = m_services.editRoute(*found);
+    if (!route)
+        return;
+    // Set before the route, which is never none in between: replacing an open editor reloads nothing.
+    m_editingTransactionId = id;
+    m_transactionPresenter->present(std::move(*route));
+}
+
+void CategoryDetailModel::closeEditor()
+{
+    m_editingTransactionId.reset();
+    if (m_transactionPresenter->hasRoute())
+        m_transactionPresenter->close();
+}
+
+void CategoryDetailModel::transactionRouteChanged()
+{
+    if (m_transactionPresenter->hasRoute() || !m_editingTransactionId)
+        return;
+    m_editingTransactionId.reset();
+    reloadAfterTransactionEdit();
+}
 
 CategoryDetailModel::ListState CategoryDetailModel::listState() const
 {

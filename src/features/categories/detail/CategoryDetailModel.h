@@ -23,6 +23,10 @@ namespace fenlark::transactions {
 class TransactionFeedListModel;
 }
 
+namespace fenlark::shell {
+class SlideOverPresenter;
+}
+
 namespace fenlark::categories {
 struct CategoryUpdate;
 }
@@ -54,6 +58,13 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(QString groupId READ groupId NOTIFY categoryChanged FINAL)
     // [{id, name}] of the groups the category may move into.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY categoryChanged FINAL)
+    // The header's dot when the category has no icon: its colour, or undefined when the stored
+    // colour is not six hex digits (the view draws the accent then).
+    Q_PROPERTY(QVariant dotColor READ dotColor NOTIFY categoryChanged FINAL)
+    // The group dropdown's face: the chosen group's name, else "Select group".
+    Q_PROPERTY(QString groupLabel READ groupLabel NOTIFY categoryChanged FINAL)
+    // Some group to move into, for an editor, while no deletion runs.
+    Q_PROPERTY(bool canChangeGroup READ canChangeGroup NOTIFY groupPickerChanged FINAL)
     Q_PROPERTY(bool supportsBudget READ supportsBudget NOTIFY categoryChanged FINAL)
     Q_PROPERTY(bool isEditingName READ isEditingName NOTIFY renameChanged FINAL)
     Q_PROPERTY(QString nameDraft READ nameDraft WRITE setNameDraft NOTIFY renameChanged FINAL)
@@ -68,9 +79,18 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(TrendState trendState READ trendState NOTIFY trendsChanged FINAL)
     Q_PROPERTY(QString trendsError READ trendsError NOTIFY trendsChanged FINAL)
     Q_PROPERTY(bool canJump READ canJump NOTIFY trendsChanged FINAL)
-    // [{month, label, spent, budget, barHeight, tone, showsYear, selected}] oldest first.
+    // [{month, label, accessibleLabel, spent, budget, barHeight, tone, showsYear, year,
+    // selected}] oldest first.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY figuresChanged FINAL)
     Q_PROPERTY(double budgetLineValue READ budgetLineValue NOTIFY figuresChanged FINAL)
+    // The chart's budget line: only for a positive value; its pill and its rise above the
+    // chart's bottom edge.
+    Q_PROPERTY(bool showsBudgetLine READ showsBudgetLine NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetLineText READ budgetLineText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(double budgetLineRise READ budgetLineRise NOTIFY figuresChanged FINAL)
+    // The heights that bar heights and the rise are measured against.
+    Q_PROPERTY(double chartBarAreaHeight READ chartBarAreaHeight CONSTANT FINAL)
+    Q_PROPERTY(double chartLabelHeight READ chartLabelHeight CONSTANT FINAL)
     // The summary lines and the budget section.
     Q_PROPERTY(QString spentLine READ spentLine NOTIFY figuresChanged FINAL)
     Q_PROPERTY(QString leftLine READ leftLine NOTIFY figuresChanged FINAL)
@@ -80,6 +100,9 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(QString budgetAmountText READ budgetAmountText NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool canBeginBudgetEdit READ canBeginBudgetEdit NOTIFY figuresChanged FINAL)
+    // The amount button as it is spoken.
+    Q_PROPERTY(QString budgetAmountAccessibleName READ budgetAmountAccessibleName NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString budgetAmountAccessibleHint READ budgetAmountAccessibleHint NOTIFY figuresChanged FINAL)
     Q_PROPERTY(RolloverState rolloverState READ rolloverState NOTIFY figuresChanged FINAL)
     // [{label, emphasized, amount}] while the carry-over is in effect.
     Q_PROPERTY(QVariantList rolloverRows READ rolloverRows NOTIFY figuresChanged FINAL)
@@ -95,12 +118,14 @@ class CategoryDetailModel : public QObject
                    budgetEditorChanged FINAL)
     Q_PROPERTY(double rolloverOpeningBalanceDraft READ rolloverOpeningBalanceDraft WRITE setRolloverOpeningBalanceDraft NOTIFY
                    budgetEditorChanged FINAL)
-    // [{key, label}] ascending.
+    // [{value, label}] ascending, value the month key.
     Q_PROPERTY(QVariantList effectiveMonthOptions READ effectiveMonthOptions NOTIFY budgetEditorChanged FINAL)
     // The transactions list.
     Q_PROPERTY(ListState listState READ listState NOTIFY transactionsChanged FINAL)
     Q_PROPERTY(QString transactionsError READ transactionsError NOTIFY transactionsChanged FINAL)
     Q_PROPERTY(bool footerShown READ isFooterShown NOTIFY transactionsChanged FINAL)
+    Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
+    Q_PROPERTY(fenlark::shell::SlideOverPresenter *transactionPresenter READ transactionPresenter CONSTANT FINAL)
 
 public:
     enum class TrendState { Loading, Error, Empty, Chart };
@@ -111,7 +136,9 @@ public:
     Q_ENUM(ListState)
     enum class Picker { None, Icon, Color };
     Q_ENUM(Picker)
-    enum class BarTone { Empty, Over, Near, Within };
+    // QML reads every enum of the model unscoped, so a name two enums share must mean one value:
+    // a bar with nothing spent is not "Empty" (the states' Empty is another number).
+    enum class BarTone { Unspent, Over, Near, Within };
     Q_ENUM(BarTone)
 
     CategoryDetailModel(CategoryDetailServices &services, records::BudgetCategory category, QObject *parent = nullptr);
@@ -130,6 +157,9 @@ public:
     QString askFocusLabel() const;
     QString groupId() const;
     QVariantList groups() const;
+    QVariant dotColor() const;
+    QString groupLabel() const;
+    bool canChangeGroup() const;
     bool supportsBudget() const;
     bool isEditingName() const { return m_isEditingName; }
     QString nameDraft() const { return m_nameDraft; }
@@ -147,6 +177,11 @@ public:
     bool canJump() const { return m_trends && !m_trends->empty(); }
     QVariantList bars() const;
     double budgetLineValue() const;
+    bool showsBudgetLine() const { return budgetLineValue() > 0; }
+    QString budgetLineText() const;
+    double budgetLineRise() const;
+    double chartBarAreaHeight() const;
+    double chartLabelHeight() const;
     QString spentLine() const;
     QString leftLine() const;
     bool summaryIsPlaceholder() const { return !m_trends; }
@@ -155,6 +190,8 @@ public:
     QString budgetAmountText() const;
     bool hasBudget() const;
     bool canBeginBudgetEdit() const { return m_canEdit && m_trends && !m_isSavingBudget; }
+    QString budgetAmountAccessibleName() const;
+    QString budgetAmountAccessibleHint() const;
     RolloverState rolloverState() const;
     QVariantList rolloverRows() const;
     QString rolloverStartsText() const;
@@ -170,11 +207,17 @@ public:
     void setRolloverEffectiveMonthDraft(const QString &month);
     double rolloverOpeningBalanceDraft() const { return m_rolloverOpeningBalanceDraft; }
     void setRolloverOpeningBalanceDraft(double balance);
+    // The opening balance field's text as typed: negatives read, an empty field is 0, and text
+    // that does not read leaves the balance as it was.
+    Q_INVOKABLE void setRolloverOpeningBalanceText(const QString &text);
     QVariantList effectiveMonthOptions() const;
 
     ListState listState() const;
     QString transactionsError() const { return m_pages.error().value_or(QString()); }
     bool isFooterShown() const { return m_pages.hasLoadedFirstPage() && !m_pages.isDone(); }
+    // The panel's own presenter of the editor of a listed transaction; the editor closes itself
+    // by clearing its route, and the trends and the first page then load again.
+    shell::SlideOverPresenter *transactionPresenter() const { return m_transactionPresenter; }
 
     // The panel came on screen: trends, first page and the month's summary, whatever is missing.
     Q_INVOKABLE void appear();
@@ -185,11 +228,21 @@ public:
     Q_INVOKABLE void retryTransactions();
     // The list's loading row came into view.
     Q_INVOKABLE void loadMoreTransactions();
-    // A transaction edited from the panel: trends and the first page again.
+    // The loading row came into view or left it: while it stays in view, pages keep coming, so
+    // a short page never leaves the spinner showing at the end of the list.
+    Q_INVOKABLE void setLoadingRowShown(bool shown);
+    // A transaction edited from the panel: trends, the first page and the month's carry-over again.
     Q_INVOKABLE void reloadAfterTransactionEdit();
+    // A listed row: its editor on the panel's presenter; another row's editor replaces the open one.
+    Q_INVOKABLE void openTransaction(const QString &transactionId);
+    // The editor's column closed from outside the editor (its close, Escape): nothing was saved,
+    // so nothing reloads.
+    Q_INVOKABLE void closeEditor();
 
     Q_INVOKABLE void selectChartMonth(const QString &month);
     Q_INVOKABLE void jumpToCurrentMonth();
+    // Where a jump to today's month lands among `bars`, read afresh; -1 without bars.
+    Q_INVOKABLE int chartJumpIndex() const;
 
     Q_INVOKABLE void beginBudgetEdit();
     Q_INVOKABLE void cancelBudgetEdit();
@@ -207,6 +260,9 @@ public:
 
     Q_INVOKABLE void requestDeletion();
     Q_INVOKABLE void cancelDeletion();
+    // The confirmation closed, however: it closes before it runs the chosen action, so this
+    // cancels a turn later, after a confirmation has gone ahead.
+    Q_INVOKABLE void deletionDialogClosed();
     Q_INVOKABLE void confirmDeletion();
 
 public Q_SLOTS:
@@ -219,6 +275,7 @@ Q_SIGNALS:
     void categoryChanged();
     void renameChanged();
     void pickerChanged();
+    void groupPickerChanged();
     void mutationErrorChanged();
     void deletionChanged();
     void monthChanged();
@@ -241,9 +298,11 @@ private:
     void loadTransactionsPage(bool reset);
     void sendPage(std::optional<CategoryTransactionPages::Request> request);
     void refreshFeed();
+    void transactionRouteChanged();
     void resetBudgetDrafts();
     void setMutationError(std::optional<QString> message);
-    void runCategoryUpdate(const CategoryUpdate &update);
+    // `fallback` is the message of a failure that brings no text of its own.
+    void runCategoryUpdate(const CategoryUpdate &update, const char *fallback);
 
     CategoryDetailServices &m_services;
     const records::BudgetCategory m_category;
@@ -264,6 +323,10 @@ private:
 
     CategoryTransactionPages m_pages;
     rx::Cancellable m_pageLoad;
+    bool m_loadingRowShown = false;
+    shell::SlideOverPresenter *m_transactionPresenter;
+    // The transaction whose editor is open; none also while the editor's route is none.
+    std::optional<std::string> m_editingTransactionId;
 
     bool m_isEditingBudget = false;
     bool m_isSavingBudget = false;

@@ -1,5 +1,8 @@
 #include "features/categories/detail/CategoryDetailRules.h"
 
+#include "backend/records/QtText.h"
+#include "ui/controls/AmountFieldLogic.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -150,6 +153,29 @@ QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedM
     return hasBudget ? tr("Monthly budget · Click to edit") : tr("Click to set a monthly budget");
 }
 
+BudgetAmountSpeech budgetAmountSpeech(bool hasBudget, const QString &amountText, const std::string &selectedMonth)
+{
+    return {hasBudget ? tr("Budget %1").arg(amountText) : tr("No budget set"),
+            tr("Click to set the budget for %1").arg(shortMonthLabel(selectedMonth))};
+}
+
+std::optional<double> parseSignedAmountInput(QStringView text, const QLocale &locale)
+{
+    QStringView body = text.trimmed();
+    bool negative = false;
+    if (body.size() >= 2 && body.front() == u'(' && body.back() == u')') {
+        body = body.mid(1, body.size() - 2);
+        negative = true;
+    } else if (body.startsWith(u'-') || body.startsWith(u'\u2212')) {
+        body = body.mid(1);
+        negative = true;
+    }
+    const auto magnitude = ui::AmountFieldLogic::parse(body, locale);
+    if (!magnitude)
+        return std::nullopt;
+    return negative && *magnitude != 0 ? -*magnitude : *magnitude;
+}
+
 SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMonth,
                               const std::optional<records::CategoryMonthlyTrend> &trend, double left,
                               const ui::MoneyFormatter &money)
@@ -276,6 +302,28 @@ std::string jumpTarget(const Trends &data, const std::string &monthKey)
         if (std::string(it->month) <= monthKey)
             return it->month;
     return data.back().month;
+}
+
+std::optional<std::size_t> jumpTargetIndex(const Trends &data, const std::string &monthKey)
+{
+    const std::string target = jumpTarget(data, monthKey);
+    const auto found = std::find_if(data.begin(), data.end(), [&](const auto &m) { return m.month == target; });
+    return found != data.end() ? std::optional(std::size_t(found - data.begin())) : std::nullopt;
+}
+
+double budgetLineRise(double value, double scale, double areaHeight, double labelHeight)
+{
+    // The line's row is as high as its pill: starting 10 below the label area's top puts the
+    // pill's middle about level with the top of a bar of that amount.
+    constexpr double kPillDrop = 10;
+    value = finite(value);
+    const double share = value > 0 && scale > 0 ? std::min(value / scale, 1.0) : 0.0;
+    return areaHeight * share + labelHeight - kPillDrop;
+}
+
+QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month, const ui::MoneyFormatter &money)
+{
+    return tr("%1: %2").arg(records::qstr(month.monthName.view()), ui::MoneyText::full(finite(month.spent), money));
 }
 
 } // namespace fenlark::categories::detail

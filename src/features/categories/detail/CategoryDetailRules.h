@@ -6,7 +6,9 @@
 
 #include "ui/MoneyText.h"
 
+#include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <string>
@@ -57,6 +59,17 @@ QString monthYearLabel(const std::string &monthKey);
 // "Budget", or "Budget (Mar 2025)" once a month is picked in the chart.
 QString budgetSectionTitle(const std::optional<std::string> &pickedMonth);
 QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedMonth);
+// The budget amount button as it is spoken: "Budget $150.00" or "No budget set", and what a
+// click on it does for the month.
+struct BudgetAmountSpeech
+{
+    QString label;
+    QString hint;
+};
+BudgetAmountSpeech budgetAmountSpeech(bool hasBudget, const QString &amountText, const std::string &selectedMonth);
+// The opening balance as typed: the amount field's reading, negative behind a leading minus sign
+// or inside parentheses (as negative amounts are shown); none when it does not read.
+std::optional<double> parseSignedAmountInput(QStringView text, const QLocale &locale = QLocale());
 
 // The two lines under the header: "Spent in Mar $12.00" and "$3.00 left" or "$3.00 over
 // budget"; placeholders until the first trends arrive.
@@ -97,11 +110,21 @@ QString deletionMessage(const std::string &name, std::optional<double> transacti
 // to the current month lands.
 inline constexpr double kBarAreaHeight = 160;
 inline constexpr double kMinimumBarHeight = 2;
+// The month and year labels under the bars.
+inline constexpr double kChartLabelHeight = 34;
 enum class BarTone { Empty, Over, Near, Within };
 double chartScaleMax(const Trends &data, double budgetLineValue);
 double barHeight(double spent, double scale, double areaHeight = kBarAreaHeight);
 BarTone barTone(double spent, double budget);
 bool showsYearLabel(const Trends &data, std::size_t index);
 std::string jumpTarget(const Trends &data, const std::string &monthKey);
+// Where the jump lands among `data`; none for no data.
+std::optional<std::size_t> jumpTargetIndex(const Trends &data, const std::string &monthKey);
+// How far the budget line sits above the chart's bottom edge: its pill's middle about level
+// with the top of a bar of that amount.
+double budgetLineRise(double value, double scale, double areaHeight = kBarAreaHeight, double labelHeight = kChartLabelHeight);
+// "March: $12.00", what a column reads out.
+QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month,
+                              const ui::MoneyFormatter &money = ui::MoneyText::sharedFormatter());
 
 } // namespace fenlark::categories::detail

@@ -9,6 +9,7 @@
 #include "features/categories/records/CategoryDeletionImpact.h"
 #include "features/categories/store/CategoryCalls.h"
 #include "platform/reactive/Publisher.h"
+#include "shell/SlideOverRoute.h"
 
 #include <optional>
 #include <set>
@@ -46,6 +47,8 @@ public:
     virtual rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update) = 0;
     virtual rx::Publisher<std::optional<CategoryDeletionImpact>, OneShotFailure> deletionImpact(const std::string &categoryId) = 0;
     virtual rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId) = 0;
+    // The transaction editor's route on one loaded transaction; none where the editor is not there.
+    virtual std::optional<shell::SlideOverRoute> editRoute(const records::BudgetTransaction &transaction) const = 0;
 };
 
 } // namespace fenlark::categories::detail

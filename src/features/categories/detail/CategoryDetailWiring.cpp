@@ -6,6 +6,7 @@
 #include "features/categories/detail/CategoryDetailServices.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "platform/reactive/Factories.h"
 
 #include <QPointer>
@@ -20,10 +21,11 @@ class CategoryDetailWiring : public QObject, public CategoryDetailServices
 {
 public:
     CategoryDetailWiring(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
-                         household::HouseholdAccess *access)
+                         household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels)
         : m_facade(facade)
         , m_questions(questions)
         , m_access(access)
+        , m_panels(panels)
     {
     }
 
@@ -100,6 +102,12 @@ public:
             return noFacade<std::string, ClientError>();
         return CategoryCalls(*m_facade).deleteCategory(categoryId);
     }
+    std::optional<shell::SlideOverRoute> editRoute(const records::BudgetTransaction &transaction) const override
+    {
+        if (!m_panels)
+            return std::nullopt;
+        return m_panels->edit(transaction);
+    }
 
 private:
     template <typename T, typename E>
@@ -111,6 +119,8 @@ private:
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<household::questions::OpenQuestions> m_questions;
     QPointer<household::HouseholdAccess> m_access;
+    // The registry's; it outlives every window and so every panel.
+    const transactionforms::TransactionPanels *m_panels;
     const std::vector<records::BudgetCategory> m_noCategories;
     const std::vector<records::BudgetCategoryGroup> m_noGroups;
     const std::set<std::string> m_noQuestions;
@@ -119,9 +129,10 @@ private:
 } // namespace
 
 CategoryDetailModel *makeCategoryDetailModel(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
-                                             household::HouseholdAccess *access, records::BudgetCategory category, QObject *parent)
+                                             household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
+                                             records::BudgetCategory category, QObject *parent)
 {
-    auto *wiring = new CategoryDetailWiring(facade, questions, access);
+    auto *wiring = new CategoryDetailWiring(facade, questions, access, panels);
     auto *model = new CategoryDetailModel(*wiring, std::move(category), parent);
     // The model's child, so it goes after the model's own members, which may still read it.
     wiring->setParent(model);

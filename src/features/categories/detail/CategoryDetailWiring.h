@@ -13,16 +13,20 @@ class HouseholdAccess;
 namespace fenlark::household::questions {
 class OpenQuestions;
 }
+namespace fenlark::transactionforms {
+struct TransactionPanels;
+}
 
 namespace fenlark::categories::detail {
 
 class CategoryDetailModel;
 
-// A category panel's model over the facade and the household's open questions and access; the
-// services it reads live as long as the model. Any of them may be missing: the panel then reads
-// nothing and its calls fail.
+// A category panel's model over the facade, the household's open questions and access and the
+// transaction panels (for the editor of a listed transaction); the services it reads live as
+// long as the model. Any of them may be missing: the panel then reads nothing, its calls fail
+// and its rows open no editor.
 CategoryDetailModel *makeCategoryDetailModel(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
-                                             household::HouseholdAccess *access, records::BudgetCategory category,
-                                             QObject *parent);
+                                             household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
+                                             records::BudgetCategory category, QObject *parent);
 
 } // namespace fenlark::categories::detail

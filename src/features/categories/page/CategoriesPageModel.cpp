@@ -418,10 +418,17 @@ void CategoriesPageModel::confirmDelete()
 
 void CategoriesPageModel::deleteDialogClosed()
 {
-    if (!m_pendingDelete)
-        return;
-    m_pendingDelete.reset();
-    Q_EMIT deleteChanged();
+    // The sheet closes before it runs the chosen action: the category is let go a turn later,
+    // after a confirmation has taken it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_pendingDelete)
+                return;
+            m_pendingDelete.reset();
+            Q_EMIT deleteChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void CategoriesPageModel::clearError()

@@ -1,21 +1,39 @@
 #pragma once
 
 #include "features/categories/detail/CategoryDetailServices.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "platform/reactive/Factories.h"
+#include "shell/RouteKind.h"
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace fenlark::categories::detail::testing {
 
+// The category the panel's view tests show: groceries, with an emoji and a colour, in group g1.
+inline records::BudgetCategory groceries(const char *type = "Expense")
+{
+    records::BudgetCategory c;
+    c.id = "c1";
+    c.name = "Groceries";
+    c.type = type;
+    c.isActive = true;
+    c.categoryGroupId = records::Text("g1");
+    c.color = records::Text("22C55E");
+    c.icon = records::Text("\U0001F6D2");
+    return c;
+}
+
 // The panel's world in memory: what it reads is set directly; each call is recorded as a line
 // and its reply waits in a list until the test gives it.
 class FakeCategoryDetailServices : public CategoryDetailServices
 {
 public:
+    // A deque: a reply may ask for the next call while it runs, which must not move it.
     template <typename T, typename E>
-    using Replies = std::vector<rx::Promise<T, E>>;
+    using Replies = std::deque<rx::Promise<T, E>>;
 
     const std::vector<records::BudgetCategory> &categories() const override { return categoryList; }
     const std::vector<records::BudgetCategoryGroup> &categoryGroups() const override { return groupList; }
@@ -63,6 +81,12 @@ public:
     {
         return pending("delete " + categoryId, writes);
     }
+    std::optional<shell::SlideOverRoute> editRoute(const records::BudgetTransaction &transaction) const override
+    {
+        if (!hasEditor)
+            return std::nullopt;
+        return transactionPanels.edit(transaction);
+    }
 
     // The calls made since the last look, and forgetting them.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
@@ -73,6 +97,14 @@ public:
     bool readOnly = false;
     std::string today = "2025-03";
     std::vector<std::string> calls;
+    // The transaction editor's kind, as the transaction forms register it.
+    bool hasEditor = true;
+    shell::RouteKinds routeKinds;
+    transactionforms::TransactionPanels transactionPanels{.editTransaction = routeKinds.add(
+                                                               {.name = QStringLiteral("editTransaction"),
+                                                                .idPrefix = QStringLiteral("transaction:"),
+                                                                .identity = shell::RouteIdentity::Record,
+                                                                .title = QStringLiteral("Edit Transaction")})};
 
     Replies<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> trends;
     Replies<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure> summaries;

@@ -172,6 +172,8 @@ TEST_F(CategoriesPageModelTest, DeletingAsksFirstAndShowsAFailure)
     ASSERT_TRUE(page.isDeleteDialogShown());
     EXPECT_EQ(page.deleteMessage().toStdString(), "Delete \"Fun\"? Transactions using it will be reassigned. The category is "
                                                   "hidden, not erased \u2014 it can be restored from Hidden categories.");
+    // The sheet closes before it runs its action, as a click on "Delete" does.
+    page.deleteDialogClosed();
     page.confirmDelete();
     EXPECT_FALSE(page.isDeleteDialogShown());
     EXPECT_EQ(services.deleted, (std::vector<std::string>{"fun"}));
@@ -179,6 +181,13 @@ TEST_F(CategoriesPageModelTest, DeletingAsksFirstAndShowsAFailure)
     EXPECT_EQ(page.errorMessage().toStdString(), "Try again.");
     page.clearError();
     EXPECT_TRUE(page.errorMessage().isEmpty());
+
+    // Closed without a choice (Escape): the dialog goes a turn later and nothing is deleted.
+    page.requestDelete(QStringLiteral("fun"));
+    page.deleteDialogClosed();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page.isDeleteDialogShown());
+    EXPECT_EQ(services.deleted.size(), 1u);
 
     services.readOnly = true;
     page.requestDelete(QStringLiteral("fun"));

@@ -1001,7 +1001,9 @@ QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(cons
         return out;
     std::lock_guard lock(m_mutex);
     const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
-    record({query.table, query.household, DocumentKey::Parent, *low, *high, true});
+    // Only a child's parent, day, account or amount changes what its parent's children come to.
+    record({query.table, query.household, DocumentKey::Parent, *low, *high, true,
+            keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
     const bool outside = !query.outside.empty();
     // One row per parent and account, merged here: the accounts left out count for nothing.
     SqliteStatement &statement = m_db->cached(

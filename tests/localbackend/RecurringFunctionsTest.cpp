@@ -578,7 +578,7 @@ TEST_F(RecurringFunctionsTest, ForeignViewerAndInvalidCallsAreRefusedAndWriteNot
 }
 
 // The list reads the series' rows through the parent index alone, so a new row of a series runs
-// it again and a row of no series does not.
+// it again; a row of no series, or another category for a series' row, does not.
 TEST_F(RecurringFunctionsTest, TheListRunsAgainWhenASeriesGetsARow)
 {
     auto &db = backend->store();
@@ -598,6 +598,8 @@ TEST_F(RecurringFunctionsTest, TheListRunsAgainWhenASeriesGetsARow)
     };
     EXPECT_FALSE(meets(reads, row(QJsonValue::Null).writes));
     EXPECT_TRUE(meets(reads, row(series.value(s("Streamly"))).writes));
+    const QString older = rowsOf(series.value(s("Streamly"))).last().value(s("_id")).toString();
+    EXPECT_FALSE(meets(reads, db.transact([&] { return db.patch(s("transactions"), older, {{s("categoryId"), category.value(s("Fees"))}}); }).writes));
 }
 
 } // namespace

@@ -403,6 +403,8 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
                                                  {u"cadence"_s, u"annual"_s},
                                                  {u"dayOfMonth"_s, 24},
                                                  {u"monthOfYear"_s, today.month()},
+                                                 {u"kind"_s, u"bill"_s},
+                                                 {u"direction"_s, u"outflow"_s},
                                                  {u"accrualActive"_s, true},
                                                  {u"status"_s, u"confirmed"_s}}));
 }

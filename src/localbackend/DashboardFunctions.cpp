@@ -4,6 +4,7 @@
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/RecurringFunctions.h"
 #include "localbackend/TransactionRecords.h"
 
 #include <QDateTime>
@@ -41,12 +42,7 @@ QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
 
 // The household's today: the day of its newest transaction when that is before the clock's
 // day, so that a data file from the past still shows a full month.
-QDate referenceDay(const CallContext &ctx)
-{
-    const QDate now = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
-    const QDate last = QDate::fromString(ctx.db.newestDay(ctx.inHousehold(u"transactions"_s)), u"yyyy-MM-dd"_s);
-    return last.isValid() && last < now ? last : now;
-}
+QDate referenceDay(const CallContext &ctx) { return recurring::householdToday(ctx); }
 
 // The household's transactions of the months from `first` to `last`.
 QList<QJsonObject> transactionsOfMonths(const CallContext &ctx, const QDate &first, const QDate &last)
@@ -155,56 +151,37 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
+// The next expected day of each running, tracked series within the window, as the recurring
+// list dates it: a bill paid in its window, early or on the day, is next due in the window after;
+// one whose day has gone by without a row is overdue.
 FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
 {
     const QDate today = referenceDay(ctx);
-    const auto txns = transactionsOfMonths(ctx, today, today);
     const auto accounts = dashboardById(ctx.householdDocs(u"accounts"_s));
     const QDate horizon = today.addDays(upcomingWindowDays);
-    QSet<QString> postedThisMonth;
-    for (const auto &t : txns)
-        if (t.value(u"month"_s).toString() == dashboardMonthKey(today) && t.contains(u"recurringSeriesId"_s))
-            postedThisMonth.insert(t.value(u"recurringSeriesId"_s).toString());
-
     struct Item
     {
         QDate due;
         QJsonObject json;
     };
     std::vector<Item> items;
-    double outflow = 0;
-    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
-        if (s.value(u"status"_s).toString() != u"confirmed"_s)
+    double outflow = 0, inflow = 0;
+    for (const auto &s : recurring::seriesStates(ctx, today)) {
+        const QDate due = s.timing.next;
+        if (!recurring::isForecast(s) || !due.isValid() || due > horizon)
             continue;
-        const bool annual = s.value(u"cadence"_s).toString() == u"annual"_s;
-        const int day = s.value(u"dayOfMonth"_s).toInt();
-        const auto dueIn = [&](const QDate &month) { return QDate(month.year(), month.month(), std::min(day, month.daysInMonth())); };
-        // A bill paid in its window, early or on the day, is next due in the window after.
-        const bool paid = postedThisMonth.contains(s.value(u"_id"_s).toString());
-        QDate due = dueIn(today);
-        bool overdue = false;
-        if (annual) {
-            due = QDate(today.year(), 3, std::min(day, 28));
-            if (due < today || (paid && due.month() == today.month()))
-                due = due.addYears(1);
-        } else if (paid) {
-            due = dueIn(today.addMonths(1));
-        } else {
-            overdue = due < today;
-        }
-        if (due > horizon)
-            continue;
-        const double amount = s.value(u"amount"_s).toDouble();
-        outflow += amount;
-        QJsonObject json{{u"seriesId"_s, s.value(u"_id"_s)},
-                         {u"displayName"_s, s.value(u"name"_s)},
-                         {u"kind"_s, u"bill"_s},
-                         {u"direction"_s, u"outflow"_s},
+        const double amount = recurring::expectedAmountOf(s);
+        const QString direction = s.doc.value(u"direction"_s).toString(u"outflow"_s);
+        (direction == u"inflow"_s ? inflow : outflow) += amount;
+        QJsonObject json{{u"seriesId"_s, s.doc.value(u"_id"_s)},
+                         {u"displayName"_s, s.doc.value(u"name"_s)},
+                         {u"kind"_s, s.doc.value(u"kind"_s).toString(u"bill"_s)},
+                         {u"direction"_s, direction},
                          {u"amount"_s, amount},
                          {u"dueDate"_s, dashboardDayKey(due)},
-                         {u"cadenceLabel"_s, annual ? u"Yearly"_s : u"Monthly"_s},
-                         {u"overdue"_s, overdue}};
-        const QString account = accounts.value(s.value(u"accountId"_s).toString()).value(u"name"_s).toString();
+                         {u"cadenceLabel"_s, recurring::cadenceLabel(s.doc.value(u"cadence"_s).toString())},
+                         {u"overdue"_s, due < today}};
+        const QString account = accounts.value(s.doc.value(u"accountId"_s).toString()).value(u"name"_s).toString();
         if (!account.isEmpty())
             json.insert(u"accountName"_s, account);
         items.push_back({due, json});
@@ -213,7 +190,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
     QJsonArray list;
     for (const auto &i : items)
         list.append(i.json);
-    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, dashboardRound2(outflow)}, {u"totalInflow"_s, 0.0}});
+    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, dashboardRound2(outflow)}, {u"totalInflow"_s, dashboardRound2(inflow)}});
 }
 
 FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args)
@@ -510,19 +487,18 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(out);
 }
 
+// What the running, tracked series commit per month in each category.
 FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
 {
     QHash<QString, QPair<double, int>> load;
     QStringList order;
-    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
-        if (s.value(u"status"_s).toString() != u"confirmed"_s)
+    for (const auto &s : recurring::seriesStates(ctx, referenceDay(ctx))) {
+        if (!recurring::isForecast(s))
             continue;
-        const QString id = s.value(u"categoryId"_s).toString();
+        const QString id = s.doc.value(u"categoryId"_s).toString();
         if (!load.contains(id))
             order.append(id);
-        const double monthly = s.value(u"cadence"_s).toString() == u"annual"_s ? s.value(u"amount"_s).toDouble() / 12
-                                                                                 : s.value(u"amount"_s).toDouble();
-        load[id].first += monthly;
+        load[id].first += recurring::monthlyEquivalent(s.doc.value(u"cadence"_s).toString(), s.doc.value(u"amount"_s).toDouble()).value_or(0.0);
         load[id].second += 1;
     }
     QJsonArray out;
@@ -532,25 +508,26 @@ FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
-// One entry per category with an annual bill: the bill's amount when it falls due in the
-// month, else 0. The stand-in builds no monthly reserves.
+// One entry per category with a yearly bill: the bill's amount when one of its expected days
+// falls in the month, else 0. The stand-in builds no monthly reserves.
 FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
+    const QDate first = monthStart(month);
     QHash<QString, double> lump;
     QSet<QString> accruing;
     QStringList order;
-    for (const auto &s : ctx.householdDocs(u"recurringSeries"_s)) {
-        // An ended series (its account was deleted) has no bill to come.
-        if (s.value(u"cadence"_s).toString() != u"annual"_s || s.value(u"status"_s).toString() == u"ended"_s)
+    for (const auto &s : recurring::seriesStates(ctx, referenceDay(ctx))) {
+        // An ended or paused series has no bill to come.
+        if (s.doc.value(u"cadence"_s).toString() != u"annual"_s || s.timing.status == u"ended"_s || !recurring::isRunning(s.doc))
             continue;
-        const QString id = s.value(u"categoryId"_s).toString();
+        const QString id = s.doc.value(u"categoryId"_s).toString();
         if (!lump.contains(id))
             order.append(id);
-        // Paid in its month of the year; the demo's first yearly bills name none and fall in March.
-        const bool dueThisMonth = month.size() == 7 && month.mid(5).toInt() == s.value(u"monthOfYear"_s).toInt(3);
-        lump[id] += dueThisMonth ? s.value(u"amount"_s).toDouble() : 0.0;
-        if (s.value(u"accrualActive"_s).toBool())
+        const bool dueThisMonth = first.isValid()
+            && !recurring::expectedDates(s.schedule, first, first.addDays(first.daysInMonth() - 1)).empty();
+        lump[id] += dueThisMonth ? s.doc.value(u"amount"_s).toDouble() : 0.0;
+        if (s.doc.value(u"accrualActive"_s).toBool())
             accruing.insert(id);
     }
     QJsonArray out;

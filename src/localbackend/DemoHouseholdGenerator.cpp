@@ -195,6 +195,12 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                           {QStringLiteral("amount"), s.amount > 0 ? s.amount : 120.0},
                                           {QStringLiteral("cadence"), s.annual ? QStringLiteral("annual") : QStringLiteral("monthly")},
                                           {QStringLiteral("dayOfMonth"), s.day},
+                                          {QStringLiteral("kind"), s.category == std::string_view("Subscriptions")
+                                                                       ? QStringLiteral("subscription")
+                                                                       : QStringLiteral("bill")},
+                                          {QStringLiteral("direction"), QStringLiteral("outflow")},
+                                          // The power bill varies with the season.
+                                          {QStringLiteral("amountTolerance"), s.amount > 0 ? std::round(s.amount * 10.0) / 100.0 : 40.0},
                                           {QStringLiteral("status"), QStringLiteral("confirmed")}}));
             series.push_back(s);
         }

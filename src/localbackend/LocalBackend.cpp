@@ -16,6 +16,7 @@
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/QuestionFunctions.h"
+#include "localbackend/RecurringFunctions.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TeamFunctions.h"
@@ -104,6 +105,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerCategoryFunctions(*m_functions);
     registerBudgetFunctions(*m_functions);
     registerBalanceHistoryFunctions(*m_functions);
+    registerRecurringFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -260,6 +262,8 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedNotificationsDemo(store, household, demo.today);
         seedAccountsDemo(store, household, demo.today);
         seedCategoriesDemo(store, household, demo.today);
+        // Last: the documents made before it keep their ids.
+        seedRecurringDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -28,7 +29,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 5;
+constexpr qint64 kSchemaVersion = 6;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // SQLite's own automatic checkpoint waits for this many pages in the log.
 constexpr int kCheckpointFrames = 1000;
@@ -38,9 +39,20 @@ constexpr int kCheckpointFrames = 1000;
 // piece of text of three characters or more, in any case.
 constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
 
-// A document's parent reference and its index: how children are found (data version 3).
+// A document's parent reference and its index: how children are found (data version 3). Since
+// data version 6 it holds the documents that have a parent alone, by day, with their account and
+// amount: a parent's newest and oldest children and a page of them are read from it alone.
 constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
-constexpr const char *kParentIndex = "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id)";
+constexpr const char *kParentIndex =
+    "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, day, id, account, amount) WHERE ref IS NOT NULL";
+// What each parent's children come to per account (data version 6): how many, the first day, and
+// the last one's day, id and amount. Kept on every write, so that a reader gets them from one row
+// per parent however long its history.
+const char *const kChildCountSchema[] = {
+    "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
+    "account TEXT NOT NULL, rows INTEGER NOT NULL, first_day TEXT, last_day TEXT, last_id TEXT, last_amount REAL, "
+    "PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID",
+};
 // The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
 // version 3, and the accounts and pending bank accounts that data version 4 added.
 constexpr const char *kTablesWithParents =
@@ -467,8 +479,9 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     return store;
 }
 
-// Data version 1 had no text index, version 2 no parent reference and version 3 none on accounts
-// and pending bank accounts: what is missing is built from the documents, in one transaction.
+// Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
+// and pending bank accounts, version 4 no category lines and version 5 no counts of children:
+// what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> LocalDocumentStore::upgrade()
 {
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
@@ -537,6 +550,30 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
                                       }))
             return error;
     }
+    if (*version < 6) {
+        if (!m_db->exec("DROP INDEX IF EXISTS documents_by_parent") || !m_db->exec(kParentIndex))
+            return m_db->lastError();
+        for (const char *sql : kChildCountSchema)
+            if (!m_db->exec(sql))
+                return m_db->lastError();
+        if (!m_db->exec("DELETE FROM document_refs")
+            || !m_db->exec("INSERT INTO document_refs (tbl, household, ref, account, rows) SELECT tbl, coalesce(household, ''), ref, "
+                           "coalesce(account, ''), count(*) FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
+            return m_db->lastError();
+        std::vector<std::array<QString, 4>> groups;
+        {
+            SqliteStatement &statement = m_db->cached("SELECT tbl, household, ref, account FROM document_refs");
+            const Use use{statement};
+            SqliteStatement::Step step;
+            while ((step = statement.step()) == SqliteStatement::Step::Row)
+                groups.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3)});
+            if (step == SqliteStatement::Step::Failed)
+                return m_db->lastError();
+        }
+        for (const auto &[table, household, parent, account] : groups)
+            if (auto error = refreshChildren(table, household, parent, account))
+                return error;
+    }
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -548,6 +585,9 @@ bool LocalDocumentStore::createSchema()
         if (!m_db->exec(sql))
             return false;
     for (const char *sql : kLineSchema)
+        if (!m_db->exec(sql))
+            return false;
+    for (const char *sql : kChildCountSchema)
         if (!m_db->exec(sql))
             return false;
     return m_db->exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
@@ -954,6 +994,51 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(c
     return out;
 }
 
+QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(const DocumentQuery &query, const QStringList &parents) const
+{
+    QHash<QString, ChildRows> out;
+    if (!query.household || parents.isEmpty())
+        return out;
+    std::lock_guard lock(m_mutex);
+    const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
+    // Only a child's parent, day, account or amount changes what its parent's children come to.
+    record({query.table, query.household, DocumentKey::Parent, *low, *high, true,
+            keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
+    const bool outside = !query.outside.empty();
+    // One row per parent and account, merged here: the accounts left out count for nothing.
+    SqliteStatement &statement = m_db->cached(
+        std::string("SELECT ref, rows, first_day, last_day, last_id, last_amount FROM document_refs WHERE tbl = ? AND household = ?")
+        + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : ""));
+    const Use use{statement};
+    statement.bind(1, query.table).bind(2, *query.household);
+    if (outside)
+        statement.bind(3, jsonList(query.outside));
+    const QSet<QString> wanted(parents.begin(), parents.end());
+    QHash<QString, QString> lastIds;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QString parent = statement.text(0);
+        if (!wanted.contains(parent))
+            continue;
+        ChildRows &rows = out[parent];
+        const QString first = statement.text(2), last = statement.text(3), lastId = statement.text(4);
+        QString &newestId = lastIds[parent];
+        rows.count += statement.integer(1);
+        if (rows.firstDay.isEmpty() || (!first.isEmpty() && first < rows.firstDay))
+            rows.firstDay = first;
+        if (last > rows.lastDay || (last == rows.lastDay && lastId > newestId)) {
+            rows.lastDay = last;
+            newestId = lastId;
+            rows.lastAmount = statement.real(5);
+        }
+    }
+    if (step == SqliteStatement::Step::Failed) {
+        fail("counting children");
+        return {};
+    }
+    return out;
+}
+
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
 {
     return select(DocumentQuery::from(table));
@@ -984,6 +1069,8 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
             || before->household != keys.household)
             if (auto error = keepLines(table, id, &keys, before))
                 return error;
+        if (auto error = keepChildCount(table, before, &keys))
+            return error;
         if (before && before->text == keys.text && before->tags == keys.tags)
             return std::nullopt;
         if (before)
@@ -1092,6 +1179,61 @@ std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, 
     return std::nullopt;
 }
 
+std::optional<SqliteError> LocalDocumentStore::keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after)
+{
+    const auto counted = [](const DocumentKeys *keys) { return keys && !keys->parent.isEmpty(); };
+    const bool sameGroup = counted(before) && counted(after) && before->parent == after->parent
+        && before->household == after->household && before->account == after->account;
+    if (sameGroup) {
+        // Still the same parent's: its ends change only with the day or the amount.
+        if (before->day == after->day && before->amount == after->amount)
+            return std::nullopt;
+        return refreshChildren(table, after->household, after->parent, after->account);
+    }
+    if (counted(before)) {
+        for (const char *sql : {"UPDATE document_refs SET rows = rows - 1 WHERE tbl = ? AND household = ? AND ref = ? AND account = ?",
+                                "DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0"}) {
+            SqliteStatement &statement = m_db->cached(sql);
+            const Use use{statement};
+            statement.bind(1, table).bind(2, before->household).bind(3, before->parent).bind(4, before->account);
+            if (!statement.run())
+                return m_db->lastError();
+        }
+        if (auto error = refreshChildren(table, before->household, before->parent, before->account))
+            return error;
+    }
+    if (counted(after)) {
+        SqliteStatement &statement = m_db->cached("INSERT INTO document_refs (tbl, household, ref, account, rows) VALUES (?, ?, ?, ?, 1) "
+                                                  "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1");
+        {
+            const Use use{statement};
+            statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
+            if (!statement.run())
+                return m_db->lastError();
+        }
+        if (auto error = refreshChildren(table, after->household, after->parent, after->account))
+            return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::refreshChildren(const QString &table, const QString &household, const QString &parent,
+                                                               const QString &account)
+{
+    // Found at the two ends of the parent's range of the index; a group that is gone matches nothing.
+    const std::string end = " FROM documents INDEXED BY documents_by_parent WHERE tbl = ?1 AND household IS ?2 AND ref = ?3 AND account IS ?4";
+    const std::string newest = end + " ORDER BY day DESC, id DESC LIMIT 1)";
+    SqliteStatement &statement = m_db->cached("UPDATE document_refs SET first_day = (SELECT day" + end + " ORDER BY day, id LIMIT 1), "
+                                              "last_day = (SELECT day" + newest + ", last_id = (SELECT id" + newest
+                                              + ", last_amount = (SELECT amount" + newest
+                                              + " WHERE tbl = ?1 AND household = ?5 AND ref = ?3 AND account = ?6");
+    const Use use{statement};
+    statement.bind(1, table).bind(2, orNull(household)).bind(3, parent).bind(4, orNull(account)).bind(5, household).bind(6, account);
+    if (!statement.run())
+        return m_db->lastError();
+    return std::nullopt;
+}
+
 QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
 {
     std::lock_guard lock(m_mutex);
@@ -1183,6 +1325,11 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
         fail("removing a document's category lines", error);
         return false;
     }
+    const DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    if (const auto error = keepChildCount(table, &beforeKeys, nullptr)) {
+        fail("counting a document's parent", error);
+        return false;
+    }
     SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
     const Use use{statement};
     statement.bind(1, id).bind(2, table);
@@ -1192,7 +1339,7 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     }
     m_changed = true;
     if (m_inTransaction)
-        m_writes.push_back({table, DocumentKeys::of(table, *before), std::nullopt});
+        m_writes.push_back({table, beforeKeys, std::nullopt});
     return true;
 }
 
@@ -1415,7 +1562,8 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
-    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")) {
+    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")
+        || !m_db->exec("DELETE FROM document_refs")) {
         fail("emptying the store");
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Expected.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -92,6 +93,17 @@ public:
     // The day and id of every such row, newest first, read from the index alone.
     std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
     std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
+    // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
+    // there are, the day of the first and of the last (the newest, the greatest id among a day's),
+    // and the last one's amount. Kept per account on every write, so the cost does not grow with
+    // the parents' histories. For each of `parents` that has children among the query's
+    // documents; the query names the table, the household and the accounts left out.
+    struct ChildRows {
+        qint64 count = 0;
+        QString firstDay, lastDay;
+        double lastAmount = 0;
+    };
+    QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;
@@ -187,6 +199,11 @@ private:
     // they were written with).
     std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
                                          const DocumentKeys *before = nullptr);
+    // What the children of the parents the document named before and names after come to.
+    std::optional<SqliteError> keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
+    // The first and the last child of one parent on one account, read again from the index.
+    std::optional<SqliteError> refreshChildren(const QString &table, const QString &household, const QString &parent,
+                                               const QString &account);
     std::optional<SqliteError> upgrade();
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;

@@ -4,6 +4,7 @@
 #include "localbackend/FunctionTable.h"
 #include "localbackend/DocumentQuery.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/RecurringFunctions.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -316,9 +317,9 @@ struct DemoStory
     std::optional<QJsonObject> budgetRisk() const
     {
         QSet<QString> bills;
-        for (const auto &s : docs(u"recurringSeries"_s))
-            if (s.value(u"status"_s).toString() == u"confirmed"_s)
-                bills.insert(s.value(u"categoryId"_s).toString());
+        for (const auto &s : series())
+            if (recurring::isForecast(s))
+                bills.insert(s.doc.value(u"categoryId"_s).toString());
         const QString month = notificationMonthKey(today);
         QHash<QString, double> budgeted;
         for (const auto &b : db.select(scoped(u"budgets"_s).inMonth(month)))
@@ -361,46 +362,31 @@ struct DemoStory
         return last.isValid() && last < today ? last : today;
     }
 
+    // The household's series as the recurring list sees them on the bills' day.
+    std::vector<recurring::SeriesState> series() const
+    {
+        return recurring::seriesStates(db, scoped(u"recurringSeries"_s), scoped(u"transactions"_s), billsDay());
+    }
+
     // The soonest bill still to come within a week, chosen and dated as the upcoming-bills list
     // does; its days are counted from today.
     std::optional<QJsonObject> nextBill() const
     {
         const QDate from = billsDay();
-        QSet<QString> posted;
-        for (const auto &t : db.select(scoped(u"transactions"_s).inMonth(notificationMonthKey(from))))
-            if (t.contains(u"recurringSeriesId"_s))
-                posted.insert(t.value(u"recurringSeriesId"_s).toString());
         const auto accounts = notificationsById(docs(u"accounts"_s));
         std::optional<QJsonObject> next;
         QDate soonest = from.addDays(7);
-        for (const auto &s : docs(u"recurringSeries"_s)) {
-            if (s.value(u"status"_s).toString() != u"confirmed"_s)
-                continue;
-            const int day = s.value(u"dayOfMonth"_s).toInt();
-            // A bill paid in its window, early or on the day, is next due in the window after.
-            const bool paid = posted.contains(s.value(u"_id"_s).toString());
-            QDate due;
-            if (s.value(u"cadence"_s).toString() == u"annual"_s) {
-                due = QDate(from.year(), 3, std::min(day, 28));
-                if (due < from || (paid && due.month() == from.month()))
-                    due = due.addYears(1);
-            } else {
-                due = QDate(from.year(), from.month(), std::min(day, from.daysInMonth()));
-                if (paid) {
-                    const QDate later = from.addMonths(1);
-                    due = QDate(later.year(), later.month(), std::min(day, later.daysInMonth()));
-                } else if (due < from) {
-                    continue; // overdue, not upcoming
-                }
-            }
-            if (due > soonest || due < today)
+        for (const auto &s : series()) {
+            const QDate due = s.timing.next;
+            // Overdue is not upcoming; of two due the same day, the list's first.
+            if (!recurring::isForecast(s) || !due.isValid() || due < from || due < today || due > soonest || (next && due == soonest))
                 continue;
             soonest = due;
-            next = QJsonObject{{u"name"_s, s.value(u"name"_s)},
-                               {u"amount"_s, s.value(u"amount"_s)},
+            next = QJsonObject{{u"name"_s, s.doc.value(u"name"_s)},
+                               {u"amount"_s, recurring::expectedAmountOf(s)},
                                {u"dueDate"_s, notificationDayKey(due)},
                                {u"days"_s, today.daysTo(due)},
-                               {u"accountName"_s, accounts.value(s.value(u"accountId"_s).toString()).value(u"name"_s)}};
+                               {u"accountName"_s, accounts.value(s.doc.value(u"accountId"_s).toString()).value(u"name"_s)}};
         }
         return next;
     }

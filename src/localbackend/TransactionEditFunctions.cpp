@@ -2,6 +2,7 @@
 
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/RecurringSchedule.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -31,12 +32,6 @@ constexpr int kTransferWindowDays = 7;
 
 const QStringList kRegularTypes{u"Income"_s, u"Expense"_s, u"Refund/Return"_s};
 const QStringList kTransferTypes{u"Transfer"_s, u"Credit Card Payment"_s, u"Loan Payment"_s};
-const QStringList kSeriesKinds{u"subscription"_s, u"bill"_s, u"paycheck"_s, u"other"_s};
-const QStringList kCadences{u"weekly"_s,    u"biweekly"_s,  u"semimonthly"_s, u"fourweekly"_s, u"monthly"_s,
-                            u"quarterly"_s, u"semiannual"_s, u"annual"_s,     u"irregular"_s};
-// What a series' cadence reads as, in the order of kCadences; anything else is irregular.
-const QStringList kCadenceLabels{u"Weekly"_s,    u"Every 2 weeks"_s,  u"Twice a month"_s, u"Every 4 weeks"_s, u"Monthly"_s,
-                                 u"Quarterly"_s, u"Every 6 months"_s, u"Yearly"_s,        u"Irregular"_s};
 
 using Failure = std::optional<FunctionFailure>;
 
@@ -487,37 +482,6 @@ FunctionResult unmarkTransfer(CallContext &ctx, const QJsonObject &args)
 
 // ---- recurring ----
 
-QString seriesDirection(const CallContext &ctx, const QJsonObject &series)
-{
-    if (const QString direction = series.value(u"direction"_s).toString(); !direction.isEmpty())
-        return direction;
-    const auto category = ctx.owned(u"categories"_s, series.value(u"categoryId"_s).toString());
-    return category && category->value(u"type"_s).toString() == u"Income"_s ? u"inflow"_s : u"outflow"_s;
-}
-
-FunctionResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
-{
-    QJsonArray out;
-    for (const QJsonObject &s : ctx.householdDocs(u"recurringSeries"_s)) {
-        QJsonObject item{{u"_id"_s, s.value(u"_id"_s)},
-                         {u"displayName"_s, s.value(u"name"_s)},
-                         {u"direction"_s, seriesDirection(ctx, s)},
-                         {u"status"_s, s.value(u"status"_s)},
-                         {u"cadenceLabel"_s, kCadenceLabels.value(kCadences.indexOf(s.value(u"cadence"_s).toString()),
-                                                                 kCadenceLabels.last())}};
-        if (s.value(u"amount"_s).isDouble())
-            item.insert(u"expectedAmount"_s, s.value(u"amount"_s));
-        for (const auto &key : {u"categoryId"_s, u"kind"_s})
-            if (s.contains(key))
-                item.insert(key, s.value(key));
-        // Never an account that is gone (a data file from before deleting an account ended its series).
-        if (const QString account = s.value(u"accountId"_s).toString(); !account.isEmpty() && ctx.owned(u"accounts"_s, account))
-            item.insert(u"accountId"_s, account);
-        out.append(item);
-    }
-    return QJsonValue(out);
-}
-
 // Every row of the series, on whichever account, found through their reference to it; the
 // given row first.
 QJsonArray seriesTransactionIds(const CallContext &ctx, const QJsonObject &series, const QString &alsoId)
@@ -535,7 +499,8 @@ FunctionResult linkTransactionToSeries(CallContext &ctx, const QJsonObject &args
     if (!txn)
         return Unexpected(txn.error());
     const auto series = ctx.owned(u"recurringSeries"_s, args.value(u"seriesId"_s).toString());
-    if (!series)
+    // A dismissed series groups nothing any more.
+    if (!series || series->value(u"status"_s).toString() == u"suppressed"_s)
         return Unexpected(notFound(u"Recurring series not found"_s));
     const QString id = txn->value(u"_id"_s).toString();
     QJsonObject fields{{u"recurringSeriesId"_s, series->value(u"_id"_s)}};
@@ -564,11 +529,12 @@ FunctionResult createSeriesFromTransaction(CallContext &ctx, const QJsonObject &
         return Unexpected(txn.error());
     const QString kind = args.value(u"kind"_s).toString();
     const QString cadence = args.value(u"cadence"_s).toString();
-    if (!kSeriesKinds.contains(kind) || !kCadences.contains(cadence))
+    if (!recurring::kSeriesKinds.contains(kind) || !recurring::kCadences.contains(cadence))
         return Unexpected(invalid(u"Unknown kind or cadence."_s));
     const QString id = txn->value(u"_id"_s).toString();
     // A row already tracked keeps its series.
-    if (const auto existing = ctx.owned(u"recurringSeries"_s, txn->value(u"recurringSeriesId"_s).toString())) {
+    if (const auto existing = ctx.owned(u"recurringSeries"_s, txn->value(u"recurringSeriesId"_s).toString());
+        existing && existing->value(u"status"_s).toString() != u"suppressed"_s) {
         const QJsonArray linked = seriesTransactionIds(ctx, *existing, id);
         return QJsonValue(QJsonObject{{u"seriesId"_s, existing->value(u"_id"_s)},
                                       {u"created"_s, false},
@@ -578,7 +544,7 @@ FunctionResult createSeriesFromTransaction(CallContext &ctx, const QJsonObject &
     const double amount = txn->value(u"amount"_s).toDouble();
     const QDate date = QDate::fromString(txn->value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     QJsonObject series{{u"householdId"_s, ctx.householdId},
-                       {u"name"_s, txn->value(u"description"_s).toString().left(kMaxDescription)},
+                       {u"name"_s, recurring::asName(txn->value(u"description"_s).toString())},
                        {u"accountId"_s, txn->value(u"accountId"_s)},
                        {u"amount"_s, std::abs(amount)},
                        {u"kind"_s, kind},
@@ -796,7 +762,6 @@ void registerTransactionEditFunctions(FunctionTable &t)
           writeMutation({transactionId, {u"accountId"_s, ArgKind::String}, {u"counterpartTransactionId"_s, ArgKind::String, true}},
                    linkTransferToAccount));
     t.add(u"transferMatch:unmarkTransfer"_s, writeMutation({transactionId}, unmarkTransfer));
-    t.add(u"recurring:listRecurringSeries"_s, query({}, listRecurringSeries));
     t.add(u"recurring:linkTransactionToSeries"_s,
           writeMutation({transactionId, {u"seriesId"_s, ArgKind::String}}, linkTransactionToSeries));
     t.add(u"recurring:createSeriesFromTransaction"_s,

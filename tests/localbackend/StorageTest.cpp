@@ -532,14 +532,17 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
 
 
 // A database of data version 2 has no parent references, one of version 3 none on accounts and
-// pending bank accounts: opening it adds them, filled from the documents, so that a question is
-// found through its transaction, a series' rows through the series and a bank link's accounts
-// through the link, and writes from then on keep them.
+// pending bank accounts, one of version 5 no counts of children: opening it adds them, filled
+// from the documents, so that a question is found through its transaction, a series' rows
+// through the series and a bank link's accounts through the link, and writes from then on keep
+// them.
 TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
 {
     const char *downgrades[] = {
         "DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; PRAGMA user_version = 2",
         "UPDATE documents SET ref = NULL WHERE tbl IN ('accounts', 'plaidPendingAccounts'); PRAGMA user_version = 3",
+        "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
+        "PRAGMA user_version = 5",
     };
     for (const char *downgrade : downgrades) {
         SCOPED_TRACE(downgrade);
@@ -582,6 +585,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
             EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
             EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
             EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
+            EXPECT_EQ(store.childRows(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
+                << "run " << run;
         }
         auto db = LocalDocumentStore::open(path);
         ASSERT_TRUE(db);
@@ -591,6 +596,50 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 && store.patch(u"transactions"_s, first, {{u"recurringSeriesId"_s, QJsonValue::Null}, {u"accountId"_s, u"c"_s}});
         }).ts);
         EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{second, loose}));
+        EXPECT_EQ(store.childRows(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2);
         EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "the transaction moved; its question did not";
     }
+}
+
+// A parent's children are counted on every write, per account, and found at the two ends of the
+// parent index: a reader who may not see an account sees neither its rows nor their count.
+TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
+{
+    LocalDocumentStore store;
+    const auto row = [&](const char *day, const char *account, double amount) {
+        return store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, QString::fromLatin1(account)},
+                                                {u"date"_s, QString::fromLatin1(day)}, {u"amount"_s, amount}, {u"recurringSeriesId"_s, u"p"_s}});
+    };
+    QString oldest, newest, hidden;
+    ASSERT_TRUE(store.transact([&] {
+        oldest = row("2024-01-05", "a", -10);
+        row("2024-06-05", "a", -11);
+        newest = row("2025-01-05", "a", -12);
+        hidden = row("2025-02-05", "b", -99);
+        return true;
+    }).ts);
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const auto withoutB = DocumentQuery(all).outsideAccounts({u"b"_s});
+    struct Expected {
+        qint64 count;
+        const char *first, *last;
+        double lastAmount;
+    };
+    const auto check = [&](const DocumentQuery &query, const Expected &e, const char *what) {
+        const auto rows = store.childRows(query, {u"p"_s, u"none"_s});
+        EXPECT_FALSE(rows.contains(u"none"_s)) << what;
+        const auto p = rows.value(u"p"_s);
+        EXPECT_EQ(p.count, e.count) << what;
+        EXPECT_EQ(p.firstDay, QString::fromLatin1(e.first)) << what;
+        EXPECT_EQ(p.lastDay, QString::fromLatin1(e.last)) << what;
+        EXPECT_EQ(p.lastAmount, e.lastAmount) << what;
+    };
+    check(all, {4, "2024-01-05", "2025-02-05", -99}, "every account");
+    check(withoutB, {3, "2024-01-05", "2025-01-05", -12}, "without b");
+    ASSERT_TRUE(store.transact([&] {
+        return store.patch(u"transactions"_s, hidden, {{u"accountId"_s, u"a"_s}}) && store.remove(u"transactions"_s, oldest)
+            && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}});
+    }).ts);
+    check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
+    EXPECT_EQ(store.childRows(all, {u"q"_s}).value(u"q"_s).count, 1);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/RecurringSchedule.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+namespace fenlark::localbackend {
+
+class FunctionTable;
+struct CallContext;
+
+// The recurring page's functions: the series list, the expected dates of a month, a series'
+// history and its category's reach, and the changes of a series (its fields, its lifecycle, its
+// category, merging it into another one and dismissing it).
+void registerRecurringFunctions(FunctionTable &table);
+
+// The demo household's series beyond the generator's: a paused and an archived one, two the
+// backend detected (one paying in), a subscription whose price went up, a bill that did not
+// come and one that ended. Made last, so that every earlier document keeps its id.
+void seedRecurringDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+namespace recurring {
+
+// The household's today: the clock's day, or its newest row's when that is earlier.
+QDate householdToday(const LocalDocumentStore &db, const DocumentQuery &rows, const QDate &now);
+QDate householdToday(const CallContext &ctx);
+
+// One series as its readers see it: the document, what its rows come to and where it stands.
+struct SeriesState {
+    QJsonObject doc;
+    LocalDocumentStore::ChildRows rows;
+    Schedule schedule;
+    Timing timing;
+};
+// The series of `series` (a query naming the table and the household) with their rows among
+// `rows` on `today`, in id order; dismissed ones are left out. Reads each series and, of its
+// rows, only their count and the ends of the parent index.
+std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const DocumentQuery &series, const DocumentQuery &rows,
+                                      const QDate &today);
+// The same for the caller's household as the caller may see it.
+std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today);
+// The amount expected per occurrence: the series' own, else its latest row's.
+double expectedAmountOf(const SeriesState &state);
+// Whether the series counts in forecasts: running and tracked.
+bool isForecast(const SeriesState &state);
+
+} // namespace recurring
+
+} // namespace fenlark::localbackend

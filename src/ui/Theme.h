@@ -87,6 +87,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor confirmLabelOnFill READ confirmLabelOnFill NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor heroShadow READ heroShadow NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor allocationPlaceholder READ allocationPlaceholder NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor chipHoverWash READ chipHoverWash NOTIFY colorsChanged FINAL)
 
 public:
     enum class Scheme { System, Light, Dark };
@@ -166,6 +167,7 @@ public:
     QColor confirmLabelOnFill() const { return color(kit::ColorToken::ConfirmLabelOnFill); }
     QColor heroShadow() const { return color(kit::ColorToken::HeroShadow); }
     QColor allocationPlaceholder() const { return color(kit::ColorToken::AllocationPlaceholder); }
+    QColor chipHoverWash() const { return color(kit::ColorToken::ChipHoverWash); }
 
     // Font builders for QML; a weight of -1 takes the style's own (Font.DemiBold etc. otherwise).
     Q_INVOKABLE QFont textFont(int style, int weight = -1, bool monospacedDigit = false, bool italic = false);

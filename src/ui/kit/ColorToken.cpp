@@ -115,6 +115,8 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     same(T::ConfirmLabelOnFill, {0xFFFFFF}),
     token(T::HeroShadow, {0x0F172A, 0.14}, {0x000000, 0.42}),
     token(T::AllocationPlaceholder, {0xCAD1DB}, {0x2B313D}),
+    // Laid over a hovered chip: its colours brightened by about 0.06.
+    same(T::ChipHoverWash, {0xFFFFFF, 0.06}),
 
     token8(T::ControlPrimary, {0x2563EB}, {0x56A3EB}),
     token8(T::ControlPrimaryForeground, {0xF8FAFC}, {0x020817}),

@@ -88,6 +88,7 @@ enum class ColorToken : int {
     ConfirmLabelOnFill,
     HeroShadow,
     AllocationPlaceholder,
+    ChipHoverWash,
     // the desktop controls (buttons, switches, text field, menus, swatches)
     ControlPrimary,
     ControlPrimaryForeground,

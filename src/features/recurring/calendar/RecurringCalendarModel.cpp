@@ -1,0 +1,332 @@
+#include "features/recurring/calendar/RecurringCalendarModel.h"
+
+#include "backend/calls/LocalizedNameCollator.h"
+#include "features/recurring/store/RecurringCalendarStore.h"
+#include "ui/MoneyText.h"
+#include "ui/page/PageTone.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <utility>
+
+namespace fenlark::recurring {
+
+namespace {
+
+using calendar::MonthOccurrence;
+using ui::PageTone;
+
+const QString kJoin = QStringLiteral(" \u00B7 ");
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QVariantMap chipMap(const RecurringCalendarChip &chip)
+{
+    return {
+        {QStringLiteral("identity"), qs(chip.identity)},
+        {QStringLiteral("seriesId"), chip.seriesId},
+        {QStringLiteral("name"), chip.name},
+        {QStringLiteral("amountText"), chip.amountText},
+        {QStringLiteral("date"), chip.date},
+        {QStringLiteral("tone"), chip.tone},
+        {QStringLiteral("hasLook"), chip.hasLook},
+        {QStringLiteral("emoji"), chip.emoji},
+        {QStringLiteral("lookColor"), chip.lookColor},
+        {QStringLiteral("lookTint"), chip.lookTint},
+        {QStringLiteral("isSelected"), chip.isSelected},
+        {QStringLiteral("notSeen"), chip.notSeen},
+        {QStringLiteral("tooltip"), chip.tooltip},
+        {QStringLiteral("accessibleName"), chip.accessibleName},
+    };
+}
+
+QVariantMap cellMap(const RecurringCalendarCell &cell)
+{
+    QVariantList chips;
+    chips.reserve(qsizetype(cell.chips.size()));
+    for (const RecurringCalendarChip &chip : cell.chips)
+        chips.push_back(chipMap(chip));
+    return {
+        {QStringLiteral("key"), qs(cell.key)},
+        {QStringLiteral("day"), cell.day},
+        {QStringLiteral("isBlank"), cell.day == 0},
+        {QStringLiteral("isToday"), cell.isToday},
+        {QStringLiteral("isPast"), cell.isPast},
+        {QStringLiteral("chips"), chips},
+    };
+}
+
+std::vector<backend::RecordRole<RecurringCalendarWeek>> weekRoles()
+{
+    using W = RecurringCalendarWeek;
+    return {
+        {"key", [](const W &w) { return QVariant(qs(w.key)); }},
+        {"cells",
+         [](const W &w) {
+             QVariantList cells;
+             cells.reserve(qsizetype(w.cells.size()));
+             for (const RecurringCalendarCell &cell : w.cells)
+                 cells.push_back(cellMap(cell));
+             return QVariant(cells);
+         }},
+    };
+}
+
+std::vector<backend::RecordRole<RecurringCalendarRow>> rowRoles()
+{
+    using R = RecurringCalendarRow;
+    return {
+        {"identity", [](const R &r) { return QVariant(qs(r.identity)); }},
+        {"seriesId", [](const R &r) { return QVariant(r.seriesId); }},
+        {"title", [](const R &r) { return QVariant(r.title); }},
+        {"shortDay", [](const R &r) { return QVariant(r.shortDay); }},
+        {"relativePart", [](const R &r) { return QVariant(r.relativePart); }},
+        {"detailPart", [](const R &r) { return QVariant(r.detailPart); }},
+        {"subtitle", [](const R &r) { return QVariant(r.subtitle); }},
+        {"leading", [](const R &r) { return QVariant(int(r.leading)); }},
+        {"lucide", [](const R &r) { return QVariant(r.lucide); }},
+        {"iconTone", [](const R &r) { return QVariant(r.iconTone); }},
+        {"emoji", [](const R &r) { return QVariant(r.emoji); }},
+        {"lookColor", [](const R &r) { return QVariant(r.lookColor); }},
+        {"lookTint", [](const R &r) { return QVariant(r.lookTint); }},
+        {"amountText", [](const R &r) { return QVariant(r.amountText); }},
+        {"amountIsPositive", [](const R &r) { return QVariant(r.amountIsPositive); }},
+        {"notSeen", [](const R &r) { return QVariant(r.notSeen); }},
+        {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
+        {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }},
+        {"isDimmed", [](const R &r) { return QVariant(r.isDimmed); }},
+    };
+}
+
+// The UTC day of a moment: the grid's calendar is UTC.
+QDate utcDay(std::chrono::system_clock::time_point moment)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).date();
+}
+
+} // namespace
+
+RecurringCalendarModel::RecurringCalendarModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_store(dependencies.store)
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
+    , m_collator(std::make_unique<backend::LocalizedNameCollator>())
+    , m_weeks(weekRoles(), [](const RecurringCalendarWeek &w) { return std::string_view(w.key); })
+    , m_rows(rowRoles(), [](const RecurringCalendarRow &r) { return std::string_view(r.identity); })
+{
+    if (m_store) {
+        for (auto signal : {&RecurringCalendarStore::monthChanged, &RecurringCalendarStore::snapshotsChanged,
+                            &RecurringCalendarStore::errorsChanged})
+            connect(m_store, signal, this, &RecurringCalendarModel::rebuild);
+    }
+    rebuild();
+}
+
+RecurringCalendarModel::~RecurringCalendarModel() = default;
+
+void RecurringCalendarModel::setSeries(std::vector<records::RecurringSeriesItem> series)
+{
+    if (series == m_series)
+        return;
+    m_series = std::move(series);
+    rebuild();
+}
+
+void RecurringCalendarModel::setLooks(std::map<std::string, RecurringCalendarLook, std::less<>> looks)
+{
+    if (looks == m_looks)
+        return;
+    m_looks = std::move(looks);
+    rebuild();
+}
+
+void RecurringCalendarModel::setToday(std::string today)
+{
+    if (today == m_today)
+        return;
+    m_today = std::move(today);
+    rebuild();
+}
+
+void RecurringCalendarModel::setSelectedId(std::optional<std::string> seriesId)
+{
+    if (seriesId == m_selectedId)
+        return;
+    m_selectedId = std::move(seriesId);
+    rebuild();
+}
+
+void RecurringCalendarModel::showPreviousMonth()
+{
+    if (m_store)
+        m_store->shiftMonth(-1);
+}
+
+void RecurringCalendarModel::showNextMonth()
+{
+    if (m_store)
+        m_store->shiftMonth(1);
+}
+
+void RecurringCalendarModel::retry()
+{
+    if (m_store)
+        m_store->retryCurrentMonth();
+}
+
+void RecurringCalendarModel::select(const QString &seriesId)
+{
+    Q_EMIT seriesSelected(seriesId);
+}
+
+void RecurringCalendarModel::rebuild()
+{
+    const QDate today = utcDay(m_now());
+    const std::string monthKey = m_store ? m_store->monthKey() : today.toString(QStringLiteral("yyyy-MM")).toStdString();
+    const RecurringCalendarStore::Snapshot *snapshot = nullptr;
+    if (m_store) {
+        const auto found = m_store->snapshots().find(monthKey);
+        if (found != m_store->snapshots().end())
+            snapshot = &found->second;
+    }
+    const std::optional<std::string> error = m_store ? m_store->currentError() : std::nullopt;
+
+    const std::vector<MonthOccurrence> occurrences =
+        snapshot ? calendar::monthOccurrences(snapshot->occurrences, calendar::missedDates(m_series, m_today), *m_collator)
+                 : std::vector<MonthOccurrence>{};
+
+    State state = State::Loading;
+    if (snapshot)
+        state = occurrences.empty() ? State::Empty : State::Listed;
+    else if (error)
+        state = State::Failed;
+
+    bool anyNotSeen = false;
+    for (const MonthOccurrence &o : occurrences)
+        anyNotSeen = anyNotSeen || o.notSeen;
+
+    // The chips and the list rows of each occurrence, in the month's order; an amount is written
+    // once for both.
+    std::vector<RecurringCalendarChip> chips;
+    std::vector<RecurringCalendarRow> rows;
+    chips.reserve(occurrences.size());
+    rows.reserve(occurrences.size());
+    for (std::size_t i = 0; i < occurrences.size(); ++i) {
+        const MonthOccurrence &o = occurrences[i];
+        const auto lookFound = m_looks.find(o.base.seriesId.view());
+        const RecurringCalendarLook *look = lookFound != m_looks.end() ? &lookFound->second : nullptr;
+        const double amount = calendar::signedAmount(o.base);
+        const bool inflow = calendar::isInflow(o.base.direction);
+        const bool selected = m_selectedId && *m_selectedId == o.base.seriesId.view();
+        const QString seriesId = qs(o.base.seriesId);
+        const QString name = qs(o.base.name);
+        const QString date = qs(o.base.date);
+        const QString amountText = ui::MoneyText::full(amount);
+
+        RecurringCalendarChip chip;
+        chip.identity = o.base.identity();
+        chip.seriesId = seriesId;
+        chip.name = name;
+        chip.amountText = amountText;
+        chip.date = date;
+        chip.tone = o.notSeen ? int(PageTone::Warning) : inflow ? int(PageTone::Positive) : -1;
+        chip.hasLook = look != nullptr;
+        if (look) {
+            chip.emoji = look->emoji.value_or(QString());
+            chip.lookColor = look->categoryColor.value_or(QColor());
+            chip.lookTint = int(look->tint);
+        }
+        chip.isSelected = selected;
+        chip.notSeen = o.notSeen;
+        chip.tooltip = calendar::chipTooltip(name, amountText, o.notSeen);
+        chip.accessibleName = calendar::chipAccessibleName(name, date, amountText, o.notSeen);
+        chips.push_back(std::move(chip));
+
+        RecurringCalendarRow row;
+        row.identity = o.base.identity();
+        row.seriesId = seriesId;
+        row.title = name;
+        row.shortDay = calendar::shortDayText(o.base.date);
+        const QString relative = calendar::relativeDayText(o.base.date, m_today, o.notSeen);
+        if (!relative.isEmpty())
+            row.relativePart = kJoin + relative;
+        row.iconTone = int(o.notSeen ? PageTone::Warning : inflow ? PageTone::Positive : PageTone::Muted);
+        if (look) {
+            row.detailPart = kJoin + look->detail;
+            const bool hasEmoji = look->emoji && !look->emoji->isEmpty();
+            row.leading = !hasEmoji && look->lucide && !look->lucide->isEmpty() ? RecurringCalendarRow::Leading::Icon
+                                                                                : RecurringCalendarRow::Leading::Emoji;
+            row.lucide = look->lucide.value_or(QString());
+            row.emoji = look->emoji.value_or(QString());
+            row.lookColor = look->categoryColor.value_or(QColor());
+            row.lookTint = int(look->tint);
+        }
+        row.subtitle = row.shortDay + row.relativePart + row.detailPart;
+        row.amountText = amountText;
+        row.amountIsPositive = amount >= 0.005;
+        row.notSeen = o.notSeen;
+        row.isSelected = selected;
+        row.showsDivider = i + 1 < occurrences.size();
+        row.isDimmed = o.base.date.view() < std::string_view(m_today) && !o.notSeen;
+        rows.push_back(std::move(row));
+    }
+
+    // The grid; each day takes its run of the month's chips, which are in date order.
+    const calendar::MonthGrid grid = calendar::monthGrid(monthKey, today);
+    std::vector<RecurringCalendarWeek> weeks;
+    weeks.reserve(grid.weeks.size());
+    std::size_t next = 0;
+    int position = 0;
+    for (const auto &days : grid.weeks) {
+        RecurringCalendarWeek week;
+        week.cells.reserve(days.size());
+        for (const int day : days) {
+            RecurringCalendarCell cell;
+            if (day == 0) {
+                cell.key = "blank-" + std::to_string(position);
+            } else {
+                cell.key = calendar::dayKey(monthKey, day);
+                cell.day = day;
+                cell.isToday = cell.key == m_today;
+                cell.isPast = cell.key < m_today;
+                // Occurrences dated outside the month's days have no cell; skip past them.
+                while (next < occurrences.size() && occurrences[next].base.date.view() < std::string_view(cell.key))
+                    ++next;
+                while (next < occurrences.size() && occurrences[next].base.date.view() == std::string_view(cell.key))
+                    cell.chips.push_back(std::move(chips[next++]));
+            }
+            if (week.key.empty())
+                week.key = cell.key;
+            week.cells.push_back(std::move(cell));
+            ++position;
+        }
+        weeks.push_back(std::move(week));
+    }
+
+    m_weeks.setRows(std::move(weeks));
+    m_rows.setRows(std::move(rows));
+
+    const QString monthTitle = calendar::monthTitle(monthKey);
+    const QString errorText = state == State::Failed ? qs(*error) : QString();
+    const QString listTitle = calendar::listTitle(std::int64_t(occurrences.size()));
+    const calendar::InOutSummary summary = calendar::inOutSummary(occurrences);
+    if (state == m_state && monthTitle == m_monthTitle && errorText == m_errorText && anyNotSeen == m_showsNotSeenLegend
+        && listTitle == m_listTitle && summary == m_summary)
+        return;
+    m_state = state;
+    m_monthTitle = monthTitle;
+    m_errorText = errorText;
+    m_showsNotSeenLegend = anyNotSeen;
+    m_listTitle = listTitle;
+    m_summary = summary;
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::recurring

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "backend/facade/RecordListModel.h"
+#include "backend/records/RecurringSeriesItem.h"
+#include "features/recurring/calendar/RecurringCalendarLook.h"
+#include "features/recurring/rules/RecurringCalendarRules.h"
+
+#include <QColor>
+#include <QDate>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenlark::backend {
+class LocalizedNameCollator;
+}
+
+namespace fenlark::recurring {
+
+class RecurringCalendarStore;
+
+// One occurrence as a day cell's chip.
+struct RecurringCalendarChip
+{
+    std::string identity; // series id, "-", date
+    QString seriesId;
+    QString name;
+    QString amountText;
+    QString date;
+    int tone = -1; // a PageTone, or -1 for none: the series' own colour
+    bool hasLook = false;
+    QString emoji;
+    QColor lookColor; // invalid: the kind's tint
+    int lookTint = 0; // a RecurringTint
+    bool isSelected = false;
+    bool notSeen = false;
+    QString tooltip;
+    QString accessibleName;
+
+    bool operator==(const RecurringCalendarChip &) const = default;
+};
+
+// One cell of the grid: a blank, or a day with its chips in the month's order.
+struct RecurringCalendarCell
+{
+    std::string key; // the day key, or "blank-<position>"
+    int day = 0;     // 0 for a blank
+    bool isToday = false;
+    bool isPast = false;
+    std::vector<RecurringCalendarChip> chips;
+
+    bool operator==(const RecurringCalendarCell &) const = default;
+};
+
+// Seven cells, Sunday first.
+struct RecurringCalendarWeek
+{
+    std::string key; // the key of its first day
+    std::vector<RecurringCalendarCell> cells;
+
+    bool operator==(const RecurringCalendarWeek &) const = default;
+};
+
+// One occurrence in the month's list.
+struct RecurringCalendarRow
+{
+    enum class Leading { None, Icon, Emoji };
+
+    std::string identity;
+    QString seriesId;
+    QString title;
+    QString shortDay;     // "Fri, Mar 7"
+    QString relativePart; // " · Tomorrow", or empty
+    QString detailPart;   // " · Streaming · Monthly", or empty without a look
+    QString subtitle;     // the three parts as one text, to be read out
+    Leading leading = Leading::None;
+    QString lucide;
+    int iconTone = 0; // a PageTone
+    QString emoji;
+    QColor lookColor; // invalid: the kind's tint
+    int lookTint = 0;
+    QString amountText;
+    bool amountIsPositive = false;
+    bool notSeen = false;
+    bool isSelected = false;
+    bool showsDivider = false;
+    bool isDimmed = false; // a past occurrence that was seen
+
+    bool operator==(const RecurringCalendarRow &) const = default;
+};
+
+// What the calendar is built from.
+struct RecurringCalendarModelDependencies
+{
+    // The page's calendar store; none: a calendar that stays loading.
+    RecurringCalendarStore *store = nullptr;
+    // The clock whose UTC day stands in for a month key that does not read; none: the system's.
+    std::function<std::chrono::system_clock::time_point()> now;
+};
+
+// The month calendar of expected occurrences over the page's calendar store: the month's title,
+// its grid of weeks with each day's chips, the list of the month's occurrences under the money
+// in and out, and whether it is loading, failed or empty. The page gives it the series (for the
+// not-seen rule), the looks, today's key and the selected series; the user's choice of a series
+// comes back through seriesSelected(). Everything is derived again when an input or the store
+// changes. Main thread only.
+class RecurringCalendarModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the recurring page")
+    Q_PROPERTY(State state READ state NOTIFY changed FINAL)
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsNotSeenLegend READ showsNotSeenLegend NOTIFY changed FINAL)
+    Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString summaryInText READ summaryInText NOTIFY changed FINAL)
+    Q_PROPERTY(bool summaryInIsPositive READ summaryInIsPositive NOTIFY changed FINAL)
+    Q_PROPERTY(QString summarySeparator READ summarySeparator NOTIFY changed FINAL)
+    Q_PROPERTY(QString summaryOutText READ summaryOutText NOTIFY changed FINAL)
+    // Roles: key, cells (a list of {key, day, isBlank, isToday, isPast, chips}; a chip is
+    // {identity, seriesId, name, amountText, date, tone, hasLook, emoji, lookColor, lookTint,
+    // isSelected, notSeen, tooltip, accessibleName}).
+    Q_PROPERTY(QObject *weeks READ weeks CONSTANT FINAL)
+    // Roles: identity, seriesId, title, shortDay, relativePart, detailPart, subtitle, leading, lucide, iconTone,
+    // emoji, lookColor, lookTint, amountText, amountIsPositive, notSeen, isSelected, showsDivider,
+    // isDimmed.
+    Q_PROPERTY(QObject *rows READ rows CONSTANT FINAL)
+
+public:
+    using Dependencies = RecurringCalendarModelDependencies;
+
+    enum class State { Loading, Failed, Empty, Listed };
+    Q_ENUM(State)
+    enum class Leading { None = int(RecurringCalendarRow::Leading::None), Icon = int(RecurringCalendarRow::Leading::Icon),
+                         Emoji = int(RecurringCalendarRow::Leading::Emoji) };
+    Q_ENUM(Leading)
+
+    explicit RecurringCalendarModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~RecurringCalendarModel() override;
+
+    // The page's inputs; each rebuilds what it changes.
+    void setSeries(std::vector<records::RecurringSeriesItem> series);
+    void setLooks(std::map<std::string, RecurringCalendarLook, std::less<>> looks);
+    void setToday(std::string today);
+    void setSelectedId(std::optional<std::string> seriesId);
+
+    State state() const { return m_state; }
+    QString monthTitle() const { return m_monthTitle; }
+    QString errorText() const { return m_errorText; }
+    bool showsNotSeenLegend() const { return m_showsNotSeenLegend; }
+    QString listTitle() const { return m_listTitle; }
+    QString summaryInText() const { return m_summary.inText; }
+    bool summaryInIsPositive() const { return m_summary.inIsPositive; }
+    QString summarySeparator() const { return m_summary.separator; }
+    QString summaryOutText() const { return m_summary.outText; }
+    QObject *weeks() { return &m_weeks; }
+    QObject *rows() { return &m_rows; }
+    const backend::RecordListModel<RecurringCalendarWeek> &weekModel() const { return m_weeks; }
+    const backend::RecordListModel<RecurringCalendarRow> &rowModel() const { return m_rows; }
+
+    // The header's buttons and the failed month's "Try again": they ask the store.
+    Q_INVOKABLE void showPreviousMonth();
+    Q_INVOKABLE void showNextMonth();
+    Q_INVOKABLE void retry();
+    // A chip or a list row was clicked.
+    Q_INVOKABLE void select(const QString &seriesId);
+
+    // Derives everything again from the store and the inputs.
+    void rebuild();
+
+Q_SIGNALS:
+    void changed();
+    void seriesSelected(const QString &seriesId);
+
+private:
+    QPointer<RecurringCalendarStore> m_store;
+    std::function<std::chrono::system_clock::time_point()> m_now;
+    std::unique_ptr<backend::LocalizedNameCollator> m_collator;
+    std::vector<QMetaObject::Connection> m_storeConnections;
+
+    std::vector<records::RecurringSeriesItem> m_series;
+    std::map<std::string, RecurringCalendarLook, std::less<>> m_looks;
+    std::string m_today;
+    std::optional<std::string> m_selectedId;
+
+    State m_state = State::Loading;
+    QString m_monthTitle;
+    QString m_errorText;
+    bool m_showsNotSeenLegend = false;
+    QString m_listTitle;
+    calendar::InOutSummary m_summary;
+    backend::RecordListModel<RecurringCalendarWeek> m_weeks;
+    backend::RecordListModel<RecurringCalendarRow> m_rows;
+};
+
+} // namespace fenlark::recurring

@@ -1,0 +1,232 @@
+#include "features/recurring/rules/RecurringCalendarRules.h"
+
+#include "backend/calls/LocalizedNameCollator.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace fenlark::recurring::calendar {
+
+namespace {
+
+QString calendarTr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("RecurringCalendar", text, nullptr, n);
+}
+
+// The fixed machine texts read as digits only, so that no locale's digits or signs slip in.
+std::optional<int> digits(std::string_view text)
+{
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Month and day names as the POSIX locale writes them, whatever the user's language.
+const QLocale &posixLocale()
+{
+    static const QLocale locale = QLocale::c();
+    return locale;
+}
+
+// A count as %n takes it.
+int plural(std::int64_t count)
+{
+    return int(std::clamp<std::int64_t>(count, 0, 1 << 30));
+}
+
+} // namespace
+
+std::optional<QDate> parseDayKey(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto year = digits(text.substr(0, 4));
+    const auto month = digits(text.substr(5, 2));
+    const auto day = digits(text.substr(8, 2));
+    if (!year || !month || !day)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+MonthGrid monthGrid(std::string_view monthKey, QDate fallback)
+{
+    const QDate first = parseDayKey(std::string(monthKey) + "-01").value_or(fallback);
+    MonthGrid grid;
+    // Qt counts Monday as 1 and Sunday as 7; the grid starts on Sunday.
+    grid.leadingBlanks = first.isValid() ? first.dayOfWeek() % 7 : 0;
+    grid.dayCount = first.isValid() ? first.daysInMonth() : 30;
+    const int cells = grid.leadingBlanks + grid.dayCount;
+    grid.weeks.assign(std::size_t((cells + 6) / 7), {});
+    for (int day = 1; day <= grid.dayCount; ++day) {
+        const int cell = grid.leadingBlanks + day - 1;
+        grid.weeks[std::size_t(cell / 7)][std::size_t(cell % 7)] = day;
+    }
+    return grid;
+}
+
+std::string dayKey(std::string_view monthKey, int day)
+{
+    std::string key(monthKey);
+    key += '-';
+    if (day >= 0 && day < 10)
+        key += '0';
+    key += std::to_string(day);
+    return key;
+}
+
+QString monthTitle(std::string_view monthKey)
+{
+    const auto first = parseDayKey(std::string(monthKey) + "-01");
+    if (!first)
+        return QString::fromUtf8(monthKey.data(), qsizetype(monthKey.size()));
+    return posixLocale().toString(*first, QStringLiteral("MMMM yyyy"));
+}
+
+QString shortDayText(std::string_view date)
+{
+    const auto day = parseDayKey(date);
+    if (!day)
+        return QString::fromUtf8(date.data(), qsizetype(date.size()));
+    return posixLocale().toString(*day, QStringLiteral("ddd, MMM d"));
+}
+
+std::optional<std::int64_t> dayDistance(std::string_view date, std::string_view today)
+{
+    const auto to = parseDayKey(date);
+    const auto from = parseDayKey(today);
+    if (!to || !from)
+        return std::nullopt;
+    // Both are whole UTC days, so their distance is counted in days and never passes through a
+    // floating-point number of seconds.
+    return from->daysTo(*to);
+}
+
+QString relativeDayText(std::string_view date, std::string_view today, bool notSeen)
+{
+    const auto days = dayDistance(date, today);
+    if (!days)
+        return {};
+    if (notSeen && *days < 0)
+        return *days == -1 ? calendarTr("%n day late", 1) : calendarTr("%n days late", plural(-*days));
+    switch (*days) {
+    case 0:
+        return calendarTr("Today");
+    case 1:
+        return calendarTr("Tomorrow");
+    case -1:
+        return calendarTr("Yesterday");
+    default:
+        break;
+    }
+    if (*days >= 2 && *days <= 7)
+        return calendarTr("in %n days", plural(*days));
+    return {};
+}
+
+bool isInflow(std::string_view direction)
+{
+    return direction == "inflow";
+}
+
+double signedAmount(const Occurrence &occurrence)
+{
+    const double magnitude = std::fabs(occurrence.amount);
+    return isInflow(occurrence.direction) ? magnitude : -magnitude;
+}
+
+MissedDates missedDates(const std::vector<records::RecurringSeriesItem> &series, std::string_view today)
+{
+    MissedDates missed;
+    for (const auto &item : series)
+        if (item.status.view() == "missed" && item.nextExpectedDate.view() <= today)
+            missed.insert_or_assign(item.id.str(), item.nextExpectedDate.str());
+    return missed;
+}
+
+std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences,
+                                              const MissedDates &missed,
+                                              const backend::LocalizedNameCollator &collator)
+{
+    // Names are keyed only where a day holds more than one occurrence: the only place they decide.
+    struct Keyed
+    {
+        const Occurrence *occurrence;
+        std::string nameKey;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(occurrences.size());
+    for (const Occurrence &occurrence : occurrences)
+        keyed.push_back({&occurrence, {}});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed &a, const Keyed &b) { return a.occurrence->date.view() < b.occurrence->date.view(); });
+    for (std::size_t start = 0; start < keyed.size();) {
+        std::size_t end = start + 1;
+        while (end < keyed.size() && keyed[end].occurrence->date == keyed[start].occurrence->date)
+            ++end;
+        if (end - start > 1) {
+            for (std::size_t i = start; i < end; ++i)
+                keyed[i].nameKey = collator.sortKey(keyed[i].occurrence->name.view());
+            std::stable_sort(keyed.begin() + std::ptrdiff_t(start), keyed.begin() + std::ptrdiff_t(end),
+                             [](const Keyed &a, const Keyed &b) { return a.nameKey < b.nameKey; });
+        }
+        start = end;
+    }
+
+    std::vector<MonthOccurrence> month;
+    month.reserve(keyed.size());
+    for (const Keyed &k : keyed) {
+        const auto due = missed.find(k.occurrence->seriesId.view());
+        month.push_back({*k.occurrence, due != missed.end() && due->second == k.occurrence->date.view()});
+    }
+    return month;
+}
+
+InOutSummary inOutSummary(const std::vector<MonthOccurrence> &occurrences)
+{
+    InOutSummary summary;
+    for (const MonthOccurrence &o : occurrences) {
+        (isInflow(o.base.direction) ? summary.in : summary.out) += std::fabs(o.base.amount);
+    }
+    if (summary.in > 0) {
+        summary.inText = calendarTr("%1 in").arg(ui::MoneyText::full(summary.in));
+        summary.inIsPositive = summary.in >= 0.005;
+    }
+    if (summary.in > 0 && summary.out > 0)
+        summary.separator = QStringLiteral(" \u00B7 ");
+    if (summary.out > 0)
+        summary.outText = calendarTr("%1 out").arg(ui::MoneyText::full(-summary.out));
+    return summary;
+}
+
+QString chipTooltip(const QString &name, const QString &amount, bool notSeen)
+{
+    return notSeen ? calendarTr("%1 \u00B7 %2 \u00B7 expected, not seen yet").arg(name, amount)
+                   : calendarTr("%1 \u00B7 %2").arg(name, amount);
+}
+
+QString chipAccessibleName(const QString &name, const QString &date, const QString &amount, bool notSeen)
+{
+    return notSeen ? calendarTr("%1, %2, %3, expected, not seen yet").arg(name, date, amount)
+                   : calendarTr("%1, %2, %3").arg(name, date, amount);
+}
+
+QString listTitle(std::int64_t count)
+{
+    return calendarTr("Expected \u00B7 %1").arg(count);
+}
+
+} // namespace fenlark::recurring::calendar

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Recurring
 
 // The recurring page's month calendar: the month with its previous and next buttons, the caption
 // and legend, the Sunday-first grid of the month's UTC days with each day's expected occurrences,

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Recurring
 
 // One occurrence in the month's list, drawn as a page row: the series' glyph, its name with the
 // "Not seen" badge, the signed amount, and a line of the short day, the relative day (amber and

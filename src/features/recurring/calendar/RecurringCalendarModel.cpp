@@ -1,6 +1,5 @@
 #include "features/recurring/calendar/RecurringCalendarModel.h"
 
-#include "backend/calls/LocalizedNameCollator.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
 #include "ui/MoneyText.h"
 #include "ui/page/PageTone.h"
@@ -26,14 +25,26 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString qs(const records::Text &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
 QVariantMap chipMap(const RecurringCalendarChip &chip)
 {
+    const QString name = qs(chip.name);
+    const QString date = qs(chip.date);
     return {
-        {QStringLiteral("identity"), qs(chip.identity)},
-        {QStringLiteral("seriesId"), chip.seriesId},
-        {QStringLiteral("name"), chip.name},
+        {QStringLiteral("identity"), qs(chip.seriesId.str() + "-" + chip.date.str())},
+        {QStringLiteral("seriesId"), qs(chip.seriesId)},
+        {QStringLiteral("name"), name},
         {QStringLiteral("amountText"), chip.amountText},
-        {QStringLiteral("date"), chip.date},
+        {QStringLiteral("date"), date},
         {QStringLiteral("tone"), chip.tone},
         {QStringLiteral("hasLook"), chip.hasLook},
         {QStringLiteral("emoji"), chip.emoji},
@@ -41,8 +52,8 @@ QVariantMap chipMap(const RecurringCalendarChip &chip)
         {QStringLiteral("lookTint"), chip.lookTint},
         {QStringLiteral("isSelected"), chip.isSelected},
         {QStringLiteral("notSeen"), chip.notSeen},
-        {QStringLiteral("tooltip"), chip.tooltip},
-        {QStringLiteral("accessibleName"), chip.accessibleName},
+        {QStringLiteral("tooltip"), calendar::chipTooltip(name, chip.amountText, chip.notSeen)},
+        {QStringLiteral("accessibleName"), calendar::chipAccessibleName(name, date, chip.amountText, chip.notSeen)},
     };
 }
 
@@ -83,12 +94,12 @@ std::vector<backend::RecordRole<RecurringCalendarRow>> rowRoles()
     using R = RecurringCalendarRow;
     return {
         {"identity", [](const R &r) { return QVariant(qs(r.identity)); }},
-        {"seriesId", [](const R &r) { return QVariant(r.seriesId); }},
-        {"title", [](const R &r) { return QVariant(r.title); }},
+        {"seriesId", [](const R &r) { return QVariant(qs(r.seriesId)); }},
+        {"title", [](const R &r) { return QVariant(qs(r.title)); }},
         {"shortDay", [](const R &r) { return QVariant(r.shortDay); }},
-        {"relativePart", [](const R &r) { return QVariant(r.relativePart); }},
-        {"detailPart", [](const R &r) { return QVariant(r.detailPart); }},
-        {"subtitle", [](const R &r) { return QVariant(r.subtitle); }},
+        {"relativePart", [](const R &r) { return QVariant(r.relativePart()); }},
+        {"detailPart", [](const R &r) { return QVariant(r.detailPart()); }},
+        {"subtitle", [](const R &r) { return QVariant(r.subtitle()); }},
         {"leading", [](const R &r) { return QVariant(int(r.leading)); }},
         {"lucide", [](const R &r) { return QVariant(r.lucide); }},
         {"iconTone", [](const R &r) { return QVariant(r.iconTone); }},
@@ -113,11 +124,25 @@ QDate utcDay(std::chrono::system_clock::time_point moment)
 
 } // namespace
 
+QString RecurringCalendarRow::relativePart() const
+{
+    return relativeText.isEmpty() ? QString() : kJoin + relativeText;
+}
+
+QString RecurringCalendarRow::detailPart() const
+{
+    return detail.isEmpty() ? QString() : kJoin + detail;
+}
+
+QString RecurringCalendarRow::subtitle() const
+{
+    return shortDay + relativePart() + detailPart();
+}
+
 RecurringCalendarModel::RecurringCalendarModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_store(dependencies.store)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_collator(std::make_unique<backend::LocalizedNameCollator>())
     , m_weeks(weekRoles(), [](const RecurringCalendarWeek &w) { return std::string_view(w.key); })
     , m_rows(rowRoles(), [](const RecurringCalendarRow &r) { return std::string_view(r.identity); })
 {
@@ -141,9 +166,12 @@ void RecurringCalendarModel::setSeries(std::vector<records::RecurringSeriesItem>
 
 void RecurringCalendarModel::setLooks(std::map<std::string, RecurringCalendarLook, std::less<>> looks)
 {
-    if (looks == m_looks)
+    decltype(m_looks) byId(looks.size());
+    for (auto &[id, look] : looks)
+        byId.emplace(id, std::move(look));
+    if (byId == m_looks)
         return;
-    m_looks = std::move(looks);
+    m_looks = std::move(byId);
     rebuild();
 }
 
@@ -186,6 +214,15 @@ void RecurringCalendarModel::select(const QString &seriesId)
     Q_EMIT seriesSelected(seriesId);
 }
 
+QString RecurringCalendarModel::amountText(double amount)
+{
+    if (const auto found = m_amountTexts.find(amount); found != m_amountTexts.end())
+        return found->second;
+    if (m_amountTexts.size() >= 4096)
+        m_amountTexts.clear();
+    return m_amountTexts.emplace(amount, ui::MoneyText::full(amount)).first->second;
+}
+
 void RecurringCalendarModel::rebuild()
 {
     const QDate today = utcDay(m_now());
@@ -199,7 +236,7 @@ void RecurringCalendarModel::rebuild()
     const std::optional<std::string> error = m_store ? m_store->currentError() : std::nullopt;
 
     const std::vector<MonthOccurrence> occurrences =
-        snapshot ? calendar::monthOccurrences(snapshot->occurrences, calendar::missedDates(m_series, m_today), *m_collator)
+        snapshot ? calendar::monthOccurrences(snapshot->occurrences, calendar::missedDates(m_series, m_today), m_nameKeys)
                  : std::vector<MonthOccurrence>{};
 
     State state = State::Loading;
@@ -212,30 +249,35 @@ void RecurringCalendarModel::rebuild()
     for (const MonthOccurrence &o : occurrences)
         anyNotSeen = anyNotSeen || o.notSeen;
 
-    // The chips and the list rows of each occurrence, in the month's order; an amount is written
-    // once for both.
+    // The chips and the list rows of each occurrence, in the month's order. The texts of a day are
+    // the same for all of its occurrences, so each is written once.
     std::vector<RecurringCalendarChip> chips;
     std::vector<RecurringCalendarRow> rows;
     chips.reserve(occurrences.size());
     rows.reserve(occurrences.size());
+    std::string_view textsDate;
+    QString shortDay;
+    QString relative[2]; // seen, not seen
     for (std::size_t i = 0; i < occurrences.size(); ++i) {
         const MonthOccurrence &o = occurrences[i];
+        if (i == 0 || o.base.date.view() != textsDate) {
+            textsDate = o.base.date.view();
+            shortDay = calendar::shortDayText(textsDate);
+            relative[0] = calendar::relativeDayText(textsDate, m_today, false);
+            relative[1] = calendar::relativeDayText(textsDate, m_today, true);
+        }
         const auto lookFound = m_looks.find(o.base.seriesId.view());
         const RecurringCalendarLook *look = lookFound != m_looks.end() ? &lookFound->second : nullptr;
         const double amount = calendar::signedAmount(o.base);
         const bool inflow = calendar::isInflow(o.base.direction);
         const bool selected = m_selectedId && *m_selectedId == o.base.seriesId.view();
-        const QString seriesId = qs(o.base.seriesId);
-        const QString name = qs(o.base.name);
-        const QString date = qs(o.base.date);
-        const QString amountText = ui::MoneyText::full(amount);
+        const QString money = amountText(amount);
 
         RecurringCalendarChip chip;
-        chip.identity = o.base.identity();
-        chip.seriesId = seriesId;
-        chip.name = name;
-        chip.amountText = amountText;
-        chip.date = date;
+        chip.seriesId = o.base.seriesId;
+        chip.name = o.base.name;
+        chip.date = o.base.date;
+        chip.amountText = money;
         chip.tone = o.notSeen ? int(PageTone::Warning) : inflow ? int(PageTone::Positive) : -1;
         chip.hasLook = look != nullptr;
         if (look) {
@@ -245,21 +287,17 @@ void RecurringCalendarModel::rebuild()
         }
         chip.isSelected = selected;
         chip.notSeen = o.notSeen;
-        chip.tooltip = calendar::chipTooltip(name, amountText, o.notSeen);
-        chip.accessibleName = calendar::chipAccessibleName(name, date, amountText, o.notSeen);
         chips.push_back(std::move(chip));
 
         RecurringCalendarRow row;
         row.identity = o.base.identity();
-        row.seriesId = seriesId;
-        row.title = name;
-        row.shortDay = calendar::shortDayText(o.base.date);
-        const QString relative = calendar::relativeDayText(o.base.date, m_today, o.notSeen);
-        if (!relative.isEmpty())
-            row.relativePart = kJoin + relative;
+        row.seriesId = o.base.seriesId;
+        row.title = o.base.name;
+        row.shortDay = shortDay;
+        row.relativeText = relative[o.notSeen ? 1 : 0];
         row.iconTone = int(o.notSeen ? PageTone::Warning : inflow ? PageTone::Positive : PageTone::Muted);
         if (look) {
-            row.detailPart = kJoin + look->detail;
+            row.detail = look->detail;
             const bool hasEmoji = look->emoji && !look->emoji->isEmpty();
             row.leading = !hasEmoji && look->lucide && !look->lucide->isEmpty() ? RecurringCalendarRow::Leading::Icon
                                                                                 : RecurringCalendarRow::Leading::Emoji;
@@ -268,8 +306,7 @@ void RecurringCalendarModel::rebuild()
             row.lookColor = look->categoryColor.value_or(QColor());
             row.lookTint = int(look->tint);
         }
-        row.subtitle = row.shortDay + row.relativePart + row.detailPart;
-        row.amountText = amountText;
+        row.amountText = money;
         row.amountIsPositive = amount >= 0.005;
         row.notSeen = o.notSeen;
         row.isSelected = selected;

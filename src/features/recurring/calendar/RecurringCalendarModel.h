@@ -16,27 +16,23 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <memory>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace fenlark::backend {
-class LocalizedNameCollator;
-}
 
 namespace fenlark::recurring {
 
 class RecurringCalendarStore;
 
-// One occurrence as a day cell's chip.
+// One occurrence as a day cell's chip. Its tooltip and spoken label are written when the view
+// reads them.
 struct RecurringCalendarChip
 {
-    std::string identity; // series id, "-", date
-    QString seriesId;
-    QString name;
+    records::Text seriesId;
+    records::Text name;
+    records::Text date;
     QString amountText;
-    QString date;
     int tone = -1; // a PageTone, or -1 for none: the series' own colour
     bool hasLook = false;
     QString emoji;
@@ -44,8 +40,6 @@ struct RecurringCalendarChip
     int lookTint = 0; // a RecurringTint
     bool isSelected = false;
     bool notSeen = false;
-    QString tooltip;
-    QString accessibleName;
 
     bool operator==(const RecurringCalendarChip &) const = default;
 };
@@ -71,18 +65,17 @@ struct RecurringCalendarWeek
     bool operator==(const RecurringCalendarWeek &) const = default;
 };
 
-// One occurrence in the month's list.
+// One occurrence in the month's list. Its subtitle's parts are joined when the view reads them.
 struct RecurringCalendarRow
 {
     enum class Leading { None, Icon, Emoji };
 
     std::string identity;
-    QString seriesId;
-    QString title;
+    records::Text seriesId;
+    records::Text title;
     QString shortDay;     // "Fri, Mar 7"
-    QString relativePart; // " · Tomorrow", or empty
-    QString detailPart;   // " · Streaming · Monthly", or empty without a look
-    QString subtitle;     // the three parts as one text, to be read out
+    QString relativeText; // "Tomorrow", or empty
+    QString detail;       // the look's, or empty without one
     Leading leading = Leading::None;
     QString lucide;
     int iconTone = 0; // a PageTone
@@ -95,6 +88,12 @@ struct RecurringCalendarRow
     bool isSelected = false;
     bool showsDivider = false;
     bool isDimmed = false; // a past occurrence that was seen
+
+    // " · Tomorrow", " · Streaming · Monthly": each part after the short day, or empty.
+    QString relativePart() const;
+    QString detailPart() const;
+    // The whole line, as it is read out.
+    QString subtitle() const;
 
     bool operator==(const RecurringCalendarRow &) const = default;
 };
@@ -184,13 +183,24 @@ Q_SIGNALS:
     void seriesSelected(const QString &seriesId);
 
 private:
+    QString amountText(double amount);
+
     QPointer<RecurringCalendarStore> m_store;
     std::function<std::chrono::system_clock::time_point()> m_now;
-    std::unique_ptr<backend::LocalizedNameCollator> m_collator;
+    calendar::NameSortKeys m_nameKeys;
+    // Money texts by signed amount: the formatter is the costly part of a rebuild, and the same
+    // amounts come back month after month.
+    std::unordered_map<double, QString> m_amountTexts;
     std::vector<QMetaObject::Connection> m_storeConnections;
 
     std::vector<records::RecurringSeriesItem> m_series;
-    std::map<std::string, RecurringCalendarLook, std::less<>> m_looks;
+    // By series id; looked up once per occurrence.
+    struct IdHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>{}(id); }
+    };
+    std::unordered_map<std::string, RecurringCalendarLook, IdHash, std::equal_to<>> m_looks;
     std::string m_today;
     std::optional<std::string> m_selectedId;
 

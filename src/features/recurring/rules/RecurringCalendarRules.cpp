@@ -1,6 +1,5 @@
 #include "features/recurring/rules/RecurringCalendarRules.h"
 
-#include "backend/calls/LocalizedNameCollator.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -157,40 +156,55 @@ MissedDates missedDates(const std::vector<records::RecurringSeriesItem> &series,
     return missed;
 }
 
-std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences,
-                                              const MissedDates &missed,
-                                              const backend::LocalizedNameCollator &collator)
+NameSortKeys::NameSortKeys(const std::string &localeId)
+    : m_collator(localeId)
 {
-    // Names are keyed only where a day holds more than one occurrence: the only place they decide.
-    struct Keyed
-    {
-        const Occurrence *occurrence;
-        std::string nameKey;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(occurrences.size());
-    for (const Occurrence &occurrence : occurrences)
-        keyed.push_back({&occurrence, {}});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed &a, const Keyed &b) { return a.occurrence->date.view() < b.occurrence->date.view(); });
-    for (std::size_t start = 0; start < keyed.size();) {
+}
+
+const std::string &NameSortKeys::key(std::string_view name)
+{
+    const std::string text(name);
+    if (const auto found = m_keys.find(text); found != m_keys.end())
+        return found->second;
+    // Names come and go with the household's series; a bounded memory is enough.
+    if (m_keys.size() >= 4096)
+        m_keys.clear();
+    return m_keys.emplace(text, m_collator.sortKey(name)).first->second;
+}
+
+std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences, const MissedDates &missed,
+                                              NameSortKeys &names)
+{
+    // Positions are sorted, not occurrences; names are keyed only where a day holds more than one
+    // occurrence, the only place they decide.
+    std::vector<std::size_t> order(occurrences.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&occurrences](std::size_t a, std::size_t b) {
+        return occurrences[a].date.view() < occurrences[b].date.view();
+    });
+    std::vector<std::pair<std::string, std::size_t>> day;
+    for (std::size_t start = 0; start < order.size();) {
         std::size_t end = start + 1;
-        while (end < keyed.size() && keyed[end].occurrence->date == keyed[start].occurrence->date)
+        while (end < order.size() && occurrences[order[end]].date == occurrences[order[start]].date)
             ++end;
         if (end - start > 1) {
+            day.clear();
             for (std::size_t i = start; i < end; ++i)
-                keyed[i].nameKey = collator.sortKey(keyed[i].occurrence->name.view());
-            std::stable_sort(keyed.begin() + std::ptrdiff_t(start), keyed.begin() + std::ptrdiff_t(end),
-                             [](const Keyed &a, const Keyed &b) { return a.nameKey < b.nameKey; });
+                day.emplace_back(names.key(occurrences[order[i]].name.view()), order[i]);
+            std::stable_sort(day.begin(), day.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (std::size_t i = start; i < end; ++i)
+                order[i] = day[i - start].second;
         }
         start = end;
     }
 
     std::vector<MonthOccurrence> month;
-    month.reserve(keyed.size());
-    for (const Keyed &k : keyed) {
-        const auto due = missed.find(k.occurrence->seriesId.view());
-        month.push_back({*k.occurrence, due != missed.end() && due->second == k.occurrence->date.view()});
+    month.reserve(order.size());
+    for (const std::size_t i : order) {
+        const Occurrence &o = occurrences[i];
+        const auto due = missed.find(o.seriesId.view());
+        month.push_back({o, due != missed.end() && due->second == o.date.view()});
     }
     return month;
 }

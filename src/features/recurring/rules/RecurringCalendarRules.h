@@ -13,11 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-namespace fenlark::backend {
-class LocalizedNameCollator;
-}
+#include "backend/calls/LocalizedNameCollator.h"
 
 // The month calendar's rules: its grid of UTC days, the texts of its days and amounts, which
 // occurrences went unseen and the month's money in and out.
@@ -75,11 +74,24 @@ struct MonthOccurrence
     bool operator==(const MonthOccurrence &) const = default;
 };
 
-// The month's occurrences by date, then by name in the collator's order (ties keep the backend's
+// The localized, case-insensitive sort keys of names, each worked out once: a month shows the same
+// few hundred names on every rebuild.
+class NameSortKeys
+{
+public:
+    explicit NameSortKeys(const std::string &localeId = records::defaultLocaleId());
+
+    const std::string &key(std::string_view name);
+
+private:
+    backend::LocalizedNameCollator m_collator;
+    std::unordered_map<std::string, std::string> m_keys;
+};
+
+// The month's occurrences by date, then by name in the locale's order (ties keep the backend's
 // order); flagged not seen where a missed series was due that very day.
-std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences,
-                                              const MissedDates &missed,
-                                              const backend::LocalizedNameCollator &collator);
+std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences, const MissedDates &missed,
+                                              NameSortKeys &names);
 
 // The month's money in and out, as magnitudes: the backend may sign outflows, which must not
 // cancel the sum.

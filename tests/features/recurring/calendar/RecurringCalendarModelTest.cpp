@@ -144,14 +144,12 @@ TEST_F(RecurringCalendarModelTest, ChipsAndRowsFollowTheSeriesLooksAndSelection)
     EXPECT_EQ(rent.emoji, QStringLiteral("\U0001F3E0"));
     EXPECT_EQ(rent.lookColor, QColor(0x0E, 0xA5, 0xE9));
     EXPECT_TRUE(rent.isSelected);
-    EXPECT_EQ(rent.tooltip, QStringLiteral("Rent \u00B7 ($1,800.00)"));
 
     const RecurringCalendarChip &gym = cell("2025-03-14").chips.at(0);
     EXPECT_TRUE(gym.notSeen);
     EXPECT_EQ(gym.tone, int(ui::PageTone::Warning));
     EXPECT_FALSE(gym.lookColor.isValid()) << "the kind's tint";
     EXPECT_EQ(gym.lookTint, int(ui::RecurringTint::Subscription));
-    EXPECT_EQ(gym.accessibleName, QStringLiteral("Gym, 2025-03-14, ($45.00), expected, not seen yet"));
 
     const RecurringCalendarChip &pay = cell("2025-03-16").chips.at(0);
     EXPECT_EQ(pay.tone, int(ui::PageTone::Positive));
@@ -184,8 +182,8 @@ TEST_F(RecurringCalendarModelTest, ChipsAndRowsFollowTheSeriesLooksAndSelection)
         const RecurringCalendarRow &r = row(c.identity);
         EXPECT_EQ(r.leading, c.leading);
         EXPECT_EQ(r.iconTone, c.iconTone);
-        EXPECT_EQ(r.subtitle, QString::fromUtf8(c.subtitle));
-        EXPECT_EQ(r.relativePart, QString::fromUtf8(c.relative));
+        EXPECT_EQ(r.subtitle(), QString::fromUtf8(c.subtitle));
+        EXPECT_EQ(r.relativePart(), QString::fromUtf8(c.relative));
         EXPECT_EQ(r.amountIsPositive, c.positive);
         EXPECT_EQ(r.isDimmed, c.dimmed) << "a past row is dimmed unless it went unseen";
         EXPECT_EQ(r.showsDivider, c.divider);

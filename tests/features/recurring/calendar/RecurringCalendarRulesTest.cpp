@@ -1,6 +1,5 @@
 // The month calendar's rules by tables: day keys, the Sunday-first grid, the titles and short
 // days, the relative days, the not-seen flag and the order of a month, the money in and out.
-#include "backend/calls/LocalizedNameCollator.h"
 #include "features/recurring/rules/RecurringCalendarRules.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +142,7 @@ TEST(RecurringCalendarRules, DayDistancesAreWholeDaysAcrossAnyRange)
 
 TEST(RecurringCalendarRules, OnlyTheMissedDayOfAMissedSeriesDueByTodayIsNotSeen)
 {
-    const backend::LocalizedNameCollator collator("en_US");
+    NameSortKeys names("en_US");
     const std::vector<records::RecurringSeriesItem> list = {
         series("gym", "missed", "2025-03-15"),      // due today
         series("rent", "missed", "2025-03-16"),     // due tomorrow: not yet missed
@@ -157,7 +156,7 @@ TEST(RecurringCalendarRules, OnlyTheMissedDayOfAMissedSeriesDueByTodayIsNotSeen)
     const auto month = monthOccurrences({occurrence("gym", "2025-03-15"), occurrence("gym", "2025-03-22"),
                                          occurrence("rent", "2025-03-16"), occurrence("phone", "2025-03-02"),
                                          occurrence("water", "2025-03-01"), occurrence("water", "2025-03-08")},
-                                        missed, collator);
+                                        missed, names);
     std::vector<std::string> flagged;
     for (const MonthOccurrence &o : month)
         if (o.notSeen)
@@ -167,13 +166,13 @@ TEST(RecurringCalendarRules, OnlyTheMissedDayOfAMissedSeriesDueByTodayIsNotSeen)
 
 TEST(RecurringCalendarRules, AMonthSortsByDateThenByNameInTheLocalesOrder)
 {
-    const backend::LocalizedNameCollator collator("en_US");
+    NameSortKeys names("en_US");
     const auto month = monthOccurrences({occurrence("b", "2025-03-09", 1, "outflow", "Zoo"),
                                          occurrence("c", "2025-03-02", 1, "outflow", "water"),
                                          occurrence("d", "2025-03-02", 1, "outflow", "\u00C9lectricit\u00E9"),
                                          occurrence("e", "2025-03-02", 1, "outflow", "Apple"),
                                          occurrence("f", "2025-03-02", 1, "outflow", "apple")},
-                                        {}, collator);
+                                        {}, names);
     std::vector<std::string> order;
     for (const MonthOccurrence &o : month)
         order.push_back(o.base.seriesId.str());

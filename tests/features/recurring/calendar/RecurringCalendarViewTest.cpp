@@ -140,24 +140,24 @@ TEST_F(RecurringCalendarViewTest, RendersEachStateAtBothWidthsQuietly)
     struct Scene
     {
         const char *name;
-        std::function<void(RecurringCalendarViewTest &)> reach;
+        std::function<void()> reach;
         const char *shown;
     };
     const Scene scenes[] = {
-        {"loading", [](RecurringCalendarViewTest &) {}, "recurring-calendar-loading"},
+        {"loading", [] {}, "recurring-calendar-loading"},
         // Failed before any answer, so that no list stands in for the failure.
-        {"error", [](RecurringCalendarViewTest &t) { t.failMonth("2025-03"); }, "recurring-calendar-error"},
+        {"error", [this] { failMonth("2025-03"); }, "recurring-calendar-error"},
         {"month",
-         [](RecurringCalendarViewTest &t) {
-             t.store.retryCurrentMonth();
-             t.pump();
-             t.answer("2025-03", kMarch);
+         [this] {
+             store.retryCurrentMonth();
+             pump();
+             answer("2025-03", kMarch);
          },
          "recurring-calendar-list"},
-        {"empty", [](RecurringCalendarViewTest &t) { t.answer("2025-03", "[]"); }, "recurring-calendar-empty"},
+        {"empty", [this] { answer("2025-03", "[]"); }, "recurring-calendar-empty"},
     };
     for (const Scene &scene : scenes) {
-        scene.reach(*this);
+        scene.reach();
         for (const char *theme : {"light", "dark"}) {
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
             for (const int width : {kWideWidth, kNarrowWidth}) {

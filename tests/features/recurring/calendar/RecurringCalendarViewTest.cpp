@@ -278,6 +278,32 @@ TEST_F(RecurringCalendarViewTest, AChipOrAListRowSelectsItsSeries)
     EXPECT_EQ(selected.at(1).at(0).toString(), QStringLiteral("rent"));
 }
 
+TEST_F(RecurringCalendarViewTest, HoveringAChipOrAMonthButtonLightsIt)
+{
+    for (const char *theme : {"light", "dark"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+        if (!store.snapshots().contains("2025-03"))
+            answer("2025-03", kMarch);
+        QuickViewWindow view = show(kNarrowWidth);
+        view.settle();
+        const auto hover = [&view](QQuickItem *item) {
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseMove(&view.window, centre.toPoint());
+            view.settle();
+        };
+        QQuickItem *chip = view.find(QStringLiteral("recurring-calendar-chip-power-2025-03-15"));
+        ASSERT_TRUE(chip);
+        hover(chip);
+        EXPECT_TRUE(chip->property("hovered").toBool());
+        QQuickItem *next = view.find(QStringLiteral("recurring-calendar-next"));
+        ASSERT_TRUE(next);
+        hover(next);
+        EXPECT_TRUE(next->property("hovered").toBool());
+        EXPECT_FALSE(chip->property("hovered").toBool());
+        EXPECT_TRUE(view.save(QStringLiteral("recurring-calendar-hover-%1.png").arg(QString::fromLatin1(theme))));
+    }
+}
+
 TEST_F(RecurringCalendarViewTest, TryAgainAsksForTheFailedMonthAgain)
 {
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));

@@ -27,6 +27,8 @@ Rectangle {
     radius: Kit.confirmSheetRadius
     border.width: Kit.hairlineWidth
     border.color: Theme.hairline
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
 
     FontMetrics {
         id: messageMetrics

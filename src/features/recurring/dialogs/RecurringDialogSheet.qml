@@ -22,6 +22,8 @@ T.Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: 0
     width: dialog.dialogWidth
+    // The templates give a popup no size of its own: it is as high as its dialog.
+    height: implicitContentHeight
     padding: 0
     background: null
 

@@ -115,6 +115,10 @@ TEST_F(RecurringDialogViewTest, StopConfirmation)
     EXPECT_LT(keep->x(), stop->x()) << "left to right in the order given";
     QQuickItem *dialog = view->find(QStringLiteral("recurring-stop-confirm"));
     EXPECT_EQ(dialog->width(), 512);
+    EXPECT_GT(dialog->height(), 0);
+    EXPECT_EQ(dialog->height(), dialog->implicitHeight()) << "the sheet is as high as its content";
+    const QPointF corner = dialog->mapToScene(QPointF(12, dialog->height() - 12));
+    EXPECT_EQ(view->window.grabWindow().pixelColor(corner.toPoint()), QColor(0xFA, 0xFB, 0xFD)) << "the sheet's surface";
     const QPointF stopEnd = stop->mapToItem(dialog, QPointF(stop->width(), 0));
     EXPECT_EQ(stopEnd.x(), 512 - 24) << "flush with the trailing padding";
     EXPECT_FALSE(view->find(QStringLiteral("recurringDialogClose"), dialog));

@@ -27,6 +27,7 @@
 #include "features/investments/InvestmentsFeature.h"
 #include "features/household/HouseholdFeature.h"
 #include "features/notifications/NotificationsFeature.h"
+#include "features/recurring/RecurringFeature.h"
 #include "features/savings/SavingsFeature.h"
 #include "features/settings/SettingsFeature.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
@@ -294,6 +295,7 @@ bool FenlarkApp::start()
     notifications::registerNotifications(*m_features);
     savings::registerSavings(*m_features);
     debt::registerDebt(*m_features);
+    recurring::registerRecurring(*m_features);
     investments::registerInvestments(*m_features);
     settings::registerSettings(*m_features);
     dashboard::registerDashboard(*m_features);

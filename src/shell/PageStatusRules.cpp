@@ -20,6 +20,14 @@ namespace MoneyText = ui::MoneyText;
 const std::array<const char *, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
 
+// Counts travel as doubles: one beyond the whole numbers a double holds exactly is written as
+// that bound, so the conversion stays defined.
+qlonglong wholeCount(double value)
+{
+    constexpr double bound = 9007199254740992.0; // 2^53
+    return std::isnan(value) ? 0 : static_cast<qlonglong>(std::clamp(value, -bound, bound));
+}
+
 } // namespace
 
 // A compact text with its whole form as the label, left out where it would repeat the text.
@@ -72,7 +80,7 @@ std::optional<RailStatus> reviewStatus(const std::optional<records::ReviewCounts
     const double n = std::trunc(counts->pending) + std::trunc(counts->transferSuggestions) + recurringSuggestions;
     if (n == 0)
         return plainStatus(QStringLiteral("All clear"), Tone::Positive);
-    return plainStatus(QStringLiteral("%1 to review").arg(static_cast<qlonglong>(n)), Tone::Warning);
+    return plainStatus(QStringLiteral("%1 to review").arg(wholeCount(n)), Tone::Warning);
 }
 
 std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &summary, const QString &currentMonth)
@@ -109,20 +117,20 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
     return s;
 }
 
-std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<RecurringSeries>> &series,
+std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<records::RecurringSeriesItem>> &series,
                                           const QString &today)
 {
     if (hasLoadError || !series)
         return std::nullopt;
+    const std::string todayKey = today.toStdString();
     int stale = 0;
     double monthly = 0;
-    for (const RecurringSeries &item : *series) {
-        const bool missed = item.status == QLatin1String("missed");
-        if (!missed && item.status != QLatin1String("confirmed"))
+    for (const records::RecurringSeriesItem &item : *series) {
+        if (!records::isTrackedRecurringStatus(item.status))
             continue;
-        if (missed || item.nextExpectedDate < today)
+        if (records::isStaleRecurring(item.status, item.nextExpectedDate, todayKey))
             ++stale;
-        if (item.direction == QLatin1String("outflow"))
+        if (item.direction.view() == "outflow")
             monthly += item.monthlyEquivalent.value_or(0);
     }
     if (stale > 0)

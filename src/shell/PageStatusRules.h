@@ -3,6 +3,7 @@
 #include "navigation/RailStatus.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/CategoryBudgetBreakdownItem.h"
+#include "backend/records/RecurringSeriesItem.h"
 #include "backend/records/ReviewCounts.h"
 #include "backend/records/TransactionSummary.h"
 
@@ -24,14 +25,6 @@ struct InvestmentsOverview
     double totalValue = 0;
     int accountCount = 0;
     bool hasStalePrices = false; // at the current time
-};
-
-struct RecurringSeries
-{
-    QString status;    // "confirmed", "missed", "suggested", ...
-    QString direction; // "outflow", "inflow"
-    QString nextExpectedDate;
-    std::optional<double> monthlyEquivalent;
 };
 
 struct CashFlowSummary
@@ -70,7 +63,7 @@ std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &
 std::optional<RailStatus> accountsStatus(const std::vector<records::BudgetAccount> &accounts);
 std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverview> &overview);
 // `today` as "yyyy-MM-dd"; `series` none until loaded.
-std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<RecurringSeries>> &series,
+std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<records::RecurringSeriesItem>> &series,
                                           const QString &today);
 std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &summary);
 std::optional<RailStatus> analyticsStatus(const AnalyticsView &view);

@@ -11,6 +11,8 @@
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/RecordCodec.h"
 #include "backend/records/ReconciliationDetail.h"
+#include "backend/records/RecurringHistoryItem.h"
+#include "backend/records/RecurringSeriesItem.h"
 #include "backend/records/ReviewCounts.h"
 #include "backend/records/ReviewQueuePage.h"
 #include "backend/records/ReviewRule.h"
@@ -83,5 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check<CloseReadiness>(json);
     check<std::optional<ReconciliationDetail>>(json);
     check<std::optional<AutomaticBankCheck>>(json);
+    check<std::vector<RecurringSeriesItem>>(json);
+    check<std::vector<RecurringHistoryItem>>(json);
     return 0;
 }

@@ -47,6 +47,9 @@ TEST(RailStatusRulesTest, Review)
     expectStatus(reviewStatus(clear, 0), line("All clear", Tone::Positive), "all clear");
     expectStatus(reviewStatus(some, 2), line("6 to review", Tone::Warning), "whole parts plus suggestions");
     expectStatus(reviewStatus(clear, 1), line("1 to review", Tone::Warning), "suggestions alone");
+    records::ReviewCounts huge;
+    huge.pending = 1e300;
+    expectStatus(reviewStatus(huge, 1), line("9007199254740992 to review", Tone::Warning), "a count past the whole numbers");
 }
 
 TEST(RailStatusRulesTest, Transactions)
@@ -97,16 +100,29 @@ TEST(RailStatusRulesTest, Investments)
                  "fresh prices");
 }
 
+records::RecurringSeriesItem series(const char *status, const char *direction, const char *nextExpectedDate,
+                                    std::optional<double> monthlyEquivalent)
+{
+    records::RecurringSeriesItem s;
+    s.status = status;
+    s.direction = direction;
+    s.nextExpectedDate = nextExpectedDate;
+    s.monthlyEquivalent = monthlyEquivalent;
+    return s;
+}
+
 TEST(RailStatusRulesTest, Recurring)
 {
+    using RecurringSeries = records::RecurringSeriesItem;
     const QString today = "2025-03-10";
     const std::vector<RecurringSeries> fresh{
-        {"confirmed", "outflow", "2025-03-10", 15.5}, // due today is not stale
-        {"confirmed", "outflow", "2025-04-01", std::nullopt},
-        {"confirmed", "inflow", "2025-03-20", 4000},
-        {"suggested", "outflow", "2025-01-01", 99}, // untracked
+        series("confirmed", "outflow", "2025-03-10", 15.5), // due today is not stale
+        series("confirmed", "outflow", "2025-04-01", std::nullopt),
+        series("confirmed", "inflow", "2025-03-20", 4000),
+        series("suggested", "outflow", "2025-01-01", 99), // untracked
     };
-    const std::vector<RecurringSeries> stale{{"confirmed", "outflow", "2025-03-09", 10}, {"missed", "outflow", "2025-05-01", 10}};
+    const std::vector<RecurringSeries> stale{series("confirmed", "outflow", "2025-03-09", 10),
+                                             series("missed", "outflow", "2025-05-01", 10)};
     expectStatus(recurringStatus(true, fresh, today), none(), "load error");
     expectStatus(recurringStatus(false, std::nullopt, today), none(), "not loaded");
     expectStatus(recurringStatus(false, fresh, today), line("$16/mo", Tone::Muted), "monthly outflows");

@@ -1,5 +1,5 @@
-// Categories and their groups, budgets, trends, recurring load and annual bills, and the
-// results of linking a transaction to a series, as the generic calls move them.
+// Categories and their groups, budgets, trends, recurring load and annual bills, as the generic
+// calls move them.
 #include "backend/records/RecordTypeCodec.h"
 
 #include "backend/records/BudgetCategory.h"
@@ -9,9 +9,6 @@
 #include "backend/records/CategoryBudgetBreakdownItem.h"
 #include "backend/records/CategoryMonthlyTrend.h"
 #include "backend/records/CategoryRecurringLoad.h"
-#include "backend/records/RecurringCreateFromTransactionResult.h"
-#include "backend/records/RecurringLinkTransactionResult.h"
-#include "backend/records/RecurringSeriesItem.h"
 
 #include <vector>
 
@@ -24,8 +21,5 @@ FENLARK_RECORD_TYPE(std::vector<CategoryBudgetBreakdownItem>)
 FENLARK_RECORD_TYPE(std::vector<CategoryMonthlyTrend>)
 FENLARK_RECORD_TYPE(std::vector<CategoryRecurringLoad>)
 FENLARK_RECORD_TYPE(std::vector<BudgetRolloverMonthlySummary>)
-FENLARK_RECORD_TYPE(RecurringCreateFromTransactionResult)
-FENLARK_RECORD_TYPE(RecurringLinkTransactionResult)
-FENLARK_RECORD_TYPE(std::vector<RecurringSeriesItem>)
 
 } // namespace fenlark::records

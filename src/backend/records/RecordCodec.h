@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,6 +182,39 @@ struct ValueCodec<std::vector<T>>
         for (const T &value : values)
             ValueCodec<T>::encode(writer, value);
         writer.endArray();
+    }
+};
+
+// A JSON object whose keys are data, not fields: each value decodes as a `T`. Its keys are
+// written back in sorted order.
+template<class T>
+struct ValueCodec<std::map<std::string, T>>
+{
+    static bool decode(simdjson::dom::element element, std::map<std::string, T> &out, DecodeContext &context)
+    {
+        simdjson::dom::object object;
+        if (element.get_object().get(object) != simdjson::SUCCESS)
+            return context.kindMismatch("object", element);
+        out.clear();
+        for (const simdjson::dom::key_value_pair entry : object) {
+            T value{};
+            if (!ValueCodec<T>::decode(entry.value, value, context)) {
+                context.pushKey(entry.key);
+                return false;
+            }
+            out.insert_or_assign(std::string(entry.key), std::move(value));
+        }
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const std::map<std::string, T> &values)
+        requires Encodable<T>
+    {
+        writer.beginObject();
+        for (const auto &[key, value] : values) {
+            writer.key(key);
+            ValueCodec<T>::encode(writer, value);
+        }
+        writer.endObject();
     }
 };
 

@@ -19,7 +19,8 @@
 //
 // in key order (the order in which they are written). The kind of each field follows from
 // the member type: Text (or std::string) is text, double a number, std::int64_t an integer, bool a
-// flag, std::vector a list, any type with jsonFields() a nested record.
+// flag, std::vector a list, std::map<std::string, T> an object keyed by data, any type with
+// jsonFields() a nested record.
 
 namespace fenlark::records {
 

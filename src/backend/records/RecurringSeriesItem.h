@@ -2,31 +2,91 @@
 
 #include "backend/records/RecordFields.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace fenlark::records {
 
-// One recurring series of the household as "recurring:listRecurringSeries" lists it: the fields
-// the transaction forms read; the rest of the series is ignored here.
+// One recurring series of the household as "recurring:listRecurringSeries" lists it, and as
+// the offline snapshot "recurring.series" keeps it. Identity: `id`. Texts that the backend owns
+// (status, kind, cadence, lifecycle) are carried as sent: a value the client does not know
+// still decodes.
 struct RecurringSeriesItem
 {
+    // The account the series runs through.
+    struct AccountSummary
+    {
+        Text id;
+        Text name;
+        Text type;
+        Text last4;
+
+        bool operator==(const AccountSummary &) const = default;
+
+        static constexpr auto jsonFields()
+        {
+            using R = AccountSummary;
+            return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
+                             required("last4", &R::last4));
+        }
+    };
+
     Text id;
+    Text matchKind;  // how the backend matches transactions to the series; only carried
+    Text matchValue;
     Text displayName;
-    Text direction; // "inflow" or "outflow"
-    Text status;    // "confirmed", "missed", ...
-    std::optional<Text> cadenceLabel;
-    std::optional<double> expectedAmount;
+    Text direction;  // "inflow"; any other text is money going out
+    Text kind;       // "paycheck", "subscription", "bill", "transfer", "other", ...
+    Text cadence;    // "weekly", "monthly", "annual", "irregular", ...
+    Text cadenceLabel;
+    std::optional<double> monthlyEquivalent;
+    double expectedAmount = 0;
+    double amountTolerance = 0;
+    std::optional<std::int64_t> expectedDayOfMonth; // 1 to 31
+    Text lastSeenDate;     // "yyyy-MM-dd"
+    Text nextExpectedDate; // "yyyy-MM-dd", may be empty
+    std::int64_t occurrenceCount = 0;
+    double confidence = 0;
+    Text status; // "detected", "confirmed", "missed", "ended", ...
+    std::optional<Text> lifecycle; // none while tracked; "paused", "archived", ...
+    std::optional<Text> accountId;
+    std::optional<AccountSummary> account;
+    std::optional<Text> categoryName;
+    std::optional<Text> categoryId;
+    std::optional<double> latestAmount;
+    // Where each field's current value came from, by field name; only carried.
+    std::optional<std::map<std::string, std::string>> fieldSources;
 
     bool operator==(const RecurringSeriesItem &) const = default;
 
     static constexpr auto jsonFields()
     {
         using R = RecurringSeriesItem;
-        return decodeOnlyFieldList(required("_id", &R::id), required("displayName", &R::displayName),
-                                   required("direction", &R::direction), required("status", &R::status),
-                                   optional("cadenceLabel", &R::cadenceLabel),
-                                   optional("expectedAmount", &R::expectedAmount));
+        return fieldList(required("_id", &R::id), required("matchKind", &R::matchKind), required("matchValue", &R::matchValue),
+                         required("displayName", &R::displayName), required("direction", &R::direction),
+                         required("kind", &R::kind), required("cadence", &R::cadence),
+                         required("cadenceLabel", &R::cadenceLabel), optional("monthlyEquivalent", &R::monthlyEquivalent),
+                         required("expectedAmount", &R::expectedAmount), required("amountTolerance", &R::amountTolerance),
+                         optional("expectedDayOfMonth", &R::expectedDayOfMonth), required("lastSeenDate", &R::lastSeenDate),
+                         required("nextExpectedDate", &R::nextExpectedDate), required("occurrenceCount", &R::occurrenceCount),
+                         required("confidence", &R::confidence), required("status", &R::status),
+                         optional("lifecycle", &R::lifecycle), optional("accountId", &R::accountId),
+                         optional("account", &R::account), optional("categoryName", &R::categoryName),
+                         optional("categoryId", &R::categoryId), optional("latestAmount", &R::latestAmount),
+                         optional("fieldSources", &R::fieldSources));
     }
 };
+
+// A series is tracked while its status is "confirmed" or "missed".
+bool isTrackedRecurringStatus(std::string_view status);
+
+// The one stale rule of the recurring series, wherever they are counted (the sidebar, the
+// dashboard, the recurring page): a missed series is stale, and so is a confirmed one whose
+// next expected date sorts before `today` ("yyyy-MM-dd") as plain text; an empty date sorts
+// before every day, a date equal to today is not stale. Other statuses are never stale.
+bool isStaleRecurring(std::string_view status, std::string_view nextExpectedDate, std::string_view today);
 
 } // namespace fenlark::records

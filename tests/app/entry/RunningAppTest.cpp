@@ -229,7 +229,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     // A section's "View all" moves the window to that section.
     activate(findShown(item("upcoming-recurring"), "sectionAction"), "clicked");
     EXPECT_EQ(shell->selectionText(), QStringLiteral("recurring"));
-    EXPECT_FALSE(shown("sync-pill")) << "another page's header has no pill";
+    // The page that went is deleted once the event loop runs; its header actions go with it.
+    EXPECT_TRUE(waitFor([&] { return !shown("sync-pill"); })) << "another page's header has no pill";
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
     for (const char *section : {"dashboard", "review", "transactions", "accounts", "investments", "categories",
                                 "recurring", "savings", "debt", "cashFlow", "analytics"})

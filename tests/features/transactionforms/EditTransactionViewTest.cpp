@@ -180,8 +180,8 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
         {"recurring", regular,
          [](Household &f, EditTransactionForm &form) {
              f.s.h.answer("recurring:listRecurringSeries",
-                          R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
-                          R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+                          "[" + testing::seriesJson("rent", "Monthly Rent", "outflow", "confirmed", "Monthly", 1500) + ","
+                              + testing::seriesJson("gym", "Gym", "outflow", "missed") + "]");
              f.s.pump();
              form.openRecurring();
          },
@@ -223,7 +223,7 @@ TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPopp
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
     testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
     f.s.h.answer("recurring:listRecurringSeries",
-                 R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500}])");
+                 "[" + testing::seriesJson("rent", "Monthly Rent", "outflow", "confirmed", "Monthly", 1500) + "]");
     f.s.pump();
     w.settle();
     QQuickItem *stack = w.findAny(QStringLiteral("editTransactionStack"));
@@ -312,8 +312,8 @@ TEST(EditTransactionView, NarrowedCategoryRecurringAndCandidateListsLogNoWarning
     EditTransactionForm form(f.s.h.facade.get(), regular(), kToday);
     testing::PanelWindowScene w("EditTransactionStack", &form, QSize(960, 640), 504, "Edit Transaction");
     f.s.h.answer("recurring:listRecurringSeries",
-                 R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
-                 R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed","cadenceLabel":"Monthly","expectedAmount":45}])");
+                 "[" + testing::seriesJson("rent", "Monthly Rent", "outflow", "confirmed", "Monthly", 1500) + ","
+                     + testing::seriesJson("gym", "Gym", "outflow", "missed") + "]");
     f.s.pump();
 
     form.setCategoryListOpen(true);

@@ -274,11 +274,10 @@ TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
     EXPECT_FALSE(transfer.dimsOtherSections()) << "the transfer form has no category list";
 }
 
-constexpr const char *kSeries =
-    R"([{"_id":"rent","displayName":"Monthly Rent","direction":"outflow","status":"confirmed","cadenceLabel":"Monthly","expectedAmount":1500},)"
-    R"({"_id":"gym","displayName":"Gym","direction":"outflow","status":"missed"},)"
-    R"({"_id":"pay","displayName":"Paycheck","direction":"inflow","status":"confirmed"},)"
-    R"({"_id":"old","displayName":"Old Rent","direction":"outflow","status":"ended"}])";
+const std::string kSeries = "[" + testing::seriesJson("rent", "Monthly Rent", "outflow", "confirmed", "Monthly", 1500) + ","
+                            + testing::seriesJson("gym", "Gym", "outflow", "missed") + ","
+                            + testing::seriesJson("pay", "Paycheck", "inflow", "confirmed") + ","
+                            + testing::seriesJson("old", "Old Rent", "outflow", "ended") + "]";
 
 QStringList rowKeys(const RecurringLinkSheet &sheet)
 {

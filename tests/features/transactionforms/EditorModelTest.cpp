@@ -160,8 +160,7 @@ TEST(EditorModel, ACreatedSeriesIsLinkedAndOfferedOnceTheListIsReloaded)
             R"({"seriesId":"new","created":true,"linkedCount":1,"linkedTransactionIds":["t1"]})");
     EXPECT_EQ(model.state().linkedRecurringSeriesId, std::optional<std::string>("new"));
     EXPECT_FALSE(finished) << "the panel hears back once the list has the new series";
-    s.h.answer("recurring:listRecurringSeries",
-               R"([{"_id":"new","displayName":"Phone","direction":"outflow","status":"confirmed"}])");
+    s.h.answer("recurring:listRecurringSeries", "[" + testing::seriesJson("new", "Phone", "outflow", "confirmed") + "]");
     s.pump();
     EXPECT_TRUE(finished);
     ASSERT_TRUE(model.state().recurringSeries);

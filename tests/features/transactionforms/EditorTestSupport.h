@@ -89,4 +89,19 @@ inline realtime::ClientError refusal(const std::string &code, const std::string 
                                                 R"({"code":")" + code + R"(","message":")" + sentence + R"("})");
 }
 
+// One series of "recurring:listRecurringSeries" with the keys the link sheet reads; the rest of
+// the record's required keys hold plain values.
+inline std::string seriesJson(std::string_view id, std::string_view name, std::string_view direction, std::string_view status,
+                              std::string_view cadenceLabel = "Monthly", double expectedAmount = 45)
+{
+    std::string json = R"({"_id":")";
+    json.append(id).append(R"(","matchKind":"merchant","matchValue":")").append(id);
+    json.append(R"(","displayName":")").append(name).append(R"(","direction":")").append(direction);
+    json.append(R"(","kind":"bill","cadence":"monthly","cadenceLabel":")").append(cadenceLabel);
+    json.append(R"(","expectedAmount":)").append(std::to_string(expectedAmount));
+    json.append(R"(,"amountTolerance":0,"lastSeenDate":"2026-11-01","nextExpectedDate":"2026-12-01","occurrenceCount":3,)");
+    json.append(R"("confidence":0.9,"status":")").append(status).append(R"("})");
+    return json;
+}
+
 } // namespace fenlark::transactionforms::testing

@@ -10,6 +10,7 @@
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/debt/exports/DebtOverview.h"
+#include "features/recurring/exports/RecurringSeriesList.h"
 #include "features/savings/exports/SavingsGoals.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SlideOverPresenter.h"
@@ -152,6 +153,12 @@ DebtItem dashboardDebt(const debt::DebtItem &d)
     return {d.id, d.name, d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, texts(d.missingFields), texts(d.estimatedFields)};
 }
 
+// What the dashboard reads of one series of the recurring store.
+RecurringSeriesItem dashboardSeries(const records::RecurringSeriesItem &s)
+{
+    return {s.displayName.str(), s.status.str(), s.lastSeenDate.str(), s.nextExpectedDate.str()};
+}
+
 } // namespace
 
 DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, DashboardStore *summary, DashboardIntelStore *intel,
@@ -250,6 +257,38 @@ void DashboardPageModel::setDebtStore(debt::DebtOverview *store)
     recompute();
 }
 
+void DashboardPageModel::setRecurringStore(recurring::RecurringSeriesList *store)
+{
+    if (m_recurringStore == store)
+        return;
+    if (m_recurringStore)
+        disconnect(m_recurringStore, nullptr, this, nullptr);
+    m_recurringStore = store;
+    if (m_recurringStore)
+        connect(m_recurringStore, &recurring::RecurringSeriesList::seriesChanged, this, &DashboardPageModel::recurringStoreChanged);
+    m_recurringSeries = recurringInputs();
+    recompute();
+}
+
+std::optional<std::vector<RecurringSeriesItem>> DashboardPageModel::recurringInputs() const
+{
+    if (!m_recurringStore || !m_recurringStore->series())
+        return std::nullopt;
+    std::vector<RecurringSeriesItem> series;
+    for (const auto &s : *m_recurringStore->series())
+        series.push_back(dashboardSeries(s));
+    return series;
+}
+
+void DashboardPageModel::recurringStoreChanged()
+{
+    auto inputs = recurringInputs();
+    if (inputs == m_recurringSeries)
+        return;
+    m_recurringSeries = std::move(inputs);
+    recompute();
+}
+
 DashboardPageModel::SavingsInputs DashboardPageModel::savingsInputs() const
 {
     if (!m_savings)
@@ -324,6 +363,8 @@ void DashboardPageModel::startStores()
         m_savings->start();
     if (m_debtStore)
         m_debtStore->start(m_backend);
+    if (m_recurringStore)
+        m_recurringStore->start();
     if (m_categoryStore)
         m_categoryStore->start();
     if (m_startOtherStores)
@@ -421,8 +462,11 @@ void DashboardPageModel::recompute()
     const auto overBudget = categoriesLoaded && !categories.empty() ? DashboardRules::overBudgetLines(categories, lines, bills)
                                                                      : std::vector<DashboardRules::OverBudgetLine>();
     const std::string todayKey = records::dayKeyFormatter().format(m_today);
-    const auto stale = m_other && m_other->recurringSeries ? DashboardRules::staleRecurring(*m_other->recurringSeries, todayKey)
-                                                           : std::vector<RecurringSeriesItem>();
+    // The recurring store's series once it is handed over, else those given with the other stores.
+    const std::optional<std::vector<RecurringSeriesItem>> *series = &m_recurringSeries;
+    if (!m_recurringStore && m_other)
+        series = &m_other->recurringSeries;
+    const auto stale = *series ? DashboardRules::staleRecurring(**series, todayKey) : std::vector<RecurringSeriesItem>();
     static const std::vector<DashboardInsight> noInsights;
     const auto &insights = m_intel ? m_intel->insights() : noInsights;
     const BudgetDraft *draft = m_intel && m_intel->budgetDraft() ? &*m_intel->budgetDraft() : nullptr;

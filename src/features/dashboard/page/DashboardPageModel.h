@@ -38,6 +38,9 @@ class DebtOverview;
 namespace fenlark::categories {
 class CategoryBudgets;
 }
+namespace fenlark::recurring {
+class RecurringSeriesList;
+}
 
 namespace fenlark::dashboard {
 
@@ -128,6 +131,9 @@ public:
     // The debt store: its debts feed the needs-attention list and the debt section, and the
     // page starts it with the facade. Without it the debt section is absent.
     void setDebtStore(debt::DebtOverview *store);
+    // The recurring store: its series feed the stale items of the needs-attention list, and
+    // the page starts it. It stands before the series given in OtherStores.
+    void setRecurringStore(recurring::RecurringSeriesList *store);
     // The debt whose panel is open (its row shows selected), or empty.
     void setSelectedDebtId(const QString &debtId);
     // The household's bank links that need the person ("login_required" or "error").
@@ -242,6 +248,7 @@ private:
     // changes nothing here.
     void savingsStoreChanged();
     void debtStoreChanged();
+    void recurringStoreChanged();
     std::optional<std::string> openSavingsGoalId() const;
     DashboardRules::BudgetLines budgetLines() const;
 
@@ -256,6 +263,7 @@ private:
     std::optional<OtherStores> m_other;
     QPointer<debt::DebtOverview> m_debtStore;
     QPointer<categories::CategoryBudgets> m_categoryStore;
+    QPointer<recurring::RecurringSeriesList> m_recurringStore;
     struct SavingsInputs
     {
         std::optional<std::vector<SavingsGoal>> goals;
@@ -272,8 +280,10 @@ private:
     };
     SavingsInputs savingsInputs() const;
     DebtInputs debtInputs() const;
+    std::optional<std::vector<RecurringSeriesItem>> recurringInputs() const;
     SavingsInputs m_savingsInputs;
     DebtInputs m_debtInputs;
+    std::optional<std::vector<RecurringSeriesItem>> m_recurringSeries; // as the page reads them
     std::string m_selectedDebtId;
     DebtSectionView m_debtSection;
     int m_brokenBankConnections = 0;

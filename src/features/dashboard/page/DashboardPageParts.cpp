@@ -10,6 +10,7 @@
 #include "features/dashboard/views/DashboardSyncPillModel.h"
 #include "features/debt/exports/DebtOverview.h"
 #include "features/debt/exports/DebtPanels.h"
+#include "features/recurring/exports/RecurringSeriesList.h"
 #include "features/settings/exports/SettingsLink.h"
 #include "features/savings/exports/SavingsGoals.h"
 #include "features/savings/exports/SavingsPanels.h"
@@ -38,6 +39,7 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();
     m_pageModel->setSlideOver(shell.slideOver(), savingsPanels ? savingsPanels->goalDetail : shell::RouteKindId());
     m_pageModel->setDebtStore(m_debts);
+    m_pageModel->setRecurringStore(stores.find<recurring::RecurringSeriesList>());
     m_pageModel->setCategoryStore(stores.find<categories::CategoryBudgets>());
 
     // The page starts the bank links with its own stores; binding twice does nothing.

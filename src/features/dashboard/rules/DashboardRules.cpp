@@ -1,6 +1,7 @@
 #include "features/dashboard/rules/DashboardRules.h"
 
 #include "backend/records/PosixDateFormatter.h"
+#include "backend/records/RecurringSeriesItem.h"
 #include "ui/MoneyText.h"
 
 
@@ -172,7 +173,7 @@ std::vector<RecurringSeriesItem> staleRecurring(const std::vector<RecurringSerie
 {
     std::vector<RecurringSeriesItem> out;
     for (const auto &item : series)
-        if (item.status == "missed" || (item.status == "confirmed" && item.nextExpectedDate < today))
+        if (records::isStaleRecurring(item.status, item.nextExpectedDate, today))
             out.push_back(item);
     std::stable_sort(out.begin(), out.end(), [](const RecurringSeriesItem &a, const RecurringSeriesItem &b) {
         return a.nextExpectedDate < b.nextExpectedDate;

@@ -6,6 +6,7 @@
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
+#include "features/recurring/exports/RecurringSeriesList.h"
 
 #include <QAbstractItemModelTester>
 
@@ -233,6 +234,51 @@ TEST_F(PageModelTest, TheCategoriesStoreStandsForTheMonthsBudgets)
                                                             {"b2", "salary", std::nullopt, 5000, records::Text("Income")}};
     Q_EMIT store.budgetsChanged();
     EXPECT_EQ(page.budgetUsedText(), "of $700 used");
+}
+
+class FakeRecurringSeries : public recurring::RecurringSeriesList
+{
+public:
+    const std::optional<std::vector<records::RecurringSeriesItem>> &series() const override { return list; }
+    const std::optional<std::string> &loadErrorMessage() const override { return error; }
+    void start() override { ++starts; }
+
+    std::optional<std::vector<records::RecurringSeriesItem>> list;
+    std::optional<std::string> error;
+    int starts = 0;
+};
+
+TEST_F(PageModelTest, TheRecurringStoreStandsForTheStaleSeries)
+{
+    fill();
+    const auto titles = [this] {
+        std::vector<std::string> out;
+        for (const auto &row : page.attentionModel().rows())
+            out.push_back(row.title);
+        return out;
+    };
+    DashboardPageModel::OtherStores other;
+    other.recurringSeries = std::vector<RecurringSeriesItem>{{"Old gym", "missed", "2025-01-02", "2025-02-02"}};
+    page.setOtherStores(other);
+    EXPECT_EQ(titles(), std::vector<std::string>{"Old gym hasn't posted"});
+
+    FakeRecurringSeries store;
+    page.setRecurringStore(&store);
+    EXPECT_TRUE(titles().empty()) << "the store has no list yet, whatever was handed over before";
+    page.startStores();
+    EXPECT_EQ(store.starts, 1);
+
+    records::RecurringSeriesItem rent;
+    rent.displayName = "Rent";
+    rent.status = "confirmed";
+    rent.lastSeenDate = "2025-02-01";
+    rent.nextExpectedDate = "2025-03-01"; // before today, the 15th
+    records::RecurringSeriesItem phone = rent;
+    phone.displayName = "Phone";
+    phone.nextExpectedDate = "2025-03-15";
+    store.list = std::vector{rent, phone};
+    Q_EMIT store.seriesChanged();
+    EXPECT_EQ(titles(), std::vector<std::string>{"Rent hasn't posted"});
 }
 
 } // namespace

@@ -49,10 +49,9 @@ QVariantList RecurringLinkSheet::rows() const
         const QString name = qstr(series.displayName.view());
         if (!term.isEmpty() && !name.contains(term, Qt::CaseInsensitive))
             continue;
-        QString detail = series.cadenceLabel ? qstr(series.cadenceLabel->view()) : QString();
-        if (series.expectedAmount)
-            detail = detail.isEmpty() ? ui::MoneyText::full(*series.expectedAmount)
-                                      : tr("%1 · %2", "cadence · amount").arg(detail, ui::MoneyText::full(*series.expectedAmount));
+        const QString cadence = qstr(series.cadenceLabel.view());
+        const QString amount = ui::MoneyText::full(series.expectedAmount);
+        const QString detail = cadence.isEmpty() ? amount : tr("%1 · %2", "cadence · amount").arg(cadence, amount);
         const bool isCurrent = current && *current == series.id.view();
         out.append(QVariantMap{{QStringLiteral("key"), qstr(series.id.view())},
                                {QStringLiteral("title"), name},

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <cstdint>
+
+namespace fenlark::records {
+
+// The reply of moving a series to a category: the transactions whose category changed.
+struct RecurringSetCategoryResult
+{
+    std::int64_t updatedCount = 0;
+
+    static constexpr auto jsonFields()
+    {
+        using R = RecurringSetCategoryResult;
+        return fieldList(required("updatedCount", &R::updatedCount));
+    }
+};
+
+} // namespace fenlark::records

@@ -1,0 +1,15 @@
+#include "features/recurring/RecurringFeature.h"
+
+#include "features/recurring/store/RecurringStoreDescriptor.h"
+#include "features/recurring/store/ReviewRecurringStoreDescriptor.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::recurring {
+
+void registerRecurring(shell::FeatureRegistry &registry)
+{
+    registry.addPageStore(reviewRecurringStoreDescriptor(registry.services().timers));
+    registry.addPageStore(recurringStoreDescriptor());
+}
+
+} // namespace fenlark::recurring

@@ -1,0 +1,46 @@
+#include "features/recurring/store/RecurringStoreDescriptor.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/records/PosixDateFormatter.h"
+#include "features/recurring/store/RecurringStore.h"
+#include "shell/PageStatusRules.h"
+
+#include <chrono>
+
+namespace fenlark::recurring {
+
+shell::PageStoreDescriptor recurringStoreDescriptor()
+{
+    shell::PageStoreDescriptor d;
+    d.name = QStringLiteral("recurring");
+    d.creationOrder = 4;
+    d.warmUpOrder = 8;
+    d.recoveryOrder = 2;
+    d.create = [](backend::FenlarkBackend *backend) {
+        return std::make_unique<RecurringStore>(RecurringStore::Dependencies{backend::callsOf(backend), {}});
+    };
+    d.start = [](QObject &store, backend::FenlarkBackend *) {
+        if (auto *recurring = qobject_cast<RecurringStore *>(&store))
+            recurring->start();
+    };
+    d.recoverAfterReconnect = [](QObject &store) {
+        auto *recurring = qobject_cast<RecurringStore *>(&store);
+        if (!recurring)
+            return;
+        if (recurring->loadErrorMessage())
+            recurring->reload();
+        recurring->calendar()->retryFailedMonths();
+    };
+    d.statusSection = navigation::AuthenticatedSection::Recurring;
+    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+        auto *recurring = qobject_cast<RecurringStore *>(&store);
+        if (!recurring)
+            return std::nullopt;
+        const std::string today = records::dayKeyFormatter().format(std::chrono::system_clock::now());
+        return shell::status::recurringStatus(recurring->loadErrorMessage().has_value(), recurring->series(),
+                                              QString::fromStdString(today));
+    };
+    return d;
+}
+
+} // namespace fenlark::recurring

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/PageStoreCatalog.h"
+
+namespace fenlark::recurring {
+
+// The recurring store among the session page stores (named `recurring`), with the Recurring line
+// of the sidebar. After a reconnect it reloads the list when it shows a load failure and retries
+// the calendar's failed months.
+shell::PageStoreDescriptor recurringStoreDescriptor();
+
+} // namespace fenlark::recurring

@@ -1,0 +1,89 @@
+#include "features/recurring/store/ReviewRecurringStore.h"
+
+#include "platform/realtime/QtTimerSource.h"
+
+#include <algorithm>
+
+namespace fenlark::recurring {
+
+std::chrono::seconds ReviewRecurringStore::retryDelay(int attempt)
+{
+    const int exponent = std::clamp(attempt, 0, 4);
+    return std::chrono::seconds(1 << exponent);
+}
+
+ReviewRecurringStore::ReviewRecurringStore(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_feeds(dependencies.backend)
+    , m_timers(dependencies.timers)
+{
+    if (!m_timers) {
+        m_ownTimers = std::make_shared<realtime::QtTimerSource>();
+        m_timers = m_ownTimers.get();
+    }
+}
+
+ReviewRecurringStore::~ReviewRecurringStore() = default;
+
+void ReviewRecurringStore::subscribe()
+{
+    if (m_feeds.isOpen() || !m_feeds.backend())
+        return;
+    m_feeds.keep(*this, m_feeds.backend()->liveQuery<std::vector<RecurringSeriesSuggestion>>("recurring:listRecurringSeries"),
+                 &ReviewRecurringStore::received, &ReviewRecurringStore::ended);
+}
+
+void ReviewRecurringStore::reload()
+{
+    m_retryTask.reset();
+    m_retryAttempts = 0;
+    m_feeds.reset();
+    setHasFailed(false);
+    subscribe();
+}
+
+void ReviewRecurringStore::received(std::vector<RecurringSeriesSuggestion> series)
+{
+    m_retryAttempts = 0;
+    setHasFailed(false);
+    std::erase_if(series, [](const RecurringSeriesSuggestion &s) {
+        return s.status.view() == "confirmed" || s.status.view() == "suppressed";
+    });
+    if (series == m_suggestions)
+        return;
+    m_suggestions = std::move(series);
+    Q_EMIT suggestionsChanged();
+}
+
+void ReviewRecurringStore::ended(const rx::Completion<realtime::ClientError> &completion)
+{
+    if (!completion.isFailure())
+        return;
+    setHasFailed(true);
+    if (m_retryAttempts >= maxRetries)
+        return;
+    ++m_retryAttempts;
+    // Replacing the handle cancels the retry still pending; the store owns the handle, so the
+    // timer never outlives it.
+    m_retryTask = m_timers->start(retryDelay(m_retryAttempts), [this] { retry(); });
+}
+
+void ReviewRecurringStore::retry()
+{
+    // The handle of the timer running this goes when it returns.
+    const auto running = std::move(m_retryTask);
+    // The failed subscription is dropped only now: until then `subscribe` does nothing.
+    m_feeds.reset();
+    setHasFailed(false);
+    subscribe();
+}
+
+void ReviewRecurringStore::setHasFailed(bool failed)
+{
+    if (m_hasFailed == failed)
+        return;
+    m_hasFailed = failed;
+    Q_EMIT hasFailedChanged();
+}
+
+} // namespace fenlark::recurring

@@ -220,6 +220,12 @@ enum class ColorToken : int {
     CategoriesPositiveFill,
     CategoriesWarningFill,
     CategoriesNegativeFill,
+    // the recurring page's kind tints
+    RecurringPaycheck,
+    RecurringSubscription,
+    RecurringBill,
+    RecurringTransfer,
+    RecurringOther,
     Count
 };
 

@@ -92,6 +92,8 @@ class RecurringPageViewTest : public ::testing::Test, protected backend::testing
 protected:
     RecurringPageViewTest()
     {
+        // The views' environment first: setting it up may log before any view is made.
+        QuickViewEnvironment::get();
         services.cats = {category("c-home", "Housing", "#0EA5E9", "\U0001F3E0")};
     }
 

@@ -54,6 +54,20 @@ QString percentShareText(double part, double total)
     return tileTr("%1%").arg(static_cast<qint64>(std::round(std::min(percent, 1e15))));
 }
 
+QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered)
+{
+    constexpr double tintOpacity = 0.46;
+    constexpr double hoverBrightness = 0.06;
+    const double lift = hovered ? hoverBrightness : 0;
+    const auto channel = [&](double ground, double over) {
+        return std::clamp(ground * (1 - tintOpacity) + over * tintOpacity + lift, 0.0, 1.0);
+    };
+    const QColor g = canvas.toRgb();
+    const QColor t = tint.isValid() ? tint.toRgb() : g;
+    return QColor::fromRgbF(float(channel(g.redF(), t.redF())), float(channel(g.greenF(), t.greenF())),
+                            float(channel(g.blueF(), t.blueF())), g.alphaF());
+}
+
 QString amountLabel(double monthly, bool perMonthSuffix)
 {
     const QString amount = ui::MoneyText::full(monthly);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 namespace fenlark::recurring::treemap {
@@ -22,6 +23,9 @@ bool showsShare(double width, double height);
 // "0%" when the part or the total is not above 0, "<1%" under one percent, else the whole
 // percent (halves away from zero) and "%".
 QString percentShareText(double part, double total);
+
+// A tile's fill: the tint at 46 % over the canvas, 0.06 brighter under the pointer.
+QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered);
 
 // The amount of a month, with "/mo" when the series is not monthly.
 QString amountLabel(double monthly, bool perMonthSuffix);

@@ -20,7 +20,7 @@ QString listTr(const char *text)
 
 RecurringListSectionModel::RecurringListSectionModel(QObject *parent)
     : QObject(parent)
-    , m_groups({"kind", "title", "trailingText", "rows"}, this)
+    , m_groups({"kind", "groupTitle", "groupTotal", "groupRows"}, this)
 {
 }
 

@@ -21,7 +21,7 @@ class RecurringListSectionModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
-    // Roles: kind, title, trailingText, rows (a RecurringSeriesRowsModel).
+    // Roles: kind, groupTitle, groupTotal, groupRows (a RecurringSeriesRowsModel).
     Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
     Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY isTwoColumnsChanged FINAL)
 

@@ -22,8 +22,7 @@ QVariantList badgeValues(const std::vector<RowBadge> &badges)
 {
     QVariantList list;
     for (const RowBadge &badge : badges)
-        list.append(QVariantMap{{QStringLiteral("label"), badge.text.toUpper()},
-                                {QStringLiteral("accessibleName"), badge.text},
+        list.append(QVariantMap{{QStringLiteral("text"), badge.text},
                                 {QStringLiteral("tone"), int(badge.tone)},
                                 {QStringLiteral("lucide"), badge.lucide},
                                 {QStringLiteral("flipsIcon"), badge.flipsIcon},

@@ -34,7 +34,7 @@ RecurringTreemapModel::RecurringTreemapModel(QObject *parent)
     , m_tiles({"tileId", "position", "tileX", "tileY", "tileWidth", "tileHeight", "sizeClass", "name", "subtitle", "emoji",
                "amountText", "shareText", "showsShare", "isStale", "isSelected", "tint", "accessibleName"},
               this)
-    , m_tooSmall({"entryId", "name", "amountText", "isStale", "isSelected", "isLast"}, this)
+    , m_tooSmall({"entryId", "name", "amountText", "isStale", "isSelected", "isLast", "accessibleName"}, this)
 {
 }
 
@@ -111,13 +111,20 @@ void RecurringTreemapModel::relayout()
     entries.reserve(m_fit.hidden.size());
     for (std::size_t i = 0; i < m_fit.hidden.size(); ++i) {
         const TreemapItem &item = m_items[std::size_t(m_fit.hidden[i])];
+        const QString name = row::cappedName(item.name);
+        const QString amount = amountLabel(item.monthly, item.perMonthSuffix);
         m_order.append(item.id);
-        entries.push_back({item.id, row::cappedName(item.name), amountLabel(item.monthly, item.perMonthSuffix),
-                           item.isStale, item.id == m_selectedId, i + 1 == m_fit.hidden.size()});
+        entries.push_back({item.id, name, amount, item.isStale, item.id == m_selectedId, i + 1 == m_fit.hidden.size(),
+                           item.isStale ? treemapTr("%1, %2, stale").arg(name, amount) : treemapTr("%1, %2").arg(name, amount)});
     }
     m_tiles.apply(std::move(tiles));
     m_tooSmall.apply(std::move(entries));
     Q_EMIT layoutChanged();
+}
+
+QColor RecurringTreemapModel::tileFill(const QColor &canvas, const QColor &tint, bool hovered) const
+{
+    return treemap::tileFill(canvas, tint, hovered);
 }
 
 QString RecurringTreemapModel::idAfterStep(int delta) const

@@ -35,7 +35,8 @@ class RecurringTreemapModel : public QObject
 public:
     // Tile roles: tileId, position (in the items), tileX, tileY, tileWidth, tileHeight, sizeClass
     // (TileClass), name, subtitle, emoji, amountText, shareText, showsShare, isStale, isSelected,
-    // tint, accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast.
+    // tint, accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast,
+    // accessibleName.
     enum class TileClass { Small, Medium, Large };
     Q_ENUM(TileClass)
 
@@ -59,6 +60,8 @@ public:
     // The series an arrow key moves the selection to: the next or previous of the tiles, then
     // the entries too small to see, wrapping at both ends; empty when nothing is selected.
     Q_INVOKABLE QString idAfterStep(int delta) const;
+    // A tile's fill over the canvas colour.
+    Q_INVOKABLE QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered) const;
 
 Q_SIGNALS:
     void layoutChanged();

@@ -31,7 +31,7 @@ QString scopeLabel(const TreemapSectionInput &input)
 
 RecurringTreemapSectionModel::RecurringTreemapSectionModel(QObject *parent)
     : QObject(parent)
-    , m_scopes({"scope", "label", "isSelected"}, this)
+    , m_scopes({"scope", "label", "isCurrent"}, this)
     , m_treemap(this)
     , m_selectedRow(this)
 {

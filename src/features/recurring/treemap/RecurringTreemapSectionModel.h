@@ -20,12 +20,12 @@ class RecurringTreemapSectionModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
+    // Drawn in capitals.
     Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed FINAL)
-    Q_PROPERTY(QString eyebrowAccessibleName READ eyebrowAccessibleName NOTIFY changed FINAL)
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsScopes READ showsScopes NOTIFY changed FINAL)
     Q_PROPERTY(QString scopesAccessibleName READ scopesAccessibleName CONSTANT FINAL)
-    // Roles: scope, label, isSelected.
+    // Roles: scope, label, isCurrent.
     Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *scopes READ scopes CONSTANT FINAL)
     Q_PROPERTY(bool hasTiles READ hasTiles NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
@@ -45,8 +45,7 @@ public:
     void setRowContext(SeriesRowContext context);
     const TreemapSectionInput &input() const { return m_input; }
 
-    QString eyebrow() const { return m_eyebrow.toUpper(); }
-    QString eyebrowAccessibleName() const { return m_eyebrow; }
+    QString eyebrow() const { return m_eyebrow; }
     QString amountText() const;
     bool showsScopes() const { return m_input.scopes.size() >= 2; }
     QString scopesAccessibleName() const;

@@ -187,9 +187,9 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
     EXPECT_EQ(rows.value(0, "amountText").toString().toStdString(), "($40.00)");
     const QVariantList badges = rows.value(0, "badges").toList();
     ASSERT_EQ(badges.size(), 1);
-    EXPECT_EQ(badges[0].toMap().value("label").toString().toStdString(), "NOT SEEN");
-    EXPECT_EQ(badges[0].toMap().value("accessibleName").toString().toStdString(), "Not seen");
-    EXPECT_EQ(rows.value(1, "badges").toList()[0].toMap().value("label").toString().toStdString(), "PAUSED");
+    EXPECT_EQ(badges[0].toMap().value("text").toString().toStdString(), "Not seen");
+    EXPECT_EQ(badges[0].toMap().value("tone").toInt(), int(ui::PageTone::Warning));
+    EXPECT_EQ(rows.value(1, "badges").toList()[0].toMap().value("text").toString().toStdString(), "paused");
     EXPECT_EQ(rows.value(1, "isSelected").toBool(), true);
     EXPECT_EQ(rows.value(0, "stopAccessibleName").toString().toStdString(), "Stop tracking gym");
 
@@ -253,11 +253,11 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
         bool inflowLink;
         bool hasTiles;
     } cases[] = {
-        {"all", [](TreemapSectionInput &) {}, "RECURRING OUT / MO", true, "all", "10% of outflow", true, true},
+        {"all", [](TreemapSectionInput &) {}, "Recurring out / mo", true, "all", "10% of outflow", true, true},
         {"bills",
-         [](TreemapSectionInput &in) { in.scope = QStringLiteral("bill"); }, "BILLS / MO", true, "bill", "10% of bills", false, true},
+         [](TreemapSectionInput &in) { in.scope = QStringLiteral("bill"); }, "Bills / mo", true, "bill", "10% of bills", false, true},
         {"one scope",
-         [](TreemapSectionInput &in) { in.scopes.resize(1); }, "RECURRING OUT / MO", false, "all", "10% of outflow", true, true},
+         [](TreemapSectionInput &in) { in.scopes.resize(1); }, "Recurring out / mo", false, "all", "10% of outflow", true, true},
         {"nothing tiled",
          [](TreemapSectionInput &in) {
              in.tiles.clear();
@@ -265,7 +265,7 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
              in.selectedId.clear();
              in.selectedRow.reset();
          },
-         "RECURRING OUT / MO", true, "all", "", true, false},
+         "Recurring out / mo", true, "all", "", true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,7 +275,7 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
         EXPECT_EQ(section.eyebrow().toStdString(), c.eyebrow);
         EXPECT_EQ(section.showsScopes(), c.showsScopes);
         for (int r = 0; r < section.scopes()->count(); ++r)
-            EXPECT_EQ(section.scopes()->value(r, "isSelected").toBool(), section.scopes()->value(r, "scope").toString() == QLatin1String(c.selectedScope));
+            EXPECT_EQ(section.scopes()->value(r, "isCurrent").toBool(), section.scopes()->value(r, "scope").toString() == QLatin1String(c.selectedScope));
         EXPECT_EQ(section.hasSelected(), std::string(c.share) != "");
         if (section.hasSelected()) {
             EXPECT_EQ(section.selectedRow()->value(0, "perMonthText").toString().toStdString(), c.share);
@@ -301,9 +301,9 @@ TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
     ListGroupInput other{QStringLiteral("other"), QStringLiteral("Other recurring"), {rowOf(series("club", "other", std::nullopt))}};
     list.setGroups({subscriptions, other});
 
-    EXPECT_EQ(column(*list.groups(), "title"), (QStringList{"Subscriptions · 2", "Other recurring · 1"}));
+    EXPECT_EQ(column(*list.groups(), "groupTitle"), (QStringList{"Subscriptions · 2", "Other recurring · 1"}));
     // A group whose series all lack a monthly figure has no total.
-    EXPECT_EQ(column(*list.groups(), "trailingText"), (QStringList{"≈ $25.50/mo", ""}));
+    EXPECT_EQ(column(*list.groups(), "groupTotal"), (QStringList{"≈ $25.50/mo", ""}));
     RecurringSeriesRowsModel *subs = list.rowsOf(QStringLiteral("subscription"));
     ASSERT_TRUE(subs);
     const auto rows = watch(subs);

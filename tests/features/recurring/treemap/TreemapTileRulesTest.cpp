@@ -75,12 +75,12 @@ TEST(TreemapTileRules, TileFill)
 {
     const QColor canvas(0xEE, 0xF2, 0xF7);
     const QColor tint(0x04, 0x77, 0xD9);
-    // 0.54 of the canvas and 0.46 of the tint, per component.
+    // 0.54 of the canvas and 0.46 of the tint, per component (a colour keeps 16 bits of each).
     const QColor rest = tileFill(canvas, tint, false);
-    EXPECT_NEAR(rest.redF(), (0.54 * 0xEE + 0.46 * 0x04) / 255, 1e-6);
-    EXPECT_NEAR(rest.blueF(), (0.54 * 0xF7 + 0.46 * 0xD9) / 255, 1e-6);
+    EXPECT_NEAR(rest.redF(), (0.54 * 0xEE + 0.46 * 0x04) / 255, 1e-4);
+    EXPECT_NEAR(rest.blueF(), (0.54 * 0xF7 + 0.46 * 0xD9) / 255, 1e-4);
     const QColor hovered = tileFill(canvas, tint, true);
-    EXPECT_NEAR(hovered.greenF(), (0.54 * 0xF2 + 0.46 * 0x77) / 255 + 0.06, 1e-6);
+    EXPECT_NEAR(hovered.greenF(), (0.54 * 0xF2 + 0.46 * 0x77) / 255 + 0.06, 1e-4);
     // Brightness never passes white.
     EXPECT_EQ(tileFill(Qt::white, Qt::white, true), QColor::fromRgbF(1, 1, 1));
 }

@@ -87,6 +87,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor confirmLabelOnFill READ confirmLabelOnFill NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor heroShadow READ heroShadow NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor allocationPlaceholder READ allocationPlaceholder NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor dialogDestructiveFill READ dialogDestructiveFill NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor dialogDestructiveFillHover READ dialogDestructiveFillHover NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor chipHoverWash READ chipHoverWash NOTIFY colorsChanged FINAL)
 
 public:
@@ -167,6 +169,8 @@ public:
     QColor confirmLabelOnFill() const { return color(kit::ColorToken::ConfirmLabelOnFill); }
     QColor heroShadow() const { return color(kit::ColorToken::HeroShadow); }
     QColor allocationPlaceholder() const { return color(kit::ColorToken::AllocationPlaceholder); }
+    QColor dialogDestructiveFill() const { return color(kit::ColorToken::DialogDestructiveFill); }
+    QColor dialogDestructiveFillHover() const { return color(kit::ColorToken::DialogDestructiveFillHover); }
     QColor chipHoverWash() const { return color(kit::ColorToken::ChipHoverWash); }
 
     // Font builders for QML; a weight of -1 takes the style's own (Font.DemiBold etc. otherwise).

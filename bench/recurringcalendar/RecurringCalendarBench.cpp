@@ -97,7 +97,7 @@ void rebuild(benchmark::State &state)
     QCoreApplication::processEvents();
 
     std::vector<records::RecurringSeriesItem> series;
-    std::map<std::string, RecurringCalendarLook, std::less<>> looks;
+    std::map<std::string, figures::CalendarLook> looks;
     for (int s = 0; s < kSeries; ++s) {
         records::RecurringSeriesItem item;
         item.id = "series-" + std::to_string(s);
@@ -105,7 +105,7 @@ void rebuild(benchmark::State &state)
         item.status = s % 10 == 0 ? "missed" : "confirmed";
         item.nextExpectedDate = dayText(1 + s % 15);
         series.push_back(item);
-        RecurringCalendarLook look;
+        figures::CalendarLook look;
         if (s % 3 == 0)
             look.emoji = QStringLiteral("\U0001F3E0");
         else

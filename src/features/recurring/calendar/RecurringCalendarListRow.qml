@@ -133,7 +133,7 @@ Item {
                     Accessible.ignored: true
                 }
 
-                RecurringCalendarBadge {
+                RecurringRowBadge {
                     id: badge
 
                     objectName: "notSeenBadge"

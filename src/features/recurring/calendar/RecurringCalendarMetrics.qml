@@ -66,11 +66,4 @@ QtObject {
     readonly property real messagePaddingV: 12
     readonly property real errorSpacing: 8
     readonly property real retrySize: 13
-
-    // the "Not seen" badge
-    readonly property real badgeTextSize: 10
-    readonly property real badgeTracking: 0.6
-    readonly property real badgePaddingH: 6
-    readonly property real badgePaddingV: 2
-    readonly property real badgeFillOpacity: 0.14
 }

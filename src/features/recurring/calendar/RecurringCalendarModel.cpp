@@ -164,7 +164,7 @@ void RecurringCalendarModel::setSeries(std::vector<records::RecurringSeriesItem>
     rebuild();
 }
 
-void RecurringCalendarModel::setLooks(std::map<std::string, RecurringCalendarLook, std::less<>> looks)
+void RecurringCalendarModel::setLooks(std::map<std::string, figures::CalendarLook> looks)
 {
     decltype(m_looks) byId(looks.size());
     for (auto &[id, look] : looks)
@@ -267,7 +267,7 @@ void RecurringCalendarModel::rebuild()
             relative[1] = calendar::relativeDayText(textsDate, m_today, true);
         }
         const auto lookFound = m_looks.find(o.base.seriesId.view());
-        const RecurringCalendarLook *look = lookFound != m_looks.end() ? &lookFound->second : nullptr;
+        const figures::CalendarLook *look = lookFound != m_looks.end() ? &lookFound->second : nullptr;
         const double amount = calendar::signedAmount(o.base);
         const bool inflow = calendar::isInflow(o.base.direction);
         const bool selected = m_selectedId && *m_selectedId == o.base.seriesId.view();

@@ -2,8 +2,8 @@
 
 #include "backend/facade/RecordListModel.h"
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/recurring/calendar/RecurringCalendarLook.h"
 #include "features/recurring/rules/RecurringCalendarRules.h"
+#include "features/recurring/rules/RecurringFigures.h"
 
 #include <QColor>
 #include <QDate>
@@ -150,7 +150,7 @@ public:
 
     // The page's inputs; each rebuilds what it changes.
     void setSeries(std::vector<records::RecurringSeriesItem> series);
-    void setLooks(std::map<std::string, RecurringCalendarLook, std::less<>> looks);
+    void setLooks(std::map<std::string, figures::CalendarLook> looks);
     void setToday(std::string today);
     void setSelectedId(std::optional<std::string> seriesId);
 
@@ -200,7 +200,7 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>{}(id); }
     };
-    std::unordered_map<std::string, RecurringCalendarLook, IdHash, std::equal_to<>> m_looks;
+    std::unordered_map<std::string, figures::CalendarLook, IdHash, std::equal_to<>> m_looks;
     std::string m_today;
     std::optional<std::string> m_selectedId;
 

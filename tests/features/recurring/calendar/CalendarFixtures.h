@@ -7,7 +7,7 @@
 #include <string>
 
 // Calendar months as "recurring:listCalendarOccurrences" answers them, for the calendar's tests.
-namespace fenlark::recurring::testing {
+namespace fenlark::recurring::calendartest {
 
 inline std::string monthArg(const std::string &month)
 {
@@ -42,4 +42,4 @@ inline records::RecurringSeriesItem seriesItem(const std::string &id, const std:
     return s;
 }
 
-} // namespace fenlark::recurring::testing
+} // namespace fenlark::recurring::calendartest

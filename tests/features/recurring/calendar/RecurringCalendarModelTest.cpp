@@ -15,8 +15,10 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
-namespace fenlark::recurring::testing {
+namespace fenlark::recurring::calendartest {
 namespace {
+
+using recurring::testing::kCalendar;
 
 using backend::testing::FacadeHarness;
 using Model = RecurringCalendarModel;
@@ -122,11 +124,11 @@ TEST_F(RecurringCalendarModelTest, AFailedMonthOffersARetryAndAnAnsweredOneKeeps
 
 TEST_F(RecurringCalendarModelTest, ChipsAndRowsFollowTheSeriesLooksAndSelection)
 {
-    RecurringCalendarLook rentLook;
+    figures::CalendarLook rentLook;
     rentLook.emoji = QStringLiteral("\U0001F3E0");
     rentLook.categoryColor = QColor(0x0E, 0xA5, 0xE9);
     rentLook.detail = QStringLiteral("Housing \u00B7 Monthly");
-    RecurringCalendarLook gymLook;
+    figures::CalendarLook gymLook;
     gymLook.tint = ui::RecurringTint::Subscription;
     gymLook.lucide = QStringLiteral("repeat");
     gymLook.detail = QStringLiteral("Subscription \u00B7 Monthly");
@@ -254,4 +256,4 @@ TEST(RecurringCalendarModelWithoutStore, StaysLoadingOnTheClocksMonth)
 }
 
 } // namespace
-} // namespace fenlark::recurring::testing
+} // namespace fenlark::recurring::calendartest

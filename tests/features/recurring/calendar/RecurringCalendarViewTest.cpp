@@ -21,8 +21,10 @@
 
 #include <functional>
 
-namespace fenlark::recurring::testing {
+namespace fenlark::recurring::calendartest {
 namespace {
+
+using recurring::testing::kCalendar;
 
 using backend::testing::FacadeHarness;
 using fenlark::testing::QuickViewEnvironment;
@@ -64,10 +66,10 @@ const std::string kMarch = calendarJson({
     occurrenceJson("pay", "Paycheck", "2025-03-28", 2500, "inflow"),
 });
 
-RecurringCalendarLook look(const char *emoji, std::optional<QColor> color, ui::RecurringTint tint, const char *lucide,
+figures::CalendarLook look(const char *emoji, std::optional<QColor> color, ui::RecurringTint tint, const char *lucide,
                            const char *detail)
 {
-    RecurringCalendarLook l;
+    figures::CalendarLook l;
     if (emoji)
         l.emoji = QString::fromUtf8(emoji);
     l.categoryColor = color;
@@ -322,4 +324,4 @@ TEST_F(RecurringCalendarViewTest, TryAgainAsksForTheFailedMonthAgain)
 }
 
 } // namespace
-} // namespace fenlark::recurring::testing
+} // namespace fenlark::recurring::calendartest

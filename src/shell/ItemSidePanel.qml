@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 
 // A page's side panel shown while `item` is set, its content made by `panel` for that item (the
@@ -42,17 +43,26 @@ PageSidePanel {
             if (next === _private.identity)
                 return;
             _private.identity = next;
-            content.sourceComponent = null;
+            content.component = null;
             if (next !== undefined && next !== null)
-                content.sourceComponent = root.panel;
+                content.component = root.panel;
         }
     }
 
-    Loader {
+    // Not a Loader: the panel is declared in the page's file, and a component bound to its file
+    // is made only in that file's context.
+    ComponentSlot {
         id: content
 
         objectName: "itemPanelContent"
         anchors.fill: parent
+    }
+
+    Binding {
+        target: content.item
+        property: "height"
+        value: content.height
+        when: content.item !== null
     }
 
     Binding {

@@ -25,41 +25,38 @@ ItemSidePanel {
             // The series' id, set by the side panel.
             property var item
 
-            Loader {
-                anchors.fill: parent
-                active: typeof content.item === "string" && content.item !== ""
-                sourceComponent: editComponent
+            RecurringEditPanelHost {
+                id: host
+
+                store: root.store
+                toaster: root.toaster
+                seriesId: typeof content.item === "string" ? content.item : ""
             }
 
-            Component {
-                id: editComponent
+            // A series gone from the list closes the panel, a turn later: not while it is built.
+            Timer {
+                running: host.isMissing
+                interval: 0
+                onTriggered: root.close()
+            }
+
+            Repeater {
+                model: host.model !== null ? [host.model] : []
 
                 Item {
-                    RecurringEditPanelHost {
-                        id: host
+                    id: shown
 
-                        store: root.store
-                        toaster: root.toaster
-                        seriesId: content.item
-                    }
+                    required property RecurringEditPanelModel modelData
 
-                    Loader {
+                    width: content.width
+                    height: content.height
+
+                    RecurringEditPanel {
                         anchors.fill: parent
-                        active: host.model !== null
-                        sourceComponent: RecurringEditPanel {
-                            model: host.model
-                            escapeStack: root.shell.escapeStack
-                            askAboutButton: root.askAboutButton
-                            onCloseRequested: root.close()
-                        }
-                    }
-
-                    // A series gone from the list closes the panel, a turn later: not while it is
-                    // being built.
-                    Timer {
-                        running: host.isMissing
-                        interval: 0
-                        onTriggered: root.close()
+                        model: shown.modelData
+                        escapeStack: root.shell.escapeStack
+                        askAboutButton: root.askAboutButton
+                        onCloseRequested: root.close()
                     }
                 }
             }

@@ -10,6 +10,7 @@ void registerRecurring(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(reviewRecurringStoreDescriptor(registry.services().timers));
     registry.addPageStore(recurringStoreDescriptor());
+    registry.addPage(QStringLiteral("recurring"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Recurring/RecurringShellPage.qml")));
 }
 
 } // namespace fenlark::recurring

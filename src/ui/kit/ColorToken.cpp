@@ -115,6 +115,9 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     same(T::ConfirmLabelOnFill, {0xFFFFFF}),
     token(T::HeroShadow, {0x0F172A, 0.14}, {0x000000, 0.42}),
     token(T::AllocationPlaceholder, {0xCAD1DB}, {0x2B313D}),
+    // The recurring dialog's destructive button, the same in both schemes.
+    same(T::DialogDestructiveFill, {0xD92D43}),
+    same(T::DialogDestructiveFillHover, {0xBF2236}),
 
     token8(T::ControlPrimary, {0x2563EB}, {0x56A3EB}),
     token8(T::ControlPrimaryForeground, {0xF8FAFC}, {0x020817}),
@@ -246,6 +249,11 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::CategoriesPositiveFill, {0x10B981}, {0x4FD592}),
     token(T::CategoriesWarningFill, {0xF59E0B}, {0xFFB547}),
     token(T::CategoriesNegativeFill, {0xE11D48}, {0xFF7A73}),
+    token(T::RecurringPaycheck, {0x0A8F67}, {0x4FD592}),
+    same(T::RecurringSubscription, {0x9E85F5}),
+    token(T::RecurringBill, {0x0477D9}, {0x4A98E0}),
+    token(T::RecurringTransfer, {0x5B6B82}, {0x9AA6BA}),
+    same(T::RecurringOther, {0x94A3B8}),
 }};
 
 constexpr bool tableIsInTokenOrder()

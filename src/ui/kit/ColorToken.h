@@ -88,6 +88,8 @@ enum class ColorToken : int {
     ConfirmLabelOnFill,
     HeroShadow,
     AllocationPlaceholder,
+    DialogDestructiveFill,
+    DialogDestructiveFillHover,
     // the desktop controls (buttons, switches, text field, menus, swatches)
     ControlPrimary,
     ControlPrimaryForeground,
@@ -220,6 +222,12 @@ enum class ColorToken : int {
     CategoriesPositiveFill,
     CategoriesWarningFill,
     CategoriesNegativeFill,
+    // the recurring page's kind tints
+    RecurringPaycheck,
+    RecurringSubscription,
+    RecurringBill,
+    RecurringTransfer,
+    RecurringOther,
     Count
 };
 

@@ -45,7 +45,7 @@ double monthlyFigure(const RecurringSeriesItem &series)
 
 bool isActiveSeries(const RecurringSeriesItem &series)
 {
-    return isTracked(series) && !series.lifecycle;
+    return records::isActiveRecurring(series);
 }
 
 bool isEndedSeries(const RecurringSeriesItem &series)
@@ -82,7 +82,7 @@ Base base(const std::vector<RecurringSeriesItem> &series, std::string_view today
     for (const auto &s : series) {
         if (isActiveSeries(s)) {
             b.active.push_back(s);
-            if (records::isStaleRecurring(s.status, s.nextExpectedDate, today))
+            if (records::isStaleRecurring(s, today))
                 b.staleIds.insert(s.id.str());
         } else if (isEndedSeries(s)) {
             b.ended.push_back(s);

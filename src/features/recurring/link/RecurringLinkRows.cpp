@@ -1,0 +1,35 @@
+#include "features/recurring/link/RecurringLinkRows.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/records/QtText.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
+namespace fenlark::recurring {
+
+RecurringLinkRows *makeRecurringLinkRows(QObject *parent)
+{
+    using Role = backend::RecordRole<RecurringLinkRow>;
+    return new RecurringLinkRows(
+        {Role{"seriesId", [](const RecurringLinkRow &r) { return QVariant(QString::fromStdString(r.id)); }},
+         Role{"name", [](const RecurringLinkRow &r) { return QVariant(r.name); }},
+         Role{"detail", [](const RecurringLinkRow &r) { return QVariant(r.detail); }},
+         Role{"isSelected", [](const RecurringLinkRow &r) { return QVariant(r.isSelected); }},
+         Role{"isLinking", [](const RecurringLinkRow &r) { return QVariant(r.isLinking); }}},
+        [](const RecurringLinkRow &r) { return std::string_view(r.id); }, parent);
+}
+
+QString recurringLinkDetail(const records::RecurringSeriesItem &series)
+{
+    return QCoreApplication::translate("RecurringLink", "%1 · %2", "cadence · expected amount")
+        .arg(records::qstr(series.cadenceLabel), ui::MoneyText::full(series.expectedAmount));
+}
+
+QString recurringLinkFailureText(const realtime::ClientError &error)
+{
+    const std::string fallback = QCoreApplication::translate("RecurringLink", "Please try again.").toStdString();
+    return QString::fromStdString(backend::userFacingErrorMessage(error, fallback));
+}
+
+} // namespace fenlark::recurring

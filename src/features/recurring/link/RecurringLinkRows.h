@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend/facade/RecordListModel.h"
+#include "backend/records/RecurringSeriesItem.h"
+#include "platform/realtime/ClientError.h"
+
+#include <QString>
+
+#include <string>
+
+namespace fenlark::recurring {
+
+// One series a link may go to, as its list shows it.
+struct RecurringLinkRow
+{
+    std::string id;
+    QString name;
+    QString detail; // "Monthly · $15.49"
+    bool isSelected = false;
+    bool isLinking = false;
+
+    bool operator==(const RecurringLinkRow &) const = default;
+};
+
+// The rows of a link's list: seriesId, name, detail, isSelected, isLinking.
+using RecurringLinkRows = backend::RecordListModel<RecurringLinkRow>;
+RecurringLinkRows *makeRecurringLinkRows(QObject *parent);
+
+// The cadence and the expected amount as a series' row reads them: "Monthly · ($15.49)".
+QString recurringLinkDetail(const records::RecurringSeriesItem &series);
+
+// Which failure text a link shows: the backend's, through the one mapping, or "Please try
+// again." when it says nothing a person can use.
+QString recurringLinkFailureText(const realtime::ClientError &error);
+
+} // namespace fenlark::recurring

@@ -1,0 +1,214 @@
+#include "features/recurring/rules/RecurringSeriesEdit.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+
+namespace fenlark::recurring {
+
+namespace {
+
+constexpr const char *kContext = "RecurringSeriesEdit";
+
+QString tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate(kContext, text, nullptr, n);
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString qtext(const records::Text &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+qsizetype graphemeCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// The amount text as the form reads it: the panel forgives the blanks around it.
+QString amountTextOf(SeriesEditForm form, const QString &text)
+{
+    return form == SeriesEditForm::Panel ? trimmedBlanks(text) : text;
+}
+
+// A whole number of at most 64 bits: an optional sign and ASCII digits, nothing else.
+std::optional<qint64> readWholeNumber(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+struct Texts
+{
+    const char *emptyName;
+    const char *longName;
+    const char *badAmount;
+    const char *largeAmount;
+    const char *badDay;
+};
+
+const Texts &textsOf(SeriesEditForm form)
+{
+    static const Texts panel{
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a name"),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Use a name of at most %n characters"),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter an amount greater than zero"),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a smaller amount"),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Day of month must be 1–31"),
+    };
+    static const Texts route{
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a name."),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Use a name of at most %n characters."),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter an amount greater than zero."),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a smaller amount."),
+        QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Day of month must be between 1 and 31."),
+    };
+    return form == SeriesEditForm::Panel ? panel : route;
+}
+
+SeriesEdit refused(QString message)
+{
+    return {std::move(message), {}};
+}
+
+} // namespace
+
+SeriesEditFields seriesEditFields(const records::RecurringSeriesItem &series)
+{
+    return {
+        qtext(series.displayName),
+        qtext(series.kind),
+        qtext(series.cadence),
+        QString::number(series.expectedAmount, 'f', 2),
+        series.expectedDayOfMonth ? QString::number(*series.expectedDayOfMonth) : QString(),
+    };
+}
+
+bool SeriesEditChanges::isEmpty() const
+{
+    return !customName && !kind && !cadence && !expectedAmount && !expectedDayOfMonth;
+}
+
+backend::BackendArgs SeriesEditChanges::arguments(const std::string &seriesId) const
+{
+    const auto text = [](const std::optional<QString> &value) {
+        return value ? std::optional(value->toStdString()) : std::nullopt;
+    };
+    backend::BackendArgs args;
+    args.set("seriesId", seriesId)
+        .setIfGiven("customName", text(customName))
+        .setIfGiven("kind", text(kind))
+        .setIfGiven("cadence", text(cadence))
+        .setIfGiven("expectedAmount", expectedAmount)
+        .setIfGiven("expectedDayOfMonth", expectedDayOfMonth);
+    return args;
+}
+
+std::optional<double> readSeriesAmount(SeriesEditForm form, const QString &typed)
+{
+    QString text = amountTextOf(form, typed);
+    const qsizetype commas = text.count(u',');
+    if (commas > 0) {
+        static const QRegularExpression decimalComma(QStringLiteral(",[0-9]{1,2}\\z"));
+        if (commas > 1 || !decimalComma.match(text).hasMatch())
+            return std::nullopt;
+        text.replace(u',', u'.');
+    }
+    static const QRegularExpression number(QStringLiteral("\\A[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?\\z"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    // An exponent past the double's range reads as infinity, or fails the conversion.
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString limitedSeriesName(const QString &name)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype end = 0;
+    for (int count = 0; count < kSeriesNameMaxLength; ++count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next <= 0)
+            return name;
+        end = next;
+    }
+    return end < name.size() ? name.left(end) : name;
+}
+
+SeriesEdit seriesEdit(SeriesEditForm form, const records::RecurringSeriesItem &series, const SeriesEditFields &fields)
+{
+    const Texts &texts = textsOf(form);
+
+    const QString name = fields.name.trimmed();
+    if (name.isEmpty())
+        return refused(tr(texts.emptyName));
+    if (graphemeCount(name) > kSeriesNameMaxLength)
+        return refused(tr(texts.longName, kSeriesNameMaxLength));
+
+    const auto amount = readSeriesAmount(form, fields.amountText);
+    if (!amount || !(*amount > 0))
+        return refused(tr(texts.badAmount));
+    if (*amount > kSeriesAmountMax)
+        return refused(tr(texts.largeAmount));
+
+    const bool monthly = fields.cadence == u"monthly";
+    std::optional<qint64> day;
+    if (form == SeriesEditForm::Panel || monthly) {
+        const QString dayText = trimmedBlanks(fields.dayText);
+        if (!dayText.isEmpty()) {
+            day = readWholeNumber(dayText);
+            if (!day || *day < 1 || *day > 31)
+                return refused(tr(texts.badDay));
+        }
+    }
+
+    const SeriesEditFields opened = seriesEditFields(series);
+    SeriesEditChanges changes;
+    if (composed(name) != composed(qtext(series.displayName).trimmed()))
+        changes.customName = name;
+    if (composed(fields.kind) != composed(opened.kind))
+        changes.kind = fields.kind;
+    if (composed(fields.cadence) != composed(opened.cadence))
+        changes.cadence = fields.cadence;
+    if (amountTextOf(form, fields.amountText) != opened.amountText && *amount != series.expectedAmount)
+        changes.expectedAmount = *amount;
+    if (monthly && day && series.expectedDayOfMonth != day)
+        changes.expectedDayOfMonth = double(*day);
+    return {std::nullopt, changes};
+}
+
+} // namespace fenlark::recurring

@@ -5,6 +5,7 @@
 #include "features/recurring/form/EditRecurringSeriesRules.h"
 #include "features/recurring/link/RecurringStoreCall.h"
 #include "features/recurring/rules/RecurringLinkCandidates.h"
+#include "features/recurring/rules/RecurringSeriesEdit.h"
 #include "features/recurring/store/RecurringStore.h"
 
 namespace fenlark::recurring {
@@ -46,11 +47,11 @@ EditRecurringSeriesForm::EditRecurringSeriesForm(RecurringStore &store, records:
     : QObject(parent)
     , m_store(&store)
     , m_series(std::move(series))
-    , m_name(qstr(m_series.displayName))
+    , m_name(seriesEditFields(m_series).name)
     , m_kind(m_series.kind.str())
     , m_cadence(m_series.cadence.str())
-    , m_amountText(form::amountFieldText(m_series.expectedAmount))
-    , m_dayText(form::dayFieldText(m_series.expectedDayOfMonth))
+    , m_amountText(seriesEditFields(m_series).amountText)
+    , m_dayText(seriesEditFields(m_series).dayText)
     , m_history(new RecurringSeriesHistory(this))
     , m_kindOptions(makeOptions(this))
     , m_cadenceOptions(makeOptions(this))
@@ -177,13 +178,13 @@ void EditRecurringSeriesForm::save()
     if (m_isSaving || !m_store)
         return;
     setErrorMessage({});
-    const auto checked = form::seriesUpdate(m_series, {m_name, m_kind, m_cadence, m_amountText, m_dayText});
-    if (const auto *problem = std::get_if<QString>(&checked)) {
-        setErrorMessage(*problem);
+    const SeriesEdit edit = seriesEdit(SeriesEditForm::Route, m_series,
+                                       {m_name, qstr(m_kind), qstr(m_cadence), m_amountText, m_dayText});
+    if (edit.refusal) {
+        setErrorMessage(*edit.refusal);
         return;
     }
-    const auto &update = std::get<form::SeriesUpdate>(checked);
-    if (update.isEmpty()) {
+    if (edit.changes.isEmpty()) {
         Q_EMIT closeRequested();
         return;
     }
@@ -194,7 +195,7 @@ void EditRecurringSeriesForm::save()
     }
     setBusy(true, m_isDeleting);
     QPointer<EditRecurringSeriesForm> self(this);
-    runUnderOwner<std::string, ClientError>(*m_store, backend->mutation("recurring:updateSeries", update.arguments(m_series.id)),
+    runUnderOwner<std::string, ClientError>(*m_store, backend->mutation("recurring:updateSeries", edit.changes.arguments(m_series.id.str())),
                                             [self](std::optional<std::string>, const rx::Completion<ClientError> &completion) {
                                                 if (!self)
                                                     return;

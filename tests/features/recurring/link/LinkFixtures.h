@@ -17,6 +17,8 @@
 // Named series in a live store, for the tests of the link panel, the link sheet and the form.
 namespace fenlark::recurring::testing {
 
+inline constexpr const char *kMerge = "recurring:mergeSeries";
+
 // A series as the list sends it; `more` adds keys (",\"lifecycle\":\"paused\"").
 inline std::string namedSeries(const std::string &id, const std::string &name, const std::string &direction = "outflow",
                                const std::string &status = "confirmed", const std::string &more = "",

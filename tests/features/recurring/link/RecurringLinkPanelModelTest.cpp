@@ -15,7 +15,6 @@
 namespace fenlark::recurring::testing {
 namespace {
 
-constexpr const char *kMerge = "recurring:mergeSeries";
 
 struct LinkPanel : LiveSeries
 {

@@ -14,7 +14,6 @@
 namespace fenlark::recurring::testing {
 namespace {
 
-constexpr const char *kMerge = "recurring:mergeSeries";
 using State = RecurringLinkSheetModel::State;
 
 class RecurringLinkSheetModelTest : public ::testing::Test, protected LiveSeries

@@ -16,15 +16,14 @@ using records::qstr;
 using Option = RecurringFormOption;
 using ClientError = realtime::ClientError;
 
-backend::RecordListModel<Option> *makeOptions(QObject *parent)
+using OptionRole = backend::RecordRole<Option>;
+
+std::vector<OptionRole> optionRoles()
 {
-    using Role = backend::RecordRole<Option>;
-    return new backend::RecordListModel<Option>(
-        {Role{"value", [](const Option &o) { return QVariant(QString::fromStdString(o.value)); }},
-         Role{"label", [](const Option &o) { return QVariant(o.label); }},
-         Role{"icon", [](const Option &o) { return QVariant(o.icon); }},
-         Role{"isChosen", [](const Option &o) { return QVariant(o.isChosen); }}},
-        [](const Option &o) { return std::string_view(o.value); }, parent);
+    return {OptionRole{"value", [](const Option &o) { return QVariant(QString::fromStdString(o.value)); }},
+            OptionRole{"label", [](const Option &o) { return QVariant(o.label); }},
+            OptionRole{"icon", [](const Option &o) { return QVariant(o.icon); }},
+            OptionRole{"isChosen", [](const Option &o) { return QVariant(o.isChosen); }}};
 }
 
 std::vector<Option> optionRows(const std::vector<form::SeriesOption> &options, const std::string &chosen)
@@ -43,6 +42,11 @@ QString failureText(const ClientError &error)
 
 } // namespace
 
+RecurringFormOptions::RecurringFormOptions(QObject *parent)
+    : RecordListModel(optionRoles(), [](const Option &o) { return std::string_view(o.value); }, parent)
+{
+}
+
 EditRecurringSeriesForm::EditRecurringSeriesForm(RecurringStore &store, records::RecurringSeriesItem series, QObject *parent)
     : QObject(parent)
     , m_store(&store)
@@ -53,8 +57,8 @@ EditRecurringSeriesForm::EditRecurringSeriesForm(RecurringStore &store, records:
     , m_amountText(seriesEditFields(m_series).amountText)
     , m_dayText(seriesEditFields(m_series).dayText)
     , m_history(new RecurringSeriesHistory(this))
-    , m_kindOptions(makeOptions(this))
-    , m_cadenceOptions(makeOptions(this))
+    , m_kindOptions(new RecurringFormOptions(this))
+    , m_cadenceOptions(new RecurringFormOptions(this))
 {
     connect(&store, &RecurringStore::seriesChanged, this, &EditRecurringSeriesForm::updateCandidates);
     updateCandidates();

@@ -6,7 +6,6 @@
 #include "features/recurring/link/RecurringLinkSheetModel.h"
 #include "platform/reactive/CancellableBag.h"
 
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,6 +27,16 @@ struct RecurringFormOption
     bool isChosen = false;
 
     bool operator==(const RecurringFormOption &) const = default;
+};
+
+// A kind or cadence list: value, label, icon, isChosen.
+class RecurringFormOptions : public backend::RecordListModel<RecurringFormOption>
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit RecurringFormOptions(QObject *parent = nullptr);
 };
 
 // The side-panel form of the "editRecurringSeries" route: corrects one series (name, kind,
@@ -54,9 +63,8 @@ class EditRecurringSeriesForm : public QObject
     Q_PROPERTY(QString cadenceLabel READ cadenceLabel NOTIFY fieldsChanged FINAL)
     Q_PROPERTY(bool showsDay READ showsDay NOTIFY fieldsChanged FINAL)
     Q_PROPERTY(Field expandedField READ expandedField NOTIFY expandedFieldChanged FINAL)
-    // value, label, icon, isChosen.
-    Q_PROPERTY(QAbstractItemModel *kindOptions READ kindOptions CONSTANT FINAL)
-    Q_PROPERTY(QAbstractItemModel *cadenceOptions READ cadenceOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringFormOptions *kindOptions READ kindOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringFormOptions *cadenceOptions READ cadenceOptions CONSTANT FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY busyChanged FINAL)
     Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY busyChanged FINAL)
     // The fields, the lists and the header's controls take input.
@@ -92,8 +100,8 @@ public:
     QString cadenceLabel() const;
     bool showsDay() const;
     Field expandedField() const { return m_expanded; }
-    QAbstractItemModel *kindOptions() const { return m_kindOptions; }
-    QAbstractItemModel *cadenceOptions() const { return m_cadenceOptions; }
+    RecurringFormOptions *kindOptions() const { return m_kindOptions; }
+    RecurringFormOptions *cadenceOptions() const { return m_cadenceOptions; }
     bool isSaving() const { return m_isSaving; }
     bool isDeleting() const { return m_isDeleting; }
     bool isEditable() const { return !m_isSaving && !m_isDeleting; }
@@ -164,8 +172,8 @@ private:
     std::vector<records::RecurringSeriesItem> m_candidates;
     RecurringLinkSheetModel *m_linkSheet = nullptr;
     RecurringSeriesHistory *m_history = nullptr;
-    backend::RecordListModel<RecurringFormOption> *m_kindOptions = nullptr;
-    backend::RecordListModel<RecurringFormOption> *m_cadenceOptions = nullptr;
+    RecurringFormOptions *m_kindOptions = nullptr;
+    RecurringFormOptions *m_cadenceOptions = nullptr;
     // The save and stop calls, which end with the form's store rather than with the form.
     rx::CancellableBag m_calls;
 };

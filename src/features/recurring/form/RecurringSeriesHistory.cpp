@@ -15,20 +15,19 @@ namespace {
 using records::qstr;
 using Row = RecurringHistoryRow;
 
-backend::RecordListModel<Row> *makeRows(QObject *parent)
+using HistoryRole = backend::RecordRole<Row>;
+
+std::vector<HistoryRole> historyRoles()
 {
-    using Role = backend::RecordRole<Row>;
-    return new backend::RecordListModel<Row>(
-        {Role{"rowId", [](const Row &r) { return QVariant(QString::fromStdString(r.id)); }},
-         Role{"title", [](const Row &r) { return QVariant(r.title); }},
-         Role{"detail", [](const Row &r) { return QVariant(r.detail); }},
-         Role{"amount", [](const Row &r) { return QVariant(r.amount); }},
-         Role{"spokenAmount", [](const Row &r) { return QVariant(r.spokenAmount); }},
-         Role{"isIncome", [](const Row &r) { return QVariant(r.isIncome); }},
-         Role{"icon", [](const Row &r) { return QVariant(r.icon); }},
-         Role{"colorHex", [](const Row &r) { return QVariant(r.colorHex); }},
-         Role{"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }}},
-        [](const Row &r) { return std::string_view(r.id); }, parent);
+    return {HistoryRole{"rowId", [](const Row &r) { return QVariant(QString::fromStdString(r.id)); }},
+            HistoryRole{"title", [](const Row &r) { return QVariant(r.title); }},
+            HistoryRole{"detail", [](const Row &r) { return QVariant(r.detail); }},
+            HistoryRole{"amount", [](const Row &r) { return QVariant(r.amount); }},
+            HistoryRole{"spokenAmount", [](const Row &r) { return QVariant(r.spokenAmount); }},
+            HistoryRole{"isIncome", [](const Row &r) { return QVariant(r.isIncome); }},
+            HistoryRole{"icon", [](const Row &r) { return QVariant(r.icon); }},
+            HistoryRole{"colorHex", [](const Row &r) { return QVariant(r.colorHex); }},
+            HistoryRole{"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }}};
 }
 
 Row rowOf(const records::RecurringHistoryItem &item, bool first)
@@ -49,9 +48,14 @@ Row rowOf(const records::RecurringHistoryItem &item, bool first)
 
 } // namespace
 
+RecurringHistoryRows::RecurringHistoryRows(QObject *parent)
+    : RecordListModel(historyRoles(), [](const Row &r) { return std::string_view(r.id); }, parent)
+{
+}
+
 RecurringSeriesHistory::RecurringSeriesHistory(QObject *parent)
     : QObject(parent)
-    , m_rows(makeRows(this))
+    , m_rows(new RecurringHistoryRows(this))
 {
 }
 

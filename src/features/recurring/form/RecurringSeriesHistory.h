@@ -4,7 +4,6 @@
 #include "backend/records/RecurringHistoryItem.h"
 #include "platform/reactive/Cancellable.h"
 
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +34,17 @@ struct RecurringHistoryRow
     bool operator==(const RecurringHistoryRow &) const = default;
 };
 
+// The history's rows: rowId, title, detail, amount, spokenAmount, isIncome, icon, colorHex,
+// showsDivider.
+class RecurringHistoryRows : public backend::RecordListModel<RecurringHistoryRow>
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit RecurringHistoryRows(QObject *parent = nullptr);
+};
+
 // The series form's transaction history: loading until the store's answer, then the linked
 // transactions (none after a failure, whose text goes to the form). Loaded once per showing.
 class RecurringSeriesHistory : public QObject
@@ -45,8 +55,7 @@ class RecurringSeriesHistory : public QObject
     Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
     // "3 linked"; empty while loading.
     Q_PROPERTY(QString countText READ countText NOTIFY stateChanged FINAL)
-    // rowId, title, detail, amount, spokenAmount, isIncome, icon, colorHex, showsDivider.
-    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringHistoryRows *rows READ rows CONSTANT FINAL)
 
 public:
     enum class State { Loading, Empty, Loaded };
@@ -57,7 +66,7 @@ public:
 
     State state() const { return m_state; }
     QString countText() const;
-    QAbstractItemModel *rows() const { return m_rows; }
+    RecurringHistoryRows *rows() const { return m_rows; }
 
     // Asks the store for the series' transactions; `failed` gets the failure's text.
     void load(RecurringStore &store, const std::string &seriesId, std::function<void(const QString &)> failed);
@@ -72,7 +81,7 @@ private:
 
     State m_state = State::Loading;
     std::size_t m_count = 0;
-    backend::RecordListModel<RecurringHistoryRow> *m_rows = nullptr;
+    RecurringHistoryRows *m_rows = nullptr;
     rx::Cancellable m_request;
 };
 

@@ -30,7 +30,7 @@ RecurringLinkPanelModel::RecurringLinkPanelModel(RecurringStore &store, records:
     , m_store(&store)
     , m_source(std::move(source))
     , m_toaster(toaster)
-    , m_rows(makeRecurringLinkRows(this))
+    , m_rows(new RecurringLinkRows(this))
 {
     connect(&store, &RecurringStore::seriesChanged, this, &RecurringLinkPanelModel::updateCandidates);
     updateCandidates();

@@ -4,7 +4,6 @@
 #include "features/recurring/link/RecurringLinkRows.h"
 #include "platform/reactive/Cancellable.h"
 
-#include <QAbstractItemModel>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -40,7 +39,7 @@ class RecurringLinkPanelModel : public QObject
     Q_PROPERTY(ListState listState READ listState NOTIFY shownChanged FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY shownChanged FINAL)
     // seriesId, name, detail, isSelected, isLinking.
-    Q_PROPERTY(QAbstractItemModel *choices READ choices CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringLinkRows *choices READ choices CONSTANT FINAL)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString busyTitle READ busyTitle CONSTANT FINAL)
     Q_PROPERTY(bool isPrimaryDisabled READ isPrimaryDisabled NOTIFY targetChanged FINAL)
@@ -66,7 +65,7 @@ public:
     QString query() const { return m_query; }
     ListState listState() const;
     QString emptyText() const;
-    QAbstractItemModel *choices() const { return m_rows; }
+    RecurringLinkRows *choices() const { return m_rows; }
     QString primaryTitle() const;
     QString busyTitle() const;
     bool isPrimaryDisabled() const { return !selectedTarget(); }

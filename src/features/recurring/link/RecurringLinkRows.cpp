@@ -8,16 +8,24 @@
 
 namespace fenlark::recurring {
 
-RecurringLinkRows *makeRecurringLinkRows(QObject *parent)
+namespace {
+
+using LinkRole = backend::RecordRole<RecurringLinkRow>;
+
+std::vector<LinkRole> linkRoles()
 {
-    using Role = backend::RecordRole<RecurringLinkRow>;
-    return new RecurringLinkRows(
-        {Role{"seriesId", [](const RecurringLinkRow &r) { return QVariant(QString::fromStdString(r.id)); }},
-         Role{"name", [](const RecurringLinkRow &r) { return QVariant(r.name); }},
-         Role{"detail", [](const RecurringLinkRow &r) { return QVariant(r.detail); }},
-         Role{"isSelected", [](const RecurringLinkRow &r) { return QVariant(r.isSelected); }},
-         Role{"isLinking", [](const RecurringLinkRow &r) { return QVariant(r.isLinking); }}},
-        [](const RecurringLinkRow &r) { return std::string_view(r.id); }, parent);
+    return {LinkRole{"seriesId", [](const RecurringLinkRow &r) { return QVariant(QString::fromStdString(r.id)); }},
+            LinkRole{"name", [](const RecurringLinkRow &r) { return QVariant(r.name); }},
+            LinkRole{"detail", [](const RecurringLinkRow &r) { return QVariant(r.detail); }},
+            LinkRole{"isSelected", [](const RecurringLinkRow &r) { return QVariant(r.isSelected); }},
+            LinkRole{"isLinking", [](const RecurringLinkRow &r) { return QVariant(r.isLinking); }}};
+}
+
+} // namespace
+
+RecurringLinkRows::RecurringLinkRows(QObject *parent)
+    : RecordListModel(linkRoles(), [](const RecurringLinkRow &r) { return std::string_view(r.id); }, parent)
+{
 }
 
 QString recurringLinkDetail(const records::RecurringSeriesItem &series)

@@ -5,6 +5,7 @@
 #include "platform/realtime/ClientError.h"
 
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <string>
 
@@ -23,8 +24,14 @@ struct RecurringLinkRow
 };
 
 // The rows of a link's list: seriesId, name, detail, isSelected, isLinking.
-using RecurringLinkRows = backend::RecordListModel<RecurringLinkRow>;
-RecurringLinkRows *makeRecurringLinkRows(QObject *parent);
+class RecurringLinkRows : public backend::RecordListModel<RecurringLinkRow>
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit RecurringLinkRows(QObject *parent = nullptr);
+};
 
 // The cadence and the expected amount as a series' row reads them: "Monthly · ($15.49)".
 QString recurringLinkDetail(const records::RecurringSeriesItem &series);

@@ -17,7 +17,7 @@ RecurringLinkSheetModel::RecurringLinkSheetModel(RecurringStore &store, records:
     , m_store(&store)
     , m_source(std::move(source))
     , m_candidates(std::move(candidates))
-    , m_rows(makeRecurringLinkRows(this))
+    , m_rows(new RecurringLinkRows(this))
 {
     updateRows();
 }

@@ -3,7 +3,6 @@
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/recurring/link/RecurringLinkRows.h"
 
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,7 +28,7 @@ class RecurringLinkSheetModel : public QObject
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged FINAL)
     // seriesId, name, detail, isSelected (unused here), isLinking.
-    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringLinkRows *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rowsChanged FINAL)
     Q_PROPERTY(bool isLinking READ isLinking NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY stateChanged FINAL)
@@ -47,7 +46,7 @@ public:
 
     QString title() const;
     QString searchText() const { return m_searchText; }
-    QAbstractItemModel *rows() const { return m_rows; }
+    RecurringLinkRows *rows() const { return m_rows; }
     bool isEmpty() const { return m_rows->rowCount() == 0; }
     bool isLinking() const { return m_linkingId.has_value(); }
     bool isConfirming() const { return m_pendingTarget.has_value(); }

@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<EditRecurringSeriesForm> open(records::RecurringSeriesItem series)
     {
         auto form = std::make_unique<EditRecurringSeriesForm>(store, std::move(series));
-        for (auto *model : {form->kindOptions(), form->cadenceOptions(), form->history()->rows()})
+        for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{form->kindOptions(), form->cadenceOptions(), form->history()->rows()})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Fatal));
         closes = std::make_unique<QSignalSpy>(form.get(), &EditRecurringSeriesForm::closeRequested);
         return form;

@@ -8,6 +8,8 @@
 #include "features/recurring/rules/RecurringSeriesEdit.h"
 #include "features/recurring/store/RecurringStore.h"
 
+#include <utility>
+
 namespace fenlark::recurring {
 
 namespace {
@@ -22,7 +24,7 @@ std::vector<OptionRole> optionRoles()
 {
     return {OptionRole{"value", [](const Option &o) { return QVariant(QString::fromStdString(o.value)); }},
             OptionRole{"label", [](const Option &o) { return QVariant(o.label); }},
-            OptionRole{"icon", [](const Option &o) { return QVariant(o.icon); }},
+            OptionRole{"symbol", [](const Option &o) { return QVariant(o.icon); }},
             OptionRole{"isChosen", [](const Option &o) { return QVariant(o.isChosen); }}};
 }
 
@@ -264,6 +266,7 @@ void EditRecurringSeriesForm::openLinkPicker()
 {
     if (!canLink() || m_linkSheet || !m_store)
         return;
+    delete std::exchange(m_closedSheet, nullptr);
     m_linkSheet = new RecurringLinkSheetModel(*m_store, m_series, m_candidates, this);
     connect(m_linkSheet, &RecurringLinkSheetModel::linked, this, [this] { m_didLinkSeries = true; });
     connect(m_linkSheet, &RecurringLinkSheetModel::dismissRequested, this, &EditRecurringSeriesForm::linkPickerClosed);
@@ -274,9 +277,9 @@ void EditRecurringSeriesForm::linkPickerClosed()
 {
     if (!m_linkSheet)
         return;
-    // Its view may still be reading it this turn.
-    m_linkSheet->deleteLater();
-    m_linkSheet = nullptr;
+    // Kept until the next sheet opens: its view goes after the sheet has, and reads it until then.
+    m_closedSheet = std::exchange(m_linkSheet, nullptr);
+    m_closedSheet->disconnect(this);
     Q_EMIT linkChanged();
     if (m_didLinkSeries)
         Q_EMIT closeRequested();

@@ -29,7 +29,7 @@ struct RecurringFormOption
     bool operator==(const RecurringFormOption &) const = default;
 };
 
-// A kind or cadence list: value, label, icon, isChosen.
+// A kind or cadence list: value, label, symbol (its icon), isChosen.
 class RecurringFormOptions : public backend::RecordListModel<RecurringFormOption>
 {
     Q_OBJECT
@@ -171,6 +171,7 @@ private:
     bool m_didLinkSeries = false;
     std::vector<records::RecurringSeriesItem> m_candidates;
     RecurringLinkSheetModel *m_linkSheet = nullptr;
+    RecurringLinkSheetModel *m_closedSheet = nullptr;
     RecurringSeriesHistory *m_history = nullptr;
     RecurringFormOptions *m_kindOptions = nullptr;
     RecurringFormOptions *m_cadenceOptions = nullptr;

@@ -10,7 +10,7 @@ import Fenlark.Recurring
 T.AbstractButton {
     id: row
 
-    required property string icon
+    required property string symbol
     required property string label
     required property string value
     required property bool isExpanded
@@ -18,7 +18,7 @@ T.AbstractButton {
     hoverEnabled: true
     implicitHeight: content.implicitHeight + 2 * RecurringFormMetrics.fieldRowPadding
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("%1: %2").arg(row.label, row.value)
+    Accessible.name: qsTr("%1: %2").arg(row.label).arg(row.value)
 
     // Children, not the content item: the content item is deferred, and ids inside it are not.
     Item {
@@ -38,7 +38,7 @@ T.AbstractButton {
 
                 KitSymbol {
                     anchors.centerIn: parent
-                    name: row.icon
+                    name: row.symbol
                     size: Theme.textFont(Theme.Subheadline).pixelSize
                     tint: Theme.accent
                     stroke: 2

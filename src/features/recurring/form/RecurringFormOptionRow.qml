@@ -11,7 +11,7 @@ T.AbstractButton {
 
     required property string value
     required property string label
-    required property string icon
+    required property string symbol
     required property bool isChosen
 
     hoverEnabled: true
@@ -34,13 +34,13 @@ T.AbstractButton {
             spacing: RecurringFormMetrics.fieldRowSpacing
 
             Item {
-                visible: row.icon.length > 0
+                visible: row.symbol.length > 0
                 width: RecurringFormMetrics.fieldIconWidth
                 height: label.height
 
                 KitSymbol {
                     anchors.centerIn: parent
-                    name: row.icon.length > 0 ? row.icon : "repeat"
+                    name: row.symbol.length > 0 ? row.symbol : "repeat"
                     size: Theme.textFont(Theme.Subheadline).pixelSize
                     tint: row.isChosen ? Theme.accent : Theme.textSecondary
                 }
@@ -50,7 +50,7 @@ T.AbstractButton {
                 id: label
 
                 width: content.width - check.width - content.spacing
-                       - (row.icon.length > 0 ? RecurringFormMetrics.fieldIconWidth + content.spacing : 0)
+                       - (row.symbol.length > 0 ? RecurringFormMetrics.fieldIconWidth + content.spacing : 0)
                 text: row.label
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

@@ -28,7 +28,7 @@ Column {
             RecurringFormFieldRow {
                 objectName: "recurring-form-kind"
                 width: parent.width
-                icon: root.form.kindIcon
+                symbol: root.form.kindIcon
                 label: qsTr("Type")
                 value: root.form.kindLabel
                 isExpanded: root.form.expandedField === EditRecurringSeriesForm.Kind
@@ -63,7 +63,7 @@ Column {
             RecurringFormFieldRow {
                 objectName: "recurring-form-cadence"
                 width: parent.width
-                icon: "repeat-2"
+                symbol: "repeat-2"
                 label: qsTr("Repeats")
                 value: root.form.cadenceLabel
                 isExpanded: root.form.expandedField === EditRecurringSeriesForm.Cadence

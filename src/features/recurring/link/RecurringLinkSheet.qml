@@ -17,90 +17,92 @@ Rectangle {
     objectName: "recurring-link-sheet"
     color: Theme.panelBackground
 
-    PremiumDetailNav {
-        id: nav
+    PremiumDetailNavBar {
+        id: bar
 
-        anchors.fill: parent
+        width: parent.width
         title: root.sheet.title
-        panelDepth: 1
+        // A panel over the form's: its back button leads back to the form.
+        panelDepth: 2
         canClosePanel: true
         enabled: !root.sheet.isLinking
         onClosePanel: root.sheet.cancel()
+        onDismiss: root.sheet.cancel()
         trailing: [
             TextAction {
                 objectName: "recurring-link-sheet-cancel"
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 text: qsTr("Cancel")
                 enabled: !root.sheet.isLinking
                 onClicked: root.sheet.cancel()
             }
         ]
+    }
 
-        PanelSearchField {
-            id: search
+    PanelSearchField {
+        id: search
 
-            width: parent.width
-            prompt: qsTr("Search recurring…")
-            text: root.sheet.searchText
-            onTextChanged: root.sheet.setSearchText(search.text)
+        anchors.top: bar.bottom
+        width: parent.width
+        prompt: qsTr("Search recurring…")
+        text: root.sheet.searchText
+        onTextChanged: root.sheet.setSearchText(search.text)
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "recurring-link-sheet-scroller"
+        anchors.top: search.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentWidth: width
+        contentHeight: card.height + 2 * RecurringLinkMetrics.sheetInset
+        boundsBehavior: Flickable.StopAtBounds
+        Controls.ScrollBar.vertical: Controls.ScrollBar {
+            policy: Controls.ScrollBar.AsNeeded
         }
 
-        Flickable {
-            id: scroller
+        Rectangle {
+            id: card
 
-            objectName: "recurring-link-sheet-scroller"
-            anchors.top: search.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            clip: true
-            contentWidth: width
-            contentHeight: card.height + 2 * RecurringLinkMetrics.sheetInset
-            boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar {
-                policy: Controls.ScrollBar.AsNeeded
-            }
+            x: RecurringLinkMetrics.sheetInset
+            y: RecurringLinkMetrics.sheetInset
+            width: scroller.width - 2 * RecurringLinkMetrics.sheetInset
+            height: rows.implicitHeight
+            radius: RecurringLinkMetrics.sheetCardRadius
+            color: Theme.cardFill
+            border.width: Kit.hairlineWidth
+            border.color: Theme.hairline
 
-            Rectangle {
-                id: card
+            Column {
+                id: rows
 
-                x: RecurringLinkMetrics.sheetInset
-                y: RecurringLinkMetrics.sheetInset
-                width: scroller.width - 2 * RecurringLinkMetrics.sheetInset
-                height: rows.implicitHeight
-                radius: RecurringLinkMetrics.sheetCardRadius
-                color: Theme.cardFill
-                border.width: Kit.hairlineWidth
-                border.color: Theme.hairline
+                width: parent.width
 
-                Column {
-                    id: rows
+                Repeater {
+                    model: root.sheet.rows
 
+                    RecurringLinkSheetRow {
+                        width: rows.width
+                        objectName: "recurring-link-sheet-row-" + seriesId
+                        enabled: !root.sheet.isLinking
+                        onClicked: root.sheet.choose(seriesId)
+                    }
+                }
+
+                Text {
+                    objectName: "recurring-link-sheet-empty"
+                    visible: root.sheet.isEmpty
                     width: parent.width
-
-                    Repeater {
-                        model: root.sheet.rows
-
-                        RecurringLinkSheetRow {
-                            width: rows.width
-                            objectName: "recurring-link-sheet-row-" + seriesId
-                            enabled: !root.sheet.isLinking
-                            onClicked: root.sheet.choose(seriesId)
-                        }
-                    }
-
-                    Text {
-                        objectName: "recurring-link-sheet-empty"
-                        visible: root.sheet.isEmpty
-                        width: parent.width
-                        topPadding: RecurringLinkMetrics.sheetEmptyPadding
-                        bottomPadding: RecurringLinkMetrics.sheetEmptyPadding
-                        horizontalAlignment: Text.AlignHCenter
-                        text: qsTr("No matching recurring series.")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.textSecondary
-                        font: Theme.textFont(Theme.Subheadline)
-                    }
+                    topPadding: RecurringLinkMetrics.sheetEmptyPadding
+                    bottomPadding: RecurringLinkMetrics.sheetEmptyPadding
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("No matching recurring series.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.textSecondary
+                    font: Theme.textFont(Theme.Subheadline)
                 }
             }
         }

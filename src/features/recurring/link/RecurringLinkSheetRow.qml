@@ -19,7 +19,7 @@ T.AbstractButton {
     hoverEnabled: true
     implicitHeight: content.implicitHeight + 2 * RecurringLinkMetrics.sheetRowPaddingV
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("%1, %2").arg(row.name, row.detail)
+    Accessible.name: qsTr("%1, %2").arg(row.name).arg(row.detail)
 
     // Children, not the content item: the content item is deferred, and ids inside it are not.
     Item {

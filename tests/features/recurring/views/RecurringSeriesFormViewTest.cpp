@@ -1,0 +1,225 @@
+// The series form of the "editRecurringSeries" route and its link sheet in a window, over a live
+// store on a fake client, light and dark, at the panel's width in a wide and a small window:
+// loaded, with a list open, saving with a message, and the link sheet with its confirmation and
+// its failure. Driven: the link card opens the sheet, a row asks for confirmation, "Link series"
+// merges and the form closes. No QML warning.
+#include "../../accounts/ViewWarnings.h"
+#include "../link/LinkFixtures.h"
+
+#include "features/recurring/form/EditRecurringSeriesForm.h"
+#include "shell/EscapeStack.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+
+namespace fenlark::recurring::testing {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+const QByteArray kFormScene = R"(
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Recurring
+
+Rectangle {
+    id: scene
+
+    required property EditRecurringSeriesForm form
+    required property EscapeStack escapeStack
+
+    color: Theme.pageBackground
+
+    EditRecurringSeriesView {
+        anchors.right: parent.right
+        width: 520
+        height: parent.height
+        form: scene.form
+        escapeStack: scene.escapeStack
+    }
+}
+)";
+
+std::string history(const std::string &id, const std::string &date, double amount, const std::string &merchant,
+                    const std::string &category)
+{
+    return R"({"_id":")" + id + R"(","date":")" + date + R"(","amount":)" + QString::number(amount).toStdString()
+         + R"(,"description":"IRON TEMPLE 0042",)" + (merchant.empty() ? "" : R"("merchantName":")" + merchant + R"(",)")
+         + R"("account":{"_id":"a1","name":"Everyday Checking","last4":"1234"},"category":)" + category + "}";
+}
+
+const std::string kFitness = R"({"_id":"c1","name":"Fitness","color":"#0EA5E9","icon":"🏋️"})";
+const std::string kNoColour = R"({"_id":"c2","name":"Other","color":"teal"})";
+
+struct FormWindow : LiveSeries
+{
+    FormWindow()
+    {
+        list({namedSeries("gym", "Iron Temple Gym", "outflow", "confirmed", R"(,"expectedDayOfMonth":5)", "49"),
+              namedSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5"),
+              namedSeries("stream", "Streamly", "outflow", "missed", "", "15.49"),
+              namedSeries("power", "City Power & Light", "outflow", "confirmed", "", "-88.12"),
+              namedSeries("pay", "Harbor Payroll", "inflow", "confirmed", "", "2450")});
+        form = std::make_unique<EditRecurringSeriesForm>(store, store.series()->front());
+        closes = std::make_unique<QSignalSpy>(form.get(), &EditRecurringSeriesForm::closeRequested);
+    }
+
+    QuickViewWindow show(QSize size) const
+    {
+        return QuickViewWindow(kFormScene,
+                               {{QStringLiteral("form"), QVariant::fromValue<QObject *>(form.get())},
+                                {QStringLiteral("escapeStack"), QVariant::fromValue<QObject *>(&escapes)}},
+                               size, QStringLiteral(RECURRING_RENDER_DIR));
+    }
+
+    void loadHistory()
+    {
+        pump();
+        h.answer("recurring:listSeriesHistory",
+                 "[" + history("t1", "2025-03-05", -49, "Iron Temple", kFitness) + ","
+                     + history("t2", "2025-02-05", -49, "Iron Temple", kFitness) + ","
+                     + history("t3", "2025-01-06", 12.5, "", kNoColour) + ","
+                     + history("t4", "2024-12-05", -49, "Iron Temple", kFitness) + "]");
+        pump();
+    }
+
+    std::unique_ptr<EditRecurringSeriesForm> form;
+    std::unique_ptr<QSignalSpy> closes;
+    mutable shell::EscapeStack escapes;
+};
+
+TEST(RecurringSeriesFormView, RendersTheFormAndItsLinkSheet)
+{
+    accounts::testing::ViewWarnings warnings;
+    struct Scene
+    {
+        const char *name;
+        std::function<void(FormWindow &)> reach;
+        const char *shown;
+    };
+    const Scene scenes[] = {
+        {"loaded", [](FormWindow &w) { w.loadHistory(); }, "recurring-form-history-rows"},
+        {"loading", [](FormWindow &) {}, "recurring-form-history-loading"},
+        {"kinds", [](FormWindow &w) { w.loadHistory(); w.form->toggle(EditRecurringSeriesForm::Field::Kind); },
+         "recurring-form-kind-options"},
+        {"saving",
+         [](FormWindow &w) {
+             w.pump();
+             w.h.answer("recurring:listSeriesHistory", "[]");
+             w.pump();
+             w.form->selectCadence(QStringLiteral("weekly"));
+             w.form->setAmountText(QStringLiteral("52,00"));
+             w.form->save();
+         },
+         "recurring-form-save-spinner"},
+        {"refused",
+         [](FormWindow &w) {
+             w.loadHistory();
+             w.form->setAmountText(QStringLiteral("$49"));
+             w.form->save();
+         },
+         "recurring-form-error"},
+        {"sheet", [](FormWindow &w) { w.loadHistory(); w.form->openLinkPicker(); }, "recurring-link-sheet"},
+        {"sheet-searched",
+         [](FormWindow &w) {
+             w.loadHistory();
+             w.form->openLinkPicker();
+             w.form->linkSheet()->setSearchText(QStringLiteral("zumba"));
+         },
+         "recurring-link-sheet-empty"},
+        {"sheet-linking",
+         [](FormWindow &w) {
+             w.loadHistory();
+             w.form->openLinkPicker();
+             w.form->linkSheet()->choose(QStringLiteral("pass"));
+             w.form->linkSheet()->confirm();
+             w.form->linkSheet()->confirmationClosed();
+         },
+         "recurring-link-sheet-spinner"},
+        {"sheet-failed",
+         [](FormWindow &w) {
+             w.loadHistory();
+             w.form->openLinkPicker();
+             w.form->linkSheet()->choose(QStringLiteral("pass"));
+             w.form->linkSheet()->confirm();
+             w.pump();
+             w.refuse(kMerge, "Uncaught Error: The target series belongs to another account");
+         },
+         "recurring-link-sheet-alert"},
+    };
+    for (const Scene &scene : scenes)
+        for (const char *theme : {"light", "dark"})
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+                FormWindow w;
+                QuickViewWindow view = w.show(size);
+                scene.reach(w);
+                QuickViewWindow::settle();
+                // What a closed confirmation leaves goes, as it does once the window's loop runs.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(view.find(QString::fromLatin1(scene.shown))) << scene.name << " " << theme;
+                EXPECT_TRUE(view.save(QStringLiteral("recurring-form-%1-%2-%3.png")
+                                          .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))
+                                          .arg(size.height())));
+            }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(RecurringSeriesFormView, PickingATargetAndConfirmingLinksAndClosesTheForm)
+{
+    accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    FormWindow w;
+    QuickViewWindow view = w.show({1440, 900});
+    w.loadHistory();
+    QuickViewWindow::settle();
+
+    view.click(view.find(QStringLiteral("recurring-form-link-card")));
+    QuickViewWindow::settle();
+    ASSERT_TRUE(view.find(QStringLiteral("recurring-link-sheet")));
+    EXPECT_FALSE(view.find(QStringLiteral("recurring-form-scroller"))) << "the sheet lies over the form";
+
+    view.click(view.find(QStringLiteral("recurring-link-sheet-row-pass")));
+    QuickViewWindow::settle();
+    QQuickItem *confirm = view.find(QStringLiteral("confirmAction"));
+    ASSERT_TRUE(confirm);
+    view.click(confirm);
+    QuickViewWindow::settle();
+    w.pump();
+    ASSERT_TRUE(w.h.call(kMerge));
+    EXPECT_EQ(w.h.call(kMerge)->args, R"({"sourceSeriesId":"gym","targetSeriesId":"pass"})");
+    ASSERT_TRUE(view.find(QStringLiteral("recurring-link-sheet-spinner")));
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-form-driven-linking.png")));
+
+    w.reply(kMerge, R"({"movedCount":4})");
+    QuickViewWindow::settle();
+    EXPECT_EQ(w.closes->count(), 1) << "a link closes the form once its sheet has gone";
+    EXPECT_FALSE(view.find(QStringLiteral("recurring-link-sheet")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(RecurringSeriesFormView, EscapeClosesTheSheetBeforeThePanel)
+{
+    FormWindow w;
+    QuickViewWindow view = w.show({960, 640});
+    w.loadHistory();
+    w.form->openLinkPicker();
+    QuickViewWindow::settle();
+    ASSERT_TRUE(view.find(QStringLiteral("recurring-link-sheet")));
+    QTest::keyClick(&view.window, Qt::Key_Escape);
+    QuickViewWindow::settle();
+    EXPECT_FALSE(w.form->isLinkPickerPresented());
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-form-scroller")));
+    EXPECT_EQ(w.closes->count(), 0) << "a sheet closed without a link leaves the form open";
+}
+
+} // namespace
+} // namespace fenlark::recurring::testing

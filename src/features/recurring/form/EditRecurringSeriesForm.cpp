@@ -59,10 +59,13 @@ EditRecurringSeriesForm::EditRecurringSeriesForm(RecurringStore &store, records:
     , m_amountText(seriesEditFields(m_series).amountText)
     , m_dayText(seriesEditFields(m_series).dayText)
     , m_history(new RecurringSeriesHistory(this))
+    , m_lifecycle(new RecurringLifecycleActions(store, m_series, this))
     , m_kindOptions(new RecurringFormOptions(this))
     , m_cadenceOptions(new RecurringFormOptions(this))
 {
     connect(&store, &RecurringStore::seriesChanged, this, &EditRecurringSeriesForm::updateCandidates);
+    // A lifecycle change ends the editing too.
+    connect(m_lifecycle, &RecurringLifecycleActions::changed, this, &EditRecurringSeriesForm::closeRequested);
     updateCandidates();
     updateOptions();
 }
@@ -283,11 +286,6 @@ void EditRecurringSeriesForm::linkPickerClosed()
     Q_EMIT linkChanged();
     if (m_didLinkSeries)
         Q_EMIT closeRequested();
-}
-
-void EditRecurringSeriesForm::lifecycleChanged()
-{
-    Q_EMIT closeRequested();
 }
 
 void EditRecurringSeriesForm::setErrorMessage(const QString &message)

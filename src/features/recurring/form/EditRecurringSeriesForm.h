@@ -2,6 +2,7 @@
 
 #include "backend/facade/RecordListModel.h"
 #include "backend/records/RecurringSeriesItem.h"
+#include "features/recurring/form/RecurringLifecycleActions.h"
 #include "features/recurring/form/RecurringSeriesHistory.h"
 #include "features/recurring/link/RecurringLinkSheetModel.h"
 #include "platform/reactive/CancellableBag.h"
@@ -77,6 +78,7 @@ class EditRecurringSeriesForm : public QObject
     // While the link sheet is shown.
     Q_PROPERTY(fenlark::recurring::RecurringLinkSheetModel *linkSheet READ linkSheet NOTIFY linkChanged FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringSeriesHistory *history READ history CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringLifecycleActions *lifecycle READ lifecycle CONSTANT FINAL)
 
 public:
     enum class Field { None, Kind, Cadence };
@@ -113,6 +115,7 @@ public:
     bool didLinkSeries() const { return m_didLinkSeries; }
     RecurringLinkSheetModel *linkSheet() const { return m_linkSheet; }
     RecurringSeriesHistory *history() const { return m_history; }
+    RecurringLifecycleActions *lifecycle() const { return m_lifecycle; }
     const std::vector<records::RecurringSeriesItem> &linkCandidates() const { return m_candidates; }
 
     // The form is shown: its history loads (once per showing).
@@ -138,8 +141,6 @@ public:
     Q_INVOKABLE void openLinkPicker();
     // The link sheet went, however it was closed.
     Q_INVOKABLE void linkPickerClosed();
-    // A lifecycle change went through.
-    Q_INVOKABLE void lifecycleChanged();
 
 Q_SIGNALS:
     void fieldsChanged();
@@ -173,6 +174,7 @@ private:
     RecurringLinkSheetModel *m_linkSheet = nullptr;
     RecurringLinkSheetModel *m_closedSheet = nullptr;
     RecurringSeriesHistory *m_history = nullptr;
+    RecurringLifecycleActions *m_lifecycle = nullptr;
     RecurringFormOptions *m_kindOptions = nullptr;
     RecurringFormOptions *m_cadenceOptions = nullptr;
     // The save and stop calls, which end with the form's store rather than with the form.

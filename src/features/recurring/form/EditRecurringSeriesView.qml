@@ -16,8 +16,6 @@ Item {
     required property EditRecurringSeriesForm form
     required property EscapeStack escapeStack
     property Component askAboutButton: null
-    // The lifecycle actions for the form's series, when the window has them; they get `form`.
-    property Component lifecycleSection: null
 
     objectName: "recurring-form-view"
 
@@ -97,12 +95,9 @@ Item {
                     history: root.form.history
                 }
 
-                Loader {
-                    objectName: "recurring-form-lifecycle"
+                RecurringLifecycleSection {
                     width: parent.width
-                    active: root.lifecycleSection !== null
-                    sourceComponent: root.lifecycleSection
-                    onLoaded: item.form = root.form
+                    actions: root.form.lifecycle
                 }
 
                 Row {

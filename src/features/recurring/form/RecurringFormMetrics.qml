@@ -61,6 +61,9 @@ QtObject {
     readonly property real historyMinGap: 8
     readonly property real historyDividerOpacity: 0.7
 
+    // lifecycle actions
+    readonly property real lifecycleSpacing: 12
+
     // message line
     readonly property real messageSpacing: 6
 }

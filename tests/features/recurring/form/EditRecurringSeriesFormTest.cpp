@@ -240,10 +240,49 @@ TEST_F(EditRecurringSeriesFormTest, ALinkClosesTheFormOnceItsSheetHasGone)
     EXPECT_EQ(closes->count(), 1);
 }
 
-TEST_F(EditRecurringSeriesFormTest, ALifecycleChangeClosesTheForm)
+TEST_F(EditRecurringSeriesFormTest, TheLifecycleActionsFollowTheSeriesAndAChangeClosesTheForm)
 {
+    const struct
+    {
+        const char *more;
+        const char *status;
+        const char *first;
+        const char *sends;
+        bool archive;
+    } cases[] = {
+        {"", "", "Pause tracking", "paused", true},
+        {R"(,"lifecycle":"paused")", "Tracking paused", "Resume tracking", "active", true},
+        {R"(,"lifecycle":"archived")", "Archived", "Resume tracking", "active", false},
+        {R"(,"lifecycle":"retired")", "Archived", "Resume tracking", "active", true},
+    };
+    for (const auto &c : cases) {
+        const auto opened = open(namedSeries("s1", "Gym", "outflow", "confirmed", c.more));
+        const auto *actions = opened->lifecycle();
+        EXPECT_EQ(actions->statusLine().toStdString(), c.status) << c.more;
+        EXPECT_EQ(actions->firstTitle().toStdString(), c.first) << c.more;
+        EXPECT_EQ(actions->firstLifecycle(), c.sends) << c.more;
+        EXPECT_EQ(actions->showsArchive(), c.archive) << c.more;
+    }
+
     auto form = open();
-    form->lifecycleChanged();
+    auto *actions = form->lifecycle();
+    actions->archive();
+    actions->archive();
+    actions->tapFirst();
+    EXPECT_TRUE(actions->isBusy());
+    pump();
+    EXPECT_EQ(calls("recurring:setSeriesLifecycle"), 1u) << "one change at a time";
+    EXPECT_EQ(h.call("recurring:setSeriesLifecycle")->args, R"({"seriesId":"s1","lifecycle":"archived"})");
+    refuse("recurring:setSeriesLifecycle", "Uncaught Error: Series not found");
+    EXPECT_EQ(actions->errorMessage().toStdString(), "Series not found");
+    EXPECT_FALSE(actions->isBusy());
+    EXPECT_EQ(closes->count(), 0);
+
+    actions->tapFirst();
+    EXPECT_TRUE(actions->errorMessage().isEmpty()) << "the next tap clears it";
+    pump();
+    EXPECT_EQ(h.call("recurring:setSeriesLifecycle")->args, R"({"seriesId":"s1","lifecycle":"paused"})");
+    reply("recurring:setSeriesLifecycle", "null");
     EXPECT_EQ(closes->count(), 1);
 }
 

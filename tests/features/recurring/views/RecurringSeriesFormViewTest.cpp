@@ -91,8 +91,19 @@ struct FormWindow : LiveSeries
         pump();
     }
 
+    // The form over the paused copy of the series.
+    void pausedForm()
+    {
+        auto series = store.series()->front();
+        series.lifecycle = "paused";
+        form = std::make_unique<EditRecurringSeriesForm>(store, series);
+        closes = std::make_unique<QSignalSpy>(form.get(), &EditRecurringSeriesForm::closeRequested);
+    }
+
     std::unique_ptr<EditRecurringSeriesForm> form;
     std::unique_ptr<QSignalSpy> closes;
+    // The render shows the end of the form's scroll.
+    bool scrollsToEnd = false;
     mutable shell::EscapeStack escapes;
 };
 
@@ -108,6 +119,15 @@ TEST(RecurringSeriesFormView, RendersTheFormAndItsLinkSheet)
     const Scene scenes[] = {
         {"loaded", [](FormWindow &w) { w.loadHistory(); }, "recurring-form-history-rows"},
         {"loading", [](FormWindow &) {}, "recurring-form-history-loading"},
+        {"paused-failed",
+         [](FormWindow &w) {
+             w.loadHistory();
+             w.form->lifecycle()->tapFirst();
+             w.pump();
+             w.refuseWith("recurring:setSeriesLifecycle", "FORBIDDEN", "Viewers can't change series.");
+             w.scrollsToEnd = true;
+         },
+         "recurring-form-lifecycle-error"},
         {"kinds", [](FormWindow &w) { w.loadHistory(); w.form->toggle(EditRecurringSeriesForm::Field::Kind); },
          "recurring-form-kind-options"},
         {"saving",
@@ -160,11 +180,20 @@ TEST(RecurringSeriesFormView, RendersTheFormAndItsLinkSheet)
             for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
                 QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
                 FormWindow w;
+                // The paused scene's form is over a paused series from the start.
+                if (std::string(scene.name) == "paused-failed")
+                    w.pausedForm();
                 QuickViewWindow view = w.show(size);
                 scene.reach(w);
                 QuickViewWindow::settle();
                 // What a closed confirmation leaves goes, as it does once the window's loop runs.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (w.scrollsToEnd) {
+                    QQuickItem *scroller = view.find(QStringLiteral("recurring-form-scroller"));
+                    ASSERT_TRUE(scroller);
+                    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+                    QuickViewWindow::settle();
+                }
                 EXPECT_TRUE(view.find(QString::fromLatin1(scene.shown))) << scene.name << " " << theme;
                 EXPECT_TRUE(view.save(QStringLiteral("recurring-form-%1-%2-%3.png")
                                           .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))

@@ -498,7 +498,7 @@ FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
         const QString id = s.doc.value(u"categoryId"_s).toString();
         if (!load.contains(id))
             order.append(id);
-        load[id].first += recurring::monthlyEquivalent(s.doc.value(u"cadence"_s).toString(), s.doc.value(u"amount"_s).toDouble()).value_or(0.0);
+        load[id].first += recurring::monthlyEquivalent(s.doc.value(u"cadence"_s).toString(), recurring::expectedAmountOf(s)).value_or(0.0);
         load[id].second += 1;
     }
     QJsonArray out;
@@ -526,7 +526,7 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
             order.append(id);
         const bool dueThisMonth = first.isValid()
             && !recurring::expectedDates(s.schedule, first, first.addDays(first.daysInMonth() - 1)).empty();
-        lump[id] += dueThisMonth ? s.doc.value(u"amount"_s).toDouble() : 0.0;
+        lump[id] += dueThisMonth ? recurring::expectedAmountOf(s) : 0.0;
         if (s.doc.value(u"accrualActive"_s).toBool())
             accruing.insert(id);
     }

@@ -215,6 +215,7 @@ TextResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
     const auto states = seriesStates(ctx, householdToday(ctx));
     const Lookups lookups{byId(ctx.householdDocs(u"accounts"_s)), byId(ctx.householdDocs(u"categories"_s))};
     std::string out = "[";
+    out.reserve(states.size() * 640);
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (i)
             out += ',';
@@ -262,6 +263,7 @@ TextResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args)
     }
     std::stable_sort(found.begin(), found.end(), [](const Occurrence &a, const Occurrence &b) { return a.date < b.date; });
     std::string out = "[";
+    out.reserve(found.size() * 128);
     for (std::size_t i = 0; i < found.size(); ++i) {
         out += i ? ",{\"date\":" : "{\"date\":";
         appendJsonString(out, dayText(found[i].date));
@@ -287,6 +289,7 @@ TextResult listSeriesHistory(CallContext &ctx, const QJsonObject &args)
         return &*found;
     };
     std::string out = "[";
+    out.reserve(std::size_t(rows.size()) * 320);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject &t = rows[i];
         if (i)

@@ -85,6 +85,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor confirmLabelOnFill READ confirmLabelOnFill NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor heroShadow READ heroShadow NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor allocationPlaceholder READ allocationPlaceholder NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor dialogDestructiveFill READ dialogDestructiveFill NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor dialogDestructiveFillHover READ dialogDestructiveFillHover NOTIFY colorsChanged FINAL)
 
 public:
     enum class Scheme { System, Light, Dark };
@@ -163,6 +165,8 @@ public:
     QColor confirmLabelOnFill() const { return color(kit::ColorToken::ConfirmLabelOnFill); }
     QColor heroShadow() const { return color(kit::ColorToken::HeroShadow); }
     QColor allocationPlaceholder() const { return color(kit::ColorToken::AllocationPlaceholder); }
+    QColor dialogDestructiveFill() const { return color(kit::ColorToken::DialogDestructiveFill); }
+    QColor dialogDestructiveFillHover() const { return color(kit::ColorToken::DialogDestructiveFillHover); }
 
     // Font builders for QML; a weight of -1 takes the style's own (Font.DemiBold etc. otherwise).
     Q_INVOKABLE QFont textFont(int style, int weight = -1, bool monospacedDigit = false, bool italic = false);

@@ -3,8 +3,15 @@
 // expected days, a series' history and its category's reach, and the changes of a series (its
 // fields, its lifecycle, its category, merging and dismissing), with the checks every call
 // passes; and the cadence rules that every reader of series shares.
+#include "DecodedReply.h"
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
+#include "backend/records/RecurringCalendarOccurrence.h"
+#include "backend/records/RecurringCategoryImpact.h"
+#include "backend/records/RecurringHistoryItem.h"
+#include "backend/records/RecurringMergeResult.h"
+#include "backend/records/RecurringSeriesItem.h"
+#include "backend/records/RecurringSetCategoryResult.h"
 #include "localbackend/DocumentAccess.h"
 #include "localbackend/RecurringSchedule.h"
 
@@ -216,30 +223,16 @@ TEST_F(RecurringFunctionsTest, TheListCarriesEachSeriesFromItsOwnRows)
 {
     const QJsonArray items = list(*owner);
     ASSERT_EQ(items.size(), series.size());
-    // Every key the app's record requires, of the kind it reads.
-    const std::pair<const char *, QJsonValue::Type> required[] = {
-        {"_id", QJsonValue::String},          {"matchKind", QJsonValue::String},      {"matchValue", QJsonValue::String},
-        {"displayName", QJsonValue::String},  {"direction", QJsonValue::String},      {"kind", QJsonValue::String},
-        {"cadence", QJsonValue::String},      {"cadenceLabel", QJsonValue::String},   {"expectedAmount", QJsonValue::Double},
-        {"amountTolerance", QJsonValue::Double}, {"lastSeenDate", QJsonValue::String}, {"nextExpectedDate", QJsonValue::String},
-        {"occurrenceCount", QJsonValue::Double}, {"confidence", QJsonValue::Double},   {"status", QJsonValue::String},
-    };
-    for (const auto &value : items) {
-        const QJsonObject item = value.toObject();
-        const std::string name = item.value(s("displayName")).toString().toStdString();
-        for (const auto &[key, type] : required)
-            EXPECT_EQ(item.value(s(key)).type(), type) << name << " " << key;
-        const double count = item.value(s("occurrenceCount")).toDouble();
-        EXPECT_EQ(count, std::floor(count)) << name;
-        const auto rows = rowsOf(item.value(s("_id")).toString());
-        EXPECT_EQ(count, double(rows.size())) << name;
-        EXPECT_EQ(item.value(s("lastSeenDate")).toString(), rows.isEmpty() ? QString() : rows.first().value(s("date")).toString()) << name;
+    // Every series reads as the app's record, its count, last day and latest amount those of its rows.
+    const auto records = fixture::decodedReply<std::vector<records::RecurringSeriesItem>>(items);
+    ASSERT_TRUE(records);
+    for (const auto &record : *records) {
+        const std::string name(record.displayName.data());
+        const auto rows = rowsOf(QString::fromUtf8(record.id.data()));
+        EXPECT_EQ(record.occurrenceCount, rows.size()) << name;
+        EXPECT_EQ(QString::fromUtf8(record.lastSeenDate.data()), rows.isEmpty() ? QString() : rows.first().value(s("date")).toString()) << name;
         if (!rows.isEmpty()) {
-            EXPECT_EQ(item.value(s("latestAmount")).toDouble(), std::abs(rows.first().value(s("amount")).toDouble())) << name;
-        }
-        if (item.contains(s("account"))) {
-            for (const char *key : {"_id", "name", "type", "last4"})
-                EXPECT_TRUE(item.value(s("account")).toObject().value(s(key)).isString()) << name << " account " << key;
+            EXPECT_EQ(record.latestAmount, std::abs(rows.first().value(s("amount")).toDouble())) << name;
         }
     }
 
@@ -290,6 +283,7 @@ TEST_F(RecurringFunctionsTest, TheListCarriesEachSeriesFromItsOwnRows)
 TEST_F(RecurringFunctionsTest, AMonthHoldsTheExpectedDaysOfTheRunningTrackedSeries)
 {
     const QJsonArray march = month("2025-03");
+    ASSERT_TRUE(fixture::decodedReply<std::vector<records::RecurringCalendarOccurrence>>(march));
     struct Expected {
         const char *name;
         QStringList days;
@@ -310,8 +304,6 @@ TEST_F(RecurringFunctionsTest, AMonthHoldsTheExpectedDaysOfTheRunningTrackedSeri
     QString previous;
     for (const auto &o : march) {
         const QJsonObject occurrence = o.toObject();
-        for (const char *key : {"seriesId", "name", "date", "direction"})
-            EXPECT_TRUE(occurrence.value(s(key)).isString()) << key;
         EXPECT_GT(occurrence.value(s("amount")).toDouble(), 0) << "amounts are positive, with a direction";
         EXPECT_GE(occurrence.value(s("date")).toString(), previous);
         previous = occurrence.value(s("date")).toString();
@@ -354,6 +346,7 @@ TEST_F(RecurringFunctionsTest, TheHistoryIsTheSeriesOwnRowsNewestFirstAtMostATho
 {
     const QString streamly = series.value(s("Streamly"));
     const QJsonArray history = ok(owner->query("recurring:listSeriesHistory", {{s("seriesId"), streamly}}), "history").toArray();
+    ASSERT_TRUE(fixture::decodedReply<std::vector<records::RecurringHistoryItem>>(history));
     const auto rows = rowsOf(streamly);
     ASSERT_EQ(history.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -362,10 +355,8 @@ TEST_F(RecurringFunctionsTest, TheHistoryIsTheSeriesOwnRowsNewestFirstAtMostATho
         EXPECT_EQ(item.value(s("date")).toString(), rows.at(i).value(s("date")).toString());
         EXPECT_EQ(item.value(s("amount")).toDouble(), rows.at(i).value(s("amount")).toDouble());
         EXPECT_EQ(item.value(s("account")).toObject().value(s("name")).toString(), s("Cashback Card"));
-        EXPECT_TRUE(item.value(s("account")).toObject().value(s("last4")).isString());
         EXPECT_EQ(item.value(s("category")).toObject().value(s("name")).toString(), s("Subscriptions"));
         EXPECT_EQ(item.value(s("category")).toObject().value(s("icon")).toString(), s("📺"));
-        EXPECT_TRUE(item.value(s("description")).isString());
     }
 
     // A long series answers its thousand newest rows.
@@ -448,13 +439,16 @@ TEST_F(RecurringFunctionsTest, ACategoryChangeMovesTheSeriesOwnRowsOutsideClosed
     const auto open = std::count_if(rows.begin(), rows.end(), [](const QJsonObject &t) { return !inClosedMonth(t); });
     ASSERT_LT(open, rows.size()) << "a row in the closed month";
     const QJsonObject args{{s("seriesId"), streamly}, {s("categoryId"), shopping}};
-    QJsonObject impact = ok(owner->query("recurring:getSeriesCategoryImpact", args), "impact").toObject();
-    EXPECT_EQ(impact.value(s("total")).toDouble(), double(rows.size()));
-    EXPECT_EQ(impact.value(s("toChange")).toDouble(), double(open));
+    const auto impact = fixture::decodedReply<records::RecurringCategoryImpact>(ok(owner->query("recurring:getSeriesCategoryImpact", args), "impact"));
+    ASSERT_TRUE(impact);
+    EXPECT_EQ(impact->total, rows.size());
+    EXPECT_EQ(impact->toChange, open);
 
     QJsonObject futureOnly = args;
     futureOnly.insert(s("applyToHistory"), false);
-    EXPECT_EQ(ok(owner->mutate("recurring:setSeriesCategory", futureOnly), "future").toObject().value(s("updatedCount")).toDouble(), 0.0);
+    const auto none = fixture::decodedReply<records::RecurringSetCategoryResult>(ok(owner->mutate("recurring:setSeriesCategory", futureOnly), "future"));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->updatedCount, 0);
     EXPECT_EQ(named(list(*owner), s("Streamly")).value(s("categoryName")).toString(), s("Shopping"));
     EXPECT_EQ(rowsOf(streamly), rows) << "no row moved";
 
@@ -471,8 +465,7 @@ TEST_F(RecurringFunctionsTest, ACategoryChangeMovesTheSeriesOwnRowsOutsideClosed
         EXPECT_EQ(t.value(s("categoryId")).toString(), inClosedMonth(t) ? category.value(s("Subscriptions")) : shopping) << t.value(s("date")).toString().toStdString();
     for (const auto &id : otherSubscriptions)
         EXPECT_EQ(backend->store().get(s("transactions"), id)->value(s("categoryId")).toString(), category.value(s("Subscriptions")));
-    impact = ok(owner->query("recurring:getSeriesCategoryImpact", args), "impact after").toObject();
-    EXPECT_EQ(impact.value(s("toChange")).toDouble(), 0.0);
+    EXPECT_EQ(ok(owner->query("recurring:getSeriesCategoryImpact", args), "impact after").toObject().value(s("toChange")).toDouble(), 0.0);
 }
 
 TEST_F(RecurringFunctionsTest, MergingMovesTheSourcesRowsIntoTheTarget)
@@ -482,7 +475,9 @@ TEST_F(RecurringFunctionsTest, MergingMovesTheSourcesRowsIntoTheTarget)
     const qsizetype streamlyRows = rowsOf(streamly).size();
     const auto open = std::count_if(musicRows.begin(), musicRows.end(), [](const QJsonObject &t) { return !inClosedMonth(t); });
     const QJsonObject merge{{s("sourceSeriesId"), music}, {s("targetSeriesId"), streamly}};
-    EXPECT_EQ(ok(owner->mutate("recurring:mergeSeries", merge), "merge").toObject().value(s("movedCount")).toDouble(), double(open));
+    const auto merged = fixture::decodedReply<records::RecurringMergeResult>(ok(owner->mutate("recurring:mergeSeries", merge), "merge"));
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->movedCount, open);
     const QJsonArray items = list(*owner);
     EXPECT_TRUE(named(items, s("Tunewave Music")).isEmpty());
     EXPECT_EQ(named(items, s("Streamly")).value(s("occurrenceCount")).toDouble(), double(streamlyRows + open));

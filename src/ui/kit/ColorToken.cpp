@@ -115,6 +115,9 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     same(T::ConfirmLabelOnFill, {0xFFFFFF}),
     token(T::HeroShadow, {0x0F172A, 0.14}, {0x000000, 0.42}),
     token(T::AllocationPlaceholder, {0xCAD1DB}, {0x2B313D}),
+    // The recurring dialog's destructive button, the same in both schemes.
+    same(T::DialogDestructiveFill, {0xD92D43}),
+    same(T::DialogDestructiveFillHover, {0xBF2236}),
 
     token8(T::ControlPrimary, {0x2563EB}, {0x56A3EB}),
     token8(T::ControlPrimaryForeground, {0xF8FAFC}, {0x020817}),

@@ -88,6 +88,8 @@ enum class ColorToken : int {
     ConfirmLabelOnFill,
     HeroShadow,
     AllocationPlaceholder,
+    DialogDestructiveFill,
+    DialogDestructiveFillHover,
     // the desktop controls (buttons, switches, text field, menus, swatches)
     ControlPrimary,
     ControlPrimaryForeground,

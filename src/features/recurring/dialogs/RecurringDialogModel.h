@@ -1,0 +1,85 @@
+#pragma once
+
+#include "features/recurring/dialogs/RecurringDialogButtons.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+namespace fenlark::recurring {
+
+// One modal confirmation of the recurring page (and of the review inbox): what the caller put in
+// it, and the caller's actions, which the dialog runs but never decides. It never closes itself:
+// the caller hides it. A click runs its action on the next turn of the event loop, so an action
+// that hides the dialog never takes the sheet down under its own click. Main thread only.
+class RecurringDialogModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The page's flows make their dialogs.")
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY openChanged FINAL)
+    // The sheet's identity: a new key while open is a new sheet.
+    Q_PROPERTY(QString key READ key NOTIFY openChanged FINAL)
+    Q_PROPERTY(QString accessibilityId READ accessibilityId NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY contentChanged FINAL)
+    Q_PROPERTY(qreal dialogWidth READ dialogWidth NOTIFY contentChanged FINAL)
+    // Keeps room beside the title for the close button, shown or not.
+    Q_PROPERTY(bool showsClose READ showsClose NOTIFY contentChanged FINAL)
+    // The close button itself: asked for and given an action.
+    Q_PROPERTY(bool hasCloseButton READ hasCloseButton NOTIFY contentChanged FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringDialogButtons *buttons READ buttons CONSTANT FINAL)
+
+public:
+    struct Content
+    {
+        QString key;
+        QString accessibilityId;
+        QString title;
+        QString message;
+        qreal width = 0;
+        bool showsClose = false;
+        std::function<void()> onClose;
+        std::vector<RecurringDialogButtons::Spec> buttons;
+    };
+
+    explicit RecurringDialogModel(QObject *parent = nullptr);
+    ~RecurringDialogModel() override;
+
+    // Opens the dialog, or updates it in place when it is open with the same key.
+    void show(Content content);
+    void hide();
+
+    bool isOpen() const { return m_open; }
+    QString key() const { return m_open ? m_content.key : QString(); }
+    QString accessibilityId() const { return m_content.accessibilityId; }
+    QString title() const { return m_content.title; }
+    QString message() const { return m_content.message; }
+    qreal dialogWidth() const { return m_content.width; }
+    bool showsClose() const { return m_content.showsClose; }
+    bool hasCloseButton() const { return m_content.showsClose && bool(m_content.onClose); }
+    RecurringDialogButtons *buttons() const { return m_buttons; }
+
+    // A click on the button of the row; nothing while it is disabled.
+    Q_INVOKABLE void press(int row);
+    // A click on the close button.
+    Q_INVOKABLE void close();
+    // Escape: the cancel-style button while it is enabled, and the close button when shown.
+    Q_INVOKABLE void escape();
+
+Q_SIGNALS:
+    void openChanged();
+    void contentChanged();
+
+private:
+    void runLater(std::function<void()> action);
+
+    bool m_open = false;
+    Content m_content;
+    RecurringDialogButtons *m_buttons;
+};
+
+} // namespace fenlark::recurring

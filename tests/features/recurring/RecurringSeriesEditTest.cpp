@@ -154,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"seriesId":"s1","customName":")" + repeated(QStringLiteral("\U0001F44D\U0001F3FD"), 80).toStdString() + "\"}"},
         Case{"eighty-one characters", rent, name(repeated(QStringLiteral("a"), 81)),
              "refused: Use a name of at most 80 characters", "refused: Use a name of at most 80 characters."},
+        Case{"a stored name past the length, untouched, blocks nothing",
+             [] {
+                 auto s = rent();
+                 s.displayName = repeated(QStringLiteral("a"), 90).toStdString();
+                 return s;
+             },
+             amount("1300"), R"({"seriesId":"s1","expectedAmount":1300})", R"({"seriesId":"s1","expectedAmount":1300})"},
         Case{"name is checked before the amount",
              rent,
              [](SeriesEditFields &f) {

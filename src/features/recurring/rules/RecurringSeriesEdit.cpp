@@ -10,40 +10,40 @@ namespace fenlark::recurring {
 
 namespace {
 
-constexpr const char *kContext = "RecurringSeriesEdit";
+constexpr const char *kEditContext = "RecurringSeriesEdit";
 
-QString tr(const char *text, int n = -1)
+QString editTr(const char *text, int n = -1)
 {
-    return QCoreApplication::translate(kContext, text, nullptr, n);
+    return QCoreApplication::translate(kEditContext, text, nullptr, n);
 }
 
-bool isBlank(QChar c)
+bool isEditBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
 
-QString trimmedBlanks(const QString &text)
+QString trimmedEditBlanks(const QString &text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
+    while (start < end && isEditBlank(text.at(start)))
         ++start;
-    while (end > start && isBlank(text.at(end - 1)))
+    while (end > start && isEditBlank(text.at(end - 1)))
         --end;
     return text.mid(start, end - start);
 }
 
-QString qtext(const records::Text &text)
+QString editText(const records::Text &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString composed(const QString &text)
+QString composedText(const QString &text)
 {
     return text.normalized(QString::NormalizationForm_C);
 }
 
-qsizetype graphemeCount(const QString &text)
+qsizetype editGraphemeCount(const QString &text)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype count = 0;
@@ -53,13 +53,13 @@ qsizetype graphemeCount(const QString &text)
 }
 
 // The amount text as the form reads it: the panel forgives the blanks around it.
-QString amountTextOf(SeriesEditForm form, const QString &text)
+QString editAmountText(SeriesEditForm form, const QString &text)
 {
-    return form == SeriesEditForm::Panel ? trimmedBlanks(text) : text;
+    return form == SeriesEditForm::Panel ? trimmedEditBlanks(text) : text;
 }
 
 // A whole number of at most 64 bits: an optional sign and ASCII digits, nothing else.
-std::optional<qint64> readWholeNumber(const QString &text)
+std::optional<qint64> readWholeDay(const QString &text)
 {
     static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     if (!whole.match(text).hasMatch())
@@ -69,7 +69,7 @@ std::optional<qint64> readWholeNumber(const QString &text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-struct Texts
+struct EditTexts
 {
     const char *emptyName;
     const char *longName;
@@ -78,16 +78,16 @@ struct Texts
     const char *badDay;
 };
 
-const Texts &textsOf(SeriesEditForm form)
+const EditTexts &editTextsOf(SeriesEditForm form)
 {
-    static const Texts panel{
+    static const EditTexts panel{
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a name"),
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Use a name of at most %n characters"),
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter an amount greater than zero"),
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a smaller amount"),
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Day of month must be 1–31"),
     };
-    static const Texts route{
+    static const EditTexts route{
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter a name."),
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Use a name of at most %n characters."),
         QT_TRANSLATE_NOOP("RecurringSeriesEdit", "Enter an amount greater than zero."),
@@ -97,7 +97,7 @@ const Texts &textsOf(SeriesEditForm form)
     return form == SeriesEditForm::Panel ? panel : route;
 }
 
-SeriesEdit refused(QString message)
+SeriesEdit editRefused(QString message)
 {
     return {std::move(message), {}};
 }
@@ -107,9 +107,9 @@ SeriesEdit refused(QString message)
 SeriesEditFields seriesEditFields(const records::RecurringSeriesItem &series)
 {
     return {
-        qtext(series.displayName),
-        qtext(series.kind),
-        qtext(series.cadence),
+        editText(series.displayName),
+        editText(series.kind),
+        editText(series.cadence),
         QString::number(series.expectedAmount, 'f', 2),
         series.expectedDayOfMonth ? QString::number(*series.expectedDayOfMonth) : QString(),
     };
@@ -137,7 +137,7 @@ backend::BackendArgs SeriesEditChanges::arguments(const std::string &seriesId) c
 
 std::optional<double> readSeriesAmount(SeriesEditForm form, const QString &typed)
 {
-    QString text = amountTextOf(form, typed);
+    QString text = editAmountText(form, typed);
     const qsizetype commas = text.count(u',');
     if (commas > 0) {
         static const QRegularExpression decimalComma(QStringLiteral(",[0-9]{1,2}\\z"));
@@ -171,40 +171,42 @@ QString limitedSeriesName(const QString &name)
 
 SeriesEdit seriesEdit(SeriesEditForm form, const records::RecurringSeriesItem &series, const SeriesEditFields &fields)
 {
-    const Texts &texts = textsOf(form);
+    const EditTexts &texts = editTextsOf(form);
 
     const QString name = fields.name.trimmed();
     if (name.isEmpty())
-        return refused(tr(texts.emptyName));
-    if (graphemeCount(name) > kSeriesNameMaxLength)
-        return refused(tr(texts.longName, kSeriesNameMaxLength));
+        return editRefused(editTr(texts.emptyName));
+    // A stored name that is already longer is not the user's doing and blocks nothing.
+    const bool renamed = composedText(name) != composedText(editText(series.displayName).trimmed());
+    if (renamed && editGraphemeCount(name) > kSeriesNameMaxLength)
+        return editRefused(editTr(texts.longName, kSeriesNameMaxLength));
 
     const auto amount = readSeriesAmount(form, fields.amountText);
     if (!amount || !(*amount > 0))
-        return refused(tr(texts.badAmount));
+        return editRefused(editTr(texts.badAmount));
     if (*amount > kSeriesAmountMax)
-        return refused(tr(texts.largeAmount));
+        return editRefused(editTr(texts.largeAmount));
 
     const bool monthly = fields.cadence == u"monthly";
     std::optional<qint64> day;
     if (form == SeriesEditForm::Panel || monthly) {
-        const QString dayText = trimmedBlanks(fields.dayText);
+        const QString dayText = trimmedEditBlanks(fields.dayText);
         if (!dayText.isEmpty()) {
-            day = readWholeNumber(dayText);
+            day = readWholeDay(dayText);
             if (!day || *day < 1 || *day > 31)
-                return refused(tr(texts.badDay));
+                return editRefused(editTr(texts.badDay));
         }
     }
 
     const SeriesEditFields opened = seriesEditFields(series);
     SeriesEditChanges changes;
-    if (composed(name) != composed(qtext(series.displayName).trimmed()))
+    if (renamed)
         changes.customName = name;
-    if (composed(fields.kind) != composed(opened.kind))
+    if (composedText(fields.kind) != composedText(opened.kind))
         changes.kind = fields.kind;
-    if (composed(fields.cadence) != composed(opened.cadence))
+    if (composedText(fields.cadence) != composedText(opened.cadence))
         changes.cadence = fields.cadence;
-    if (amountTextOf(form, fields.amountText) != opened.amountText && *amount != series.expectedAmount)
+    if (editAmountText(form, fields.amountText) != opened.amountText && *amount != series.expectedAmount)
         changes.expectedAmount = *amount;
     if (monthly && day && series.expectedDayOfMonth != day)
         changes.expectedDayOfMonth = double(*day);

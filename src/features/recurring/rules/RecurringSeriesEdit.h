@@ -69,7 +69,9 @@ struct SeriesEdit
 };
 
 // Checks `fields` and compares them with `series` as the form opened it. Names are trimmed of
-// whitespace and line breaks and compared in their composed (NFC) form; the amount is sent only
+// whitespace and line breaks and compared in their composed (NFC) form, and a new one is at most
+// kSeriesNameMaxLength graphemes long (a stored longer one, left alone, blocks nothing); the
+// amount is sent only
 // when its text was changed (a series of 19.999 opens as "20.00": sent untouched, it pinned 20)
 // and reads as another number than the stored one; the day only for a monthly series, when one
 // is given and differs from the stored one, so no form clears a stored day.

@@ -14,11 +14,11 @@
 namespace fenlark::recurring::testing {
 namespace {
 
-using Field = EditRecurringSeriesForm::Field;
+using FormField = EditRecurringSeriesForm::Field;
 using HistoryState = RecurringSeriesHistory::State;
-constexpr const char *kUpdate = "recurring:updateSeries";
-constexpr const char *kDismiss = "recurring:dismissSeries";
-constexpr const char *kHistory = "recurring:listSeriesHistory";
+constexpr const char *kFormUpdate = "recurring:updateSeries";
+constexpr const char *kFormDismiss = "recurring:dismissSeries";
+constexpr const char *kFormHistory = "recurring:listSeriesHistory";
 
 std::string historyItem(const std::string &id, double amount, const std::string &more = R"(,"merchantName":"Iron Temple")",
                         const std::string &category = R"({"_id":"c1","name":"Fitness","color":"#0EA5E9","icon":"🏋️"})")
@@ -62,14 +62,14 @@ TEST_F(EditRecurringSeriesFormTest, OpensWithTheSeriesAndOneListOpenAtATime)
     EXPECT_EQ(column(*form->kindOptions(), "isChosen"), (std::vector<std::string>{"true", "false", "false", "false", "false"}));
     EXPECT_EQ(form->deleteConfirmationTitle().toStdString(), "Stop tracking Gym?");
 
-    form->toggle(Field::Cadence);
-    form->toggle(Field::Kind);
-    EXPECT_EQ(form->expandedField(), Field::Kind) << "opening one closes the other";
-    form->toggle(Field::Kind);
-    EXPECT_EQ(form->expandedField(), Field::None);
-    form->toggle(Field::Cadence);
+    form->toggle(FormField::Cadence);
+    form->toggle(FormField::Kind);
+    EXPECT_EQ(form->expandedField(), FormField::Kind) << "opening one closes the other";
+    form->toggle(FormField::Kind);
+    EXPECT_EQ(form->expandedField(), FormField::None);
+    form->toggle(FormField::Cadence);
     form->selectCadence(QStringLiteral("weekly"));
-    EXPECT_EQ(form->expandedField(), Field::None) << "a choice closes its list";
+    EXPECT_EQ(form->expandedField(), FormField::None) << "a choice closes its list";
     EXPECT_FALSE(form->showsDay()) << "at once";
     EXPECT_EQ(form->cadenceLabel().toStdString(), "Weekly");
     form->selectKind(QStringLiteral("bill"));
@@ -88,7 +88,7 @@ TEST_F(EditRecurringSeriesFormTest, ASaveWithoutEditsSendsNothingAndCloses)
 {
     auto form = open();
     form->save();
-    EXPECT_EQ(calls(kUpdate), 0u);
+    EXPECT_EQ(calls(kFormUpdate), 0u);
     EXPECT_EQ(closes->count(), 1);
 }
 
@@ -100,7 +100,7 @@ TEST_F(EditRecurringSeriesFormTest, ASaveSendsTheEditsWhileTheFormTakesNoInput)
     form->save();
     EXPECT_EQ(form->errorMessage().toStdString(), "Enter an amount greater than zero.");
     EXPECT_FALSE(form->isSaving());
-    EXPECT_EQ(calls(kUpdate), 0u);
+    EXPECT_EQ(calls(kFormUpdate), 0u);
 
     form->setAmountText(QStringLiteral("12,5"));
     form->selectKind(QStringLiteral("bill"));
@@ -112,11 +112,11 @@ TEST_F(EditRecurringSeriesFormTest, ASaveSendsTheEditsWhileTheFormTakesNoInput)
     form->cancel();
     form->save();
     pump();
-    EXPECT_EQ(calls(kUpdate), 1u) << "one save at a time";
+    EXPECT_EQ(calls(kFormUpdate), 1u) << "one save at a time";
     EXPECT_EQ(closes->count(), 0) << "no Cancel while saving";
-    EXPECT_EQ(h.call(kUpdate)->args, R"({"seriesId":"s1","kind":"bill","expectedAmount":12.5})");
+    EXPECT_EQ(h.call(kFormUpdate)->args, R"({"seriesId":"s1","kind":"bill","expectedAmount":12.5})");
 
-    refuseWith(kUpdate, "FORBIDDEN", "Viewers can't edit series.");
+    refuseWith(kFormUpdate, "FORBIDDEN", "Viewers can't edit series.");
     EXPECT_EQ(form->errorMessage().toStdString(), "Your role can't change this household.");
     EXPECT_FALSE(form->isSaving());
     EXPECT_EQ(form->amountText().toStdString(), "12,5") << "the input stays";
@@ -124,7 +124,7 @@ TEST_F(EditRecurringSeriesFormTest, ASaveSendsTheEditsWhileTheFormTakesNoInput)
 
     form->save();
     pump();
-    reply(kUpdate, "null");
+    reply(kFormUpdate, "null");
     EXPECT_EQ(closes->count(), 1);
     EXPECT_FALSE(form->isSaving());
 }
@@ -141,10 +141,10 @@ TEST_F(EditRecurringSeriesFormTest, StopTrackingAsksFirstAndSendsOnce)
     EXPECT_FALSE(form->isDeleteConfirmationPresented());
     EXPECT_TRUE(form->isDeleting());
     EXPECT_FALSE(form->isEditable());
-    EXPECT_EQ(calls(kDismiss), 1u);
-    EXPECT_EQ(h.call(kDismiss)->args, R"({"seriesId":"s1"})");
+    EXPECT_EQ(calls(kFormDismiss), 1u);
+    EXPECT_EQ(h.call(kFormDismiss)->args, R"({"seriesId":"s1"})");
 
-    refuse(kDismiss, "Uncaught Error: Series not found");
+    refuse(kFormDismiss, "Uncaught Error: Series not found");
     EXPECT_EQ(form->errorMessage().toStdString(), "Series not found");
     EXPECT_FALSE(form->isDeleting());
     EXPECT_EQ(closes->count(), 0);
@@ -152,7 +152,7 @@ TEST_F(EditRecurringSeriesFormTest, StopTrackingAsksFirstAndSendsOnce)
     form->stopTracking();
     pump();
     EXPECT_TRUE(form->errorMessage().isEmpty());
-    reply(kDismiss, "null");
+    reply(kFormDismiss, "null");
     EXPECT_EQ(closes->count(), 1);
 }
 
@@ -163,11 +163,11 @@ TEST_F(EditRecurringSeriesFormTest, TheHistoryLoadsOnceAndCountsWhatIsLinked)
     EXPECT_EQ(history->state(), HistoryState::Loading);
     form->appear();
     pump();
-    ASSERT_TRUE(h.live(kHistory));
-    EXPECT_EQ(h.live(kHistory)->args, R"({"seriesId":"s1"})");
+    ASSERT_TRUE(h.live(kFormHistory));
+    EXPECT_EQ(h.live(kFormHistory)->args, R"({"seriesId":"s1"})");
     EXPECT_TRUE(history->countText().isEmpty()) << "no count while loading";
 
-    h.answer(kHistory, "[" + historyItem("t1", -42.5) + "," + historyItem("t2", 12.5, "") + ","
+    h.answer(kFormHistory, "[" + historyItem("t1", -42.5) + "," + historyItem("t2", 12.5, "") + ","
                            + historyItem("t3", 0.004, "", R"({"_id":"c2","name":"Other","color":"teal"})") + "]");
     pump();
     EXPECT_EQ(history->state(), HistoryState::Loaded);
@@ -181,7 +181,7 @@ TEST_F(EditRecurringSeriesFormTest, TheHistoryLoadsOnceAndCountsWhatIsLinked)
     EXPECT_EQ(column(rows, "showsDivider"), (std::vector<std::string>{"false", "true", "true"}));
     EXPECT_EQ(column(rows, "colorHex"), (std::vector<std::string>{"#0EA5E9", "#0EA5E9", "teal"}));
     EXPECT_EQ(column(rows, "icon"), (std::vector<std::string>{"🏋️", "🏋️", ""}));
-    EXPECT_EQ(queries(kHistory), 1u);
+    EXPECT_EQ(queries(kFormHistory), 1u);
 }
 
 TEST_F(EditRecurringSeriesFormTest, AnEmptyOrFailedHistoryReadsAsNothingLinked)
@@ -189,7 +189,7 @@ TEST_F(EditRecurringSeriesFormTest, AnEmptyOrFailedHistoryReadsAsNothingLinked)
     auto empty = open();
     empty->appear();
     pump();
-    h.answer(kHistory, "[]");
+    h.answer(kFormHistory, "[]");
     pump();
     EXPECT_EQ(empty->history()->state(), HistoryState::Empty);
     EXPECT_EQ(empty->history()->countText().toStdString(), "0 linked");
@@ -198,7 +198,7 @@ TEST_F(EditRecurringSeriesFormTest, AnEmptyOrFailedHistoryReadsAsNothingLinked)
     auto failed = open();
     failed->appear();
     pump();
-    h.live(kHistory)->fail(realtime::ClientError::serverError("Uncaught Error: History unavailable"));
+    h.live(kFormHistory)->fail(realtime::ClientError::serverError("Uncaught Error: History unavailable"));
     pump();
     EXPECT_EQ(failed->history()->state(), HistoryState::Empty);
     EXPECT_EQ(failed->history()->countText().toStdString(), "0 linked");

@@ -14,7 +14,7 @@
 namespace fenlark::recurring::testing {
 namespace {
 
-using State = RecurringLinkSheetModel::State;
+using SheetState = RecurringLinkSheetModel::State;
 
 class RecurringLinkSheetModelTest : public ::testing::Test, protected LiveSeries
 {
@@ -60,19 +60,19 @@ TEST_F(RecurringLinkSheetModelTest, SearchNarrowsTheCandidatesInTheirOrder)
 TEST_F(RecurringLinkSheetModelTest, ATapAsksFirstAndTheConfirmationMerges)
 {
     sheet->choose(QStringLiteral("g"));
-    EXPECT_EQ(sheet->state(), State::Confirming);
+    EXPECT_EQ(sheet->state(), SheetState::Confirming);
     EXPECT_EQ(sheet->confirmationTitle().toStdString(), "Link Gym to Gym Membership?");
 
     // Dismissed without its action: back to browsing, nothing sent.
     sheet->confirmationClosed();
     pump();
-    EXPECT_EQ(sheet->state(), State::Browsing);
+    EXPECT_EQ(sheet->state(), SheetState::Browsing);
     EXPECT_EQ(calls(kMerge), 0u);
 
     QSignalSpy linked(sheet.get(), &RecurringLinkSheetModel::linked);
     QSignalSpy dismissed(sheet.get(), &RecurringLinkSheetModel::dismissRequested);
     linkTo("g");
-    EXPECT_EQ(sheet->state(), State::Linking) << "the action took the choice before the close let it go";
+    EXPECT_EQ(sheet->state(), SheetState::Linking) << "the action took the choice before the close let it go";
     EXPECT_EQ(h.call(kMerge)->args, R"({"sourceSeriesId":"src","targetSeriesId":"g"})");
     EXPECT_EQ(column(*sheet->rows(), "isLinking"), (std::vector<std::string>{"false", "true", "false"}));
 
@@ -107,12 +107,12 @@ TEST_F(RecurringLinkSheetModelTest, AFailureShowsInTheAlertAndClosingItLetsThePe
         QSignalSpy linked(sheet.get(), &RecurringLinkSheetModel::linked);
         linkTo("c");
         refuse(kMerge, c.description);
-        EXPECT_EQ(sheet->state(), State::Failed);
+        EXPECT_EQ(sheet->state(), SheetState::Failed);
         EXPECT_EQ(sheet->errorMessage().toStdString(), c.message);
         EXPECT_FALSE(sheet->isLinking());
         EXPECT_EQ(linked.count(), 0);
         sheet->dismissError();
-        EXPECT_EQ(sheet->state(), State::Browsing);
+        EXPECT_EQ(sheet->state(), SheetState::Browsing);
         EXPECT_EQ(sheet->searchText().toStdString(), "gym") << "the search survives";
         EXPECT_EQ(column(*sheet->rows(), "isLinking"), (std::vector<std::string>{"false", "false"}));
     }

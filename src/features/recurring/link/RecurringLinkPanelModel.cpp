@@ -43,11 +43,9 @@ QString RecurringLinkPanelModel::title() const
     return tr("Link to existing recurring");
 }
 
-QString RecurringLinkPanelModel::subtitle(const QColor &nameColor) const
+QString RecurringLinkPanelModel::subtitle() const
 {
-    const QString name = QStringLiteral("<font color=\"%1\"><b>%2</b></font>")
-                             .arg(nameColor.name(QColor::HexRgb), qstr(m_source.displayName).toHtmlEscaped());
-    return tr("Move %1 into the series it belongs to.").toHtmlEscaped().arg(name);
+    return tr("Move %1 into the series it belongs to.").arg(qstr(m_source.displayName));
 }
 
 QString RecurringLinkPanelModel::explanation() const
@@ -132,6 +130,7 @@ void RecurringLinkPanelModel::updateShown()
     for (const auto &candidate : shown())
         rows.push_back({candidate.id.str(), qstr(candidate.displayName), recurringLinkDetail(candidate),
                         m_targetId && *m_targetId == candidate.id.view(), false});
+    markEnds(rows);
     m_rows->setRows(std::move(rows));
     if (stateBefore != listState() || textBefore != emptyText())
         Q_EMIT shownChanged();

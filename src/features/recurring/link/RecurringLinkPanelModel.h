@@ -4,7 +4,6 @@
 #include "features/recurring/link/RecurringLinkRows.h"
 #include "platform/reactive/Cancellable.h"
 
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,6 +32,7 @@ class RecurringLinkPanelModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the page for the series it links")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle CONSTANT FINAL)
     Q_PROPERTY(QString explanation READ explanation CONSTANT FINAL)
     Q_PROPERTY(bool showsSearch READ showsSearch NOTIFY candidatesChanged FINAL)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged FINAL)
@@ -57,9 +57,7 @@ public:
     ~RecurringLinkPanelModel() override;
 
     QString title() const;
-    // "Move <b>name</b> into the series it belongs to.": the name escaped and set apart in
-    // `nameColor`, for a styled text.
-    Q_INVOKABLE QString subtitle(const QColor &nameColor) const;
+    QString subtitle() const;
     QString explanation() const;
     bool showsSearch() const { return m_candidates.size() >= kSearchFrom; }
     QString query() const { return m_query; }

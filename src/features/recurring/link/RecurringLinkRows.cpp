@@ -18,7 +18,9 @@ std::vector<LinkRole> linkRoles()
             LinkRole{"name", [](const RecurringLinkRow &r) { return QVariant(r.name); }},
             LinkRole{"detail", [](const RecurringLinkRow &r) { return QVariant(r.detail); }},
             LinkRole{"isSelected", [](const RecurringLinkRow &r) { return QVariant(r.isSelected); }},
-            LinkRole{"isLinking", [](const RecurringLinkRow &r) { return QVariant(r.isLinking); }}};
+            LinkRole{"isLinking", [](const RecurringLinkRow &r) { return QVariant(r.isLinking); }},
+            LinkRole{"isFirst", [](const RecurringLinkRow &r) { return QVariant(r.isFirst); }},
+            LinkRole{"isLast", [](const RecurringLinkRow &r) { return QVariant(r.isLast); }}};
 }
 
 } // namespace
@@ -26,6 +28,14 @@ std::vector<LinkRole> linkRoles()
 RecurringLinkRows::RecurringLinkRows(QObject *parent)
     : RecordListModel(linkRoles(), [](const RecurringLinkRow &r) { return std::string_view(r.id); }, parent)
 {
+}
+
+void markEnds(std::vector<RecurringLinkRow> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].isFirst = i == 0;
+        rows[i].isLast = i + 1 == rows.size();
+    }
 }
 
 QString recurringLinkDetail(const records::RecurringSeriesItem &series)

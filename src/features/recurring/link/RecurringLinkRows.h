@@ -19,11 +19,13 @@ struct RecurringLinkRow
     QString detail; // "Monthly · $15.49"
     bool isSelected = false;
     bool isLinking = false;
+    bool isFirst = false;
+    bool isLast = false;
 
     bool operator==(const RecurringLinkRow &) const = default;
 };
 
-// The rows of a link's list: seriesId, name, detail, isSelected, isLinking.
+// The rows of a link's list: seriesId, name, detail, isSelected, isLinking, isFirst, isLast.
 class RecurringLinkRows : public backend::RecordListModel<RecurringLinkRow>
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ class RecurringLinkRows : public backend::RecordListModel<RecurringLinkRow>
 public:
     explicit RecurringLinkRows(QObject *parent = nullptr);
 };
+
+// Marks the first and the last of the rows, which their dividers go by.
+void markEnds(std::vector<RecurringLinkRow> &rows);
 
 // The cadence and the expected amount as a series' row reads them: "Monthly · ($15.49)".
 QString recurringLinkDetail(const records::RecurringSeriesItem &series);

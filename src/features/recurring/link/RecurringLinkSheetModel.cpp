@@ -65,6 +65,7 @@ void RecurringLinkSheetModel::updateRows()
     for (const auto &candidate : searchedLinkCandidates(m_candidates, m_searchText.toStdString()))
         rows.push_back({candidate.id.str(), qstr(candidate.displayName), recurringLinkDetail(candidate), false,
                         m_linkingId && *m_linkingId == candidate.id.view()});
+    markEnds(rows);
     m_rows->setRows(std::move(rows));
     if (wasEmpty != isEmpty())
         Q_EMIT rowsChanged();

@@ -14,7 +14,7 @@ T.AbstractButton {
     required property string name
     required property string detail
     required property bool isLinking
-    required property int index
+    required property bool isFirst
 
     hoverEnabled: true
     implicitHeight: content.implicitHeight + 2 * RecurringLinkMetrics.sheetRowPaddingV
@@ -26,7 +26,7 @@ T.AbstractButton {
         anchors.fill: parent
 
         Rectangle {
-            visible: row.index > 0
+            visible: !row.isFirst
             width: parent.width
             height: Kit.hairlineWidth
             color: Theme.hairline

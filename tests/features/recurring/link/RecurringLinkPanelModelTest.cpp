@@ -216,10 +216,8 @@ TEST_F(RecurringLinkPanelModelTest, TextsNameTheSource)
         const char *detail;
         const char *subtitle;
     } cases[] = {
-        {"Gym", "-42.5", "Monthly · ($42.50)",
-         "Move <font color=\"#0b1323\"><b>Gym</b></font> into the series it belongs to."},
-        {"<b>A&B</b>", "0.004", "Monthly · $0.00",
-         "Move <font color=\"#0b1323\"><b>&lt;b&gt;A&amp;B&lt;/b&gt;</b></font> into the series it belongs to."},
+        {"Gym", "-42.5", "Monthly · ($42.50)", "Move Gym into the series it belongs to."},
+        {"<b>A&B</b>", "0.004", "Monthly · $0.00", "Move <b>A&B</b> into the series it belongs to."},
     };
     for (const auto &c : cases) {
         LinkPanel p;
@@ -227,7 +225,7 @@ TEST_F(RecurringLinkPanelModelTest, TextsNameTheSource)
         auto panel = p.open();
         EXPECT_EQ(column(*panel->choices(), "detail"), std::vector<std::string>{c.detail});
         auto self = p.open(namedSeries("src", c.name));
-        EXPECT_EQ(self->subtitle(QColor(0x0B1323)).toStdString(), c.subtitle);
+        EXPECT_EQ(self->subtitle().toStdString(), c.subtitle) << "plain text, shown as such";
         EXPECT_EQ(self->explanation().toStdString(),
                   std::string("Its transactions move into the series you pick, and future ones that look like it join "
                               "that series automatically. ")

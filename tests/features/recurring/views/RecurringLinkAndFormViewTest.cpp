@@ -1,12 +1,17 @@
-// The series form of the "editRecurringSeries" route and its link sheet in a window, over a live
-// store on a fake client, light and dark, at the panel's width in a wide and a small window:
-// loaded, with a list open, saving with a message, and the link sheet with its confirmation and
-// its failure. Driven: the link card opens the sheet, a row asks for confirmation, "Link series"
-// merges and the form closes. No QML warning.
+// The page's link panel, and the series form of the "editRecurringSeries" route with its link
+// sheet, in a window over a live store on a fake client, light and dark, at the panel's width in
+// a wide and a small window. The panel: its choices, its search, its empty texts, linking and the
+// toast after a link. The form: loaded, with a list open, saving, refused, a paused series, and
+// the link sheet with its confirmation and its failure. Driven: a row and the footer link from the
+// panel; the form's link card, a row and "Link series" link from the form, which then closes.
+// Escape closes the sheet first. No QML warning.
 #include "../../accounts/ViewWarnings.h"
 #include "../link/LinkFixtures.h"
 
 #include "features/recurring/form/EditRecurringSeriesForm.h"
+#include "features/recurring/link/RecurringLinkPanelModel.h"
+#include "shell/SettingsToaster.h"
+#include "shell/ToastActivity.h"
 #include "shell/EscapeStack.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
@@ -248,6 +253,162 @@ TEST(RecurringSeriesFormView, EscapeClosesTheSheetBeforeThePanel)
     EXPECT_FALSE(w.form->isLinkPickerPresented());
     EXPECT_TRUE(view.find(QStringLiteral("recurring-form-scroller")));
     EXPECT_EQ(w.closes->count(), 0) << "a sheet closed without a link leaves the form open";
+}
+
+const QByteArray kPanelScene = R"(
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Recurring
+
+Rectangle {
+    id: scene
+
+    required property RecurringLinkPanelModel model
+    required property SettingsToaster toaster
+    required property ToastActivity activity
+    property int closes: 0
+
+    color: Theme.pageBackground
+
+    RecurringLinkPanel {
+        anchors.right: parent.right
+        width: 520
+        height: parent.height
+        model: scene.model
+        onCloseRequested: scene.closes += 1
+    }
+
+    SettingsToastView {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        width: parent.width - 520
+        height: parent.height
+        toaster: scene.toaster
+        activity: scene.activity
+    }
+}
+)";
+
+struct PanelWindow : LiveSeries
+{
+    // The page's series with seven more to link to when `many`.
+    explicit PanelWindow(bool many = false)
+    {
+        std::string json = "[" + namedSeries("gym", "Iron Temple Gym", "outflow", "confirmed", "", "49") + ","
+                         + namedSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5") + ","
+                         + namedSeries("stream", "Streamly", "outflow", "missed", "", "15.49") + ","
+                         + namedSeries("power", "City Power & Light", "outflow", "confirmed", "", "-88.12") + ","
+                         + namedSeries("pay", "Harbor Payroll", "inflow", "confirmed", "", "2450") + ","
+                         + namedSeries("old", "Old Gym", "outflow", "confirmed", R"(,"lifecycle":"archived")", "30");
+        if (many)
+            for (const char *name : {"Aqua Swim Club", "Bloom Florist", "Cloud Drive", "Daily Paper"})
+                json += "," + namedSeries(std::string("x") + name, name, "outflow", "confirmed", "", "9.99");
+        send(kList, json + "]");
+    }
+
+    std::unique_ptr<RecurringLinkPanelModel> open(std::size_t index = 0)
+    {
+        return std::make_unique<RecurringLinkPanelModel>(store, store.series()->at(index), &toaster);
+    }
+
+    QuickViewWindow show(RecurringLinkPanelModel &panel, QSize size)
+    {
+        return QuickViewWindow(kPanelScene,
+                               {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&panel)},
+                                {QStringLiteral("toaster"), QVariant::fromValue<QObject *>(&toaster)},
+                                {QStringLiteral("activity"), QVariant::fromValue<QObject *>(&activity)}},
+                               size, QStringLiteral(RECURRING_RENDER_DIR));
+    }
+
+    shell::SettingsToaster toaster;
+    shell::ToastActivity activity;
+};
+
+TEST(RecurringLinkPanelView, RendersItsChoicesSearchEmptyTextsAndALink)
+{
+    accounts::testing::ViewWarnings warnings;
+    struct Scene
+    {
+        const char *name;
+        bool many;
+        std::size_t source;
+        std::function<void(PanelWindow &, RecurringLinkPanelModel &)> reach;
+        const char *shown;
+    };
+    const Scene scenes[] = {
+        {"chosen", false, 0, [](PanelWindow &, RecurringLinkPanelModel &p) { p.choose(QStringLiteral("pass")); },
+         "recurring-link-target"},
+        {"search", true, 0, [](PanelWindow &, RecurringLinkPanelModel &p) { p.setQuery(QStringLiteral("cl")); },
+         "recurring-link-panel-search"},
+        {"no-match", true, 0, [](PanelWindow &, RecurringLinkPanelModel &p) { p.setQuery(QStringLiteral("  Zumba ")); },
+         "recurring-link-panel-empty"},
+        {"none", false, 4, [](PanelWindow &, RecurringLinkPanelModel &) {}, "recurring-link-panel-empty"},
+        {"linking", false, 0,
+         [](PanelWindow &w, RecurringLinkPanelModel &p) {
+             p.choose(QStringLiteral("stream"));
+             p.link();
+             w.pump();
+         },
+         "recurring-panel-primary-spinner"},
+        {"failed", false, 0,
+         [](PanelWindow &w, RecurringLinkPanelModel &p) {
+             p.choose(QStringLiteral("stream"));
+             p.link();
+             w.pump();
+             w.refuseWith(kMerge, "FORBIDDEN", "Viewers can't merge series.");
+         },
+         "recurring-link-target"},
+    };
+    for (const Scene &scene : scenes)
+        for (const char *theme : {"light", "dark"})
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+                PanelWindow w(scene.many);
+                auto panel = w.open(scene.source);
+                QuickViewWindow view = w.show(*panel, size);
+                scene.reach(w, *panel);
+                QuickViewWindow::settle();
+                EXPECT_TRUE(view.find(QString::fromLatin1(scene.shown))) << scene.name << " " << theme;
+                EXPECT_TRUE(view.save(QStringLiteral("recurring-link-panel-%1-%2-%3.png")
+                                          .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))
+                                          .arg(size.height())));
+            }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(RecurringLinkPanelView, PickingATargetAndLinkingToastsAndCloses)
+{
+    accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    PanelWindow w;
+    auto panel = w.open();
+    QuickViewWindow view = w.show(*panel, {1440, 900});
+    QuickViewWindow::settle();
+
+    QQuickItem *primary = view.find(QStringLiteral("recurring-panel-primary"));
+    ASSERT_TRUE(primary);
+    EXPECT_FALSE(primary->isEnabled()) << "no target yet";
+    view.click(view.find(QStringLiteral("recurring-link-target")));
+    QuickViewWindow::settle();
+    EXPECT_EQ(panel->targetId(), std::optional<std::string>("power")) << "the first row, by name";
+    QTest::keyClick(&view.window, Qt::Key_Down);
+    QuickViewWindow::settle();
+    EXPECT_EQ(panel->targetId(), std::optional<std::string>("pass")) << "the list took the focus";
+    EXPECT_EQ(panel->primaryTitle().toStdString(), "Link to Gym Pass");
+
+    view.click(primary);
+    QuickViewWindow::settle();
+    w.pump();
+    ASSERT_TRUE(w.h.call(kMerge));
+    EXPECT_EQ(w.h.call(kMerge)->args, R"({"sourceSeriesId":"gym","targetSeriesId":"pass"})");
+    w.reply(kMerge, R"({"movedCount":1})");
+    QuickViewWindow::settle();
+    EXPECT_EQ(view.root()->property("closes").toInt(), 1);
+    EXPECT_EQ(w.toaster.title().toStdString(), "Linked to Gym Pass");
+    EXPECT_EQ(w.toaster.description().toStdString(), "1 transaction moved. Future matches will join it automatically.");
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-link-panel-driven-linked.png")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -8,7 +8,12 @@
 #include "../../accounts/ViewWarnings.h"
 #include "../link/LinkFixtures.h"
 
+#include "features/recurring/RecurringFeature.h"
 #include "features/recurring/form/EditRecurringSeriesForm.h"
+#include "features/recurring/form/RecurringSeriesForms.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SlideOverPresenter.h"
 #include "features/recurring/link/RecurringLinkPanelModel.h"
 #include "shell/SettingsToaster.h"
 #include "shell/ToastActivity.h"
@@ -253,6 +258,68 @@ TEST(RecurringSeriesFormView, EscapeClosesTheSheetBeforeThePanel)
     EXPECT_FALSE(w.form->isLinkPickerPresented());
     EXPECT_TRUE(view.find(QStringLiteral("recurring-form-scroller")));
     EXPECT_EQ(w.closes->count(), 0) << "a sheet closed without a link leaves the form open";
+}
+
+const QByteArray kRouteScene = R"(
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+
+Rectangle {
+    id: scene
+
+    required property AuthenticatedShell shell
+
+    color: Theme.pageBackground
+
+    // As the window's side panel makes a route's panel.
+    Item {
+        id: host
+
+        anchors.right: parent.right
+        width: 520
+        height: parent.height
+
+        Component.onCompleted: {
+            const panel = Qt.createComponent("qrc:/qt/qml/Fenlark/Recurring/EditRecurringSeriesPanel.qml");
+            panel.createObject(host, Object.assign({
+                shell: scene.shell,
+                presenter: scene.shell.slideOver,
+                width: Qt.binding(() => host.width),
+                height: Qt.binding(() => host.height)
+            }, scene.shell.panelServices("editRecurringSeries")));
+        }
+    }
+}
+)";
+
+TEST(RecurringSeriesFormView, TheRoutesPanelShowsTheFormAndCancelClosesTheRoute)
+{
+    accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    FormWindow w;
+    shell::FeatureRegistry features;
+    registerRecurring(features);
+    shell::AuthenticatedShell::Dependencies d;
+    d.backend = w.h.facade.get();
+    d.features = &features;
+    shell::AuthenticatedShell shell(std::move(d));
+    const auto *forms = features.provided().get<RecurringSeriesForms>();
+    ASSERT_TRUE(forms);
+    shell.slideOver()->setRoute(forms->route(w.store, w.store.series()->front()));
+
+    QuickViewWindow view(kRouteScene, {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}}, {1440, 900},
+                         QStringLiteral(RECURRING_RENDER_DIR));
+    w.loadHistory();
+    QuickViewWindow::settle();
+    ASSERT_TRUE(view.find(QStringLiteral("recurring-form-view")));
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-form-history-rows"))) << "it loaded the series' history";
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-form-route.png")));
+
+    view.click(view.find(QStringLiteral("recurring-form-cancel")));
+    QuickViewWindow::settle();
+    EXPECT_FALSE(shell.slideOver()->hasRoute()) << "the form closes by clearing its route";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 const QByteArray kPanelScene = R"(

@@ -93,6 +93,7 @@ Item {
                 RecurringFormHistorySection {
                     width: parent.width
                     history: root.form.history
+                    viewport: scroller
                 }
 
                 RecurringLifecycleSection {

@@ -10,6 +10,28 @@ Column {
     id: root
 
     required property RecurringSeriesHistory history
+    // The form's scroll view: only the rows near what it shows are made (a series may have a
+    // thousand); without one every row is.
+    property Flickable viewport: null
+
+    // Every row is as high as this one.
+    readonly property real rowHeight: probe.implicitHeight
+    // The rows' span worth making, in the card's coordinates: what is shown and a screen on
+    // either side of it.
+    readonly property var madeSpan: {
+        const view = root.viewport;
+        // Nothing while the rows are not shown (they arrive before their card shows).
+        if (!rowsCard.visible)
+            return [0, -1];
+        if (view === null)
+            return [0, Number.MAX_VALUE];
+        view.contentY;
+        view.height;
+        view.contentHeight;
+        root.y;
+        const top = rowsCard.mapToItem(view.contentItem, 0, 0).y;
+        return [view.contentY - top - view.height, view.contentY - top + 2 * view.height];
+    }
 
     objectName: "recurring-form-history"
     topPadding: RecurringFormMetrics.historyTopPadding
@@ -87,19 +109,56 @@ Column {
         }
     }
 
+    // Measures a row; never shown.
+    RecurringFormHistoryRow {
+        id: probe
+
+        visible: false
+        width: parent.width
+        height: 0
+        rowId: ""
+        title: " "
+        detail: " "
+        amount: " "
+        spokenAmount: ""
+        isIncome: false
+        icon: ""
+        colorHex: ""
+        showsDivider: false
+    }
+
     RecurringFormCard {
+        id: rowsCard
+
         objectName: "recurring-form-history-rows"
         visible: root.history.state === RecurringSeriesHistory.Loaded
         width: parent.width
 
-        Column {
-            width: parent.width
+        Item {
+            id: rowsArea
 
-            Repeater {
+            width: parent.width
+            height: root.history.rowCount * root.rowHeight
+
+            // The list covers only the span worth making and scrolls along with it, so each of
+            // its rows sits where it would in the whole card and only those rows are made.
+            ListView {
+                id: rowsList
+
+                readonly property real spanTop: Math.max(0, Math.min(rowsArea.height, root.madeSpan[0]))
+                readonly property real spanBottom: Math.max(rowsList.spanTop, Math.min(rowsArea.height, root.madeSpan[1]))
+
+                objectName: "recurring-form-history-list"
+                y: rowsList.spanTop
+                width: parent.width
+                height: rowsList.spanBottom - rowsList.spanTop
+                contentY: rowsList.spanTop
+                interactive: false
                 model: root.history.rows
 
-                RecurringFormHistoryRow {
-                    width: parent.width
+                delegate: RecurringFormHistoryRow {
+                    width: rowsList.width
+                    height: root.rowHeight
                     objectName: "recurring-form-history-row-" + rowId
                 }
             }

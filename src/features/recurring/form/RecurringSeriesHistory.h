@@ -56,6 +56,7 @@ class RecurringSeriesHistory : public QObject
     // "3 linked"; empty while loading.
     Q_PROPERTY(QString countText READ countText NOTIFY stateChanged FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringHistoryRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY stateChanged FINAL)
 
 public:
     enum class State { Loading, Empty, Loaded };
@@ -67,6 +68,7 @@ public:
     State state() const { return m_state; }
     QString countText() const;
     RecurringHistoryRows *rows() const { return m_rows; }
+    int rowCount() const { return m_rows->rowCount(); }
 
     // Asks the store for the series' transactions; `failed` gets the failure's text.
     void load(RecurringStore &store, const std::string &seriesId, std::function<void(const QString &)> failed);

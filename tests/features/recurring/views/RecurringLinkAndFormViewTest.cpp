@@ -245,6 +245,38 @@ TEST(RecurringSeriesFormView, PickingATargetAndConfirmingLinksAndClosesTheForm)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// A series' history holds up to a thousand transactions: only the rows near what the form
+// shows are made, and scrolling makes the others.
+TEST(RecurringSeriesFormView, ALongHistoryMakesOnlyTheRowsNearTheScreen)
+{
+    FormWindow w;
+    QuickViewWindow view = w.show({960, 640});
+    w.pump();
+    std::string json = "[";
+    for (int i = 0; i < 1000; ++i)
+        json += (i ? "," : "") + history("t" + std::to_string(i), "2025-03-05", -49, "Iron Temple", kFitness);
+    w.h.answer("recurring:listSeriesHistory", json + "]");
+    w.pump();
+    QuickViewWindow::settle();
+    const auto madeRows = [&] {
+        int made = 0;
+        for (int i = 0; i < 1000; ++i)
+            made += view.findAny(QStringLiteral("recurring-form-history-row-t%1").arg(i)) ? 1 : 0;
+        return made;
+    };
+    EXPECT_GT(madeRows(), 0);
+    EXPECT_LT(madeRows(), 100);
+    EXPECT_FALSE(view.findAny(QStringLiteral("recurring-form-history-row-t999")));
+
+    QQuickItem *scroller = view.find(QStringLiteral("recurring-form-scroller"));
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-form-history-row-t999"))) << "the last row once scrolled to";
+    EXPECT_LT(madeRows(), 100);
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-form-long-history-end.png")));
+}
+
 TEST(RecurringSeriesFormView, EscapeClosesTheSheetBeforeThePanel)
 {
     FormWindow w;

@@ -510,5 +510,67 @@ TEST(RecurringLinkPanelView, PickingATargetAndLinkingToastsAndCloses)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+const QByteArray kSidePanelScene = R"(
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Recurring
+
+Rectangle {
+    id: scene
+
+    required property AuthenticatedShell shell
+    required property RecurringStore store
+    required property SettingsToaster toaster
+    property int dismissals: 0
+
+    color: Theme.pageBackground
+
+    RecurringLinkSidePanel {
+        objectName: "side-panel"
+        anchors.right: parent.right
+        height: parent.height
+        shell: scene.shell
+        store: scene.store
+        toaster: scene.toaster
+        onDismissed: scene.dismissals += 1
+    }
+}
+)";
+
+// As the page shows it: beside the page while it holds a series' id, closed by Cancel.
+TEST(RecurringLinkPanelView, TheSidePanelShowsTheSeriesPanelAndCancelClosesIt)
+{
+    accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    PanelWindow w;
+    shell::FeatureRegistry features;
+    shell::AuthenticatedShell::Dependencies d;
+    d.backend = w.h.facade.get();
+    d.features = &features;
+    shell::AuthenticatedShell shell(std::move(d));
+    QuickViewWindow view(kSidePanelScene,
+                         {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)},
+                          {QStringLiteral("store"), QVariant::fromValue<QObject *>(&w.store)},
+                          {QStringLiteral("toaster"), QVariant::fromValue<QObject *>(&w.toaster)}},
+                         {1440, 900}, QStringLiteral(RECURRING_RENDER_DIR));
+    QQuickItem *side = view.findAny(QStringLiteral("side-panel"));
+    ASSERT_TRUE(side);
+    side->setProperty("item", QStringLiteral("gym"));
+    QuickViewWindow::settle();
+    // The column opens over 0.3 s: what it shows is there at once.
+    ASSERT_TRUE(view.findAny(QStringLiteral("recurring-link-panel")));
+    EXPECT_TRUE(view.findAny(QStringLiteral("recurring-link-target")));
+
+    QQuickItem *cancel = view.findAny(QStringLiteral("recurring-panel-cancel"));
+    ASSERT_TRUE(cancel);
+    QMetaObject::invokeMethod(cancel, "clicked");
+    QuickViewWindow::settle();
+    EXPECT_EQ(view.root()->property("dismissals").toInt(), 1);
+    EXPECT_FALSE(side->property("item").isValid() && !side->property("item").isNull()
+                 && !side->property("item").toString().isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 } // namespace
 } // namespace fenlark::recurring::testing

@@ -36,19 +36,28 @@ PageSidePanel {
         id: _private
 
         property var identity: undefined
+        property Item panel: null
 
         function rebuildIfNeeded(): void {
             const next = modifier.displayedIdentity;
             if (next === _private.identity)
                 return;
             _private.identity = next;
-            content.sourceComponent = null;
-            if (next !== undefined && next !== null)
-                content.sourceComponent = root.panel;
+            if (_private.panel) {
+                // Out of the scene at once, as a Loader's item goes; the deletion itself is deferred.
+                _private.panel.visible = false;
+                _private.panel.parent = null;
+                _private.panel.destroy();
+                _private.panel = null;
+            }
+            // Made here, not by a Loader: the panel is declared in the page's file, and a component
+            // bound to its file is made only in that file's context.
+            if (next !== undefined && next !== null && root.panel)
+                _private.panel = root.panel.createObject(content) as Item;
         }
     }
 
-    Loader {
+    Item {
         id: content
 
         objectName: "itemPanelContent"
@@ -56,9 +65,23 @@ PageSidePanel {
     }
 
     Binding {
-        target: content.item
+        target: _private.panel
+        property: "width"
+        value: content.width
+        when: _private.panel !== null
+    }
+
+    Binding {
+        target: _private.panel
+        property: "height"
+        value: content.height
+        when: _private.panel !== null
+    }
+
+    Binding {
+        target: _private.panel
         property: "item"
         value: modifier.displayed
-        when: content.item !== null
+        when: _private.panel !== null
     }
 }

@@ -29,7 +29,7 @@ Item {
 
     Behavior on width {
         enabled: !Theme.reduceMotion
-        NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: 300 * Kit.motionScale; easing.type: Easing.InOutQuad }
     }
 
     QtObject {

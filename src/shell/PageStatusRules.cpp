@@ -126,9 +126,9 @@ std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional
     int stale = 0;
     double monthly = 0;
     for (const records::RecurringSeriesItem &item : *series) {
-        if (!records::isTrackedRecurringStatus(item.status))
+        if (!records::isActiveRecurring(item))
             continue;
-        if (records::isStaleRecurring(item.status, item.nextExpectedDate, todayKey))
+        if (records::isStaleRecurring(item, todayKey))
             ++stale;
         if (item.direction.view() == "outflow")
             monthly += item.monthlyEquivalent.value_or(0);

@@ -10,6 +10,7 @@
 #include "ui/kit/FeedColors.h"
 #include "ui/page/CategoriesPalette.h"
 #include "ui/page/PagePalette.h"
+#include "ui/page/RecurringPalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -54,6 +55,7 @@ class Theme : public QObject
     Q_PROPERTY(fenlark::ui::PagePalette *page READ page NOTIFY colorsChanged FINAL)
     Q_PROPERTY(fenlark::ui::kit::FeedColors *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::ui::CategoriesPalette *categories READ categories NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(fenlark::ui::RecurringPalette *recurring READ recurring NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -134,6 +136,7 @@ public:
     PagePalette *page() const { return m_page.get(); }
     kit::FeedColors *feed() const { return m_feed.get(); }
     CategoriesPalette *categories() const { return m_categories.get(); }
+    RecurringPalette *recurring() const { return m_recurring.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -214,6 +217,7 @@ private:
     std::unique_ptr<PagePalette> m_page;
     std::unique_ptr<kit::FeedColors> m_feed;
     std::unique_ptr<CategoriesPalette> m_categories;
+    std::unique_ptr<RecurringPalette> m_recurring;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

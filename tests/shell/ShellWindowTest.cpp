@@ -87,7 +87,9 @@ TEST(PanelSearchFieldTest, TheFirstEscapeEmptiesTheSearchAndTheNextClosesThePane
 
 TEST(ItemSidePanelTest, ItemsOpenRebuildAndCloseThePanelAndEscapeClearsTheItem)
 {
+    // Bound, as every view file is: the panel declared here is made in this file's context.
     ShellWindow w(R"(
+        pragma ComponentBehavior: Bound
         import QtQuick
         import Fenlark.Shell
         Item {

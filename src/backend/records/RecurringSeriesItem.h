@@ -83,10 +83,16 @@ struct RecurringSeriesItem
 // A series is tracked while its status is "confirmed" or "missed".
 bool isTrackedRecurringStatus(std::string_view status);
 
+// Tracked and running: a paused or archived series (a lifecycle is set) is set aside with the
+// ended ones, wherever series are counted.
+bool isActiveRecurring(const RecurringSeriesItem &series);
+
 // The one stale rule of the recurring series, wherever they are counted (the sidebar, the
-// dashboard, the recurring page): a missed series is stale, and so is a confirmed one whose
-// next expected date sorts before `today` ("yyyy-MM-dd") as plain text; an empty date sorts
-// before every day, a date equal to today is not stale. Other statuses are never stale.
-bool isStaleRecurring(std::string_view status, std::string_view nextExpectedDate, std::string_view today);
+// dashboard, the recurring page): of the active series, a missed one is stale, and so is a
+// confirmed one whose next expected date sorts before `today` ("yyyy-MM-dd") as plain text; an
+// empty date sorts before every day, a date equal to today is not stale.
+bool isStaleRecurring(const RecurringSeriesItem &series, std::string_view today);
+// The same, for readers that keep only these fields of a series.
+bool isStaleRecurring(std::string_view status, std::string_view nextExpectedDate, bool hasLifecycle, std::string_view today);
 
 } // namespace fenlark::records

@@ -11,6 +11,7 @@ void registerRecurring(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(reviewRecurringStoreDescriptor(registry.services().timers));
     registry.addPageStore(recurringStoreDescriptor());
+    registry.addPage(QStringLiteral("recurring"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Recurring/RecurringShellPage.qml")));
     // The series form's panel, on the "editRecurringSeries" route.
     registerRecurringSeriesForms(registry);
 }

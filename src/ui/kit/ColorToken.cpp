@@ -249,6 +249,11 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::CategoriesPositiveFill, {0x10B981}, {0x4FD592}),
     token(T::CategoriesWarningFill, {0xF59E0B}, {0xFFB547}),
     token(T::CategoriesNegativeFill, {0xE11D48}, {0xFF7A73}),
+    token(T::RecurringPaycheck, {0x0A8F67}, {0x4FD592}),
+    same(T::RecurringSubscription, {0x9E85F5}),
+    token(T::RecurringBill, {0x0477D9}, {0x4A98E0}),
+    token(T::RecurringTransfer, {0x5B6B82}, {0x9AA6BA}),
+    same(T::RecurringOther, {0x94A3B8}),
 }};
 
 constexpr bool tableIsInTokenOrder()

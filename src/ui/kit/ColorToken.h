@@ -222,6 +222,12 @@ enum class ColorToken : int {
     CategoriesPositiveFill,
     CategoriesWarningFill,
     CategoriesNegativeFill,
+    // the recurring page's kind tints
+    RecurringPaycheck,
+    RecurringSubscription,
+    RecurringBill,
+    RecurringTransfer,
+    RecurringOther,
     Count
 };
 

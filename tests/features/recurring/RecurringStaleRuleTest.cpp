@@ -7,29 +7,35 @@
 namespace fenlark::recurring {
 namespace {
 
-TEST(RecurringStaleRule, MissedOrConfirmedAndOverdue)
+TEST(RecurringStaleRule, MissedOrConfirmedAndOverdueWhileRunning)
 {
     const struct
     {
         const char *status;
         const char *nextExpectedDate;
-        bool tracked;
+        const char *lifecycle;
+        bool active;
         bool stale;
     } cases[] = {
-        {"confirmed", "2025-03-14", true, true},  // yesterday
-        {"confirmed", "2025-03-15", true, false}, // due today
-        {"confirmed", "2025-04-01", true, false},
-        {"confirmed", "", true, true},            // an empty date sorts before every day
-        {"missed", "2027-01-01", true, true},     // whatever its date
-        {"detected", "2020-01-01", false, false},
-        {"ended", "2020-01-01", false, false},
-        {"Confirmed", "2020-01-01", false, false}, // statuses compare exactly
-        {"paused", "2020-01-01", false, false},
+        {"confirmed", "2025-03-14", nullptr, true, true},  // yesterday
+        {"confirmed", "2025-03-15", nullptr, true, false}, // due today
+        {"confirmed", "2025-04-01", nullptr, true, false},
+        {"confirmed", "", nullptr, true, true},            // an empty date sorts before every day
+        {"missed", "2027-01-01", nullptr, true, true},     // whatever its date
+        {"missed", "2025-01-01", "paused", false, false},  // set aside, like the ended ones
+        {"confirmed", "2025-01-01", "archived", false, false},
+        {"detected", "2020-01-01", nullptr, false, false},
+        {"ended", "2020-01-01", nullptr, false, false},
+        {"Confirmed", "2020-01-01", nullptr, false, false}, // statuses compare exactly
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(records::isTrackedRecurringStatus(c.status), c.tracked) << c.status;
-        EXPECT_EQ(records::isStaleRecurring(c.status, c.nextExpectedDate, "2025-03-15"), c.stale)
-            << c.status << " " << c.nextExpectedDate;
+        records::RecurringSeriesItem series;
+        series.status = c.status;
+        series.nextExpectedDate = c.nextExpectedDate;
+        if (c.lifecycle)
+            series.lifecycle = records::Text(c.lifecycle);
+        EXPECT_EQ(records::isActiveRecurring(series), c.active) << c.status << " " << (c.lifecycle ? c.lifecycle : "");
+        EXPECT_EQ(records::isStaleRecurring(series, "2025-03-15"), c.stale) << c.status << " " << c.nextExpectedDate;
     }
 }
 

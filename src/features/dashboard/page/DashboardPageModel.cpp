@@ -156,7 +156,7 @@ DebtItem dashboardDebt(const debt::DebtItem &d)
 // What the dashboard reads of one series of the recurring store.
 RecurringSeriesItem dashboardSeries(const records::RecurringSeriesItem &s)
 {
-    return {s.displayName.str(), s.status.str(), s.lastSeenDate.str(), s.nextExpectedDate.str()};
+    return {s.displayName.str(), s.status.str(), s.lastSeenDate.str(), s.nextExpectedDate.str(), s.lifecycle.has_value()};
 }
 
 } // namespace

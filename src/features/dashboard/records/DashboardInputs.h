@@ -17,6 +17,7 @@ struct RecurringSeriesItem
     std::string status; // "confirmed", "missed", ...
     std::string lastSeenDate;
     std::string nextExpectedDate; // "yyyy-MM-dd"
+    bool hasLifecycle = false;    // paused or archived
 
     bool operator==(const RecurringSeriesItem &) const = default;
 };

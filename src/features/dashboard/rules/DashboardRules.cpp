@@ -173,7 +173,7 @@ std::vector<RecurringSeriesItem> staleRecurring(const std::vector<RecurringSerie
 {
     std::vector<RecurringSeriesItem> out;
     for (const auto &item : series)
-        if (records::isStaleRecurring(item.status, item.nextExpectedDate, today))
+        if (records::isStaleRecurring(item.status, item.nextExpectedDate, item.hasLifecycle, today))
             out.push_back(item);
     std::stable_sort(out.begin(), out.end(), [](const RecurringSeriesItem &a, const RecurringSeriesItem &b) {
         return a.nextExpectedDate < b.nextExpectedDate;

@@ -14,10 +14,6 @@ Shape {
     readonly property real inset: Kit.hairlineWidth / 2
     readonly property real r: Math.max(0, Math.min(cornerRadius, width / 2, height / 2) - inset)
 
-    // Smooth dashes on the curves.
-    layer.enabled: true
-    layer.samples: 4
-
     ShapePath {
         strokeColor: Theme.hairline
         strokeWidth: Kit.hairlineWidth

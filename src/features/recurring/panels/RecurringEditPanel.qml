@@ -91,10 +91,12 @@ FocusScope {
 
                     Text {
                         anchors.fill: parent
+                        verticalAlignment: Text.AlignVCenter
                         visible: nameField.text.length === 0
                         text: qsTr("Recurring name")
                         textFormat: Text.PlainText
-                        color: Theme.textSecondary
+                        elide: Text.ElideRight
+                        color: Theme.desktop.textMuted
                         font: nameField.font
                     }
                 }

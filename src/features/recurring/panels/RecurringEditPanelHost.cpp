@@ -52,10 +52,19 @@ void RecurringEditPanelHost::setSeriesId(const QString &seriesId)
         return;
     m_seriesId = seriesId;
     Q_EMIT inputsChanged();
+    build();
 }
 
 void RecurringEditPanelHost::componentComplete()
 {
+    m_isComplete = true;
+    build();
+}
+
+void RecurringEditPanelHost::build()
+{
+    if (!m_isComplete || m_seriesId.isEmpty() || m_model || m_isMissing)
+        return;
     const std::string id = m_seriesId.toStdString();
     const records::RecurringSeriesItem *series = nullptr;
     if (m_store && m_store->series()) {

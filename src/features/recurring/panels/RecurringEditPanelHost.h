@@ -18,9 +18,9 @@ class RecurringEditPanelModel;
 class RecurringStore;
 class RecurringStorePanelServices;
 
-// Makes the edit panel's model once its page has set the store, the toaster and the series' id:
-// the series as the store lists it at that moment, which the panel then keeps. A series the
-// store no longer lists makes no model and reads as missing. Main thread.
+// Makes the edit panel's model once, when the view is complete and has a series' id (set with the
+// store and the toaster): for the series as the store lists it at that moment, which the panel
+// then keeps. A series the store does not list makes no model and reads as missing. Main thread.
 class RecurringEditPanelHost : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -56,12 +56,16 @@ Q_SIGNALS:
     void modelChanged();
 
 private:
+    // Makes the model where it is due: the view is complete, the id set, nothing made yet.
+    void build();
+
     QPointer<RecurringStore> m_store;
     QPointer<shell::SettingsToaster> m_toaster;
     QString m_seriesId;
     std::unique_ptr<RecurringStorePanelServices> m_services;
     RecurringEditPanelModel *m_model = nullptr;
     bool m_isMissing = false;
+    bool m_isComplete = false;
 };
 
 } // namespace fenlark::recurring

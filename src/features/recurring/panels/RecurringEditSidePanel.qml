@@ -4,9 +4,11 @@ import QtQuick
 import Fenlark.Shell
 import Fenlark.Recurring
 
-// The page's edit panel beside it: shown while `item` holds a series' id, built for the series as
-// the store lists it then. It closes itself (clearing `item` and emitting `dismissed`) on Escape,
-// its close button, Cancel, after each success, and when the store no longer lists the series.
+// An edit panel in a side panel of its own beside a page: shown while `item` holds a series' id,
+// built for the series as the store lists it then (a page whose one side panel holds several
+// panels places RecurringEditPanelContent in it instead). It closes itself, clearing `item` and
+// emitting `dismissed`, on Escape, its close button, Cancel, after each success, and when the
+// store does not list the series.
 ItemSidePanel {
     id: root
 
@@ -19,50 +21,16 @@ ItemSidePanel {
     panelWidth: RecurringPanelMetrics.panelWidth
 
     panel: Component {
-        Item {
-            id: content
-
+        RecurringEditPanelContent {
             // The series' id, set by the side panel.
             property var item
 
-            Loader {
-                anchors.fill: parent
-                active: typeof content.item === "string" && content.item !== ""
-                sourceComponent: editComponent
-            }
-
-            Component {
-                id: editComponent
-
-                Item {
-                    RecurringEditPanelHost {
-                        id: host
-
-                        store: root.store
-                        toaster: root.toaster
-                        seriesId: content.item
-                    }
-
-                    Loader {
-                        anchors.fill: parent
-                        active: host.model !== null
-                        sourceComponent: RecurringEditPanel {
-                            model: host.model
-                            escapeStack: root.shell.escapeStack
-                            askAboutButton: root.askAboutButton
-                            onCloseRequested: root.close()
-                        }
-                    }
-
-                    // A series gone from the list closes the panel, a turn later: not while it is
-                    // being built.
-                    Timer {
-                        running: host.isMissing
-                        interval: 0
-                        onTriggered: root.close()
-                    }
-                }
-            }
+            seriesId: typeof item === "string" ? item : ""
+            store: root.store
+            toaster: root.toaster
+            escapeStack: root.shell.escapeStack
+            askAboutButton: root.askAboutButton
+            onCloseRequested: root.close()
         }
     }
 }

@@ -28,6 +28,7 @@ Item {
     function beginEditing(): void {
         _private.before = root.value;
         _private.isEditing = true;
+        field.forceActiveFocus();
     }
 
     implicitHeight: column.implicitHeight + 2 * RecurringPanelMetrics.editorInset
@@ -42,6 +43,7 @@ Item {
             if (!_private.isEditing)
                 return;
             _private.isEditing = false;
+            field.focus = false;
             root.committed();
         }
 
@@ -49,6 +51,7 @@ Item {
             if (!_private.isEditing)
                 return;
             _private.isEditing = false;
+            field.focus = false;
             root.cancelled(_private.before);
         }
     }
@@ -101,36 +104,29 @@ Item {
                 }
             }
 
-            Loader {
-                id: fieldLoader
+            TextInput {
+                id: field
 
+                objectName: "recurring-editor-field"
                 anchors.fill: parent
-                active: root.isEditing
-
-                sourceComponent: TextInput {
-                    id: field
-
-                    objectName: "recurring-editor-field"
-                    text: root.value
-                    clip: true
-                    selectByMouse: true
-                    color: Theme.textPrimary
-                    selectionColor: Theme.accentSoft
-                    selectedTextColor: Theme.textPrimary
-                    font: Theme.textFontSized(Theme.Body, RecurringPanelMetrics.editorValueSize / RecurringPanelMetrics.drawnScale,
-                                              Font.DemiBold, true)
-                    Accessible.role: Accessible.EditableText
-                    Accessible.name: root.label
-                    onTextEdited: root.edited(field.text)
-                    onActiveFocusChanged: {
-                        if (!field.activeFocus)
-                            _private.commit();
-                    }
-                    Keys.onReturnPressed: _private.commit()
-                    Keys.onEnterPressed: _private.commit()
-                    // The field is in the panel by now: the caret goes in at once.
-                    Component.onCompleted: field.forceActiveFocus()
+                visible: root.isEditing
+                text: root.value
+                clip: true
+                selectByMouse: true
+                color: Theme.textPrimary
+                selectionColor: Theme.accentSoft
+                selectedTextColor: Theme.textPrimary
+                font: Theme.textFontSized(Theme.Body, RecurringPanelMetrics.editorValueSize / RecurringPanelMetrics.drawnScale,
+                                          Font.DemiBold, true)
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.label
+                onTextEdited: root.edited(field.text)
+                onActiveFocusChanged: {
+                    if (!field.activeFocus)
+                        _private.commit();
                 }
+                Keys.onReturnPressed: _private.commit()
+                Keys.onEnterPressed: _private.commit()
             }
         }
     }

@@ -20,7 +20,7 @@ T.AbstractButton {
     hoverEnabled: true
     implicitHeight: row.implicitHeight + 2 * RecurringPanelMetrics.triggerPaddingV
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("%1, %2").arg(root.label, root.value)
+    Accessible.name: qsTr("%1, %2").arg(root.label).arg(root.value)
     Accessible.description: root.isExpanded ? qsTr("Expanded") : qsTr("Collapsed")
 
     background: Rectangle {

@@ -2,6 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Transactions.Exports
 
 // Sizes (points), opacities and timings (milliseconds) of the ledger's views, so that no view
 // carries its own numbers. Font sizes are drawn sizes.
@@ -11,9 +12,6 @@ QtObject {
     // glyphs and chips
     readonly property real chipGlyph: 20
     readonly property real badgeGlyph: 18
-    readonly property real pickerGlyph: 24
-    readonly property real glyphEmojiScale: 0.65
-    readonly property real glyphDotScale: 0.4
     readonly property real chipSpacing: 6
     readonly property real badgeSpacing: 4
     readonly property real chipNameSize: 12
@@ -140,15 +138,12 @@ QtObject {
     readonly property real barSmallSize: 12
     readonly property int barMotion: 220
 
-    // picker
-    readonly property real pickerPadding: 8
-    readonly property real pickerHeaderSize: 10
-    readonly property real pickerHeaderTracking: 1
-    readonly property real pickerRowHeight: 36
-    readonly property real pickerHeaderHeight: 28
-    readonly property real pickerRowRadius: 8
-    readonly property real pickerSelectedOpacity: 0.16
-    readonly property real pickerEntryPadding: 6
+    // the filter menus' rows, as the category picker draws them
+    readonly property real pickerPadding: CategoryPickerMetrics.padding
+    readonly property real pickerRowHeight: CategoryPickerMetrics.rowHeight
+    readonly property real pickerRowRadius: CategoryPickerMetrics.rowRadius
+    readonly property real pickerSelectedOpacity: CategoryPickerMetrics.selectedOpacity
+    readonly property real pickerEntryPadding: CategoryPickerMetrics.entryPadding
 
     // alert
     readonly property real alertWidth: 360
@@ -222,6 +217,5 @@ QtObject {
     readonly property real dropdownGap: 4
     readonly property real dropdownInset: 4
     readonly property real dropdownRadius: 12
-    readonly property real pickerPlusIcon: 14
     readonly property real presetLineSpacing: 1
 }

@@ -1,4 +1,4 @@
-#include "features/transactions/page/CategoryPickerModel.h"
+#include "features/transactions/exports/picker/CategoryPickerModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

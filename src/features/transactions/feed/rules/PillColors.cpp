@@ -1,6 +1,7 @@
 #include "features/transactions/feed/rules/PillColors.h"
 
 #include "backend/records/QtText.h"
+#include "features/transactions/exports/picker/CategoryPickerModel.h"
 #include "ui/kit/ColorMath.h"
 
 #include <cmath>
@@ -62,10 +63,7 @@ bool PillColors::operator==(const PillColors &other) const
 
 QColor markColor(std::optional<std::string_view> text)
 {
-    if (text)
-        if (const auto color = ui::kit::colorFromHex(records::qstr(*text)))
-            return *color;
-    return QColor(0x8E, 0x8E, 0x93);
+    return picker::markColor(text);
 }
 
 int pillTextMixPercent(const QColor &color)

@@ -8,7 +8,7 @@ Item {
 
     property string icon: ""
     property color dot: "gray"
-    property real size: LedgerMetrics.chipGlyph
+    required property real size
 
     implicitWidth: size
     implicitHeight: size
@@ -19,13 +19,13 @@ Item {
         visible: root.icon !== ""
         text: root.icon
         textFormat: Text.PlainText
-        font.pixelSize: root.size * LedgerMetrics.glyphEmojiScale
+        font.pixelSize: root.size * CategoryPickerMetrics.glyphEmojiScale
     }
 
     Rectangle {
         anchors.centerIn: parent
         visible: root.icon === ""
-        width: Math.round(root.size * LedgerMetrics.glyphDotScale)
+        width: Math.round(root.size * CategoryPickerMetrics.glyphDotScale)
         height: width
         radius: width / 2
         color: root.dot

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions
+import Fenlark.Transactions.Exports
 
 // The grouped category picker: a search, the categories under their groups' names, a line when
 // nothing matches, and the entry that starts a new category from the search. It reports the
@@ -22,15 +22,15 @@ Column {
 
     Item {
         width: root.width
-        height: search.implicitHeight + 2 * LedgerMetrics.pickerPadding
+        height: search.implicitHeight + 2 * CategoryPickerMetrics.padding
 
         WebSearchField {
             id: search
 
             objectName: "categoryPickerSearch"
-            x: LedgerMetrics.pickerPadding
-            y: LedgerMetrics.pickerPadding
-            width: parent.width - 2 * LedgerMetrics.pickerPadding
+            x: CategoryPickerMetrics.padding
+            y: CategoryPickerMetrics.padding
+            width: parent.width - 2 * CategoryPickerMetrics.padding
             prompt: qsTr("Search")
             style: WebSearchFieldStyle.Menu
             autoFocus: true
@@ -57,15 +57,15 @@ Column {
         Text {
             visible: !root.model.hasMatches
             anchors.fill: parent
-            leftPadding: LedgerMetrics.pickerPadding
-            rightPadding: LedgerMetrics.pickerPadding
+            leftPadding: CategoryPickerMetrics.padding
+            rightPadding: CategoryPickerMetrics.padding
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: root.model.emptyLine
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textSecondary
-            font: Theme.manrope(LedgerMetrics.summarySize, Font.Normal)
+            font: Theme.manrope(CategoryPickerMetrics.nameSize, Font.Normal)
         }
 
         ListView {
@@ -89,22 +89,22 @@ Column {
                 required property bool isSuggested
 
                 width: list.width
-                height: kind === CategoryPickerModel.Header ? LedgerMetrics.pickerHeaderHeight : LedgerMetrics.pickerRowHeight
+                height: kind === CategoryPickerModel.Header ? CategoryPickerMetrics.headerHeight : CategoryPickerMetrics.rowHeight
 
                 Text {
                     visible: entry.kind === CategoryPickerModel.Header
                     anchors.fill: parent
-                    leftPadding: LedgerMetrics.pickerPadding
-                    topPadding: LedgerMetrics.pickerPadding
+                    leftPadding: CategoryPickerMetrics.padding
+                    topPadding: CategoryPickerMetrics.padding
                     text: entry.name
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
-                    font: Theme.tracked(Theme.manrope(LedgerMetrics.pickerHeaderSize, Font.DemiBold), LedgerMetrics.pickerHeaderTracking)
+                    font: Theme.tracked(Theme.manrope(CategoryPickerMetrics.headerSize, Font.DemiBold), CategoryPickerMetrics.headerTracking)
                     Accessible.role: Accessible.Heading
                     Accessible.name: entry.name
                 }
 
-                PickerMenuRow {
+                CategoryPickerRow {
                     visible: entry.kind === CategoryPickerModel.Category
                     anchors.fill: parent
                     isSelected: entry.isSelected
@@ -118,24 +118,24 @@ Column {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        spacing: LedgerMetrics.summarySpacing
+                        spacing: CategoryPickerMetrics.rowSpacing
 
                         CategoryGlyph {
                             anchors.verticalCenter: parent.verticalCenter
                             icon: entry.icon
                             dot: entry.dotColor
-                            size: LedgerMetrics.pickerGlyph
+                            size: CategoryPickerMetrics.glyphSize
                         }
 
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - LedgerMetrics.pickerGlyph - parent.spacing - (check.visible ? check.width + parent.spacing : 0)
+                            width: parent.width - CategoryPickerMetrics.glyphSize - parent.spacing - (check.visible ? check.width + parent.spacing : 0)
                             text: entry.name
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
                             color: entry.isSelected ? Theme.accent : Theme.textPrimary
-                            font: Theme.manrope(LedgerMetrics.summarySize, entry.isSelected ? Font.Medium : Font.Normal)
+                            font: Theme.manrope(CategoryPickerMetrics.nameSize, entry.isSelected ? Font.Medium : Font.Normal)
 
                             Text {
                                 visible: entry.isSuggested
@@ -144,7 +144,7 @@ Column {
                                 text: qsTr("  (suggested)")
                                 textFormat: Text.PlainText
                                 color: Theme.textSecondary
-                                font: Theme.manrope(LedgerMetrics.chipNameSize, Font.Normal)
+                                font: Theme.manrope(CategoryPickerMetrics.noteSize, Font.Normal)
                             }
                         }
 
@@ -156,7 +156,7 @@ Column {
                             text: "\u2713"
                             textFormat: Text.PlainText
                             color: Theme.accent
-                            font: Theme.manrope(LedgerMetrics.summarySize, Font.Normal)
+                            font: Theme.manrope(CategoryPickerMetrics.nameSize, Font.Normal)
                         }
                     }
                 }
@@ -174,12 +174,12 @@ Column {
     Item {
         visible: root.model.offersNewCategory
         width: root.width
-        height: LedgerMetrics.pickerRowHeight + 2 * LedgerMetrics.pickerEntryPadding
+        height: CategoryPickerMetrics.rowHeight + 2 * CategoryPickerMetrics.entryPadding
 
-        PickerMenuRow {
+        CategoryPickerRow {
             objectName: "categoryPickerCreate"
             anchors.fill: parent
-            anchors.margins: LedgerMetrics.pickerEntryPadding
+            anchors.margins: CategoryPickerMetrics.entryPadding
             Accessible.name: root.model.createLabel
             onAction: {
                 root.close();
@@ -188,12 +188,12 @@ Column {
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: LedgerMetrics.summarySpacing
+                spacing: CategoryPickerMetrics.rowSpacing
 
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "plus"
-                    size: LedgerMetrics.pickerPlusIcon
+                    size: CategoryPickerMetrics.plusIconSize
                     color: Theme.accent
                 }
 
@@ -203,9 +203,16 @@ Column {
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     color: Theme.textPrimary
-                    font: Theme.manrope(LedgerMetrics.chipNameSize, Font.Normal)
+                    font: Theme.manrope(CategoryPickerMetrics.noteSize, Font.Normal)
                 }
             }
         }
+    }
+
+    component CategoryPickerRow: DropdownPickerRow {
+        rowHeight: CategoryPickerMetrics.rowHeight
+        cornerRadius: CategoryPickerMetrics.rowRadius
+        inset: CategoryPickerMetrics.padding
+        selectedFill: Qt.alpha(Theme.accent, CategoryPickerMetrics.selectedOpacity)
     }
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "backend/records/BudgetCategory.h"
-#include "features/transactions/rules/CategoryPickerGroup.h"
+#include "features/transactions/exports/picker/CategoryPickerGroup.h"
 
 #include <QAbstractListModel>
 #include <QColor>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // The grouped category picker of the ledger's rows and bulk bar (and of other pages that pick
@@ -25,7 +27,10 @@ std::vector<CategoryPickerGroup> visibleGroups(const std::vector<CategoryPickerG
 double listHeight(const std::vector<CategoryPickerGroup> &visible);
 QString emptyLine(const QString &prefill);
 QString createLabel(const QString &prefill);
-// A category's dot: its colour when it reads as six hex digits, else grey.
+// A category's or a tag's mark from its colour text: the colour when it reads as six hex
+// digits, else grey.
+QColor markColor(std::optional<std::string_view> text);
+// A category's dot: its mark colour.
 QColor dotColor(const records::BudgetCategory &category);
 } // namespace picker
 

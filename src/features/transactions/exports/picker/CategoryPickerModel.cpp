@@ -1,7 +1,6 @@
-#include "features/transactions/page/CategoryPickerModel.h"
+#include "features/transactions/exports/picker/CategoryPickerModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/feed/rules/PillColors.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
@@ -92,6 +91,14 @@ QString emptyLine(const QString &prefill)
 QString createLabel(const QString &prefill)
 {
     return prefill.isEmpty() ? pickerTr("New category") : pickerTr("Create \u201C%1\u201D").arg(prefill);
+}
+
+QColor markColor(std::optional<std::string_view> text)
+{
+    if (text)
+        if (const auto color = ui::kit::colorFromHex(records::qstr(*text)))
+            return *color;
+    return QColor(0x8E, 0x8E, 0x93);
 }
 
 QColor dotColor(const records::BudgetCategory &category)

@@ -1,0 +1,328 @@
+#include "features/recurring/page/RecurringPageModel.h"
+
+#include "backend/records/QtText.h"
+#include "features/recurring/page/RecurringPageServices.h"
+#include "features/recurring/rules/RecurringPageTexts.h"
+#include "features/recurring/store/RecurringStore.h"
+#include "platform/core/DayClock.h"
+#include "shell/SettingsToaster.h"
+#include "ui/page/PageTone.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace fenlark::recurring {
+
+using records::qstr;
+
+namespace {
+
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("RecurringPage", text);
+}
+
+std::vector<backend::RecordRole<RecurringPillRow>> pillRoles()
+{
+    using P = RecurringPillRow;
+    return {{"filter", [](const P &p) { return QVariant(p.filter); }},
+            {"label", [](const P &p) { return QVariant(p.label); }},
+            {"count", [](const P &p) { return QVariant(p.count); }},
+            {"tone", [](const P &p) { return QVariant(p.tone); }},
+            {"isSelected", [](const P &p) { return QVariant(p.isSelected); }},
+            {"name", [](const P &p) { return QVariant(p.name); }}};
+}
+
+} // namespace
+
+RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_services(dependencies.services)
+    , m_store(dependencies.store)
+    , m_settings(dependencies.settings)
+    , m_dayClock(dependencies.dayClock)
+    , m_toaster(new shell::SettingsToaster(std::move(dependencies.timers), this))
+    , m_recoversOnReconnect(dependencies.recoversOnReconnect)
+    , m_hero(this)
+    , m_sections(this)
+    , m_pills(pillRoles(), [](const RecurringPillRow &p) -> std::string_view {
+        return p.filter == int(RecurringFilter::All) ? "all" : p.filter == int(RecurringFilter::Stale) ? "stale" : "calendar";
+    }, this)
+{
+    if (!m_settings) {
+        m_ownSettings = std::make_unique<QSettings>();
+        m_settings = m_ownSettings.get();
+    }
+    m_storedView = m_settings->value(QLatin1String(viewSettingKey)).toString();
+    if (!m_dayClock)
+        m_dayClock = new platform::DayClock({}, this);
+    connect(m_dayClock, &platform::DayClock::todayChanged, this, &RecurringPageModel::rebuild);
+    if (m_store) {
+        connect(m_store, &RecurringSeriesList::seriesChanged, this, &RecurringPageModel::seriesChanged);
+        connect(m_store, &RecurringSeriesList::loadErrorMessageChanged, this, &RecurringPageModel::rebuild);
+    }
+    m_wasConnected = m_services && m_services->isConnected();
+    rebuild();
+}
+
+RecurringPageModel::~RecurringPageModel() = default;
+
+void RecurringPageModel::servicesChanged()
+{
+    const bool connected = m_services && m_services->isConnected();
+    // Only a change to connected counts, never the state the page found.
+    if (connected && !m_wasConnected && m_recoversOnReconnect && m_store) {
+        if (m_store->loadErrorMessage())
+            m_store->reload();
+        m_store->calendar()->retryFailedMonths();
+    }
+    m_wasConnected = connected;
+    consumeCalendarRequest();
+    rebuild();
+}
+
+void RecurringPageModel::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (!shown)
+        return;
+    if (m_store)
+        m_store->start();
+    consumeCalendarRequest();
+    rebuild();
+}
+
+void RecurringPageModel::consumeCalendarRequest()
+{
+    if (!m_shown || !m_services || !m_services->isCalendarRequested())
+        return;
+    m_services->clearCalendarRequest();
+    m_filter = RecurringFilter::Calendar;
+}
+
+void RecurringPageModel::seriesChanged()
+{
+    // The panel closes when its series left a list; a list that went keeps it.
+    const bool hasList = m_store && m_store->series();
+    if (m_panel && hasList && !findSeries(m_panel->series.id.str())) {
+        m_panel.reset();
+        Q_EMIT panelChanged();
+    }
+    rebuild();
+}
+
+void RecurringPageModel::rebuild()
+{
+    static const std::vector<records::BudgetCategory> noCategories;
+    const auto &categories = m_services ? m_services->categories() : noCategories;
+    const auto *series = m_store && m_store->series() ? &*m_store->series() : nullptr;
+
+    m_state = series ? State::Loaded : m_store && m_store->loadErrorMessage() ? State::Failed : State::Loading;
+    m_todayKey = m_dayClock->todayKey();
+    m_base = series ? figures::base(*series, m_todayKey) : figures::Base{};
+    m_effectiveFilter = figures::effectiveFilter(m_filter, m_base);
+    m_visible = figures::visibleSeries(m_base, m_effectiveFilter);
+
+    m_hero.setView(hero::heroView(m_base.outflow, m_base.inflow, m_base.segments, int(m_base.active.size()),
+                                  int(m_base.staleIds.size())));
+
+    std::vector<RecurringPillRow> pills;
+    pills.push_back({int(RecurringFilter::All), pageText("All"), -1, int(ui::PageTone::Muted),
+                     m_effectiveFilter == RecurringFilter::All, QStringLiteral("recurring-pill-all")});
+    if (!m_base.staleIds.empty())
+        pills.push_back({int(RecurringFilter::Stale), pageText("Stale"), int(m_base.staleIds.size()), int(ui::PageTone::Warning),
+                         m_effectiveFilter == RecurringFilter::Stale, QStringLiteral("recurring-pill-stale")});
+    pills.push_back({int(RecurringFilter::Calendar), pageText("Calendar"), -1, int(ui::PageTone::Muted),
+                     m_effectiveFilter == RecurringFilter::Calendar, QStringLiteral("recurring-calendar-toggle")});
+    m_pills.setRows(std::move(pills));
+
+    if (m_effectiveFilter == RecurringFilter::Calendar)
+        m_mainArea = MainArea::Calendar;
+    else if (figures::isEmptyPage(m_base))
+        m_mainArea = MainArea::Empty;
+    else
+        m_mainArea = viewChoice() == QLatin1String("list") ? MainArea::List : MainArea::Treemap;
+
+    m_sections.update(m_base, m_visible, m_scope, m_selectedTileId, categories);
+    // The page's own values are few and cheap to read again: one announcement for all.
+    Q_EMIT changed();
+}
+
+QString RecurringPageModel::loadErrorMessage() const
+{
+    return m_store ? m_store->loadErrorMessageText() : QString();
+}
+
+QString RecurringPageModel::detectionsTitle() const
+{
+    return texts::detectionsTitle(m_base.detectedCount);
+}
+
+bool RecurringPageModel::showsViewToggle() const
+{
+    return m_state == State::Loaded && m_effectiveFilter != RecurringFilter::Calendar && !figures::isEmptyPage(m_base);
+}
+
+QString RecurringPageModel::viewChoice() const
+{
+    return m_storedView == QLatin1String("list") ? QStringLiteral("list") : QStringLiteral("treemap");
+}
+
+void RecurringPageModel::setViewChoice(const QString &choice)
+{
+    if (choice != QLatin1String("list") && choice != QLatin1String("treemap"))
+        return;
+    if (choice == m_storedView)
+        return;
+    m_storedView = choice;
+    m_settings->setValue(QLatin1String(viewSettingKey), choice);
+    rebuild();
+}
+
+QString RecurringPageModel::emptyText() const
+{
+    return texts::emptyText(!m_base.ended.empty());
+}
+
+bool RecurringPageModel::showsEnded() const
+{
+    return m_state == State::Loaded && m_effectiveFilter == RecurringFilter::All && !m_base.ended.empty();
+}
+
+QString RecurringPageModel::endedTitle() const
+{
+    return hero::endedHeaderTitle(endedCount());
+}
+
+QString RecurringPageModel::panelSeriesId() const
+{
+    return m_panel ? qstr(m_panel->series.id) : QString();
+}
+
+QString RecurringPageModel::panelKey() const
+{
+    if (!m_panel)
+        return {};
+    return (m_panel->mode == PanelMode::Link ? QStringLiteral("link-") : QStringLiteral("edit-")) + qstr(m_panel->series.id);
+}
+
+void RecurringPageModel::setWindowWidth(qreal width)
+{
+    if (std::abs(width - m_windowWidth) <= 0.5)
+        return;
+    m_windowWidth = width;
+    Q_EMIT windowWidthChanged();
+}
+
+std::vector<records::RecurringSeriesItem> RecurringPageModel::linkCandidates() const
+{
+    if (!m_panel || m_panel->mode != PanelMode::Link || !m_store || !m_store->series())
+        return {};
+    return figures::linkCandidates(*m_store->series(), m_panel->series);
+}
+
+const records::RecurringSeriesItem *RecurringPageModel::findSeries(const std::string &id) const
+{
+    if (!m_store || !m_store->series())
+        return nullptr;
+    for (const auto &s : *m_store->series())
+        if (s.id == id)
+            return &s;
+    return nullptr;
+}
+
+void RecurringPageModel::retry()
+{
+    if (m_store)
+        m_store->reload();
+}
+
+void RecurringPageModel::setFilter(RecurringFilter filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    rebuild();
+}
+
+void RecurringPageModel::activatePill(int filter)
+{
+    switch (filter) {
+    case int(RecurringFilter::All):
+    case int(RecurringFilter::Stale):
+        setFilter(RecurringFilter(filter));
+        break;
+    case int(RecurringFilter::Calendar):
+        // Back to all, not to the filter chosen before.
+        setFilter(m_effectiveFilter == RecurringFilter::Calendar ? RecurringFilter::All : RecurringFilter::Calendar);
+        break;
+    default:
+        break;
+    }
+}
+
+void RecurringPageModel::openInbox()
+{
+    if (m_services)
+        m_services->openInbox();
+}
+
+void RecurringPageModel::setScope(const QString &scope)
+{
+    m_scope = scope.toStdString();
+    m_selectedTileId.reset();
+    rebuild();
+}
+
+void RecurringPageModel::selectTile(const QString &seriesId)
+{
+    m_selectedTileId = seriesId.toStdString();
+    rebuild();
+}
+
+void RecurringPageModel::toggleEnded()
+{
+    m_showEnded = !m_showEnded;
+    Q_EMIT changed();
+}
+
+void RecurringPageModel::openPanel(PanelMode mode, const QString &seriesId)
+{
+    const records::RecurringSeriesItem *series = findSeries(seriesId.toStdString());
+    std::optional<PanelRoute> route;
+    if (series)
+        route = PanelRoute{mode, *series};
+    if (route == m_panel)
+        return;
+    m_panel = std::move(route);
+    Q_EMIT panelChanged();
+}
+
+void RecurringPageModel::openEditPanel(const QString &seriesId)
+{
+    if (findSeries(seriesId.toStdString()))
+        openPanel(PanelMode::Edit, seriesId);
+}
+
+void RecurringPageModel::openLinkPanel(const QString &seriesId)
+{
+    if (findSeries(seriesId.toStdString()))
+        openPanel(PanelMode::Link, seriesId);
+}
+
+void RecurringPageModel::selectCalendarSeries(const QString &seriesId)
+{
+    openPanel(PanelMode::Edit, seriesId);
+}
+
+void RecurringPageModel::closePanel()
+{
+    if (!m_panel)
+        return;
+    m_panel.reset();
+    Q_EMIT panelChanged();
+}
+
+} // namespace fenlark::recurring

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "backend/facade/RecordListModel.h"
+#include "features/recurring/page/RecurringHeroModel.h"
+#include "features/recurring/page/RecurringSectionInputs.h"
+#include "features/recurring/rules/RecurringFigures.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+namespace fenlark::platform {
+class DayClock;
+}
+namespace fenlark::shell {
+class SettingsToaster;
+}
+
+namespace fenlark::recurring {
+
+class RecurringPageServices;
+class RecurringStore;
+
+// One filter pill: its filter, label, count (-1 for none), tone, whether it is chosen, and the
+// name tests and the accessibility tree find it by.
+struct RecurringPillRow
+{
+    int filter = 0;
+    QString label;
+    int count = -1;
+    int tone = 0;
+    bool isSelected = false;
+    QString name;
+
+    bool operator==(const RecurringPillRow &) const = default;
+};
+
+// What the recurring page draws, derived again on every change of the series, the categories,
+// the day and the page's own choices (filter, main view, treemap scope and tile, ended section,
+// side panel): its state, the hero, the detections pointer, the pills, the main area and what its
+// sections are given. It starts the store when shown, takes a link's request for the calendar,
+// keeps the main view in the settings ("fenlark.recurring.view") and owns the page's toaster.
+// Main thread only.
+class RecurringPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the recurring page")
+    Q_MOC_INCLUDE("shell/SettingsToaster.h")
+    Q_PROPERTY(State state READ state NOTIFY changed FINAL)
+    Q_PROPERTY(QString loadErrorMessage READ loadErrorMessage NOTIFY changed FINAL)
+    Q_PROPERTY(QObject *hero READ hero CONSTANT FINAL)
+    Q_PROPERTY(QObject *sections READ sections CONSTANT FINAL)
+    Q_PROPERTY(QObject *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(bool showsDetections READ showsDetections NOTIFY changed FINAL)
+    Q_PROPERTY(QString detectionsTitle READ detectionsTitle NOTIFY changed FINAL)
+    Q_PROPERTY(int filter READ filter NOTIFY changed FINAL)
+    Q_PROPERTY(int effectiveFilter READ effectiveFilter NOTIFY changed FINAL)
+    Q_PROPERTY(MainArea mainArea READ mainArea NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsViewToggle READ showsViewToggle NOTIFY changed FINAL)
+    Q_PROPERTY(QString viewChoice READ viewChoice WRITE setViewChoice NOTIFY changed FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsEnded READ showsEnded NOTIFY changed FINAL)
+    Q_PROPERTY(int endedCount READ endedCount NOTIFY changed FINAL)
+    Q_PROPERTY(bool isEndedExpanded READ isEndedExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(QString endedTitle READ endedTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString scope READ scope NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedTileId READ selectedTileId NOTIFY changed FINAL)
+    Q_PROPERTY(QString todayKey READ todayKey NOTIFY changed FINAL)
+    Q_PROPERTY(PanelMode panelMode READ panelMode NOTIFY panelChanged FINAL)
+    Q_PROPERTY(QString panelSeriesId READ panelSeriesId NOTIFY panelChanged FINAL)
+    Q_PROPERTY(QString panelKey READ panelKey NOTIFY panelChanged FINAL)
+    Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster CONSTANT FINAL)
+    Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
+
+public:
+    enum class State { Loading, Failed, Loaded };
+    Q_ENUM(State)
+    // What fills the page under the filter bar.
+    enum class MainArea { Treemap, List, Calendar, Empty };
+    Q_ENUM(MainArea)
+    enum class PanelMode { None, Edit, Link };
+    Q_ENUM(PanelMode)
+    // The filter's values, as QML passes them.
+    enum Filter { All = int(RecurringFilter::All), Stale = int(RecurringFilter::Stale), Calendar = int(RecurringFilter::Calendar) };
+    Q_ENUM(Filter)
+
+    static constexpr const char *viewSettingKey = "fenlark.recurring.view";
+
+    // The side panel on screen: the mode and a copy of the series it opened on.
+    struct PanelRoute
+    {
+        PanelMode mode = PanelMode::Edit;
+        records::RecurringSeriesItem series;
+
+        bool operator==(const PanelRoute &) const = default;
+    };
+
+    struct Dependencies
+    {
+        RecurringPageServices *services = nullptr;
+        RecurringStore *store = nullptr;
+        // Where the main view is kept; none: the app's own settings.
+        QSettings *settings = nullptr;
+        // Today, moving on at midnight; none: one of the page's own on the system clock.
+        platform::DayClock *dayClock = nullptr;
+        // The toaster's timers; none: Qt's.
+        std::shared_ptr<realtime::TimerSource> timers;
+        // The page owns its store: it reloads a failed list and retries failed months when the
+        // connection comes back (the session's stores recover by themselves).
+        bool recoversOnReconnect = false;
+    };
+
+    explicit RecurringPageModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~RecurringPageModel() override;
+
+    // The adapter calls it when anything the services give changed.
+    void servicesChanged();
+
+    State state() const { return m_state; }
+    QString loadErrorMessage() const;
+    QObject *hero() { return &m_hero; }
+    const RecurringHeroModel &heroModel() const { return m_hero; }
+    QObject *sections() { return &m_sections; }
+    const RecurringSectionInputs &sectionInputs() const { return m_sections; }
+    QObject *pills() { return &m_pills; }
+    const backend::RecordListModel<RecurringPillRow> &pillModel() const { return m_pills; }
+    bool showsDetections() const { return m_state == State::Loaded && m_base.detectedCount >= 1; }
+    QString detectionsTitle() const;
+    int filter() const { return int(m_filter); }
+    int effectiveFilter() const { return int(m_effectiveFilter); }
+    MainArea mainArea() const { return m_mainArea; }
+    bool showsViewToggle() const;
+    // "list" or "treemap": only the exact stored text "list" picks the list.
+    QString viewChoice() const;
+    void setViewChoice(const QString &choice);
+    QString emptyText() const;
+    bool showsEnded() const;
+    int endedCount() const { return int(m_base.ended.size()); }
+    bool isEndedExpanded() const { return m_showEnded; }
+    QString endedTitle() const;
+    QString scope() const { return QString::fromStdString(m_scope); }
+    QString selectedTileId() const { return QString::fromStdString(m_selectedTileId.value_or(std::string())); }
+    QString todayKey() const { return QString::fromStdString(m_todayKey); }
+    PanelMode panelMode() const { return m_panel ? m_panel->mode : PanelMode::None; }
+    QString panelSeriesId() const;
+    // "edit-" or "link-" and the series id; empty without a panel.
+    QString panelKey() const;
+    shell::SettingsToaster *toaster() const { return m_toaster; }
+    qreal windowWidth() const { return m_windowWidth; }
+    void setWindowWidth(qreal width);
+
+    // For the sections, panels and dialogs the page places.
+    const figures::Base &figures() const { return m_base; }
+    const std::vector<records::RecurringSeriesItem> &visibleSeries() const { return m_visible; }
+    const std::optional<PanelRoute> &panel() const { return m_panel; }
+    // The link panel's candidates for the series it shows; empty without a link panel.
+    std::vector<records::RecurringSeriesItem> linkCandidates() const;
+    // The series with the id among all the store's series, of every status; none when absent.
+    const records::RecurringSeriesItem *findSeries(const std::string &id) const;
+    RecurringStore *store() const { return m_store; }
+
+    // The page came on screen (starts the store, takes a request for the calendar) or went.
+    Q_INVOKABLE void setShown(bool shown);
+    Q_INVOKABLE void retry();
+    // A pill: All and Stale choose their filter; Calendar opens the calendar, or goes back to
+    // all while it shows.
+    Q_INVOKABLE void activatePill(int filter);
+    Q_INVOKABLE void openInbox();
+    Q_INVOKABLE void setScope(const QString &scope);
+    Q_INVOKABLE void selectTile(const QString &seriesId);
+    Q_INVOKABLE void toggleEnded();
+    Q_INVOKABLE void openEditPanel(const QString &seriesId);
+    Q_INVOKABLE void openLinkPanel(const QString &seriesId);
+    // A calendar event: the series' edit panel, or no panel when the id names none.
+    Q_INVOKABLE void selectCalendarSeries(const QString &seriesId);
+    // The panel's own close, the shell's (Escape, its close button), or a stop of its series.
+    Q_INVOKABLE void closePanel();
+
+Q_SIGNALS:
+    void changed();
+    void panelChanged();
+    void windowWidthChanged();
+
+private:
+    void rebuild();
+    void seriesChanged();
+    void consumeCalendarRequest();
+    void openPanel(PanelMode mode, const QString &seriesId);
+    void setFilter(RecurringFilter filter);
+
+    RecurringPageServices *m_services = nullptr;
+    QPointer<RecurringStore> m_store;
+    std::unique_ptr<QSettings> m_ownSettings;
+    QSettings *m_settings = nullptr;
+    platform::DayClock *m_dayClock = nullptr;
+    shell::SettingsToaster *m_toaster = nullptr;
+    bool m_recoversOnReconnect = false;
+
+    bool m_shown = false;
+    bool m_wasConnected = false;
+    RecurringFilter m_filter = RecurringFilter::All;
+    QString m_storedView;
+    std::string m_scope = "all";
+    std::optional<std::string> m_selectedTileId;
+    bool m_showEnded = false;
+    std::optional<PanelRoute> m_panel;
+    qreal m_windowWidth = 1440;
+
+    State m_state = State::Loading;
+    RecurringFilter m_effectiveFilter = RecurringFilter::All;
+    MainArea m_mainArea = MainArea::Empty;
+    std::string m_todayKey;
+    figures::Base m_base;
+    std::vector<records::RecurringSeriesItem> m_visible;
+    RecurringHeroModel m_hero;
+    RecurringSectionInputs m_sections;
+    backend::RecordListModel<RecurringPillRow> m_pills;
+};
+
+} // namespace fenlark::recurring

@@ -1,0 +1,105 @@
+#include "features/recurring/page/RecurringPages.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/recurring/page/RecurringPageModel.h"
+#include "features/recurring/page/RecurringPageServices.h"
+#include "features/recurring/store/RecurringStore.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+
+#include <QPointer>
+
+namespace fenlark::recurring {
+
+namespace {
+
+const QString kDestination = QStringLiteral("recurring");
+const QString kCalendarValue = QStringLiteral("calendar");
+
+// The page's services over the window shell and the facade.
+class RecurringWiring : public QObject, public RecurringPageServices
+{
+public:
+    RecurringWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade)
+        : m_shell(shell)
+        , m_facade(facade)
+    {
+    }
+
+    const std::vector<records::BudgetCategory> &categories() const override
+    {
+        return m_facade ? m_facade->categories() : m_noCategories;
+    }
+    const std::vector<records::BudgetCategoryGroup> &categoryGroups() const override
+    {
+        return m_facade ? m_facade->categoryGroups() : m_noGroups;
+    }
+    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
+    bool isCalendarRequested() const override
+    {
+        const auto *link = pendingLink();
+        return link && link->values.value(kCalendarValue).toBool();
+    }
+    void clearCalendarRequest() override
+    {
+        if (pendingLink())
+            m_shell->navigator()->clearPendingLink();
+    }
+    void openInbox() override
+    {
+        if (navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr)
+            navigator->open(QStringLiteral("/review?tab=recurring"));
+    }
+
+private:
+    // The navigator's pending link when it is this page's.
+    const navigation::PendingLink *pendingLink() const
+    {
+        navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr;
+        if (!navigator || !navigator->pendingLink() || navigator->pendingLink()->destination != kDestination)
+            return nullptr;
+        return &*navigator->pendingLink();
+    }
+
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_facade;
+    std::vector<records::BudgetCategory> m_noCategories;
+    std::vector<records::BudgetCategoryGroup> m_noGroups;
+};
+
+} // namespace
+
+RecurringPageModel *RecurringPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    auto *wiring = new RecurringWiring(shell, facade);
+    RecurringStore *store = stores->find<RecurringStore>();
+    // Without the household's store the page keeps one of its own, and recovers it itself.
+    RecurringStore *own = store ? nullptr : new RecurringStore({backend::callsOf(facade), {}});
+    RecurringPageModel::Dependencies dependencies;
+    dependencies.services = wiring;
+    dependencies.store = store ? store : own;
+    dependencies.settings = shell->features().services().settings;
+    dependencies.recoversOnReconnect = own != nullptr;
+    auto *page = new RecurringPageModel(std::move(dependencies), owner);
+    wiring->setParent(page);
+    if (own)
+        own->setParent(page);
+
+    const auto changed = [page] { page->servicesChanged(); };
+    if (facade) {
+        QObject::connect(facade, &backend::AppDataSets::categoriesChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::categoryGroupsChanged, page, changed);
+        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
+    }
+    if (shell->navigator())
+        QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page, changed);
+    page->servicesChanged();
+    return page;
+}
+
+} // namespace fenlark::recurring

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
+#include "features/recurring/treemap/RecurringTreemapInputs.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+namespace fenlark::recurring::treemap {
+
+// The recurring page's list section: one titled group of rows per kind, with its monthly total,
+// in one column or, from a window 1280 points wide, two per line. A category chosen in a row's
+// picker is reported with its series. Main thread only.
+class RecurringListSectionModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the recurring page")
+    // Roles: kind, groupTitle, groupTotal, groupRows (a RecurringSeriesRowsModel).
+    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
+    Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY isTwoColumnsChanged FINAL)
+
+public:
+    static constexpr double twoColumnWindowWidth = 1280;
+
+    explicit RecurringListSectionModel(QObject *parent = nullptr);
+    ~RecurringListSectionModel() override;
+
+    void setGroups(std::vector<ListGroupInput> groups);
+    void setRowContext(SeriesRowContext context);
+    void setWindowWidth(double width);
+
+    RecurringKeyedRows *groups() { return &m_groups; }
+    bool isTwoColumns() const { return m_windowWidth >= twoColumnWindowWidth; }
+    // The rows of the group of `kind`, none when there is no such group.
+    RecurringSeriesRowsModel *rowsOf(const QString &kind) const;
+
+    // "Bills · 3", and "≈ $x/mo" when the group's monthly figures add up to more than 0.
+    static QString groupTitle(const ListGroupInput &group);
+    static QString groupTotalText(const ListGroupInput &group);
+
+Q_SIGNALS:
+    void isTwoColumnsChanged();
+    void categoryPicked(const QString &seriesId, const QString &categoryId);
+
+private:
+    RecurringKeyedRows m_groups;
+    std::vector<std::unique_ptr<RecurringSeriesRowsModel>> m_rows; // one per group, in order
+    std::vector<QString> m_kinds;
+    SeriesRowContext m_context;
+    double m_windowWidth = 1440;
+};
+
+} // namespace fenlark::recurring::treemap

@@ -1,0 +1,138 @@
+#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
+
+#include "backend/records/QtText.h"
+#include "features/recurring/rules/RecurringRowRules.h"
+#include "features/transactions/exports/picker/CategoryPickerGroup.h"
+#include "features/transactions/exports/picker/CategoryPickerModel.h"
+
+#include <QCoreApplication>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace fenlark::recurring::treemap {
+
+namespace {
+
+QString rowsTr(const char *text)
+{
+    return QCoreApplication::translate("RecurringSeriesRow", text);
+}
+
+QVariantList badgeValues(const std::vector<RowBadge> &badges)
+{
+    QVariantList list;
+    for (const RowBadge &badge : badges)
+        list.append(QVariantMap{{QStringLiteral("text"), badge.text},
+                                {QStringLiteral("tone"), int(badge.tone)},
+                                {QStringLiteral("lucide"), badge.lucide},
+                                {QStringLiteral("flipsIcon"), badge.flipsIcon},
+                                {QStringLiteral("tooltip"), badge.tooltip},
+                                {QStringLiteral("isDrift"), badge.isDrift}});
+    return list;
+}
+
+} // namespace
+
+RecurringSeriesRowsModel::RecurringSeriesRowsModel(QObject *parent)
+    : RecurringKeyedRows({"seriesId",      "title",         "meta",          "metaIsStale",     "amountText",
+                          "amountIsPositive", "perMonthText", "badges",        "glyphHasCategory", "glyphEmoji",
+                          "glyphColor",    "glyphLucide",   "chipName",      "chipHasCategory", "chipIcon",
+                          "chipDotColor",  "chipAccessibleName", "linkAccessibleName", "editAccessibleName",
+                          "stopAccessibleName", "isSelected", "showsDivider"},
+                         parent)
+{
+}
+
+RecurringSeriesRowsModel::~RecurringSeriesRowsModel() = default;
+
+RecurringKeyedRows::Row RecurringSeriesRowsModel::rowValues(const SeriesRowInput &input, const SeriesRowContext &context)
+{
+    const records::RecurringSeriesItem &item = input.item;
+    const QString name = row::cappedName(item.displayName);
+    const RowMeta meta = row::meta(item, input.isStale, context.todayKey);
+    const RowAmount amount = row::amount(item);
+    const RowGlyph glyph = row::glyph(input.category, input.kindLucide, input.kindTint);
+    const RowChip chip = row::chip(item, input.category, input.kindTint);
+    return {records::qstr(item.id),
+            name,
+            meta.text,
+            meta.isStale,
+            amount.text,
+            amount.isPositive,
+            row::perMonthText(item, input.shareText).value_or(QString()),
+            badgeValues(row::statusBadges(item)),
+            glyph.hasCategory,
+            glyph.emoji,
+            glyph.color,
+            glyph.lucide,
+            chip.name,
+            chip.hasCategory,
+            chip.icon,
+            chip.dotColor,
+            chip.accessibleName,
+            row::linkAccessibleName(name),
+            row::editAccessibleName(name),
+            row::stopAccessibleName(name),
+            input.isSelected,
+            input.showsDivider};
+}
+
+void RecurringSeriesRowsModel::setContext(SeriesRowContext context)
+{
+    if (context == m_context)
+        return;
+    m_context = std::move(context);
+    refresh();
+}
+
+void RecurringSeriesRowsModel::setRows(std::vector<SeriesRowInput> rows)
+{
+    if (rows == m_inputs)
+        return;
+    m_inputs = std::move(rows);
+    refresh();
+}
+
+void RecurringSeriesRowsModel::refresh()
+{
+    std::vector<Row> rows;
+    rows.reserve(m_inputs.size());
+    for (const SeriesRowInput &input : m_inputs)
+        rows.push_back(rowValues(input, m_context));
+    apply(std::move(rows));
+}
+
+QString RecurringSeriesRowsModel::linkLabel() const
+{
+    return rowsTr("Link transactions");
+}
+
+QString RecurringSeriesRowsModel::editLabel() const
+{
+    return rowsTr("Edit");
+}
+
+QString RecurringSeriesRowsModel::stopLabel() const
+{
+    return rowsTr("Stop tracking");
+}
+
+transactions::CategoryPickerModel *RecurringSeriesRowsModel::makePicker(int row)
+{
+    if (row < 0 || row >= int(m_inputs.size()))
+        return nullptr;
+    const records::RecurringSeriesItem &item = m_inputs[std::size_t(row)].item;
+    if (m_picker)
+        m_picker->deleteLater();
+    transactions::CategoryPickerModel::Options options;
+    options.selectedId = item.categoryId ? records::qstr(*item.categoryId) : QString();
+    options.offersNewCategory = false;
+    m_picker = new transactions::CategoryPickerModel(
+        transactions::CategoryPickerGroup::build(m_context.pickable, m_context.categoryGroups), options, this);
+    const QString seriesId = records::qstr(item.id);
+    connect(m_picker, &transactions::CategoryPickerModel::categorySelected, this,
+            [this, seriesId](const QString &categoryId) { Q_EMIT categoryPicked(seriesId, categoryId); });
+    return m_picker;
+}
+
+} // namespace fenlark::recurring::treemap

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/treemap/RecurringTreemapInputs.h"
+
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace fenlark::transactions {
+class CategoryPickerModel;
+}
+
+namespace fenlark::recurring::treemap {
+
+// The series rows of one list (a kind's group, the Selected row, the ended series): each row's
+// texts, badges, glyph and chip as the row draws them. The chip's picker is made here, one at a
+// time; a category chosen in it is reported with the row's series. Main thread only.
+class RecurringSeriesRowsModel : public RecurringKeyedRows
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the recurring page's sections")
+    Q_MOC_INCLUDE("features/transactions/exports/picker/CategoryPickerModel.h")
+    Q_PROPERTY(QString linkLabel READ linkLabel CONSTANT FINAL)
+    Q_PROPERTY(QString editLabel READ editLabel CONSTANT FINAL)
+    Q_PROPERTY(QString stopLabel READ stopLabel CONSTANT FINAL)
+
+public:
+    explicit RecurringSeriesRowsModel(QObject *parent = nullptr);
+    ~RecurringSeriesRowsModel() override;
+
+    void setContext(SeriesRowContext context);
+    void setRows(std::vector<SeriesRowInput> rows);
+    const std::vector<SeriesRowInput> &inputs() const { return m_inputs; }
+
+    QString linkLabel() const;
+    QString editLabel() const;
+    QString stopLabel() const;
+
+    // The chip's picker for the row's series: the pickable categories under their groups, the
+    // series' category selected; a choice reports `categoryPicked`. Replaces the previous one.
+    Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makePicker(int row);
+
+    // One row's values as the roles name them, for tests and the render tool.
+    static Row rowValues(const SeriesRowInput &input, const SeriesRowContext &context);
+
+Q_SIGNALS:
+    void categoryPicked(const QString &seriesId, const QString &categoryId);
+
+private:
+    void refresh();
+
+    SeriesRowContext m_context;
+    std::vector<SeriesRowInput> m_inputs;
+    QPointer<transactions::CategoryPickerModel> m_picker;
+};
+
+} // namespace fenlark::recurring::treemap

@@ -1,0 +1,136 @@
+#include "features/recurring/treemap/RecurringTreemapModel.h"
+
+#include "features/recurring/rules/RecurringRowRules.h"
+#include "features/recurring/rules/TreemapTileRules.h"
+#include "ui/page/PageKitRules.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace fenlark::recurring::treemap {
+
+namespace {
+
+QString treemapTr(const char *text)
+{
+    return QCoreApplication::translate("RecurringTreemap", text);
+}
+
+RecurringTreemapModel::TileClass tileClass(TileSize size)
+{
+    switch (size) {
+    case TileSize::Large: return RecurringTreemapModel::TileClass::Large;
+    case TileSize::Medium: return RecurringTreemapModel::TileClass::Medium;
+    case TileSize::Small: break;
+    }
+    return RecurringTreemapModel::TileClass::Small;
+}
+
+} // namespace
+
+RecurringTreemapModel::RecurringTreemapModel(QObject *parent)
+    : QObject(parent)
+    , m_tiles({"tileId", "position", "tileX", "tileY", "tileWidth", "tileHeight", "sizeClass", "name", "subtitle", "emoji",
+               "amountText", "shareText", "showsShare", "isStale", "isSelected", "tint", "accessibleName"},
+              this)
+    , m_tooSmall({"entryId", "name", "amountText", "isStale", "isSelected", "isLast", "accessibleName"}, this)
+{
+}
+
+void RecurringTreemapModel::setItems(std::vector<TreemapItem> items)
+{
+    if (items == m_items)
+        return;
+    m_items = std::move(items);
+    relayout();
+}
+
+void RecurringTreemapModel::setSelectedId(const QString &id)
+{
+    if (id == m_selectedId)
+        return;
+    m_selectedId = id;
+    relayout();
+}
+
+void RecurringTreemapModel::setWidth(qreal width)
+{
+    // Whole points, and nothing that is not a width.
+    const qreal whole = std::isfinite(width) && width > 0 ? std::floor(width) : 0;
+    if (whole == m_width)
+        return;
+    m_width = whole;
+    relayout();
+}
+
+qreal RecurringTreemapModel::areaHeight() const
+{
+    return treemap::areaHeight(m_width);
+}
+
+QString RecurringTreemapModel::accessibleName() const
+{
+    return treemapTr("Recurring outflow tiles");
+}
+
+QString RecurringTreemapModel::tooSmallLabel() const
+{
+    return treemapTr("Too small to see:");
+}
+
+void RecurringTreemapModel::relayout()
+{
+    std::vector<double> values;
+    values.reserve(m_items.size());
+    double total = 0;
+    for (const TreemapItem &item : m_items) {
+        values.push_back(item.monthly);
+        if (std::isfinite(item.monthly) && item.monthly > 0)
+            total += item.monthly;
+    }
+    m_fit = fitTreemapTiles(values, m_width, areaHeight(), minTileWidth, minTileHeight, tileGap);
+
+    m_order.clear();
+    std::vector<RecurringKeyedRows::Row> tiles;
+    tiles.reserve(m_fit.visible.size());
+    for (std::size_t i = 0; i < m_fit.visible.size(); ++i) {
+        const int position = m_fit.visible[i];
+        const TreemapItem &item = m_items[std::size_t(position)];
+        const TreemapRect &frame = m_fit.frames[i];
+        const QString name = row::cappedName(item.name);
+        const QString share = percentShareText(item.monthly, total);
+        m_order.append(item.id);
+        tiles.push_back({item.id, position, frame.x, frame.y, frame.width, frame.height,
+                         int(tileClass(tileSize(frame.width, frame.height))), name, item.subtitle, item.emoji.value_or(QString()),
+                         amountLabel(item.monthly, item.perMonthSuffix), share, showsShare(frame.width, frame.height),
+                         item.isStale, item.id == m_selectedId, item.color,
+                         tileAccessibleName(name, item.monthly, share, item.isStale)});
+    }
+    std::vector<RecurringKeyedRows::Row> entries;
+    entries.reserve(m_fit.hidden.size());
+    for (std::size_t i = 0; i < m_fit.hidden.size(); ++i) {
+        const TreemapItem &item = m_items[std::size_t(m_fit.hidden[i])];
+        const QString name = row::cappedName(item.name);
+        const QString amount = amountLabel(item.monthly, item.perMonthSuffix);
+        m_order.append(item.id);
+        entries.push_back({item.id, name, amount, item.isStale, item.id == m_selectedId, i + 1 == m_fit.hidden.size(),
+                           item.isStale ? treemapTr("%1, %2, stale").arg(name, amount) : treemapTr("%1, %2").arg(name, amount)});
+    }
+    m_tiles.apply(std::move(tiles));
+    m_tooSmall.apply(std::move(entries));
+    Q_EMIT layoutChanged();
+}
+
+QColor RecurringTreemapModel::tileFill(const QColor &canvas, const QColor &tint, bool hovered) const
+{
+    return treemap::tileFill(canvas, tint, hovered);
+}
+
+QString RecurringTreemapModel::idAfterStep(int delta) const
+{
+    const auto next = ui::page::stepSelection(m_order, m_selectedId, delta);
+    return next ? m_order[*next].toString() : QString();
+}
+
+} // namespace fenlark::recurring::treemap

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "features/recurring/rules/TreemapLayout.h"
+#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/treemap/RecurringTreemapInputs.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace fenlark::recurring::treemap {
+
+// The treemap of recurring outflows: the items that fit as tiles of the measured width, each
+// with its frame, size class, texts and selection, and those too small to see. Everything is
+// laid out again from the items, the width and the selection whenever one of them changes.
+// Main thread only.
+class RecurringTreemapModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the treemap section")
+    // The tile area's measured width, stored rounded down to a whole point; 0 until measured.
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal areaHeight READ areaHeight NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *tiles READ tiles CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *tooSmall READ tooSmall CONSTANT FINAL)
+    Q_PROPERTY(bool hasTooSmall READ hasTooSmall NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QString selectedId READ selectedId NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT FINAL)
+    Q_PROPERTY(QString tooSmallLabel READ tooSmallLabel CONSTANT FINAL)
+
+public:
+    // Tile roles: tileId, position (in the items), tileX, tileY, tileWidth, tileHeight, sizeClass
+    // (TileClass), name, subtitle, emoji, amountText, shareText, showsShare, isStale, isSelected,
+    // tint, accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast,
+    // accessibleName.
+    enum class TileClass { Small, Medium, Large };
+    Q_ENUM(TileClass)
+
+    explicit RecurringTreemapModel(QObject *parent = nullptr);
+
+    void setItems(std::vector<TreemapItem> items);
+    void setSelectedId(const QString &id);
+    const std::vector<TreemapItem> &items() const { return m_items; }
+
+    qreal width() const { return m_width; }
+    void setWidth(qreal width);
+    qreal areaHeight() const;
+    RecurringKeyedRows *tiles() { return &m_tiles; }
+    RecurringKeyedRows *tooSmall() { return &m_tooSmall; }
+    bool hasTooSmall() const { return m_tooSmall.count() > 0; }
+    QString selectedId() const { return m_selectedId; }
+    const TreemapFit &fit() const { return m_fit; }
+    QString accessibleName() const;
+    QString tooSmallLabel() const;
+
+    // The series an arrow key moves the selection to: the next or previous of the tiles, then
+    // the entries too small to see, wrapping at both ends; empty when nothing is selected.
+    Q_INVOKABLE QString idAfterStep(int delta) const;
+    // A tile's fill over the canvas colour.
+    Q_INVOKABLE QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered) const;
+
+Q_SIGNALS:
+    void layoutChanged();
+
+private:
+    void relayout();
+
+    std::vector<TreemapItem> m_items;
+    QString m_selectedId;
+    qreal m_width = 0;
+    TreemapFit m_fit;
+    QVariantList m_order; // tile ids, then entry ids
+    RecurringKeyedRows m_tiles;
+    RecurringKeyedRows m_tooSmall;
+};
+
+} // namespace fenlark::recurring::treemap

@@ -1,0 +1,189 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Recurring
+
+// The recurring page: one scrolling column of the hero, the pointer to the Inbox's detections,
+// the filter bar and the main area (tiles, list or calendar, or the empty note), then the paused,
+// archived and ended series; or the loading and failure states. It draws what its model decides;
+// the sections it places by name are filled by the page that hosts it.
+Flickable {
+    id: page
+
+    required property RecurringPageModel model
+
+    objectName: "recurring-hub"
+    contentWidth: width
+    contentHeight: frame.height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Column {
+        id: frame
+
+        width: Math.min(page.width, RecurringMetrics.maxContentWidth)
+        x: Math.max(0, (page.width - width) / 2)
+        topPadding: RecurringMetrics.pageTopInset
+        bottomPadding: RecurringMetrics.pageBottomInset
+        leftPadding: RecurringMetrics.pageSideInset
+        rightPadding: RecurringMetrics.pageSideInset
+
+        Column {
+            id: column
+
+            width: frame.width - 2 * RecurringMetrics.pageSideInset
+
+            Item {
+                objectName: "recurring-loading"
+                visible: page.model.state === RecurringPageModel.Loading
+                width: column.width
+                height: spinner.height + 2 * RecurringMetrics.stateVerticalPadding
+                Accessible.role: Accessible.Indicator
+                Accessible.name: qsTr("Loading recurring")
+
+                KitSpinner {
+                    id: spinner
+
+                    anchors.centerIn: parent
+                    Accessible.ignored: true
+                }
+            }
+
+            Column {
+                objectName: "recurring-failure"
+                visible: page.model.state === RecurringPageModel.Failed
+                width: column.width
+                topPadding: RecurringMetrics.stateVerticalPadding
+                bottomPadding: RecurringMetrics.stateVerticalPadding
+                spacing: RecurringMetrics.failureSpacing
+
+                Text {
+                    objectName: "recurring-failure-message"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: page.model.loadErrorMessage
+                    textFormat: Text.PlainText
+                    color: Theme.page.tertiaryText
+                    font: Theme.manrope(RecurringMetrics.stateTextSize, Font.Normal)
+                }
+
+                PageLinkButton {
+                    objectName: "recurring-retry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Try again")
+                    size: RecurringMetrics.retrySize
+                    weight: Font.ExtraBold
+                    onClicked: page.model.retry()
+                }
+            }
+
+            Column {
+                objectName: "recurring-content"
+                visible: page.model.state === RecurringPageModel.Loaded
+                width: column.width
+
+                RecurringHero {
+                    width: column.width
+                    model: page.model.hero as RecurringHeroModel
+                }
+
+                Item {
+                    visible: page.model.showsDetections
+                    width: column.width
+                    height: RecurringMetrics.detectionsTopPadding
+                }
+
+                PageRow {
+                    objectName: "recurring-detections-pointer"
+                    visible: page.model.showsDetections
+                    width: column.width
+                    interactive: true
+                    title: page.model.detectionsTitle
+                    subtitle: qsTr("Confirm them there to start tracking.")
+                    chevron: true
+                    onActivated: page.model.openInbox()
+                    leading: PageRowIcon {
+                        lucide: "clipboard-check"
+                        tone: PageTone.Positive
+                    }
+                }
+
+                Item {
+                    width: column.width
+                    height: RecurringMetrics.filterBarTopPadding
+                }
+
+                RecurringFilterBar {
+                    width: column.width
+                    model: page.model
+                }
+
+                // The main area's sections, filled by the hosting page.
+                Item {
+                    visible: page.model.mainArea === RecurringPageModel.Calendar
+                    width: column.width
+                    height: RecurringMetrics.calendarTopPadding
+                }
+
+                Item {
+                    objectName: "recurring-calendar-slot"
+                    visible: page.model.mainArea === RecurringPageModel.Calendar
+                    width: column.width
+                    height: childrenRect.height
+                }
+
+                Item {
+                    objectName: "recurring-treemap-slot"
+                    visible: page.model.mainArea === RecurringPageModel.Treemap
+                    width: column.width
+                    height: childrenRect.height
+                }
+
+                Item {
+                    objectName: "recurring-list-slot"
+                    visible: page.model.mainArea === RecurringPageModel.List
+                    width: column.width
+                    height: childrenRect.height
+                }
+
+                Text {
+                    objectName: "recurring-empty"
+                    visible: page.model.mainArea === RecurringPageModel.Empty
+                    width: column.width
+                    leftPadding: RecurringMetrics.emptyHorizontalPadding
+                    rightPadding: RecurringMetrics.emptyHorizontalPadding
+                    topPadding: RecurringMetrics.stateVerticalPadding
+                    bottomPadding: RecurringMetrics.stateVerticalPadding
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: page.model.emptyText
+                    textFormat: Text.PlainText
+                    color: Theme.page.tertiaryText
+                    font: Theme.manrope(RecurringMetrics.stateTextSize, Font.Normal)
+                }
+
+                Column {
+                    objectName: "recurring-ended"
+                    visible: page.model.showsEnded
+                    width: column.width
+
+                    RecurringEndedHeader {
+                        width: column.width
+                        title: page.model.endedTitle
+                        isExpanded: page.model.isEndedExpanded
+                        onToggled: page.model.toggleEnded()
+                    }
+
+                    Item {
+                        objectName: "recurring-ended-rows-slot"
+                        visible: page.model.isEndedExpanded
+                        width: column.width
+                        height: childrenRect.height
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/ThemeColorSet.h"
+#include "ui/page/RecurringTint.h"
+
+#include <QColor>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::ui {
+
+// The recurring page's own colours (Theme.recurring in QML): the tints of the series' kinds. The
+// page kit's inks and tones serve for the rest.
+class RecurringPalette : public ThemeColorSet
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor paycheck READ paycheck NOTIFY changed FINAL)
+    Q_PROPERTY(QColor subscription READ subscription NOTIFY changed FINAL)
+    Q_PROPERTY(QColor bill READ bill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor transfer READ transfer NOTIFY changed FINAL)
+    Q_PROPERTY(QColor other READ other NOTIFY changed FINAL)
+
+public:
+    explicit RecurringPalette(const Theme &theme)
+        : ThemeColorSet(theme)
+    {
+    }
+
+    QColor paycheck() const { return color(kit::ColorToken::RecurringPaycheck); }
+    QColor subscription() const { return color(kit::ColorToken::RecurringSubscription); }
+    QColor bill() const { return color(kit::ColorToken::RecurringBill); }
+    QColor transfer() const { return color(kit::ColorToken::RecurringTransfer); }
+    QColor other() const { return color(kit::ColorToken::RecurringOther); }
+
+    // A RecurringTint value's colour; an unknown value reads as the other kinds' tint.
+    Q_INVOKABLE QColor tint(int tint) const;
+    // `fixed` when it is a valid colour (a category's own), else the tint's.
+    Q_INVOKABLE QColor tintOr(int tint, const QColor &fixed) const;
+};
+
+} // namespace fenlark::ui

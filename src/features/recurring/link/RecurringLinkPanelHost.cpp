@@ -47,10 +47,19 @@ void RecurringLinkPanelHost::setSeriesId(const QString &seriesId)
         return;
     m_seriesId = seriesId;
     Q_EMIT inputsChanged();
+    build();
 }
 
 void RecurringLinkPanelHost::componentComplete()
 {
+    m_isComplete = true;
+    build();
+}
+
+void RecurringLinkPanelHost::build()
+{
+    if (!m_isComplete || m_seriesId.isEmpty() || m_model || m_isMissing)
+        return;
     const std::string id = m_seriesId.toStdString();
     const records::RecurringSeriesItem *series = nullptr;
     if (m_store && m_store->series()) {

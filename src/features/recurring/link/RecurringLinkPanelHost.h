@@ -16,8 +16,8 @@ class RecurringLinkPanelModel;
 class RecurringStore;
 
 // Makes the link panel's model once its page has set the store, the toaster and the source
-// series' id: the series as the store lists it at that moment. A series the store no longer
-// lists makes no model and reads as missing. Main thread.
+// series' id (also when the id comes after the host is made): the series as the store lists it at
+// that moment. A series the store no longer lists makes no model and reads as missing. Main thread.
 class RecurringLinkPanelHost : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -53,11 +53,14 @@ Q_SIGNALS:
     void modelChanged();
 
 private:
+    void build();
+
     QPointer<RecurringStore> m_store;
     QPointer<shell::SettingsToaster> m_toaster;
     QString m_seriesId;
     RecurringLinkPanelModel *m_model = nullptr;
     bool m_isMissing = false;
+    bool m_isComplete = false;
 };
 
 } // namespace fenlark::recurring

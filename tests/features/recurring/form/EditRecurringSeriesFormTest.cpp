@@ -32,7 +32,7 @@ std::string historyItem(const std::string &id, double amount, const std::string 
 class EditRecurringSeriesFormTest : public ::testing::Test, protected LiveSeries
 {
 protected:
-    std::unique_ptr<EditRecurringSeriesForm> open(const std::string &json = namedSeries("s1", "Gym", "outflow", "confirmed",
+    std::unique_ptr<EditRecurringSeriesForm> open(const std::string &json = linkSeries("s1", "Gym", "outflow", "confirmed",
                                                                                            R"(,"expectedDayOfMonth":15)", "9.5"))
     {
         return open(decodedSeries(json));
@@ -75,13 +75,13 @@ TEST_F(EditRecurringSeriesFormTest, OpensWithTheSeriesAndOneListOpenAtATime)
     form->selectKind(QStringLiteral("bill"));
     EXPECT_EQ(column(*form->kindOptions(), "isChosen"), (std::vector<std::string>{"false", "true", "false", "false", "false"}));
 
-    auto car = decodedSeries(namedSeries("s2", "Car"));
+    auto car = decodedSeries(linkSeries("s2", "Car"));
     car.kind = "loan";
     auto loan = open(car);
     EXPECT_EQ(loan->kindLabel().toStdString(), "loan");
     EXPECT_EQ(loan->kindIcon().toStdString(), "repeat");
     EXPECT_EQ(column(*loan->kindOptions(), "isChosen"), (std::vector<std::string>(5, "false"))) << "no option is marked";
-    EXPECT_TRUE(open(namedSeries("s3", "Pay", "inflow"))->dayText().isEmpty());
+    EXPECT_TRUE(open(linkSeries("s3", "Pay", "inflow"))->dayText().isEmpty());
 }
 
 TEST_F(EditRecurringSeriesFormTest, ASaveWithoutEditsSendsNothingAndCloses)
@@ -94,7 +94,7 @@ TEST_F(EditRecurringSeriesFormTest, ASaveWithoutEditsSendsNothingAndCloses)
 
 TEST_F(EditRecurringSeriesFormTest, ASaveSendsTheEditsWhileTheFormTakesNoInput)
 {
-    list({namedSeries("s1", "Gym"), namedSeries("t", "Gym Pass")});
+    list({linkSeries("s1", "Gym"), linkSeries("t", "Gym Pass")});
     auto form = open();
     form->setAmountText(QStringLiteral("abc"));
     form->save();
@@ -212,8 +212,8 @@ TEST_F(EditRecurringSeriesFormTest, ALinkClosesTheFormOnceItsSheetHasGone)
     form->openLinkPicker();
     EXPECT_FALSE(form->isLinkPickerPresented());
 
-    list({namedSeries("s1", "Gym"), namedSeries("z", "Zoo Pass"), namedSeries("g", "gym"), namedSeries("a", "Apple TV"),
-          namedSeries("i", "Pay", "inflow"), namedSeries("d", "Detected", "outflow", "detected")});
+    list({linkSeries("s1", "Gym"), linkSeries("z", "Zoo Pass"), linkSeries("g", "gym"), linkSeries("a", "Apple TV"),
+          linkSeries("i", "Pay", "inflow"), linkSeries("d", "Detected", "outflow", "detected")});
     EXPECT_TRUE(form->canLink());
     std::vector<std::string> names;
     for (const auto &c : form->linkCandidates())
@@ -229,7 +229,7 @@ TEST_F(EditRecurringSeriesFormTest, ALinkClosesTheFormOnceItsSheetHasGone)
 
     form->openLinkPicker();
     auto *sheet = form->linkSheet();
-    send(kList, listJson({namedSeries("s1", "Gym"), namedSeries("a", "Apple TV")}));
+    send(kList, listJson({linkSeries("s1", "Gym"), linkSeries("a", "Apple TV")}));
     EXPECT_EQ(column(*sheet->rows(), "name"), std::vector<std::string>{"Apple TV"}) << "the live list reaches the sheet";
     sheet->choose(QStringLiteral("a"));
     sheet->confirm();
@@ -256,7 +256,7 @@ TEST_F(EditRecurringSeriesFormTest, TheLifecycleActionsFollowTheSeriesAndAChange
         {R"(,"lifecycle":"retired")", "Archived", "Resume tracking", "active", true},
     };
     for (const auto &c : cases) {
-        const auto opened = open(namedSeries("s1", "Gym", "outflow", "confirmed", c.more));
+        const auto opened = open(linkSeries("s1", "Gym", "outflow", "confirmed", c.more));
         const auto *actions = opened->lifecycle();
         EXPECT_EQ(actions->statusLine().toStdString(), c.status) << c.more;
         EXPECT_EQ(actions->firstTitle().toStdString(), c.first) << c.more;

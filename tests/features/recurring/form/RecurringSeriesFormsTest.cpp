@@ -27,7 +27,7 @@ TEST(RecurringSeriesForms, TheRouteIsTheSeriesOwnAndCarriesTheStore)
     EXPECT_EQ(kind->panel.toString().toStdString(), "qrc:/qt/qml/Fenlark/Recurring/EditRecurringSeriesPanel.qml");
 
     LiveSeries live;
-    live.list({namedSeries("s1", "Gym")});
+    live.list({linkSeries("s1", "Gym")});
     const shell::SlideOverRoute route = forms->route(live.store, live.store.series()->front());
     EXPECT_EQ(route.id().toStdString(), "recurringSeries:s1");
     EXPECT_EQ(route.title().toStdString(), "Edit Recurring");

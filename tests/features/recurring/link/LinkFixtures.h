@@ -20,7 +20,7 @@ namespace fenlark::recurring::testing {
 inline constexpr const char *kMerge = "recurring:mergeSeries";
 
 // A series as the list sends it; `more` adds keys (",\"lifecycle\":\"paused\"").
-inline std::string namedSeries(const std::string &id, const std::string &name, const std::string &direction = "outflow",
+inline std::string linkSeries(const std::string &id, const std::string &name, const std::string &direction = "outflow",
                                const std::string &status = "confirmed", const std::string &more = "",
                                const std::string &amount = "15.49")
 {

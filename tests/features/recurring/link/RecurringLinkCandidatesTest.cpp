@@ -24,7 +24,7 @@ std::vector<RecurringSeriesItem> list(std::initializer_list<std::string> json)
     return records::decode<std::vector<RecurringSeriesItem>>(listJson(json)).value();
 }
 
-const RecurringSeriesItem kSource = decodedSeries(namedSeries("src", "Gym"));
+const RecurringSeriesItem kSource = decodedSeries(linkSeries("src", "Gym"));
 
 TEST(RecurringLinkCandidates, TrackedRunningSeriesOfTheSameDirectionButNotItself)
 {
@@ -34,17 +34,17 @@ TEST(RecurringLinkCandidates, TrackedRunningSeriesOfTheSameDirectionButNotItself
         std::string series;
         bool offered;
     } cases[] = {
-        {"confirmed", namedSeries("a", "A"), true},
-        {"missed", namedSeries("a", "A", "outflow", "missed"), true},
-        {"detected", namedSeries("a", "A", "outflow", "detected"), false},
-        {"ended", namedSeries("a", "A", "outflow", "ended"), false},
-        {"a status in capitals", namedSeries("a", "A", "outflow", "Confirmed"), false},
-        {"the other direction", namedSeries("a", "A", "inflow"), false},
-        {"a direction of another spelling", namedSeries("a", "A", "Outflow"), false},
-        {"paused", namedSeries("a", "A", "outflow", "confirmed", R"(,"lifecycle":"paused")"), false},
-        {"archived", namedSeries("a", "A", "outflow", "confirmed", R"(,"lifecycle":"archived")"), false},
-        {"a null lifecycle", namedSeries("a", "A", "outflow", "confirmed", R"(,"lifecycle":null)"), true},
-        {"the series itself", namedSeries("src", "Gym"), false},
+        {"confirmed", linkSeries("a", "A"), true},
+        {"missed", linkSeries("a", "A", "outflow", "missed"), true},
+        {"detected", linkSeries("a", "A", "outflow", "detected"), false},
+        {"ended", linkSeries("a", "A", "outflow", "ended"), false},
+        {"a status in capitals", linkSeries("a", "A", "outflow", "Confirmed"), false},
+        {"the other direction", linkSeries("a", "A", "inflow"), false},
+        {"a direction of another spelling", linkSeries("a", "A", "Outflow"), false},
+        {"paused", linkSeries("a", "A", "outflow", "confirmed", R"(,"lifecycle":"paused")"), false},
+        {"archived", linkSeries("a", "A", "outflow", "confirmed", R"(,"lifecycle":"archived")"), false},
+        {"a null lifecycle", linkSeries("a", "A", "outflow", "confirmed", R"(,"lifecycle":null)"), true},
+        {"the series itself", linkSeries("src", "Gym"), false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(linkCandidates(list({c.series}), kSource).size(), c.offered ? 1u : 0u) << c.name;
@@ -53,9 +53,9 @@ TEST(RecurringLinkCandidates, TrackedRunningSeriesOfTheSameDirectionButNotItself
 
 TEST(RecurringLinkCandidates, ByNameIgnoringCaseWithEqualNamesInListOrder)
 {
-    const auto sorted = linkCandidates(list({namedSeries("zoo", "Zoo Pass"), namedSeries("gym", "gym"),
-                                             namedSeries("tv", "Apple TV"), namedSeries("gym2", "Gym"),
-                                             namedSeries("gym3", "gym")}),
+    const auto sorted = linkCandidates(list({linkSeries("zoo", "Zoo Pass"), linkSeries("gym", "gym"),
+                                             linkSeries("tv", "Apple TV"), linkSeries("gym2", "Gym"),
+                                             linkSeries("gym3", "gym")}),
                                        kSource, "en_US");
     EXPECT_EQ(ids(sorted), (std::vector<std::string>{"tv", "gym", "gym2", "gym3", "zoo"}));
 }
@@ -82,13 +82,13 @@ TEST(RecurringLinkCandidates, SearchTrimsFoldsCaseAndKeepsAccents)
         EXPECT_EQ(matchesLinkSearch(c.name, c.search), c.matches) << c.name << " / " << c.search;
 
     const auto shown = searchedLinkCandidates(
-        list({namedSeries("c", "City Gym"), namedSeries("g", "Gym Pass"), namedSeries("r", "Rent")}), " gym ");
+        list({linkSeries("c", "City Gym"), linkSeries("g", "Gym Pass"), linkSeries("r", "Rent")}), " gym ");
     EXPECT_EQ(ids(shown), (std::vector<std::string>{"c", "g"})) << "in the candidates' order";
 }
 
 TEST(RecurringLinkCandidates, ArrowKeysStepAndWrapOverTheShownRows)
 {
-    const auto shown = list({namedSeries("a", "A"), namedSeries("b", "B"), namedSeries("c", "C")});
+    const auto shown = list({linkSeries("a", "A"), linkSeries("b", "B"), linkSeries("c", "C")});
     const struct
     {
         std::optional<std::string> target;

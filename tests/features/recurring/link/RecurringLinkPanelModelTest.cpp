@@ -18,7 +18,7 @@ namespace {
 
 struct LinkPanel : LiveSeries
 {
-    std::unique_ptr<RecurringLinkPanelModel> open(const std::string &sourceJson = namedSeries("src", "Gym"))
+    std::unique_ptr<RecurringLinkPanelModel> open(const std::string &sourceJson = linkSeries("src", "Gym"))
     {
         auto panel = std::make_unique<RecurringLinkPanelModel>(store, decodedSeries(sourceJson), &toaster);
         testers.push_back(std::make_unique<QAbstractItemModelTester>(panel->choices(),
@@ -46,7 +46,7 @@ TEST_F(RecurringLinkPanelModelTest, CandidatesFollowTheLiveListAndTheSearchShows
     auto panel = open();
     EXPECT_EQ(panel->listState(), RecurringLinkPanelModel::ListState::NoCandidates) << "no list yet";
 
-    list({namedSeries("src", "Gym"), namedSeries("b", "Rent"), namedSeries("a", "city gym"), namedSeries("i", "Pay", "inflow")});
+    list({linkSeries("src", "Gym"), linkSeries("b", "Rent"), linkSeries("a", "city gym"), linkSeries("i", "Pay", "inflow")});
     EXPECT_EQ(column(*panel->choices(), "name"), (std::vector<std::string>{"city gym", "Rent"}));
     EXPECT_EQ(column(*panel->choices(), "detail"), (std::vector<std::string>{"Monthly · $15.49", "Monthly · $15.49"}));
     EXPECT_FALSE(panel->showsSearch());
@@ -54,7 +54,7 @@ TEST_F(RecurringLinkPanelModelTest, CandidatesFollowTheLiveListAndTheSearchShows
     QSignalSpy searchShown(panel.get(), &RecurringLinkPanelModel::candidatesChanged);
     std::vector<std::string> seven;
     for (int i = 0; i < 7; ++i)
-        seven.push_back(namedSeries("s" + std::to_string(i), "Series " + std::to_string(i)));
+        seven.push_back(linkSeries("s" + std::to_string(i), "Series " + std::to_string(i)));
     send(kList, "[" + seven[0] + "," + seven[1] + "," + seven[2] + "," + seven[3] + "," + seven[4] + "," + seven[5] + "]");
     EXPECT_FALSE(panel->showsSearch()) << "six";
     send(kList, "[" + seven[0] + "," + seven[1] + "," + seven[2] + "," + seven[3] + "," + seven[4] + "," + seven[5] + ","
@@ -82,11 +82,11 @@ TEST_F(RecurringLinkPanelModelTest, EmptyTextsSayWhyNothingIsListed)
         {"Inflow", "No other tracked spending series to link to yet."},
     };
     for (const auto &c : none) {
-        auto panel = open(namedSeries("src", "Gym", c.direction));
+        auto panel = open(linkSeries("src", "Gym", c.direction));
         EXPECT_EQ(panel->emptyText().toStdString(), c.text) << c.direction;
     }
 
-    list({namedSeries("a", "Rent")});
+    list({linkSeries("a", "Rent")});
     auto panel = open();
     EXPECT_EQ(panel->listState(), RecurringLinkPanelModel::ListState::Choices);
     EXPECT_TRUE(panel->emptyText().isEmpty());
@@ -101,7 +101,7 @@ TEST_F(RecurringLinkPanelModelTest, EmptyTextsSayWhyNothingIsListed)
 
 TEST_F(RecurringLinkPanelModelTest, TheChosenTargetNamesTheButtonAlsoWhileTheSearchHidesIt)
 {
-    list({namedSeries("a", "Apple TV"), namedSeries("b", "Bakery"), namedSeries("c", "Cinema")});
+    list({linkSeries("a", "Apple TV"), linkSeries("b", "Bakery"), linkSeries("c", "Cinema")});
     auto panel = open();
     EXPECT_EQ(panel->primaryTitle().toStdString(), "Link series");
     EXPECT_TRUE(panel->isPrimaryDisabled());
@@ -124,7 +124,7 @@ TEST_F(RecurringLinkPanelModelTest, TheChosenTargetNamesTheButtonAlsoWhileTheSea
     EXPECT_FALSE(panel->moveSelection(+1)) << "no rows: the key is not handled";
 
     panel->choose(QStringLiteral("b"));
-    send(kList, listJson({namedSeries("a", "Apple TV")}));
+    send(kList, listJson({linkSeries("a", "Apple TV")}));
     EXPECT_EQ(panel->primaryTitle().toStdString(), "Link series") << "the target left the list";
     EXPECT_TRUE(panel->isPrimaryDisabled());
 }
@@ -143,7 +143,7 @@ TEST_F(RecurringLinkPanelModelTest, ALinkToastsWhatMovedAndClosesThePanel)
     };
     for (const auto &c : cases) {
         LinkPanel p;
-        p.list({namedSeries("src", "Gym"), namedSeries("t", "Gym Membership")});
+        p.list({linkSeries("src", "Gym"), linkSeries("t", "Gym Membership")});
         auto panel = p.open();
         QSignalSpy closes(panel.get(), &RecurringLinkPanelModel::closeRequested);
         panel->choose(QStringLiteral("t"));
@@ -179,7 +179,7 @@ TEST_F(RecurringLinkPanelModelTest, AFailedLinkToastsItsTextAndKeepsThePanelAsIt
     };
     for (const auto &c : cases) {
         LinkPanel p;
-        p.list({namedSeries("a", "Apple TV"), namedSeries("b", "Bakery")});
+        p.list({linkSeries("a", "Apple TV"), linkSeries("b", "Bakery")});
         auto panel = p.open();
         QSignalSpy closes(panel.get(), &RecurringLinkPanelModel::closeRequested);
         panel->setQuery(QStringLiteral("bak"));
@@ -197,7 +197,7 @@ TEST_F(RecurringLinkPanelModelTest, AFailedLinkToastsItsTextAndKeepsThePanelAsIt
 
 TEST_F(RecurringLinkPanelModelTest, AMergeRunsOnWhenThePanelGoes)
 {
-    list({namedSeries("a", "Apple TV")});
+    list({linkSeries("a", "Apple TV")});
     auto panel = open();
     panel->choose(QStringLiteral("a"));
     panel->link();
@@ -221,10 +221,10 @@ TEST_F(RecurringLinkPanelModelTest, TextsNameTheSource)
     };
     for (const auto &c : cases) {
         LinkPanel p;
-        p.list({namedSeries("t", c.name, "outflow", "confirmed", "", c.amount)});
+        p.list({linkSeries("t", c.name, "outflow", "confirmed", "", c.amount)});
         auto panel = p.open();
         EXPECT_EQ(column(*panel->choices(), "detail"), std::vector<std::string>{c.detail});
-        auto self = p.open(namedSeries("src", c.name));
+        auto self = p.open(linkSeries("src", c.name));
         EXPECT_EQ(self->subtitle().toStdString(), c.subtitle) << "plain text, shown as such";
         EXPECT_EQ(self->explanation().toStdString(),
                   std::string("Its transactions move into the series you pick, and future ones that look like it join "

@@ -21,8 +21,8 @@ class RecurringLinkSheetModelTest : public ::testing::Test, protected LiveSeries
 protected:
     RecurringLinkSheetModelTest()
     {
-        list({namedSeries("src", "Gym"), namedSeries("c", "City Gym"), namedSeries("g", "Gym Membership"),
-              namedSeries("r", "Rent")});
+        list({linkSeries("src", "Gym"), linkSeries("c", "City Gym"), linkSeries("g", "Gym Membership"),
+              linkSeries("r", "Rent")});
         sheet = std::make_unique<RecurringLinkSheetModel>(store, source, linkCandidates(store.series(), source));
         tester = std::make_unique<QAbstractItemModelTester>(sheet->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
@@ -35,7 +35,7 @@ protected:
         pump();
     }
 
-    const records::RecurringSeriesItem source = decodedSeries(namedSeries("src", "Gym"));
+    const records::RecurringSeriesItem source = decodedSeries(linkSeries("src", "Gym"));
     std::unique_ptr<RecurringLinkSheetModel> sheet;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };

@@ -73,11 +73,11 @@ struct FormWindow : LiveSeries
 {
     FormWindow()
     {
-        list({namedSeries("gym", "Iron Temple Gym", "outflow", "confirmed", R"(,"expectedDayOfMonth":5)", "49"),
-              namedSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5"),
-              namedSeries("stream", "Streamly", "outflow", "missed", "", "15.49"),
-              namedSeries("power", "City Power & Light", "outflow", "confirmed", "", "-88.12"),
-              namedSeries("pay", "Harbor Payroll", "inflow", "confirmed", "", "2450")});
+        list({linkSeries("gym", "Iron Temple Gym", "outflow", "confirmed", R"(,"expectedDayOfMonth":5)", "49"),
+              linkSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5"),
+              linkSeries("stream", "Streamly", "outflow", "missed", "", "15.49"),
+              linkSeries("power", "City Power & Light", "outflow", "confirmed", "", "-88.12"),
+              linkSeries("pay", "Harbor Payroll", "inflow", "confirmed", "", "2450")});
         form = std::make_unique<EditRecurringSeriesForm>(store, store.series()->front());
         closes = std::make_unique<QSignalSpy>(form.get(), &EditRecurringSeriesForm::closeRequested);
     }
@@ -394,15 +394,15 @@ struct PanelWindow : LiveSeries
     // The page's series with seven more to link to when `many`.
     explicit PanelWindow(bool many = false)
     {
-        std::string json = "[" + namedSeries("gym", "Iron Temple Gym", "outflow", "confirmed", "", "49") + ","
-                         + namedSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5") + ","
-                         + namedSeries("stream", "Streamly", "outflow", "missed", "", "15.49") + ","
-                         + namedSeries("power", "City Power & Light", "outflow", "confirmed", "", "-88.12") + ","
-                         + namedSeries("pay", "Harbor Payroll", "inflow", "confirmed", "", "2450") + ","
-                         + namedSeries("old", "Old Gym", "outflow", "confirmed", R"(,"lifecycle":"archived")", "30");
+        std::string json = "[" + linkSeries("gym", "Iron Temple Gym", "outflow", "confirmed", "", "49") + ","
+                         + linkSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5") + ","
+                         + linkSeries("stream", "Streamly", "outflow", "missed", "", "15.49") + ","
+                         + linkSeries("power", "City Power & Light", "outflow", "confirmed", "", "-88.12") + ","
+                         + linkSeries("pay", "Harbor Payroll", "inflow", "confirmed", "", "2450") + ","
+                         + linkSeries("old", "Old Gym", "outflow", "confirmed", R"(,"lifecycle":"archived")", "30");
         if (many)
             for (const char *name : {"Aqua Swim Club", "Bloom Florist", "Cloud Drive", "Daily Paper"})
-                json += "," + namedSeries(std::string("x") + name, name, "outflow", "confirmed", "", "9.99");
+                json += "," + linkSeries(std::string("x") + name, name, "outflow", "confirmed", "", "9.99");
         send(kList, json + "]");
     }
 

@@ -5,7 +5,6 @@
 #include "features/recurring/form/RecurringLifecycleActions.h"
 #include "features/recurring/form/RecurringSeriesHistory.h"
 #include "features/recurring/link/RecurringLinkSheetModel.h"
-#include "platform/reactive/CancellableBag.h"
 
 #include <QObject>
 #include <QPointer>
@@ -177,8 +176,6 @@ private:
     RecurringLifecycleActions *m_lifecycle = nullptr;
     RecurringFormOptions *m_kindOptions = nullptr;
     RecurringFormOptions *m_cadenceOptions = nullptr;
-    // The save and stop calls, which end with the form's store rather than with the form.
-    rx::CancellableBag m_calls;
 };
 
 } // namespace fenlark::recurring

@@ -2,7 +2,6 @@
 
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/recurring/link/RecurringLinkRows.h"
-#include "platform/reactive/Cancellable.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,0 +1,24 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Recurring
+
+// A card of the series form: its content (the children) on the card surface, rounded and
+// outlined with a hairline.
+Rectangle {
+    default property alias content: holder.data
+
+    implicitHeight: holder.childrenRect.height
+    radius: RecurringFormMetrics.cardRadius
+    color: Theme.cardFill
+    border.width: Kit.hairlineWidth
+    border.color: Theme.hairline
+
+    Item {
+        id: holder
+
+        width: parent.width
+        height: childrenRect.height
+    }
+}

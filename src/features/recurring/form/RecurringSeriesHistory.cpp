@@ -1,0 +1,96 @@
+#include "features/recurring/form/RecurringSeriesHistory.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "backend/records/QtText.h"
+#include "features/recurring/form/EditRecurringSeriesRules.h"
+#include "features/recurring/store/RecurringStore.h"
+#include "ui/MoneyText.h"
+
+#include <cmath>
+
+namespace fenlark::recurring {
+
+namespace {
+
+using records::qstr;
+using Row = RecurringHistoryRow;
+
+using HistoryRole = backend::RecordRole<Row>;
+
+std::vector<HistoryRole> historyRoles()
+{
+    return {HistoryRole{"rowId", [](const Row &r) { return QVariant(QString::fromStdString(r.id)); }},
+            HistoryRole{"title", [](const Row &r) { return QVariant(r.title); }},
+            HistoryRole{"detail", [](const Row &r) { return QVariant(r.detail); }},
+            HistoryRole{"amount", [](const Row &r) { return QVariant(r.amount); }},
+            HistoryRole{"spokenAmount", [](const Row &r) { return QVariant(r.spokenAmount); }},
+            HistoryRole{"isIncome", [](const Row &r) { return QVariant(r.isIncome); }},
+            HistoryRole{"icon", [](const Row &r) { return QVariant(r.icon); }},
+            HistoryRole{"colorHex", [](const Row &r) { return QVariant(r.colorHex); }},
+            HistoryRole{"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }}};
+}
+
+Row rowOf(const records::RecurringHistoryItem &item, bool first)
+{
+    Row row;
+    row.id = item.id.str();
+    row.title = qstr(item.merchantName ? item.merchantName->view() : item.description.view());
+    row.detail = RecurringSeriesHistory::tr("%1 · %2", "date · account")
+                     .arg(form::historyDateLabel(item.date), qstr(item.account.name));
+    row.amount = ui::MoneyText::full(item.amount);
+    row.spokenAmount = ui::MoneyText::receivedOrSpent(item.amount);
+    row.isIncome = item.amount >= 0.005;
+    row.icon = item.category.icon ? qstr(*item.category.icon) : QString();
+    row.colorHex = item.category.color ? qstr(*item.category.color) : QString();
+    row.showsDivider = !first;
+    return row;
+}
+
+} // namespace
+
+RecurringHistoryRows::RecurringHistoryRows(QObject *parent)
+    : RecordListModel(historyRoles(), [](const Row &r) { return std::string_view(r.id); }, parent)
+{
+}
+
+RecurringSeriesHistory::RecurringSeriesHistory(QObject *parent)
+    : QObject(parent)
+    , m_rows(new RecurringHistoryRows(this))
+{
+}
+
+RecurringSeriesHistory::~RecurringSeriesHistory() = default;
+
+QString RecurringSeriesHistory::countText() const
+{
+    if (m_state == State::Loading)
+        return {};
+    return tr("%1 linked").arg(QString::number(m_count));
+}
+
+void RecurringSeriesHistory::load(RecurringStore &store, const std::string &seriesId, std::function<void(const QString &)> failed)
+{
+    m_request = store.seriesHistory(seriesId).subscribe(
+        [this](std::vector<records::RecurringHistoryItem> items) { received(items); },
+        [this, failed](rx::Completion<backend::OneShotFailure> completion) {
+            if (!completion.isFailure())
+                return;
+            received({});
+            const std::string fallback = tr("Please try again.").toStdString();
+            failed(QString::fromStdString(backend::userFacingErrorMessage(completion.error(), fallback)));
+        });
+}
+
+void RecurringSeriesHistory::received(const std::vector<records::RecurringHistoryItem> &items)
+{
+    std::vector<Row> rows;
+    rows.reserve(items.size());
+    for (const auto &item : items)
+        rows.push_back(rowOf(item, rows.empty()));
+    m_count = items.size();
+    m_rows->setRows(std::move(rows));
+    m_state = items.empty() ? State::Empty : State::Loaded;
+    Q_EMIT stateChanged();
+}
+
+} // namespace fenlark::recurring

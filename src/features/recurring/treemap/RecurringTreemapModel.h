@@ -35,7 +35,7 @@ class RecurringTreemapModel : public QObject
 public:
     // Tile roles: tileId, position (in the items), tileX, tileY, tileWidth, tileHeight, sizeClass
     // (TileClass), name, subtitle, emoji, amountText, shareText, showsShare, isStale, isSelected,
-    // tint, accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast,
+    // tint (a RecurringTint), categoryColor (invalid: the tint's), accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast,
     // accessibleName.
     enum class TileClass { Small, Medium, Large };
     Q_ENUM(TileClass)

@@ -50,7 +50,7 @@ public:
     bool showsScopes() const { return m_input.scopes.size() >= 2; }
     QString scopesAccessibleName() const;
     RecurringKeyedRows *scopes() { return &m_scopes; }
-    bool hasTiles() const { return !m_input.tiles.empty(); }
+    bool hasTiles() const { return !m_input.figures.tiles.empty(); }
     QString emptyText() const;
     RecurringTreemapModel *treemap() { return &m_treemap; }
     QString withoutMonthlyText() const;
@@ -60,9 +60,6 @@ public:
     bool hasSelected() const { return m_selectedRow.count() > 0; }
     QString selectedTitle() const;
     RecurringSeriesRowsModel *selectedRow() { return &m_selectedRow; }
-
-    // The selected row's share: of the outflow, or of the scope's kind.
-    static QString shareText(double monthly, const TreemapSectionInput &input);
 
 Q_SIGNALS:
     void changed();

@@ -261,7 +261,8 @@ TEST_F(RecurringPageViewTest, TheCategoryConfirmationOverThePage)
     send(kList, kHousehold);
     page->pickCategory(QStringLiteral("stream"), QStringLiteral("c-home"));
     pump();
-    reply("recurring:getSeriesCategoryImpact", R"({"total":6,"toChange":4})");
+    h.answer("recurring:getSeriesCategoryImpact", R"({"total":6,"toChange":4})");
+    pump();
     renderAll("category-dialog", "recurring-category-confirm");
 }
 

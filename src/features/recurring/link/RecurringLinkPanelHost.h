@@ -9,7 +9,8 @@ namespace fenlark::recurring {
 class RecurringLinkPanelModel;
 
 // Makes the link panel's model (see RecurringPanelHost) for its source series.
-class RecurringLinkPanelHost : public RecurringPanelHost
+// The base is named in full: the QML type registration reads it as written.
+class RecurringLinkPanelHost : public fenlark::recurring::RecurringPanelHost
 {
     Q_OBJECT
     QML_ELEMENT

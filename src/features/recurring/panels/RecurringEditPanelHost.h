@@ -12,7 +12,8 @@ class RecurringEditPanelModel;
 class RecurringStorePanelServices;
 
 // Makes the edit panel's model (see RecurringPanelHost) over the store's calls.
-class RecurringEditPanelHost : public RecurringPanelHost
+// The base is named in full: the QML type registration reads it as written.
+class RecurringEditPanelHost : public fenlark::recurring::RecurringPanelHost
 {
     Q_OBJECT
     QML_ELEMENT

@@ -296,6 +296,11 @@ TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
     EXPECT_TRUE(view.find(QStringLiteral("recurring-list-section")));
 
     // A row's edit opens its panel beside the page; its stop asks first.
+    const auto pairedUp = [&] {
+        return view.find(QStringLiteral("recurring-list-group-bill"))->y() ==
+               view.find(QStringLiteral("recurring-list-group-subscription"))->y();
+    };
+    EXPECT_TRUE(pairedUp()) << "two columns in a 1440-point window";
     QQuickItem *row = view.find(QStringLiteral("recurring-series-row"), view.find(QStringLiteral("recurring-list-group-bill")));
     ASSERT_TRUE(row);
     const QString seriesId = row->property("seriesId").toString();
@@ -304,6 +309,8 @@ TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
     EXPECT_EQ(page->panelKey(), QStringLiteral("edit-") + seriesId);
     EXPECT_TRUE(view.find(QStringLiteral("recurring-edit-panel")));
     EXPECT_TRUE(row->property("isSelected").toBool());
+    view.window.grabWindow();
+    EXPECT_FALSE(pairedUp()) << "the panel takes the room of the second column";
     view.click(view.find(QStringLiteral("recurring-link-button"), row));
     view.settle();
     EXPECT_EQ(page->panelKey(), QStringLiteral("link-") + seriesId) << "one panel at a time";
@@ -312,6 +319,8 @@ TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
     QTest::keyClick(&view.window, Qt::Key_Escape);
     view.settle();
     EXPECT_EQ(page->panelMode(), Model::PanelMode::None) << "the side panel's own close";
+    // The list pairs up again; a frame lays it out before the next click.
+    view.window.grabWindow();
     view.click(view.find(QStringLiteral("recurring-stop-button"), row));
     view.settle();
     EXPECT_EQ(page->confirmations()->stopState(), RecurringConfirmations::StopState::Confirming);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace fenlark::recurring::treemap {
 namespace {
@@ -312,6 +313,46 @@ TEST(RecurringTreemapView, TheListRendersInOneOrTwoColumnsQuietly)
             EXPECT_TRUE(view.save(QStringLiteral("recurring-list-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
         }
     }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(RecurringTreemapView, ANarrowRowsChipElidesBeforeItsActions)
+{
+    const accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    RecurringListSectionModel model;
+    model.setRowContext(rowContext());
+    model.setWindowWidth(960);
+    Figures(household()).fillList(model, {});
+    // A page squeezed beside a side panel.
+    Scene scene(kListScene, &model, 330);
+    QuickViewWindow &view = scene.view;
+    QList<QQuickItem *> chips;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("recurring-category-chip"))
+            chips << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(view.window.contentItem());
+    ASSERT_FALSE(chips.isEmpty());
+    for (QQuickItem *chip : chips) {
+        QQuickItem *row = chip;
+        while (row && row->objectName() != QLatin1String("recurring-series-row"))
+            row = row->parentItem();
+        ASSERT_TRUE(row);
+        QQuickItem *link = view.find(QStringLiteral("recurring-link-button"), row);
+        EXPECT_LE(chip->mapToScene(QPointF(chip->width(), 0)).x(), link->mapToScene(QPointF()).x()) << chip->property("name").toString().toStdString();
+        const double right = chip->mapToScene(QPointF(chip->width(), 0)).x();
+        const std::function<void(QQuickItem *)> inside = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText") && item->isVisible())
+                EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), right + 0.5) << "the label stays inside its chip";
+            for (QQuickItem *child : item->childItems())
+                inside(child);
+        };
+        inside(chip);
+    }
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-list-narrow-light.png")));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

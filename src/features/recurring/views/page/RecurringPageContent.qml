@@ -13,10 +13,12 @@ Item {
     required property AuthenticatedShell shell
     required property RecurringPageModel model
 
+    // The window less the open side panel: the list pairs its groups only where the page has the
+    // room, not beside a panel that takes it.
     Binding {
         target: root.model
         property: "windowWidth"
-        value: root.Window.width
+        value: root.Window.width - sidePanel.width
         when: root.Window.window !== null
     }
 

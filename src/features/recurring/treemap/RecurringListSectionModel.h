@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
@@ -23,7 +23,7 @@ class RecurringListSectionModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
     // Roles: kind, groupTitle, groupTotal, groupRows (a RecurringSeriesRowsModel).
-    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
     Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY isTwoColumnsChanged FINAL)
 
 public:

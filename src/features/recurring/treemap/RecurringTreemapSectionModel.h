@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 #include "features/recurring/treemap/RecurringTreemapModel.h"
@@ -26,7 +26,7 @@ class RecurringTreemapSectionModel : public QObject
     Q_PROPERTY(bool showsScopes READ showsScopes NOTIFY changed FINAL)
     Q_PROPERTY(QString scopesAccessibleName READ scopesAccessibleName CONSTANT FINAL)
     // Roles: scope, label, isCurrent.
-    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *scopes READ scopes CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *scopes READ scopes CONSTANT FINAL)
     Q_PROPERTY(bool hasTiles READ hasTiles NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapModel *treemap READ treemap CONSTANT FINAL)

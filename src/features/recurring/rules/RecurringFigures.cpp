@@ -39,8 +39,7 @@ std::optional<QString> nonEmpty(const std::optional<records::Text> &text)
 
 double monthlyFigure(const RecurringSeriesItem &series)
 {
-    const double value = series.monthlyEquivalent.value_or(0);
-    return std::isfinite(value) ? std::abs(value) : 0;
+    return records::recurringMonthlyFigure(series);
 }
 
 bool isActiveSeries(const RecurringSeriesItem &series)

@@ -368,6 +368,11 @@ TEST_F(RecurringPageModelTest, TheWindowsWidthPairsTheListsGroups)
     EXPECT_FALSE(model->listSection()->isTwoColumns());
     model->setWindowWidth(1280);
     EXPECT_TRUE(model->listSection()->isTwoColumns());
+    // A closing side panel's last animation step is under a point.
+    model->setWindowWidth(1279.6);
+    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    model->setWindowWidth(1280);
+    EXPECT_TRUE(model->listSection()->isTwoColumns());
 }
 
 TEST_F(RecurringPageModelTest, ARowsStopOpensItsConfirmationAndAStopClosesItsPanel)

@@ -281,7 +281,9 @@ QVariant RecurringPageModel::panelItem() const
 
 void RecurringPageModel::setWindowWidth(qreal width)
 {
-    if (std::abs(width - m_windowWidth) <= 0.5)
+    // Every step counts: the width follows the side panel's animation, and a last step of under
+    // a point can be the one that crosses the list's two-column width.
+    if (width == m_windowWidth)
         return;
     m_windowWidth = width;
     m_list.setWindowWidth(width);

@@ -1,0 +1,182 @@
+#include "features/inbox/page/InboxPages.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
+#include "features/inbox/page/InboxPageModel.h"
+#include "features/inbox/page/InboxPageServices.h"
+#include "features/inbox/store/InboxStore.h"
+#include "features/recurring/exports/RecurringSeriesList.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+
+#include <QPointer>
+
+namespace fenlark::inbox {
+
+namespace {
+
+const QString kDestination = QStringLiteral("review");
+const QString kTab = QStringLiteral("tab");
+const QString kRecurringStore = QStringLiteral("recurring");
+
+// The page's services over the window shell and the facade.
+class InboxWiring : public QObject, public InboxPageServices
+{
+public:
+    InboxWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, QObject *recurring)
+        : m_shell(shell)
+        , m_facade(facade)
+        , m_recurring(recurring)
+    {
+    }
+
+    const std::optional<records::ReviewCounts> &reviewCounts() const override
+    {
+        return m_facade ? m_facade->review().reviewCounts() : m_noCounts;
+    }
+    const std::vector<records::AccountIssue> &accountIssues() const override
+    {
+        return m_facade ? m_facade->review().accountIssues() : m_noIssues;
+    }
+    const std::vector<records::BudgetTransaction> &recentTransactions() const override
+    {
+        return m_facade ? m_facade->recentTransactions() : m_noTransactions;
+    }
+    const std::vector<records::BudgetTransaction> &historyRows() const override
+    {
+        return m_facade ? m_facade->history().transactionHistory() : m_noTransactions;
+    }
+    const std::vector<records::BudgetAccount> &accounts() const override
+    {
+        return m_facade ? m_facade->accounts() : m_noAccounts;
+    }
+    int reviewRuleCount() const override { return m_facade ? int(m_facade->reviewRules().size()) : 0; }
+    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
+    std::optional<QString> organizationId() const override
+    {
+        return m_shell && m_shell->pageStoresOwner() ? m_shell->pageStoresOwner()->organizationId() : std::nullopt;
+    }
+    std::optional<QString> pendingReviewTab() const override
+    {
+        const navigation::PendingLink *link = pendingLink();
+        if (!link || !link->values.contains(kTab))
+            return std::nullopt;
+        return link->values.value(kTab).toString();
+    }
+    void clearPendingReviewTab() override
+    {
+        if (pendingLink())
+            m_shell->navigator()->clearPendingLink();
+    }
+    bool isShowingRules() const override { return navigator() && navigator()->isShowingRules(); }
+    void setShowingRules(bool showing) override
+    {
+        if (navigation::SectionNavigator *n = navigator())
+            n->setShowingRules(showing);
+    }
+    void open(const QString &path) override
+    {
+        if (navigation::SectionNavigator *n = navigator())
+            n->open(path);
+    }
+    void showTransactions() override
+    {
+        if (navigation::SectionNavigator *n = navigator())
+            n->setPendingSection(navigation::AuthenticatedSection::Transactions);
+    }
+    void reloadRecurring() override
+    {
+        // The recurring store's own recovery: a failed list loads again.
+        if (!m_shell || !m_recurring)
+            return;
+        const shell::PageStoreCatalog &catalog = m_shell->features().catalog();
+        const shell::PageStoreDescriptor *descriptor = catalog.find(catalog.idNamed(kRecurringStore));
+        if (descriptor && descriptor->recoverAfterReconnect)
+            descriptor->recoverAfterReconnect(*m_recurring);
+    }
+
+private:
+    navigation::SectionNavigator *navigator() const { return m_shell ? m_shell->navigator() : nullptr; }
+    // The navigator's pending link when it is this page's.
+    const navigation::PendingLink *pendingLink() const
+    {
+        navigation::SectionNavigator *n = navigator();
+        if (!n || !n->pendingLink() || n->pendingLink()->destination != kDestination)
+            return nullptr;
+        return &*n->pendingLink();
+    }
+
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<QObject> m_recurring;
+    std::optional<records::ReviewCounts> m_noCounts;
+    std::vector<records::AccountIssue> m_noIssues;
+    std::vector<records::BudgetTransaction> m_noTransactions;
+    std::vector<records::BudgetAccount> m_noAccounts;
+};
+
+// A store of the household's, or a fresh one the page owns, made as the shell would make it.
+QObject *ownStore(const shell::FeatureRegistry &features, const QString &name, backend::FenlarkBackend *facade, QObject *owner)
+{
+    const shell::PageStoreCatalog &catalog = features.catalog();
+    const shell::PageStoreDescriptor *descriptor = catalog.find(catalog.idNamed(name));
+    if (!descriptor || !descriptor->create)
+        return nullptr;
+    std::unique_ptr<QObject> made = descriptor->create(facade);
+    if (made)
+        made->setParent(owner);
+    return made.release();
+}
+
+} // namespace
+
+InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    // Without the household's stores the page keeps its own for as long as it lives.
+    auto *own = new QObject();
+    InboxStore *inbox = stores->find<InboxStore>();
+    if (!inbox)
+        inbox = new InboxStore(own);
+    auto *recurring = stores->find<recurring::RecurringSeriesList>();
+    if (!recurring)
+        recurring = qobject_cast<recurring::RecurringSeriesList *>(ownStore(shell->features(), kRecurringStore, facade, own));
+    auto *wiring = new InboxWiring(shell, facade, recurring);
+
+    InboxPageModel::Dependencies dependencies;
+    dependencies.services = wiring;
+    dependencies.inbox = inbox;
+    dependencies.recurring = recurring;
+    dependencies.backend = backend::callsOf(facade);
+    dependencies.settings = shell->features().services().settings;
+    auto *page = new InboxPageModel(std::move(dependencies), owner);
+    wiring->setParent(page);
+    own->setParent(page);
+
+    const auto changed = [page] { page->servicesChanged(); };
+    if (facade) {
+        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::recentTransactionsChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::accountsChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::reviewRulesChanged, page, changed);
+        QObject::connect(&facade->review(), &backend::ReviewQueueModel::reviewCountsChanged, page, changed);
+        QObject::connect(&facade->review(), &backend::ReviewQueueModel::accountIssuesChanged, page, changed);
+        QObject::connect(&facade->history(), &backend::TransactionHistoryModel::transactionHistoryChanged, page, changed);
+    }
+    if (navigation::SectionNavigator *navigator = shell->navigator()) {
+        QObject::connect(navigator, &navigation::SectionNavigator::pendingLinkChanged, page, changed);
+        QObject::connect(navigator, &navigation::SectionNavigator::isShowingRulesChanged, page, changed);
+    }
+    if (shell->pageStoresOwner())
+        QObject::connect(shell->pageStoresOwner(), &shell::PageStoresOwner::storesChanged, page, changed);
+    page->servicesChanged();
+    return page;
+}
+
+} // namespace fenlark::inbox

@@ -137,6 +137,11 @@ QString InboxSummaryModel::toReviewText() const
     return inbox::toReviewText(totalToReview());
 }
 
+QString InboxSummaryModel::totalAccessibleText() const
+{
+    return QCoreApplication::translate("InboxSummary", "%1 %2").arg(totalText(), toReviewText());
+}
+
 QString InboxSummaryModel::clearTitle()
 {
     return QCoreApplication::translate("InboxSummary", "Nothing to review");

@@ -73,6 +73,7 @@ TEST_F(InboxSummaryModelTest, APartlyClearedVisitShowsItsProgressAndPills)
     EXPECT_EQ(model.state(), State::Counting);
     EXPECT_EQ(model.totalText(), u"9");
     EXPECT_EQ(model.toReviewText(), u"to review · ~2 min");
+    EXPECT_EQ(model.totalAccessibleText(), u"9 to review · ~2 min");
     EXPECT_TRUE(model.showsCleared());
     EXPECT_EQ(model.clearedValue(), 3);
     EXPECT_EQ(model.clearedMax(), 12);

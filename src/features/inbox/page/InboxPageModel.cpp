@@ -32,7 +32,7 @@ std::vector<RecordRole<InboxLaneRow>> laneRoles()
 {
     using R = InboxLaneRow;
     return {role<R>("lane", [](const R &r) { return r.lane; }),
-            role<R>("title", [](const R &r) { return r.title; }),
+            role<R>("laneTitle", [](const R &r) { return r.title; }),
             role<R>("headerTitle", [](const R &r) { return r.headerTitle; }),
             role<R>("description", [](const R &r) { return r.description; }),
             role<R>("count", [](const R &r) { return r.count; }),

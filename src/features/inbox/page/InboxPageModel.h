@@ -118,14 +118,14 @@ class InboxPageModel : public QObject
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
     Q_MOC_INCLUDE("features/inbox/store/InboxStore.h")
     Q_PROPERTY(int filter READ filterValue WRITE setFilterValue NOTIFY filterChanged FINAL)
-    Q_PROPERTY(qint64 pendingCount READ pendingCount NOTIFY changed FINAL)
-    Q_PROPERTY(qint64 transferCount READ transferCount NOTIFY changed FINAL)
-    Q_PROPERTY(qint64 recurringCount READ recurringCount NOTIFY changed FINAL)
-    Q_PROPERTY(qint64 setAsideCount READ setAsideCount NOTIFY changed FINAL)
-    Q_PROPERTY(qint64 totalToReview READ totalToReview NOTIFY changed FINAL)
+    Q_PROPERTY(double pendingCount READ pendingCountValue NOTIFY changed FINAL)
+    Q_PROPERTY(double transferCount READ transferCountValue NOTIFY changed FINAL)
+    Q_PROPERTY(double recurringCount READ recurringCountValue NOTIFY changed FINAL)
+    Q_PROPERTY(double setAsideCount READ setAsideCountValue NOTIFY changed FINAL)
+    Q_PROPERTY(double totalToReview READ totalToReviewValue NOTIFY changed FINAL)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed FINAL)
-    // -1 until every feed delivered.
-    Q_PROPERTY(qint64 sessionBaseline READ sessionBaselineValue NOTIFY changed FINAL)
+    // Counts as QML's numbers; the baseline -1 until every feed delivered.
+    Q_PROPERTY(double sessionBaseline READ sessionBaselineValue NOTIFY changed FINAL)
     Q_PROPERTY(bool hasMainColumn READ hasMainColumn NOTIFY changed FINAL)
     Q_PROPERTY(bool hasSecondLook READ hasSecondLook NOTIFY changed FINAL)
     Q_PROPERTY(bool showsAutoCategorized READ showsAutoCategorized NOTIFY changed FINAL)
@@ -200,7 +200,13 @@ public:
     qint64 totalToReview() const { return m_counts.total(); }
     bool isLoaded() const { return m_isLoaded; }
     const std::optional<qint64> &sessionBaseline() const { return m_baseline; }
-    qint64 sessionBaselineValue() const { return m_baseline.value_or(-1); }
+    double sessionBaselineValue() const { return m_baseline ? double(*m_baseline) : -1; }
+    // For QML, whose numbers are doubles.
+    double pendingCountValue() const { return double(pendingCount()); }
+    double transferCountValue() const { return double(transferCount()); }
+    double recurringCountValue() const { return double(recurringCount()); }
+    double setAsideCountValue() const { return double(setAsideCount()); }
+    double totalToReviewValue() const { return double(totalToReview()); }
     // The detected series the recurring lane offers, in the store's order.
     const std::vector<records::RecurringSeriesItem> &recurringCandidates() const { return m_recurringCandidates; }
     bool showsLane(InboxFilter lane) const;

@@ -147,7 +147,7 @@ TEST_F(InboxPageModelTest, AllShowsTheLanesWithWorkAndAChosenLaneShowsEvenEmpty)
     page->setFilter(F::Transfers);
     EXPECT_EQ(laneOrder(), (std::vector<int>{int(F::Transfers)}));
     EXPECT_EQ(texts(column(page->laneModel(), "headerTitle")), (std::vector<QString>{"Possible transfers"}));
-    EXPECT_EQ(texts(column(page->laneModel(), "title")), (std::vector<QString>{"Possible transfers"}));
+    EXPECT_EQ(texts(column(page->laneModel(), "laneTitle")), (std::vector<QString>{"Possible transfers"}));
 
     services.counts = reviewCounts(0, 0);
     series.setSeries({});

@@ -1,0 +1,177 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Shell
+import Fenlark.TransactionForms.Exports
+import Fenlark.Inbox
+
+// The inbox with what it lays over and beside itself: the list, or the rules editor while the
+// navigator asks for it; the new-category panel for a queue row and the set-aside edit panel;
+// and the page's one toast in the bottom-trailing corner.
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property InboxPageModel model
+    // Provided by the transaction forms; null where they are not registered.
+    property NewCategoryForms forms: null
+    // The views placed in the page's slots; none leaves a slot empty.
+    property Component queueView: null
+    property Component transfersView: null
+    property Component recurringView: null
+    property Component setAsidesView: null
+    property Component secondLookView: null
+    property Component rulesView: null
+    // Made for the set-aside panel's item ({id, accrual}), which it gets as `item`.
+    property Component setAsidePanelView: null
+
+    objectName: "inbox-page"
+
+    Binding {
+        target: root.model
+        property: "windowWidth"
+        value: root.Window.width
+        when: root.Window.window !== null
+    }
+
+    Item {
+        id: stack
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: categoryPanel.left
+
+        InboxPage {
+            anchors.fill: parent
+            visible: !root.model.isShowingRules
+            model: root.model
+            queueView: root.queueView
+            transfersView: root.transfersView
+            recurringView: root.recurringView
+            setAsidesView: root.setAsidesView
+            secondLookView: root.secondLookView
+        }
+
+        Item {
+            objectName: "inbox-rules-slot"
+            anchors.fill: parent
+            visible: root.model.isShowingRules
+
+            Loader {
+                anchors.fill: parent
+                active: root.model.isShowingRules
+                sourceComponent: root.rulesView
+            }
+        }
+    }
+
+    // The transaction forms' new-category form, its type locked to the row's and its name
+    // started with what was typed; where the forms are not registered the panel only says what
+    // it is for.
+    PageSidePanel {
+        id: categoryPanel
+
+        objectName: "inbox-new-category-panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: setAsidePanel.left
+        shell: root.shell
+        panelWidth: InboxPageMetrics.newCategoryPanelWidth
+        onDismissed: root.model.cancelAddCategory()
+        onIsPresentedChanged: {
+            _private.categoryForm = categoryPanel.isPresented && root.forms
+                ? root.forms.newCategoryForm(root.model.addCategoryPrefill, root.model.addCategoryType) : null;
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: _private.categoryForm !== null
+
+            sourceComponent: AddCategoryView {
+                form: _private.categoryForm // qmllint disable unqualified
+            }
+        }
+
+        PlaceholderPanel {
+            anchors.fill: parent
+            visible: root.forms === null
+            title: qsTr("New Category")
+            onCloseRequested: categoryPanel.close()
+        }
+    }
+
+    // A Binding, not a property binding: the panel's own close (Escape, its close button) sets
+    // it false, and the next request must still open it.
+    Binding {
+        target: categoryPanel
+        property: "isPresented"
+        value: root.model.addCategoryType !== ""
+    }
+
+    Connections {
+        target: _private.categoryForm
+
+        function onSaved(categoryId: string): void {
+            root.model.completeAddCategory(categoryId);
+        }
+        function onCancelled(): void {
+            root.model.cancelAddCategory();
+        }
+    }
+
+    ItemSidePanel {
+        id: setAsidePanel
+
+        objectName: "inbox-setaside-panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        panelWidth: InboxPageMetrics.setAsidePanelWidth
+        onDismissed: root.model.closeAccrualEditor()
+
+        panel: Component {
+            Item {
+                id: shown
+
+                // The set-aside being edited: {id, accrual}.
+                property var item
+
+                objectName: "inbox-setaside-panel-slot"
+
+                Loader {
+                    id: view
+
+                    anchors.fill: parent
+                    sourceComponent: root.setAsidePanelView
+                }
+
+                Binding {
+                    target: view.item
+                    property: "item"
+                    value: shown.item
+                    when: view.item !== null
+                }
+            }
+        }
+    }
+
+    Binding {
+        target: setAsidePanel
+        property: "item"
+        value: root.model.editingAccrualItem
+    }
+
+    SettingsToastView {
+        anchors.fill: parent
+        toaster: root.model.toaster
+        activity: root.shell.toasts
+    }
+
+    QtObject {
+        id: _private
+
+        property AddCategoryForm categoryForm: null
+    }
+}

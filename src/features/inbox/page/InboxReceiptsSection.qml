@@ -15,8 +15,52 @@ PageSection {
     title: qsTr("Cleared this visit")
     topPadding: InboxPageMetrics.sectionTopPadding
 
-    Repeater {
+    ListView {
+        id: list
+
+        width: section.width
+        height: contentHeight
+        interactive: false
         model: section.model.receipts
+
+        // A new row rises into its place from a few points below as it fades in; a removed one
+        // sinks out the same way.
+        add: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
+                easing.type: Easing.OutQuad
+            }
+            NumberAnimation {
+                property: "y"
+                from: ViewTransition.destination.y + InboxPageMetrics.receiptRise
+                duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
+                easing.type: Easing.OutQuad
+            }
+        }
+        remove: Transition {
+            NumberAnimation {
+                property: "opacity"
+                to: 0
+                duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
+                easing.type: Easing.OutQuad
+            }
+            NumberAnimation {
+                property: "y"
+                to: ViewTransition.item ? ViewTransition.item.y + InboxPageMetrics.receiptRise : 0
+                duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
+                easing.type: Easing.OutQuad
+            }
+        }
+        displaced: Transition {
+            NumberAnimation {
+                property: "y"
+                duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
+                easing.type: Easing.OutQuad
+            }
+        }
 
         delegate: Item {
             id: entry
@@ -31,7 +75,7 @@ PageSection {
             required property bool showsDivider
 
             objectName: "inbox-receipt-" + entry.receiptId
-            width: section.width
+            width: list.width
             height: row.height
 
             PageRow {
@@ -46,34 +90,6 @@ PageSection {
                 leading: PageRowIcon {
                     lucide: entry.icon
                     tone: entry.tone
-                }
-            }
-
-            // A new row rises from a few points below its place as it fades in.
-            transform: Translate {
-                id: rise
-            }
-
-            Component.onCompleted: entrance.start()
-
-            ParallelAnimation {
-                id: entrance
-
-                NumberAnimation {
-                    target: entry
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
-                    easing.type: Easing.OutQuad
-                }
-                NumberAnimation {
-                    target: rise
-                    property: "y"
-                    from: InboxPageMetrics.receiptRise
-                    to: 0
-                    duration: Theme.reduceMotion ? 0 : InboxPageMetrics.receiptDuration
-                    easing.type: Easing.OutQuad
                 }
             }
         }

@@ -64,7 +64,7 @@ TEST_F(RecurringLaneModelTest, SpinnerFailureEmptyAndRowsFollowTheStore)
     tiny.confidence = 0.549;
     list.setSeries(std::vector{series("e", "ended"), paycheck, tiny, series("d")});
     EXPECT_EQ(lane->display(), RecurringDisplay::Rows);
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"p", "d", "t", "e"}));
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"p", "d", "t", "e"}));
     EXPECT_EQ(column(*lane->rows(), "iconName"), QStringList({"banknote", "repeat", "receipt-text", "repeat"}));
     EXPECT_EQ(column(*lane->rows(), "chipText"), QStringList({"Paycheck", "Recurring", "Bill", "Recurring"}));
     EXPECT_EQ(column(*lane->rows(), "chipPositive"), QStringList({"true", "false", "false", "false"}));
@@ -103,10 +103,10 @@ TEST_F(RecurringLaneModelTest, ActionsSendTheSeriesToastAndHideItUntilTheListRep
             reply(c.call, "null");
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(lane->busyId(), "");
-        EXPECT_EQ(column(*lane->rows(), "id"), c.hidden ? QStringList({"d1"}) : QStringList({"d1", "d2"})) << c.toast;
+        EXPECT_EQ(column(*lane->rows(), "key"), c.hidden ? QStringList({"d1"}) : QStringList({"d1", "d2"})) << c.toast;
     }
     list.setSeries(std::vector{series("d1"), series("d2", "confirmed")});
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"d1"})) << "the live status takes over";
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"d1"})) << "the live status takes over";
 }
 
 TEST_F(RecurringLaneModelTest, TheFirstCallToEndClearsTheBusyRow)
@@ -117,7 +117,7 @@ TEST_F(RecurringLaneModelTest, TheFirstCallToEndClearsTheBusyRow)
     EXPECT_EQ(lane->busyId(), "d2");
     reply(kConfirmSeries, "null");
     EXPECT_EQ(lane->busyId(), "");
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"d2"}));
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"d2"}));
 }
 
 TEST_F(RecurringLaneModelTest, ManageRecurringOpensTheRecurringSection)

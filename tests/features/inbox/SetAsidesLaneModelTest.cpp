@@ -75,13 +75,13 @@ TEST_F(SetAsidesLaneModelTest, BlankUntilTheThreeFeedsHaveDeliveredThenEmptyOrSe
 
     deliverAll();
     EXPECT_EQ(lane->display(), SetAsidesDisplay::Sections);
-    EXPECT_EQ(column(*lane->releases(), "id"), QStringList({"a1|t1", "a1|t2", "a2|t3"}));
+    EXPECT_EQ(column(*lane->releases(), "key"), QStringList({"a1|t1", "a1|t2", "a2|t3"}));
     EXPECT_EQ(column(*lane->releases(), "title")[0], "Pay Car insurance from the reserve");
     EXPECT_EQ(column(*lane->releases(), "detailText")[0], "Mar 4 · GEICO · reserve covers $300.00 of it");
     EXPECT_EQ(column(*lane->releases(), "amountText")[0], "$450.00");
     EXPECT_EQ(column(*lane->inferred(), "amountText"), QStringList({"$300.00/mo", "$300.00/mo"}));
     EXPECT_EQ(column(*lane->inferred(), "detailText")[0], "looks like a twice-a-year bill (~$1,800.00) · next Jun 1");
-    EXPECT_EQ(column(*lane->tracked(), "id"), QStringList({"ac1", "ac2"}));
+    EXPECT_EQ(column(*lane->tracked(), "key"), QStringList({"ac1", "ac2"}));
     EXPECT_EQ(column(*lane->tracked(), "paused"), QStringList({"false", "true"}));
     EXPECT_EQ(column(*lane->tracked(), "fundedFraction")[0], "0.75");
     EXPECT_EQ(column(*lane->tracked(), "editName")[0], "Edit Car insurance set-aside");
@@ -115,7 +115,7 @@ TEST_F(SetAsidesLaneModelTest, ActionsSendTheirArgumentsToastAndHideTheItemOnSuc
         deliverAll();
         const std::string action = c.action;
         LaneRows &rows = action == "start" ? *lane->inferred() : *lane->releases();
-        const QStringList before = column(rows, "id");
+        const QStringList before = column(rows, "key");
         if (action == "confirm")
             lane->confirmRelease(c.key);
         else if (action == "dismiss")
@@ -134,7 +134,7 @@ TEST_F(SetAsidesLaneModelTest, ActionsSendTheirArgumentsToastAndHideTheItemOnSuc
         QStringList after = before;
         if (c.hidden)
             after.removeAll(c.key);
-        EXPECT_EQ(column(rows, "id"), after) << c.toast;
+        EXPECT_EQ(column(rows, "key"), after) << c.toast;
         EXPECT_EQ(column(rows, "busy"), QStringList(rows.count(), "false"));
     }
     EXPECT_EQ(lane->releasesTitle(), "Bills your reserve can cover · 3") << "the failed last case hid nothing";
@@ -153,7 +153,7 @@ TEST_F(SetAsidesLaneModelTest, CountsFollowTheVisibleListsAndTheFirstCallToEndCl
     EXPECT_EQ(lane->inferredTitle(), "Worth smoothing · 1");
 
     send(kReleaseFeed, listOf({billJson("a1", "t2"), billJson("a2", "t3")}));
-    EXPECT_EQ(column(*lane->releases(), "id"), QStringList({"a1|t2", "a2|t3"})) << "the live list dropped the paid bill";
+    EXPECT_EQ(column(*lane->releases(), "key"), QStringList({"a1|t2", "a2|t3"})) << "the live list dropped the paid bill";
 }
 
 TEST_F(SetAsidesLaneModelTest, DismissingAnInferredSetAsideStaysInThisLane)
@@ -161,13 +161,13 @@ TEST_F(SetAsidesLaneModelTest, DismissingAnInferredSetAsideStaysInThisLane)
     deliverAll();
     const std::size_t requests = h.client->requests().size();
     lane->dismissInferred("s1");
-    EXPECT_EQ(column(*lane->inferred(), "id"), QStringList({"s2"}));
+    EXPECT_EQ(column(*lane->inferred(), "key"), QStringList({"s2"}));
     EXPECT_EQ(h.client->requests().size(), requests) << "the backend is not told";
     EXPECT_FALSE(toaster.hasToast());
     EXPECT_EQ(lane->busyId(), "");
 
     makeLane();
-    EXPECT_EQ(column(*lane->inferred(), "id"), QStringList({"s1", "s2"})) << "a new lane shows it again";
+    EXPECT_EQ(column(*lane->inferred(), "key"), QStringList({"s1", "s2"})) << "a new lane shows it again";
 }
 
 TEST_F(SetAsidesLaneModelTest, EditAsksForTheTrackedSetAside)

@@ -52,7 +52,7 @@ TEST_F(TransfersLaneModelTest, ShowsTheRowsTheSpinnerOrTheEmptyState)
 
     review().setReviewTransferSuggestions({transfer("o1"), transfer("o2", "Transfer")});
     EXPECT_EQ(lane->display(), TransfersDisplay::Rows);
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"o1", "o2"}));
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"o1", "o2"}));
     EXPECT_EQ(column(*lane->rows(), "iconName"), QStringList({"credit-card", "repeat"}));
     EXPECT_EQ(column(*lane->rows(), "title"), QStringList({"Credit Card Payment", "Transfer"}));
     EXPECT_EQ(column(*lane->rows(), "dateText"), QStringList({"Mar 4", "Mar 4"}));
@@ -105,7 +105,7 @@ TEST_F(TransfersLaneModelTest, OutcomesOfEachActionAndFailureKeepTheRowUsable)
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(cleared.count(), 0) << "only a link is a receipt";
         EXPECT_EQ(lane->busyId(), "") << "cleared on success and failure alike";
-        EXPECT_EQ(column(*lane->rows(), "id"), c.hidden ? QStringList({"o1"}) : QStringList({"o1", "o2"})) << c.toast;
+        EXPECT_EQ(column(*lane->rows(), "key"), c.hidden ? QStringList({"o1"}) : QStringList({"o1", "o2"})) << c.toast;
         EXPECT_EQ(column(*lane->rows(), "busy"), QStringList(lane->rows()->count(), "false"));
     }
 }
@@ -118,7 +118,7 @@ TEST_F(TransfersLaneModelTest, TheBusyRowMovesToTheLatestActionAndTheFirstToEndC
     EXPECT_EQ(column(*lane->rows(), "busy"), QStringList({"false", "true"}));
     reply(kLink, "null");
     EXPECT_EQ(lane->busyId(), "") << "the first call to end clears it while the other still runs";
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"o2"}));
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"o2"}));
     reply(kReject, "null");
     EXPECT_EQ(lane->rows()->count(), 0);
 }
@@ -133,9 +133,9 @@ TEST_F(TransfersLaneModelTest, TheNextLiveListDropsThePairAndACallOutlivesTheLan
     EXPECT_EQ(toastText(), "Credit Card Payment linked / Checking → Visa") << "the page's toaster still hears of it";
 
     makeLane();
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"o1", "o2"})) << "a new lane starts without the hidden pairs";
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"o1", "o2"})) << "a new lane starts without the hidden pairs";
     review().setReviewTransferSuggestions({transfer("o2")});
-    EXPECT_EQ(column(*lane->rows(), "id"), QStringList({"o2"}));
+    EXPECT_EQ(column(*lane->rows(), "key"), QStringList({"o2"}));
 }
 
 } // namespace

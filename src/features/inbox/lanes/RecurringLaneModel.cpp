@@ -34,7 +34,7 @@ RecurringLaneModel::RecurringLaneModel(Dependencies dependencies, QObject *paren
     , m_navigator(dependencies.navigator)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_rows({"id", "iconName", "title", "chipText", "chipPositive", "badgeText", "detailText", "amountText", "amountPositive",
+    , m_rows({"key", "iconName", "title", "chipText", "chipPositive", "badgeText", "detailText", "amountText", "amountPositive",
               "dotsFilled", "confidenceTooltip", "confidenceLabel", "busy", "showsDivider"})
 {
     if (m_recurring) {

@@ -39,7 +39,7 @@ class RecurringLaneModel : public QObject
     QML_UNCREATABLE("Made by the inbox page")
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
-    // Roles: id, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
+    // Roles: key, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
     // amountPositive, dotsFilled, confidenceTooltip, confidenceLabel, busy, showsDivider.
     Q_PROPERTY(fenlark::inbox::lanes::LaneRows *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)

@@ -32,9 +32,9 @@ SetAsidesLaneModel::SetAsidesLaneModel(Dependencies dependencies, QObject *paren
     , m_store(dependencies.store)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_releases({"id", "title", "detailText", "amountText", "busy", "showsDivider"})
-    , m_inferred({"id", "title", "detailText", "amountText", "busy", "showsDivider"})
-    , m_tracked({"id", "title", "paused", "detailText", "hasFunding", "fundedFraction", "monthlyText", "reservedText", "editName",
+    , m_releases({"key", "title", "detailText", "amountText", "busy", "showsDivider"})
+    , m_inferred({"key", "title", "detailText", "amountText", "busy", "showsDivider"})
+    , m_tracked({"key", "title", "paused", "detailText", "hasFunding", "fundedFraction", "monthlyText", "reservedText", "editName",
                  "showsDivider"})
 {
     if (m_store) {

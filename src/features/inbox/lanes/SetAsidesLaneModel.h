@@ -38,11 +38,11 @@ class SetAsidesLaneModel : public QObject
     QML_UNCREATABLE("Made by the inbox page")
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
-    // Roles: id, title, detailText, amountText, busy, showsDivider.
+    // Roles: key, title, detailText, amountText, busy, showsDivider.
     Q_PROPERTY(fenlark::inbox::lanes::LaneRows *releases READ releases CONSTANT FINAL)
-    // Roles: id, title, detailText, amountText, busy, showsDivider.
+    // Roles: key, title, detailText, amountText, busy, showsDivider.
     Q_PROPERTY(fenlark::inbox::lanes::LaneRows *inferred READ inferred CONSTANT FINAL)
-    // Roles: id, title, paused, detailText, hasFunding, fundedFraction, monthlyText, reservedText,
+    // Roles: key, title, paused, detailText, hasFunding, fundedFraction, monthlyText, reservedText,
     // editName, showsDivider.
     Q_PROPERTY(fenlark::inbox::lanes::LaneRows *tracked READ tracked CONSTANT FINAL)
     Q_PROPERTY(QString releasesTitle READ releasesTitle NOTIFY countsChanged FINAL)

@@ -33,7 +33,7 @@ TransfersLaneModel::TransfersLaneModel(Dependencies dependencies, QObject *paren
     , m_review(dependencies.facade ? &dependencies.facade->review() : nullptr)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_rows({"id", "iconName", "title", "dateText", "fromName", "toName", "amountText", "busy", "showsDivider"})
+    , m_rows({"key", "iconName", "title", "dateText", "fromName", "toName", "amountText", "busy", "showsDivider"})
 {
     if (m_review)
         connect(m_review, &backend::ReviewQueueModel::reviewTransferSuggestionsChanged, this, &TransfersLaneModel::refresh);

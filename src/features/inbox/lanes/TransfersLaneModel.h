@@ -37,7 +37,7 @@ class TransfersLaneModel : public QObject
     // How many suggestions the review counts announce; the page keeps it current.
     Q_PROPERTY(int expected READ expected WRITE setExpected NOTIFY expectedChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
-    // Roles: id, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider.
+    // Roles: key, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider.
     Q_PROPERTY(fenlark::inbox::lanes::LaneRows *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)

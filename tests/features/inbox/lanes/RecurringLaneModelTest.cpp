@@ -3,7 +3,7 @@
 // Recurring page.
 #include "LaneTestSupport.h"
 
-#include "../../backend/facade/StoreHarness.h"
+#include "../../../backend/facade/StoreHarness.h"
 
 #include "features/inbox/lanes/RecurringLaneModel.h"
 #include "navigation/SectionNavigator.h"

@@ -2,7 +2,7 @@
 // or rejects with its busy row, toasts and receipt, and a call that outlives the lane.
 #include "LaneTestSupport.h"
 
-#include "../../backend/facade/StoreHarness.h"
+#include "../../../backend/facade/StoreHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"

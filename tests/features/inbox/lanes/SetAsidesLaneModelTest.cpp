@@ -1,10 +1,10 @@
 // The set-asides lane over the inbox store's feeds on a fake client: when it draws anything, its
 // three lists and section titles, the release and inferred actions with their busy row and
 // toasts, the local dismiss and the edit request.
-#include "InboxFixtures.h"
+#include "../InboxFixtures.h"
 #include "LaneTestSupport.h"
 
-#include "../../backend/facade/StoreHarness.h"
+#include "../../../backend/facade/StoreHarness.h"
 
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/store/InboxStore.h"

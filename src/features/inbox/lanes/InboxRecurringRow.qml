@@ -52,7 +52,6 @@ ColumnLayout {
 
                 InboxLaneRowText {
                     Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
                     text: root.title
                 }
                 InboxRecurringKindChip {
@@ -77,7 +76,6 @@ ColumnLayout {
 
                 InboxLaneRowText {
                     Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
                     isDetail: true
                     text: root.detailText
                 }

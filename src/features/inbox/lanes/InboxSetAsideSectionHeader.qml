@@ -35,7 +35,6 @@ RowLayout {
         Layout.rightMargin: InboxLanesMetrics.sectionHeaderInset
         Layout.alignment: Qt.AlignBaseline
         Layout.maximumWidth: implicitWidth
-        Layout.fillWidth: true
         visible: root.note.length > 0
         text: root.note
         textFormat: Text.PlainText

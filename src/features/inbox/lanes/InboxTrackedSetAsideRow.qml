@@ -44,7 +44,6 @@ ColumnLayout {
 
                 InboxLaneRowText {
                     Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
                     text: root.title
                 }
                 InboxBadge {

@@ -62,7 +62,6 @@ ColumnLayout {
                 }
                 InboxLaneRowText {
                     Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
                     isDetail: true
                     text: root.fromName
                 }
@@ -74,7 +73,6 @@ ColumnLayout {
                 }
                 InboxLaneRowText {
                     Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
                     isDetail: true
                     text: root.toName
                 }

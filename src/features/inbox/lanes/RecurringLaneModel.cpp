@@ -67,7 +67,7 @@ QString RecurringLaneModel::manageText() const
 void RecurringLaneModel::refresh()
 {
     const auto *series = m_recurring && m_recurring->series() ? &*m_recurring->series() : nullptr;
-    std::vector<LaneRows::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     Display display = Display::Loading;
     if (series) {
         const std::string today = records::dayKeyFormatter().format(m_now());
@@ -84,7 +84,7 @@ void RecurringLaneModel::refresh()
     } else if (m_recurring && m_recurring->loadErrorMessage()) {
         display = Display::Failed;
     }
-    m_rows.apply(std::move(rows));
+    m_rows.setRows(std::move(rows));
     if (display != m_display) {
         m_display = display;
         Q_EMIT displayChanged();

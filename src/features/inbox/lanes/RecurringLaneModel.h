@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/inbox/lanes/LaneRows.h"
+#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +41,7 @@ class RecurringLaneModel : public QObject
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
     // amountPositive, dotsFilled, confidenceTooltip, confidenceLabel, busy, showsDivider.
-    Q_PROPERTY(fenlark::inbox::lanes::LaneRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     // The empty list's message, or the failed load's.
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY displayChanged FINAL)
@@ -68,7 +68,7 @@ public:
 
     Display display() const { return m_display; }
     QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
-    LaneRows *rows() { return &m_rows; }
+    ui::KeyedRowsModel *rows() { return &m_rows; }
     QString emptyTitle() const;
     QString emptyMessage() const;
     QString manageText() const;
@@ -96,7 +96,7 @@ private:
     std::map<std::string, std::string> m_overrides;
     std::optional<std::string> m_busyId;
     Display m_display = Display::Loading;
-    LaneRows m_rows;
+    ui::KeyedRowsModel m_rows;
 };
 
 } // namespace fenlark::inbox::lanes

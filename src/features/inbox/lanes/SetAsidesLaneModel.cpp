@@ -86,7 +86,7 @@ QString SetAsidesLaneModel::emptyMessage() const
 void SetAsidesLaneModel::refresh()
 {
     const bool delivered = m_store && m_store->releases() && m_store->inferred() && m_store->accruals();
-    std::vector<LaneRows::Row> releases, inferred, tracked;
+    std::vector<ui::KeyedRowsModel::Row> releases, inferred, tracked;
     if (delivered) {
         const std::string today = records::dayKeyFormatter().format(m_now());
         for (const auto &release : *m_store->releases()) {
@@ -112,9 +112,9 @@ void SetAsidesLaneModel::refresh()
         }
     }
     const auto counts = std::make_tuple(m_releases.count(), m_inferred.count(), m_tracked.count());
-    m_releases.apply(std::move(releases));
-    m_inferred.apply(std::move(inferred));
-    m_tracked.apply(std::move(tracked));
+    m_releases.setRows(std::move(releases));
+    m_inferred.setRows(std::move(inferred));
+    m_tracked.setRows(std::move(tracked));
     if (counts != std::make_tuple(m_releases.count(), m_inferred.count(), m_tracked.count()))
         Q_EMIT countsChanged();
 

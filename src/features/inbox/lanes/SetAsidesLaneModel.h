@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/inbox/lanes/LaneRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/records/AccrualItem.h"
 
 #include <QObject>
@@ -39,12 +39,12 @@ class SetAsidesLaneModel : public QObject
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, title, detailText, amountText, busy, showsDivider.
-    Q_PROPERTY(fenlark::inbox::lanes::LaneRows *releases READ releases CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *releases READ releases CONSTANT FINAL)
     // Roles: key, title, detailText, amountText, busy, showsDivider.
-    Q_PROPERTY(fenlark::inbox::lanes::LaneRows *inferred READ inferred CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *inferred READ inferred CONSTANT FINAL)
     // Roles: key, title, paused, detailText, hasFunding, fundedFraction, monthlyText, reservedText,
     // editName, showsDivider.
-    Q_PROPERTY(fenlark::inbox::lanes::LaneRows *tracked READ tracked CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *tracked READ tracked CONSTANT FINAL)
     Q_PROPERTY(QString releasesTitle READ releasesTitle NOTIFY countsChanged FINAL)
     Q_PROPERTY(QString inferredTitle READ inferredTitle NOTIFY countsChanged FINAL)
     Q_PROPERTY(QString trackedTitle READ trackedTitle NOTIFY countsChanged FINAL)
@@ -73,9 +73,9 @@ public:
 
     Display display() const { return m_display; }
     QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
-    LaneRows *releases() { return &m_releases; }
-    LaneRows *inferred() { return &m_inferred; }
-    LaneRows *tracked() { return &m_tracked; }
+    ui::KeyedRowsModel *releases() { return &m_releases; }
+    ui::KeyedRowsModel *inferred() { return &m_inferred; }
+    ui::KeyedRowsModel *tracked() { return &m_tracked; }
     QString releasesTitle() const;
     QString inferredTitle() const;
     QString trackedTitle() const;
@@ -118,9 +118,9 @@ private:
     std::set<std::string> m_handledSeriesIds;
     std::optional<std::string> m_busyId;
     Display m_display = Display::Blank;
-    LaneRows m_releases;
-    LaneRows m_inferred;
-    LaneRows m_tracked;
+    ui::KeyedRowsModel m_releases;
+    ui::KeyedRowsModel m_inferred;
+    ui::KeyedRowsModel m_tracked;
 };
 
 } // namespace fenlark::inbox::lanes

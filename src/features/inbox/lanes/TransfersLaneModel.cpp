@@ -66,7 +66,7 @@ void TransfersLaneModel::refresh()
     static const std::vector<records::TransferSuggestion> none;
     const auto &suggestions = m_review ? m_review->reviewTransferSuggestions() : none;
     const std::string today = records::dayKeyFormatter().format(m_now());
-    std::vector<LaneRows::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     for (const auto &suggestion : suggestions) {
         const std::string id = suggestion.outflowTxnId.str();
         if (m_resolvedIds.count(id))
@@ -80,7 +80,7 @@ void TransfersLaneModel::refresh()
         display = Display::Rows;
     else if (suggestions.empty() && m_expected >= 1)
         display = Display::Loading;
-    m_rows.apply(std::move(rows));
+    m_rows.setRows(std::move(rows));
     if (display != m_display) {
         m_display = display;
         Q_EMIT displayChanged();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/inbox/lanes/LaneRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/records/InboxReceipt.h"
 
 #include <QObject>
@@ -38,7 +38,7 @@ class TransfersLaneModel : public QObject
     Q_PROPERTY(int expected READ expected WRITE setExpected NOTIFY expectedChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider.
-    Q_PROPERTY(fenlark::inbox::lanes::LaneRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
 
@@ -63,7 +63,7 @@ public:
     int expected() const { return m_expected; }
     void setExpected(int expected);
     QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
-    LaneRows *rows() { return &m_rows; }
+    ui::KeyedRowsModel *rows() { return &m_rows; }
     QString emptyTitle() const;
     QString emptyMessage() const;
     const std::set<std::string> &resolvedIds() const { return m_resolvedIds; }
@@ -92,7 +92,7 @@ private:
     std::set<std::string> m_resolvedIds;
     std::optional<std::string> m_busyId;
     Display m_display = Display::Empty;
-    LaneRows m_rows;
+    ui::KeyedRowsModel m_rows;
 };
 
 } // namespace fenlark::inbox::lanes

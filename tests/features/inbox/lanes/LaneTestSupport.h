@@ -2,7 +2,7 @@
 
 #include "backend/records/RecurringSeriesItem.h"
 #include "backend/records/TransferSuggestion.h"
-#include "features/inbox/lanes/LaneRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 
 #include <QStringList>
@@ -80,7 +80,7 @@ inline std::string billJson(const std::string &accrualId, const std::string &tra
 }
 
 // One role of every row of a lane list, in order.
-inline QStringList column(const lanes::LaneRows &rows, const QByteArray &role)
+inline QStringList column(const ui::KeyedRowsModel &rows, const QByteArray &role)
 {
     QStringList values;
     for (int r = 0; r < rows.count(); ++r)

@@ -172,6 +172,11 @@ QString InboxSummaryModel::clearedLabel()
     return QCoreApplication::translate("InboxSummary", "Cleared this visit");
 }
 
+void InboxSummaryModel::updateBaseline()
+{
+    setSessionBaseline(updatedBaseline(m_baseline, m_isLoaded, totalToReview()));
+}
+
 void InboxSummaryModel::chooseFigure(int lane)
 {
     Q_EMIT filterChosen(int(figureChoice(inboxFilterFromInt(lane), m_filter)));

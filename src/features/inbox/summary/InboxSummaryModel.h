@@ -93,6 +93,10 @@ public:
     InboxLaneChoiceModel *pills() { return &m_pills; }
     InboxLaneChoiceModel *figures() { return &m_figures; }
 
+    // The page's step when it is shown and whenever isLoaded or the total changes: the baseline
+    // taken once loaded, then only raised.
+    Q_INVOKABLE void updateBaseline();
+
     // A lane figure was clicked: it toggles its lane.
     Q_INVOKABLE void chooseFigure(int lane);
     // A pill was clicked: it chooses its lane; the chosen one again changes nothing.

@@ -84,6 +84,20 @@ TEST_F(InboxSummaryModelTest, APartlyClearedVisitShowsItsProgressAndPills)
     EXPECT_EQ(countTexts(*model.figures()), (QStringList{"6", "1", "0", "2"}));
 }
 
+TEST_F(InboxSummaryModelTest, TheBaselineStepFollowsTheVisit)
+{
+    model.setCounts({7, 0, 0, 0});
+    model.updateBaseline();
+    EXPECT_EQ(model.sessionBaseline(), std::nullopt) << "not taken while loading";
+    model.setIsLoaded(true);
+    model.setCounts({10, 2, 0, 0});
+    model.updateBaseline();
+    model.setCounts({7, 2, 0, 0});
+    model.updateBaseline();
+    EXPECT_EQ(model.sessionBaseline(), 12);
+    EXPECT_EQ(model.clearedText(), u"3 of 12 cleared");
+}
+
 TEST_F(InboxSummaryModelTest, CountsAreClampedBeforeTheyReachTheTexts)
 {
     model.setIsLoaded(true);

@@ -9,30 +9,66 @@ Column {
     id: root
 
     required property InboxPageModel model
-    // Each lane's view, made into its section's body; none leaves the body empty.
-    property Component queueView: null
-    property Component transfersView: null
-    property Component recurringView: null
-    property Component setAsidesView: null
 
     objectName: "inbox-lane-sections"
 
-    Repeater {
-        model: root.model.lanes
+    // One section per lane, in the page's order; each shows while the model says so.
+    InboxLaneSection {
+        readonly property var info: root.model.laneSections.pending
 
-        delegate: InboxLaneSection {
-            id: laneSection
+        visible: info.shows
+        width: root.width
+        headerTitle: info.headerTitle
+        laneTitle: info.laneTitle
+        description: info.description
+        slotName: info.slotName
+    }
 
-            required property int lane
+    InboxLaneSection {
+        readonly property var info: root.model.laneSections.transfers
 
+        visible: info.shows
+        width: root.width
+        headerTitle: info.headerTitle
+        laneTitle: info.laneTitle
+        description: info.description
+        slotName: info.slotName
+        body: InboxTransfersLane {
+            visible: root.model.transfersLane !== null
             width: root.width
-            body: Loader {
-                width: laneSection.width
-                sourceComponent: laneSection.lane === InboxFilter.Pending ? root.queueView
-                                 : laneSection.lane === InboxFilter.Transfers ? root.transfersView
-                                 : laneSection.lane === InboxFilter.Recurring ? root.recurringView
-                                 : root.setAsidesView
-            }
+            model: root.model.transfersLane
+        }
+    }
+
+    InboxLaneSection {
+        readonly property var info: root.model.laneSections.recurring
+
+        visible: info.shows
+        width: root.width
+        headerTitle: info.headerTitle
+        laneTitle: info.laneTitle
+        description: info.description
+        slotName: info.slotName
+        body: InboxRecurringLane {
+            visible: root.model.recurringLane !== null
+            width: root.width
+            model: root.model.recurringLane
+        }
+    }
+
+    InboxLaneSection {
+        readonly property var info: root.model.laneSections.accruals
+
+        visible: info.shows
+        width: root.width
+        headerTitle: info.headerTitle
+        laneTitle: info.laneTitle
+        description: info.description
+        slotName: info.slotName
+        body: InboxSetAsidesLane {
+            visible: root.model.setAsidesLane !== null
+            width: root.width
+            model: root.model.setAsidesLane
         }
     }
 

@@ -10,12 +10,6 @@ Flickable {
     id: page
 
     required property InboxPageModel model
-    // The lanes' and the second look's views, for their sections.
-    property Component queueView: null
-    property Component transfersView: null
-    property Component recurringView: null
-    property Component setAsidesView: null
-    property Component secondLookView: null
 
     objectName: "review-inbox"
     contentWidth: width
@@ -77,11 +71,6 @@ Flickable {
                 width: column.width
                 height: implicitHeight
                 model: page.model
-                queueView: page.queueView
-                transfersView: page.transfersView
-                recurringView: page.recurringView
-                setAsidesView: page.setAsidesView
-                secondLookView: page.secondLookView
             }
         }
     }

@@ -15,15 +15,6 @@ Item {
     required property InboxPageModel model
     // Provided by the transaction forms; null where they are not registered.
     property NewCategoryForms forms: null
-    // The views placed in the page's slots; none leaves a slot empty.
-    property Component queueView: null
-    property Component transfersView: null
-    property Component recurringView: null
-    property Component setAsidesView: null
-    property Component secondLookView: null
-    property Component rulesView: null
-    // Made for the set-aside panel's item ({id, accrual}), which it gets as `item`.
-    property Component setAsidePanelView: null
 
     objectName: "inbox-page"
 
@@ -46,23 +37,13 @@ Item {
             anchors.fill: parent
             visible: !root.model.isShowingRules
             model: root.model
-            queueView: root.queueView
-            transfersView: root.transfersView
-            recurringView: root.recurringView
-            setAsidesView: root.setAsidesView
-            secondLookView: root.secondLookView
         }
 
+        // The rules editor's place while the navigator asks for it.
         Item {
             objectName: "inbox-rules-slot"
             anchors.fill: parent
             visible: root.model.isShowingRules
-
-            Loader {
-                anchors.fill: parent
-                active: root.model.isShowingRules
-                sourceComponent: root.rulesView
-            }
         }
     }
 
@@ -139,20 +120,6 @@ Item {
                 property var item
 
                 objectName: "inbox-setaside-panel-slot"
-
-                Loader {
-                    id: view
-
-                    anchors.fill: parent
-                    sourceComponent: root.setAsidePanelView
-                }
-
-                Binding {
-                    target: view.item
-                    property: "item"
-                    value: shown.item
-                    when: view.item !== null
-                }
             }
         }
     }

@@ -3,6 +3,9 @@
 #include "backend/facade/BackendCalls.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
+#include "features/inbox/lanes/RecurringLaneModel.h"
+#include "features/inbox/lanes/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageServices.h"
 #include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
@@ -26,17 +29,6 @@ template<class R, class F>
 RecordRole<R> role(const char *name, F value)
 {
     return {name, [value](const R &r) { return QVariant(value(r)); }};
-}
-
-std::vector<RecordRole<InboxLaneRow>> laneRoles()
-{
-    using R = InboxLaneRow;
-    return {role<R>("lane", [](const R &r) { return r.lane; }),
-            role<R>("laneTitle", [](const R &r) { return r.title; }),
-            role<R>("headerTitle", [](const R &r) { return r.headerTitle; }),
-            role<R>("description", [](const R &r) { return r.description; }),
-            role<R>("count", [](const R &r) { return r.count; }),
-            role<R>("slotName", [](const R &r) { return r.slotName; })};
 }
 
 std::vector<RecordRole<InboxReceiptRow>> receiptRoles()
@@ -152,20 +144,27 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
     , m_backend(dependencies.backend)
     , m_settings(dependencies.settings)
     , m_now(std::move(dependencies.now))
-    , m_lanes(laneRoles(), [](const InboxLaneRow &r) -> std::string_view {
-        return kLanes[std::size_t(r.lane - int(InboxFilter::Pending))].slotName;
-    })
     , m_receiptRows(receiptRoles(), [](const InboxReceiptRow &r) -> std::string_view { return r.key; })
     , m_auto(autoRoles(), [](const InboxAutoRow &r) -> std::string_view { return r.key; })
 {
-    m_lanes.setParent(this);
     m_receiptRows.setParent(this);
     m_auto.setParent(this);
     if (!m_settings) {
         m_ownSettings = std::make_unique<QSettings>();
         m_settings = m_ownSettings.get();
     }
-    m_toaster = dependencies.timers ? new shell::SettingsToaster(dependencies.timers, this) : new shell::SettingsToaster(this);
+    m_toaster = dependencies.toaster                 ? dependencies.toaster
+                : dependencies.timers ? new shell::SettingsToaster(dependencies.timers, this)
+                                      : new shell::SettingsToaster(this);
+    m_transfersLane = dependencies.transfersLane;
+    m_recurringLane = dependencies.recurringLane;
+    m_setAsidesLane = dependencies.setAsidesLane;
+    if (m_transfersLane)
+        connect(m_transfersLane, &lanes::TransfersLaneModel::cleared, this,
+                [this](const InboxReceipt &receipt) { appendReceipt(receipt); });
+    if (m_setAsidesLane)
+        connect(m_setAsidesLane, &lanes::SetAsidesLaneModel::edit, this,
+                [this](const AccrualItem &accrual) { editAccrual(accrual); });
     if (m_inbox) {
         for (auto changedSignal : {&InboxStore::releasesChanged, &InboxStore::inferredChanged, &InboxStore::budgetsChanged})
             connect(m_inbox, changedSignal, this, &InboxPageModel::rebuild);
@@ -275,7 +274,7 @@ bool InboxPageModel::showsLane(InboxFilter lane) const
 
 bool InboxPageModel::hasMainColumn() const
 {
-    return m_lanes.rowCount() > 0 || !m_receipts.empty();
+    return !m_visibleLanes.empty() || !m_receipts.empty();
 }
 
 void InboxPageModel::setWindowWidth(qreal width)
@@ -292,6 +291,20 @@ void InboxPageModel::setContentWidth(qreal width)
         return;
     m_contentWidth = width;
     rebuild();
+}
+
+QVariantMap InboxPageModel::laneSections() const
+{
+    QVariantMap sections;
+    for (const LaneSpec &spec : kLanes) {
+        const qint64 count = m_counts.of(spec.lane);
+        sections.insert(rawValue(spec.lane), QVariantMap{{QStringLiteral("shows"), inbox::showsLane(m_filter, spec.lane, count)},
+                                                         {QStringLiteral("headerTitle"), laneHeaderTitle(spec.lane, count)},
+                                                         {QStringLiteral("laneTitle"), laneTitle(spec.lane)},
+                                                         {QStringLiteral("description"), laneDescription(spec.lane)},
+                                                         {QStringLiteral("slotName"), QString::fromLatin1(spec.slotName)}});
+    }
+    return sections;
 }
 
 int InboxPageModel::ruleCount() const
@@ -453,15 +466,13 @@ void InboxPageModel::rebuild()
                  && m_inbox->inferred();
     m_baseline = updatedBaseline(m_baseline, m_isLoaded, m_counts.total());
 
-    std::vector<InboxLaneRow> lanes;
+    m_visibleLanes.clear();
     for (const LaneSpec &spec : kLanes) {
         const qint64 count = m_counts.of(spec.lane);
-        if (!inbox::showsLane(m_filter, spec.lane, count))
-            continue;
-        lanes.push_back({int(spec.lane), laneTitle(spec.lane), laneHeaderTitle(spec.lane, count), laneDescription(spec.lane),
-                         count, QString::fromLatin1(spec.slotName)});
+        if (inbox::showsLane(m_filter, spec.lane, count))
+            m_visibleLanes.push_back({int(spec.lane), laneTitle(spec.lane), laneHeaderTitle(spec.lane, count),
+                                      laneDescription(spec.lane), count, QString::fromLatin1(spec.slotName)});
     }
-    m_lanes.setRows(std::move(lanes));
     m_receiptRows.setRows(receiptRows(m_receipts));
 
     const auto &recent = m_services ? m_services->recentTransactions() : noTransactions;
@@ -477,6 +488,9 @@ void InboxPageModel::rebuild()
     m_secondLook = secondLookItems({series, known, m_inbox ? m_inbox->budgets() : noBudgets, privateAccounts, month, m_keptIds});
     m_hasSecondLook = !(m_services ? m_services->accountIssues() : noIssues).empty() || !m_secondLook.empty();
     m_auto.setRows(m_filter == InboxFilter::All ? autoRows(autoCategorizedItems(known, 5), today) : std::vector<InboxAutoRow>());
+
+    if (m_transfersLane)
+        m_transfersLane->setExpected(int(m_counts.transfers));
 
     m_arrangement = Arrangement(int(inboxArrangement({m_windowWidth, hasMainColumn(), m_hasSecondLook, showsAutoCategorized()})));
     Q_EMIT changed();

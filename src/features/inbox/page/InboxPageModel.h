@@ -15,6 +15,7 @@
 #include <QString>
 #include <QUuid>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -40,9 +41,14 @@ namespace fenlark::inbox {
 
 class InboxPageServices;
 class InboxStore;
+namespace lanes {
+class RecurringLaneModel;
+class SetAsidesLaneModel;
+class TransfersLaneModel;
+}
 
-// One visible lane section: its lane (an InboxFilter value), the header (title and count), the
-// bare title the accessibility tree reads, its description and the name of its body's slot.
+// One lane section: its lane (an InboxFilter value), the header (title and count), the bare
+// title the accessibility tree reads, its description and the name of its body's slot.
 struct InboxLaneRow
 {
     int lane = 0;
@@ -117,6 +123,9 @@ class InboxPageModel : public QObject
     QML_UNCREATABLE("Made by the inbox page")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
     Q_MOC_INCLUDE("features/inbox/store/InboxStore.h")
+    Q_MOC_INCLUDE("features/inbox/lanes/RecurringLaneModel.h")
+    Q_MOC_INCLUDE("features/inbox/lanes/SetAsidesLaneModel.h")
+    Q_MOC_INCLUDE("features/inbox/lanes/TransfersLaneModel.h")
     Q_PROPERTY(int filter READ filterValue WRITE setFilterValue NOTIFY filterChanged FINAL)
     Q_PROPERTY(double pendingCount READ pendingCountValue NOTIFY changed FINAL)
     Q_PROPERTY(double transferCount READ transferCountValue NOTIFY changed FINAL)
@@ -135,7 +144,10 @@ class InboxPageModel : public QObject
     Q_PROPERTY(qreal sideBySideWidth READ sideBySideWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *lanes READ lanes CONSTANT FINAL)
+    // Each lane's section by its filter's raw value ("pending", "transfers", "recurring",
+    // "accruals"): {shows, headerTitle, laneTitle, description, slotName}, for a page that
+    // places each lane's own view in its section.
+    Q_PROPERTY(QVariant laneSections READ laneSectionsValue NOTIFY changed FINAL)
     Q_PROPERTY(QObject *receipts READ receipts CONSTANT FINAL)
     Q_PROPERTY(bool hasReceipts READ hasReceipts NOTIFY changed FINAL)
     Q_PROPERTY(QObject *autoCategorized READ autoCategorized CONSTANT FINAL)
@@ -148,6 +160,10 @@ class InboxPageModel : public QObject
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::InboxStore *inboxStore READ inboxStore CONSTANT FINAL)
     Q_PROPERTY(QObject *recurringStore READ recurringStoreObject CONSTANT FINAL)
+    // The lanes' models, each for its section's body; null where the page was given none.
+    Q_PROPERTY(fenlark::inbox::lanes::TransfersLaneModel *transfersLane READ transfersLane CONSTANT FINAL)
+    Q_PROPERTY(fenlark::inbox::lanes::RecurringLaneModel *recurringLane READ recurringLane CONSTANT FINAL)
+    Q_PROPERTY(fenlark::inbox::lanes::SetAsidesLaneModel *setAsidesLane READ setAsidesLane CONSTANT FINAL)
     // The new-category panel: {id, itemId, lineIndex, prefill, type}; undefined while closed.
     Q_PROPERTY(QVariant addCategoryItem READ addCategoryItem NOTIFY addCategoryChanged FINAL)
     Q_PROPERTY(QString addCategoryPrefill READ addCategoryPrefill NOTIFY addCategoryChanged FINAL)
@@ -180,6 +196,13 @@ public:
         Clock now;
         // The toaster's timers; none: Qt's.
         std::shared_ptr<realtime::TimerSource> timers;
+        // The page's one toaster, which its lanes report through too; none: one of its own.
+        shell::SettingsToaster *toaster = nullptr;
+        // The lanes the page places, made for this visit with the same toaster; the page tells
+        // the transfers lane how many pairs to expect and takes the lanes' receipts and edits.
+        lanes::TransfersLaneModel *transfersLane = nullptr;
+        lanes::RecurringLaneModel *recurringLane = nullptr;
+        lanes::SetAsidesLaneModel *setAsidesLane = nullptr;
     };
 
     explicit InboxPageModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -221,8 +244,10 @@ public:
     void setWindowWidth(qreal width);
     qreal contentWidth() const { return m_contentWidth; }
     void setContentWidth(qreal width);
-    QObject *lanes() { return &m_lanes; }
-    const backend::RecordListModel<InboxLaneRow> &laneModel() const { return m_lanes; }
+    // The lanes that show, in the page's order.
+    const std::vector<InboxLaneRow> &visibleLanes() const { return m_visibleLanes; }
+    QVariantMap laneSections() const;
+    QVariant laneSectionsValue() const { return laneSections(); }
     QObject *receipts() { return &m_receiptRows; }
     const backend::RecordListModel<InboxReceiptRow> &receiptModel() const { return m_receiptRows; }
     const std::vector<InboxReceipt> &receiptList() const { return m_receipts; }
@@ -241,6 +266,9 @@ public:
     shell::SettingsToaster *toaster() const { return m_toaster; }
     InboxStore *inboxStore() const { return m_inbox; }
     QObject *recurringStoreObject() const;
+    lanes::TransfersLaneModel *transfersLane() const { return m_transfersLane; }
+    lanes::RecurringLaneModel *recurringLane() const { return m_recurringLane; }
+    lanes::SetAsidesLaneModel *setAsidesLane() const { return m_setAsidesLane; }
     const std::optional<InboxAddCategoryRequest> &addCategory() const { return m_addCategory; }
     QVariant addCategoryItem() const;
     QString addCategoryPrefill() const { return m_addCategory ? m_addCategory->prefill : QString(); }
@@ -297,6 +325,9 @@ private:
     QSettings *m_settings = nullptr;
     Clock m_now;
     shell::SettingsToaster *m_toaster = nullptr;
+    QPointer<lanes::TransfersLaneModel> m_transfersLane;
+    QPointer<lanes::RecurringLaneModel> m_recurringLane;
+    QPointer<lanes::SetAsidesLaneModel> m_setAsidesLane;
 
     bool m_shown = false;
     bool m_wasConnected = false;
@@ -318,7 +349,7 @@ private:
     std::vector<SecondLookItem> m_secondLook;
     bool m_hasSecondLook = false;
     Arrangement m_arrangement = Arrangement::SideColumn;
-    backend::RecordListModel<InboxLaneRow> m_lanes;
+    std::vector<InboxLaneRow> m_visibleLanes;
     backend::RecordListModel<InboxReceiptRow> m_receiptRows;
     backend::RecordListModel<InboxAutoRow> m_auto;
 };

@@ -4,6 +4,9 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "features/inbox/lanes/RecurringLaneModel.h"
+#include "features/inbox/lanes/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/page/InboxPageServices.h"
 #include "features/inbox/store/InboxStore.h"
@@ -12,6 +15,7 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
+#include "shell/SettingsToaster.h"
 
 #include <QPointer>
 
@@ -139,7 +143,8 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     if (!shell || !stores)
         return nullptr;
     backend::FenlarkBackend *facade = stores->backend();
-    // Without the household's stores the page keeps its own for as long as it lives.
+    // What the page owns for as long as it lives: its lanes, its toaster and, without the
+    // household's stores, stores of its own.
     auto *own = new QObject();
     InboxStore *inbox = stores->find<InboxStore>();
     if (!inbox)
@@ -148,6 +153,11 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     if (!recurring)
         recurring = qobject_cast<recurring::RecurringSeriesList *>(ownStore(shell->features(), kRecurringStore, facade, own));
     auto *wiring = new InboxWiring(shell, facade, recurring);
+    // The visit's one toaster, which the lanes report through as the page does.
+    auto *toaster = new shell::SettingsToaster();
+    auto *transfers = new lanes::TransfersLaneModel({facade, toaster, {}}, own);
+    auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, {}}, own);
+    auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, {}}, own);
 
     InboxPageModel::Dependencies dependencies;
     dependencies.services = wiring;
@@ -155,9 +165,15 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.recurring = recurring;
     dependencies.backend = backend::callsOf(facade);
     dependencies.settings = shell->features().services().settings;
+    dependencies.toaster = toaster;
+    dependencies.transfersLane = transfers;
+    dependencies.recurringLane = recurringLane;
+    dependencies.setAsidesLane = setAsides;
     auto *page = new InboxPageModel(std::move(dependencies), owner);
     wiring->setParent(page);
     own->setParent(page);
+    // After the lanes: a call a lane leaves running may still toast while they go.
+    toaster->setParent(page);
 
     const auto changed = [page] { page->servicesChanged(); };
     if (facade) {

@@ -11,13 +11,6 @@ Item {
     id: root
 
     required property InboxPageModel model
-    // The lanes' views, for their sections' bodies.
-    property Component queueView: null
-    property Component transfersView: null
-    property Component recurringView: null
-    property Component setAsidesView: null
-    // The second-look section's view; none leaves its slot empty.
-    property Component secondLookView: null
 
     readonly property int arrangement: root.model.arrangement
     readonly property bool twoColumns: arrangement === InboxPageModel.TwoColumns
@@ -41,14 +34,7 @@ Item {
         visible: root.model.hasSecondLook
         x: root.sideX
         width: root.sideWidth
-        height: secondLookLoader.height
-
-        Loader {
-            id: secondLookLoader
-
-            width: parent.width
-            sourceComponent: root.secondLookView
-        }
+        height: childrenRect.height
     }
 
     InboxLaneSections {
@@ -58,10 +44,6 @@ Item {
         y: root.single ? root.secondLookHeight : 0
         width: root.twoColumns ? root.model.mainColumnWidth : root.width
         model: root.model
-        queueView: root.queueView
-        transfersView: root.transfersView
-        recurringView: root.recurringView
-        setAsidesView: root.setAsidesView
     }
 
     InboxAutoCategorizedSection {

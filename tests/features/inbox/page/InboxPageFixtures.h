@@ -47,7 +47,7 @@ public:
     int recurringReloads = 0;
 };
 
-class FakeSeriesList : public recurring::RecurringSeriesList
+class PageSeriesList : public recurring::RecurringSeriesList
 {
 public:
     const std::optional<std::vector<records::RecurringSeriesItem>> &series() const override { return list; }

@@ -7,6 +7,9 @@
 #include "../InboxFixtures.h"
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "features/inbox/lanes/RecurringLaneModel.h"
+#include "features/inbox/lanes/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
@@ -25,8 +28,8 @@ namespace {
 using backend::testing::FacadeHarness;
 using Model = InboxPageModel;
 
-constexpr const char *kReleases = "accruals:getAccrualReleaseSuggestions";
-constexpr const char *kInferred = "accruals:inferAccrualsFromHistory";
+constexpr const char *kReleasesFeed = "accruals:getAccrualReleaseSuggestions";
+constexpr const char *kInferredFeed = "accruals:inferAccrualsFromHistory";
 
 template<class T>
 std::vector<QVariant> column(const backend::RecordListModel<T> &model, const char *roleName)
@@ -49,9 +52,14 @@ std::vector<QString> texts(const std::vector<QVariant> &values)
 class InboxPageModelTest : public ::testing::Test, protected backend::testing::StoreHarness
 {
 protected:
-    std::unique_ptr<Model> makePage()
+    std::unique_ptr<Model> makePage(bool withLanes = false)
     {
         Model::Dependencies d;
+        if (withLanes) {
+            d.toaster = &toaster;
+            d.transfersLane = &transfers;
+            d.setAsidesLane = &setAsides;
+        }
         d.services = &services;
         d.inbox = &store;
         d.recurring = &series;
@@ -59,8 +67,7 @@ protected:
         d.settings = &settings;
         d.now = [] { return FacadeHarness::day(2025, 3, 15); };
         auto made = std::make_unique<Model>(std::move(d));
-        for (QAbstractItemModel *list : {static_cast<QAbstractItemModel *>(made->lanes()),
-                                         static_cast<QAbstractItemModel *>(made->receipts()),
+        for (QAbstractItemModel *list : {static_cast<QAbstractItemModel *>(made->receipts()),
                                          static_cast<QAbstractItemModel *>(made->autoCategorized())})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(list, QAbstractItemModelTester::FailureReportingMode::Fatal));
         return made;
@@ -78,24 +85,34 @@ protected:
     {
         services.counts = reviewCounts(12.9, 3);
         series.setSeries({seriesWith("s1", "detected"), seriesWith("s2", "confirmed"), seriesWith("s3", "suppressed")});
-        send(kReleases, listOf({releaseJson("a1", "t1")}));
-        send(kInferred, listOf({inferredJson("i1"), inferredJson("i2")}));
+        send(kReleasesFeed, listOf({releaseJson("a1", "t1")}));
+        send(kInferredFeed, listOf({inferredJson("i1"), inferredJson("i2")}));
         page->servicesChanged();
     }
 
     std::vector<int> laneOrder() const
     {
         std::vector<int> lanes;
-        for (const auto &v : column(page->laneModel(), "lane"))
-            lanes.push_back(v.toInt());
+        for (const auto &row : page->visibleLanes())
+            lanes.push_back(row.lane);
         return lanes;
+    }
+    std::vector<QString> laneTexts(QString InboxLaneRow::*text) const
+    {
+        std::vector<QString> texts;
+        for (const auto &row : page->visibleLanes())
+            texts.push_back(row.*text);
+        return texts;
     }
 
     QTemporaryDir dir;
     QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     FakeInboxPageServices services;
-    FakeSeriesList series;
+    PageSeriesList series;
     InboxStore store{InboxStore::Dependencies{[] { return FacadeHarness::day(2025, 3, 15); }}};
+    shell::SettingsToaster toaster;
+    lanes::TransfersLaneModel transfers{{h.facade.get(), &toaster, {}}};
+    lanes::SetAsidesLaneModel setAsides{{h.facade.get(), &store, &toaster, {}}};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
     std::unique_ptr<Model> page = makePage();
 };
@@ -109,10 +126,10 @@ TEST_F(InboxPageModelTest, CountsAreWholeZeroWhileAbsentAndLoadedOnceEveryFeedDe
 
     services.counts = reviewCounts(12.9, 3);
     series.setError("Couldn't load recurring data.");
-    send(kReleases, "[]");
+    send(kReleasesFeed, "[]");
     page->servicesChanged();
     EXPECT_FALSE(page->isLoaded()) << "the inferred set-asides are still missing";
-    send(kInferred, "[]");
+    send(kInferredFeed, "[]");
     EXPECT_TRUE(page->isLoaded()) << "a failed recurring list counts as loaded";
 
     loadEverything();
@@ -138,23 +155,27 @@ TEST_F(InboxPageModelTest, AllShowsTheLanesWithWorkAndAChosenLaneShowsEvenEmpty)
     page->servicesChanged();
     using F = InboxFilter;
     EXPECT_EQ(laneOrder(), (std::vector<int>{int(F::Pending), int(F::Recurring), int(F::Accruals)}));
-    EXPECT_EQ(texts(column(page->laneModel(), "headerTitle")),
+    EXPECT_EQ(laneTexts(&InboxLaneRow::headerTitle),
               (std::vector<QString>{"Needs review \u00B7 1", "Recurring detected \u00B7 1", "Set-asides \u00B7 3"}));
-    EXPECT_EQ(texts(column(page->laneModel(), "slotName")),
+    EXPECT_EQ(laneTexts(&InboxLaneRow::slotName),
               (std::vector<QString>{"inbox-queue-slot", "inbox-recurring-slot", "inbox-setasides-slot"}));
     EXPECT_TRUE(page->hasMainColumn());
+    const QVariantMap sections = page->laneSections();
+    EXPECT_TRUE(sections.value("pending").toMap().value("shows").toBool());
+    EXPECT_FALSE(sections.value("transfers").toMap().value("shows").toBool()) << "the page draws each lane by its entry";
+    EXPECT_EQ(sections.value("accruals").toMap().value("headerTitle").toString(), QStringLiteral("Set-asides \u00B7 3"));
 
     page->setFilter(F::Transfers);
     EXPECT_EQ(laneOrder(), (std::vector<int>{int(F::Transfers)}));
-    EXPECT_EQ(texts(column(page->laneModel(), "headerTitle")), (std::vector<QString>{"Possible transfers"}));
-    EXPECT_EQ(texts(column(page->laneModel(), "laneTitle")), (std::vector<QString>{"Possible transfers"}));
+    EXPECT_EQ(laneTexts(&InboxLaneRow::headerTitle), (std::vector<QString>{"Possible transfers"}));
+    EXPECT_EQ(page->laneSections().value("transfers").toMap().value("laneTitle").toString(), QStringLiteral("Possible transfers"));
 
     services.counts = reviewCounts(0, 0);
     series.setSeries({});
-    send(kReleases, "[]");
-    send(kInferred, "[]");
+    send(kReleasesFeed, "[]");
+    send(kInferredFeed, "[]");
     page->setFilter(F::All);
-    EXPECT_EQ(page->laneModel().rowCount(), 0) << "nothing to do: no lane";
+    EXPECT_TRUE(page->visibleLanes().empty()) << "nothing to do: no lane";
     EXPECT_FALSE(page->hasMainColumn());
     page->appendReceipt(InboxReceipt{"t1", InboxReceipt::Kind::Confirmed, "Coffee", "Dining", -4.5});
     EXPECT_TRUE(page->hasMainColumn()) << "a receipt still shows its trail";
@@ -305,8 +326,8 @@ TEST_F(InboxPageModelTest, KeptKeysAreStoredForTheHouseholdOrDefault)
 TEST_F(InboxPageModelTest, AKeptChargeLeavesTheSecondLook)
 {
     show();
-    send(kReleases, "[]");
-    send(kInferred, "[]");
+    send(kReleasesFeed, "[]");
+    send(kInferredFeed, "[]");
     send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_other", 100)}));
     services.recent = {autoFiled("t1", "2025-03-10", -80)};
     page->servicesChanged();
@@ -375,16 +396,16 @@ TEST_F(InboxPageModelTest, TheRulesRowCountsTheRulesAndOpensTheEditor)
 TEST_F(InboxPageModelTest, ShowingStartsTheStoresAndAReconnectRetriesWhatFailed)
 {
     show();
-    EXPECT_EQ(queries(kReleases), 1u);
+    EXPECT_EQ(queries(kReleasesFeed), 1u);
     EXPECT_EQ(series.starts, 1);
-    fail(kInferred);
+    fail(kInferredFeed);
 
     services.connected = false;
     page->servicesChanged();
     services.connected = true;
     page->servicesChanged();
     pump();
-    EXPECT_EQ(queries(kInferred), 2u) << "the failed feed again";
+    EXPECT_EQ(queries(kInferredFeed), 2u) << "the failed feed again";
     EXPECT_EQ(services.recurringReloads, 0) << "the recurring list did not fail";
 
     series.setError("Couldn't load recurring data.");
@@ -395,6 +416,25 @@ TEST_F(InboxPageModelTest, ShowingStartsTheStoresAndAReconnectRetriesWhatFailed)
     services.connected = true;
     page->servicesChanged();
     EXPECT_EQ(services.recurringReloads, 1);
+}
+
+TEST_F(InboxPageModelTest, TheLanesShareTheToasterAndReportTheirReceiptsAndEdits)
+{
+    page = makePage(true);
+    show();
+    loadEverything();
+    EXPECT_EQ(page->toaster(), &toaster);
+    EXPECT_EQ(transfers.expected(), 3) << "the transfers lane expects the counted pairs";
+
+    Q_EMIT transfers.cleared(InboxReceipt{"t9", InboxReceipt::Kind::Transfer, "Card payment", "Linked", 120});
+    ASSERT_EQ(page->receiptList().size(), 1u);
+    EXPECT_EQ(page->receiptList().front().id, "t9");
+
+    AccrualItem accrual;
+    accrual.id = "acc-2";
+    Q_EMIT setAsides.edit(accrual);
+    ASSERT_TRUE(page->editingAccrual());
+    EXPECT_EQ(page->editingAccrual()->id.str(), "acc-2");
 }
 
 TEST_F(InboxPageModelTest, EachVisitStartsFresh)

@@ -6,9 +6,13 @@
 #include "InboxPageFixtures.h"
 
 #include "../InboxFixtures.h"
+#include "../lanes/LaneTestSupport.h"
 #include "../../accounts/ViewWarnings.h"
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "features/inbox/lanes/RecurringLaneModel.h"
+#include "features/inbox/lanes/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/AuthenticatedShell.h"
@@ -32,8 +36,8 @@ using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 using Model = InboxPageModel;
 
-constexpr const char *kReleases = "accruals:getAccrualReleaseSuggestions";
-constexpr const char *kInferred = "accruals:inferAccrualsFromHistory";
+constexpr const char *kReleasesFeed = "accruals:getAccrualReleaseSuggestions";
+constexpr const char *kInferredFeed = "accruals:inferAccrualsFromHistory";
 
 class InboxPageViewTest : public ::testing::Test, protected backend::testing::StoreHarness
 {
@@ -49,7 +53,10 @@ protected:
         d.backend = h.facade.get();
         d.settings = &settings;
         d.now = [] { return FacadeHarness::day(2025, 3, 15); };
-        d.timers = timers;
+        d.toaster = &toaster;
+        d.transfersLane = &transfers;
+        d.recurringLane = &recurringLane;
+        d.setAsidesLane = &setAsides;
         page = std::make_unique<Model>(std::move(d));
         page->setShown(true);
         pump();
@@ -59,8 +66,8 @@ protected:
     {
         services.counts = reviewCounts(0, 0);
         series.setSeries({});
-        send(kReleases, "[]");
-        send(kInferred, "[]");
+        send(kReleasesFeed, "[]");
+        send(kInferredFeed, "[]");
         page->servicesChanged();
     }
 
@@ -69,8 +76,10 @@ protected:
         services.counts = reviewCounts(12, 2);
         services.rules = 7;
         series.setSeries({seriesWith("s1", "detected"), seriesWith("s2", "confirmed")});
-        send(kReleases, listOf({releaseJson("a1", "t1")}));
-        send(kInferred, listOf({inferredJson("i1")}));
+        send(kReleasesFeed, listOf({releaseJson("a1", "t1")}));
+        send(kInferredFeed, listOf({inferredJson("i1")}));
+        send("accruals:listAccruals", accrualListJson(false));
+        h.facade->review().setReviewTransferSuggestions({transfer("o1"), transfer("o2", "Savings transfer", "TO SAVINGS")});
         services.recent = {autoFiled("c1", "2025-03-14", -4.5), autoFiled("c2", "2025-03-12", -62.1, "household_history"),
                            autoFiled("c3", "2025-03-09", 1250, "bank_confident")};
         services.recent[2].description = "Acme payroll";
@@ -119,9 +128,14 @@ protected:
     QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     std::shared_ptr<fenlark::testing::FakeTimers> timers = std::make_shared<fenlark::testing::FakeTimers>();
     FakeInboxPageServices services;
-    FakeSeriesList series;
+    PageSeriesList series;
     InboxStore store{InboxStore::Dependencies{[] { return FacadeHarness::day(2025, 3, 15); }}};
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
+    shell::SettingsToaster toaster{timers};
+    std::function<std::chrono::system_clock::time_point()> today = [] { return FacadeHarness::day(2025, 3, 15); };
+    lanes::TransfersLaneModel transfers{{h.facade.get(), &toaster, today}};
+    lanes::RecurringLaneModel recurringLane{{h.facade.get(), &series, shell.navigator(), &toaster, today}};
+    lanes::SetAsidesLaneModel setAsides{{h.facade.get(), &store, &toaster, today}};
     std::unique_ptr<Model> page;
 };
 
@@ -138,6 +152,8 @@ TEST_F(InboxPageViewTest, FullHouseholdInOneOrTwoColumns)
                                                                      : Model::Arrangement::SingleColumn);
         for (const char *slot : {"inbox-queue-slot", "inbox-transfers-slot", "inbox-recurring-slot", "inbox-setasides-slot"})
             EXPECT_TRUE(view.findAny(QString::fromLatin1(slot))) << slot;
+        for (const char *lane : {"inbox-transfers-lane", "inbox-recurring-lane", "inbox-setasides-lane"})
+            EXPECT_TRUE(view.find(QString::fromLatin1(lane))) << lane << " in its slot";
         EXPECT_TRUE(view.find(QStringLiteral("inbox-auto-c3")));
         EXPECT_TRUE(view.find(QStringLiteral("inbox-rules-count")));
     });
@@ -156,7 +172,7 @@ TEST_F(InboxPageViewTest, OneLaneChosenWithNothingInIt)
 {
     loadEmpty();
     page->setFilter(InboxFilter::Transfers);
-    renderAll("transfers", "inbox-transfers-slot", [](QuickViewWindow &view) {
+    renderAll("transfers", "inbox-transfers-empty", [](QuickViewWindow &view) {
         EXPECT_FALSE(view.find(QStringLiteral("inbox-auto-categorized")));
     });
 }

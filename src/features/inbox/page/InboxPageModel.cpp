@@ -360,7 +360,7 @@ void InboxPageModel::appendReceipt(InboxReceipt receipt)
 
 void InboxPageModel::appendReceipt(const QVariant &value)
 {
-    if (value.canConvert<InboxReceipt>() && value.metaType() == QMetaType::fromType<InboxReceipt>()) {
+    if (value.metaType() == QMetaType::fromType<InboxReceipt>()) {
         appendReceipt(value.value<InboxReceipt>());
         return;
     }

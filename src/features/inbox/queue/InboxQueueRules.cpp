@@ -304,6 +304,54 @@ QString splitSummary(std::size_t lineCount)
     return queueTr("Split · %1 categories").arg(lineCount);
 }
 
+namespace {
+
+struct Oklab
+{
+    double l = 0, a = 0, b = 0;
+};
+
+double toLinear(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double toGamma(double c)
+{
+    return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+}
+
+Oklab oklab(const QColor &color)
+{
+    const double r = toLinear(color.redF()), g = toLinear(color.greenF()), b = toLinear(color.blueF());
+    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+QColor fromOklab(const Oklab &c, double alpha)
+{
+    const double l = std::pow(c.l + 0.3963377774 * c.a + 0.2158037573 * c.b, 3);
+    const double m = std::pow(c.l - 0.1055613458 * c.a - 0.0638541728 * c.b, 3);
+    const double s = std::pow(c.l - 0.0894841775 * c.a - 1.2914855480 * c.b, 3);
+    const auto channel = [](double linear) { return std::clamp(toGamma(linear), 0.0, 1.0); };
+    return QColor::fromRgbF(float(channel(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s)),
+                            float(channel(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s)),
+                            float(channel(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)), float(alpha));
+}
+
+} // namespace
+
+QColor mixPerceptual(const QColor &from, const QColor &to, double amount)
+{
+    const Oklab a = oklab(from), b = oklab(to);
+    const double t = std::clamp(amount, 0.0, 1.0);
+    return fromOklab({a.l + (b.l - a.l) * t, a.a + (b.a - a.a) * t, a.b + (b.b - a.b) * t},
+                     from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+}
+
 QStringList flagBadges(const ReviewQueueItem &item)
 {
     QStringList badges;

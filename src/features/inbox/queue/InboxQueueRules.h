@@ -7,6 +7,7 @@
 #include "features/inbox/records/InboxReceipt.h"
 #include "platform/core/Expected.h"
 
+#include <QColor>
 #include <QString>
 
 #include <chrono>
@@ -113,6 +114,9 @@ QString checkboxLabel(const ReviewQueueItem &item);
 QString confirmLabel(bool suggestedChoice);
 QString categoryAccessibleName(const BudgetCategory *shown);
 QString splitSummary(std::size_t lineCount);
+// `from` moved `amount` (0 to 1) of the way toward `to` in the Oklab space, opacity in step.
+QColor mixPerceptual(const QColor &from, const QColor &to, double amount);
+
 // The flags' badge texts, in order; unknown flags have none.
 QStringList flagBadges(const ReviewQueueItem &item);
 

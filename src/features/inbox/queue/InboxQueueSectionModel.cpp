@@ -327,6 +327,11 @@ void InboxQueueSectionModel::settle(std::uint64_t id)
     QMetaObject::invokeMethod(this, [this, id] { m_running.erase(id); }, Qt::QueuedConnection);
 }
 
+QColor InboxQueueSectionModel::emptyIconColor(const QColor &positive, const QColor &text) const
+{
+    return queue::mixPerceptual(positive, text, 0.2);
+}
+
 void InboxQueueSectionModel::selectAllReady()
 {
     const std::vector<ReviewQueueItem> ready = m_ready;

@@ -5,6 +5,7 @@
 #include "features/inbox/records/InboxReceipt.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -98,6 +99,9 @@ public:
     const std::vector<records::ReviewQueueItem> &visibleItems() const { return m_visible; }
     const std::vector<records::ReviewQueueItem> &readyItems() const { return m_ready; }
     InboxSplitEditorModel *splitEditor(const std::string &itemId) const;
+
+    // The empty state's icon: the positive tone a fifth of the way toward the text colour.
+    Q_INVOKABLE QColor emptyIconColor(const QColor &positive, const QColor &text) const;
 
     // The bulk bar and the group hints.
     Q_INVOKABLE void selectAllReady();

@@ -285,5 +285,15 @@ TEST(InboxQueueRules, AcceptOnlyWhileTheSuggestionStands)
     EXPECT_TRUE(q::isBusy(inflow, state));
 }
 
+TEST(InboxQueueRules, ThePerceptualMixKeepsItsEndsAndLeansTowardTheTarget)
+{
+    const QColor green(0x04, 0x78, 0x57), ink(0x0B, 0x13, 0x23);
+    EXPECT_EQ(q::mixPerceptual(green, ink, 0).name(), green.name());
+    EXPECT_EQ(q::mixPerceptual(green, ink, 1).name(), ink.name());
+    const QColor fifth = q::mixPerceptual(green, ink, 0.2);
+    EXPECT_LT(fifth.green(), green.green());
+    EXPECT_GT(fifth.green(), ink.green());
+}
+
 } // namespace
 } // namespace fenlark::inbox::testing

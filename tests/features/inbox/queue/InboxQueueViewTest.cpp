@@ -12,10 +12,12 @@
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewWindow.h"
+#include "ui/controls/DropdownPresenter.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QtQml/qqml.h>
 
 #include <cmath>
 
@@ -245,6 +247,18 @@ TEST(InboxQueueView, TheBarTheSplitButtonAndTheEditorsFieldDriveTheSharedState)
     queue.load(morning(), true);
     Scene scene(queue.section, 1440 - kSidebar);
     QuickViewWindow &view = scene.view;
+
+    // The pill opens the grouped picker under it; a second press closes it.
+    auto *presenter = QuickViewEnvironment::get().engine->singletonInstance<ui::DropdownPresenter *>(
+        qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    QQuickItem *pill = view.find(QStringLiteral("inbox-queue-category-pill"), scene.row("plain"));
+    view.click(pill);
+    QuickViewWindow::settle();
+    EXPECT_TRUE(presenter->openAnchor());
+    view.click(pill);
+    QuickViewWindow::settle();
+    EXPECT_FALSE(presenter->openAnchor());
 
     view.click(view.find(QStringLiteral("inbox-queue-select-all")));
     EXPECT_EQ(queue.holder.state().selectedIds.size(), 4u) << "the coffees and the pay are the ready items";

@@ -4,7 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/QtText.h"
-#include "features/inbox/queue/InboxKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxQueueRules.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
@@ -57,7 +57,7 @@ InboxQueueSectionModel::InboxQueueSectionModel(backend::FenlarkBackend &facade, 
     , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_calls(std::make_unique<InboxCalls>(facade))
     , m_summary(std::make_unique<Summary>())
-    , m_rows(new InboxKeyedRows({"itemId",         "showsDivider",     "showsGroupHint",  "groupHintText",  "groupActionText",
+    , m_rows(new ui::KeyedRowsModel({"itemId",         "showsDivider",     "showsGroupHint",  "groupHintText",  "groupActionText",
                                  "selection",      "isSelected",       "checkboxLabel",   "dateText",       "title",
                                  "isPending",      "flagBadges",       "subtitle",        "showsTypeSwitch", "isIncomeActive",
                                  "isRefundActive", "isSplit",          "pillWidth",       "pillText",       "pillHasCategory",
@@ -178,7 +178,7 @@ void InboxQueueSectionModel::refreshOnce()
     m_ready = queue::readyItems(m_visible, state);
     m_selectedReady = queue::selectedReadyItems(m_ready, state).size();
 
-    m_rows->apply(rowValues());
+    m_rows->setRows(rowValues());
 
     Summary summary;
     summary.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;

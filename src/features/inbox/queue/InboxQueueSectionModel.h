@@ -29,11 +29,13 @@ class SettingsToaster;
 namespace fenlark::transactions {
 class CategoryPickerModel;
 }
+namespace fenlark::ui {
+class KeyedRowsModel;
+}
 
 namespace fenlark::inbox {
 
 class InboxCalls;
-class InboxKeyedRows;
 class InboxQueueStateHolder;
 class InboxSplitEditorModel;
 
@@ -48,7 +50,7 @@ class InboxQueueSectionModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/transactions/exports/picker/CategoryPickerModel.h")
-    Q_MOC_INCLUDE("features/inbox/queue/InboxKeyedRows.h")
+    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     QML_UNCREATABLE("Made by the inbox page.")
     Q_PROPERTY(Phase phase READ phase NOTIFY summaryChanged FINAL)
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,
@@ -56,7 +58,7 @@ class InboxQueueSectionModel : public QObject
     // isIncomeActive, isRefundActive, isSplit, pillWidth, pillText, pillHasCategory, pillIcon,
     // pillColor, pillAccessibleName, splitOpen, amountText, amountIsPositive, isBusy,
     // confirmLabel, confirmDisabled, splitEditor.
-    Q_PROPERTY(fenlark::inbox::InboxKeyedRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY summaryChanged FINAL)
     Q_PROPERTY(bool bulkChecked READ bulkChecked NOTIFY summaryChanged FINAL)
@@ -83,7 +85,7 @@ public:
     ~InboxQueueSectionModel() override;
 
     Phase phase() const;
-    InboxKeyedRows *rows() const { return m_rows; }
+    ui::KeyedRowsModel *rows() const { return m_rows; }
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     bool showsBulkBar() const { return !m_ready.empty(); }
@@ -153,7 +155,7 @@ private:
     std::vector<records::ReviewQueueItem> m_ready;
     std::size_t m_selectedReady = 0;
     std::unique_ptr<Summary> m_summary;
-    InboxKeyedRows *m_rows = nullptr;
+    ui::KeyedRowsModel *m_rows = nullptr;
     std::map<std::string, InboxSplitEditorModel *> m_editors;
     QPointer<transactions::CategoryPickerModel> m_picker;
     std::map<std::uint64_t, rx::Cancellable> m_running;

@@ -1,7 +1,7 @@
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/inbox/queue/InboxKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/transactions/exports/picker/CategoryPickerGroup.h"
 #include "features/transactions/exports/picker/CategoryPickerModel.h"
 #include "ui/MoneyText.h"
@@ -42,7 +42,7 @@ std::int64_t linesCents(const std::vector<CategoryLineDraft> &lines, std::option
 
 InboxSplitEditorModel::InboxSplitEditorModel(QObject *parent)
     : QObject(parent)
-    , m_rows(new InboxKeyedRows({"lineId", "lineNumber", "categoryName", "hasCategory", "categoryIcon", "categoryColor",
+    , m_rows(new ui::KeyedRowsModel({"lineId", "lineNumber", "categoryName", "hasCategory", "categoryIcon", "categoryColor",
                                  "amount", "canRemove", "amountAccessibleName", "removeAccessibleName"},
                                 this))
 {
@@ -144,7 +144,7 @@ bool InboxSplitEditorModel::isBalanced() const
 
 void InboxSplitEditorModel::refresh()
 {
-    std::vector<InboxKeyedRows::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     for (std::size_t i = 0; i < m_display.size(); ++i) {
         const CategoryLineDraft &line = m_display[i];
         const records::BudgetCategory *chosen = nullptr;
@@ -162,7 +162,7 @@ void InboxSplitEditorModel::refresh()
                         m_display.size() > 1, splitTr("Allocation amount for category line %1").arg(number),
                         splitTr("Remove category line %1").arg(number)});
     }
-    m_rows->apply(std::move(rows));
+    m_rows->setRows(std::move(rows));
     Q_EMIT figuresChanged();
 }
 

@@ -6,7 +6,7 @@
 #include "QueueFixtures.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/queue/InboxKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
@@ -54,7 +54,12 @@ protected:
     const InboxQueueState &state() const { return holder.state(); }
     QVariant row(const char *itemId, const char *role) const
     {
-        return section.rows()->value(section.rows()->rowOf(QString::fromLatin1(itemId)), role);
+        const auto &rows = section.rows()->rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].front().toString() == QLatin1String(itemId))
+                return section.rows()->value(int(i), role);
+        }
+        return {};
     }
     std::vector<std::string> shown() const
     {

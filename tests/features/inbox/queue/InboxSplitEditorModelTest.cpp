@@ -3,7 +3,7 @@
 // reported as the whole new list.
 #include "QueueFixtures.h"
 
-#include "features/inbox/queue/InboxKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 #include "support/NamedCase.h"
 

@@ -20,7 +20,6 @@ QtObject {
     readonly property real emptyMessageSize: 12
     readonly property real emptyMessageGap: 4
     readonly property real emptyMessageMaxWidth: 384
-    readonly property real emptyIconMix: 0.2
 
     // bulk bar and group hint
     readonly property real bulkMinHeight: 44
@@ -73,7 +72,6 @@ QtObject {
     readonly property real pillIconSize: 14
     readonly property real pillDash: 3
     readonly property real pillDashedOpacity: 0.45
-    readonly property real pickerWidth: 256
     readonly property real pickerGap: 4
     readonly property real pickerPadding: 0
     readonly property real pickerRadius: 16
@@ -87,7 +85,6 @@ QtObject {
     // split editor
     readonly property real editorSpacing: 8
     readonly property real headerMinHeight: 24
-    readonly property real headerSpacing: 12
     readonly property real headerTitleSize: 14
     readonly property real infoGap: 6
     readonly property real infoFrame: 24
@@ -95,7 +92,6 @@ QtObject {
     readonly property real remainingSize: 12
     readonly property real linesSpacing: 6
     readonly property real addRowHeight: 32
-    readonly property real addRowSpacing: 8
     readonly property real limitNoteSize: 12
     readonly property real lineSpacing: 6
     readonly property real lineHeight: 40

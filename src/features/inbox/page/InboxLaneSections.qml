@@ -22,6 +22,11 @@ Column {
         laneTitle: info.laneTitle
         description: info.description
         slotName: info.slotName
+        body: InboxQueueSection {
+            visible: root.model.queueSection !== null
+            width: root.width
+            model: root.model.queueSection as InboxQueueSectionModel
+        }
     }
 
     InboxLaneSection {

@@ -7,6 +7,8 @@
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageServices.h"
+#include "features/inbox/queue/InboxQueueSectionModel.h"
+#include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
@@ -156,6 +158,9 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
     m_toaster = dependencies.toaster                 ? dependencies.toaster
                 : dependencies.timers ? new shell::SettingsToaster(dependencies.timers, this)
                                       : new shell::SettingsToaster(this);
+    m_queue = dependencies.queue;
+    m_queueState = dependencies.queueState;
+    connectQueue();
     m_transfersLane = dependencies.transfersLane;
     m_recurringLane = dependencies.recurringLane;
     m_setAsidesLane = dependencies.setAsidesLane;
@@ -178,6 +183,26 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
 }
 
 InboxPageModel::~InboxPageModel() = default;
+
+void InboxPageModel::connectQueue()
+{
+    if (m_queueState) {
+        connect(this, &InboxPageModel::selectionClearRequested, m_queueState, &InboxQueueStateHolder::clearSelection);
+        connect(this, &InboxPageModel::categoryCreated, m_queueState, &InboxQueueStateHolder::applyCreatedCategory);
+    }
+    if (!m_queue)
+        return;
+    connect(m_queue, &InboxQueueSectionModel::cleared, this, [this](const InboxReceipt &receipt) { appendReceipt(receipt); });
+    connect(m_queue, &InboxQueueSectionModel::newCategory, this,
+            [this](const QString &itemId, int lineIndex, const QString &prefill) {
+                // The row's type as the user set it, else the item's own.
+                QString type;
+                for (const auto &item : m_queue->visibleItems())
+                    if (item.id.view() == itemId.toStdString())
+                        type = records::qstr(m_queueState ? m_queueState->state().effectiveType(item) : item.type.str());
+                requestAddCategory(itemId, lineIndex, prefill, type);
+            });
+}
 
 std::chrono::system_clock::time_point InboxPageModel::now() const
 {
@@ -219,6 +244,8 @@ void InboxPageModel::setShown(bool shown)
 
 void InboxPageModel::startVisit()
 {
+    if (m_queueState)
+        m_queueState->setState({});
     m_filter = InboxFilter::All;
     m_receipts.clear();
     m_baseline.reset();
@@ -326,6 +353,11 @@ bool InboxPageModel::isShowingRules() const
 QString InboxPageModel::keptScope() const
 {
     return secondLookScope(m_services ? m_services->organizationId() : std::nullopt);
+}
+
+QObject *InboxPageModel::queueSectionObject() const
+{
+    return m_queue.data();
 }
 
 QObject *InboxPageModel::recurringStoreObject() const
@@ -491,6 +523,8 @@ void InboxPageModel::rebuild()
 
     if (m_transfersLane)
         m_transfersLane->setExpected(int(m_counts.transfers));
+    if (m_queue)
+        m_queue->setWindowWidth(m_windowWidth);
 
     m_arrangement = Arrangement(int(inboxArrangement({m_windowWidth, hasMainColumn(), m_hasSecondLook, showsAutoCategorized()})));
     Q_EMIT changed();

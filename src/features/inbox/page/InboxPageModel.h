@@ -40,6 +40,8 @@ class SettingsToaster;
 namespace fenlark::inbox {
 
 class InboxPageServices;
+class InboxQueueSectionModel;
+class InboxQueueStateHolder;
 class InboxStore;
 namespace lanes {
 class RecurringLaneModel;
@@ -161,6 +163,8 @@ class InboxPageModel : public QObject
     Q_PROPERTY(fenlark::inbox::InboxStore *inboxStore READ inboxStore CONSTANT FINAL)
     Q_PROPERTY(QObject *recurringStore READ recurringStoreObject CONSTANT FINAL)
     // The lanes' models, each for its section's body; null where the page was given none.
+    // The queue's model (an InboxQueueSectionModel).
+    Q_PROPERTY(QObject *queueSection READ queueSectionObject CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::TransfersLaneModel *transfersLane READ transfersLane CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::RecurringLaneModel *recurringLane READ recurringLane CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::SetAsidesLaneModel *setAsidesLane READ setAsidesLane CONSTANT FINAL)
@@ -200,6 +204,11 @@ public:
         shell::SettingsToaster *toaster = nullptr;
         // The lanes the page places, made for this visit with the same toaster; the page tells
         // the transfers lane how many pairs to expect and takes the lanes' receipts and edits.
+        // The queue with the visit's working state it shares with the page: the page empties its
+        // selection when the filter changes, applies a created category, passes the window's
+        // width on, and opens the new-category panel for the queue's rows.
+        InboxQueueSectionModel *queue = nullptr;
+        InboxQueueStateHolder *queueState = nullptr;
         lanes::TransfersLaneModel *transfersLane = nullptr;
         lanes::RecurringLaneModel *recurringLane = nullptr;
         lanes::SetAsidesLaneModel *setAsidesLane = nullptr;
@@ -266,6 +275,8 @@ public:
     shell::SettingsToaster *toaster() const { return m_toaster; }
     InboxStore *inboxStore() const { return m_inbox; }
     QObject *recurringStoreObject() const;
+    InboxQueueSectionModel *queueSection() const { return m_queue; }
+    QObject *queueSectionObject() const;
     lanes::TransfersLaneModel *transfersLane() const { return m_transfersLane; }
     lanes::RecurringLaneModel *recurringLane() const { return m_recurringLane; }
     lanes::SetAsidesLaneModel *setAsidesLane() const { return m_setAsidesLane; }
@@ -313,6 +324,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void connectQueue();
     void consumeReviewTab();
     void startVisit();
     std::chrono::system_clock::time_point now() const;
@@ -325,6 +337,8 @@ private:
     QSettings *m_settings = nullptr;
     Clock m_now;
     shell::SettingsToaster *m_toaster = nullptr;
+    QPointer<InboxQueueSectionModel> m_queue;
+    QPointer<InboxQueueStateHolder> m_queueState;
     QPointer<lanes::TransfersLaneModel> m_transfersLane;
     QPointer<lanes::RecurringLaneModel> m_recurringLane;
     QPointer<lanes::SetAsidesLaneModel> m_setAsidesLane;

@@ -9,6 +9,8 @@
 #include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/page/InboxPageServices.h"
+#include "features/inbox/queue/InboxQueueSectionModel.h"
+#include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "navigation/SectionNavigator.h"
@@ -158,6 +160,8 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     auto *transfers = new lanes::TransfersLaneModel({facade, toaster, {}}, own);
     auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, {}}, own);
     auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, {}}, own);
+    auto *queueState = new InboxQueueStateHolder(own);
+    auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, {}, own) : nullptr;
 
     InboxPageModel::Dependencies dependencies;
     dependencies.services = wiring;
@@ -166,6 +170,8 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.backend = backend::callsOf(facade);
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
+    dependencies.queue = queue;
+    dependencies.queueState = queueState;
     dependencies.transfersLane = transfers;
     dependencies.recurringLane = recurringLane;
     dependencies.setAsidesLane = setAsides;

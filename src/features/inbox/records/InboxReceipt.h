@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <string>
 
 namespace fenlark::inbox {
@@ -20,3 +22,6 @@ struct InboxReceipt
 };
 
 } // namespace fenlark::inbox
+
+// Declared with the record, before any signal or variant that carries it names its type.
+Q_DECLARE_METATYPE(fenlark::inbox::InboxReceipt)

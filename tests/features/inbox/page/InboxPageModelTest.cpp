@@ -5,12 +5,15 @@
 #include "InboxPageFixtures.h"
 
 #include "../InboxFixtures.h"
+#include "../queue/QueueFixtures.h"
 #include "../../../backend/facade/StoreHarness.h"
 
 #include "features/inbox/lanes/RecurringLaneModel.h"
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
+#include "features/inbox/queue/InboxQueueSectionModel.h"
+#include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/SettingsToaster.h"
@@ -59,6 +62,8 @@ protected:
             d.toaster = &toaster;
             d.transfersLane = &transfers;
             d.setAsidesLane = &setAsides;
+            d.queue = &queue;
+            d.queueState = &queueState;
         }
         d.services = &services;
         d.inbox = &store;
@@ -113,6 +118,8 @@ protected:
     shell::SettingsToaster toaster;
     lanes::TransfersLaneModel transfers{{h.facade.get(), &toaster, {}}};
     lanes::SetAsidesLaneModel setAsides{{h.facade.get(), &store, &toaster, {}}};
+    InboxQueueStateHolder queueState;
+    InboxQueueSectionModel queue{*h.facade, &queueState, &toaster};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
     std::unique_ptr<Model> page = makePage();
 };
@@ -435,6 +442,34 @@ TEST_F(InboxPageModelTest, TheLanesShareTheToasterAndReportTheirReceiptsAndEdits
     Q_EMIT setAsides.edit(accrual);
     ASSERT_TRUE(page->editingAccrual());
     EXPECT_EQ(page->editingAccrual()->id.str(), "acc-2");
+}
+
+TEST_F(InboxPageModelTest, TheQueueSharesItsWorkingStateWithThePage)
+{
+    page = makePage(true);
+    show();
+    h.facade->review().setReviewPending({queueItem("pay", 1200), queueItem("shop")});
+    pump();
+    InboxQueueState state;
+    state.selectedIds = {"pay", "shop"};
+    state.typeOverrides = {{"shop", "Income"}};
+    state.categoryOverrides = {{"pay", "cat_old"}};
+    queueState.setState(state);
+
+    page->setFilter(InboxFilter::Pending);
+    EXPECT_TRUE(queueState.state().selectedIds.empty()) << "a filter change empties the selection";
+    EXPECT_EQ(queueState.state().typeOverrides.at("shop"), "Income") << "and keeps the overrides";
+
+    Q_EMIT queue.newCategory("shop", 0, "Side gig");
+    EXPECT_EQ(page->addCategoryType(), QStringLiteral("income")) << "the row's type as the user set it";
+    page->completeAddCategory(QStringLiteral("cat_new"));
+    EXPECT_EQ(queueState.state().categoryOverrides.at("shop"), "cat_new") << "the created category goes to the row";
+
+    Q_EMIT queue.cleared(InboxReceipt{"pay", InboxReceipt::Kind::Confirmed, "Payroll", "Income", 1200});
+    ASSERT_EQ(page->receiptList().size(), 1u);
+
+    page->setWindowWidth(1024);
+    EXPECT_EQ(queue.windowWidth(), 1024);
 }
 
 TEST_F(InboxPageModelTest, EachVisitStartsFresh)

@@ -7,6 +7,7 @@
 
 #include "../InboxFixtures.h"
 #include "../lanes/LaneTestSupport.h"
+#include "../queue/QueueFixtures.h"
 #include "../../accounts/ViewWarnings.h"
 #include "../../../backend/facade/StoreHarness.h"
 
@@ -14,6 +15,8 @@
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
+#include "features/inbox/queue/InboxQueueSectionModel.h"
+#include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "support/FakeTimers.h"
@@ -57,6 +60,8 @@ protected:
         d.transfersLane = &transfers;
         d.recurringLane = &recurringLane;
         d.setAsidesLane = &setAsides;
+        d.queue = &queue;
+        d.queueState = &queueState;
         page = std::make_unique<Model>(std::move(d));
         page->setShown(true);
         pump();
@@ -79,6 +84,8 @@ protected:
         send(kReleasesFeed, listOf({releaseJson("a1", "t1")}));
         send(kInferredFeed, listOf({inferredJson("i1")}));
         send("accruals:listAccruals", accrualListJson(false));
+        h.facade->review().setReviewPending({queueItem("q1", -42.5), queueItem("q2", 1200, "")});
+        h.facade->review().setReviewPendingHasLoaded(true);
         h.facade->review().setReviewTransferSuggestions({transfer("o1"), transfer("o2", "Savings transfer", "TO SAVINGS")});
         services.recent = {autoFiled("c1", "2025-03-14", -4.5), autoFiled("c2", "2025-03-12", -62.1, "household_history"),
                            autoFiled("c3", "2025-03-09", 1250, "bank_confident")};
@@ -136,6 +143,8 @@ protected:
     lanes::TransfersLaneModel transfers{{h.facade.get(), &toaster, today}};
     lanes::RecurringLaneModel recurringLane{{h.facade.get(), &series, shell.navigator(), &toaster, today}};
     lanes::SetAsidesLaneModel setAsides{{h.facade.get(), &store, &toaster, today}};
+    InboxQueueStateHolder queueState;
+    InboxQueueSectionModel queue{*h.facade, &queueState, &toaster, today};
     std::unique_ptr<Model> page;
 };
 
@@ -152,7 +161,7 @@ TEST_F(InboxPageViewTest, FullHouseholdInOneOrTwoColumns)
                                                                      : Model::Arrangement::SingleColumn);
         for (const char *slot : {"inbox-queue-slot", "inbox-transfers-slot", "inbox-recurring-slot", "inbox-setasides-slot"})
             EXPECT_TRUE(view.findAny(QString::fromLatin1(slot))) << slot;
-        for (const char *lane : {"inbox-transfers-lane", "inbox-recurring-lane", "inbox-setasides-lane"})
+        for (const char *lane : {"inbox-transfers-lane", "inbox-recurring-lane", "inbox-setasides-lane", "inbox-queue-section"})
             EXPECT_TRUE(view.find(QString::fromLatin1(lane))) << lane << " in its slot";
         EXPECT_TRUE(view.find(QStringLiteral("inbox-auto-c3")));
         EXPECT_TRUE(view.find(QStringLiteral("inbox-rules-count")));

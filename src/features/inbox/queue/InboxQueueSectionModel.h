@@ -166,5 +166,3 @@ private:
 };
 
 } // namespace fenlark::inbox
-
-Q_DECLARE_METATYPE(fenlark::inbox::InboxReceipt)

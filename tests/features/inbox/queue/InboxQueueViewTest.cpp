@@ -30,7 +30,7 @@ using fenlark::testing::QuickViewWindow;
 constexpr double kSidebar = 240;
 constexpr double kPagePadding = 24;
 
-const QByteArray kScene = R"(
+const QByteArray kQueueScene = R"(
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Inbox
@@ -129,7 +129,7 @@ struct Queue : backend::testing::StoreHarness
 struct Scene
 {
     Scene(InboxQueueSectionModel &model, double width)
-        : view(kScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(int(width), 900),
+        : view(kQueueScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(int(width), 900),
                QStringLiteral(INBOX_RENDER_DIR))
     {
         fit();

@@ -1,9 +1,9 @@
 // The second-look section over the facade on a fake client: its rows and title, which rows it
 // hides, its series actions with their confirmations and the refund run followed past the
 // section, the charges' links, and the account-check rows with their actions and inline error.
-#include "InboxFixtures.h"
+#include "../InboxFixtures.h"
 
-#include "../../backend/facade/StoreHarness.h"
+#include "../../../backend/facade/StoreHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/inbox/records/RefileRun.h"

@@ -1,6 +1,6 @@
 // The set-aside edit panel's form over the facade on a fake client: how it opens on a set-aside,
 // its schedule and preview, the order of its checks, the update's argument map and the toasts.
-#include "../../backend/facade/StoreHarness.h"
+#include "../../../backend/facade/StoreHarness.h"
 
 #include "features/inbox/setaside/AccrualEditPanelModel.h"
 #include "shell/SettingsToaster.h"

@@ -47,7 +47,7 @@ backend::RecordRole<T> role(const char *name, std::function<QVariant(const T &)>
 std::vector<backend::RecordRole<AccountCheckRow>> issueRoles()
 {
     using R = AccountCheckRow;
-    return {role<R>("id", [](const R &r) { return fromStd(r.id); }),
+    return {role<R>("rowId", [](const R &r) { return fromStd(r.id); }),
             role<R>("icon", [](const R &r) { return r.icon; }),
             role<R>("title", [](const R &r) { return r.title; }),
             role<R>("detail", [](const R &r) { return r.detail; }),
@@ -64,12 +64,12 @@ std::vector<backend::RecordRole<AccountCheckRow>> issueRoles()
 std::vector<backend::RecordRole<SecondLookRow>> itemRoles()
 {
     using R = SecondLookRow;
-    return {role<R>("id", [](const R &r) { return fromStd(r.id); }),
+    return {role<R>("rowId", [](const R &r) { return fromStd(r.id); }),
             role<R>("isSeries", [](const R &r) { return r.isSeries; }),
             role<R>("icon", [](const R &r) { return r.icon; }),
             role<R>("title", [](const R &r) { return r.title; }),
-            role<R>("amountText", [](const R &r) { return r.amountText; }),
-            role<R>("amountIsPositive", [](const R &r) { return r.amountIsPositive; }),
+            role<R>("amount", [](const R &r) { return r.amountText; }),
+            role<R>("isPositive", [](const R &r) { return r.amountIsPositive; }),
             role<R>("detail", [](const R &r) { return r.detail; }),
             role<R>("isBusy", [](const R &r) { return r.isBusy; }),
             role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};

@@ -91,10 +91,10 @@ class SecondLookSectionModel : public QObject
     // No issue and no item shown: the section draws nothing.
     Q_PROPERTY(bool isShown READ isShown NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
-    // Roles: id, icon, title, detail, hasComparison, comparisonFirst, comparisonSecond,
+    // Roles: rowId, icon, title, detail, hasComparison, comparisonFirst, comparisonSecond,
     // primaryTitle, offersConfirmAmount, offersAcknowledge, isBusy, showsDivider.
     Q_PROPERTY(QAbstractListModel *issueRows READ issueRows CONSTANT FINAL)
-    // Roles: id, isSeries, icon, title, amountText, amountIsPositive, detail, isBusy, showsDivider.
+    // Roles: rowId, isSeries, icon, title, amount (its text), isPositive, detail, isBusy, showsDivider.
     Q_PROPERTY(QAbstractListModel *itemRows READ itemRows CONSTANT FINAL)
     Q_PROPERTY(bool hasIssues READ hasIssues NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY contentChanged FINAL)

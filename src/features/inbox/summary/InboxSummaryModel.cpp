@@ -137,6 +137,11 @@ QString InboxSummaryModel::toReviewText() const
     return inbox::toReviewText(totalToReview());
 }
 
+QString InboxSummaryModel::totalAccessibleText() const
+{
+    return QCoreApplication::translate("InboxSummary", "%1 %2").arg(totalText(), toReviewText());
+}
+
 QString InboxSummaryModel::clearTitle()
 {
     return QCoreApplication::translate("InboxSummary", "Nothing to review");
@@ -165,6 +170,11 @@ QString InboxSummaryModel::clearedText() const
 QString InboxSummaryModel::clearedLabel()
 {
     return QCoreApplication::translate("InboxSummary", "Cleared this visit");
+}
+
+void InboxSummaryModel::updateBaseline()
+{
+    setSessionBaseline(updatedBaseline(m_baseline, m_isLoaded, totalToReview()));
 }
 
 void InboxSummaryModel::chooseFigure(int lane)

@@ -36,6 +36,8 @@ class InboxSummaryModel : public QObject
     Q_PROPERTY(int iconTone READ iconTone NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString totalText READ totalText NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString toReviewText READ toReviewText NOTIFY summaryChanged FINAL)
+    // The figure and its line read as one.
+    Q_PROPERTY(QString totalAccessibleText READ totalAccessibleText NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString clearTitle READ clearTitle CONSTANT FINAL)
     Q_PROPERTY(bool showsCleared READ showsCleared NOTIFY summaryChanged FINAL)
     Q_PROPERTY(double clearedValue READ clearedValue NOTIFY summaryChanged FINAL)
@@ -80,6 +82,7 @@ public:
     int iconTone() const;
     QString totalText() const;
     QString toReviewText() const;
+    QString totalAccessibleText() const;
     static QString clearTitle();
     bool showsCleared() const;
     double clearedValue() const;
@@ -89,6 +92,10 @@ public:
     bool showsPills() const { return m_pills.rowCount() > 0; }
     InboxLaneChoiceModel *pills() { return &m_pills; }
     InboxLaneChoiceModel *figures() { return &m_figures; }
+
+    // The page's step when it is shown and whenever isLoaded or the total changes: the baseline
+    // taken once loaded, then only raised.
+    Q_INVOKABLE void updateBaseline();
 
     // A lane figure was clicked: it toggles its lane.
     Q_INVOKABLE void chooseFigure(int lane);

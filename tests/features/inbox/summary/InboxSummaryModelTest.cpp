@@ -73,6 +73,7 @@ TEST_F(InboxSummaryModelTest, APartlyClearedVisitShowsItsProgressAndPills)
     EXPECT_EQ(model.state(), State::Counting);
     EXPECT_EQ(model.totalText(), u"9");
     EXPECT_EQ(model.toReviewText(), u"to review · ~2 min");
+    EXPECT_EQ(model.totalAccessibleText(), u"9 to review · ~2 min");
     EXPECT_TRUE(model.showsCleared());
     EXPECT_EQ(model.clearedValue(), 3);
     EXPECT_EQ(model.clearedMax(), 12);
@@ -81,6 +82,20 @@ TEST_F(InboxSummaryModelTest, APartlyClearedVisitShowsItsProgressAndPills)
     EXPECT_EQ(model.pills()->index(0).data(InboxLaneChoiceModel::CountRole).toInt(), -1);
     EXPECT_EQ(titles(*model.figures()), (QStringList{"Needs review", "Transfers", "Recurring", "Set-asides"}));
     EXPECT_EQ(countTexts(*model.figures()), (QStringList{"6", "1", "0", "2"}));
+}
+
+TEST_F(InboxSummaryModelTest, TheBaselineStepFollowsTheVisit)
+{
+    model.setCounts({7, 0, 0, 0});
+    model.updateBaseline();
+    EXPECT_EQ(model.sessionBaseline(), std::nullopt) << "not taken while loading";
+    model.setIsLoaded(true);
+    model.setCounts({10, 2, 0, 0});
+    model.updateBaseline();
+    model.setCounts({7, 2, 0, 0});
+    model.updateBaseline();
+    EXPECT_EQ(model.sessionBaseline(), 12);
+    EXPECT_EQ(model.clearedText(), u"3 of 12 cleared");
 }
 
 TEST_F(InboxSummaryModelTest, CountsAreClampedBeforeTheyReachTheTexts)

@@ -7,6 +7,7 @@
 #include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/AccountCheckFunctions.h"
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
 #include "localbackend/ReviewFunctions.h"
@@ -22,6 +23,7 @@
 #include "localbackend/TeamFunctions.h"
 #include "localbackend/TransactionEditFunctions.h"
 #include "localbackend/TokenAuthority.h"
+#include "localbackend/TransferMatchFunctions.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,8 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBudgetFunctions(*m_functions);
     registerBalanceHistoryFunctions(*m_functions);
     registerRecurringFunctions(*m_functions);
+    registerTransferMatchFunctions(*m_functions);
+    registerAccountCheckFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -264,6 +268,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedCategoriesDemo(store, household, demo.today);
         // Last: the documents made before it keep their ids.
         seedRecurringDemo(store, household, demo.today);
+        seedAccountChecksDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -976,6 +976,30 @@ std::vector<PagePosition> LocalDocumentStore::categoryRowKeys(const DocumentQuer
     return out;
 }
 
+std::vector<LocalDocumentStore::RowKey> LocalDocumentStore::rowKeys(DocumentQuery query) const
+{
+    std::lock_guard lock(m_mutex);
+    // Newest first: the order of the day index, which a day window is then read through.
+    query.newestFirst = true;
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Id) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day)
+        | kAmountColumn;
+    record(std::move(read));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT id, account, day, amount FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    std::vector<RowKey> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.text(0), statement.text(1), statement.text(2),
+                       statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3))});
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing the keys of documents");
+    return out;
+}
+
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(const DocumentQuery &query, const QString &category) const
 {
     std::lock_guard lock(m_mutex);

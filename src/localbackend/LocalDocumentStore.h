@@ -104,6 +104,14 @@ public:
         double lastAmount = 0;
     };
     QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
+    // The id, account, day and amount of each of the query's documents, newest first, read from
+    // the table's columns without a body: to pick the few rows worth reading (those that pair by
+    // size and day) from a day window. A change of other fields does not touch what it read.
+    struct RowKey {
+        QString id, account, day;
+        std::optional<double> amount;
+    };
+    std::vector<RowKey> rowKeys(DocumentQuery query) const;
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;

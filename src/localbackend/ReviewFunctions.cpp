@@ -35,7 +35,9 @@ DocumentQuery reviewItems(const CallContext &ctx, const QString &status)
 
 FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 {
-    const auto pending = ctx.db.select(reviewItems(ctx, u"pending"_s));
+    // Newest first, the order of the status index: in id order SQLite would walk the whole
+    // household's rows to spare itself a sort.
+    const auto pending = ctx.db.select(reviewItems(ctx, u"pending"_s).orderNewestFirst());
     const double flagged = double(std::count_if(pending.begin(), pending.end(), [](const QJsonObject &t) {
         return !t.value(u"flags"_s).toArray().isEmpty();
     }));

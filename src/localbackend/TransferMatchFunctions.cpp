@@ -32,7 +32,23 @@ const QStringList kTransferTypes{u"Transfer"_s, u"Credit Card Payment"_s, u"Loan
 
 qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
 
-QDate dayOf(const QString &text) { return QDate::fromString(text, u"yyyy-MM-dd"_s); }
+// A "yyyy-MM-dd" day read by hand: parsing with a format costs more than the rest of a row.
+QDate dayOf(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    const auto number = [&](qsizetype from, qsizetype length) {
+        int n = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return -1;
+            n = n * 10 + (text[i].unicode() - u'0');
+        }
+        return n;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
+}
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 

@@ -35,28 +35,35 @@ DocumentQuery reviewItems(const CallContext &ctx, const QString &status)
 
 FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 {
-    // Newest first, the order of the status index: in id order SQLite would walk the whole
-    // household's rows to spare itself a sort.
-    const auto pending = ctx.db.select(reviewItems(ctx, u"pending"_s).orderNewestFirst());
-    const double flagged = double(std::count_if(pending.begin(), pending.end(), [](const QJsonObject &t) {
-        return !t.value(u"flags"_s).toArray().isEmpty();
-    }));
+    // Counted in the database: the rows themselves are not read.
+    const double pending = double(ctx.db.count(reviewItems(ctx, u"pending"_s)));
+    const double flagged = double(ctx.db.countWithList(reviewItems(ctx, u"pending"_s), u"flags"_s));
     const double transfers = double(transferPairs(ctx).size());
-    return QJsonValue(QJsonObject{{u"pending"_s, double(pending.size())}, {u"flagged"_s, flagged},
-                                  {u"transferSuggestions"_s, transfers}, {u"total"_s, double(pending.size()) + transfers}});
+    return QJsonValue(QJsonObject{{u"pending"_s, pending}, {u"flagged"_s, flagged},
+                                  {u"transferSuggestions"_s, transfers}, {u"total"_s, pending + transfers}});
 }
 
 FunctionResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
 {
     const LedgerRecords ledger(ctx);
+    // A page names few accounts and categories: each summary is built once.
+    QHash<QString, QJsonObject> accounts, categories;
+    const auto summary = [](QHash<QString, QJsonObject> &made, const QString &id, const auto &make) {
+        auto it = made.constFind(id);
+        if (it == made.constEnd())
+            it = made.insert(id, make(id));
+        return *it;
+    };
     return newestFirstPage(ctx, reviewItems(ctx, args.value(u"status"_s).toString()), args, [&](const QJsonObject &t) {
         QJsonObject item{{u"_id"_s, t.value(u"_id"_s)}, {u"accountId"_s, t.value(u"accountId"_s)},
                          {u"type"_s, t.value(u"type"_s)}, {u"amount"_s, t.value(u"amount"_s)},
                          {u"categoryId"_s, t.value(u"categoryId"_s)}, {u"description"_s, t.value(u"description"_s)},
                          {u"date"_s, t.value(u"date"_s)}, {u"month"_s, t.value(u"month"_s)},
                          {u"reviewStatus"_s, t.value(u"reviewStatus"_s)},
-                         {u"account"_s, ledger.accountSummary(t.value(u"accountId"_s).toString())},
-                         {u"category"_s, ledger.categorySummary(t.value(u"categoryId"_s).toString())}};
+                         {u"account"_s, summary(accounts, t.value(u"accountId"_s).toString(),
+                                                [&](const QString &id) { return ledger.accountSummary(id); })},
+                         {u"category"_s, summary(categories, t.value(u"categoryId"_s).toString(),
+                                                 [&](const QString &id) { return ledger.categorySummary(id); })}};
         for (const auto &key : {u"merchantName"_s, u"isPending"_s, u"categorizationDecision"_s, u"isCategorySplit"_s,
                                 u"categoryLines"_s, u"flags"_s})
             if (t.contains(key))

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,16 +33,23 @@ const QStringList kTransferTypes{u"Transfer"_s, u"Credit Card Payment"_s, u"Loan
 qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
 
 // A "yyyy-MM-dd" day read by hand: parsing with a format costs more than the rest of a row.
-QDate dayOf(QStringView text)
+template <typename Text>
+QDate dayOf(Text text)
 {
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+    const auto at = [&](qsizetype i) -> char16_t {
+        if constexpr (std::is_same_v<Text, QStringView>)
+            return text[i].unicode();
+        else
+            return char16_t(uchar(text[i]));
+    };
+    if (text.size() != 10 || at(4) != u'-' || at(7) != u'-')
         return {};
     const auto number = [&](qsizetype from, qsizetype length) {
         int n = 0;
         for (qsizetype i = from; i < from + length; ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
+            if (at(i) < u'0' || at(i) > u'9')
                 return -1;
-            n = n * 10 + (text[i].unicode() - u'0');
+            n = n * 10 + (at(i) - u'0');
         }
         return n;
     };
@@ -50,12 +57,16 @@ QDate dayOf(QStringView text)
     return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
 }
 
+QDate dayOf(const QString &text) { return dayOf(QStringView(text)); }
+
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
-// One side of a possible pair as the day index holds it.
+// One side of a possible pair as the day index holds it: its size in cents (negative for money
+// out), its day, and where its id and its account's stand in the window's keys.
 struct Side {
-    QString id, account;
-    QDate day;
+    qint64 size = 0;
+    qint64 day = 0; // Julian day
+    qsizetype idFrom = 0, idLength = 0, accountFrom = 0, accountLength = 0;
 };
 
 // A row that may be one side of a transfer: unpaired, not split, a transfer already or still
@@ -104,66 +115,89 @@ std::vector<TransferPair> pairsOf(const CallContext &ctx)
     if (!newest.isValid())
         return {};
     const QDate last = std::min(QDateTime::fromMSecsSinceEpoch(ctx.now()).date(), newest);
-    // The window's rows by size in cents, money out and money in, from the index alone.
-    std::map<qint64, std::pair<std::vector<Side>, std::vector<Side>>> bySize;
-    for (const auto &k : ctx.db.rowKeys(ctx.inHousehold(kTransactions)
-                                            .days(last.addDays(-kRecentDays).toString(u"yyyy-MM-dd"_s), last.toString(u"yyyy-MM-dd"_s)))) {
-        if (!k.amount || !std::isfinite(*k.amount) || k.account.isEmpty())
-            continue;
-        const qint64 size = cents(*k.amount);
-        if (size == 0)
-            continue;
-        auto &[outs, ins] = bySize[std::abs(size)];
-        (size < 0 ? outs : ins).push_back({k.id, k.account, dayOf(k.day)});
-    }
-    // Only the rows that pair by those are read.
+    // The window's rows by size in cents, money out and money in, from the index alone; their ids
+    // and accounts are kept in one text, nothing else is made per row.
+    std::vector<Side> sides;
+    QByteArray keys;
+    ctx.db.eachRowKey(ctx.inHousehold(kTransactions).days(last.addDays(-kRecentDays).toString(u"yyyy-MM-dd"_s), last.toString(u"yyyy-MM-dd"_s)),
+                      [&](const LocalDocumentStore::RowKey &k) {
+                          if (!k.amount || !std::isfinite(*k.amount) || k.account.isEmpty())
+                              return;
+                          const qint64 size = cents(*k.amount);
+                          const QDate day = dayOf(k.day);
+                          if (size == 0 || !day.isValid())
+                              return;
+                          sides.push_back({size, day.toJulianDay(), keys.size(), k.id.size(), keys.size() + k.id.size(), k.account.size()});
+                          keys.append(k.id).append(k.account);
+                      });
+    const auto idOfSide = [&](const Side *side) { return QByteArrayView(keys).sliced(side->idFrom, side->idLength); };
+    const auto accountOf = [&](const Side &side) { return QByteArrayView(keys).sliced(side.accountFrom, side.accountLength); };
+    // By size, money out before money in.
+    std::sort(sides.begin(), sides.end(), [](const Side &a, const Side &b) {
+        const qint64 ma = std::abs(a.size), mb = std::abs(b.size);
+        return ma != mb ? ma < mb : a.size < b.size;
+    });
     struct Possible {
         const Side *out, *in;
     };
     std::vector<Possible> possible;
-    QHash<QString, std::optional<QJsonObject>> rows;
-    for (const auto &[size, sides] : bySize)
-        for (const Side &out : sides.first)
-            for (const Side &in : sides.second)
-                if (out.account != in.account && std::abs(out.day.daysTo(in.day)) <= kPairDays) {
-                    possible.push_back({&out, &in});
-                    rows.insert(out.id, std::nullopt);
-                    rows.insert(in.id, std::nullopt);
+    std::vector<const Side *> wanted;
+    for (auto from = sides.begin(); from != sides.end();) {
+        const qint64 magnitude = std::abs(from->size);
+        auto firstIn = from, to = from;
+        while (firstIn != sides.end() && firstIn->size == -magnitude)
+            ++firstIn;
+        to = firstIn;
+        while (to != sides.end() && to->size == magnitude)
+            ++to;
+        for (auto out = from; out != firstIn; ++out)
+            for (auto in = firstIn; in != to; ++in)
+                if (std::abs(out->day - in->day) <= kPairDays && accountOf(*out) != accountOf(*in)) {
+                    possible.push_back({&*out, &*in});
+                    wanted.push_back(&*out);
+                    wanted.push_back(&*in);
                 }
+        from = to;
+    }
     if (possible.empty())
         return {};
+    // Only the rows that pair by those are read, each once.
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     const QSet<QString> sealed = ctx.sealedMonths();
-    for (auto it = rows.begin(); it != rows.end(); ++it)
-        if (auto row = ctx.db.get(kTransactions, it.key()); row && mayPair(*row) && !sealed.contains(row->value(u"month"_s).toString()))
-            it.value() = std::move(row);
+    QHash<const Side *, QJsonObject> rows;
+    rows.reserve(qsizetype(wanted.size()));
+    for (const Side *side : wanted)
+        if (auto row = ctx.db.get(kTransactions, QString::fromUtf8(idOfSide(side))); row && mayPair(*row) && !sealed.contains(row->value(u"month"_s).toString()))
+            rows.insert(side, std::move(*row));
     possible.erase(std::remove_if(possible.begin(), possible.end(),
-                                  [&](const Possible &p) { return !rows.value(p.out->id) || !rows.value(p.in->id); }),
+                                  [&](const Possible &p) { return !rows.contains(p.out) || !rows.contains(p.in); }),
                    possible.end());
     // Newest outflow first, each taking the closest inflow still free; ties go to the older row.
-    std::sort(possible.begin(), possible.end(), [](const Possible &a, const Possible &b) {
+    std::sort(possible.begin(), possible.end(), [&](const Possible &a, const Possible &b) {
         if (a.out->day != b.out->day)
             return a.out->day > b.out->day;
-        if (a.out->id != b.out->id)
-            return a.out->id > b.out->id;
-        const qint64 da = std::abs(a.out->day.daysTo(a.in->day)), db = std::abs(b.out->day.daysTo(b.in->day));
-        return da != db ? da < db : a.in->id < b.in->id;
+        if (a.out != b.out)
+            return idOfSide(a.out) > idOfSide(b.out);
+        const qint64 da = std::abs(a.out->day - a.in->day), db = std::abs(b.out->day - b.in->day);
+        return da != db ? da < db : idOfSide(a.in) < idOfSide(b.in);
     });
-    QSet<QString> taken;
+    QSet<const Side *> taken;
     std::vector<TransferPair> out;
-    QString rejectionsOf;
+    const Side *rejectionsOf = nullptr;
     QSet<QString> rejected;
     for (const Possible &p : possible) {
-        if (taken.contains(p.out->id) || taken.contains(p.in->id))
+        if (taken.contains(p.out) || taken.contains(p.in))
             continue;
-        if (rejectionsOf != p.out->id) {
-            rejectionsOf = p.out->id;
-            rejected = rejectedInflows(ctx, p.out->id);
+        if (rejectionsOf != p.out) {
+            rejectionsOf = p.out;
+            rejected = rejectedInflows(ctx, idOf(rows.value(p.out)));
         }
-        if (rejected.contains(p.in->id))
+        if (rejected.contains(idOf(rows.value(p.in))))
             continue;
-        taken.insert(p.out->id);
-        taken.insert(p.in->id);
-        out.push_back({*rows.value(p.out->id), *rows.value(p.in->id)});
+        taken.insert(p.out);
+        taken.insert(p.in);
+        out.push_back({rows.value(p.out), rows.value(p.in)});
     }
     return out;
 }

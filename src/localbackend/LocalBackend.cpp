@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/AccrualFunctions.h"
 #include "localbackend/AssistantFunctions.h"
 #include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/CategoryFunctions.h"
@@ -18,6 +19,8 @@
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/QuestionFunctions.h"
 #include "localbackend/RecurringFunctions.h"
+#include "localbackend/RecurringReviewFunctions.h"
+#include "localbackend/RefileRuns.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TeamFunctions.h"
@@ -108,6 +111,9 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBudgetFunctions(*m_functions);
     registerBalanceHistoryFunctions(*m_functions);
     registerRecurringFunctions(*m_functions);
+    // The review inbox's set-asides and series.
+    registerAccrualFunctions(*m_functions);
+    registerRecurringReviewFunctions(*m_functions);
     registerTransferMatchFunctions(*m_functions);
     registerAccountCheckFunctions(*m_functions);
 }
@@ -157,6 +163,7 @@ void LocalBackend::stop()
         return;
     // Made on the thread, so they go on it: sockets and timers belong to it.
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
+        m_refileRuns.reset();
         m_server.reset();
         m_store.reset();
     }, Qt::BlockingQueuedConnection);
@@ -186,6 +193,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_url = m_server->deploymentUrl();
+    m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
     return true;
 }
 
@@ -268,6 +276,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedCategoriesDemo(store, household, demo.today);
         // Last: the documents made before it keep their ids.
         seedRecurringDemo(store, household, demo.today);
+        seedAccrualsDemo(store, household, demo.today);
         seedAccountChecksDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped

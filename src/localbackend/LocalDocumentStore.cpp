@@ -29,7 +29,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 6;
+constexpr qint64 kSchemaVersion = 7;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // SQLite's own automatic checkpoint waits for this many pages in the log.
 constexpr int kCheckpointFrames = 1000;
@@ -69,11 +69,15 @@ const char *const kLineSchema[] = {
     "CREATE INDEX IF NOT EXISTS document_lines_by_id ON document_lines (id)",
 };
 
+// Since data version 7 the day index holds each row's account and amount: a window of days is
+// paired by size and account from it alone, without a look at the table.
+constexpr const char *kDayIndex = "CREATE INDEX documents_by_day ON documents (tbl, household, day, id, account, amount)";
+
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
     "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL, ref TEXT)",
     "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
-    "CREATE INDEX documents_by_day ON documents (tbl, household, day, id)",
+    kDayIndex,
     // Covers the sums per account (balances, net worth) as well as account pages.
     "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount)",
     "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
@@ -480,8 +484,9 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
 }
 
 // Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
-// and pending bank accounts, version 4 no category lines and version 5 no counts of children:
-// what is missing is built from the documents, in one transaction.
+// and pending bank accounts, version 4 no category lines, version 5 no counts of children and
+// version 6 a day index without accounts and amounts: what is missing is built from the
+// documents, in one transaction.
 std::optional<SqliteError> LocalDocumentStore::upgrade()
 {
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
@@ -574,6 +579,8 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
             if (auto error = refreshChildren(table, household, parent, account))
                 return error;
     }
+    if (*version < 7 && (!m_db->exec("DROP INDEX IF EXISTS documents_by_day") || !m_db->exec(kDayIndex)))
+        return m_db->lastError();
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -974,6 +981,47 @@ std::vector<PagePosition> LocalDocumentStore::categoryRowKeys(const DocumentQuer
     if (step == SqliteStatement::Step::Failed)
         fail("listing a category's documents");
     return out;
+}
+
+void LocalDocumentStore::eachRowKey(DocumentQuery query, const std::function<void(const RowKey &)> &visit) const
+{
+    std::lock_guard lock(m_mutex);
+    // Newest first: the order of the day index, which holds every column read here.
+    query.newestFirst = true;
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Id) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day)
+        | kAmountColumn;
+    record(std::move(read));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT id, account, day, amount FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        visit({statement.bytes(0), statement.bytes(1), statement.bytes(2),
+               statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3))});
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing the keys of documents");
+}
+
+qint64 LocalDocumentStore::countWithList(const DocumentQuery &query, const QString &field) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query));
+    const Where where = whereOf(query);
+    // The text search spares the JSON reading of the bodies that cannot hold the field at all.
+    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql + " AND instr(body, ?"
+                                              + std::to_string(where.values.size() + 1) + ") > 0 AND json_array_length(body, ?"
+                                              + std::to_string(where.values.size() + 2) + ") > 0");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    statement.bind(int(where.values.size()) + 1, u"\"%1\""_s.arg(field)).bind(int(where.values.size()) + 2, u"$.\"%1\""_s.arg(field));
+    if (statement.step() != SqliteStatement::Step::Row) {
+        fail("counting documents with a list");
+        return 0;
+    }
+    return statement.integer(0);
 }
 
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(const DocumentQuery &query, const QString &category) const

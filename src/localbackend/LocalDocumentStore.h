@@ -104,6 +104,18 @@ public:
         double lastAmount = 0;
     };
     QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
+    // The id, account, day and amount of each of the query's documents, newest first, read from
+    // the day index alone, without a body: to pick the few rows worth reading (those that pair
+    // by size and day) from a day window. A change of other fields does not touch what it read.
+    // The texts are UTF-8 and last for the one call of `visit`, which must not use the store.
+    struct RowKey {
+        QByteArrayView id, account, day;
+        std::optional<double> amount;
+    };
+    void eachRowKey(DocumentQuery query, const std::function<void(const RowKey &)> &visit) const;
+    // How many of the query's documents hold a list with at least one entry under the top-level
+    // key `field`, counted in the database.
+    qint64 countWithList(const DocumentQuery &query, const QString &field) const;
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;

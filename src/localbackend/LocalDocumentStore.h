@@ -104,6 +104,27 @@ public:
         double lastAmount = 0;
     };
     QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
+    // What a categorisation rule matches, compared as data (nothing in `text` is a pattern): a
+    // merchant (the "merchantName", else the "description") equal to `text`, or a "description"
+    // that holds it, both as `ruleText` gives them; or an amount of `cents` either way round.
+    struct RuleMatch {
+        enum class Kind { Merchant, Keyword, Amount };
+        Kind kind = Kind::Merchant;
+        QString text; // as `ruleText` gives it
+        qint64 cents = 0;
+    };
+    struct RuleScan {
+        QList<QJsonObject> matches; // newest first
+        int scanned = 0;
+        std::optional<PagePosition> last; // the last document looked at
+        bool more = false;                // documents after it remain
+    };
+    // The query's documents newest first, after `query.after`: at most `scanLimit` of them are
+    // looked at, the scan ends at the `matchLimit`th match, and only the matches are decoded. The
+    // query names the table, the household and the accounts left out.
+    RuleScan scanRuleMatches(DocumentQuery query, const RuleMatch &match, int scanLimit, int matchLimit) const;
+    // A text as a rule match compares it: without the blanks around it, case-folded.
+    static QString ruleText(const QString &text);
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;

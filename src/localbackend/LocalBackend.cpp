@@ -17,6 +17,7 @@
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/QuestionFunctions.h"
 #include "localbackend/RecurringFunctions.h"
+#include "localbackend/RefileRuns.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TeamFunctions.h"
@@ -153,6 +154,7 @@ void LocalBackend::stop()
         return;
     // Made on the thread, so they go on it: sockets and timers belong to it.
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
+        m_refileRuns.reset();
         m_server.reset();
         m_store.reset();
     }, Qt::BlockingQueuedConnection);
@@ -182,6 +184,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_url = m_server->deploymentUrl();
+    m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
     return true;
 }
 

@@ -1079,6 +1079,10 @@ LocalDocumentStore::RuleScan LocalDocumentStore::scanRuleMatches(DocumentQuery q
     std::lock_guard lock(m_mutex);
     query.newestFirst = true;
     query.limit = std::max(0, scanLimit) + 1; // one more tells whether rows remain
+    // A bound on the day as well, so that the index is entered at the position instead of
+    // walked to it from the newest row: a run's later batches start deep in the history.
+    if (query.after)
+        query.dayTo = query.dayTo ? std::min(*query.dayTo, query.after->day) : query.after->day;
     const Where where = whereOf(query);
     // The day index gives the rows in their order; a row that does not match is never decoded.
     SqliteStatement &statement = m_db->cached(std::string("SELECT day, id, ") + ruleCondition(match.kind)

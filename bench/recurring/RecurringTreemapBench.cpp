@@ -37,21 +37,19 @@ std::vector<double> values()
 TreemapSectionInput sectionInput(const QString &selectedId)
 {
     TreemapSectionInput input;
-    input.scopes = {{QStringLiteral("all"), {}}, {QStringLiteral("bill"), QStringLiteral("Bills")},
-                    {QStringLiteral("subscription"), QStringLiteral("Subscriptions")}};
+    input.scopes = {"all", "bill", "subscription"};
     for (int i = 0; i < kSeries; ++i) {
         TreemapItem item;
-        item.id = QStringLiteral("series-%1").arg(i);
+        item.id = "series-" + std::to_string(i);
         item.name = QStringLiteral("Series number %1").arg(i);
         item.subtitle = QStringLiteral("Bills · monthly");
         item.monthly = monthlyOf(i);
         item.perMonthSuffix = i % 3 == 0;
-        item.color = QColor(0x04, 0x77, 0xD9);
+        item.tint = fenlark::ui::RecurringTint::Bill;
         item.isStale = i % 17 == 0;
-        input.tileTotal += item.monthly;
-        input.tiles.push_back(std::move(item));
+        input.figures.tileTotal += item.monthly;
+        input.figures.tiles.push_back(std::move(item));
     }
-    input.selectedId = selectedId;
     SeriesRowInput row;
     row.item.id = selectedId.toStdString();
     row.item.displayName = "Selected series";
@@ -61,7 +59,7 @@ TreemapSectionInput sectionInput(const QString &selectedId)
     row.item.expectedAmount = 40;
     row.item.status = "confirmed";
     input.selectedRow = row;
-    input.inflowCount = 3;
+    input.figures.inflowCount = 3;
     return input;
 }
 

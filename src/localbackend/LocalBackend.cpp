@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/AccrualFunctions.h"
 #include "localbackend/AssistantFunctions.h"
 #include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/CategoryFunctions.h"
@@ -18,6 +19,7 @@
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/QuestionFunctions.h"
 #include "localbackend/RecurringFunctions.h"
+#include "localbackend/RecurringReviewFunctions.h"
 #include "localbackend/RefileRuns.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
@@ -109,6 +111,9 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBalanceHistoryFunctions(*m_functions);
     registerRecurringFunctions(*m_functions);
     registerReviewRuleFunctions(*m_functions);
+    // The review inbox's set-asides and series.
+    registerAccrualFunctions(*m_functions);
+    registerRecurringReviewFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -269,6 +274,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedCategoriesDemo(store, household, demo.today);
         // Last: the documents made before it keep their ids.
         seedRecurringDemo(store, household, demo.today);
+        seedAccrualsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -19,7 +19,7 @@ const QString kRuleDeleted = u"rule_deleted"_s, kSeriesChanged = u"series_change
 
 namespace {
 
-const char *const kCounts[] = {"refiled", "alreadyInTarget", "skippedSealed", "skippedOther"};
+const char *const kRunCounts[] = {"refiled", "alreadyInTarget", "skippedSealed", "skippedOther"};
 
 } // namespace
 
@@ -40,7 +40,7 @@ QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subje
                     {u"subjectId"_s, subjectId},
                     {u"status"_s, kRunning},
                     {u"startedAt"_s, double(ctx.now())}};
-    for (const char *key : kCounts)
+    for (const char *key : kRunCounts)
         run.insert(QLatin1String(key), 0.0);
     for (auto it = fields.begin(); it != fields.end(); ++it)
         run.insert(it.key(), it.value());
@@ -65,7 +65,7 @@ std::optional<QJsonObject> runningRunOf(const CallContext &ctx, const QString &k
 QJsonObject runRecord(const QJsonObject &run)
 {
     QJsonObject out{{u"status"_s, run.value(u"status"_s).toString(kFailed)}};
-    for (const char *key : kCounts)
+    for (const char *key : kRunCounts)
         out.insert(QLatin1String(key), run.value(QLatin1String(key)).toDouble());
     for (const char *key : {"stopReason", "resultRuleId", "ruleOutcome"})
         if (const QJsonValue v = run.value(QLatin1String(key)); v.isString())
@@ -95,7 +95,7 @@ void count(QJsonObject &run, const char *key, double by)
 namespace {
 
 // A moment between two batches, in which the thread answers what waits.
-constexpr int kPauseMs = 1;
+constexpr int kPauseBetweenBatchesMs = 1;
 
 bool leavesARunRunning(const WriteSet &writes)
 {
@@ -158,7 +158,7 @@ void RefileRunner::schedule()
     if (!m_automatic || m_scheduled)
         return;
     m_scheduled = true;
-    QTimer::singleShot(kPauseMs, this, [this] {
+    QTimer::singleShot(kPauseBetweenBatchesMs, this, [this] {
         m_scheduled = false;
         if (m_automatic)
             stepOnThread();

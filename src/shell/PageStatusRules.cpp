@@ -130,8 +130,9 @@ std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional
             continue;
         if (records::isStaleRecurring(item, todayKey))
             ++stale;
-        if (item.direction.view() == "outflow")
-            monthly += item.monthlyEquivalent.value_or(0);
+        // Summed as the recurring page sums its outflow, so that the two agree.
+        if (!records::isRecurringInflow(item))
+            monthly += records::recurringMonthlyFigure(item);
     }
     if (stale > 0)
         return plainStatus(QStringLiteral("%1 stale").arg(stale), Tone::Warning);

@@ -128,6 +128,10 @@ TEST(RailStatusRulesTest, Recurring)
     expectStatus(recurringStatus(false, fresh, today), line("$16/mo", Tone::Muted), "monthly outflows");
     expectStatus(recurringStatus(false, stale, today), line("2 stale", Tone::Warning), "yesterday and missed");
     expectStatus(recurringStatus(false, std::vector<RecurringSeries>{}, today), line("$0/mo", Tone::Muted), "empty");
+    // As the recurring page sums its outflow: every direction but "inflow", by magnitude.
+    const std::vector<RecurringSeries> signedOutflows{series("confirmed", "outflow", "2025-04-01", -15.5),
+                                                      series("confirmed", "transfer", "2025-04-01", 4.5)};
+    expectStatus(recurringStatus(false, signedOutflows, today), line("$20/mo", Tone::Muted), "signed and other directions");
 }
 
 TEST(RailStatusRulesTest, CashFlow)

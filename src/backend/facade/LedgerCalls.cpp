@@ -2,12 +2,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/ImportRollbackResult.h"
-#include "backend/records/ReviewQueueItem.h"
 
 #include <QPointer>
-
-#include <algorithm>
-#include <cctype>
 
 namespace fenlark::backend {
 
@@ -88,59 +84,6 @@ rx::Publisher<std::string, realtime::ClientError> LedgerCalls::addCategory(const
         if (*value && !(*value)->empty())
             args.set(key, **value);
     return m_facade.mutation<std::string>("categories:addCategory", std::move(args));
-}
-
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::deleteReviewRule(const std::string &ruleId)
-{
-    return m_facade.mutation("review:deleteRule", BackendArgs().set("ruleId", ruleId));
-}
-
-BackendArgs LedgerCalls::reviewConfirmationItems(const std::vector<ReviewQueueItem> &items)
-{
-    std::string list = "[";
-    for (const auto &item : items) {
-        std::string categoryId;
-        if (item.suggestedCategory) {
-            categoryId = item.suggestedCategory->id;
-        } else {
-            // Spaces and tabs only: a name with a line break is a name of its own.
-            std::string name = trimmedText(item.category.name, " \t");
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-            if (name == "uncategorized")
-                continue;
-            categoryId = item.category.id;
-        }
-        if (list.size() > 1)
-            list += ",";
-        list += BackendArgs().set("transactionId", item.id).set("categoryId", categoryId).toJson();
-    }
-    list += "]";
-    BackendArgs args;
-    args.setRaw("items", list);
-    return args;
-}
-
-rx::Publisher<double, realtime::ClientError> LedgerCalls::confirmReviewTransactions(const std::vector<ReviewQueueItem> &items)
-{
-    return m_facade.mutation<double>("review:confirmTransactions", reviewConfirmationItems(items));
-}
-
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::markAsTransfer(const std::string &transactionId)
-{
-    return m_facade.mutation("transferMatch:markAsTransfer", BackendArgs().set("transactionId", transactionId));
-}
-
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::confirmTransferMatch(const std::string &outflowTxnId,
-                                                                                       const std::string &inflowTxnId)
-{
-    return refreshingHistory(m_facade.mutation("transferMatch:confirmTransferMatch",
-                                               BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId)));
-}
-
-rx::Publisher<std::string, realtime::ClientError> LedgerCalls::rejectTransferMatch(const std::string &outflowTxnId,
-                                                                                      const std::string &inflowTxnId)
-{
-    return m_facade.mutation("transferMatch:rejectTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId));
 }
 
 rx::Publisher<ImportRollbackResult, realtime::ClientError> LedgerCalls::rollbackImport(const std::string &importId)

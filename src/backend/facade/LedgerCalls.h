@@ -5,11 +5,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace fenlark::records {
 struct ImportRollbackResult;
-struct ReviewQueueItem;
 } // namespace fenlark::records
 
 namespace fenlark::backend {
@@ -35,8 +33,8 @@ struct AccountUpdate
     bool operator==(const AccountUpdate &) const = default;
 };
 
-// The named calls of the ledger's pages (categories, tags, the review queue,
-// transfers, imports, accounts) over the session's generic calls. They belong to those pages
+// The named calls of the ledger's pages (categories, tags, imports, accounts) over the
+// session's generic calls. They belong to those pages
 // and go with them when they land; here they stay out of the session's header. A call that
 // changes what the history shows refreshes it once the backend has accepted it.
 class LedgerCalls
@@ -55,12 +53,6 @@ public:
     rx::Publisher<std::string, ClientError> addCategory(const std::string &name, const std::string &type,
                                                         const std::optional<std::string> &categoryGroupId,
                                                         const std::optional<std::string> &color, const std::optional<std::string> &icon);
-    rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
-    rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
-    static BackendArgs reviewConfirmationItems(const std::vector<records::ReviewQueueItem> &items);
-    rx::Publisher<std::string, ClientError> markAsTransfer(const std::string &transactionId);
-    rx::Publisher<std::string, ClientError> confirmTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
-    rx::Publisher<std::string, ClientError> rejectTransferMatch(const std::string &outflowTxnId, const std::string &inflowTxnId);
     rx::Publisher<records::ImportRollbackResult, ClientError> rollbackImport(const std::string &importId);
     rx::Publisher<records::BudgetTag, ClientError> createTag(const std::string &name, const std::optional<std::string> &color);
     rx::Publisher<records::BudgetTag, ClientError> updateTag(const std::string &tagId, const std::string &name, const std::string &color);

@@ -1,5 +1,7 @@
 #include "backend/records/RecurringSeriesItem.h"
 
+#include <cmath>
+
 namespace fenlark::records {
 
 bool isTrackedRecurringStatus(std::string_view status)
@@ -22,6 +24,17 @@ bool isStaleRecurring(std::string_view status, std::string_view nextExpectedDate
     if (!isTrackedRecurringStatus(status) || hasLifecycle)
         return false;
     return status == "missed" || nextExpectedDate < today;
+}
+
+bool isRecurringInflow(const RecurringSeriesItem &series)
+{
+    return series.direction == "inflow";
+}
+
+double recurringMonthlyFigure(const RecurringSeriesItem &series)
+{
+    const double value = series.monthlyEquivalent.value_or(0);
+    return std::isfinite(value) ? std::abs(value) : 0;
 }
 
 } // namespace fenlark::records

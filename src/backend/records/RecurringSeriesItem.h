@@ -95,4 +95,10 @@ bool isStaleRecurring(const RecurringSeriesItem &series, std::string_view today)
 // The same, for readers that keep only these fields of a series.
 bool isStaleRecurring(std::string_view status, std::string_view nextExpectedDate, bool hasLifecycle, std::string_view today);
 
+// The one sum of the recurring outflow, for the sidebar and the recurring page: money goes out in
+// every direction but "inflow", and a series counts by the magnitude of its monthly figure (the
+// backend may send outflows signed), 0 when it has none or it is not a number.
+bool isRecurringInflow(const RecurringSeriesItem &series);
+double recurringMonthlyFigure(const RecurringSeriesItem &series);
+
 } // namespace fenlark::records

@@ -8,6 +8,8 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/recurring/form/RecurringSeriesForms.h"
+#include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QMutex>
@@ -371,6 +374,50 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-delete-dialog-host")); }));
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-detail-view")); }));
+    // The recurring page: its tiles, its list and its calendar with the next month; a series' edit
+    // panel and link panel beside it; the stop and category confirmations, closed with Escape.
+    click(QStringLiteral("sidebar-row-recurring"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-treemap-section")); }));
+    drawn();
+    QObject *recurringPage = item(QStringLiteral("shell-recurring-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(recurringPage);
+    recurringPage->setProperty("viewChoice", QStringLiteral("list"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-list-section")); }));
+    drawn();
+    QMetaObject::invokeMethod(recurringPage, "activatePill", Q_ARG(int, 2));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-calendar-title")); }));
+    drawn();
+    click(QStringLiteral("recurring-calendar-next"));
+    drawn();
+    QMetaObject::invokeMethod(recurringPage, "activatePill", Q_ARG(int, 2));
+    recurringPage->setProperty("viewChoice", QStringLiteral("treemap"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-treemap-section")); }));
+    auto *selectedRow = qobject_cast<QAbstractItemModel *>(
+        recurringPage->property("treemapSection").value<QObject *>()->property("selectedRow").value<QObject *>());
+    ASSERT_TRUE(selectedRow && selectedRow->rowCount() == 1);
+    const QString seriesId = selectedRow->data(selectedRow->index(0, 0), selectedRow->roleNames().key("seriesId")).toString();
+    QMetaObject::invokeMethod(recurringPage, "openEditPanel", Q_ARG(QString, seriesId));
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("recurring-edit-panel")); }));
+    drawn();
+    QMetaObject::invokeMethod(recurringPage, "openLinkPanel", Q_ARG(QString, seriesId));
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("recurring-link-panel-content")) && !shown(QStringLiteral("recurring-edit-panel")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("recurring-link-panel-content")); }));
+    QMetaObject::invokeMethod(recurringPage, "askToStop", Q_ARG(QString, seriesId));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-stop-confirm")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("recurring-stop-confirm")); }));
+    const auto travel = std::find_if(facade.categories().begin(), facade.categories().end(),
+                                     [](const auto &c) { return c.name.str() == "Travel"; });
+    ASSERT_NE(travel, facade.categories().end());
+    QMetaObject::invokeMethod(recurringPage, "pickCategory", Q_ARG(QString, seriesId),
+                              Q_ARG(QString, QString::fromStdString(travel->id.str())));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-category-confirm")); }));
+    drawn();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("recurring-category-confirm")); }));
     click(QStringLiteral("sidebar-row-dashboard"));
     drawn();
     // An in-app link to one account opens the accounts page with its panel.
@@ -388,10 +435,16 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     // panel reads one (the transaction editor) and a made-up id where only the identity does.
     const auto *transactionPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
     ASSERT_TRUE(transactionPanels);
+    const auto *seriesForms = shell->features().provided().get<fenlark::recurring::RecurringSeriesForms>();
+    auto *recurringStore = shell->stores()->find<fenlark::recurring::RecurringStore>();
+    ASSERT_TRUE(seriesForms && recurringStore);
+    ASSERT_TRUE(waitFor([&] { return recurringStore->series() && !recurringStore->series()->empty(); }));
     std::vector<SlideOverRoute> routes;
     for (fenlark::shell::RouteKindId kind : shell->features().routeKinds().all()) {
         if (kind == transactionPanels->editTransaction)
             routes.push_back(transactionPanels->edit(facade.recentTransactions().front()));
+        else if (kind == seriesForms->kind())
+            routes.push_back(seriesForms->route(*recurringStore, recurringStore->series()->front()));
         else if (kind->identity == fenlark::shell::RouteIdentity::Record)
             routes.push_back(SlideOverRoute::withRecord(kind, QStringLiteral("record"), {}));
         else

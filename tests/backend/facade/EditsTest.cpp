@@ -3,7 +3,6 @@
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/RecurringCreateFromTransactionResult.h"
 #include "backend/records/RecurringLinkTransactionResult.h"
-#include "backend/records/ReviewQueueItem.h"
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/facade/LedgerEdits.h"
@@ -253,18 +252,6 @@ TEST_F(EditsTest, WriteCallsSendTheirFixedArguments)
               R"({"name":"Pets","type":"Expense","color":"#00ff00"})");
     EXPECT_EQ(sent(calls.createTag("Trip", std::string()), "tags:createTag"), R"({"name":"Trip","color":""})");
     EXPECT_EQ(sent(calls.createTag("Trip", std::nullopt), "tags:createTag"), R"({"name":"Trip"})");
-
-    ReviewQueueItem suggested, uncategorized, other, lineBreak;
-    suggested.id = "r1";
-    suggested.suggestedCategory = ReviewCategorySummary{"cat_s", "Fuel", "Expense", {}, {}};
-    uncategorized.id = "r2";
-    uncategorized.category = ReviewCategorySummary{"cat_u", " UNCATEGORIZED", "Expense", {}, {}};
-    other.id = "r3";
-    other.category = ReviewCategorySummary{"cat_o", "Rent", "Expense", {}, {}};
-    lineBreak.id = "r4";
-    lineBreak.category = ReviewCategorySummary{"cat_l", "uncategorized\n", "Expense", {}, {}};
-    EXPECT_EQ(LedgerCalls::reviewConfirmationItems({suggested, uncategorized, other, lineBreak}).toJson(),
-              R"({"items":[{"transactionId":"r1","categoryId":"cat_s"},{"transactionId":"r3","categoryId":"cat_o"},{"transactionId":"r4","categoryId":"cat_l"}]})");
 }
 
 } // namespace

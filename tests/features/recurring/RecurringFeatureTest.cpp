@@ -1,5 +1,5 @@
 // The two page stores the feature registers: their places among the session's stores, what they
-// re-arm after a reconnect, and the sidebar lines they feed.
+// re-arm after a reconnect, and the sidebar lines they feed; and the link to the page's calendar.
 #include "RecurringFixtures.h"
 
 #include "../../backend/facade/StoreHarness.h"
@@ -10,6 +10,8 @@
 #include "features/recurring/store/RecurringStoreDescriptor.h"
 #include "features/recurring/store/ReviewRecurringStore.h"
 #include "features/recurring/store/ReviewRecurringStoreDescriptor.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "support/RailStatusCases.h"
 
@@ -53,6 +55,28 @@ TEST_F(RecurringFeatureTest, BothStoresTakeTheirPlacesAmongTheSessionsStores)
         d->start(*made, nullptr);
         d->recoverAfterReconnect(*made);
         EXPECT_EQ(d->status(*made, nullptr), std::nullopt);
+    }
+}
+
+TEST_F(RecurringFeatureTest, ALinkToTheCalendarAsksThePageForIt)
+{
+    shell::FeatureRegistry registry;
+    registerRecurring(registry);
+    shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
+    registry.attach(shell);
+    const struct
+    {
+        const char *link;
+        bool calendar;
+    } cases[] = {{"/recurring?view=calendar", true}, {"/recurring", false}, {"/recurring?view=list", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        shell.navigator()->open(QString::fromLatin1(c.link));
+        ASSERT_TRUE(shell.navigator()->pendingLink());
+        EXPECT_EQ(shell.navigator()->pendingLink()->destination, QStringLiteral("recurring"));
+        EXPECT_EQ(shell.navigator()->pendingLink()->values.value(QStringLiteral("calendar")).toBool(), c.calendar);
+        EXPECT_EQ(shell.selectionText(), QStringLiteral("recurring")) << "the window moves to the page";
+        shell.navigator()->clearPendingLink();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace fenlark::recurring::testing {
 namespace {
@@ -212,6 +213,11 @@ TEST(RecurringFiguresTest, ShareTexts)
         const char *text;
     } cases[] = {
         {0.4, 100, "<1%"}, {0.5, 50, "1%"}, {5, 0, "0%"}, {-3, 10, "0%"}, {0, 10, "0%"}, {1, 8, "13%"}, {25, 100, "25%"}, {50, 50, "100%"},
+        {std::numeric_limits<double>::quiet_NaN(), 10, "0%"},
+        {2.5, 100, "3%"}, // halves away from zero
+        {1, 3, "33%"},
+        // A part far above its total is clamped before it becomes an integer.
+        {1e300, 1e-300, "1000000000000000%"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(f::percentShareText(c.part, c.total), QString::fromUtf8(c.text)) << c.part << " of " << c.total;

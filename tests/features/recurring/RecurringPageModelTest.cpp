@@ -1,14 +1,18 @@
 // The recurring page's model over the series store on a fake client: its states and retry, the
 // empty page, the filter and its fallback, the calendar pill, the main view kept in the settings,
 // a link's request for the calendar, the side panel's route, midnight, the reconnect of a store
-// of its own, and what the sections are given.
+// of its own, what the sections and the calendar are given, and the rows' actions reaching the
+// panel and the confirmations.
 #include "RecurringFixtures.h"
 #include "RecurringPageFixtures.h"
 
 #include "../../backend/facade/StoreHarness.h"
 
+#include "features/recurring/calendar/RecurringCalendarModel.h"
+#include "features/recurring/dialogs/RecurringConfirmations.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/store/RecurringStore.h"
+#include "shell/SettingsToaster.h"
 #include "platform/core/DayClock.h"
 #include "support/FakeTimers.h"
 
@@ -46,9 +50,12 @@ protected:
     RecurringPageModelTest()
     {
         // Every model of the page runs under the tester from before it has rows.
-        auto *sections = qobject_cast<RecurringSectionInputs *>(model->sections());
         auto *hero = qobject_cast<RecurringHeroModel *>(model->hero());
-        for (QObject *m : {model->pills(), hero->entries(), sections->tiles(), sections->listGroups(), sections->calendarLooks()})
+        auto *treemap = model->treemapSection();
+        for (QObject *m : std::initializer_list<QObject *>{
+                 model->pills(), hero->entries(), treemap->scopes(), treemap->treemap()->tiles(), treemap->treemap()->tooSmall(),
+                 treemap->selectedRow(), model->listSection()->groups(), model->endedRows(), model->calendar()->weeks(),
+                 model->calendar()->rows()})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(qobject_cast<QAbstractItemModel *>(m),
                                                                          QAbstractItemModelTester::FailureReportingMode::Fatal));
     }
@@ -147,7 +154,7 @@ TEST_F(RecurringPageModelTest, StaleFilterFallsBackAndReturns)
     EXPECT_EQ(model->pillModel().rows()[1].count, 1);
     model->activatePill(Model::Stale);
     EXPECT_EQ(model->effectiveFilter(), Model::Stale);
-    EXPECT_EQ(model->sectionInputs().visibleSeriesIds(), QStringList{QStringLiteral("water")});
+    EXPECT_EQ(idsOf(model->visibleSeries()), std::vector<std::string>{"water"});
     EXPECT_FALSE(model->showsEnded());
 
     send(kList, listJson({kBill}));
@@ -155,7 +162,7 @@ TEST_F(RecurringPageModelTest, StaleFilterFallsBackAndReturns)
     EXPECT_EQ(model->effectiveFilter(), Model::All);
     EXPECT_TRUE(model->pillModel().rows()[0].isSelected);
     EXPECT_EQ(pillNames(*model), (std::vector<QString>{"recurring-pill-all", "recurring-calendar-toggle"}));
-    EXPECT_EQ(model->sectionInputs().visibleSeriesIds(), QStringList{QStringLiteral("rent")});
+    EXPECT_EQ(idsOf(model->visibleSeries()), std::vector<std::string>{"rent"});
 
     send(kList, listJson({kBill, kMissed}));
     EXPECT_EQ(model->effectiveFilter(), Model::Stale) << "a stale series brings the stale view back";
@@ -245,7 +252,8 @@ TEST_F(RecurringPageModelTest, MidnightTurnsTodaysSeriesStale)
     clock.check();
     EXPECT_EQ(model->todayKey(), QStringLiteral("2025-03-16"));
     EXPECT_EQ(model->heroModel().staleText(), QStringLiteral(" \u00B7 1 stale"));
-    EXPECT_EQ(model->sectionInputs().staleSeriesIds(), QStringList{QStringLiteral("phone")});
+    ASSERT_EQ(model->treemapSection()->input().figures.tiles.size(), 1u);
+    EXPECT_TRUE(model->treemapSection()->input().figures.tiles[0].isStale) << "its tile says so";
 }
 
 TEST_F(RecurringPageModelTest, AStoreOfItsOwnRecoversWhenTheConnectionComesBack)
@@ -287,27 +295,127 @@ TEST_F(RecurringPageModelTest, SectionsGetTheirFiguresAndTheScopeResetsTheSelect
                            R"("expectedAmount":15.49,"amountTolerance":1,"lastSeenDate":"2025-02-15","nextExpectedDate":"2025-03-15",)"
                            R"("occurrenceCount":3,"confidence":1,"status":"confirmed"})";
     showWith(listJson({tv, kBill, kEnded}));
-    const RecurringSectionInputs &inputs = model->sectionInputs();
-    EXPECT_EQ(inputs.scopes(), (QStringList{"all", "bill", "subscription"}));
-    EXPECT_EQ(inputs.tileModel().rowCount(), 2);
-    EXPECT_DOUBLE_EQ(inputs.tileTotal(), 1815.49) << "a signed outflow still tiles";
-    EXPECT_EQ(inputs.selectedTileId(), QStringLiteral("rent"));
-    EXPECT_EQ(inputs.selectedShareText(), QStringLiteral("99% of outflow"));
-    EXPECT_EQ(inputs.endedSeriesIds(), QStringList{QStringLiteral("gym")});
-    EXPECT_EQ(inputs.groupModel().rowCount(), 2);
-    EXPECT_EQ(inputs.lookModel().rowCount(), 2);
+    treemap::RecurringTreemapSectionModel &section = *model->treemapSection();
+    const auto scopeInUse = [&] { return section.input().scope; };
+    const auto share = [&] { return section.selectedRow()->value(0, "perMonthText").toString(); };
+    EXPECT_EQ(section.input().scopes, (std::vector<std::string>{"all", "bill", "subscription"}));
+    EXPECT_EQ(section.treemap()->items().size(), 2u);
+    EXPECT_DOUBLE_EQ(section.input().figures.tileTotal, 1815.49) << "a signed outflow still tiles";
+    EXPECT_EQ(section.treemap()->selectedId(), QStringLiteral("rent"));
+    EXPECT_EQ(share(), QStringLiteral("99% of outflow"));
+    ASSERT_EQ(model->endedRows()->count(), 1);
+    EXPECT_EQ(model->endedRows()->value(0, "seriesId").toString(), QStringLiteral("gym"));
+    EXPECT_FALSE(model->endedRows()->value(0, "showsDivider").toBool()) << "the last row has none";
+    EXPECT_EQ(model->listSection()->groups()->count(), 2);
 
     model->selectTile(QStringLiteral("tv"));
-    EXPECT_EQ(inputs.selectedTileId(), QStringLiteral("tv"));
+    EXPECT_EQ(section.treemap()->selectedId(), QStringLiteral("tv"));
     model->setScope(QStringLiteral("bill"));
-    EXPECT_EQ(inputs.scopeInUse(), QStringLiteral("bill"));
+    EXPECT_EQ(scopeInUse(), "bill");
     EXPECT_EQ(model->selectedTileId(), QString()) << "a new scope clears the choice";
-    EXPECT_EQ(inputs.selectedTileId(), QStringLiteral("rent"));
-    EXPECT_EQ(inputs.selectedShareText(), QStringLiteral("100% of bills"));
+    EXPECT_EQ(section.treemap()->selectedId(), QStringLiteral("rent"));
+    EXPECT_EQ(share(), QStringLiteral("100% of bills"));
 
     send(kList, listJson({tv}));
     EXPECT_EQ(model->scope(), QStringLiteral("bill")) << "kept, and ignored while no bill is visible";
-    EXPECT_EQ(inputs.scopeInUse(), QStringLiteral("all"));
+    EXPECT_EQ(scopeInUse(), "all");
+}
+
+TEST_F(RecurringPageModelTest, TheOpenPanelsSeriesIsMarkedInTheRowsAndTheCalendar)
+{
+    showWith(listJson({kBill, kMissed, kEnded}));
+    send(kCalendar, R"([{"seriesId":"water","name":"water","date":"2025-03-02","amount":40,"direction":"outflow"},)"
+                    R"({"seriesId":"rent","name":"rent","date":"2025-03-20","amount":1800,"direction":"outflow"}])",
+         R"({"month":"2025-03"})");
+    const auto selected = [](const RecurringKeyedRows &rows) {
+        QStringList ids;
+        for (int r = 0; r < rows.count(); ++r)
+            if (rows.value(r, "isSelected").toBool())
+                ids << rows.value(r, "seriesId").toString();
+        return ids;
+    };
+    const auto calendarSelected = [&] {
+        QStringList ids;
+        for (const RecurringCalendarRow &row : model->calendar()->rowModel().rows())
+            if (row.isSelected)
+                ids << QString::fromStdString(row.seriesId.str());
+        return ids;
+    };
+    ASSERT_EQ(model->calendar()->rowModel().rowCount(), 2) << "the calendar reads the store's month";
+    EXPECT_TRUE(calendarSelected().isEmpty());
+
+    model->openEditPanel(QStringLiteral("rent"));
+    EXPECT_EQ(selected(*model->treemapSection()->selectedRow()), QStringList{QStringLiteral("rent")});
+    EXPECT_EQ(selected(*model->listSection()->rowsOf(QStringLiteral("bill"))), QStringList{QStringLiteral("rent")});
+    EXPECT_EQ(calendarSelected(), QStringList{QStringLiteral("rent")});
+    model->openLinkPanel(QStringLiteral("gym"));
+    EXPECT_EQ(selected(*model->endedRows()), QStringList{QStringLiteral("gym")});
+    EXPECT_TRUE(selected(*model->listSection()->rowsOf(QStringLiteral("bill"))).isEmpty());
+
+    // A calendar event opens its series' edit panel.
+    model->calendar()->select(QStringLiteral("water"));
+    EXPECT_EQ(model->panelKey(), QStringLiteral("edit-water"));
+    EXPECT_EQ(model->panelItem().toMap().value(QStringLiteral("seriesId")).toString(), QStringLiteral("water"));
+    model->closePanel();
+    EXPECT_FALSE(model->panelItem().isValid());
+    EXPECT_TRUE(calendarSelected().isEmpty());
+}
+
+TEST_F(RecurringPageModelTest, TheWindowsWidthPairsTheListsGroups)
+{
+    showWith(listJson({kBill}));
+    model->setWindowWidth(1279);
+    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    model->setWindowWidth(1280);
+    EXPECT_TRUE(model->listSection()->isTwoColumns());
+    // A closing side panel's last animation step is under a point.
+    model->setWindowWidth(1279.6);
+    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    model->setWindowWidth(1280);
+    EXPECT_TRUE(model->listSection()->isTwoColumns());
+}
+
+TEST_F(RecurringPageModelTest, ARowsStopOpensItsConfirmationAndAStopClosesItsPanel)
+{
+    showWith(listJson({kBill, kMissed}));
+    RecurringConfirmations *confirmations = model->confirmations();
+    ASSERT_TRUE(confirmations);
+    model->openEditPanel(QStringLiteral("rent"));
+
+    model->askToStop(QStringLiteral("nobody"));
+    EXPECT_FALSE(confirmations->stopDialog()->isOpen()) << "no series, no question";
+    model->askToStop(QStringLiteral("water"));
+    ASSERT_TRUE(confirmations->stopDialog()->isOpen());
+    EXPECT_EQ(confirmations->stopDialog()->title(), QStringLiteral("Stop tracking water?"));
+    confirmations->stopDialog()->press(1);
+    pump();
+    reply("recurring:dismissSeries", R"("water")");
+    pump();
+    EXPECT_EQ(model->panelKey(), QStringLiteral("edit-rent")) << "a panel on another series stays";
+    EXPECT_EQ(model->toaster()->title(), QStringLiteral("Stopped tracking")) << "the page's toaster";
+    EXPECT_EQ(model->toaster()->description(), QStringLiteral("water won't be suggested again."));
+
+    model->askToStop(QStringLiteral("rent"));
+    confirmations->stopDialog()->press(1);
+    pump();
+    reply("recurring:dismissSeries", R"("rent")");
+    pump();
+    EXPECT_EQ(model->panelMode(), Model::PanelMode::None) << "the stopped series' panel closes";
+}
+
+TEST_F(RecurringPageModelTest, ARowsCategoryPickAsksWithTheSeriesAndCategoryNames)
+{
+    services.cats = {category("c1", "Housing"), category("c2", "Utilities")};
+    model->servicesChanged();
+    showWith(listJson({kBill}));
+    RecurringConfirmations *confirmations = model->confirmations();
+    model->pickCategory(QStringLiteral("rent"), QStringLiteral("gone"));
+    EXPECT_FALSE(confirmations->categoryDialog()->isOpen()) << "an unknown category asks nothing";
+    // Picked in a row's chip, as the rows report it.
+    Q_EMIT model->listSection()->categoryPicked(QStringLiteral("rent"), QStringLiteral("c2"));
+    ASSERT_TRUE(confirmations->categoryDialog()->isOpen());
+    EXPECT_EQ(confirmations->categoryDialog()->title(), QStringLiteral("Set rent to Utilities?"));
+    EXPECT_EQ(confirmations->categoryState(), RecurringConfirmations::CategoryState::Checking);
 }
 
 } // namespace

@@ -20,11 +20,6 @@ using ui::PageTone;
 
 const QString kJoin = QStringLiteral(" \u00B7 ");
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString qs(const records::Text &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -41,6 +41,8 @@ Column {
             }
 
             Column {
+                id: kindOptions
+
                 objectName: "recurring-form-kind-options"
                 width: parent.width
                 visible: root.form.expandedField === EditRecurringSeriesForm.Kind
@@ -49,7 +51,8 @@ Column {
                     model: root.form.kindOptions
 
                     RecurringFormOptionRow {
-                        width: parent.width
+                        // Not the parent's: a delegate has none while it is made and taken down.
+                        width: kindOptions.width
                         objectName: "recurring-form-kind-" + value
                         onClicked: root.form.selectKind(value)
                     }
@@ -76,6 +79,8 @@ Column {
             }
 
             Column {
+                id: cadenceOptions
+
                 objectName: "recurring-form-cadence-options"
                 width: parent.width
                 visible: root.form.expandedField === EditRecurringSeriesForm.Cadence
@@ -84,7 +89,7 @@ Column {
                     model: root.form.cadenceOptions
 
                     RecurringFormOptionRow {
-                        width: parent.width
+                        width: cadenceOptions.width
                         objectName: "recurring-form-cadence-" + value
                         onClicked: root.form.selectCadence(value)
                     }

@@ -1,7 +1,11 @@
 #include "features/recurring/page/RecurringPageModel.h"
 
 #include "backend/records/QtText.h"
+#include "features/recurring/calendar/RecurringCalendarModel.h"
+#include "features/recurring/dialogs/RecurringConfirmations.h"
+#include "features/recurring/dialogs/RecurringToasts.h"
 #include "features/recurring/page/RecurringPageServices.h"
+#include "features/recurring/page/RecurringSectionFeed.h"
 #include "features/recurring/rules/RecurringPageTexts.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "platform/core/DayClock.h"
@@ -10,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QVariantMap>
 
 namespace fenlark::recurring {
 
@@ -33,6 +38,24 @@ std::vector<backend::RecordRole<RecurringPillRow>> pillRoles()
             {"name", [](const P &p) { return QVariant(p.name); }}};
 }
 
+// The confirmations report through the page's toaster.
+class PageToasts : public RecurringToasts
+{
+public:
+    explicit PageToasts(shell::SettingsToaster *toaster)
+        : m_toaster(toaster)
+    {
+    }
+
+    void showToast(const QString &title, const QString &description, bool destructive) override
+    {
+        m_toaster->show(title, std::optional<QString>(description), destructive);
+    }
+
+private:
+    shell::SettingsToaster *m_toaster;
+};
+
 } // namespace
 
 RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *parent)
@@ -42,9 +65,13 @@ RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *paren
     , m_settings(dependencies.settings)
     , m_dayClock(dependencies.dayClock)
     , m_toaster(new shell::SettingsToaster(std::move(dependencies.timers), this))
+    , m_toasts(std::make_unique<PageToasts>(m_toaster))
     , m_recoversOnReconnect(dependencies.recoversOnReconnect)
     , m_hero(this)
-    , m_sections(this)
+    , m_treemap(this)
+    , m_list(this)
+    , m_endedRows(this)
+    , m_calendar(new RecurringCalendarModel({m_store ? m_store->calendar() : nullptr, {}}, this))
     , m_pills(pillRoles(), [](const RecurringPillRow &p) -> std::string_view {
         return p.filter == int(RecurringFilter::All) ? "all" : p.filter == int(RecurringFilter::Stale) ? "stale" : "calendar";
     }, this)
@@ -60,7 +87,18 @@ RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *paren
     if (m_store) {
         connect(m_store, &RecurringSeriesList::seriesChanged, this, &RecurringPageModel::seriesChanged);
         connect(m_store, &RecurringSeriesList::loadErrorMessageChanged, this, &RecurringPageModel::rebuild);
+        m_confirmations = new RecurringConfirmations({m_store, m_toasts.get()}, this);
+        // A stopped series' panel closes; a panel on another series stays.
+        connect(m_confirmations, &RecurringConfirmations::seriesStopped, this, [this](const QString &seriesId) {
+            if (panelSeriesId() == seriesId)
+                closePanel();
+        });
     }
+    // The rows' category pickers, wherever the row is.
+    connect(&m_treemap, &treemap::RecurringTreemapSectionModel::categoryPicked, this, &RecurringPageModel::pickCategory);
+    connect(&m_list, &treemap::RecurringListSectionModel::categoryPicked, this, &RecurringPageModel::pickCategory);
+    connect(&m_endedRows, &treemap::RecurringSeriesRowsModel::categoryPicked, this, &RecurringPageModel::pickCategory);
+    connect(m_calendar, &RecurringCalendarModel::seriesSelected, this, &RecurringPageModel::selectCalendarSeries);
     m_wasConnected = m_services && m_services->isConnected();
     rebuild();
 }
@@ -145,9 +183,33 @@ void RecurringPageModel::rebuild()
     else
         m_mainArea = viewChoice() == QLatin1String("list") ? MainArea::List : MainArea::Treemap;
 
-    m_sections.update(m_base, m_visible, m_scope, m_selectedTileId, categories);
+    rebuildSections(categories);
     // The page's own values are few and cheap to read again: one announcement for all.
     Q_EMIT changed();
+}
+
+void RecurringPageModel::rebuildSections(const std::vector<records::BudgetCategory> &categories)
+{
+    static const std::vector<records::BudgetCategoryGroup> noGroups;
+    const std::string panelId = panelSeriesId().toStdString();
+    treemap::SeriesRowContext context;
+    context.todayKey = m_todayKey;
+    context.pickable = figures::pickableCategories(categories);
+    context.categoryGroups = m_services ? m_services->categoryGroups() : noGroups;
+    m_treemap.setRowContext(context);
+    m_list.setRowContext(context);
+    m_endedRows.setContext(std::move(context));
+
+    m_treemap.setInput(feed::treemapInput(m_base, m_visible, m_scope, m_selectedTileId, categories, panelId));
+    m_list.setGroups(figures::listGroups(m_visible), [&](const records::RecurringSeriesItem &series) {
+        return feed::rowInput(series, categories, m_base.staleIds, panelId);
+    });
+    m_endedRows.setRows(feed::endedRows(m_base, categories, panelId));
+
+    m_calendar->setSeries(m_base.all);
+    m_calendar->setLooks(figures::calendarLooks(m_base.active, categories));
+    m_calendar->setToday(m_todayKey);
+    m_calendar->setSelectedId(panelId.empty() ? std::nullopt : std::optional<std::string>(panelId));
 }
 
 QString RecurringPageModel::loadErrorMessage() const
@@ -208,11 +270,23 @@ QString RecurringPageModel::panelKey() const
     return (m_panel->mode == PanelMode::Link ? QStringLiteral("link-") : QStringLiteral("edit-")) + qstr(m_panel->series.id);
 }
 
+QVariant RecurringPageModel::panelItem() const
+{
+    if (!m_panel)
+        return {};
+    return QVariantMap{{QStringLiteral("id"), panelKey()},
+                       {QStringLiteral("mode"), int(m_panel->mode)},
+                       {QStringLiteral("seriesId"), panelSeriesId()}};
+}
+
 void RecurringPageModel::setWindowWidth(qreal width)
 {
-    if (std::abs(width - m_windowWidth) <= 0.5)
+    // Every step counts: the width follows the side panel's animation, and a last step of under
+    // a point can be the one that crosses the list's two-column width.
+    if (width == m_windowWidth)
         return;
     m_windowWidth = width;
+    m_list.setWindowWidth(width);
     Q_EMIT windowWidthChanged();
 }
 
@@ -298,6 +372,8 @@ void RecurringPageModel::openPanel(PanelMode mode, const QString &seriesId)
         return;
     m_panel = std::move(route);
     Q_EMIT panelChanged();
+    // The rows and the calendar mark the panel's series.
+    rebuild();
 }
 
 void RecurringPageModel::openEditPanel(const QString &seriesId)
@@ -323,6 +399,26 @@ void RecurringPageModel::closePanel()
         return;
     m_panel.reset();
     Q_EMIT panelChanged();
+    rebuild();
+}
+
+void RecurringPageModel::askToStop(const QString &seriesId)
+{
+    const records::RecurringSeriesItem *series = findSeries(seriesId.toStdString());
+    if (series && m_confirmations)
+        m_confirmations->askToStop(seriesId, qstr(series->displayName));
+}
+
+void RecurringPageModel::pickCategory(const QString &seriesId, const QString &categoryId)
+{
+    const records::RecurringSeriesItem *series = findSeries(seriesId.toStdString());
+    if (!series || !m_confirmations || !m_services)
+        return;
+    for (const records::BudgetCategory &category : m_services->categories())
+        if (qstr(category.id) == categoryId) {
+            m_confirmations->pickCategory(seriesId, qstr(series->displayName), categoryId, qstr(category.name));
+            return;
+        }
 }
 
 } // namespace fenlark::recurring

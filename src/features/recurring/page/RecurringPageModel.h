@@ -2,8 +2,10 @@
 
 #include "backend/facade/RecordListModel.h"
 #include "features/recurring/page/RecurringHeroModel.h"
-#include "features/recurring/page/RecurringSectionInputs.h"
 #include "features/recurring/rules/RecurringFigures.h"
+#include "features/recurring/treemap/RecurringListSectionModel.h"
+#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
+#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
@@ -27,8 +29,11 @@ class SettingsToaster;
 
 namespace fenlark::recurring {
 
+class RecurringCalendarModel;
+class RecurringConfirmations;
 class RecurringPageServices;
 class RecurringStore;
+class RecurringToasts;
 
 // One filter pill: its filter, label, count (-1 for none), tone, whether it is chosen, and the
 // name tests and the accessibility tree find it by.
@@ -46,20 +51,30 @@ struct RecurringPillRow
 
 // What the recurring page draws, derived again on every change of the series, the categories,
 // the day and the page's own choices (filter, main view, treemap scope and tile, ended section,
-// side panel): its state, the hero, the detections pointer, the pills, the main area and what its
-// sections are given. It starts the store when shown, takes a link's request for the calendar,
-// keeps the main view in the settings ("fenlark.recurring.view") and owns the page's toaster.
-// Main thread only.
+// side panel): its state, the hero, the detections pointer, the pills, the main area, and its
+// sections fed from the figures (treemap, list, the ended rows, the calendar on the store's
+// calendar). The rows' actions come back here: edit and link open the side panel, stop and a
+// category pick open the confirmations. It starts the store when shown, takes a link's request
+// for the calendar, keeps the main view in the settings ("fenlark.recurring.view") and owns the
+// page's toaster, which its panels and confirmations report through. Main thread only.
 class RecurringPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
+    Q_MOC_INCLUDE("features/recurring/calendar/RecurringCalendarModel.h")
+    Q_MOC_INCLUDE("features/recurring/dialogs/RecurringConfirmations.h")
+    Q_MOC_INCLUDE("features/recurring/store/RecurringStore.h")
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
     Q_PROPERTY(QString loadErrorMessage READ loadErrorMessage NOTIFY changed FINAL)
     Q_PROPERTY(QObject *hero READ hero CONSTANT FINAL)
-    Q_PROPERTY(QObject *sections READ sections CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapSectionModel *treemapSection READ treemapSection CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::treemap::RecurringListSectionModel *listSection READ listSection CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::treemap::RecurringSeriesRowsModel *endedRows READ endedRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringCalendarModel *calendar READ calendar CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringConfirmations *confirmations READ confirmations CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringStore *store READ store CONSTANT FINAL)
     Q_PROPERTY(QObject *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(bool showsDetections READ showsDetections NOTIFY changed FINAL)
     Q_PROPERTY(QString detectionsTitle READ detectionsTitle NOTIFY changed FINAL)
@@ -79,6 +94,8 @@ class RecurringPageModel : public QObject
     Q_PROPERTY(PanelMode panelMode READ panelMode NOTIFY panelChanged FINAL)
     Q_PROPERTY(QString panelSeriesId READ panelSeriesId NOTIFY panelChanged FINAL)
     Q_PROPERTY(QString panelKey READ panelKey NOTIFY panelChanged FINAL)
+    // What the side panel shows: {id: panelKey, mode, seriesId}; undefined without a panel.
+    Q_PROPERTY(QVariant panelItem READ panelItem NOTIFY panelChanged FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster CONSTANT FINAL)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
 
@@ -130,8 +147,12 @@ public:
     QString loadErrorMessage() const;
     QObject *hero() { return &m_hero; }
     const RecurringHeroModel &heroModel() const { return m_hero; }
-    QObject *sections() { return &m_sections; }
-    const RecurringSectionInputs &sectionInputs() const { return m_sections; }
+    treemap::RecurringTreemapSectionModel *treemapSection() { return &m_treemap; }
+    treemap::RecurringListSectionModel *listSection() { return &m_list; }
+    treemap::RecurringSeriesRowsModel *endedRows() { return &m_endedRows; }
+    RecurringCalendarModel *calendar() const { return m_calendar; }
+    // None without a store.
+    RecurringConfirmations *confirmations() const { return m_confirmations; }
     QObject *pills() { return &m_pills; }
     const backend::RecordListModel<RecurringPillRow> &pillModel() const { return m_pills; }
     bool showsDetections() const { return m_state == State::Loaded && m_base.detectedCount >= 1; }
@@ -155,6 +176,7 @@ public:
     QString panelSeriesId() const;
     // "edit-" or "link-" and the series id; empty without a panel.
     QString panelKey() const;
+    QVariant panelItem() const;
     shell::SettingsToaster *toaster() const { return m_toaster; }
     qreal windowWidth() const { return m_windowWidth; }
     void setWindowWidth(qreal width);
@@ -181,6 +203,10 @@ public:
     Q_INVOKABLE void toggleEnded();
     Q_INVOKABLE void openEditPanel(const QString &seriesId);
     Q_INVOKABLE void openLinkPanel(const QString &seriesId);
+    // A row's stop action: the stop confirmation for the series.
+    Q_INVOKABLE void askToStop(const QString &seriesId);
+    // A row's category pick: the category confirmation, with what it would change.
+    Q_INVOKABLE void pickCategory(const QString &seriesId, const QString &categoryId);
     // A calendar event: the series' edit panel, or no panel when the id names none.
     Q_INVOKABLE void selectCalendarSeries(const QString &seriesId);
     // The panel's own close, the shell's (Escape, its close button), or a stop of its series.
@@ -193,6 +219,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void rebuildSections(const std::vector<records::BudgetCategory> &categories);
     void seriesChanged();
     void consumeCalendarRequest();
     void openPanel(PanelMode mode, const QString &seriesId);
@@ -204,6 +231,7 @@ private:
     QSettings *m_settings = nullptr;
     platform::DayClock *m_dayClock = nullptr;
     shell::SettingsToaster *m_toaster = nullptr;
+    std::unique_ptr<RecurringToasts> m_toasts;
     bool m_recoversOnReconnect = false;
 
     bool m_shown = false;
@@ -223,7 +251,11 @@ private:
     figures::Base m_base;
     std::vector<records::RecurringSeriesItem> m_visible;
     RecurringHeroModel m_hero;
-    RecurringSectionInputs m_sections;
+    treemap::RecurringTreemapSectionModel m_treemap;
+    treemap::RecurringListSectionModel m_list;
+    treemap::RecurringSeriesRowsModel m_endedRows;
+    RecurringCalendarModel *m_calendar = nullptr;
+    RecurringConfirmations *m_confirmations = nullptr;
     backend::RecordListModel<RecurringPillRow> m_pills;
 };
 

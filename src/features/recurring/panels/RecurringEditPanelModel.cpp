@@ -55,7 +55,7 @@ void runPanelWrite(QObject *keeper, const rx::Publisher<std::string, realtime::C
                                              });
 }
 
-RecurringPanelRowsModel::Row panelHistoryRow(const records::RecurringHistoryItem &item, bool first)
+RecurringKeyedRows::Row panelHistoryRow(const records::RecurringHistoryItem &item, bool first)
 {
     const RecurringHistoryRowLook look = historyRowLook(item);
     return {modelText(item.id.view()), look.title, look.subtitle, look.amountText, look.isPositive, look.icon,
@@ -70,10 +70,10 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     , m_services(services)
     , m_toaster(toaster)
     , m_series(std::move(series))
-    , m_kindOptions(new RecurringPanelRowsModel({"value", "label", "lucide", "isSelected"}, this))
-    , m_cadenceOptions(new RecurringPanelRowsModel({"value", "label", "lucide", "isSelected"}, this))
-    , m_lifecycleButtons(new RecurringPanelRowsModel({"lifecycle", "title"}, this))
-    , m_history(new RecurringPanelRowsModel({"id", "title", "subtitle", "amountText", "isPositive", "icon", "hasDotColor",
+    , m_kindOptions(new RecurringKeyedRows({"value", "label", "lucide", "isSelected"}, this))
+    , m_cadenceOptions(new RecurringKeyedRows({"value", "label", "lucide", "isSelected"}, this))
+    , m_lifecycleButtons(new RecurringKeyedRows({"lifecycle", "title"}, this))
+    , m_history(new RecurringKeyedRows({"id", "title", "subtitle", "amountText", "isPositive", "icon", "hasDotColor",
                                              "dotColor", "showsDivider"},
                                             this))
 {
@@ -84,7 +84,7 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     m_amountText = fields.amountText;
     m_dayText = fields.dayText;
     refreshOptions();
-    std::vector<RecurringPanelRowsModel::Row> buttons;
+    std::vector<RecurringKeyedRows::Row> buttons;
     for (const auto &button : recurring::lifecycleButtons(m_series.lifecycle ? std::optional(m_series.lifecycle->str()) : std::nullopt))
         buttons.push_back({button.lifecycle, button.title});
     m_lifecycleButtons->apply(std::move(buttons));
@@ -263,7 +263,7 @@ void RecurringEditPanelModel::loadHistory()
     const auto settle = [self](std::vector<records::RecurringHistoryItem> items) {
         if (!self)
             return;
-        std::vector<RecurringPanelRowsModel::Row> rows;
+        std::vector<RecurringKeyedRows::Row> rows;
         rows.reserve(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             rows.push_back(panelHistoryRow(items[i], i == 0));
@@ -299,7 +299,7 @@ void RecurringEditPanelModel::setSaving(bool saving)
 void RecurringEditPanelModel::refreshOptions()
 {
     const auto rows = [](const std::vector<RecurringPanelOption> &options, const QString &chosen) {
-        std::vector<RecurringPanelRowsModel::Row> out;
+        std::vector<RecurringKeyedRows::Row> out;
         out.reserve(options.size());
         for (const auto &option : options)
             out.push_back({option.value, option.label, option.lucide, option.value == chosen});

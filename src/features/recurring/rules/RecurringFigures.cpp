@@ -39,8 +39,7 @@ std::optional<QString> nonEmpty(const std::optional<records::Text> &text)
 
 double monthlyFigure(const RecurringSeriesItem &series)
 {
-    const double value = series.monthlyEquivalent.value_or(0);
-    return std::isfinite(value) ? std::abs(value) : 0;
+    return records::recurringMonthlyFigure(series);
 }
 
 bool isActiveSeries(const RecurringSeriesItem &series)
@@ -221,7 +220,8 @@ QString percentShareText(double part, double total)
     const double percent = part / total * 100;
     if (percent < 1)
         return figureText("<1%");
-    return figureText("%1%").arg(static_cast<qint64>(std::round(percent)));
+    // A part far above its total (or an infinite one) is clamped before the integer conversion.
+    return figureText("%1%").arg(static_cast<qint64>(std::round(std::min(percent, 1e15))));
 }
 
 QString shareOfText(double part, double total, std::string_view scope)

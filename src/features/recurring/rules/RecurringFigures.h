@@ -126,6 +126,8 @@ struct TreemapFigures
     std::vector<RecurringSeriesItem> withoutFigure;
     double tileTotal = 0;
     int inflowCount = 0; // visible inflows, whatever the scope
+
+    bool operator==(const TreemapFigures &) const = default;
 };
 
 TreemapFigures treemapFigures(const std::vector<RecurringSeriesItem> &visible, std::string_view scope, const Base &base,

@@ -125,16 +125,15 @@ std::optional<QString> perMonthText(const records::RecurringSeriesItem &item, co
     return std::nullopt;
 }
 
-RowGlyph glyph(const std::optional<records::BudgetCategory> &category, const QString &kindLucide, const QColor &kindTint)
+RowGlyph glyph(const std::optional<records::BudgetCategory> &category, const QString &kindLucide)
 {
     if (!category)
         return {false, {}, {}, kindLucide};
     const QString emoji = category->icon ? records::qstr(*category->icon) : QString();
-    return {true, emoji, categoryColor(*category).value_or(kindTint), {}};
+    return {true, emoji, categoryColor(*category).value_or(QColor()), {}};
 }
 
-RowChip chip(const records::RecurringSeriesItem &item, const std::optional<records::BudgetCategory> &category,
-             const QColor &kindTint)
+RowChip chip(const records::RecurringSeriesItem &item, const std::optional<records::BudgetCategory> &category)
 {
     RowChip chip;
     std::optional<QString> named;
@@ -142,7 +141,7 @@ RowChip chip(const records::RecurringSeriesItem &item, const std::optional<recor
         named = records::qstr(category->name);
         chip.hasCategory = true;
         chip.icon = category->icon ? records::qstr(*category->icon) : QString();
-        chip.dotColor = categoryColor(*category).value_or(kindTint);
+        chip.dotColor = categoryColor(*category).value_or(QColor());
     } else if (item.categoryName) {
         named = records::qstr(*item.categoryName);
     }

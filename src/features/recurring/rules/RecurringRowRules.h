@@ -50,7 +50,7 @@ struct RowGlyph
 {
     bool hasCategory = false;
     QString emoji;
-    QColor color; // the dot's, with a category
+    QColor color; // the dot's, with a category; invalid: the kind's tint
     QString lucide; // without one
 
     bool operator==(const RowGlyph &) const = default;
@@ -62,7 +62,7 @@ struct RowChip
     QString name;
     bool hasCategory = false; // filled capsule; without one, a dashed outline
     QString icon; // the category's emoji; empty: a dot, or the tag icon without a category
-    QColor dotColor;
+    QColor dotColor; // invalid: the kind's tint
     QString accessibleName;
 
     bool operator==(const RowChip &) const = default;
@@ -95,11 +95,10 @@ RowAmount amount(const records::RecurringSeriesItem &item);
 // monthly figure; else none.
 std::optional<QString> perMonthText(const records::RecurringSeriesItem &item, const std::optional<QString> &shareText);
 
-// With a category its emoji or colour (the kind's tint when it has none that reads), else the
-// kind's icon.
-RowGlyph glyph(const std::optional<records::BudgetCategory> &category, const QString &kindLucide, const QColor &kindTint);
-RowChip chip(const records::RecurringSeriesItem &item, const std::optional<records::BudgetCategory> &category,
-             const QColor &kindTint);
+// With a category its emoji or colour (none when it has none that reads: the view draws the
+// kind's tint, which follows the colour scheme), else the kind's icon.
+RowGlyph glyph(const std::optional<records::BudgetCategory> &category, const QString &kindLucide);
+RowChip chip(const records::RecurringSeriesItem &item, const std::optional<records::BudgetCategory> &category);
 
 // The row actions' texts for assistive technology.
 QString linkAccessibleName(const QString &name);

@@ -43,17 +43,6 @@ bool showsShare(double width, double height)
     return size == TileSize::Large || (size == TileSize::Medium && width >= 150);
 }
 
-QString percentShareText(double part, double total)
-{
-    if (!(total > 0) || !(part > 0))
-        return tileTr("0%");
-    const double percent = part / total * 100;
-    if (percent < 1)
-        return tileTr("<1%");
-    // A part far above its total (or an infinite one) is clamped before the integer conversion.
-    return tileTr("%1%").arg(static_cast<qint64>(std::round(std::min(percent, 1e15))));
-}
-
 QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered)
 {
     constexpr double tintOpacity = 0.46;

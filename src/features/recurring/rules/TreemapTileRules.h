@@ -20,10 +20,6 @@ TileSize tileSize(double width, double height);
 // Large tiles, and medium ones at least 150 points wide, show their share.
 bool showsShare(double width, double height);
 
-// "0%" when the part or the total is not above 0, "<1%" under one percent, else the whole
-// percent (halves away from zero) and "%".
-QString percentShareText(double part, double total);
-
 // A tile's fill: the tint at 46 % over the canvas, 0.06 brighter under the pointer.
 QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered);
 

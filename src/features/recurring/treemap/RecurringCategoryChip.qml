@@ -30,7 +30,9 @@ T.AbstractButton {
     leftPadding: RecurringTreemapMetrics.chipPaddingH
     rightPadding: RecurringTreemapMetrics.chipPaddingH
     implicitHeight: RecurringTreemapMetrics.chipHeight
-    implicitWidth: Math.min(RecurringTreemapMetrics.chipMaxWidth, content.implicitWidth + leftPadding + rightPadding)
+    // From the label's own width, so that a narrowed chip elides its label rather than overflow.
+    implicitWidth: Math.min(RecurringTreemapMetrics.chipMaxWidth, leftPadding + markBox.width + RecurringTreemapMetrics.chipSpacing
+                            + label.implicitWidth + rightPadding)
     objectName: "recurring-category-chip"
     Accessible.role: Accessible.Button
     Accessible.name: root.accessibleName
@@ -168,8 +170,8 @@ T.AbstractButton {
             id: label
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, RecurringTreemapMetrics.chipMaxWidth - root.leftPadding - root.rightPadding
-                            - markBox.width - RecurringTreemapMetrics.chipSpacing)
+            width: Math.max(0, Math.min(implicitWidth, root.width - root.leftPadding - root.rightPadding
+                                        - markBox.width - RecurringTreemapMetrics.chipSpacing))
             text: root.name
             textFormat: Text.PlainText
             maximumLineCount: 1

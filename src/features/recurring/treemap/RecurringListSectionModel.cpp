@@ -1,11 +1,10 @@
 #include "features/recurring/treemap/RecurringListSectionModel.h"
 
-#include "ui/MoneyText.h"
+#include "features/recurring/rules/RecurringKinds.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 
 namespace fenlark::recurring::treemap {
 
@@ -26,29 +25,21 @@ RecurringListSectionModel::RecurringListSectionModel(QObject *parent)
 
 RecurringListSectionModel::~RecurringListSectionModel() = default;
 
-QString RecurringListSectionModel::groupTitle(const ListGroupInput &group)
+QString RecurringListSectionModel::groupTitle(const figures::ListGroup &group)
 {
-    return listTr("%1 · %2").arg(group.groupLabel).arg(group.rows.size());
+    return listTr("%1 · %2").arg(recurringKind(group.kind).groupLabel).arg(group.series.size());
 }
 
-QString RecurringListSectionModel::groupTotalText(const ListGroupInput &group)
+void RecurringListSectionModel::setGroups(const std::vector<figures::ListGroup> &groups, const RowOf &rowOf)
 {
-    double total = 0;
-    for (const SeriesRowInput &row : group.rows)
-        if (row.item.monthlyEquivalent && std::isfinite(*row.item.monthlyEquivalent))
-            total += *row.item.monthlyEquivalent;
-    return total > 0 ? listTr("≈ %1/mo").arg(ui::MoneyText::full(total)) : QString();
-}
-
-void RecurringListSectionModel::setGroups(std::vector<ListGroupInput> groups)
-{
-    std::vector<QString> kinds;
-    for (const ListGroupInput &group : groups)
+    std::vector<std::string> kinds;
+    std::vector<std::unique_ptr<RecurringSeriesRowsModel>> retired;
+    for (const figures::ListGroup &group : groups)
         kinds.push_back(group.kind);
     if (kinds != m_kinds) {
         // New groups get rows of their own; a group that stays keeps its rows model.
         std::vector<std::unique_ptr<RecurringSeriesRowsModel>> rows;
-        for (const QString &kind : kinds) {
+        for (const std::string &kind : kinds) {
             const auto kept = std::find(m_kinds.begin(), m_kinds.end(), kind);
             if (kept != m_kinds.end() && m_rows[std::size_t(kept - m_kinds.begin())]) {
                 rows.push_back(std::move(m_rows[std::size_t(kept - m_kinds.begin())]));
@@ -59,25 +50,32 @@ void RecurringListSectionModel::setGroups(std::vector<ListGroupInput> groups)
             connect(model.get(), &RecurringSeriesRowsModel::categoryPicked, this, &RecurringListSectionModel::categoryPicked);
             rows.push_back(std::move(model));
         }
-        // The rows of groups that went are let go a turn later, once their delegates are.
-        for (auto &old : m_rows)
-            if (old)
-                old.release()->deleteLater();
+        retired = std::move(m_rows);
         m_rows = std::move(rows);
         m_kinds = std::move(kinds);
     }
 
     std::vector<RecurringKeyedRows::Row> values;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        ListGroupInput &group = groups[g];
-        for (std::size_t r = 0; r < group.rows.size(); ++r) {
-            group.rows[r].showsDivider = r + 1 < group.rows.size();
-            group.rows[r].shareText.reset();
+        const figures::ListGroup &group = groups[g];
+        std::vector<SeriesRowInput> rows;
+        rows.reserve(group.series.size());
+        for (std::size_t r = 0; r < group.series.size(); ++r) {
+            SeriesRowInput row = rowOf(group.series[r]);
+            row.showsDivider = r + 1 < group.series.size();
+            row.shareText.reset();
+            rows.push_back(std::move(row));
         }
-        values.push_back({group.kind, groupTitle(group), groupTotalText(group), QVariant::fromValue<QObject *>(m_rows[g].get())});
-        m_rows[g]->setRows(std::move(group.rows));
+        values.push_back({QString::fromStdString(group.kind), groupTitle(group), figures::groupTotalText(group.total),
+                          QVariant::fromValue<QObject *>(m_rows[g].get())});
+        m_rows[g]->setRows(std::move(rows));
     }
     m_groups.apply(std::move(values));
+    // The rows of groups that went are let go a turn later, after the delegates that read them:
+    // the list let those go just now.
+    for (auto &old : retired)
+        if (old)
+            old.release()->deleteLater();
 }
 
 void RecurringListSectionModel::setRowContext(SeriesRowContext context)
@@ -97,7 +95,7 @@ void RecurringListSectionModel::setWindowWidth(double width)
 
 RecurringSeriesRowsModel *RecurringListSectionModel::rowsOf(const QString &kind) const
 {
-    const auto found = std::find(m_kinds.begin(), m_kinds.end(), kind);
+    const auto found = std::find(m_kinds.begin(), m_kinds.end(), kind.toStdString());
     return found != m_kinds.end() ? m_rows[std::size_t(found - m_kinds.begin())].get() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,16 +23,19 @@ class RecurringListSectionModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
     // Roles: kind, groupTitle, groupTotal, groupRows (a RecurringSeriesRowsModel).
-    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
     Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY isTwoColumnsChanged FINAL)
 
 public:
     static constexpr double twoColumnWindowWidth = 1280;
 
+    // What the page decides about the row of one series (its category, selection, staleness).
+    using RowOf = std::function<SeriesRowInput(const records::RecurringSeriesItem &)>;
+
     explicit RecurringListSectionModel(QObject *parent = nullptr);
     ~RecurringListSectionModel() override;
 
-    void setGroups(std::vector<ListGroupInput> groups);
+    void setGroups(const std::vector<figures::ListGroup> &groups, const RowOf &rowOf);
     void setRowContext(SeriesRowContext context);
     void setWindowWidth(double width);
 
@@ -40,9 +44,8 @@ public:
     // The rows of the group of `kind`, none when there is no such group.
     RecurringSeriesRowsModel *rowsOf(const QString &kind) const;
 
-    // "Bills · 3", and "≈ $x/mo" when the group's monthly figures add up to more than 0.
-    static QString groupTitle(const ListGroupInput &group);
-    static QString groupTotalText(const ListGroupInput &group);
+    // "Bills · 3".
+    static QString groupTitle(const figures::ListGroup &group);
 
 Q_SIGNALS:
     void isTwoColumnsChanged();
@@ -51,7 +54,7 @@ Q_SIGNALS:
 private:
     RecurringKeyedRows m_groups;
     std::vector<std::unique_ptr<RecurringSeriesRowsModel>> m_rows; // one per group, in order
-    std::vector<QString> m_kinds;
+    std::vector<std::string> m_kinds;
     SeriesRowContext m_context;
     double m_windowWidth = 1440;
 };

@@ -25,6 +25,7 @@ Item {
     required property string glyphEmoji
     required property color glyphColor
     required property string glyphLucide
+    required property int kindTint
     required property string chipName
     required property bool chipHasCategory
     required property string chipIcon
@@ -67,7 +68,7 @@ Item {
             PageRowEmoji {
                 visible: root.glyphHasCategory
                 emoji: root.glyphEmoji
-                color: root.glyphColor
+                color: Theme.recurring.tintOr(root.kindTint, root.glyphColor)
             }
 
             PageRowIcon {
@@ -131,7 +132,7 @@ Item {
                 name: root.chipName
                 hasCategory: root.chipHasCategory
                 emoji: root.chipIcon
-                dotColor: root.chipDotColor
+                dotColor: Theme.recurring.tintOr(root.kindTint, root.chipDotColor)
                 accessibleName: root.chipAccessibleName
             }
 

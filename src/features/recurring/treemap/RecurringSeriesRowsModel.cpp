@@ -1,6 +1,7 @@
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 
 #include "backend/records/QtText.h"
+#include "features/recurring/rules/RecurringKinds.h"
 #include "features/recurring/rules/RecurringRowRules.h"
 #include "features/transactions/exports/picker/CategoryPickerGroup.h"
 #include "features/transactions/exports/picker/CategoryPickerModel.h"
@@ -36,9 +37,9 @@ QVariantList badgeValues(const std::vector<RowBadge> &badges)
 RecurringSeriesRowsModel::RecurringSeriesRowsModel(QObject *parent)
     : RecurringKeyedRows({"seriesId",      "title",         "meta",          "metaIsStale",     "amountText",
                           "amountIsPositive", "perMonthText", "badges",        "glyphHasCategory", "glyphEmoji",
-                          "glyphColor",    "glyphLucide",   "chipName",      "chipHasCategory", "chipIcon",
-                          "chipDotColor",  "chipAccessibleName", "linkAccessibleName", "editAccessibleName",
-                          "stopAccessibleName", "isSelected", "showsDivider"},
+                          "glyphColor",    "glyphLucide",   "kindTint",      "chipName",        "chipHasCategory",
+                          "chipIcon",      "chipDotColor",  "chipAccessibleName", "linkAccessibleName",
+                          "editAccessibleName", "stopAccessibleName", "isSelected", "showsDivider"},
                          parent)
 {
 }
@@ -51,8 +52,9 @@ RecurringKeyedRows::Row RecurringSeriesRowsModel::rowValues(const SeriesRowInput
     const QString name = row::cappedName(item.displayName);
     const RowMeta meta = row::meta(item, input.isStale, context.todayKey);
     const RowAmount amount = row::amount(item);
-    const RowGlyph glyph = row::glyph(input.category, input.kindLucide, input.kindTint);
-    const RowChip chip = row::chip(item, input.category, input.kindTint);
+    const RecurringKind kind = recurringKind(item.kind);
+    const RowGlyph glyph = row::glyph(input.category, kind.lucide);
+    const RowChip chip = row::chip(item, input.category);
     return {records::qstr(item.id),
             name,
             meta.text,
@@ -65,6 +67,7 @@ RecurringKeyedRows::Row RecurringSeriesRowsModel::rowValues(const SeriesRowInput
             glyph.emoji,
             glyph.color,
             glyph.lucide,
+            int(kind.tint),
             chip.name,
             chip.hasCategory,
             chip.icon,

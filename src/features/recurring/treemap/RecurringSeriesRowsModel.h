@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
 #include <QPointer>
@@ -18,7 +18,8 @@ namespace fenlark::recurring::treemap {
 // The series rows of one list (a kind's group, the Selected row, the ended series): each row's
 // texts, badges, glyph and chip as the row draws them. The chip's picker is made here, one at a
 // time; a category chosen in it is reported with the row's series. Main thread only.
-class RecurringSeriesRowsModel : public RecurringKeyedRows
+// The base is named in full: the QML type registration reads it as written.
+class RecurringSeriesRowsModel : public fenlark::recurring::RecurringKeyedRows
 {
     Q_OBJECT
     QML_ELEMENT

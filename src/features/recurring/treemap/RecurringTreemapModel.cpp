@@ -32,7 +32,7 @@ RecurringTreemapModel::TileClass tileClass(TileSize size)
 RecurringTreemapModel::RecurringTreemapModel(QObject *parent)
     : QObject(parent)
     , m_tiles({"tileId", "position", "tileX", "tileY", "tileWidth", "tileHeight", "sizeClass", "name", "subtitle", "emoji",
-               "amountText", "shareText", "showsShare", "isStale", "isSelected", "tint", "accessibleName"},
+               "amountText", "shareText", "showsShare", "isStale", "isSelected", "tint", "categoryColor", "accessibleName"},
               this)
     , m_tooSmall({"entryId", "name", "amountText", "isStale", "isSelected", "isLast", "accessibleName"}, this)
 {
@@ -99,12 +99,13 @@ void RecurringTreemapModel::relayout()
         const TreemapItem &item = m_items[std::size_t(position)];
         const TreemapRect &frame = m_fit.frames[i];
         const QString name = row::cappedName(item.name);
-        const QString share = percentShareText(item.monthly, total);
-        m_order.append(item.id);
-        tiles.push_back({item.id, position, frame.x, frame.y, frame.width, frame.height,
+        const QString share = figures::percentShareText(item.monthly, total);
+        const QString id = QString::fromStdString(item.id);
+        m_order.append(id);
+        tiles.push_back({id, position, frame.x, frame.y, frame.width, frame.height,
                          int(tileClass(tileSize(frame.width, frame.height))), name, item.subtitle, item.emoji.value_or(QString()),
                          amountLabel(item.monthly, item.perMonthSuffix), share, showsShare(frame.width, frame.height),
-                         item.isStale, item.id == m_selectedId, item.color,
+                         item.isStale, id == m_selectedId, int(item.tint), item.categoryColor.value_or(QColor()),
                          tileAccessibleName(name, item.monthly, share, item.isStale)});
     }
     std::vector<RecurringKeyedRows::Row> entries;
@@ -113,8 +114,9 @@ void RecurringTreemapModel::relayout()
         const TreemapItem &item = m_items[std::size_t(m_fit.hidden[i])];
         const QString name = row::cappedName(item.name);
         const QString amount = amountLabel(item.monthly, item.perMonthSuffix);
-        m_order.append(item.id);
-        entries.push_back({item.id, name, amount, item.isStale, item.id == m_selectedId, i + 1 == m_fit.hidden.size(),
+        const QString id = QString::fromStdString(item.id);
+        m_order.append(id);
+        entries.push_back({id, name, amount, item.isStale, id == m_selectedId, i + 1 == m_fit.hidden.size(),
                            item.isStale ? treemapTr("%1, %2, stale").arg(name, amount) : treemapTr("%1, %2").arg(name, amount)});
     }
     m_tiles.apply(std::move(tiles));

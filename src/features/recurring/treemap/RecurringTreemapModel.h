@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/recurring/rules/TreemapLayout.h"
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
 #include <QObject>
@@ -25,8 +25,8 @@ class RecurringTreemapModel : public QObject
     // The tile area's measured width, stored rounded down to a whole point; 0 until measured.
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal areaHeight READ areaHeight NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *tiles READ tiles CONSTANT FINAL)
-    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *tooSmall READ tooSmall CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *tiles READ tiles CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *tooSmall READ tooSmall CONSTANT FINAL)
     Q_PROPERTY(bool hasTooSmall READ hasTooSmall NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT FINAL)
@@ -35,7 +35,7 @@ class RecurringTreemapModel : public QObject
 public:
     // Tile roles: tileId, position (in the items), tileX, tileY, tileWidth, tileHeight, sizeClass
     // (TileClass), name, subtitle, emoji, amountText, shareText, showsShare, isStale, isSelected,
-    // tint, accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast,
+    // tint (a RecurringTint), categoryColor (invalid: the tint's), accessibleName. Entry roles: entryId, name, amountText, isStale, isSelected, isLast,
     // accessibleName.
     enum class TileClass { Small, Medium, Large };
     Q_ENUM(TileClass)

@@ -1,13 +1,13 @@
 #include "features/recurring/treemap/RecurringTreemapSectionModel.h"
 
+#include "backend/records/QtText.h"
+#include "features/recurring/rules/RecurringKinds.h"
 #include "features/recurring/rules/RecurringRowRules.h"
-#include "features/recurring/rules/TreemapTileRules.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
 
 namespace fenlark::recurring::treemap {
 
@@ -18,14 +18,7 @@ QString sectionTr(const char *text, int n = -1)
     return QCoreApplication::translate("RecurringTreemapSection", text, nullptr, n);
 }
 
-const QString kAll = QStringLiteral("all");
-
-QString scopeLabel(const TreemapSectionInput &input)
-{
-    const auto found = std::find_if(input.scopes.begin(), input.scopes.end(),
-                                    [&](const TreemapScope &scope) { return scope.key == input.scope; });
-    return found != input.scopes.end() ? found->groupLabel : QString();
-}
+constexpr std::string_view kAll = "all";
 
 } // namespace
 
@@ -39,33 +32,27 @@ RecurringTreemapSectionModel::RecurringTreemapSectionModel(QObject *parent)
     connect(&m_selectedRow, &RecurringSeriesRowsModel::categoryPicked, this, &RecurringTreemapSectionModel::categoryPicked);
 }
 
-QString RecurringTreemapSectionModel::shareText(double monthly, const TreemapSectionInput &input)
-{
-    const QString share = percentShareText(monthly, input.tileTotal);
-    return input.scope == kAll ? sectionTr("%1 of outflow").arg(share) : sectionTr("%1 of %2").arg(share, scopeLabel(input).toLower());
-}
-
 void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
 {
     if (input == m_input)
         return;
     m_input = std::move(input);
-    m_eyebrow = m_input.scope == kAll ? sectionTr("Recurring out / mo") : sectionTr("%1 / mo").arg(scopeLabel(m_input));
+    m_eyebrow = m_input.scope == kAll ? sectionTr("Recurring out / mo")
+                                      : sectionTr("%1 / mo").arg(recurringKind(m_input.scope).groupLabel);
 
     std::vector<RecurringKeyedRows::Row> scopes;
-    for (const TreemapScope &scope : m_input.scopes)
-        scopes.push_back({scope.key, scope.key == kAll ? sectionTr("All") : scope.groupLabel, scope.key == m_input.scope});
+    for (const std::string &scope : m_input.scopes)
+        scopes.push_back({QString::fromStdString(scope), scope == kAll ? sectionTr("All") : recurringKind(scope).groupLabel,
+                          scope == m_input.scope});
     m_scopes.apply(std::move(scopes));
 
-    m_treemap.setItems(m_input.tiles);
-    m_treemap.setSelectedId(m_input.selectedId);
+    m_treemap.setItems(m_input.figures.tiles);
+    m_treemap.setSelectedId(m_input.selectedRow ? records::qstr(m_input.selectedRow->item.id) : QString());
 
     std::vector<SeriesRowInput> selected;
     if (m_input.selectedRow) {
         SeriesRowInput row = *m_input.selectedRow;
-        const auto tile = std::find_if(m_input.tiles.begin(), m_input.tiles.end(),
-                                       [&](const TreemapItem &item) { return item.id == m_input.selectedId; });
-        row.shareText = shareText(tile != m_input.tiles.end() ? tile->monthly : 0, m_input);
+        row.shareText = figures::shareOfText(figures::monthlyFigure(row.item), m_input.figures.tileTotal, m_input.scope);
         row.showsDivider = false;
         selected.push_back(std::move(row));
     }
@@ -80,7 +67,7 @@ void RecurringTreemapSectionModel::setRowContext(SeriesRowContext context)
 
 QString RecurringTreemapSectionModel::amountText() const
 {
-    return ui::MoneyText::full(m_input.tileTotal);
+    return ui::MoneyText::full(m_input.figures.tileTotal);
 }
 
 QString RecurringTreemapSectionModel::scopesAccessibleName() const
@@ -95,17 +82,17 @@ QString RecurringTreemapSectionModel::emptyText() const
 
 QString RecurringTreemapSectionModel::withoutMonthlyText() const
 {
-    if (m_input.namesWithoutMonthly.empty())
+    if (m_input.figures.withoutFigure.empty())
         return {};
     QStringList names;
-    for (const std::string &name : m_input.namesWithoutMonthly)
-        names << row::cappedName(name);
+    for (const records::RecurringSeriesItem &series : m_input.figures.withoutFigure)
+        names << row::cappedName(series.displayName);
     return sectionTr("No monthly figure yet: %1").arg(names.join(sectionTr(", ")));
 }
 
 bool RecurringTreemapSectionModel::showsInflowLink() const
 {
-    return m_input.scope == kAll && m_input.inflowCount > 0;
+    return m_input.scope == kAll && m_input.figures.inflowCount > 0;
 }
 
 QString RecurringTreemapSectionModel::inflowNote() const
@@ -115,7 +102,7 @@ QString RecurringTreemapSectionModel::inflowNote() const
 
 QString RecurringTreemapSectionModel::inflowLinkText() const
 {
-    return sectionTr("See %n income series in the list", m_input.inflowCount);
+    return sectionTr("See %n income series in the list", m_input.figures.inflowCount);
 }
 
 QString RecurringTreemapSectionModel::selectedTitle() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 #include "features/recurring/treemap/RecurringTreemapModel.h"
@@ -26,7 +26,7 @@ class RecurringTreemapSectionModel : public QObject
     Q_PROPERTY(bool showsScopes READ showsScopes NOTIFY changed FINAL)
     Q_PROPERTY(QString scopesAccessibleName READ scopesAccessibleName CONSTANT FINAL)
     // Roles: scope, label, isCurrent.
-    Q_PROPERTY(fenlark::recurring::treemap::RecurringKeyedRows *scopes READ scopes CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *scopes READ scopes CONSTANT FINAL)
     Q_PROPERTY(bool hasTiles READ hasTiles NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapModel *treemap READ treemap CONSTANT FINAL)
@@ -50,7 +50,7 @@ public:
     bool showsScopes() const { return m_input.scopes.size() >= 2; }
     QString scopesAccessibleName() const;
     RecurringKeyedRows *scopes() { return &m_scopes; }
-    bool hasTiles() const { return !m_input.tiles.empty(); }
+    bool hasTiles() const { return !m_input.figures.tiles.empty(); }
     QString emptyText() const;
     RecurringTreemapModel *treemap() { return &m_treemap; }
     QString withoutMonthlyText() const;
@@ -60,9 +60,6 @@ public:
     bool hasSelected() const { return m_selectedRow.count() > 0; }
     QString selectedTitle() const;
     RecurringSeriesRowsModel *selectedRow() { return &m_selectedRow; }
-
-    // The selected row's share: of the outflow, or of the scope's kind.
-    static QString shareText(double monthly, const TreemapSectionInput &input);
 
 Q_SIGNALS:
     void changed();

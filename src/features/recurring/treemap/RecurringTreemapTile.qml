@@ -27,7 +27,8 @@ T.AbstractButton {
     required property bool showsShare
     required property bool isStale
     required property bool isSelected
-    required property color tint
+    required property int tint
+    required property color categoryColor // invalid: the kind's tint
     required property string accessibleName
 
     readonly property bool isHovered: hovered
@@ -65,7 +66,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: root.radius
-        color: root.treemap.tileFill(Theme.desktop.canvas, root.tint, root.hovered)
+        color: root.treemap.tileFill(Theme.desktop.canvas, Theme.recurring.tintOr(root.tint, root.categoryColor), root.hovered)
 
         Behavior on color {
             ColorAnimation {

@@ -205,7 +205,7 @@ TEST(RecurringRowRules, AmountAndPerMonthFigure)
 
 TEST(RecurringRowRules, GlyphAndChip)
 {
-    const QColor tint(0x9E, 0x85, 0xF5);
+    const QColor tint; // the kind's, drawn by the view in its colour scheme
     const auto category = [](const char *icon, const char *color) {
         records::BudgetCategory c;
         c.id = "c1";
@@ -242,8 +242,8 @@ TEST(RecurringRowRules, GlyphAndChip)
         records::RecurringSeriesItem item = series();
         if (c.categoryName)
             item.categoryName = c.categoryName;
-        EXPECT_EQ(row::glyph(c.category, QStringLiteral("repeat"), tint), c.glyph);
-        EXPECT_EQ(row::chip(item, c.category, tint), c.chip);
+        EXPECT_EQ(row::glyph(c.category, QStringLiteral("repeat")), c.glyph);
+        EXPECT_EQ(row::chip(item, c.category), c.chip);
     }
 }
 

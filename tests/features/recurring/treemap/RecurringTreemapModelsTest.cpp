@@ -29,11 +29,11 @@ std::unique_ptr<Tester> watch(QAbstractItemModel *model)
 TreemapItem tile(const char *id, double monthly, bool stale = false)
 {
     TreemapItem item;
-    item.id = QString::fromLatin1(id);
+    item.id = id;
     item.name = QString::fromLatin1(id);
     item.subtitle = QStringLiteral("Bill · monthly");
     item.monthly = monthly;
-    item.color = QColor(0x04, 0x77, 0xD9);
+    item.tint = ui::RecurringTint::Bill;
     item.isStale = stale;
     return item;
 }
@@ -60,8 +60,6 @@ SeriesRowInput rowOf(records::RecurringSeriesItem item)
 {
     SeriesRowInput input;
     input.item = std::move(item);
-    input.kindLucide = QStringLiteral("receipt-text");
-    input.kindTint = QColor(0x04, 0x77, 0xD9);
     return input;
 }
 
@@ -193,6 +191,9 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
     EXPECT_EQ(rows.value(1, "badges").toList()[0].toMap().value("text").toString().toStdString(), "paused");
     EXPECT_EQ(rows.value(1, "isSelected").toBool(), true);
     EXPECT_EQ(rows.value(0, "stopAccessibleName").toString().toStdString(), "Stop tracking gym");
+    // Without a category, the kind's icon; its tint is drawn in the view's colour scheme.
+    EXPECT_EQ(rows.value(0, "glyphLucide").toString().toStdString(), "receipt-text");
+    EXPECT_EQ(rows.value(0, "kindTint").toInt(), int(ui::RecurringTint::Bill));
 
     // A new day changes the year a day label is read in.
     QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
@@ -228,13 +229,13 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
 TreemapSectionInput sectionInput()
 {
     TreemapSectionInput input;
-    input.scopes = {{QStringLiteral("all"), {}}, {QStringLiteral("bill"), QStringLiteral("Bills")}};
-    input.tiles = {tile("rent", 1800), tile("power", 200)};
-    input.tileTotal = 2000;
-    input.selectedId = QStringLiteral("power");
+    input.scopes = {"all", "bill"};
+    input.figures.tiled = {series("rent", "bill", 1800), series("power", "bill", 200)};
+    input.figures.tiles = {tile("rent", 1800), tile("power", 200)};
+    input.figures.tileTotal = 2000;
     input.selectedRow = rowOf(series("power", "bill", 200));
-    input.namesWithoutMonthly = {"Water", "Trash"};
-    input.inflowCount = 1;
+    input.figures.withoutFigure = {series("Water", "bill", std::nullopt), series("Trash", "bill", std::nullopt)};
+    input.figures.inflowCount = 1;
     return input;
 }
 
@@ -256,14 +257,14 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
     } cases[] = {
         {"all", [](TreemapSectionInput &) {}, "Recurring out / mo", true, "all", "10% of outflow", true, true},
         {"bills",
-         [](TreemapSectionInput &in) { in.scope = QStringLiteral("bill"); }, "Bills / mo", true, "bill", "10% of bills", false, true},
+         [](TreemapSectionInput &in) { in.scope = "bill"; }, "Bills / mo", true, "bill", "10% of bills", false, true},
         {"one scope",
          [](TreemapSectionInput &in) { in.scopes.resize(1); }, "Recurring out / mo", false, "all", "10% of outflow", true, true},
         {"nothing tiled",
          [](TreemapSectionInput &in) {
-             in.tiles.clear();
-             in.tileTotal = 0;
-             in.selectedId.clear();
+             in.figures.tiled.clear();
+             in.figures.tiles.clear();
+             in.figures.tileTotal = 0;
              in.selectedRow.reset();
          },
          "Recurring out / mo", true, "all", "", true, false},
@@ -297,10 +298,10 @@ TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
 {
     RecurringListSectionModel list;
     const auto groups = watch(list.groups());
-    ListGroupInput subscriptions{QStringLiteral("subscription"), QStringLiteral("Subscriptions"),
-                                 {rowOf(series("tv", "subscription", 15.5)), rowOf(series("music", "subscription", 10))}};
-    ListGroupInput other{QStringLiteral("other"), QStringLiteral("Other recurring"), {rowOf(series("club", "other", std::nullopt))}};
-    list.setGroups({subscriptions, other});
+    const std::vector<figures::ListGroup> twoGroups = figures::listGroups(
+        {series("tv", "subscription", 15.5), series("club", "other", std::nullopt), series("music", "subscription", 10)});
+    const auto rowOfSeries = [](const records::RecurringSeriesItem &item) { return rowOf(item); };
+    list.setGroups(twoGroups, rowOfSeries);
 
     EXPECT_EQ(column(*list.groups(), "groupTitle"), (QStringList{"Subscriptions · 2", "Other recurring · 1"}));
     // A group whose series all lack a monthly figure has no total.
@@ -311,7 +312,7 @@ TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
     EXPECT_EQ(column(*subs, "showsDivider"), (QStringList{"true", "false"}));
 
     // The same groups keep their rows; a picked category is reported with its series.
-    list.setGroups({subscriptions, other});
+    list.setGroups(twoGroups, rowOfSeries);
     EXPECT_EQ(list.rowsOf(QStringLiteral("subscription")), subs);
     QSignalSpy picked(&list, &RecurringListSectionModel::categoryPicked);
     subs->makePicker(1);

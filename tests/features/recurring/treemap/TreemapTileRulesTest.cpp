@@ -1,5 +1,5 @@
-// The treemap's tile rules: the area's height for its width, the size classes and the share
-// text of a tile, its amount and what it says to assistive technology.
+// The treemap's tile rules: the area's height for its width, the size classes, a tile's fill,
+// its amount and what it says to assistive technology.
 #include "features/recurring/rules/TreemapTileRules.h"
 
 #include <gtest/gtest.h>
@@ -45,30 +45,6 @@ TEST(TreemapTileRules, SizeClassesAndTheShare)
         EXPECT_EQ(tileSize(c.width, c.height), c.size) << c.width << "x" << c.height;
         EXPECT_EQ(showsShare(c.width, c.height), c.share) << c.width << "x" << c.height;
     }
-}
-
-TEST(TreemapTileRules, PercentShareText)
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct
-    {
-        double part, total;
-        const char *text;
-    } cases[] = {
-        {0.4, 100, "<1%"},
-        {0.5, 50, "1%"},
-        {5, 0, "0%"},
-        {-3, 10, "0%"},
-        {0, 10, "0%"},
-        {nan, 10, "0%"},
-        {2.5, 100, "3%"}, // halves away from zero
-        {1, 3, "33%"},
-        {100, 100, "100%"},
-        // A part far above its total is clamped before it becomes an integer.
-        {1e300, 1e-300, "1000000000000000%"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(percentShareText(c.part, c.total).toStdString(), c.text) << c.part << " of " << c.total;
 }
 
 TEST(TreemapTileRules, TileFill)

@@ -1,24 +1,32 @@
-// The recurring page in a window over the series store on a fake client: loading, failure, the
-// empty page and a full household, light and dark, wide and narrow (PNGs left in the build
-// folder to be looked at); and, driven, the calendar pill, the view toggle and the ended header,
-// with a quiet log.
+// The recurring page in a window over the series store on a fake client, with its side panel, its
+// confirmations and its toast: loading, failure, the empty page and a full household as tiles, as
+// a list and as a calendar, a series' edit and link panels beside it and the stop and category
+// confirmations over it, light and dark, wide and narrow (PNGs left in the build folder to be
+// looked at); and, driven, the calendar pill, the view toggle, the ended header and a row's
+// actions reaching the panel and the confirmations, with a quiet log.
 #include "../RecurringFixtures.h"
 #include "../RecurringPageFixtures.h"
 
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "features/recurring/dialogs/RecurringConfirmations.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "platform/core/DayClock.h"
+#include "shell/AuthenticatedShell.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace fenlark::recurring::testing {
 namespace {
@@ -103,17 +111,31 @@ protected:
         pump();
     }
 
-    // The page at both sizes in both schemes, each render checked for `objectName` first.
-    void renderAll(const char *scene, const char *objectName)
+    std::unique_ptr<QuickViewWindow> showPage(QSize size)
+    {
+        auto view = std::make_unique<QuickViewWindow>(
+            "import Fenlark.Recurring\nRecurringPageContent {}\n",
+            QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(page.get())},
+                        {QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}},
+            size, QStringLiteral(RECURRING_RENDER_DIR));
+        QuickViewWindow::settle();
+        return view;
+    }
+
+    // The page at both sizes in both schemes, each render checked for `objectName` first;
+    // `ready` answers what a new window's views ask for.
+    void renderAll(const char *scene, const char *objectName, const std::function<void()> &ready = {})
     {
         for (const char *scheme : {"light", "dark"}) {
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
             for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
                 LogCapture log;
-                page->setWindowWidth(size.width());
-                QuickViewWindow view("import Fenlark.Recurring\nRecurringPage {}\n",
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page.get())}}, size,
-                                     QStringLiteral(RECURRING_RENDER_DIR));
+                auto shown = showPage(size);
+                QuickViewWindow &view = *shown;
+                if (ready) {
+                    pump();
+                    ready();
+                }
                 view.settle();
                 EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
                 EXPECT_TRUE(view.save(QStringLiteral("recurring-%1-%2-%3x%4.png")
@@ -143,6 +165,7 @@ protected:
     platform::DayClock clock{{[] { return QDateTime(QDate(2025, 3, 15), QTime(9, 0)); }, timers}};
     FakeRecurringPageServices services;
     RecurringStore store{{h.facade.get(), [] { return FacadeHarness::day(2025, 3, 15); }}};
+    shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
     std::unique_ptr<Model> page = makePage();
 };
 
@@ -174,27 +197,139 @@ TEST_F(RecurringPageViewTest, FullHousehold)
     renderAll("household", "recurring-detections-pointer");
 }
 
+// The month's occurrences as the calendar store asks for March 2025.
+const std::string kMarch = R"([)"
+    R"({"seriesId":"water","name":"Water & Sewer","date":"2025-03-02","amount":38.4,"direction":"outflow"},)"
+    R"({"seriesId":"phone","name":"Mobile plan","date":"2025-03-18","amount":65,"direction":"outflow"},)"
+    R"({"seriesId":"power","name":"City Power","date":"2025-03-21","amount":142.6,"direction":"outflow"},)"
+    R"({"seriesId":"pay","name":"Acme payroll","date":"2025-03-21","amount":2600,"direction":"inflow"},)"
+    R"({"seriesId":"stream","name":"Streamly","date":"2025-03-22","amount":15.49,"direction":"outflow"},)"
+    R"({"seriesId":"music","name":"Tunes Family","date":"2025-03-27","amount":16.99,"direction":"outflow"},)"
+    R"({"seriesId":"save","name":"To savings","date":"2025-03-28","amount":400,"direction":"outflow"}])";
+
+TEST_F(RecurringPageViewTest, FullHouseholdAsAList)
+{
+    show();
+    send(kList, kHousehold);
+    page->setViewChoice(QStringLiteral("list"));
+    renderAll("list", "recurring-list-group-bill");
+}
+
+TEST_F(RecurringPageViewTest, FullHouseholdAsACalendar)
+{
+    show();
+    send(kList, kHousehold);
+    send(kCalendar, kMarch, R"({"month":"2025-03"})");
+    page->activatePill(Model::Calendar);
+    renderAll("calendar", "recurring-calendar-title");
+}
+
+TEST_F(RecurringPageViewTest, ASeriesEditPanelBesideThePage)
+{
+    show();
+    send(kList, kHousehold);
+    page->openEditPanel(QStringLiteral("rent"));
+    renderAll("edit-panel", "recurring-edit-panel", [this] {
+        send("recurring:listSeriesHistory",
+             R"([{"_id":"t1","date":"2025-03-01","amount":-1850,"description":"ACH OAK PROPERTIES","merchantName":"Oak Properties",)"
+             R"("account":{"_id":"a1","name":"Everyday Checking","last4":"1234"},"category":{"_id":"c-home","name":"Housing"}},)"
+             R"({"_id":"t2","date":"2025-02-01","amount":-1850,"description":"ACH OAK PROPERTIES","merchantName":"Oak Properties",)"
+             R"("account":{"_id":"a1","name":"Everyday Checking","last4":"1234"},"category":{"_id":"c-home","name":"Housing"}}])");
+    });
+}
+
+TEST_F(RecurringPageViewTest, ASeriesLinkPanelBesideThePage)
+{
+    show();
+    send(kList, kHousehold);
+    page->setViewChoice(QStringLiteral("list"));
+    page->openLinkPanel(QStringLiteral("stream"));
+    renderAll("link-panel", "recurring-link-panel-content");
+}
+
+TEST_F(RecurringPageViewTest, TheStopConfirmationOverThePage)
+{
+    show();
+    send(kList, kHousehold);
+    page->askToStop(QStringLiteral("power"));
+    renderAll("stop-dialog", "recurring-stop-confirm");
+}
+
+TEST_F(RecurringPageViewTest, TheCategoryConfirmationOverThePage)
+{
+    show();
+    send(kList, kHousehold);
+    page->pickCategory(QStringLiteral("stream"), QStringLiteral("c-home"));
+    pump();
+    h.answer("recurring:getSeriesCategoryImpact", R"({"total":6,"toChange":4})");
+    pump();
+    renderAll("category-dialog", "recurring-category-confirm");
+}
+
 TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
 {
     show();
     send(kList, kHousehold);
     LogCapture log;
-    QuickViewWindow view("import Fenlark.Recurring\nRecurringPage {}\n",
-                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page.get())}}, QSize(1440, 900),
-                         QStringLiteral(RECURRING_RENDER_DIR));
-    view.settle();
-    ASSERT_TRUE(view.find(QStringLiteral("recurring-treemap-slot")));
+    auto shown = showPage(QSize(1440, 900));
+    QuickViewWindow &view = *shown;
+    ASSERT_TRUE(view.find(QStringLiteral("recurring-treemap-section")));
     EXPECT_FALSE(view.find(QStringLiteral("recurring-ended-rows-slot")));
 
-    view.click(view.find(QStringLiteral("recurring-ended-header")));
+    // The ended header lies below the fold: the page scrolls to it first.
+    QQuickItem *hub = view.find(QStringLiteral("recurring-hub"));
+    QQuickItem *header = view.find(QStringLiteral("recurring-ended-header"));
+    ASSERT_TRUE(hub && header);
+    hub->setProperty("contentY", header->mapToItem(hub->property("contentItem").value<QQuickItem *>(), QPointF()).y() - 100);
+    view.settle();
+    view.click(header);
     view.settle();
     EXPECT_TRUE(page->isEndedExpanded());
-    EXPECT_TRUE(view.find(QStringLiteral("recurring-ended-rows-slot")));
+    ASSERT_TRUE(view.find(QStringLiteral("recurring-ended-rows-slot")));
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-series-row"), view.find(QStringLiteral("recurring-ended-rows-slot"))));
+    hub->setProperty("contentY", 0);
+    view.settle();
 
     view.click(view.find(QStringLiteral("segment1"), view.find(QStringLiteral("recurring-view-toggle"))));
     view.settle();
     EXPECT_EQ(page->mainArea(), Model::MainArea::List);
-    EXPECT_TRUE(view.find(QStringLiteral("recurring-list-slot")));
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-list-section")));
+
+    // A row's edit opens its panel beside the page; its stop asks first.
+    const auto pairedUp = [&] {
+        return view.find(QStringLiteral("recurring-list-group-bill"))->y() ==
+               view.find(QStringLiteral("recurring-list-group-subscription"))->y();
+    };
+    EXPECT_TRUE(pairedUp()) << "two columns in a 1440-point window";
+    QQuickItem *row = view.find(QStringLiteral("recurring-series-row"), view.find(QStringLiteral("recurring-list-group-bill")));
+    ASSERT_TRUE(row);
+    const QString seriesId = row->property("seriesId").toString();
+    view.click(view.find(QStringLiteral("recurring-edit-button"), row));
+    view.settle();
+    EXPECT_EQ(page->panelKey(), QStringLiteral("edit-") + seriesId);
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-edit-panel")));
+    EXPECT_TRUE(row->property("isSelected").toBool());
+    view.window.grabWindow();
+    EXPECT_FALSE(pairedUp()) << "the panel takes the room of the second column";
+    view.click(view.find(QStringLiteral("recurring-link-button"), row));
+    view.settle();
+    EXPECT_EQ(page->panelKey(), QStringLiteral("link-") + seriesId) << "one panel at a time";
+    EXPECT_FALSE(view.find(QStringLiteral("recurring-edit-panel")));
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-link-panel-content")));
+    QTest::keyClick(&view.window, Qt::Key_Escape);
+    view.settle();
+    EXPECT_EQ(page->panelMode(), Model::PanelMode::None) << "the side panel's own close";
+    // The list pairs up again; a frame lays it out before the next click.
+    view.window.grabWindow();
+    view.click(view.find(QStringLiteral("recurring-stop-button"), row));
+    view.settle();
+    EXPECT_EQ(page->confirmations()->stopState(), RecurringConfirmations::StopState::Confirming);
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-stop-confirm")));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    view.settle();
+    pump();
+    view.settle();
+    EXPECT_EQ(page->confirmations()->stopState(), RecurringConfirmations::StopState::Closed) << "Escape keeps tracking";
 
     view.click(view.find(QStringLiteral("recurring-pill-stale")));
     view.settle();
@@ -205,7 +340,6 @@ TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
     view.settle();
     EXPECT_TRUE(view.find(QStringLiteral("recurring-calendar-slot")));
     EXPECT_FALSE(view.find(QStringLiteral("recurring-view-toggle")));
-    view.save(QStringLiteral("recurring-calendar-light-1440x900.png"));
 
     view.click(view.find(QStringLiteral("recurring-detections-pointer")));
     EXPECT_EQ(services.inboxOpened, 1);

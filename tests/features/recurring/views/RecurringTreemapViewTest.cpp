@@ -6,6 +6,7 @@
 #include "../../accounts/ViewWarnings.h"
 
 #include "backend/records/QtText.h"
+#include "features/recurring/page/RecurringSectionFeed.h"
 #include "features/recurring/treemap/RecurringListSectionModel.h"
 #include "features/recurring/treemap/RecurringTreemapSectionModel.h"
 #include "support/QuickViewWindow.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace fenlark::recurring::treemap {
 namespace {
@@ -74,27 +76,6 @@ Rectangle {
 }
 )";
 
-// The kinds' icons and tints (light, dark), as the page's kind rule gives them.
-struct Kind
-{
-    const char *lucide;
-    QRgb light;
-    QRgb dark;
-};
-
-Kind kindOf(std::string_view kind)
-{
-    if (kind == "paycheck")
-        return {"banknote", 0x0A8F67, 0x4FD592};
-    if (kind == "subscription")
-        return {"repeat", 0x9E85F5, 0x9E85F5};
-    if (kind == "bill")
-        return {"receipt-text", 0x0477D9, 0x4A98E0};
-    if (kind == "transfer")
-        return {"arrow-left-right", 0x5B6B82, 0x9AA6BA};
-    return {"calendar-clock", 0x94A3B8, 0x94A3B8};
-}
-
 records::BudgetCategory category(const char *id, const char *name, const char *icon, const char *color)
 {
     records::BudgetCategory c;
@@ -114,7 +95,6 @@ struct Series
 {
     records::RecurringSeriesItem item;
     std::optional<records::BudgetCategory> category;
-    bool isStale = false;
 };
 
 // A household's tracked series on 15 March 2025: bills and subscriptions of every size (a few
@@ -155,7 +135,6 @@ std::vector<Series> household()
     Series &car = add("car", "Car loan", "bill", "monthly", 412.5, 412.5);
     car.item.status = "missed";
     car.item.lastSeenDate = "2025-01-28";
-    car.isStale = true;
     Series &power = add("power", "Electricity", "bill", "monthly", 138.2, 138.2, utilities);
     power.item.latestAmount = 162.8;
     power.item.amountTolerance = 5;
@@ -173,7 +152,6 @@ std::vector<Series> household()
     Series &news = add("news", "Daily news", "subscription", "monthly", 1.99, 1.99);
     news.item.nextExpectedDate = "2025-03-01";
     news.item.lastSeenDate = "2025-02-01";
-    news.isStale = true;
     add("music", "Music", "subscription", "monthly", 10.99, 10.99, streaming).item.lifecycle = "paused";
     add("mag", "Magazine", "subscription", "monthly", 6.99, 6.99).item.lifecycle = "archived";
     Series &giving = add("giving", "Monthly donation", "charity", "monthly", 25, 25);
@@ -186,19 +164,6 @@ std::vector<Series> household()
     return all;
 }
 
-SeriesRowInput rowInput(const Series &s, bool dark, const QString &selectedId = {})
-{
-    const Kind kind = kindOf(s.item.kind.view());
-    SeriesRowInput input;
-    input.item = s.item;
-    input.category = s.category;
-    input.isStale = s.isStale;
-    input.isSelected = selectedId == records::qstr(s.item.id);
-    input.kindLucide = QString::fromLatin1(kind.lucide);
-    input.kindTint = QColor::fromRgb(dark ? kind.dark : kind.light);
-    return input;
-}
-
 SeriesRowContext rowContext()
 {
     SeriesRowContext context;
@@ -207,69 +172,39 @@ SeriesRowContext rowContext()
     return context;
 }
 
-// The treemap figures of the scope "all", as the page makes them.
-TreemapSectionInput treemapInput(const std::vector<Series> &all, bool dark, const QString &selectedId = {})
+// The household's figures on its day, and its categories, as the page has them.
+struct Figures
 {
-    TreemapSectionInput input;
-    input.scopes = {{QStringLiteral("all"), {}}, {QStringLiteral("bill"), QStringLiteral("Bills")},
-                    {QStringLiteral("subscription"), QStringLiteral("Subscriptions")}};
-    std::vector<const Series *> tiled;
-    for (const Series &s : all) {
-        if (s.item.direction == "inflow") {
-            ++input.inflowCount;
-            continue;
-        }
-        if (s.item.monthlyEquivalent.value_or(0) > 0)
-            tiled.push_back(&s);
-        else
-            input.namesWithoutMonthly.push_back(s.item.displayName.str());
-    }
-    std::stable_sort(tiled.begin(), tiled.end(), [](const Series *a, const Series *b) {
-        return *a->item.monthlyEquivalent > *b->item.monthlyEquivalent;
-    });
-    for (const Series *s : tiled) {
-        const Kind kind = kindOf(s->item.kind.view());
-        TreemapItem tile;
-        tile.id = records::qstr(s->item.id);
-        tile.name = records::qstr(s->item.displayName);
-        tile.subtitle = (s->category ? records::qstr(s->category->name) : QStringLiteral("Recurring")) + QStringLiteral(" · ")
-            + records::qstr(s->item.cadenceLabel).toLower();
-        tile.monthly = *s->item.monthlyEquivalent;
-        tile.perMonthSuffix = s->item.cadence != "monthly";
-        tile.color = s->category && s->category->color ? QColor(records::qstr(*s->category->color)) : QColor::fromRgb(dark ? kind.dark : kind.light);
-        if (s->category && s->category->icon && !s->category->icon->empty())
-            tile.emoji = records::qstr(*s->category->icon);
-        tile.isStale = s->isStale;
-        input.tileTotal += tile.monthly;
-        input.tiles.push_back(tile);
-    }
-    input.selectedId = selectedId.isEmpty() ? input.tiles.front().id : selectedId;
-    for (const Series &s : all)
-        if (records::qstr(s.item.id) == input.selectedId)
-            input.selectedRow = rowInput(s, dark);
-    return input;
-}
-
-std::vector<ListGroupInput> listGroups(const std::vector<Series> &all, bool dark, const QString &selectedId)
-{
-    const std::pair<const char *, const char *> kinds[] = {
-        {"subscription", "Subscriptions"}, {"bill", "Bills"}, {"other", "Other recurring"}, {"paycheck", "Paychecks"}, {"transfer", "Transfers"}};
-    std::vector<ListGroupInput> groups;
-    for (const auto &[kind, label] : kinds) {
-        ListGroupInput group{QString::fromLatin1(kind), QString::fromLatin1(label), {}};
+    explicit Figures(const std::vector<Series> &all)
+    {
+        std::vector<records::RecurringSeriesItem> series;
         for (const Series &s : all) {
-            const std::string_view k = s.item.kind.view();
-            const bool known = k == "subscription" || k == "bill" || k == "paycheck" || k == "transfer";
-            if ((known ? k : std::string_view("other")) == kind)
-                group.rows.push_back(rowInput(s, dark, selectedId));
+            series.push_back(s.item);
+            if (s.category && std::none_of(categories.begin(), categories.end(), [&](const auto &c) { return c.id == s.category->id; }))
+                categories.push_back(*s.category);
         }
-        std::stable_sort(group.rows.begin(), group.rows.end(),
-                         [](const SeriesRowInput &a, const SeriesRowInput &b) { return a.item.nextExpectedDate < b.item.nextExpectedDate; });
-        if (!group.rows.empty())
-            groups.push_back(std::move(group));
+        base = figures::base(series, "2025-03-15");
+        visible = figures::visibleSeries(base, RecurringFilter::All);
     }
-    return groups;
-}
+
+    // The treemap section of a scope as the page feeds it, with the tile picked.
+    TreemapSectionInput treemap(std::string_view scope = "all", std::optional<std::string> picked = {}) const
+    {
+        return feed::treemapInput(base, visible, scope, picked, categories, {});
+    }
+
+    // The list section, a side panel open on `panelSeriesId`.
+    void fillList(RecurringListSectionModel &list, std::string_view panelSeriesId) const
+    {
+        list.setGroups(figures::listGroups(visible), [&](const records::RecurringSeriesItem &series) {
+            return feed::rowInput(series, categories, base.staleIds, panelSeriesId);
+        });
+    }
+
+    std::vector<records::BudgetCategory> categories;
+    figures::Base base;
+    std::vector<records::RecurringSeriesItem> visible;
+};
 
 // A scene `width` wide over the model, made as tall as what it holds.
 struct Scene
@@ -316,10 +251,9 @@ TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + "-" + theme);
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
-            const bool dark = QuickViewEnvironment::get().theme.dark();
             RecurringTreemapSectionModel model;
             model.setRowContext(rowContext());
-            model.setInput(treemapInput(household(), dark));
+            model.setInput(Figures(household()).treemap());
             Scene scene(kTreemapScene, &model, w.window - kSidebar);
             QuickViewWindow &view = scene.view;
             const double contentWidth = w.window - kSidebar - 2 * kPagePadding;
@@ -333,13 +267,9 @@ TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
             EXPECT_TRUE(view.save(QStringLiteral("recurring-treemap-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
 
             // A scope of its own: the bills, with the car loan picked.
-            TreemapSectionInput bills = treemapInput(household(), dark, QStringLiteral("car"));
-            bills.scope = QStringLiteral("bill");
-            std::erase_if(bills.tiles, [&](const TreemapItem &t) { return t.id != u"rent" && t.id != u"car" && t.id != u"power"
-                                                                         && t.id != u"net" && t.id != u"phone"; });
-            bills.tileTotal = 1850 + 412.5 + 138.2 + 79.99 + 65;
-            bills.namesWithoutMonthly = {"Water"};
-            model.setInput(bills);
+            model.setInput(Figures(household()).treemap("bill", "car"));
+            EXPECT_EQ(model.amountText(), QStringLiteral("$2,545.69"));
+            EXPECT_EQ(model.withoutMonthlyText(), QStringLiteral("No monthly figure yet: Water"));
             scene.fit();
             EXPECT_FALSE(view.find(QStringLiteral("recurring-treemap-inflow-link")));
             EXPECT_TRUE(view.save(QStringLiteral("recurring-treemap-bills-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
@@ -349,9 +279,8 @@ TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     RecurringTreemapSectionModel empty;
     TreemapSectionInput input;
-    input.scopes = {{QStringLiteral("all"), {}}};
-    input.namesWithoutMonthly = {"Water"};
-    input.inflowCount = 1;
+    input.figures.withoutFigure = {household()[5].item};
+    input.figures.inflowCount = 1;
     empty.setInput(input);
     Scene scene(kTreemapScene, &empty, 1440 - kSidebar);
             QuickViewWindow &view = scene.view;
@@ -372,7 +301,7 @@ TEST(RecurringTreemapView, TheListRendersInOneOrTwoColumnsQuietly)
             RecurringListSectionModel model;
             model.setRowContext(rowContext());
             model.setWindowWidth(w.window);
-            model.setGroups(listGroups(household(), QuickViewEnvironment::get().theme.dark(), QStringLiteral("power")));
+            Figures(household()).fillList(model, "power");
             Scene scene(kListScene, &model, w.window - kSidebar);
             QuickViewWindow &view = scene.view;
             QQuickItem *subscriptions = view.find(QStringLiteral("recurring-list-group-subscription"));
@@ -387,13 +316,53 @@ TEST(RecurringTreemapView, TheListRendersInOneOrTwoColumnsQuietly)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+TEST(RecurringTreemapView, ANarrowRowsChipElidesBeforeItsActions)
+{
+    const accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    RecurringListSectionModel model;
+    model.setRowContext(rowContext());
+    model.setWindowWidth(960);
+    Figures(household()).fillList(model, {});
+    // A page squeezed beside a side panel.
+    Scene scene(kListScene, &model, 330);
+    QuickViewWindow &view = scene.view;
+    QList<QQuickItem *> chips;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("recurring-category-chip"))
+            chips << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(view.window.contentItem());
+    ASSERT_FALSE(chips.isEmpty());
+    for (QQuickItem *chip : chips) {
+        QQuickItem *row = chip;
+        while (row && row->objectName() != QLatin1String("recurring-series-row"))
+            row = row->parentItem();
+        ASSERT_TRUE(row);
+        QQuickItem *link = view.find(QStringLiteral("recurring-link-button"), row);
+        EXPECT_LE(chip->mapToScene(QPointF(chip->width(), 0)).x(), link->mapToScene(QPointF()).x()) << chip->property("name").toString().toStdString();
+        const double right = chip->mapToScene(QPointF(chip->width(), 0)).x();
+        const std::function<void(QQuickItem *)> inside = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText") && item->isVisible())
+                EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), right + 0.5) << "the label stays inside its chip";
+            for (QQuickItem *child : item->childItems())
+                inside(child);
+        };
+        inside(chip);
+    }
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-list-narrow-light.png")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(RecurringTreemapView, TilesEntriesAndArrowKeysReportTheirSeries)
 {
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     const auto all = household();
     RecurringTreemapSectionModel model;
     model.setRowContext(rowContext());
-    model.setInput(treemapInput(all, false));
+    model.setInput(Figures(all).treemap());
     Scene scene(kTreemapScene, &model, 1440 - kSidebar);
             QuickViewWindow &view = scene.view;
     QSignalSpy selected(view.root(), SIGNAL(tileSelected(QString)));
@@ -403,7 +372,7 @@ TEST(RecurringTreemapView, TilesEntriesAndArrowKeysReportTheirSeries)
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.takeFirst().at(0).toString(), u"power");
     // The page keeps the selection and feeds it back.
-    model.setInput(treemapInput(all, false, QStringLiteral("power")));
+    model.setInput(Figures(all).treemap("all", "power"));
     QuickViewWindow::settle();
     EXPECT_TRUE(view.find(QStringLiteral("recurring-treemap-tile-selection"), findTile(view, "power")));
     EXPECT_FALSE(view.find(QStringLiteral("recurring-treemap-tile-selection"), findTile(view, "rent")));
@@ -443,7 +412,7 @@ TEST(RecurringTreemapView, RowsReportTheirActionsAndTheChipOpensItsPicker)
     RecurringListSectionModel model;
     model.setRowContext(rowContext());
     model.setWindowWidth(960);
-    model.setGroups(listGroups(household(), false, {}));
+    Figures(household()).fillList(model, {});
     Scene scene(kListScene, &model, 960 - kSidebar);
             QuickViewWindow &view = scene.view;
     QSignalSpy edits(view.root(), SIGNAL(editRequested(QString)));

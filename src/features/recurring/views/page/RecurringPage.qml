@@ -6,8 +6,8 @@ import Fenlark.Recurring
 
 // The recurring page: one scrolling column of the hero, the pointer to the Inbox's detections,
 // the filter bar and the main area (tiles, list or calendar, or the empty note), then the paused,
-// archived and ended series; or the loading and failure states. It draws what its model decides;
-// the sections it places by name are filled by the page that hosts it.
+// archived and ended series; or the loading and failure states. It draws what its model decides
+// and hands the rows' actions back to it.
 Flickable {
     id: page
 
@@ -120,7 +120,6 @@ Flickable {
                     model: page.model
                 }
 
-                // The main area's sections, filled by the hosting page.
                 Item {
                     visible: page.model.mainArea === RecurringPageModel.Calendar
                     width: column.width
@@ -131,21 +130,52 @@ Flickable {
                     objectName: "recurring-calendar-slot"
                     visible: page.model.mainArea === RecurringPageModel.Calendar
                     width: column.width
-                    height: childrenRect.height
+                    height: calendar.height
+
+                    RecurringCalendar {
+                        id: calendar
+
+                        width: parent.width
+                        model: page.model.calendar
+                    }
                 }
 
                 Item {
                     objectName: "recurring-treemap-slot"
                     visible: page.model.mainArea === RecurringPageModel.Treemap
                     width: column.width
-                    height: childrenRect.height
+                    height: treemap.height
+
+                    RecurringTreemapSection {
+                        id: treemap
+
+                        width: parent.width
+                        model: page.model.treemapSection
+                        onScopePicked: (scope) => page.model.setScope(scope)
+                        onTileSelected: (seriesId) => page.model.selectTile(seriesId)
+                        onListRequested: page.model.viewChoice = "list"
+                        onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
+                        onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
+                        onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                    }
                 }
 
                 Item {
                     objectName: "recurring-list-slot"
                     visible: page.model.mainArea === RecurringPageModel.List
                     width: column.width
-                    height: childrenRect.height
+                    height: list.height
+
+                    RecurringListSection {
+                        id: list
+
+                        width: parent.width
+                        height: implicitHeight
+                        model: page.model.listSection
+                        onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
+                        onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
+                        onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                    }
                 }
 
                 Text {
@@ -176,11 +206,24 @@ Flickable {
                         onToggled: page.model.toggleEnded()
                     }
 
-                    Item {
+                    Column {
+                        id: endedRows
+
                         objectName: "recurring-ended-rows-slot"
                         visible: page.model.isEndedExpanded
                         width: column.width
-                        height: childrenRect.height
+
+                        Repeater {
+                            model: page.model.endedRows
+
+                            delegate: RecurringSeriesRow {
+                                rows: page.model.endedRows
+                                width: endedRows.width
+                                onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
+                                onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
+                                onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                            }
+                        }
                     }
                 }
             }

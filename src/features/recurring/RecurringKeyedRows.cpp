@@ -1,8 +1,8 @@
-#include "features/recurring/treemap/RecurringKeyedRows.h"
+#include "features/recurring/RecurringKeyedRows.h"
 
 #include <algorithm>
 
-namespace fenlark::recurring::treemap {
+namespace fenlark::recurring {
 
 RecurringKeyedRows::RecurringKeyedRows(std::vector<QByteArray> roles, QObject *parent)
     : QAbstractListModel(parent)
@@ -66,4 +66,4 @@ QVariant RecurringKeyedRows::value(int row, const QByteArray &role) const
     return m_rows[std::size_t(row)][std::size_t(found - m_roles.begin())];
 }
 
-} // namespace fenlark::recurring::treemap
+} // namespace fenlark::recurring

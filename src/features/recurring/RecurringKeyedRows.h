@@ -9,21 +9,22 @@
 
 namespace fenlark::recurring {
 
-// The rows of a panel's list (choices, linked transactions): one value per role of a fixed role
-// table, the first role the row's identity. A list with the same identities in the same order
-// changes only the values that differ; any other list replaces the rows. Main thread only.
-class RecurringPanelRowsModel : public QAbstractListModel
+// A list for a view whose rows are fixed sets of values named by one role table, the first role
+// being the row's identity: the page's sections and rows, the panels' choices and history. A new
+// list with the same identities in the same order changes only the values that differ; any other
+// list replaces the rows. Main thread only.
+class RecurringKeyedRows : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The recurring panels make their lists.")
+    QML_UNCREATABLE("The recurring page and panels make their lists.")
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     using Row = std::vector<QVariant>; // one value per role, in the table's order
 
     // `roles`: the names QML reads, identity first.
-    explicit RecurringPanelRowsModel(std::vector<QByteArray> roles, QObject *parent = nullptr);
+    explicit RecurringKeyedRows(std::vector<QByteArray> roles, QObject *parent = nullptr);
 
     int count() const { return int(m_rows.size()); }
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -31,7 +32,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void apply(std::vector<Row> rows);
-    // The value of the named role in row `row`; invalid for an unknown row or name.
+    const std::vector<Row> &rows() const { return m_rows; }
+    // The named role's value in `row`; invalid for an unknown row or name.
     QVariant value(int row, const QByteArray &role) const;
 
 Q_SIGNALS:

@@ -1,0 +1,18 @@
+#include "features/inbox/InboxFeature.h"
+
+#include "features/inbox/store/InboxStoreDescriptor.h"
+#include "features/inbox/store/RefileRunKeeper.h"
+#include "shell/FeatureRegistry.h"
+
+namespace fenlark::inbox {
+
+void registerInbox(shell::FeatureRegistry &registry)
+{
+    registry.addPageStore(inboxStoreDescriptor());
+    auto &runs = registry.own(std::make_unique<RefileRunKeeper>());
+    registry.provide<RefileRunKeeper>(runs);
+    // The runs followed belong to the session: another user or household hears none of them.
+    registry.addSessionHook([runs = &runs](const std::optional<QString> &, const std::optional<QString> &) { runs->clear(); });
+}
+
+} // namespace fenlark::inbox

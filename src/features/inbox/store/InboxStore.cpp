@@ -1,0 +1,179 @@
+#include "features/inbox/store/InboxStore.h"
+
+#include "backend/records/PosixDateFormatter.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace fenlark::inbox {
+
+namespace {
+
+constexpr std::size_t index(InboxStore::Feed feed)
+{
+    return std::size_t(feed);
+}
+
+// Publishes `value` into `field` unless it holds the same already; true when it changed.
+template<class T>
+bool replaceWhenDifferent(std::optional<T> &field, T value)
+{
+    if (field && *field == value)
+        return false;
+    field = std::move(value);
+    return true;
+}
+
+} // namespace
+
+InboxStore::InboxStore(QObject *parent)
+    : InboxStore(Dependencies(), parent)
+{
+}
+
+InboxStore::InboxStore(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+{
+}
+
+InboxStore::~InboxStore() = default;
+
+std::string InboxStore::currentMonth() const
+{
+    return records::monthKeyFormatter().format(m_now());
+}
+
+bool InboxStore::isSubscribed(Feed feed) const
+{
+    return m_feeds[index(feed)].isOpen();
+}
+
+void InboxStore::start(backend::BackendCalls *backend)
+{
+    for (auto &feeds : m_feeds)
+        feeds.setBackend(backend);
+    for (const auto &feeds : m_feeds)
+        if (feeds.isOpen())
+            return;
+    m_month = currentMonth();
+    for (Feed feed : {Feed::Releases, Feed::Inferred, Feed::Accruals, Feed::Budgets})
+        subscribe(feed);
+}
+
+void InboxStore::refresh()
+{
+    const std::string month = currentMonth();
+    if (month != m_month) {
+        // The old month's lines stay until the new month's replace them.
+        m_month = month;
+        subscribe(Feed::Budgets);
+    }
+    const auto failed = m_failed; // each subscription takes its feed out
+    for (Feed feed : failed)
+        subscribe(feed);
+}
+
+void InboxStore::subscribeFeed(std::string_view name)
+{
+    for (std::size_t i = 0; i < feedNames.size(); ++i)
+        if (name == feedNames[i])
+            subscribe(Feed(i));
+}
+
+void InboxStore::subscribe(Feed feed)
+{
+    backend::StoreFeeds &feeds = m_feeds[index(feed)];
+    backend::BackendCalls *calls = feeds.backend();
+    // Without a backend the feed keeps whatever state it had.
+    if (!calls)
+        return;
+    m_failed.erase(feed);
+    feeds.reset();
+    const auto onEnd = [feed](InboxStore &self, const rx::Completion<realtime::ClientError> &completion) {
+        self.feedFailed(feed, completion);
+    };
+    switch (feed) {
+    case Feed::Releases:
+        feeds.keep(*this, calls->liveQuery<std::vector<AccrualReleaseSuggestion>>("accruals:getAccrualReleaseSuggestions"),
+                   [](InboxStore &self, std::vector<AccrualReleaseSuggestion> releases) {
+                       if (replaceWhenDifferent(self.m_releases, std::move(releases)))
+                           Q_EMIT self.releasesChanged();
+                   },
+                   onEnd);
+        break;
+    case Feed::Inferred:
+        feeds.keep(*this, calls->liveQuery<std::vector<InferredAccrual>>("accruals:inferAccrualsFromHistory"),
+                   [](InboxStore &self, std::vector<InferredAccrual> inferred) {
+                       if (replaceWhenDifferent(self.m_inferred, std::move(inferred)))
+                           Q_EMIT self.inferredChanged();
+                   },
+                   onEnd);
+        break;
+    case Feed::Accruals:
+        feeds.keep(*this, calls->liveQuery<AccrualList>("accruals:listAccruals"), &InboxStore::receiveAccruals, onEnd);
+        break;
+    case Feed::Budgets:
+        feeds.keep(*this,
+                   calls->liveQuery<std::vector<InboxBudget>>("budgets:getBudgetsForMonth",
+                                                              backend::BackendArgs().set("month", m_month)),
+                   [](InboxStore &self, std::vector<InboxBudget> budgets) {
+                       if (replaceWhenDifferent(self.m_budgets, std::move(budgets)))
+                           Q_EMIT self.budgetsChanged();
+                   },
+                   onEnd);
+        break;
+    }
+}
+
+void InboxStore::receiveAccruals(AccrualList list)
+{
+    const bool needsPosting = list.needsPosting;
+    if (replaceWhenDifferent(m_accruals, std::move(list)))
+        Q_EMIT accrualsChanged();
+    // Each value that asks for a posting asks once: values arriving while one is in flight ask
+    // nothing more, and a refused request (a viewer's) is not repeated until the next value.
+    if (needsPosting && !m_isPosting && m_feeds[index(Feed::Accruals)].backend())
+        ensureAccrualsPosted();
+}
+
+void InboxStore::ensureAccrualsPosted()
+{
+    backend::BackendCalls *calls = m_feeds[index(Feed::Accruals)].backend();
+    setPosting(true);
+    QPointer<InboxStore> self(this);
+    // Success or failure alike only ends the request; nothing is shown.
+    m_posting = calls->mutation(kEnsurePosted).subscribe([](std::string) {}, [self](rx::Completion<realtime::ClientError>) {
+        if (self)
+            self->setPosting(false);
+    });
+}
+
+void InboxStore::setPosting(bool posting)
+{
+    if (m_isPosting == posting)
+        return;
+    m_isPosting = posting;
+    Q_EMIT isPostingChanged();
+}
+
+void InboxStore::feedFailed(Feed feed, const rx::Completion<realtime::ClientError> &completion)
+{
+    if (!completion.isFailure())
+        return;
+    backend::StoreFeeds &feeds = m_feeds[index(feed)];
+    feeds.reset();
+    m_failed.insert(feed);
+    backend::BackendCalls *calls = feeds.backend();
+    if (!calls)
+        return;
+    QPointer<InboxStore> self(this);
+    calls->scheduleSubscriptionRetry(std::string("macInbox.") + feedNames[index(feed)], [self, feed] {
+        // A refresh or start may have subscribed it again meanwhile.
+        if (self && self->m_failed.count(feed))
+            self->subscribe(feed);
+    });
+}
+
+} // namespace fenlark::inbox

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/PageStoreCatalog.h"
+
+namespace fenlark::inbox {
+
+// The inbox's set-aside store among the household's page stores (named `inbox`). Its warm-up
+// step binds the facade and opens the feeds; after a reconnect it follows the month and
+// subscribes the failed feeds again.
+shell::PageStoreDescriptor inboxStoreDescriptor();
+
+} // namespace fenlark::inbox

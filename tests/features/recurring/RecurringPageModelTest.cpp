@@ -306,7 +306,10 @@ TEST_F(RecurringPageModelTest, SectionsGetTheirFiguresAndTheScopeResetsTheSelect
     ASSERT_EQ(model->endedRows()->count(), 1);
     EXPECT_EQ(model->endedRows()->value(0, "seriesId").toString(), QStringLiteral("gym"));
     EXPECT_FALSE(model->endedRows()->value(0, "showsDivider").toBool()) << "the last row has none";
+    EXPECT_EQ(model->listSection()->groups()->count(), 0) << "only the area on screen is made";
+    model->setViewChoice(QStringLiteral("list"));
     EXPECT_EQ(model->listSection()->groups()->count(), 2);
+    model->setViewChoice(QStringLiteral("treemap"));
 
     model->selectTile(QStringLiteral("tv"));
     EXPECT_EQ(section.treemap()->selectedId(), QStringLiteral("tv"));
@@ -327,11 +330,11 @@ TEST_F(RecurringPageModelTest, TheOpenPanelsSeriesIsMarkedInTheRowsAndTheCalenda
     send(kCalendar, R"([{"seriesId":"water","name":"water","date":"2025-03-02","amount":40,"direction":"outflow"},)"
                     R"({"seriesId":"rent","name":"rent","date":"2025-03-20","amount":1800,"direction":"outflow"}])",
          R"({"month":"2025-03"})");
-    const auto selected = [](const RecurringKeyedRows &rows) {
+    const auto selected = [](const RecurringKeyedRows *rows) {
         QStringList ids;
-        for (int r = 0; r < rows.count(); ++r)
-            if (rows.value(r, "isSelected").toBool())
-                ids << rows.value(r, "seriesId").toString();
+        for (int r = 0; rows && r < rows->count(); ++r)
+            if (rows->value(r, "isSelected").toBool())
+                ids << rows->value(r, "seriesId").toString();
         return ids;
     };
     const auto calendarSelected = [&] {
@@ -341,21 +344,24 @@ TEST_F(RecurringPageModelTest, TheOpenPanelsSeriesIsMarkedInTheRowsAndTheCalenda
                 ids << QString::fromStdString(row.seriesId.str());
         return ids;
     };
-    ASSERT_EQ(model->calendar()->rowModel().rowCount(), 2) << "the calendar reads the store's month";
-    EXPECT_TRUE(calendarSelected().isEmpty());
 
     model->openEditPanel(QStringLiteral("rent"));
-    EXPECT_EQ(selected(*model->treemapSection()->selectedRow()), QStringList{QStringLiteral("rent")});
-    EXPECT_EQ(selected(*model->listSection()->rowsOf(QStringLiteral("bill"))), QStringList{QStringLiteral("rent")});
-    EXPECT_EQ(calendarSelected(), QStringList{QStringLiteral("rent")});
+    EXPECT_EQ(selected(model->treemapSection()->selectedRow()), QStringList{QStringLiteral("rent")});
+    model->setViewChoice(QStringLiteral("list"));
+    EXPECT_EQ(selected(model->listSection()->rowsOf(QStringLiteral("bill"))), QStringList{QStringLiteral("rent")});
     model->openLinkPanel(QStringLiteral("gym"));
-    EXPECT_EQ(selected(*model->endedRows()), QStringList{QStringLiteral("gym")});
-    EXPECT_TRUE(selected(*model->listSection()->rowsOf(QStringLiteral("bill"))).isEmpty());
+    EXPECT_EQ(selected(model->endedRows()), QStringList{QStringLiteral("gym")});
+    EXPECT_TRUE(selected(model->listSection()->rowsOf(QStringLiteral("bill"))).isEmpty());
 
-    // A calendar event opens its series' edit panel.
+    model->closePanel();
+    model->activatePill(int(RecurringFilter::Calendar));
+    ASSERT_EQ(model->calendar()->rowModel().rowCount(), 2) << "the calendar reads the store's month";
+    EXPECT_TRUE(calendarSelected().isEmpty());
+    // A calendar event opens its series' edit panel, and the calendar marks it.
     model->calendar()->select(QStringLiteral("water"));
     EXPECT_EQ(model->panelKey(), QStringLiteral("edit-water"));
     EXPECT_EQ(model->panelItem().toMap().value(QStringLiteral("seriesId")).toString(), QStringLiteral("water"));
+    EXPECT_EQ(calendarSelected(), QStringList{QStringLiteral("water")});
     model->closePanel();
     EXPECT_FALSE(model->panelItem().isValid());
     EXPECT_TRUE(calendarSelected().isEmpty());

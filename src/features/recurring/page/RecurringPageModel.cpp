@@ -200,16 +200,22 @@ void RecurringPageModel::rebuildSections(const std::vector<records::BudgetCatego
     m_list.setRowContext(context);
     m_endedRows.setContext(std::move(context));
 
-    m_treemap.setInput(feed::treemapInput(m_base, m_visible, m_scope, m_selectedTileId, categories, panelId));
-    m_list.setGroups(figures::listGroups(m_visible), [&](const records::RecurringSeriesItem &series) {
-        return feed::rowInput(series, categories, m_base.staleIds, panelId);
-    });
+    // Only the main area on screen is made again: with hundreds of series the three together
+    // hold the window's thread too long, and showing another area runs this again.
+    if (m_mainArea == MainArea::Treemap)
+        m_treemap.setInput(feed::treemapInput(m_base, m_visible, m_scope, m_selectedTileId, categories, panelId));
+    if (m_mainArea == MainArea::List)
+        m_list.setGroups(figures::listGroups(m_visible), [&](const records::RecurringSeriesItem &series) {
+            return feed::rowInput(series, categories, m_base.staleIds, panelId);
+        });
     m_endedRows.setRows(feed::endedRows(m_base, categories, panelId));
 
-    m_calendar->setSeries(m_base.all);
-    m_calendar->setLooks(figures::calendarLooks(m_base.active, categories));
-    m_calendar->setToday(m_todayKey);
-    m_calendar->setSelectedId(panelId.empty() ? std::nullopt : std::optional<std::string>(panelId));
+    if (m_mainArea == MainArea::Calendar) {
+        m_calendar->setSeries(m_base.all);
+        m_calendar->setLooks(figures::calendarLooks(m_base.active, categories));
+        m_calendar->setToday(m_todayKey);
+        m_calendar->setSelectedId(panelId.empty() ? std::nullopt : std::optional<std::string>(panelId));
+    }
 }
 
 QString RecurringPageModel::loadErrorMessage() const

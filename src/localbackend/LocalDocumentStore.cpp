@@ -1103,8 +1103,10 @@ LocalDocumentStore::RuleScan LocalDocumentStore::scanRuleMatches(DocumentQuery q
         }
         ++scan.scanned;
         scan.last = PagePosition{statement.text(0), statement.text(1)};
-        if (statement.integer(2) != 0)
+        if (statement.integer(2) != 0) {
             scan.matches.append(decode(statement.bytes(3)));
+            scan.matchedAt.append(*scan.last);
+        }
     }
     if (step == SqliteStatement::Step::Failed)
         fail("matching a rule");

@@ -115,6 +115,7 @@ public:
     };
     struct RuleScan {
         QList<QJsonObject> matches; // newest first
+        QList<PagePosition> matchedAt; // each match's position, so that a scan can go on after any of them
         int scanned = 0;
         std::optional<PagePosition> last; // the last document looked at
         bool more = false;                // documents after it remain

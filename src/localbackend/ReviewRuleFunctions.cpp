@@ -65,9 +65,10 @@ const QString kRunKind = u"rule"_s;
 const QString kRuleReplaced = u"rule_replaced"_s;
 const QString kCategoryGone = u"category_deleted"_s;
 constexpr qsizetype kValueLimit = 120;
-// Rows a run's batch reads at a time: the batch checks its room between them.
-constexpr int kScanChunk = 500;
-constexpr int kMatchChunk = 50;
+// Rows a run's batch reads at a time, small enough that a read begun just before the batch's
+// time is up does not outlast it by much.
+constexpr int kScanChunk = 200;
+constexpr int kMatchChunk = 20;
 
 FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
@@ -435,7 +436,11 @@ void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
     bool more = true;
     while (more && batch.hasRoom()) {
         const auto scan = ctx.db.scanRuleMatches(ctx.inHousehold(kTransactions).continueAfter(after), rule.match, kScanChunk, kMatchChunk);
-        for (const auto &t : scan.matches) {
+        // The batch's room is checked before each match, not each chunk: a chunk's refiles
+        // alone can outlast the batch's time.
+        qsizetype handled = 0;
+        for (; handled < scan.matches.size() && batch.hasRoom(); ++handled) {
+            const QJsonObject &t = scan.matches.at(handled);
             batch.took();
             switch (judge.of(t)) {
             case Outcome::Refile:
@@ -452,6 +457,13 @@ void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
             case Outcome::Sealed: refile::count(run, "skippedSealed"); break;
             default: refile::count(run, "skippedOther"); break;
             }
+        }
+        if (handled < scan.matches.size()) {
+            // Out of room mid-chunk: the next batch goes on after the last match handled.
+            if (handled > 0)
+                after = scan.matchedAt.at(handled - 1);
+            more = true;
+            break;
         }
         if (scan.last)
             after = scan.last;

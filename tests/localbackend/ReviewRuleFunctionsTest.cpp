@@ -394,6 +394,44 @@ TEST_F(ReviewRuleFunctionsTest, ALongRunGoesOnInBatchesUntilItIsDone)
     EXPECT_EQ(backend->store().get(s("reviewRules"), saved.value(s("ruleId")).toString())->value(s("hitCount")).toDouble(), 900);
 }
 
+// A batch out of room in the middle of what it read goes on, in the next, after its last row:
+// none left out, none taken twice, whatever the batch's size.
+TEST_F(ReviewRuleFunctionsTest, ABatchCutShortGoesOnAfterItsLastRow)
+{
+    for (const int rows : {1, 7, 23}) {
+        restart();
+        // More than the save's own batch can take, so that the small batches see the rest.
+        addRows(s("NIGHTLY PARKING"), 430, "2025-03-12");
+        addRows(s("Corner Bistro"), 30, "2025-03-12");
+        const QJsonObject saved = ok(owner->mutate("review:createRule", rule("keyword", s("nightly parking"), "category", category.value(s("Transit")))),
+                                     "the save");
+        const QString runId = saved.value(s("runId")).toString();
+        const RunStep step = backend->functions().runKind(s("rule"));
+        ASSERT_TRUE(step);
+        auto &db = backend->store();
+        int batches = 0;
+        while (batches < 1000 && db.get(refile::kRunTable, runId)->value(s("status")).toString() == refile::kRunning) {
+            backend->server().write([&] {
+                CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0, demo}, {}, {}, qint64(db.clock()())};
+                FunctionTable::resolveHousehold(ctx);
+                QJsonObject current = *db.get(refile::kRunTable, runId);
+                refile::Batch batch(rows);
+                step(ctx, current, batch);
+                db.replace(refile::kRunTable, runId, current);
+            });
+            ++batches;
+        }
+        const QJsonObject ended = run(runId);
+        EXPECT_EQ(ended.value(s("status")).toString(), s("done")) << rows;
+        EXPECT_EQ(ended.value(s("refiled")).toDouble(), 430) << rows;
+        EXPECT_EQ(ended.value(s("alreadyInTarget")).toDouble(), 0) << rows << ": none taken twice";
+        EXPECT_GT(batches, 1) << rows;
+        for (int i = 0; i < 430; ++i)
+            EXPECT_EQ(row(s("NIGHTLY PARKING") + QString::number(i)).value(s("categoryId")).toString(), category.value(s("Transit"))) << rows << " " << i;
+        EXPECT_EQ(row(s("Corner Bistro0")).value(s("categoryId")).toString(), category.value(s("Shopping"))) << rows;
+    }
+}
+
 TEST_F(ReviewRuleFunctionsTest, ARunStopsWhenItsRuleIsDeletedOrSavedAgain)
 {
     struct Case {

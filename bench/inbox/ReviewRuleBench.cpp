@@ -6,7 +6,10 @@
 // signed in with every app-wide data set live on this thread, the window's, timed from the save
 // to the run's "done", beside the longest time this thread could not have taken input.
 //
-// Run it under `taskset -c 0` for the figures of one core.
+// Run it under `taskset -c 0` for the figures of one core (the live one under `taskset -c 0,1`:
+// the backend's, the client's and the window's threads then share two cores). With
+// FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record --control=fifo:<path> -D -1),
+// recording runs only while a live run does.
 #include "../realtime/BenchLoopback.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/RealtimeBackendClient.h"
@@ -144,17 +147,21 @@ void BM_PreviewRule(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewRule)->Args({10, 0})->Args({1, 0})->Args({10, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
-// This thread's time runnable but waiting for a CPU, in nanoseconds.
-qint64 waitingNs()
+// This thread's time on a CPU and runnable but waiting for one, in nanoseconds.
+struct SchedTimes {
+    qint64 running = 0, waiting = 0;
+};
+SchedTimes schedTimes()
 {
     long long run = 0, wait = 0;
     if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
         if (std::fscanf(f, "%lld %lld", &run, &wait) != 2)
-            wait = 0;
+            run = wait = 0;
         std::fclose(f);
     }
-    return wait;
+    return {run, wait};
 }
+qint64 waitingNs() { return schedTimes().waiting; }
 
 // A saved bistro rule's run over its 20,000 rows (confirmed ones too), into one category and
 // the next time into another: the save with its first batch, then one batch a transaction, as
@@ -225,8 +232,9 @@ BENCHMARK(BM_RefileRunBatches)->Iterations(3)->UseManualTime()->Unit(benchmark::
 
 // ---- as the app lives through a run ----
 
-// How late a 1 ms timer on the main thread fires: how long input would have waited, less the
-// time the thread was runnable with no CPU to run on (the scheduler's, not the thread's own).
+// How late a 1 ms timer on the main thread fires: how long input would have waited; that less
+// the time the thread was runnable with no CPU to run on (the scheduler's, not the thread's
+// own); and the most time the thread itself ran between two ticks (its own work that held it).
 class StallMeter
 {
 public:
@@ -236,30 +244,32 @@ public:
         m_tick.setInterval(1);
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             const auto now = Clock::now();
-            const qint64 waiting = waitingNs();
+            const SchedTimes times = schedTimes();
             const double late = std::chrono::duration<double, std::milli>(now - m_last).count() - 1.0;
             m_longest = std::max(m_longest, late);
-            m_longestOwn = std::max(m_longestOwn, late - double(waiting - m_waiting) / 1e6);
+            m_longestOwn = std::max(m_longestOwn, late - double(times.waiting - m_times.waiting) / 1e6);
+            m_longestBusy = std::max(m_longestBusy, double(times.running - m_times.running) / 1e6);
             m_last = now;
-            m_waiting = waiting;
+            m_times = times;
         });
     }
     void start()
     {
-        m_longest = m_longestOwn = 0;
+        m_longest = m_longestOwn = m_longestBusy = 0;
         m_last = Clock::now();
-        m_waiting = waitingNs();
+        m_times = schedTimes();
         m_tick.start();
     }
     void stop() { m_tick.stop(); }
     double longest() const { return m_longest; }
     double longestOwn() const { return m_longestOwn; }
+    double longestBusy() const { return m_longestBusy; }
 
 private:
     QTimer m_tick;
     Clock::time_point m_last;
-    qint64 m_waiting = 0;
-    double m_longest = 0, m_longestOwn = 0;
+    SchedTimes m_times;
+    double m_longest = 0, m_longestOwn = 0, m_longestBusy = 0;
 };
 
 // The real client as the facade sees it, noting when a live value last arrived.
@@ -312,6 +322,16 @@ private:
     std::shared_ptr<backend::RealtimeBackendClient> m_inner;
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
+
+// Recording of an outside profiler, on while a live run goes.
+void profiler(const char *command)
+{
+    if (const char *fifo = std::getenv("FENLARK_BENCH_PERF_CTL"))
+        if (FILE *f = std::fopen(fifo, "w")) {
+            std::fputs(command, f);
+            std::fclose(f);
+        }
+}
 
 bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline)
 {
@@ -379,7 +399,7 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
         return state.SkipWithError("the data sets did not settle");
 
     int iteration = 0;
-    double response = 0, stall = 0, ownStall = 0, refiled = 0;
+    double response = 0, stall = 0, ownStall = 0, busy = 0, refiled = 0, idleStall = 0, idleOwnStall = 0, idleBusy = 0;
     StallMeter meter;
     for (auto _ : state) {
         const QString target = category.value(iteration++ % 2 ? u"Groceries"_s : u"Household"_s);
@@ -388,6 +408,7 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
         QJsonObject last;
         rx::Cancellable watch;
         meter.start();
+        profiler("enable\n");
         QElapsedTimer timer;
         timer.start();
         auto call = facade->mutation("review:createRule", backend::BackendArgs()
@@ -416,6 +437,7 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
                         [](rx::Completion<realtime::ClientError>) {});
         const bool done = runUntil([&] { return status && *status != refile::kRunning; }, std::chrono::seconds(60));
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        profiler("disable\n");
         meter.stop();
         watch.cancel();
         if (!done || *status != refile::kDone)
@@ -423,15 +445,31 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
         refiled = last.value(u"refiled"_s).toDouble();
         stall = std::max(stall, meter.longest());
         ownStall = std::max(ownStall, meter.longestOwn());
-        std::fprintf(stderr, "run: answered in %.0f ms, done in %.0f ms, %.0f refiled; main thread: longest stall %.1f ms, of its own %.1f ms\n",
-                     response, double(timer.nsecsElapsed()) / 1e6, refiled, meter.longest(), meter.longestOwn());
-        // The data sets settle before the next run.
+        busy = std::max(busy, meter.longestBusy());
+        std::fprintf(stderr, "run: answered in %.0f ms, done in %.0f ms, %.0f refiled; main thread: longest stall %.1f ms, of its own %.1f ms, "
+                     "longest run between ticks %.1f ms\n",
+                     response, double(timer.nsecsElapsed()) / 1e6, refiled, meter.longest(), meter.longestOwn(), meter.longestBusy());
+        // The data sets settle before the next run; then the same thread idle for a while, for
+        // what the machine alone costs it.
         runUntil(settled, std::chrono::seconds(60));
+        meter.start();
+        const auto idleStart = Clock::now();
+        runUntil([&] { return Clock::now() - idleStart > std::chrono::seconds(2); }, std::chrono::seconds(10));
+        meter.stop();
+        idleStall = std::max(idleStall, meter.longest());
+        idleOwnStall = std::max(idleOwnStall, meter.longestOwn());
+        idleBusy = std::max(idleBusy, meter.longestBusy());
+        std::fprintf(stderr, "idle: longest stall %.1f ms, of its own %.1f ms, longest run between ticks %.1f ms\n", meter.longest(),
+                     meter.longestOwn(), meter.longestBusy());
     }
     state.counters["response_ms"] = response;
     state.counters["refiled"] = refiled;
     state.counters["stall_ms"] = stall;
     state.counters["own_stall_ms"] = ownStall;
+    state.counters["busy_ms"] = busy;
+    state.counters["idle_stall_ms"] = idleStall;
+    state.counters["idle_own_stall_ms"] = idleOwnStall;
+    state.counters["idle_busy_ms"] = idleBusy;
 }
 BENCHMARK(BM_RefileRunWithTheAppsDataSetsLive)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
 #include "localbackend/ReviewFunctions.h"
+#include "localbackend/ReviewRuleFunctions.h"
 #include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -111,6 +112,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBudgetFunctions(*m_functions);
     registerBalanceHistoryFunctions(*m_functions);
     registerRecurringFunctions(*m_functions);
+    registerReviewRuleFunctions(*m_functions);
     // The review inbox's set-asides and series.
     registerAccrualFunctions(*m_functions);
     registerRecurringReviewFunctions(*m_functions);

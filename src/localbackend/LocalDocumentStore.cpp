@@ -352,6 +352,19 @@ void bucketSumsFinal(sqlite3_context *context)
     sqlite3_result_blob(context, out.data(), int(out.size() * sizeof(BucketSum)), SQLITE_TRANSIENT);
 }
 
+// rule_text(text): LocalDocumentStore::ruleText in SQL, so that a rule's value and a document's
+// text are compared the same way in both.
+void ruleTextFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray folded = LocalDocumentStore::ruleText(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 // Keyed by the body's text itself, so that a write or a rollback can never leave a stale entry.
@@ -370,6 +383,7 @@ LocalDocumentStore::LocalDocumentStore()
     }
     m_db = std::move(*db);
     m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+    m_db->addScalar("rule_text", 1, ruleTextFunction);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
     m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
 }
@@ -380,8 +394,10 @@ LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QSt
     , m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
     , m_decoded(std::make_unique<DecodedBodies>())
 {
-    if (m_db)
+    if (m_db) {
         m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+        m_db->addScalar("rule_text", 1, ruleTextFunction);
+    }
 }
 
 LocalDocumentStore::~LocalDocumentStore() = default;
@@ -1085,6 +1101,71 @@ QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(cons
         return {};
     }
     return out;
+}
+
+namespace {
+
+// The condition a rule's match puts on a document; its value is bound as ?1.
+const char *ruleCondition(LocalDocumentStore::RuleMatch::Kind kind)
+{
+    switch (kind) {
+    case LocalDocumentStore::RuleMatch::Kind::Merchant:
+        return "coalesce(nullif(rule_text(body ->> '$.merchantName'), ''), rule_text(body ->> '$.description')) = ?1";
+    case LocalDocumentStore::RuleMatch::Kind::Keyword: return "instr(rule_text(body ->> '$.description'), ?1) > 0";
+    case LocalDocumentStore::RuleMatch::Kind::Amount: return "round(abs(amount) * 100) = ?1";
+    }
+    return "0";
+}
+
+} // namespace
+
+QString LocalDocumentStore::ruleText(const QString &text) { return text.trimmed().toCaseFolded(); }
+
+LocalDocumentStore::RuleScan LocalDocumentStore::scanRuleMatches(DocumentQuery query, const RuleMatch &match, int scanLimit,
+                                                                 int matchLimit) const
+{
+    std::lock_guard lock(m_mutex);
+    query.newestFirst = true;
+    query.limit = std::max(0, scanLimit) + 1; // one more tells whether rows remain
+    // A bound on the day as well, so that the index is entered at the position instead of
+    // walked to it from the newest row: a run's later batches start deep in the history.
+    if (query.after)
+        query.dayTo = query.dayTo ? std::min(*query.dayTo, query.after->day) : query.after->day;
+    const Where where = whereOf(query);
+    // The day index gives the rows in their order; a row that does not match is never decoded.
+    SqliteStatement &statement = m_db->cached(std::string("SELECT day, id, ") + ruleCondition(match.kind)
+                                              + ", body FROM documents INDEXED BY documents_by_day" + where.sql + orderOf(query));
+    const Use use{statement};
+    if (match.kind == RuleMatch::Kind::Amount)
+        statement.bind(1, match.cents);
+    else
+        statement.bind(1, match.text);
+    bindAll(statement, where.values, 2);
+    statement.bind(int(where.values.size()) + 2, qint64(query.limit));
+    RuleScan scan;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        if (scan.scanned == scanLimit || int(scan.matches.size()) == matchLimit) {
+            scan.more = true;
+            break;
+        }
+        ++scan.scanned;
+        scan.last = PagePosition{statement.text(0), statement.text(1)};
+        if (statement.integer(2) != 0) {
+            scan.matches.append(decode(statement.bytes(3)));
+            scan.matchedAt.append(*scan.last);
+        }
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("matching a rule");
+    // What changes below the last row looked at cannot change the scan.
+    DocumentRead read = readOf(query);
+    if (scan.more && scan.last) {
+        read.key = DocumentKey::Day;
+        read.low = scan.last->day;
+    }
+    record(std::move(read));
+    return scan;
 }
 
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const

@@ -42,6 +42,8 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         keys.parent = textField(document, u"externalConnectionId"_s);
     else if (table == u"plaidPendingAccounts"_s)
         keys.parent = textField(document, u"itemId"_s);
+    else if (table == u"transferMatchRejections"_s)
+        keys.parent = textField(document, u"outflowTxnId"_s);
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();

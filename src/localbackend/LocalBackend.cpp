@@ -8,9 +8,11 @@
 #include "localbackend/DebtFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/AccountCheckFunctions.h"
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
 #include "localbackend/ReviewFunctions.h"
+#include "localbackend/ReviewRuleFunctions.h"
 #include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -25,6 +27,7 @@
 #include "localbackend/TeamFunctions.h"
 #include "localbackend/TransactionEditFunctions.h"
 #include "localbackend/TokenAuthority.h"
+#include "localbackend/TransferMatchFunctions.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,9 +112,12 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBudgetFunctions(*m_functions);
     registerBalanceHistoryFunctions(*m_functions);
     registerRecurringFunctions(*m_functions);
+    registerReviewRuleFunctions(*m_functions);
     // The review inbox's set-asides and series.
     registerAccrualFunctions(*m_functions);
     registerRecurringReviewFunctions(*m_functions);
+    registerTransferMatchFunctions(*m_functions);
+    registerAccountCheckFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -273,6 +279,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         // Last: the documents made before it keep their ids.
         seedRecurringDemo(store, household, demo.today);
         seedAccrualsDemo(store, household, demo.today);
+        seedAccountChecksDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -29,7 +29,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 6;
+constexpr qint64 kSchemaVersion = 7;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // SQLite's own automatic checkpoint waits for this many pages in the log.
 constexpr int kCheckpointFrames = 1000;
@@ -69,11 +69,15 @@ const char *const kLineSchema[] = {
     "CREATE INDEX IF NOT EXISTS document_lines_by_id ON document_lines (id)",
 };
 
+// Since data version 7 the day index holds each row's account and amount: a window of days is
+// paired by size and account from it alone, without a look at the table.
+constexpr const char *kDayIndex = "CREATE INDEX documents_by_day ON documents (tbl, household, day, id, account, amount)";
+
 const char *const kSchema[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
     "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL, ref TEXT)",
     "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
-    "CREATE INDEX documents_by_day ON documents (tbl, household, day, id)",
+    kDayIndex,
     // Covers the sums per account (balances, net worth) as well as account pages.
     "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount)",
     "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
@@ -348,6 +352,19 @@ void bucketSumsFinal(sqlite3_context *context)
     sqlite3_result_blob(context, out.data(), int(out.size() * sizeof(BucketSum)), SQLITE_TRANSIENT);
 }
 
+// rule_text(text): LocalDocumentStore::ruleText in SQL, so that a rule's value and a document's
+// text are compared the same way in both.
+void ruleTextFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray folded = LocalDocumentStore::ruleText(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 // Keyed by the body's text itself, so that a write or a rollback can never leave a stale entry.
@@ -366,6 +383,7 @@ LocalDocumentStore::LocalDocumentStore()
     }
     m_db = std::move(*db);
     m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+    m_db->addScalar("rule_text", 1, ruleTextFunction);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
     m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
 }
@@ -376,8 +394,10 @@ LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QSt
     , m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
     , m_decoded(std::make_unique<DecodedBodies>())
 {
-    if (m_db)
+    if (m_db) {
         m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+        m_db->addScalar("rule_text", 1, ruleTextFunction);
+    }
 }
 
 LocalDocumentStore::~LocalDocumentStore() = default;
@@ -480,8 +500,9 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
 }
 
 // Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
-// and pending bank accounts, version 4 no category lines and version 5 no counts of children:
-// what is missing is built from the documents, in one transaction.
+// and pending bank accounts, version 4 no category lines, version 5 no counts of children and
+// version 6 a day index without accounts and amounts: what is missing is built from the
+// documents, in one transaction.
 std::optional<SqliteError> LocalDocumentStore::upgrade()
 {
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
@@ -574,6 +595,8 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
             if (auto error = refreshChildren(table, household, parent, account))
                 return error;
     }
+    if (*version < 7 && (!m_db->exec("DROP INDEX IF EXISTS documents_by_day") || !m_db->exec(kDayIndex)))
+        return m_db->lastError();
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -976,6 +999,47 @@ std::vector<PagePosition> LocalDocumentStore::categoryRowKeys(const DocumentQuer
     return out;
 }
 
+void LocalDocumentStore::eachRowKey(DocumentQuery query, const std::function<void(const RowKey &)> &visit) const
+{
+    std::lock_guard lock(m_mutex);
+    // Newest first: the order of the day index, which holds every column read here.
+    query.newestFirst = true;
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Id) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day)
+        | kAmountColumn;
+    record(std::move(read));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT id, account, day, amount FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        visit({statement.bytes(0), statement.bytes(1), statement.bytes(2),
+               statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3))});
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing the keys of documents");
+}
+
+qint64 LocalDocumentStore::countWithList(const DocumentQuery &query, const QString &field) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query));
+    const Where where = whereOf(query);
+    // The text search spares the JSON reading of the bodies that cannot hold the field at all.
+    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql + " AND instr(body, ?"
+                                              + std::to_string(where.values.size() + 1) + ") > 0 AND json_array_length(body, ?"
+                                              + std::to_string(where.values.size() + 2) + ") > 0");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    statement.bind(int(where.values.size()) + 1, u"\"%1\""_s.arg(field)).bind(int(where.values.size()) + 2, u"$.\"%1\""_s.arg(field));
+    if (statement.step() != SqliteStatement::Step::Row) {
+        fail("counting documents with a list");
+        return 0;
+    }
+    return statement.integer(0);
+}
+
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(const DocumentQuery &query, const QString &category) const
 {
     std::lock_guard lock(m_mutex);
@@ -1037,6 +1101,71 @@ QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(cons
         return {};
     }
     return out;
+}
+
+namespace {
+
+// The condition a rule's match puts on a document; its value is bound as ?1.
+const char *ruleCondition(LocalDocumentStore::RuleMatch::Kind kind)
+{
+    switch (kind) {
+    case LocalDocumentStore::RuleMatch::Kind::Merchant:
+        return "coalesce(nullif(rule_text(body ->> '$.merchantName'), ''), rule_text(body ->> '$.description')) = ?1";
+    case LocalDocumentStore::RuleMatch::Kind::Keyword: return "instr(rule_text(body ->> '$.description'), ?1) > 0";
+    case LocalDocumentStore::RuleMatch::Kind::Amount: return "round(abs(amount) * 100) = ?1";
+    }
+    return "0";
+}
+
+} // namespace
+
+QString LocalDocumentStore::ruleText(const QString &text) { return text.trimmed().toCaseFolded(); }
+
+LocalDocumentStore::RuleScan LocalDocumentStore::scanRuleMatches(DocumentQuery query, const RuleMatch &match, int scanLimit,
+                                                                 int matchLimit) const
+{
+    std::lock_guard lock(m_mutex);
+    query.newestFirst = true;
+    query.limit = std::max(0, scanLimit) + 1; // one more tells whether rows remain
+    // A bound on the day as well, so that the index is entered at the position instead of
+    // walked to it from the newest row: a run's later batches start deep in the history.
+    if (query.after)
+        query.dayTo = query.dayTo ? std::min(*query.dayTo, query.after->day) : query.after->day;
+    const Where where = whereOf(query);
+    // The day index gives the rows in their order; a row that does not match is never decoded.
+    SqliteStatement &statement = m_db->cached(std::string("SELECT day, id, ") + ruleCondition(match.kind)
+                                              + ", body FROM documents INDEXED BY documents_by_day" + where.sql + orderOf(query));
+    const Use use{statement};
+    if (match.kind == RuleMatch::Kind::Amount)
+        statement.bind(1, match.cents);
+    else
+        statement.bind(1, match.text);
+    bindAll(statement, where.values, 2);
+    statement.bind(int(where.values.size()) + 2, qint64(query.limit));
+    RuleScan scan;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        if (scan.scanned == scanLimit || int(scan.matches.size()) == matchLimit) {
+            scan.more = true;
+            break;
+        }
+        ++scan.scanned;
+        scan.last = PagePosition{statement.text(0), statement.text(1)};
+        if (statement.integer(2) != 0) {
+            scan.matches.append(decode(statement.bytes(3)));
+            scan.matchedAt.append(*scan.last);
+        }
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("matching a rule");
+    // What changes below the last row looked at cannot change the scan.
+    DocumentRead read = readOf(query);
+    if (scan.more && scan.last) {
+        read.key = DocumentKey::Day;
+        read.low = scan.last->day;
+    }
+    record(std::move(read));
+    return scan;
 }
 
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const

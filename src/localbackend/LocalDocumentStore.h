@@ -104,6 +104,40 @@ public:
         double lastAmount = 0;
     };
     QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
+    // The id, account, day and amount of each of the query's documents, newest first, read from
+    // the day index alone, without a body: to pick the few rows worth reading (those that pair
+    // by size and day) from a day window. A change of other fields does not touch what it read.
+    // The texts are UTF-8 and last for the one call of `visit`, which must not use the store.
+    struct RowKey {
+        QByteArrayView id, account, day;
+        std::optional<double> amount;
+    };
+    void eachRowKey(DocumentQuery query, const std::function<void(const RowKey &)> &visit) const;
+    // How many of the query's documents hold a list with at least one entry under the top-level
+    // key `field`, counted in the database.
+    qint64 countWithList(const DocumentQuery &query, const QString &field) const;
+    // What a categorisation rule matches, compared as data (nothing in `text` is a pattern): a
+    // merchant (the "merchantName", else the "description") equal to `text`, or a "description"
+    // that holds it, both as `ruleText` gives them; or an amount of `cents` either way round.
+    struct RuleMatch {
+        enum class Kind { Merchant, Keyword, Amount };
+        Kind kind = Kind::Merchant;
+        QString text; // as `ruleText` gives it
+        qint64 cents = 0;
+    };
+    struct RuleScan {
+        QList<QJsonObject> matches; // newest first
+        QList<PagePosition> matchedAt; // each match's position, so that a scan can go on after any of them
+        int scanned = 0;
+        std::optional<PagePosition> last; // the last document looked at
+        bool more = false;                // documents after it remain
+    };
+    // The query's documents newest first, after `query.after`: at most `scanLimit` of them are
+    // looked at, the scan ends at the `matchLimit`th match, and only the matches are decoded. The
+    // query names the table, the household and the accounts left out.
+    RuleScan scanRuleMatches(DocumentQuery query, const RuleMatch &match, int scanLimit, int matchLimit) const;
+    // A text as a rule match compares it: without the blanks around it, case-folded.
+    static QString ruleText(const QString &text);
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;

@@ -33,11 +33,12 @@ extern const QString kRunning, kDone, kStopped, kFailed;
 extern const QString kRuleDeleted, kSeriesChanged, kAccessRevoked;
 
 // What one batch may take: at most `rows` rows and, counted from its start, about `budget` of
-// time (a step checks between rows), so that a batch holds the writer for a bounded time.
+// time (a step checks between rows), so that a batch holds the writer for a bounded time; the
+// budget leaves room for the row taken last and the commit within 15 ms.
 class Batch
 {
 public:
-    explicit Batch(int rows = 400, std::chrono::milliseconds budget = std::chrono::milliseconds(8));
+    explicit Batch(int rows = 400, std::chrono::milliseconds budget = std::chrono::milliseconds(6));
     // Whether the batch can take another row.
     bool hasRoom() const;
     void took() { ++m_taken; }

@@ -40,6 +40,13 @@ bool SqliteConnection::addAggregate(const char *name, int arguments, void *data,
         == SQLITE_OK;
 }
 
+bool SqliteConnection::addScalar(const char *name, int arguments, ScalarFunction function)
+{
+    return sqlite3_create_function_v2(m_db, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                      function, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
 bool SqliteConnection::exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 SqliteStatement SqliteConnection::prepare(const std::string &sql)

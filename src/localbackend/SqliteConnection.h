@@ -68,6 +68,9 @@ public:
     using AggregateStep = void (*)(sqlite3_context *, int, sqlite3_value **);
     using AggregateFinal = void (*)(sqlite3_context *);
     bool addAggregate(const char *name, int arguments, void *data, AggregateStep step, AggregateFinal final);
+    // A deterministic scalar SQL function of `arguments` arguments for this connection.
+    using ScalarFunction = void (*)(sqlite3_context *, int, sqlite3_value **);
+    bool addScalar(const char *name, int arguments, ScalarFunction function);
 
 private:
     explicit SqliteConnection(sqlite3 *db) : m_db(db) {}

@@ -396,18 +396,26 @@ FunctionResult getTransferLinkOptions(CallContext &ctx, const QJsonObject &args)
                                   {u"candidates"_s, candidates}});
 }
 
-// A regular row becomes an unpaired transfer; the pairing is a step of its own.
+// A regular row becomes an unpaired transfer; the pairing is a step of its own. Either way the
+// row has been looked at: it leaves the review queue, which holds rows waiting for a category.
 FunctionResult markAsTransfer(CallContext &ctx, const QJsonObject &args)
 {
     const auto txn = writableTransaction(ctx, args);
     if (!txn)
         return Unexpected(txn.error());
-    if (isTransferType(txn->value(u"type"_s).toString()))
+    const QString id = txn->value(u"_id"_s).toString();
+    const bool pending = txn->value(u"reviewStatus"_s).toString() == u"pending"_s;
+    if (isTransferType(txn->value(u"type"_s).toString())) {
+        if (pending)
+            ctx.db.patch(u"transactions"_s, id, {{u"reviewStatus"_s, u"reviewed"_s}});
         return QJsonValue(QJsonValue::Null);
+    }
     if (!kRegularTypes.contains(txn->value(u"type"_s).toString()))
         return Unexpected(FunctionFailure::refusal(u"NOT_A_REGULAR_TRANSACTION"_s, u"Only a regular transaction can be marked as a transfer."_s));
-    ctx.db.patch(u"transactions"_s, txn->value(u"_id"_s).toString(),
-                 {{u"type"_s, u"Transfer"_s}, {u"categoryLines"_s, QJsonArray()}, {u"isCategorySplit"_s, false}});
+    QJsonObject fields{{u"type"_s, u"Transfer"_s}, {u"categoryLines"_s, QJsonArray()}, {u"isCategorySplit"_s, false}};
+    if (pending)
+        fields.insert(u"reviewStatus"_s, u"reviewed"_s);
+    ctx.db.patch(u"transactions"_s, id, fields);
     return QJsonValue(QJsonValue::Null);
 }
 

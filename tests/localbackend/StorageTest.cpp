@@ -643,3 +643,38 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
     check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
     EXPECT_EQ(store.childRows(all, {u"q"_s}).value(u"q"_s).count, 1);
 }
+
+// A database of data version 6 has a day index without accounts and amounts: opening it builds
+// the index anew, and a window of days reads each row's account and amount from it.
+TEST(Storage, AnEarlierVersionDatabaseGetsTheWiderDayIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString rent;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            rent = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s},
+                                                     {u"amount"_s, -1200.5}});
+            (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-04-01"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP INDEX documents_by_day; CREATE INDEX documents_by_day ON documents (tbl, household, day, id); PRAGMA user_version = 6");
+
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        std::optional<qint64> columns;
+        (*db)->withConnection([&](SqliteConnection &c) { columns = c.integer("SELECT count(*) FROM pragma_index_info('documents_by_day')"); });
+        EXPECT_EQ(columns, 6) << "run " << run;
+        QStringList keys;
+        (*db)->eachRowKey(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).days(u"2025-03-01"_s, u"2025-03-31"_s),
+                          [&](const LocalDocumentStore::RowKey &k) {
+                              keys.append(u"%1 %2 %3 %4"_s.arg(QString::fromUtf8(k.id), QString::fromUtf8(k.account), QString::fromUtf8(k.day))
+                                              .arg(k.amount.value_or(0)));
+                          });
+        EXPECT_EQ(keys, QStringList{rent + u" a 2025-03-01 -1200.5"_s}) << "run " << run;
+    }
+}

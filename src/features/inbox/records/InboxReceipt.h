@@ -23,5 +23,5 @@ struct InboxReceipt
 
 } // namespace fenlark::inbox
 
-// Declared with the record, before any signal or variant that carries it names its type.
+// Carried by the lanes' and the queue's signals to the page.
 Q_DECLARE_METATYPE(fenlark::inbox::InboxReceipt)

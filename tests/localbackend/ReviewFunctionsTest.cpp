@@ -1,0 +1,221 @@
+// The review queue's writes and counts over loopback, as an owner, a viewer and a member of the
+// household next door: one row confirmed with its category, split or type, up to a hundred at a
+// time with the count of those confirmed, a row marked as a transfer leaving the queue, and the
+// checks every write passes.
+#include "DecodedReply.h"
+#include "InboxHouseholdTest.h"
+#include "backend/records/ReviewCounts.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace fenlark::localbackend {
+namespace {
+
+using fixture::LoopbackMember;
+using fixture::s;
+
+class ReviewFunctionsTest : public fixture::InboxHouseholdTest
+{
+protected:
+    // The ids of the queue's pending rows, newest first, as the first page of 200 lists them.
+    QStringList queue()
+    {
+        const QJsonObject page = ok(owner->query("review:getReviewQueue", {{s("status"), s("pending")},
+                                                                           {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}),
+                                    "queue")
+                                     .toObject();
+        QStringList ids;
+        for (const auto &item : page.value(s("page")).toArray())
+            ids.append(item.toObject().value(s("_id")).toString());
+        return ids;
+    }
+
+    QJsonObject row(const QString &id) { return *backend->store().get(s("transactions"), id); }
+
+    static QJsonArray items(const QStringList &ids, const QString &categoryId)
+    {
+        QJsonArray out;
+        for (const auto &id : ids)
+            out.append(QJsonObject{{s("transactionId"), id}, {s("categoryId"), categoryId}});
+        return out;
+    }
+};
+
+TEST_F(ReviewFunctionsTest, TheCountsCountTheQueueAndTheTransferSuggestions)
+{
+    auto &db = backend->store();
+    const auto pending = db.select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Status, s("pending")));
+    ASSERT_GT(pending.size(), 2);
+    // Two flagged rows.
+    for (int i = 0; i < 2; ++i)
+        db.patch(s("transactions"), pending.at(i).value(s("_id")).toString(), {{s("flags"), QJsonArray{s("amount_outlier")}}});
+    const auto counts = fixture::decodedReply<records::ReviewCounts>(ok(owner->query("review:getReviewCounts"), "counts"));
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->pending, double(pending.size()));
+    EXPECT_EQ(counts->flagged, 2.0);
+    EXPECT_EQ(counts->transferSuggestions, 1.0) << "the online transfer";
+    EXPECT_EQ(counts->total, double(pending.size()) + 1);
+    EXPECT_EQ(ok(viewer->query("review:getReviewCounts"), "viewer"), ok(owner->query("review:getReviewCounts"), "owner"));
+    EXPECT_EQ(ok(neighbour->query("review:getReviewCounts"), "neighbour").toObject(),
+              (QJsonObject{{s("pending"), 0}, {s("flagged"), 0}, {s("transferSuggestions"), 0}, {s("total"), 0}}));
+}
+
+TEST_F(ReviewFunctionsTest, ConfirmingOneRowReviewsItWithItsChoices)
+{
+    const QStringList ids = queue();
+    ASSERT_GE(ids.size(), 3);
+    const QString groceries = category.value(s("Groceries")), household = category.value(s("Household")),
+                  otherIncome = category.value(s("Other Income"));
+    // An outflow to split, and an inflow waiting to be called income.
+    const QString charge = ids.at(1);
+    const double amount = row(charge).value(s("amount")).toDouble();
+    const QString deposit = addRow(demo, account("Everyday Checking"), "Refund/Return", 42.5, "2025-03-14", {{s("reviewStatus"), s("pending")}});
+    const QJsonArray lines{QJsonObject{{s("categoryId"), groceries}, {s("amount"), amount + 1}},
+                           QJsonObject{{s("categoryId"), household}, {s("amount"), -1.0}}};
+    struct Case {
+        const char *name;
+        QString id;
+        QJsonObject extra;
+        QString category, type;
+        bool split, decisionKept;
+    };
+    const QString kept = ids.at(0);
+    const QString keptCategory = row(kept).value(s("categoryId")).toString();
+    const Case cases[] = {
+        {"its own category", kept, {}, keptCategory, row(kept).value(s("type")).toString(), false,
+         row(kept).contains(s("categorizationDecision"))},
+        {"split in two", charge, {{s("categoryLines"), lines}}, groceries, s("Expense"), true, false},
+        {"an inflow called income", deposit, {{s("type"), s("Income")}}, otherIncome, s("Income"), false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject args = c.extra;
+        args.insert(s("transactionId"), c.id);
+        args.insert(s("categoryId"), c.category);
+        EXPECT_TRUE(ok(owner->mutate("review:confirmTransaction", args), c.name).isNull());
+        const QJsonObject now = row(c.id);
+        EXPECT_EQ(now.value(s("reviewStatus")).toString(), s("reviewed"));
+        EXPECT_EQ(now.value(s("categoryId")).toString(), c.category);
+        EXPECT_EQ(now.value(s("type")).toString(), c.type);
+        EXPECT_EQ(now.value(s("isCategorySplit")).toBool(), c.split);
+        EXPECT_EQ(now.value(s("categoryLines")).toArray().size(), c.split ? 2 : 0);
+        EXPECT_EQ(now.value(s("categorizationDecision")).isObject(), c.decisionKept);
+        EXPECT_FALSE(queue().contains(c.id));
+    }
+}
+
+TEST_F(ReviewFunctionsTest, AConfirmThatCannotStandIsRefusedAndWritesNothing)
+{
+    const QStringList ids = queue();
+    ASSERT_GE(ids.size(), 2);
+    auto &db = backend->store();
+    const QString id = ids.first(), dining = category.value(s("Dining Out")), income = category.value(s("Salary"));
+    const double amount = row(id).value(s("amount")).toDouble();
+    const QString theirCategory = db.insert(s("categories"), {{s("householdId"), other}, {s("name"), s("Theirs")}, {s("type"), s("Expense")}});
+    const QString theirRow = addRow(other, s("their-account"), "Expense", -10, "2025-03-10", {{s("reviewStatus"), s("pending")}});
+    const QString reviewed = addRow(demo, account("Cashback Card"), "Expense", -12, "2025-03-10", {{s("categoryId"), dining}});
+    const QString closed = addRow(demo, account("Cashback Card"), "Expense", -12, "2025-01-10", {{s("reviewStatus"), s("pending")}});
+    const auto with = [&](QJsonObject more) {
+        QJsonObject args{{s("transactionId"), id}, {s("categoryId"), dining}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            args.insert(it.key(), it.value());
+        return args;
+    };
+    const auto line = [](const QString &c, double a) { return QJsonObject{{s("categoryId"), c}, {s("amount"), a}}; };
+    const QJsonObject before = snapshot({s("transactions")});
+    struct Case {
+        const char *name;
+        LoopbackMember *who;
+        QJsonObject args;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"a neighbour confirms the demo's row", neighbour.get(), with({}), "NOT_FOUND"},
+        {"a row next door", owner.get(), with({{s("transactionId"), theirRow}}), "NOT_FOUND"},
+        {"a category next door", owner.get(), with({{s("categoryId"), theirCategory}}), "NOT_FOUND"},
+        {"a split line's category next door", owner.get(),
+         with({{s("categoryLines"), QJsonArray{line(dining, amount + 1), line(theirCategory, -1)}}}), "NOT_FOUND"},
+        {"a viewer", viewer.get(), with({}), "FORBIDDEN"},
+        {"reviewed already", owner.get(), with({{s("transactionId"), reviewed}}), "ALREADY_REVIEWED"},
+        {"a closed month", owner.get(), with({{s("transactionId"), closed}}), "MONTH_CLOSED"},
+        {"lines that do not add up", owner.get(), with({{s("categoryLines"), QJsonArray{line(dining, amount), line(income, -1)}}}),
+         "INVALID_ARGUMENT"},
+        {"a line past the cap", owner.get(), with({{s("categoryLines"), QJsonArray{line(dining, -2e12), line(income, 2e12 + amount)}}}),
+         "INVALID_ARGUMENT"},
+        {"a transfer type", owner.get(), with({{s("type"), s("Transfer")}}), "INVALID_ARGUMENT"},
+        {"income money out", owner.get(), with({{s("type"), s("Income")}}), "INVALID_ARGUMENT"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LoopbackMember::refusalCode(c.who->mutate("review:confirmTransaction", c.args)), s(c.code)) << c.name;
+    EXPECT_EQ(snapshot({s("transactions")}), before);
+}
+
+// Up to a hundred rows at a time: the answer counts those confirmed; one id that is not the
+// household's confirms nothing.
+TEST_F(ReviewFunctionsTest, ApprovingManyAnswersHowManyItConfirmed)
+{
+    const QStringList ids = queue();
+    ASSERT_GE(ids.size(), 4);
+    auto &db = backend->store();
+    const QString dining = category.value(s("Dining Out"));
+    const QString theirCategory = db.insert(s("categories"), {{s("householdId"), other}, {s("name"), s("Theirs")}, {s("type"), s("Expense")}});
+    const QString theirRow = addRow(other, s("their-account"), "Expense", -10, "2025-03-10", {{s("reviewStatus"), s("pending")}});
+    const QString reviewed = addRow(demo, account("Cashback Card"), "Expense", -12, "2025-03-10", {{s("categoryId"), dining}});
+    const QString closed = addRow(demo, account("Cashback Card"), "Expense", -12, "2025-01-10", {{s("reviewStatus"), s("pending")}});
+    const QStringList three = ids.mid(0, 3);
+    QStringList hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred.append(three.at(i % 3));
+    QJsonArray foreignCategory = items(three, dining);
+    foreignCategory.append(QJsonObject{{s("transactionId"), ids.at(3)}, {s("categoryId"), theirCategory}});
+    struct Case {
+        const char *name;
+        LoopbackMember *who;
+        QJsonArray items;
+        const char *code;     // "" for an answer
+        double confirmed;     // the answer
+        QStringList reviewed; // the rows confirmed
+    };
+    const Case cases[] = {
+        {"a row next door among them", owner.get(), items(three + QStringList{theirRow}, dining), "NOT_FOUND", 0, {}},
+        {"a category next door among them", owner.get(), foreignCategory, "NOT_FOUND", 0, {}},
+        {"a neighbour", neighbour.get(), items(three, dining), "NOT_FOUND", 0, {}},
+        {"a viewer", viewer.get(), items(three, dining), "FORBIDDEN", 0, {}},
+        {"a hundred and one", owner.get(), items(hundred + QStringList{ids.at(3)}, dining), "TOO_MANY_ITEMS", 0, {}},
+        {"nothing", owner.get(), {}, "", 0, {}},
+        {"reviewed already and in a closed month: short", owner.get(), items(QStringList{ids.at(3), reviewed, closed}, dining), "", 1,
+         {ids.at(3)}},
+        {"a hundred, three rows over and over", owner.get(), items(hundred, dining), "", 3, three},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList queued = queue();
+        const auto reply = c.who->mutate("review:confirmTransactions", {{s("items"), c.items}});
+        EXPECT_EQ(LoopbackMember::refusalCode(reply), s(c.code));
+        if (!*c.code) {
+            EXPECT_EQ(ok(reply, c.name).toDouble(), c.confirmed);
+        }
+        QStringList left = queued;
+        for (const auto &id : c.reviewed)
+            left.removeAll(id);
+        EXPECT_EQ(queue(), left);
+        for (const auto &id : c.reviewed)
+            EXPECT_EQ(row(id).value(s("categoryId")).toString(), dining);
+    }
+}
+
+// The queue holds rows waiting for a category: one marked as a transfer has been dealt with.
+TEST_F(ReviewFunctionsTest, ARowMarkedAsATransferLeavesTheQueue)
+{
+    const QString id = queue().first();
+    ok(owner->mutate("transferMatch:markAsTransfer", {{s("transactionId"), id}}), "mark");
+    EXPECT_FALSE(queue().contains(id));
+    EXPECT_EQ(row(id).value(s("type")).toString(), s("Transfer"));
+    EXPECT_EQ(row(id).value(s("reviewStatus")).toString(), s("reviewed"));
+}
+
+} // namespace
+} // namespace fenlark::localbackend

@@ -18,10 +18,12 @@ Item {
 
     objectName: "inbox-page"
 
+    // The window less the page's open side panels: two columns only where the page has the room
+    // for them, not beside a panel that takes it.
     Binding {
         target: root.model
         property: "windowWidth"
-        value: root.Window.width
+        value: root.Window.width - categoryPanel.width - setAsidePanel.width
         when: root.Window.window !== null
     }
 
@@ -120,6 +122,13 @@ Item {
                 property var item
 
                 objectName: "inbox-setaside-panel-slot"
+
+                AccrualEditPanel {
+                    anchors.fill: parent
+                    // Made once, with the view: the panel's model lives as long as it does.
+                    model: root.model.makeAccrualPanel(shown) as AccrualEditPanelModel
+                    onClosed: root.model.closeAccrualEditor()
+                }
             }
         }
     }

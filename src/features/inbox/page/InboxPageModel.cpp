@@ -9,6 +9,8 @@
 #include "features/inbox/page/InboxPageServices.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/setaside/AccrualEditPanelModel.h"
 #include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
@@ -158,6 +160,9 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
     m_toaster = dependencies.toaster                 ? dependencies.toaster
                 : dependencies.timers ? new shell::SettingsToaster(dependencies.timers, this)
                                       : new shell::SettingsToaster(this);
+    m_secondLookSection = dependencies.secondLook;
+    if (m_secondLookSection)
+        connect(m_secondLookSection, &SecondLookSectionModel::keep, this, &InboxPageModel::keepSecondLook);
     m_queue = dependencies.queue;
     m_queueState = dependencies.queueState;
     connectQueue();
@@ -360,6 +365,20 @@ QObject *InboxPageModel::queueSectionObject() const
     return m_queue.data();
 }
 
+QObject *InboxPageModel::secondLookSectionObject() const
+{
+    return m_secondLookSection.data();
+}
+
+QObject *InboxPageModel::makeAccrualPanel(QObject *owner)
+{
+    if (!m_editingAccrual)
+        return nullptr;
+    auto *panel = new AccrualEditPanelModel({m_backend, m_toaster, m_now}, *m_editingAccrual, owner);
+    connect(panel, &AccrualEditPanelModel::closed, this, &InboxPageModel::closeAccrualEditor);
+    return panel;
+}
+
 QObject *InboxPageModel::recurringStoreObject() const
 {
     return m_recurring.data();
@@ -519,6 +538,8 @@ void InboxPageModel::rebuild()
     const std::string today = records::dayKeyFormatter().format(time);
     m_secondLook = secondLookItems({series, known, m_inbox ? m_inbox->budgets() : noBudgets, privateAccounts, month, m_keptIds});
     m_hasSecondLook = !(m_services ? m_services->accountIssues() : noIssues).empty() || !m_secondLook.empty();
+    if (m_secondLookSection)
+        m_secondLookSection->setItems(m_secondLook);
     m_auto.setRows(m_filter == InboxFilter::All ? autoRows(autoCategorizedItems(known, 5), today) : std::vector<InboxAutoRow>());
 
     if (m_transfersLane)

@@ -39,10 +39,12 @@ class SettingsToaster;
 
 namespace fenlark::inbox {
 
+class AccrualEditPanelModel;
 class InboxPageServices;
 class InboxQueueSectionModel;
 class InboxQueueStateHolder;
 class InboxStore;
+class SecondLookSectionModel;
 namespace lanes {
 class RecurringLaneModel;
 class SetAsidesLaneModel;
@@ -163,6 +165,8 @@ class InboxPageModel : public QObject
     Q_PROPERTY(fenlark::inbox::InboxStore *inboxStore READ inboxStore CONSTANT FINAL)
     Q_PROPERTY(QObject *recurringStore READ recurringStoreObject CONSTANT FINAL)
     // The lanes' models, each for its section's body; null where the page was given none.
+    // The second look's model (a SecondLookSectionModel), given the visible items.
+    Q_PROPERTY(QObject *secondLookSection READ secondLookSectionObject CONSTANT FINAL)
     // The queue's model (an InboxQueueSectionModel).
     Q_PROPERTY(QObject *queueSection READ queueSectionObject CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::TransfersLaneModel *transfersLane READ transfersLane CONSTANT FINAL)
@@ -209,6 +213,8 @@ public:
         // width on, and opens the new-category panel for the queue's rows.
         InboxQueueSectionModel *queue = nullptr;
         InboxQueueStateHolder *queueState = nullptr;
+        // The second look, given the visible items; its kept keys come back here.
+        SecondLookSectionModel *secondLook = nullptr;
         lanes::TransfersLaneModel *transfersLane = nullptr;
         lanes::RecurringLaneModel *recurringLane = nullptr;
         lanes::SetAsidesLaneModel *setAsidesLane = nullptr;
@@ -277,6 +283,7 @@ public:
     QObject *recurringStoreObject() const;
     InboxQueueSectionModel *queueSection() const { return m_queue; }
     QObject *queueSectionObject() const;
+    QObject *secondLookSectionObject() const;
     lanes::TransfersLaneModel *transfersLane() const { return m_transfersLane; }
     lanes::RecurringLaneModel *recurringLane() const { return m_recurringLane; }
     lanes::SetAsidesLaneModel *setAsidesLane() const { return m_setAsidesLane; }
@@ -307,6 +314,10 @@ public:
     // From QML: a QVariant holding an AccrualItem; anything else is ignored.
     Q_INVOKABLE void editAccrual(const QVariant &accrual);
     Q_INVOKABLE void closeAccrualEditor();
+    // The edit panel's model for the set-aside being edited, owned by `owner` (the panel's view,
+    // so that it lives as long as the view that draws it); null while none is edited. Its save
+    // or cancel closes the panel.
+    Q_INVOKABLE QObject *makeAccrualPanel(QObject *owner);
     Q_INVOKABLE void keepSecondLook(const QString &key);
     Q_INVOKABLE void showAllTransactions();
     Q_INVOKABLE void openTransaction(const QString &transactionId);
@@ -337,6 +348,7 @@ private:
     QSettings *m_settings = nullptr;
     Clock m_now;
     shell::SettingsToaster *m_toaster = nullptr;
+    QPointer<SecondLookSectionModel> m_secondLookSection;
     QPointer<InboxQueueSectionModel> m_queue;
     QPointer<InboxQueueStateHolder> m_queueState;
     QPointer<lanes::TransfersLaneModel> m_transfersLane;

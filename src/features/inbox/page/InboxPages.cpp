@@ -11,6 +11,8 @@
 #include "features/inbox/page/InboxPageServices.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "navigation/SectionNavigator.h"
@@ -160,6 +162,10 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     auto *transfers = new lanes::TransfersLaneModel({facade, toaster, {}}, own);
     auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, {}}, own);
     auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, {}}, own);
+    auto *secondLook = new SecondLookSectionModel({backend::callsOf(facade), toaster,
+                                                   shell->features().provided().get<RefileRunKeeper>(), shell->navigator(),
+                                                   facade ? &facade->review() : nullptr, {}},
+                                                  own);
     auto *queueState = new InboxQueueStateHolder(own);
     auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, {}, own) : nullptr;
 
@@ -170,6 +176,7 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.backend = backend::callsOf(facade);
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
+    dependencies.secondLook = secondLook;
     dependencies.queue = queue;
     dependencies.queueState = queueState;
     dependencies.transfersLane = transfers;

@@ -34,7 +34,15 @@ Item {
         visible: root.model.hasSecondLook
         x: root.sideX
         width: root.sideWidth
-        height: childrenRect.height
+        height: secondLookSection.visible ? secondLookSection.height : 0
+
+        SecondLookSection {
+            id: secondLookSection
+
+            visible: root.model.secondLookSection !== null
+            width: parent.width
+            model: root.model.secondLookSection as SecondLookSectionModel
+        }
     }
 
     InboxLaneSections {

@@ -14,6 +14,8 @@
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/setaside/AccrualEditPanelModel.h"
 #include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/SettingsToaster.h"
@@ -29,7 +31,7 @@ namespace fenlark::inbox::testing {
 namespace {
 
 using backend::testing::FacadeHarness;
-using Model = InboxPageModel;
+using PageModel = InboxPageModel;
 
 constexpr const char *kReleasesFeed = "accruals:getAccrualReleaseSuggestions";
 constexpr const char *kInferredFeed = "accruals:inferAccrualsFromHistory";
@@ -55,15 +57,16 @@ std::vector<QString> texts(const std::vector<QVariant> &values)
 class InboxPageModelTest : public ::testing::Test, protected backend::testing::StoreHarness
 {
 protected:
-    std::unique_ptr<Model> makePage(bool withLanes = false)
+    std::unique_ptr<PageModel> makePage(bool withLanes = false)
     {
-        Model::Dependencies d;
+        PageModel::Dependencies d;
         if (withLanes) {
             d.toaster = &toaster;
             d.transfersLane = &transfers;
             d.setAsidesLane = &setAsides;
             d.queue = &queue;
             d.queueState = &queueState;
+            d.secondLook = &secondLook;
         }
         d.services = &services;
         d.inbox = &store;
@@ -71,7 +74,7 @@ protected:
         d.backend = h.facade.get();
         d.settings = &settings;
         d.now = [] { return FacadeHarness::day(2025, 3, 15); };
-        auto made = std::make_unique<Model>(std::move(d));
+        auto made = std::make_unique<PageModel>(std::move(d));
         for (QAbstractItemModel *list : {static_cast<QAbstractItemModel *>(made->receipts()),
                                          static_cast<QAbstractItemModel *>(made->autoCategorized())})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(list, QAbstractItemModelTester::FailureReportingMode::Fatal));
@@ -120,8 +123,9 @@ protected:
     lanes::SetAsidesLaneModel setAsides{{h.facade.get(), &store, &toaster, {}}};
     InboxQueueStateHolder queueState;
     InboxQueueSectionModel queue{*h.facade, &queueState, &toaster};
+    SecondLookSectionModel secondLook{{h.facade.get(), &toaster, nullptr, nullptr, nullptr, {}}};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
-    std::unique_ptr<Model> page = makePage();
+    std::unique_ptr<PageModel> page = makePage();
 };
 
 TEST_F(InboxPageModelTest, CountsAreWholeZeroWhileAbsentAndLoadedOnceEveryFeedDelivered)
@@ -231,22 +235,22 @@ TEST_F(InboxPageModelTest, TwoColumnsFromTwelveEightyWithSecondLookOrAutoContent
     page->setWindowWidth(1279);
     page->servicesChanged();
     EXPECT_TRUE(page->hasSecondLook()) << "an account check is second-look content";
-    EXPECT_EQ(page->arrangement(), Model::Arrangement::SingleColumn);
+    EXPECT_EQ(page->arrangement(), PageModel::Arrangement::SingleColumn);
 
     page->setWindowWidth(1280);
-    EXPECT_EQ(page->arrangement(), Model::Arrangement::TwoColumns);
+    EXPECT_EQ(page->arrangement(), PageModel::Arrangement::TwoColumns);
     EXPECT_DOUBLE_EQ(page->mainColumnWidth(), 1060 * 1.55 / 2.55);
     EXPECT_DOUBLE_EQ(page->sideColumnWidth(), 1060 / 2.55);
 
     services.issues.clear();
     page->servicesChanged();
-    EXPECT_EQ(page->arrangement(), Model::Arrangement::SingleColumn) << "nothing beside the lanes";
+    EXPECT_EQ(page->arrangement(), PageModel::Arrangement::SingleColumn) << "nothing beside the lanes";
 }
 
 TEST_F(InboxPageModelTest, TheTrailDrawsNewestFirstWithDividersBetweenAndTonesByKind)
 {
     show();
-    QSignalSpy changed(page.get(), &Model::changed);
+    QSignalSpy changed(page.get(), &PageModel::changed);
     page->appendReceipt(InboxReceipt{"t1", InboxReceipt::Kind::Confirmed, "Coffee", "Dining", 0.004});
     page->appendReceipt(QVariantMap{{"id", "t2"}, {"kind", "transfer"}, {"name", "Card payment"}, {"note", "Linked"},
                                     {"amount", 250.0}});
@@ -272,7 +276,7 @@ TEST_F(InboxPageModelTest, TheTrailDrawsNewestFirstWithDividersBetweenAndTonesBy
 
 TEST_F(InboxPageModelTest, ANewCategoryLocksTheItemsTypeAndHandsTheQueueItsPlaceOnSave)
 {
-    QSignalSpy created(page.get(), &Model::categoryCreated);
+    QSignalSpy created(page.get(), &PageModel::categoryCreated);
     const struct
     {
         const char *effectiveType;
@@ -302,7 +306,7 @@ TEST_F(InboxPageModelTest, ANewCategoryLocksTheItemsTypeAndHandsTheQueueItsPlace
 
 TEST_F(InboxPageModelTest, EditingASetAsideOpensItsPanelUntilClosed)
 {
-    QSignalSpy changed(page.get(), &Model::editingAccrualChanged);
+    QSignalSpy changed(page.get(), &PageModel::editingAccrualChanged);
     AccrualItem accrual;
     accrual.id = "acc-1";
     accrual.name = "Car insurance";
@@ -382,7 +386,7 @@ TEST_F(InboxPageModelTest, TheAutoCategorisedLaneShowsFiveNewestUnderAllOnly)
 
 TEST_F(InboxPageModelTest, AFilterChangeEmptiesTheQueuesSelection)
 {
-    QSignalSpy cleared(page.get(), &Model::selectionClearRequested);
+    QSignalSpy cleared(page.get(), &PageModel::selectionClearRequested);
     page->setFilter(InboxFilter::Recurring);
     page->setFilter(InboxFilter::Recurring);
     page->setFilterValue(int(InboxFilter::All));
@@ -442,6 +446,38 @@ TEST_F(InboxPageModelTest, TheLanesShareTheToasterAndReportTheirReceiptsAndEdits
     Q_EMIT setAsides.edit(accrual);
     ASSERT_TRUE(page->editingAccrual());
     EXPECT_EQ(page->editingAccrual()->id.str(), "acc-2");
+}
+
+TEST_F(InboxPageModelTest, TheSecondLookShowsTheVisibleItemsAndItsKeepsAreRemembered)
+{
+    page = makePage(true);
+    show();
+    send(kReleasesFeed, "[]");
+    send(kInferredFeed, "[]");
+    send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_other", 100)}));
+    services.recent = {autoFiled("t1", "2025-03-10", -80)};
+    page->servicesChanged();
+    EXPECT_TRUE(secondLook.hasItems());
+
+    Q_EMIT secondLook.keep(QStringLiteral("charge:t1"));
+    EXPECT_EQ(page->keptIds(), (IdSet{"charge:t1"}));
+    EXPECT_FALSE(secondLook.hasItems()) << "the kept charge leaves the section";
+}
+
+TEST_F(InboxPageModelTest, TheSetAsidePanelsModelLivesWithItsViewAndClosesThePanel)
+{
+    QObject view;
+    EXPECT_EQ(page->makeAccrualPanel(&view), nullptr) << "nothing is edited";
+    AccrualItem accrual;
+    accrual.id = "acc-3";
+    accrual.name = "Gym";
+    page->editAccrual(accrual);
+    auto *panel = qobject_cast<AccrualEditPanelModel *>(page->makeAccrualPanel(&view));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parent(), &view);
+    EXPECT_EQ(panel->accrualId(), QStringLiteral("acc-3"));
+    panel->cancel();
+    EXPECT_FALSE(page->editingAccrual()) << "cancel closes the panel";
 }
 
 TEST_F(InboxPageModelTest, TheQueueSharesItsWorkingStateWithThePage)

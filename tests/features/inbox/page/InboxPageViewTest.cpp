@@ -17,6 +17,8 @@
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "support/FakeTimers.h"
@@ -37,7 +39,7 @@ using backend::testing::FacadeHarness;
 using fenlark::accounts::testing::ViewWarnings;
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
-using Model = InboxPageModel;
+using PageModel = InboxPageModel;
 
 constexpr const char *kReleasesFeed = "accruals:getAccrualReleaseSuggestions";
 constexpr const char *kInferredFeed = "accruals:inferAccrualsFromHistory";
@@ -49,7 +51,7 @@ protected:
     {
         // The views' environment first: setting it up may log before any view is made.
         QuickViewEnvironment::get();
-        Model::Dependencies d;
+        PageModel::Dependencies d;
         d.services = &services;
         d.inbox = &store;
         d.recurring = &series;
@@ -62,7 +64,8 @@ protected:
         d.setAsidesLane = &setAsides;
         d.queue = &queue;
         d.queueState = &queueState;
-        page = std::make_unique<Model>(std::move(d));
+        d.secondLook = &secondLook;
+        page = std::make_unique<PageModel>(std::move(d));
         page->setShown(true);
         pump();
     }
@@ -89,6 +92,11 @@ protected:
         h.facade->review().setReviewTransferSuggestions({transfer("o1"), transfer("o2", "Savings transfer", "TO SAVINGS")});
         services.recent = {autoFiled("c1", "2025-03-14", -4.5), autoFiled("c2", "2025-03-12", -62.1, "household_history"),
                            autoFiled("c3", "2025-03-09", 1250, "bank_confident")};
+        services.recent.push_back(autoFiled("c4", "2025-03-08", -240, "bank_confident"));
+        services.recent.back().description = "Gadget World";
+        services.recent.back().category.edit().id = "cat_gadgets";
+        services.recent.back().category.edit().name = "Gadgets";
+        send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_dining", 300)}));
         services.recent[2].description = "Acme payroll";
         services.recent[2].category.edit().name = "Paycheck";
         services.recent[2].category.edit().icon = records::Text("\U0001F4B0");
@@ -145,7 +153,9 @@ protected:
     lanes::SetAsidesLaneModel setAsides{{h.facade.get(), &store, &toaster, today}};
     InboxQueueStateHolder queueState;
     InboxQueueSectionModel queue{*h.facade, &queueState, &toaster, today};
-    std::unique_ptr<Model> page;
+    RefileRunKeeper runs;
+    SecondLookSectionModel secondLook{{h.facade.get(), &toaster, &runs, shell.navigator(), &h.facade->review(), today}};
+    std::unique_ptr<PageModel> page;
 };
 
 TEST_F(InboxPageViewTest, Loading)
@@ -157,12 +167,13 @@ TEST_F(InboxPageViewTest, FullHouseholdInOneOrTwoColumns)
 {
     loadHousehold();
     renderAll("full", "receipt-trail", [this](QuickViewWindow &view) {
-        EXPECT_EQ(page->arrangement(), view.window.width() >= 1280 ? Model::Arrangement::TwoColumns
-                                                                     : Model::Arrangement::SingleColumn);
+        EXPECT_EQ(page->arrangement(), view.window.width() >= 1280 ? PageModel::Arrangement::TwoColumns
+                                                                     : PageModel::Arrangement::SingleColumn);
         for (const char *slot : {"inbox-queue-slot", "inbox-transfers-slot", "inbox-recurring-slot", "inbox-setasides-slot"})
             EXPECT_TRUE(view.findAny(QString::fromLatin1(slot))) << slot;
         for (const char *lane : {"inbox-transfers-lane", "inbox-recurring-lane", "inbox-setasides-lane", "inbox-queue-section"})
             EXPECT_TRUE(view.find(QString::fromLatin1(lane))) << lane << " in its slot";
+        EXPECT_TRUE(page->hasSecondLook());
         EXPECT_TRUE(view.find(QStringLiteral("inbox-auto-c3")));
         EXPECT_TRUE(view.find(QStringLiteral("inbox-rules-count")));
     });
@@ -184,6 +195,23 @@ TEST_F(InboxPageViewTest, OneLaneChosenWithNothingInIt)
     renderAll("transfers", "inbox-transfers-empty", [](QuickViewWindow &view) {
         EXPECT_FALSE(view.find(QStringLiteral("inbox-auto-categorized")));
     });
+}
+
+TEST_F(InboxPageViewTest, ASetAsideOpensItsEditPanel)
+{
+    loadHousehold();
+    AccrualItem accrual;
+    accrual.id = "acc-1";
+    accrual.name = "Car insurance";
+    accrual.categoryId = "cat_ins";
+    accrual.status = "active";
+    accrual.frequency = "annual";
+    accrual.intervalMonths = 12;
+    accrual.expectedAmount = 600;
+    accrual.nextDueDate = "2026-03-04";
+    accrual.monthlyAccrual = 50;
+    page->editAccrual(accrual);
+    renderAll("setaside-panel", "inbox-setaside-panel-slot");
 }
 
 TEST_F(InboxPageViewTest, TheRulesEditorTakesThePlaceOfTheList)

@@ -135,7 +135,7 @@ void BM_PageRebuild500(benchmark::State &state)
         else
             list.setGroups(figures::listGroups(visible),
                            [&](const records::RecurringSeriesItem &s) { return feed::rowInput(s, cats, base.staleIds, ""); });
-        ended.setRows(feed::endedRows(base, cats, ""));
+        ended.setInputs(feed::endedRows(base, cats, ""));
         benchmark::DoNotOptimize(treemapSection.treemap()->tiles()->count());
     }
 }

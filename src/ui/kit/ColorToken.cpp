@@ -256,6 +256,10 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::RecurringBill, {0x0477D9}, {0x4A98E0}),
     token(T::RecurringTransfer, {0x5B6B82}, {0x9AA6BA}),
     same(T::RecurringOther, {0x94A3B8}),
+    // The paycheck label's wash, a switch's track while off, an accent button's hovered fill.
+    token(T::InboxPositiveWash, {0xD1FAE5}, {0x10B981, 0.18}),
+    token(T::InboxNeutralTrack, {0x0F172A, 0.16}, {0x94A3B8, 0.28}),
+    token(T::InboxAccentHover, {0x0369C2}, {0x5FA6E8}),
 }};
 
 constexpr bool tableIsInTokenOrder()

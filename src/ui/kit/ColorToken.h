@@ -229,6 +229,10 @@ enum class ColorToken : int {
     RecurringBill,
     RecurringTransfer,
     RecurringOther,
+    // the review inbox's own colours (the rest of its look is the page kit's)
+    InboxPositiveWash,
+    InboxNeutralTrack,
+    InboxAccentHover,
     Count
 };
 

@@ -4,7 +4,7 @@
 // finish that keeps every choice.
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/setup/AccountLinkPickerModel.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
@@ -63,7 +63,7 @@ struct SetupHarness
     std::vector<std::string> options() const
     {
         std::vector<std::string> out;
-        const KeyedRowsModel *rows = model.picker()->options();
+        const ui::KeyedRowsModel *rows = model.picker()->options();
         for (int i = 0; i < rows->count(); ++i)
             out.push_back(std::to_string(rows->value(i, "kind").toInt()) + ":" + rows->value(i, "title").toString().toStdString()
                           + (rows->value(i, "isDisabled").toBool() ? " (taken)" : "")

@@ -3,7 +3,7 @@
 // store's answer, and how a save ends.
 #include "AccountValuesFixture.h"
 
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/AccountValueSectionModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
@@ -19,7 +19,7 @@ namespace {
 const char *kDelete = "accountValues:deleteAccountValue";
 const char *kRecord = "accountValues:recordAccountValue";
 
-QStringList column(const KeyedRowsModel &rows, const char *role)
+QStringList column(const ui::KeyedRowsModel &rows, const char *role)
 {
     QStringList out;
     for (int i = 0; i < rows.count(); ++i)

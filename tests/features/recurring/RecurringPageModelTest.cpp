@@ -330,7 +330,7 @@ TEST_F(RecurringPageModelTest, TheOpenPanelsSeriesIsMarkedInTheRowsAndTheCalenda
     send(kCalendar, R"([{"seriesId":"water","name":"water","date":"2025-03-02","amount":40,"direction":"outflow"},)"
                     R"({"seriesId":"rent","name":"rent","date":"2025-03-20","amount":1800,"direction":"outflow"}])",
          R"({"month":"2025-03"})");
-    const auto selected = [](const RecurringKeyedRows *rows) {
+    const auto selected = [](const fenlark::ui::KeyedRowsModel *rows) {
         QStringList ids;
         for (int r = 0; rows && r < rows->count(); ++r)
             if (rows->value(r, "isSelected").toBool())

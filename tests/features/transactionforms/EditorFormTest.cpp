@@ -183,7 +183,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
                  "visa");
     f.s.pump();
     EXPECT_EQ(form.transfer()->linkSection(), EditorTransfer::LinkSection::Pick);
-    const KeyedRowsModel &rows = *form.transfer()->candidates();
+    const ui::KeyedRowsModel &rows = *form.transfer()->candidates();
     ASSERT_EQ(rows.rowCount(), 2);
     EXPECT_TRUE(rows.value(0, "chosen").toBool()) << "the first candidate stands until one is picked";
     form.selectCandidate(QStringLiteral("unknown"));

@@ -65,6 +65,9 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::DesktopBarBackground, rgbAt(0xF7F9FC, 79), rgbAt(0x0F1723, 81)},
         {ColorToken::EditFieldLabel, rgbAt(0x243247, 72), rgbAt(0xB7C1D2, 72)},
         {ColorToken::AllocationPlaceholder, rgbAt(0xCAD1DB, 100), rgbAt(0x2B313D, 100)},
+        {ColorToken::InboxPositiveWash, rgbAt(0xD1FAE5, 100), rgbAt(0x10B981, 18)},
+        {ColorToken::InboxNeutralTrack, rgbAt(0x0F172A, 16), rgbAt(0x94A3B8, 28)},
+        {ColorToken::InboxAccentHover, rgbAt(0x0369C2, 100), rgbAt(0x5FA6E8, 100)},
     };
     for (const TokenCase &c : cases) {
         EXPECT_EQ(resolveColor(c.token, false), c.light) << int(c.token);

@@ -42,7 +42,7 @@ const std::vector<QByteArray> kQuestionRoles{"accountId", "title", "body", "isBu
 
 // Every role with a value of its type, so a view reading a header's account roles gets
 // empty values.
-KeyedRowsModel::Row blankRow()
+ui::KeyedRowsModel::Row blankRow()
 {
     const QString none;
     return {none, 0, none, false, none, none, none, none, none, false, 0, none, 0, false, false, false, none, none,
@@ -51,9 +51,9 @@ KeyedRowsModel::Row blankRow()
             QImage()};
 }
 
-KeyedRowsModel::Row headerRow(const AccountSection &section)
+ui::KeyedRowsModel::Row headerRow(const AccountSection &section)
 {
-    KeyedRowsModel::Row row = blankRow();
+    ui::KeyedRowsModel::Row row = blankRow();
     row[0] = QStringLiteral("section:") + section.key;
     row[1] = int(AccountsPageModel::RowKind::Header);
     row[2] = sectionHeading(section);
@@ -103,11 +103,11 @@ QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bo
     return items;
 }
 
-KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index, const RowContext &context)
+ui::KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index, const RowContext &context)
 {
     const records::BudgetAccount &account = section.accounts[index];
     const QString id = records::qstr(account.id);
-    KeyedRowsModel::Row row = blankRow();
+    ui::KeyedRowsModel::Row row = blankRow();
     row[0] = QStringLiteral("account:") + id;
     row[1] = int(AccountsPageModel::RowKind::Account);
     row[4] = id;
@@ -182,10 +182,10 @@ AccountsPageModel::AccountsPageModel(AccountsPageServices &services, QObject *pa
     , m_services(services)
     , m_toaster(new shell::SettingsToaster(std::move(timers), this))
     , m_header(new NetWorthHeaderModel(services, this))
-    , m_left(new KeyedRowsModel(columnRoles(), this))
-    , m_right(new KeyedRowsModel(columnRoles(), this))
-    , m_setups(new KeyedRowsModel(kSetupRoles, this))
-    , m_questions(new KeyedRowsModel(kQuestionRoles, this))
+    , m_left(new ui::KeyedRowsModel(columnRoles(), this))
+    , m_right(new ui::KeyedRowsModel(columnRoles(), this))
+    , m_setups(new ui::KeyedRowsModel(kSetupRoles, this))
+    , m_questions(new ui::KeyedRowsModel(kQuestionRoles, this))
 {
     for (const records::BudgetAccount &account : m_services.accounts())
         m_accountIds.push_back(account.id.str());
@@ -230,30 +230,30 @@ void AccountsPageModel::rebuild()
     const auto trends = accountTrends(accounts, m_services.netWorthHistory());
     RowContext context{&m_services.trust(), &trends, m_services.netWorthHistory().asOf.empty(), m_width != Width::Compact,
                        m_panelKind == PanelKind::Account ? m_panelId : QString(), canEdit(), &m_services};
-    std::vector<KeyedRowsModel::Row> left;
-    std::vector<KeyedRowsModel::Row> right;
+    std::vector<ui::KeyedRowsModel::Row> left;
+    std::vector<ui::KeyedRowsModel::Row> right;
     for (std::size_t s = 0; s < sections.size(); ++s) {
         auto &column = m_twoColumns && int(s) >= split ? right : left;
         column.push_back(headerRow(sections[s]));
         for (std::size_t i = 0; i < sections[s].accounts.size(); ++i)
             column.push_back(accountRow(sections[s], i, context));
     }
-    m_left->apply(std::move(left));
-    m_right->apply(std::move(right));
+    m_left->setRows(std::move(left));
+    m_right->setRows(std::move(right));
     Q_EMIT contentChanged();
 }
 
 void AccountsPageModel::rebuildSetups()
 {
-    std::vector<KeyedRowsModel::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     for (const bankconnections::BankConnection &connection : waitingSetups(m_services.connections()))
         rows.push_back({records::qstr(connection.itemId), setupTitle(connection), setupMessage(connection), rows.empty()});
-    m_setups->apply(std::move(rows));
+    m_setups->setRows(std::move(rows));
 }
 
 void AccountsPageModel::rebuildQuestions()
 {
-    std::vector<KeyedRowsModel::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     for (const investments::InvestmentAccountQuestion &question : m_services.questions()) {
         const QString id = records::qstr(question.accountId);
         const auto optionalText = [](const std::optional<records::Text> &text) {
@@ -265,7 +265,7 @@ void AccountsPageModel::rebuildQuestions()
         rows.push_back({id, text.title, text.body, busy,
                         busy ? accountsText("Saving…") : accountsText("Yes, it holds investments")});
     }
-    m_questions->apply(std::move(rows));
+    m_questions->setRows(std::move(rows));
     Q_EMIT cardsChanged();
 }
 

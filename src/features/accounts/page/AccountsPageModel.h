@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetAccount.h"
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/page/NetWorthHeaderModel.h"
 
 #include <QObject>
@@ -44,10 +44,10 @@ class AccountsPageModel : public QObject
     Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
     Q_PROPERTY(Width widthBucket READ widthBucket NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY contentChanged FINAL)
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *leftRows READ leftRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *rightRows READ rightRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *setupRows READ setupRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *questionRows READ questionRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *leftRows READ leftRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rightRows READ rightRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *setupRows READ setupRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *questionRows READ questionRows CONSTANT FINAL)
     Q_PROPERTY(QString questionsError READ questionsError NOTIFY cardsChanged FINAL)
     Q_PROPERTY(fenlark::accounts::NetWorthHeaderModel *header READ header CONSTANT FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY contentChanged FINAL)
@@ -99,10 +99,10 @@ public:
     QVariantList filterOptions() const;
     Width widthBucket() const { return m_width; }
     bool isTwoColumns() const { return m_twoColumns; }
-    KeyedRowsModel *leftRows() const { return m_left; }
-    KeyedRowsModel *rightRows() const { return m_right; }
-    KeyedRowsModel *setupRows() const { return m_setups; }
-    KeyedRowsModel *questionRows() const { return m_questions; }
+    ui::KeyedRowsModel *leftRows() const { return m_left; }
+    ui::KeyedRowsModel *rightRows() const { return m_right; }
+    ui::KeyedRowsModel *setupRows() const { return m_setups; }
+    ui::KeyedRowsModel *questionRows() const { return m_questions; }
     const QString &questionsError() const { return m_questionsError; }
     NetWorthHeaderModel *header() const { return m_header; }
     bool canEdit() const;
@@ -173,10 +173,10 @@ private:
     AccountsPageServices &m_services;
     shell::SettingsToaster *m_toaster;
     NetWorthHeaderModel *m_header;
-    KeyedRowsModel *m_left;
-    KeyedRowsModel *m_right;
-    KeyedRowsModel *m_setups;
-    KeyedRowsModel *m_questions;
+    ui::KeyedRowsModel *m_left;
+    ui::KeyedRowsModel *m_right;
+    ui::KeyedRowsModel *m_setups;
+    ui::KeyedRowsModel *m_questions;
     ListState m_listState = ListState::Empty;
     bool m_showsFilter = false;
     Filter m_filter = Filter::All;

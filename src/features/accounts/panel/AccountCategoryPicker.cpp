@@ -12,7 +12,7 @@ AccountCategoryPicker::AccountCategoryPicker(QString transactionId, std::vector<
     , m_transactionId(std::move(transactionId))
     , m_candidates(std::move(candidates))
     , m_selectedId(std::move(selectedId))
-    , m_rows(new KeyedRowsModel({"categoryId", "name", "icon", "dotColor", "selected"}, this))
+    , m_rows(new ui::KeyedRowsModel({"categoryId", "name", "icon", "dotColor", "selected"}, this))
 {
     refresh();
 }
@@ -35,7 +35,7 @@ void AccountCategoryPicker::choose(int row)
 
 void AccountCategoryPicker::refresh()
 {
-    std::vector<KeyedRowsModel::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     for (const auto &category : panel::matchingCategories(m_candidates, m_search)) {
         const QString id = records::qstr(category.id);
         // The picker reads six digits only, as the app's other colour dots do.
@@ -43,7 +43,7 @@ void AccountCategoryPicker::refresh()
         rows.push_back({id, records::qstr(category.name), category.icon ? records::qstr(*category.icon) : QString(),
                         color ? QVariant(*color) : QVariant(), id == m_selectedId});
     }
-    m_rows->apply(std::move(rows));
+    m_rows->setRows(std::move(rows));
 }
 
 } // namespace fenlark::accounts

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategory.h"
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QString>
@@ -19,7 +19,7 @@ class AccountCategoryPicker : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The account panel makes its pickers.")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY searchChanged FINAL)
     Q_PROPERTY(QString transactionId READ transactionId CONSTANT FINAL)
 
@@ -30,7 +30,7 @@ public:
 
     const QString &search() const { return m_search; }
     void setSearch(const QString &search);
-    KeyedRowsModel *rows() const { return m_rows; }
+    ui::KeyedRowsModel *rows() const { return m_rows; }
     bool isEmpty() const { return m_rows->count() == 0; }
     const QString &transactionId() const { return m_transactionId; }
 
@@ -48,7 +48,7 @@ private:
     std::vector<records::BudgetCategory> m_candidates;
     QString m_selectedId;
     QString m_search;
-    KeyedRowsModel *m_rows;
+    ui::KeyedRowsModel *m_rows;
 };
 
 } // namespace fenlark::accounts

@@ -35,7 +35,7 @@ QVariantMap badge(const records::BudgetCategory *category)
 AccountDetailPanelModel::AccountDetailPanelModel(AccountPanelServices &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
-    , m_rows(new KeyedRowsModel({"key", "kind", "label", "amountText", "amountPositive", "transactionId", "control",
+    , m_rows(new ui::KeyedRowsModel({"key", "kind", "label", "amountText", "amountPositive", "transactionId", "control",
                                  "categoryName", "categoryIcon", "categoryColor", "badges", "accessibleCategory"},
                                 this))
     , m_presenter(new shell::SlideOverPresenter(this))
@@ -348,9 +348,9 @@ void AccountDetailPanelModel::transactionsChanged()
 
 void AccountDetailPanelModel::refreshRows()
 {
-    std::vector<KeyedRowsModel::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     const auto plain = [](const QString &key, RowKind kind, const QString &label) {
-        return KeyedRowsModel::Row{key, int(kind), label, QString(), false, QString(), 0, QString(), QString(), QVariant(),
+        return ui::KeyedRowsModel::Row{key, int(kind), label, QString(), false, QString(), 0, QString(), QString(), QVariant(),
                                    QVariantList(), QString()};
     };
     if (m_detail && activity() == Activity::Transactions) {
@@ -395,7 +395,7 @@ void AccountDetailPanelModel::refreshRows()
         if (showsFooter())
             rows.push_back(plain(QStringLiteral("footer:%1").arg(m_detail->transactions().size()), RowKind::Footer, footerText()));
     }
-    m_rows->apply(std::move(rows));
+    m_rows->setRows(std::move(rows));
 }
 
 } // namespace fenlark::accounts

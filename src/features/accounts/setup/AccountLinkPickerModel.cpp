@@ -1,6 +1,6 @@
 #include "features/accounts/setup/AccountLinkPickerModel.h"
 
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/setup/LinkChoiceTexts.h"
 
@@ -10,7 +10,7 @@ namespace setupchoices = bankconnections::setupchoices;
 
 AccountLinkPickerModel::AccountLinkPickerModel(QObject *parent)
     : QObject(parent)
-    , m_options(new KeyedRowsModel({"key", "kind", "icon", "title", "subtitle", "isSelected", "isDisabled", "choice"}, this))
+    , m_options(new ui::KeyedRowsModel({"key", "kind", "icon", "title", "subtitle", "isSelected", "isDisabled", "choice"}, this))
 {
 }
 
@@ -47,7 +47,7 @@ void AccountLinkPickerModel::rebuild()
     const auto kind = [](RowKind k) { return int(k); };
     const QString createNew = QString::fromLatin1(setupchoices::kCreateNew.data(), qsizetype(setupchoices::kCreateNew.size()));
     const auto visible = setupchoices::visibleChoices(m_choices, m_search.toStdString(), setupchoices::kPanel);
-    std::vector<KeyedRowsModel::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     if (visible.showsCreate) {
         const auto create = linkchoice::trigger(std::nullopt);
         rows.push_back({QStringLiteral("create"), kind(RowKind::Create), create.icon, create.title, create.subtitle,
@@ -68,7 +68,7 @@ void AccountLinkPickerModel::rebuild()
     if (visible.showsNothingFound())
         rows.push_back({QStringLiteral("none"), kind(RowKind::NothingFound), QString(), accountsText("No accounts found"),
                         QString(), false, false, QString()});
-    m_options->apply(std::move(rows));
+    m_options->setRows(std::move(rows));
 }
 
 } // namespace fenlark::accounts

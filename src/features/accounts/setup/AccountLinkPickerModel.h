@@ -8,9 +8,11 @@
 
 #include <string>
 
-namespace fenlark::accounts {
-
+namespace fenlark::ui {
 class KeyedRowsModel;
+}
+
+namespace fenlark::accounts {
 
 // The open list of one setup card's link picker: its search and the options it leaves, the
 // create option first, then the suggested matches and the other accounts under their headers.
@@ -23,7 +25,7 @@ class AccountLinkPickerModel : public QObject
     QML_UNCREATABLE("The setup panel opens its pickers.")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
     // Rows: key, kind (RowKind), icon, title, subtitle, isSelected, isDisabled, choice.
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *options READ options CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *options READ options CONSTANT FINAL)
 
 public:
     enum class RowKind { Create, Header, Account, NothingFound };
@@ -37,7 +39,7 @@ public:
 
     QString search() const { return m_search; }
     void setSearch(const QString &search);
-    KeyedRowsModel *options() const { return m_options; }
+    ui::KeyedRowsModel *options() const { return m_options; }
 
     // The option with this choice ("__create_new__" or an account id); a disabled one does nothing.
     Q_INVOKABLE void choose(const QString &choice);
@@ -49,7 +51,7 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    KeyedRowsModel *m_options;
+    ui::KeyedRowsModel *m_options;
     bankconnections::setupchoices::LinkChoices m_choices;
     std::string m_selection;
     QString m_search;

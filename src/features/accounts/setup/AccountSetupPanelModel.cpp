@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/setup/AccountLinkPickerModel.h"
 #include "features/accounts/setup/LinkChoiceTexts.h"
@@ -15,7 +15,7 @@ using bankconnections::PendingAccountSetup;
 AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent)
     : QObject(parent)
     , m_calls(calls)
-    , m_cards(new KeyedRowsModel({"externalAccountId", "title", "typeText", "showsMatch", "triggerIcon", "triggerTitle",
+    , m_cards(new ui::KeyedRowsModel({"externalAccountId", "title", "typeText", "showsMatch", "triggerIcon", "triggerTitle",
                                   "triggerSubtitle", "isOpen"},
                                  this))
 {
@@ -166,7 +166,7 @@ void AccountSetupPanelModel::choose(const std::string &externalAccountId, const 
 
 void AccountSetupPanelModel::rebuild()
 {
-    std::vector<KeyedRowsModel::Row> rows;
+    std::vector<ui::KeyedRowsModel::Row> rows;
     bool pickerShown = false;
     if (m_setup) {
         for (const auto &account : m_setup->accounts) {
@@ -183,7 +183,7 @@ void AccountSetupPanelModel::rebuild()
                             trigger.title, trigger.subtitle, open});
         }
     }
-    m_cards->apply(std::move(rows));
+    m_cards->setRows(std::move(rows));
     if (m_picker && !pickerShown) // its bank account is no longer pending
         togglePicker(QString::fromStdString(*m_openCard));
 }

@@ -20,10 +20,13 @@ namespace fenlark::bankconnections {
 class BackfillAnnouncements;
 }
 
+namespace fenlark::ui {
+class KeyedRowsModel;
+}
+
 namespace fenlark::accounts {
 
 class AccountLinkPickerModel;
-class KeyedRowsModel;
 
 // The side panel that sets up a new bank link's accounts: for each bank account waiting on the
 // server, a new account or an existing one to link to, all sent in one call. Live while shown;
@@ -39,7 +42,7 @@ class AccountSetupPanelModel : public QObject
     Q_PROPERTY(State state READ state NOTIFY setupChanged FINAL)
     // Rows: externalAccountId, title, typeText, showsMatch, triggerIcon, triggerTitle,
     // triggerSubtitle, isOpen.
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *cards READ cards CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *cards READ cards CONSTANT FINAL)
     // The open card's picker; null while every picker is closed.
     Q_PROPERTY(fenlark::accounts::AccountLinkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY submittingChanged FINAL)
@@ -67,7 +70,7 @@ public:
 
     QString title() const;
     State state() const;
-    KeyedRowsModel *cards() const { return m_cards; }
+    ui::KeyedRowsModel *cards() const { return m_cards; }
     AccountLinkPickerModel *picker() const { return m_picker; }
     bool isSubmitting() const { return m_submitting; }
     bool canEdit() const { return !m_readOnly; }
@@ -115,7 +118,7 @@ private:
     std::optional<std::string> m_openCard;
     bool m_submitting = false;
     bool m_readOnly = false;
-    KeyedRowsModel *m_cards;
+    ui::KeyedRowsModel *m_cards;
     AccountLinkPickerModel *m_picker = nullptr;
     rx::Cancellable m_subscription;
     rx::Cancellable m_finalize;

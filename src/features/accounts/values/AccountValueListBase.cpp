@@ -1,6 +1,6 @@
 #include "features/accounts/values/AccountValueListBase.h"
 
-#include "features/accounts/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/AccountValueRules.h"
 
@@ -16,7 +16,7 @@ AccountValueListBase::AccountValueListBase(AccountValuesStore *store, records::B
     , m_store(store)
     , m_account(std::move(account))
     , m_limit(limit)
-    , m_rows(new KeyedRowsModel(std::move(roles), this))
+    , m_rows(new ui::KeyedRowsModel(std::move(roles), this))
 {
     if (!store)
         return;
@@ -145,7 +145,7 @@ void AccountValueListBase::refresh()
 {
     if (m_pending && !std::any_of(values().begin(), values().end(), [&](const auto &v) { return v.id == m_pending->id; }))
         m_pending.reset();
-    m_rows->apply(buildRows());
+    m_rows->setRows(buildRows());
     Q_EMIT changed();
 }
 

@@ -12,11 +12,14 @@
 #include <optional>
 #include <string>
 
+namespace fenlark::ui {
+class KeyedRowsModel;
+}
+
 namespace fenlark::accounts {
 
 class AccountValuesStore;
 struct AccountValuesError;
-class KeyedRowsModel;
 
 // What the two lists of an account's recorded values share: the store they follow, the account,
 // whether the viewer may write, the expanded flag, the list's rows and the value waiting for the
@@ -26,7 +29,7 @@ class AccountValueListBase : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list of recorded values is made by its owner.")
-    Q_PROPERTY(fenlark::accounts::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool showsUpdateButton READ showsUpdateButton NOTIFY changed FINAL)
     Q_PROPERTY(bool showsAll READ showsAll NOTIFY changed FINAL)
     Q_PROPERTY(bool showsShowAll READ showsShowAll NOTIFY changed FINAL)
@@ -44,7 +47,7 @@ public:
     void setCanEdit(bool canEdit);
     bool canEdit() const { return m_canEdit; }
 
-    KeyedRowsModel *rows() const { return m_rows; }
+    ui::KeyedRowsModel *rows() const { return m_rows; }
     bool showsUpdateButton() const;
     bool showsAll() const { return m_showsAll; }
     bool showsShowAll() const;
@@ -92,7 +95,7 @@ private:
     QPointer<AccountValuesStore> m_store;
     records::BudgetAccount m_account;
     std::size_t m_limit;
-    KeyedRowsModel *m_rows;
+    ui::KeyedRowsModel *m_rows;
     bool m_canEdit = true;
     bool m_showsAll = false;
     std::optional<records::AccountValueEntry> m_pending;

@@ -208,7 +208,7 @@ void RecurringPageModel::rebuildSections(const std::vector<records::BudgetCatego
         m_list.setGroups(figures::listGroups(m_visible), [&](const records::RecurringSeriesItem &series) {
             return feed::rowInput(series, categories, m_base.staleIds, panelId);
         });
-    m_endedRows.setRows(feed::endedRows(m_base, categories, panelId));
+    m_endedRows.setInputs(feed::endedRows(m_base, categories, panelId));
 
     if (m_mainArea == MainArea::Calendar) {
         m_calendar->setSeries(m_base.all);

@@ -10,7 +10,7 @@ Item {
     id: root
 
     // Roles: value, label, lucide, isSelected.
-    required property RecurringKeyedRows options
+    required property KeyedRowsModel options
     required property bool shown
 
     signal chosen(string value)

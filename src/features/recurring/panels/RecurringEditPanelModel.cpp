@@ -55,7 +55,7 @@ void runPanelWrite(QObject *keeper, const rx::Publisher<std::string, realtime::C
                                              });
 }
 
-RecurringKeyedRows::Row panelHistoryRow(const records::RecurringHistoryItem &item, bool first)
+ui::KeyedRowsModel::Row panelHistoryRow(const records::RecurringHistoryItem &item, bool first)
 {
     const RecurringHistoryRowLook look = historyRowLook(item);
     return {modelText(item.id.view()), look.title, look.subtitle, look.amountText, look.isPositive, look.icon,
@@ -70,10 +70,10 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     , m_services(services)
     , m_toaster(toaster)
     , m_series(std::move(series))
-    , m_kindOptions(new RecurringKeyedRows({"value", "label", "lucide", "isSelected"}, this))
-    , m_cadenceOptions(new RecurringKeyedRows({"value", "label", "lucide", "isSelected"}, this))
-    , m_lifecycleButtons(new RecurringKeyedRows({"lifecycle", "title"}, this))
-    , m_history(new RecurringKeyedRows({"id", "title", "subtitle", "amountText", "isPositive", "icon", "hasDotColor",
+    , m_kindOptions(new fenlark::ui::KeyedRowsModel({"value", "label", "lucide", "isSelected"}, this))
+    , m_cadenceOptions(new fenlark::ui::KeyedRowsModel({"value", "label", "lucide", "isSelected"}, this))
+    , m_lifecycleButtons(new fenlark::ui::KeyedRowsModel({"lifecycle", "title"}, this))
+    , m_history(new fenlark::ui::KeyedRowsModel({"id", "title", "subtitle", "amountText", "isPositive", "icon", "hasDotColor",
                                              "dotColor", "showsDivider"},
                                             this))
 {
@@ -84,10 +84,10 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     m_amountText = fields.amountText;
     m_dayText = fields.dayText;
     refreshOptions();
-    std::vector<RecurringKeyedRows::Row> buttons;
+    std::vector<fenlark::ui::KeyedRowsModel::Row> buttons;
     for (const auto &button : recurring::lifecycleButtons(m_series.lifecycle ? std::optional(m_series.lifecycle->str()) : std::nullopt))
         buttons.push_back({button.lifecycle, button.title});
-    m_lifecycleButtons->apply(std::move(buttons));
+    m_lifecycleButtons->setRows(std::move(buttons));
     loadHistory();
 }
 
@@ -263,11 +263,11 @@ void RecurringEditPanelModel::loadHistory()
     const auto settle = [self](std::vector<records::RecurringHistoryItem> items) {
         if (!self)
             return;
-        std::vector<RecurringKeyedRows::Row> rows;
+        std::vector<fenlark::ui::KeyedRowsModel::Row> rows;
         rows.reserve(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             rows.push_back(panelHistoryRow(items[i], i == 0));
-        self->m_history->apply(std::move(rows));
+        self->m_history->setRows(std::move(rows));
         self->m_historyState = items.empty() ? HistoryState::Empty : HistoryState::Loaded;
         Q_EMIT self->historyChanged();
     };
@@ -299,14 +299,14 @@ void RecurringEditPanelModel::setSaving(bool saving)
 void RecurringEditPanelModel::refreshOptions()
 {
     const auto rows = [](const std::vector<RecurringPanelOption> &options, const QString &chosen) {
-        std::vector<RecurringKeyedRows::Row> out;
+        std::vector<fenlark::ui::KeyedRowsModel::Row> out;
         out.reserve(options.size());
         for (const auto &option : options)
             out.push_back({option.value, option.label, option.lucide, option.value == chosen});
         return out;
     };
-    m_kindOptions->apply(rows(recurringKindOptions(), m_kind));
-    m_cadenceOptions->apply(rows(recurringCadenceOptions(), m_cadence));
+    m_kindOptions->setRows(rows(recurringKindOptions(), m_kind));
+    m_cadenceOptions->setRows(rows(recurringCadenceOptions(), m_cadence));
 }
 
 void RecurringEditPanelModel::toast(const QString &title, const QString &description, bool destructive)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/recurring/RecurringKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -39,20 +39,20 @@ class RecurringEditPanelModel : public QObject
     Q_PROPERTY(bool showsDayEditor READ showsDayEditor NOTIFY patternChanged FINAL)
     Q_PROPERTY(Field expanded READ expanded NOTIFY expandedChanged FINAL)
     // Roles: value (identity), label, lucide, isSelected.
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *kindOptions READ kindOptions CONSTANT FINAL)
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *cadenceOptions READ cadenceOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *kindOptions READ kindOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *cadenceOptions READ cadenceOptions CONSTANT FINAL)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged FINAL)
     Q_PROPERTY(QString amountDisplayText READ amountDisplayText NOTIFY amountChanged FINAL)
     Q_PROPERTY(QString dayText READ dayText WRITE setDayText NOTIFY dayChanged FINAL)
     Q_PROPERTY(QString dayDisplayText READ dayDisplayText NOTIFY dayChanged FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged FINAL)
     // Roles: lifecycle (identity, the value sent), title.
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *lifecycleButtons READ lifecycleButtons CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *lifecycleButtons READ lifecycleButtons CONSTANT FINAL)
     Q_PROPERTY(HistoryState historyState READ historyState NOTIFY historyChanged FINAL)
     // "3 linked" once loaded; empty before.
     Q_PROPERTY(QString historyCountText READ historyCountText NOTIFY historyChanged FINAL)
     // Roles: id (identity), title, subtitle, amountText, isPositive, icon, hasDotColor, dotColor, showsDivider.
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *history READ history CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *history READ history CONSTANT FINAL)
 
 public:
     enum class Field { None, Kind, Cadence };
@@ -76,8 +76,8 @@ public:
     QString cadenceLabel() const;
     bool showsDayEditor() const;
     Field expanded() const { return m_expanded; }
-    RecurringKeyedRows *kindOptions() const { return m_kindOptions; }
-    RecurringKeyedRows *cadenceOptions() const { return m_cadenceOptions; }
+    fenlark::ui::KeyedRowsModel *kindOptions() const { return m_kindOptions; }
+    fenlark::ui::KeyedRowsModel *cadenceOptions() const { return m_cadenceOptions; }
     const QString &amountText() const { return m_amountText; }
     void setAmountText(const QString &text);
     QString amountDisplayText() const;
@@ -85,10 +85,10 @@ public:
     void setDayText(const QString &text);
     QString dayDisplayText() const;
     bool isSaving() const { return m_isSaving; }
-    RecurringKeyedRows *lifecycleButtons() const { return m_lifecycleButtons; }
+    fenlark::ui::KeyedRowsModel *lifecycleButtons() const { return m_lifecycleButtons; }
     HistoryState historyState() const { return m_historyState; }
     QString historyCountText() const;
-    RecurringKeyedRows *history() const { return m_history; }
+    fenlark::ui::KeyedRowsModel *history() const { return m_history; }
 
     // Opens the field's choice list, or closes it when it is the open one.
     Q_INVOKABLE void toggle(fenlark::recurring::RecurringEditPanelModel::Field field);
@@ -132,10 +132,10 @@ private:
     Field m_expanded = Field::None;
     bool m_isSaving = false;
     HistoryState m_historyState = HistoryState::Loading;
-    RecurringKeyedRows *m_kindOptions;
-    RecurringKeyedRows *m_cadenceOptions;
-    RecurringKeyedRows *m_lifecycleButtons;
-    RecurringKeyedRows *m_history;
+    fenlark::ui::KeyedRowsModel *m_kindOptions;
+    fenlark::ui::KeyedRowsModel *m_cadenceOptions;
+    fenlark::ui::KeyedRowsModel *m_lifecycleButtons;
+    fenlark::ui::KeyedRowsModel *m_history;
     rx::Cancellable m_historyLoad;
 };
 

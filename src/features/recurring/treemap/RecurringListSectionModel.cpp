@@ -55,7 +55,7 @@ void RecurringListSectionModel::setGroups(const std::vector<figures::ListGroup> 
         m_kinds = std::move(kinds);
     }
 
-    std::vector<RecurringKeyedRows::Row> values;
+    std::vector<fenlark::ui::KeyedRowsModel::Row> values;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const figures::ListGroup &group = groups[g];
         std::vector<SeriesRowInput> rows;
@@ -68,9 +68,9 @@ void RecurringListSectionModel::setGroups(const std::vector<figures::ListGroup> 
         }
         values.push_back({QString::fromStdString(group.kind), groupTitle(group), figures::groupTotalText(group.total),
                           QVariant::fromValue<QObject *>(m_rows[g].get())});
-        m_rows[g]->setRows(std::move(rows));
+        m_rows[g]->setInputs(std::move(rows));
     }
-    m_groups.apply(std::move(values));
+    m_groups.setRows(std::move(values));
     // The rows of groups that went are let go a turn later, after the delegates that read them:
     // the list let those go just now.
     for (auto &old : retired)

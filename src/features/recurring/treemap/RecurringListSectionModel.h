@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/RecurringKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
@@ -23,7 +23,7 @@ class RecurringListSectionModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
     // Roles: kind, groupTitle, groupTotal, groupRows (a RecurringSeriesRowsModel).
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *groups READ groups CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *groups READ groups CONSTANT FINAL)
     Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY isTwoColumnsChanged FINAL)
 
 public:
@@ -39,7 +39,7 @@ public:
     void setRowContext(SeriesRowContext context);
     void setWindowWidth(double width);
 
-    RecurringKeyedRows *groups() { return &m_groups; }
+    fenlark::ui::KeyedRowsModel *groups() { return &m_groups; }
     bool isTwoColumns() const { return m_windowWidth >= twoColumnWindowWidth; }
     // The rows of the group of `kind`, none when there is no such group.
     RecurringSeriesRowsModel *rowsOf(const QString &kind) const;
@@ -52,7 +52,7 @@ Q_SIGNALS:
     void categoryPicked(const QString &seriesId, const QString &categoryId);
 
 private:
-    RecurringKeyedRows m_groups;
+    fenlark::ui::KeyedRowsModel m_groups;
     std::vector<std::unique_ptr<RecurringSeriesRowsModel>> m_rows; // one per group, in order
     std::vector<std::string> m_kinds;
     SeriesRowContext m_context;

@@ -35,7 +35,7 @@ QVariantList badgeValues(const std::vector<RowBadge> &badges)
 } // namespace
 
 RecurringSeriesRowsModel::RecurringSeriesRowsModel(QObject *parent)
-    : RecurringKeyedRows({"seriesId",      "title",         "meta",          "metaIsStale",     "amountText",
+    : fenlark::ui::KeyedRowsModel({"seriesId",      "title",         "meta",          "metaIsStale",     "amountText",
                           "amountIsPositive", "perMonthText", "badges",        "glyphHasCategory", "glyphEmoji",
                           "glyphColor",    "glyphLucide",   "kindTint",      "chipName",        "chipHasCategory",
                           "chipIcon",      "chipDotColor",  "chipAccessibleName", "linkAccessibleName",
@@ -46,7 +46,7 @@ RecurringSeriesRowsModel::RecurringSeriesRowsModel(QObject *parent)
 
 RecurringSeriesRowsModel::~RecurringSeriesRowsModel() = default;
 
-RecurringKeyedRows::Row RecurringSeriesRowsModel::rowValues(const SeriesRowInput &input, const SeriesRowContext &context)
+ui::KeyedRowsModel::Row RecurringSeriesRowsModel::rowValues(const SeriesRowInput &input, const SeriesRowContext &context)
 {
     const records::RecurringSeriesItem &item = input.item;
     const QString name = row::cappedName(item.displayName);
@@ -88,7 +88,7 @@ void RecurringSeriesRowsModel::setContext(SeriesRowContext context)
     refresh();
 }
 
-void RecurringSeriesRowsModel::setRows(std::vector<SeriesRowInput> rows)
+void RecurringSeriesRowsModel::setInputs(std::vector<SeriesRowInput> rows)
 {
     if (rows == m_inputs)
         return;
@@ -102,7 +102,7 @@ void RecurringSeriesRowsModel::refresh()
     rows.reserve(m_inputs.size());
     for (const SeriesRowInput &input : m_inputs)
         rows.push_back(rowValues(input, m_context));
-    apply(std::move(rows));
+    setRows(std::move(rows));
 }
 
 QString RecurringSeriesRowsModel::linkLabel() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/RecurringKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ namespace fenlark::recurring::treemap {
 // texts, badges, glyph and chip as the row draws them. The chip's picker is made here, one at a
 // time; a category chosen in it is reported with the row's series. Main thread only.
 // The base is named in full: the QML type registration reads it as written.
-class RecurringSeriesRowsModel : public fenlark::recurring::RecurringKeyedRows
+class RecurringSeriesRowsModel : public fenlark::ui::KeyedRowsModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,7 +34,7 @@ public:
     ~RecurringSeriesRowsModel() override;
 
     void setContext(SeriesRowContext context);
-    void setRows(std::vector<SeriesRowInput> rows);
+    void setInputs(std::vector<SeriesRowInput> rows);
     const std::vector<SeriesRowInput> &inputs() const { return m_inputs; }
 
     QString linkLabel() const;

@@ -92,7 +92,7 @@ void RecurringTreemapModel::relayout()
     m_fit = fitTreemapTiles(values, m_width, areaHeight(), minTileWidth, minTileHeight, tileGap);
 
     m_order.clear();
-    std::vector<RecurringKeyedRows::Row> tiles;
+    std::vector<fenlark::ui::KeyedRowsModel::Row> tiles;
     tiles.reserve(m_fit.visible.size());
     for (std::size_t i = 0; i < m_fit.visible.size(); ++i) {
         const int position = m_fit.visible[i];
@@ -108,7 +108,7 @@ void RecurringTreemapModel::relayout()
                          item.isStale, id == m_selectedId, int(item.tint), item.categoryColor.value_or(QColor()),
                          tileAccessibleName(name, item.monthly, share, item.isStale)});
     }
-    std::vector<RecurringKeyedRows::Row> entries;
+    std::vector<fenlark::ui::KeyedRowsModel::Row> entries;
     entries.reserve(m_fit.hidden.size());
     for (std::size_t i = 0; i < m_fit.hidden.size(); ++i) {
         const TreemapItem &item = m_items[std::size_t(m_fit.hidden[i])];
@@ -119,8 +119,8 @@ void RecurringTreemapModel::relayout()
         entries.push_back({id, name, amount, item.isStale, id == m_selectedId, i + 1 == m_fit.hidden.size(),
                            item.isStale ? treemapTr("%1, %2, stale").arg(name, amount) : treemapTr("%1, %2").arg(name, amount)});
     }
-    m_tiles.apply(std::move(tiles));
-    m_tooSmall.apply(std::move(entries));
+    m_tiles.setRows(std::move(tiles));
+    m_tooSmall.setRows(std::move(entries));
     Q_EMIT layoutChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/recurring/rules/TreemapLayout.h"
-#include "features/recurring/RecurringKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 
 #include <QObject>
@@ -25,8 +25,8 @@ class RecurringTreemapModel : public QObject
     // The tile area's measured width, stored rounded down to a whole point; 0 until measured.
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal areaHeight READ areaHeight NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *tiles READ tiles CONSTANT FINAL)
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *tooSmall READ tooSmall CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *tiles READ tiles CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *tooSmall READ tooSmall CONSTANT FINAL)
     Q_PROPERTY(bool hasTooSmall READ hasTooSmall NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT FINAL)
@@ -49,8 +49,8 @@ public:
     qreal width() const { return m_width; }
     void setWidth(qreal width);
     qreal areaHeight() const;
-    RecurringKeyedRows *tiles() { return &m_tiles; }
-    RecurringKeyedRows *tooSmall() { return &m_tooSmall; }
+    fenlark::ui::KeyedRowsModel *tiles() { return &m_tiles; }
+    fenlark::ui::KeyedRowsModel *tooSmall() { return &m_tooSmall; }
     bool hasTooSmall() const { return m_tooSmall.count() > 0; }
     QString selectedId() const { return m_selectedId; }
     const TreemapFit &fit() const { return m_fit; }
@@ -74,8 +74,8 @@ private:
     qreal m_width = 0;
     TreemapFit m_fit;
     QVariantList m_order; // tile ids, then entry ids
-    RecurringKeyedRows m_tiles;
-    RecurringKeyedRows m_tooSmall;
+    fenlark::ui::KeyedRowsModel m_tiles;
+    fenlark::ui::KeyedRowsModel m_tooSmall;
 };
 
 } // namespace fenlark::recurring::treemap

@@ -40,11 +40,11 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
     m_eyebrow = m_input.scope == kAll ? sectionTr("Recurring out / mo")
                                       : sectionTr("%1 / mo").arg(recurringKind(m_input.scope).groupLabel);
 
-    std::vector<RecurringKeyedRows::Row> scopes;
+    std::vector<fenlark::ui::KeyedRowsModel::Row> scopes;
     for (const std::string &scope : m_input.scopes)
         scopes.push_back({QString::fromStdString(scope), scope == kAll ? sectionTr("All") : recurringKind(scope).groupLabel,
                           scope == m_input.scope});
-    m_scopes.apply(std::move(scopes));
+    m_scopes.setRows(std::move(scopes));
 
     m_treemap.setItems(m_input.figures.tiles);
     m_treemap.setSelectedId(m_input.selectedRow ? records::qstr(m_input.selectedRow->item.id) : QString());
@@ -56,7 +56,7 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
         row.showsDivider = false;
         selected.push_back(std::move(row));
     }
-    m_selectedRow.setRows(std::move(selected));
+    m_selectedRow.setInputs(std::move(selected));
     Q_EMIT changed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/RecurringKeyedRows.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 #include "features/recurring/treemap/RecurringTreemapModel.h"
@@ -26,7 +26,7 @@ class RecurringTreemapSectionModel : public QObject
     Q_PROPERTY(bool showsScopes READ showsScopes NOTIFY changed FINAL)
     Q_PROPERTY(QString scopesAccessibleName READ scopesAccessibleName CONSTANT FINAL)
     // Roles: scope, label, isCurrent.
-    Q_PROPERTY(fenlark::recurring::RecurringKeyedRows *scopes READ scopes CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *scopes READ scopes CONSTANT FINAL)
     Q_PROPERTY(bool hasTiles READ hasTiles NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapModel *treemap READ treemap CONSTANT FINAL)
@@ -49,7 +49,7 @@ public:
     QString amountText() const;
     bool showsScopes() const { return m_input.scopes.size() >= 2; }
     QString scopesAccessibleName() const;
-    RecurringKeyedRows *scopes() { return &m_scopes; }
+    fenlark::ui::KeyedRowsModel *scopes() { return &m_scopes; }
     bool hasTiles() const { return !m_input.figures.tiles.empty(); }
     QString emptyText() const;
     RecurringTreemapModel *treemap() { return &m_treemap; }
@@ -68,7 +68,7 @@ Q_SIGNALS:
 private:
     TreemapSectionInput m_input;
     QString m_eyebrow;
-    RecurringKeyedRows m_scopes;
+    fenlark::ui::KeyedRowsModel m_scopes;
     RecurringTreemapModel m_treemap;
     RecurringSeriesRowsModel m_selectedRow;
 };

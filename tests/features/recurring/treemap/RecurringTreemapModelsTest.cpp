@@ -73,7 +73,7 @@ records::BudgetCategory category(const char *id, const char *name)
     return c;
 }
 
-QStringList column(const RecurringKeyedRows &rows, const QByteArray &role)
+QStringList column(const fenlark::ui::KeyedRowsModel &rows, const QByteArray &role)
 {
     QStringList values;
     for (int r = 0; r < rows.count(); ++r)
@@ -102,7 +102,7 @@ TEST(RecurringTreemapModel, TilesFollowTheMeasuredWidth)
     EXPECT_EQ(column(*model.tooSmall(), "entryId"), (QStringList{"tiny"}));
     EXPECT_TRUE(model.hasTooSmall());
 
-    const RecurringKeyedRows &t = *model.tiles();
+    const fenlark::ui::KeyedRowsModel &t = *model.tiles();
     EXPECT_EQ(t.value(0, "position").toInt(), 0);
     EXPECT_EQ(t.value(0, "sizeClass").toInt(), int(RecurringTreemapModel::TileClass::Large));
     // The total counts the series too small to see: 1800 of 1962.
@@ -179,7 +179,7 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
     paused.item.lifecycle = "paused";
     paused.item.categoryId = "c2";
     paused.isSelected = true;
-    rows.setRows({stale, paused});
+    rows.setInputs({stale, paused});
 
     EXPECT_EQ(column(rows, "meta"), (QStringList{"Monthly · Last seen Feb 20", "Monthly · Paused"}));
     EXPECT_TRUE(rows.value(0, "metaIsStale").toBool());

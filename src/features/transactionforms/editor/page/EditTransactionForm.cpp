@@ -8,7 +8,7 @@
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"
 #include "features/transactionforms/editor/page/TipDetailsModel.h"
 #include "features/transactionforms/editor/rules/TransferPairing.h"
-#include "features/transactionforms/shared/page/KeyedRowsModel.h"
+#include "ui/page/KeyedRowsModel.h"
 #include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactions/exports/split/CategorySplitEditorModel.h"
@@ -272,7 +272,7 @@ void EditTransactionForm::refresh()
         v.search = m_categorySearch;
         v.message = qstr(s.categoryMessage);
         v.explanation = qstr(s.explanation);
-        std::vector<KeyedRowsModel::Row> rows;
+        std::vector<ui::KeyedRowsModel::Row> rows;
         if (m_backend) {
             const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
             for (const auto &category : choosers::filterCategories(offered, m_categorySearch))
@@ -335,7 +335,7 @@ void EditTransactionForm::refresh()
         v.isConverting = state.isConvertingTransfer;
         v.showsConvertButton = v.canConvert || v.isConverting;
         v.convertMessage = qstr(editor::convertConfirmationMessage(state));
-        std::vector<KeyedRowsModel::Row> rows;
+        std::vector<ui::KeyedRowsModel::Row> rows;
         if (options) {
             for (const auto &candidate : options->candidates)
                 rows.push_back({qstr(candidate.id.view()), qstr(candidate.description.view()),

@@ -11,9 +11,11 @@
 
 #include <utility>
 
-namespace fenlark::transactionforms {
-
+namespace fenlark::ui {
 class KeyedRowsModel;
+}
+
+namespace fenlark::transactionforms {
 
 // The sections of the transaction editor's view model. Each holds the values of one part of the
 // form, set by the form once per change of its inputs, and says `changed` only when one of its
@@ -78,7 +80,7 @@ class EditorCategory : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of EditTransactionForm")
-    Q_MOC_INCLUDE("features/transactionforms/shared/page/KeyedRowsModel.h")
+    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
     Q_PROPERTY(QString color READ color NOTIFY changed FINAL)
     Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
@@ -88,7 +90,7 @@ class EditorCategory : public QObject
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
     Q_PROPERTY(QString explanation READ explanation NOTIFY changed FINAL)
     // {key, name, color, icon, chosen}, as offered for the chosen type and the search.
-    Q_PROPERTY(fenlark::transactionforms::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
 
 public:
     struct Values
@@ -116,14 +118,14 @@ public:
     bool hasRows() const { return m_values.hasRows; }
     QString message() const { return m_values.message; }
     QString explanation() const { return m_values.explanation; }
-    KeyedRowsModel *rows() const { return m_rows; }
+    ui::KeyedRowsModel *rows() const { return m_rows; }
 
 Q_SIGNALS:
     void changed();
 
 private:
     Values m_values;
-    KeyedRowsModel *m_rows = nullptr;
+    ui::KeyedRowsModel *m_rows = nullptr;
 };
 
 // The actions under the category: the split, the recurring series and marking a transfer.
@@ -179,7 +181,7 @@ class EditorTransfer : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of EditTransactionForm")
-    Q_MOC_INCLUDE("features/transactionforms/shared/page/KeyedRowsModel.h")
+    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     Q_PROPERTY(QString sourceAccountId READ sourceAccountId NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationAccountId READ destinationAccountId NOTIFY changed FINAL)
     Q_PROPERTY(QString sourceAccountName READ sourceAccountName NOTIFY changed FINAL)
@@ -195,7 +197,7 @@ class EditorTransfer : public QObject
     // The line over the candidates while they are looked up or none has come: empty otherwise.
     Q_PROPERTY(QString linkStatusText READ linkStatusText NOTIFY changed FINAL)
     // {key, title, subtitle, chosen}.
-    Q_PROPERTY(fenlark::transactionforms::KeyedRowsModel *candidates READ candidates CONSTANT FINAL)
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *candidates READ candidates CONSTANT FINAL)
     Q_PROPERTY(bool showsCreateRow READ showsCreateRow NOTIFY changed FINAL)
     Q_PROPERTY(QString createRowTitle READ createRowTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString createRowSubtitle READ createRowSubtitle NOTIFY changed FINAL)
@@ -255,7 +257,7 @@ public:
     QString pairingMessage() const { return m_values.pairingMessage; }
     LinkSection linkSection() const { return m_values.linkSection; }
     QString linkStatusText() const { return m_values.linkStatusText; }
-    KeyedRowsModel *candidates() const { return m_candidates; }
+    ui::KeyedRowsModel *candidates() const { return m_candidates; }
     bool showsCreateRow() const { return m_values.showsCreateRow; }
     QString createRowTitle() const { return m_values.createRowTitle; }
     QString createRowSubtitle() const { return m_values.createRowSubtitle; }
@@ -273,7 +275,7 @@ Q_SIGNALS:
 
 private:
     Values m_values;
-    KeyedRowsModel *m_candidates = nullptr;
+    ui::KeyedRowsModel *m_candidates = nullptr;
 };
 
 // The split screen's Reset (two lines or more), its Done (while the lines add up to the amount)

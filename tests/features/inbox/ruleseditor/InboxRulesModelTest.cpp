@@ -1,9 +1,9 @@
 // The rules editor's model over the facade on a fake client: the preview asked once the form
 // has rested, an answer for an older form dropped, the save with its toast and run line, and the
 // rules list with deletion.
-#include "InboxFixtures.h"
+#include "../InboxFixtures.h"
 
-#include "../../backend/facade/StoreHarness.h"
+#include "../../../backend/facade/StoreHarness.h"
 
 #include "features/inbox/ruleseditor/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"

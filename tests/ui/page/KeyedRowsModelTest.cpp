@@ -1,13 +1,14 @@
-// The inline lists' model: a new list of rows becomes the removals, insertions and updates of the
-// rows that changed, checked by Qt's model tester from before the first row.
-#include "features/transactionforms/shared/page/KeyedRowsModel.h"
+// The pages' keyed rows: a new list of rows becomes the removals, insertions and updates of the
+// rows that changed, or a reset when the kept rows come in another order, checked by Qt's model
+// tester from before the first row.
+#include "ui/page/KeyedRowsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-namespace fenlark::transactionforms {
+namespace fenlark::ui {
 namespace {
 
 std::vector<KeyedRowsModel::Row> rows(std::initializer_list<std::pair<const char *, bool>> keys)
@@ -36,6 +37,7 @@ TEST(KeyedRowsModel, ChangesOnlyTheRowsThatDiffer)
         int removed;
         int inserted;
         int updated;
+        int resets = 0;
     };
     const Case cases[] = {
         {"first rows", {}, rows({{"a", false}, {"b", false}}), 0, 2, 0},
@@ -44,7 +46,12 @@ TEST(KeyedRowsModel, ChangesOnlyTheRowsThatDiffer)
         {"a wider search", rows({{"b", false}}), rows({{"a", false}, {"b", false}, {"c", false}}), 0, 2, 0},
         {"a new choice", rows({{"a", true}, {"b", false}}), rows({{"a", false}, {"b", true}}), 0, 0, 2},
         {"all gone", rows({{"a", false}, {"b", false}}), {}, 2, 0, 0},
-        {"another order", rows({{"a", false}, {"b", false}}), rows({{"b", false}, {"a", false}}), 1, 1, 0},
+        {"another order", rows({{"a", false}, {"b", false}}), rows({{"b", false}, {"a", false}}), 0, 0, 0, 1},
+        {"one gone, one new, one changed", rows({{"a", false}, {"b", false}, {"c", false}}),
+         rows({{"a", false}, {"n", false}, {"c", true}}), 1, 1, 1},
+        {"a run gone from the middle", rows({{"a", false}, {"b", false}, {"c", false}, {"d", false}}),
+         rows({{"a", false}, {"d", false}}), 2, 0, 0},
+        {"a repeated key", rows({{"a", false}}), rows({{"a", false}, {"a", true}}), 0, 0, 0, 1},
     };
     for (const Case &c : cases) {
         KeyedRowsModel model({"key", "name", "chosen"});
@@ -62,7 +69,7 @@ TEST(KeyedRowsModel, ChangesOnlyTheRowsThatDiffer)
         EXPECT_EQ(removedRows, c.removed) << c.name;
         EXPECT_EQ(inserted.count(), c.inserted) << c.name;
         EXPECT_EQ(updated.count(), c.updated) << c.name;
-        EXPECT_EQ(reset.count(), 0) << c.name;
+        EXPECT_EQ(reset.count(), c.resets) << c.name;
         QStringList expected;
         for (const auto &row : c.after)
             expected.append(row.front().toString());
@@ -85,4 +92,4 @@ TEST(KeyedRowsModel, NamesItsRolesAndReadsNothingOutOfRange)
 }
 
 } // namespace
-} // namespace fenlark::transactionforms
+} // namespace fenlark::ui

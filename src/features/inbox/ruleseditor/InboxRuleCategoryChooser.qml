@@ -55,7 +55,9 @@ T.AbstractButton {
         border.color: Theme.page.divider
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         Row {
             x: InboxRulesMetrics.fieldPaddingH
             width: parent.width - 2 * InboxRulesMetrics.fieldPaddingH

@@ -394,7 +394,7 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
                                                         {u"effectiveMonth"_s, monthKey(thisMonth.addMonths(-3))},
                                                         {u"openingBalance"_s, std::round((45.0 - carried) * 100.0) / 100.0}}));
 
-    // A yearly bill due this month, set aside for month by month.
+    // A yearly bill due this month, set aside for month by month (its set-aside: AccrualFunctions).
     const QJsonObject checking = byName(u"accounts"_s, u"Everyday Checking"_s);
     db.insert(u"recurringSeries"_s, inHousehold({{u"name"_s, u"Harbor Home Insurance"_s},
                                                  {u"categoryId"_s, idOf(byName(u"categories"_s, u"Household"_s))},
@@ -405,7 +405,6 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
                                                  {u"monthOfYear"_s, today.month()},
                                                  {u"kind"_s, u"bill"_s},
                                                  {u"direction"_s, u"outflow"_s},
-                                                 {u"accrualActive"_s, true},
                                                  {u"status"_s, u"confirmed"_s}}));
 }
 

@@ -1,6 +1,7 @@
 #include "localbackend/DashboardFunctions.h"
 
 #include "localbackend/AccountAccess.h"
+#include "localbackend/AccrualFunctions.h"
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -509,13 +510,13 @@ FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
 }
 
 // One entry per category with a yearly bill: the bill's amount when one of its expected days
-// falls in the month, else 0. The stand-in builds no monthly reserves.
+// falls in the month, else 0; whether a set-aside of the category is active.
 FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
     const QDate first = monthStart(month);
     QHash<QString, double> lump;
-    QSet<QString> accruing;
+    const QSet<QString> accruing = accruals::activeCategories(ctx);
     QStringList order;
     for (const auto &s : recurring::seriesStates(ctx, referenceDay(ctx))) {
         // An ended or paused series has no bill to come.
@@ -527,8 +528,6 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
         const bool dueThisMonth = first.isValid()
             && !recurring::expectedDates(s.schedule, first, first.addDays(first.daysInMonth() - 1)).empty();
         lump[id] += dueThisMonth ? recurring::expectedAmountOf(s) : 0.0;
-        if (s.doc.value(u"accrualActive"_s).toBool())
-            accruing.insert(id);
     }
     QJsonArray out;
     for (const auto &id : order)

@@ -124,6 +124,12 @@ struct FunctionDef {
 };
 
 using FunctionBody = FunctionResult (*)(CallContext &, const QJsonObject &);
+
+namespace refile {
+class Batch;
+}
+// One batch of a refile run of one kind (RefileRuns.h).
+using RunStep = void (*)(CallContext &ctx, QJsonObject &run, refile::Batch &batch);
 using TextBody = TextResult (*)(CallContext &, const QJsonObject &);
 
 // Functions for a signed-in caller.
@@ -147,6 +153,9 @@ public:
     // action that does not declare what it writes and a query that declares a write.
     bool add(const QString &name, FunctionDef def);
     const FunctionDef *find(const QString &name) const;
+    // The step of the refile runs of `kind`, which the functions that start them register.
+    void addRunKind(const QString &kind, RunStep step) { m_runKinds.insert(kind, step); }
+    RunStep runKind(const QString &kind) const { return m_runKinds.value(kind, nullptr); }
 
     // Runs `name` as `kind` with the argument object in `argsJson`.
     FunctionResult call(FunctionKind kind, const QString &name, const std::string &argsJson,
@@ -168,6 +177,7 @@ private:
                                                  const std::string &argsJson, CallContext &context) const;
 
     QHash<QString, FunctionDef> m_functions;
+    QHash<QString, RunStep> m_runKinds;
 };
 
 } // namespace fenlark::localbackend

@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/AccrualFunctions.h"
 #include "localbackend/AssistantFunctions.h"
 #include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/CategoryFunctions.h"
@@ -17,6 +18,8 @@
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/QuestionFunctions.h"
 #include "localbackend/RecurringFunctions.h"
+#include "localbackend/RecurringReviewFunctions.h"
+#include "localbackend/RefileRuns.h"
 #include "localbackend/SavingsFunctions.h"
 #include "localbackend/SettingsFunctions.h"
 #include "localbackend/TeamFunctions.h"
@@ -106,6 +109,9 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerBudgetFunctions(*m_functions);
     registerBalanceHistoryFunctions(*m_functions);
     registerRecurringFunctions(*m_functions);
+    // The review inbox's set-asides and series.
+    registerAccrualFunctions(*m_functions);
+    registerRecurringReviewFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -153,6 +159,7 @@ void LocalBackend::stop()
         return;
     // Made on the thread, so they go on it: sockets and timers belong to it.
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
+        m_refileRuns.reset();
         m_server.reset();
         m_store.reset();
     }, Qt::BlockingQueuedConnection);
@@ -182,6 +189,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_url = m_server->deploymentUrl();
+    m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
     return true;
 }
 
@@ -264,6 +272,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedCategoriesDemo(store, household, demo.today);
         // Last: the documents made before it keep their ids.
         seedRecurringDemo(store, household, demo.today);
+        seedAccrualsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

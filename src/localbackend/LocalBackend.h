@@ -17,6 +17,7 @@ namespace fenlark::localbackend {
 class FunctionTable;
 class LocalDocumentStore;
 class LocalSyncServer;
+class RefileRunner;
 class TokenAuthority;
 
 // The browser origins listed in FENLARK_LOCAL_BACKEND_ORIGINS (separated by commas or blanks).
@@ -65,6 +66,8 @@ public:
     LocalDocumentStore &store() { return *m_store; }
     TokenAuthority &tokens() { return *m_tokens; }
     FunctionTable &functions() { return *m_functions; }
+    // What steps the refile runs while the backend runs (tests step them by hand).
+    RefileRunner &refileRuns() { return *m_refileRuns; }
 
 private:
     bool startOnThread(quint16 port, QString *error);
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<FunctionTable> m_functions;
     std::unique_ptr<LocalDocumentStore> m_store;
     std::unique_ptr<LocalSyncServer> m_server;
+    std::unique_ptr<RefileRunner> m_refileRuns;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<QObject> m_onThread; // the context that runs work on the thread
     QUrl m_url;

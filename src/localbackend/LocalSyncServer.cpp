@@ -565,21 +565,25 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
             socket->flush();
     // The log goes into the database after what waits in line: the commit is on disk already.
     QMetaObject::invokeMethod(this, [this] { m_db.checkpointIfDue(); }, Qt::QueuedConnection);
+    Q_EMIT committed(writes);
     QThread::yieldCurrentThread();
 }
 
-void LocalSyncServer::write(const std::function<void()> &work)
+bool LocalSyncServer::write(const std::function<void()> &work)
 {
+    bool kept = false;
     onServerThread([&] {
         const auto commit = m_db.transact([&] {
             work();
             return true;
         }, m_ts + 1);
+        kept = !commit.failure;
         if (commit.ts) {
             m_ts = *commit.ts;
             broadcast(commit.writes);
         }
     });
+    return kept;
 }
 
 void LocalSyncServer::ping()

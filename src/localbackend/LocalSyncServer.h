@@ -130,8 +130,15 @@ public:
     void receiveFrame(QWebSocket *socket, const QString &text);
 
     // Runs `work` as one write and pushes what changed; for tools and tests that change data
-    // outside a function call.
-    void write(const std::function<void()> &work);
+    // outside a function call, and for the backend's own background work. Returns whether the
+    // database kept it.
+    bool write(const std::function<void()> &work);
+
+Q_SIGNALS:
+    // After each commit, once its changes went out: what it wrote.
+    void committed(const WriteSet &writes);
+
+public:
 
 private:
     struct Connection;

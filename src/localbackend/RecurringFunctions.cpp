@@ -80,6 +80,15 @@ double expectedAmountOf(const SeriesState &s)
 
 bool isForecast(const SeriesState &state) { return isRunning(state.doc) && isTracked(state.timing.status); }
 
+QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject> &categories, double lastAmount, bool seen)
+{
+    if (const QString direction = series.value(u"direction"_s).toString(); !direction.isEmpty())
+        return direction;
+    if (categories.value(series.value(u"categoryId"_s).toString()).value(u"type"_s).toString() == u"Income"_s)
+        return u"inflow"_s;
+    return seen && lastAmount > 0 ? u"inflow"_s : u"outflow"_s;
+}
+
 } // namespace recurring
 
 namespace {
@@ -112,15 +121,6 @@ std::optional<QJsonObject> ownedSeries(const CallContext &ctx, const QString &id
     if (!series || series->value(u"status"_s).toString() == u"suppressed"_s)
         return std::nullopt;
     return series;
-}
-
-QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject> &categories, double lastAmount, bool seen)
-{
-    if (const QString direction = series.value(u"direction"_s).toString(); !direction.isEmpty())
-        return direction;
-    if (categories.value(series.value(u"categoryId"_s).toString()).value(u"type"_s).toString() == u"Income"_s)
-        return u"inflow"_s;
-    return seen && lastAmount > 0 ? u"inflow"_s : u"outflow"_s;
 }
 
 // One JSON object written field by field: the list and the calendar answer hundreds of objects,

@@ -4,6 +4,7 @@
 #include "localbackend/RecurringSchedule.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -48,6 +49,9 @@ std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today
 double expectedAmountOf(const SeriesState &state);
 // Whether the series counts in forecasts: running and tracked.
 bool isForecast(const SeriesState &state);
+// Which way the series' money goes: its own direction, else in for an income category or a
+// last row that paid in, else out. `categories` by id.
+QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject> &categories, double lastAmount, bool seen);
 
 } // namespace recurring
 

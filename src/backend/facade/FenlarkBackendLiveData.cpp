@@ -13,6 +13,7 @@
 #include "backend/records/TransferSuggestion.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/Logging.h"
+#include "platform/core/AssignIfChanged.h"
 
 namespace fenlark::backend {
 
@@ -22,16 +23,6 @@ namespace {
 
 constexpr bool core = true;
 constexpr bool secondary = false;
-
-// Stores a value that differs from the one held and says so.
-template<class T>
-bool replaceWhenDifferent(T &field, T value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
-}
 
 template<class T, class Key>
 std::map<std::string, T> keyedBy(const std::vector<T> &items, Key T::*key)
@@ -148,7 +139,7 @@ void FenlarkBackend::subscribeAccounts()
             self.markSubscriptionHealthy("accounts");
             sortByAccountsOrder(accounts);
             self.writeSnapshot(accounts, "backend.accounts");
-            if (replaceWhenDifferent(self.m_accounts, std::move(accounts)))
+            if (assignIfChanged(self.m_accounts, std::move(accounts)))
                 Q_EMIT self.accountsChanged();
         });
 }
@@ -159,7 +150,7 @@ void FenlarkBackend::subscribeAccountTrust()
         "accountTrust:getAccountTrustStates", std::nullopt, "accountTrust", secondary, &FenlarkBackend::subscribeAccountTrust,
         [](FenlarkBackend &self, std::vector<AccountTrustState> states) {
             self.writeSnapshot(states, "backend.accountTrust");
-            if (replaceWhenDifferent(self.m_accountTrust, keyedBy(states, &AccountTrustState::accountId)))
+            if (assignIfChanged(self.m_accountTrust, keyedBy(states, &AccountTrustState::accountId)))
                 Q_EMIT self.accountTrustChanged();
         });
 }
@@ -170,7 +161,7 @@ void FenlarkBackend::subscribeInstitutionLogos()
         "institutionBranding:listForViewer", std::nullopt, "institutionLogos", secondary,
         &FenlarkBackend::subscribeInstitutionLogos, [](FenlarkBackend &self, std::vector<InstitutionLogo> logos) {
             self.writeSnapshot(logos, "backend.institutionLogos");
-            if (replaceWhenDifferent(self.m_institutionLogos, std::move(logos)))
+            if (assignIfChanged(self.m_institutionLogos, std::move(logos)))
                 Q_EMIT self.institutionLogosChanged();
         });
 }
@@ -204,7 +195,7 @@ void FenlarkBackend::subscribeCategories()
             self.markSubscriptionHealthy("categories");
             sortByCategoriesOrder(categories);
             self.writeSnapshot(categories, "backend.categories");
-            if (replaceWhenDifferent(self.m_categories, std::move(categories)))
+            if (assignIfChanged(self.m_categories, std::move(categories)))
                 Q_EMIT self.categoriesChanged();
         });
 }
@@ -215,7 +206,7 @@ void FenlarkBackend::subscribeCategoryGroups()
         "categories:getCategoryGroups", std::nullopt, "categoryGroups", secondary, &FenlarkBackend::subscribeCategoryGroups,
         [](FenlarkBackend &self, std::vector<BudgetCategoryGroup> groups) {
             sortByCategoryGroupsOrder(groups);
-            if (replaceWhenDifferent(self.m_categoryGroups, std::move(groups)))
+            if (assignIfChanged(self.m_categoryGroups, std::move(groups)))
                 Q_EMIT self.categoryGroupsChanged();
         });
 }
@@ -238,7 +229,7 @@ void FenlarkBackend::subscribeCategoryBudgetBreakdown()
             self.markSubscriptionHealthy("categoryBudgetBreakdown");
             auto merged = CategoryBudgetBreakdownItem::mergedByCategory(rows);
             self.writeSnapshot(merged, "backend.categoryBudgetBreakdown");
-            if (replaceWhenDifferent(self.m_categoryBudgetBreakdown, std::move(merged)))
+            if (assignIfChanged(self.m_categoryBudgetBreakdown, std::move(merged)))
                 Q_EMIT self.categoryBudgetBreakdownChanged();
         });
 }
@@ -248,7 +239,7 @@ void FenlarkBackend::subscribeCategoryRecurringLoad()
     m_dataCancellables["categoryRecurringLoad"] = armDataSet<std::vector<CategoryRecurringLoad>>(
         "recurring:getCategoryRecurringLoad", std::nullopt, "categoryRecurringLoad", secondary,
         &FenlarkBackend::subscribeCategoryRecurringLoad, [](FenlarkBackend &self, std::vector<CategoryRecurringLoad> items) {
-            if (replaceWhenDifferent(self.m_categoryRecurringLoad, keyedBy(items, &CategoryRecurringLoad::categoryId)))
+            if (assignIfChanged(self.m_categoryRecurringLoad, keyedBy(items, &CategoryRecurringLoad::categoryId)))
                 Q_EMIT self.categoryRecurringLoadChanged();
         });
 }
@@ -258,7 +249,7 @@ void FenlarkBackend::subscribeCategoryAnnualBill()
     m_dataCancellables["categoryAnnualBill"] = armDataSet<std::vector<CategoryAnnualBill>>(
         "accruals:getAnnualBillContext", BackendArgs().set("month", todayMonthKey()), "categoryAnnualBill", secondary,
         &FenlarkBackend::subscribeCategoryAnnualBill, [](FenlarkBackend &self, std::vector<CategoryAnnualBill> items) {
-            if (replaceWhenDifferent(self.m_categoryAnnualBill, keyedBy(items, &CategoryAnnualBill::categoryId)))
+            if (assignIfChanged(self.m_categoryAnnualBill, keyedBy(items, &CategoryAnnualBill::categoryId)))
                 Q_EMIT self.categoryAnnualBillChanged();
         });
 }
@@ -272,7 +263,7 @@ void FenlarkBackend::subscribeTransactionSummary()
         &FenlarkBackend::subscribeTransactionSummary, [month](FenlarkBackend &self, TransactionSummary summary) {
             self.markSubscriptionHealthy("transactionSummary");
             self.writeSnapshot(summary, "backend.transactionSummary." + month);
-            if (replaceWhenDifferent(self.m_transactionSummary, std::move(summary)))
+            if (assignIfChanged(self.m_transactionSummary, std::move(summary)))
                 Q_EMIT self.transactionSummaryChanged();
         });
 }
@@ -286,7 +277,7 @@ void FenlarkBackend::subscribeRecentTransactions()
         "recentTransactions", core, &FenlarkBackend::subscribeRecentTransactions, [month](FenlarkBackend &self, TransactionPage page) {
             self.markSubscriptionHealthy("recentTransactions");
             self.writeSnapshot(page.page, "backend.recentTransactions." + month);
-            if (replaceWhenDifferent(self.m_recentTransactions, std::move(page.page)))
+            if (assignIfChanged(self.m_recentTransactions, std::move(page.page)))
                 Q_EMIT self.recentTransactionsChanged();
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 namespace fenlark {
@@ -10,6 +11,16 @@ template<class T>
 bool assignIfChanged(T &field, T value)
 {
     if (field == value)
+        return false;
+    field = std::move(value);
+    return true;
+}
+
+// The same for a value that may not have come yet: a first value is always a change.
+template<class T>
+bool assignIfChanged(std::optional<T> &field, T value)
+{
+    if (field && *field == value)
         return false;
     field = std::move(value);
     return true;

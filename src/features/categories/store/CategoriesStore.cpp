@@ -4,6 +4,7 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "features/categories/rules/CategoryBudgetRules.h"
 #include "platform/realtime/QtTimerSource.h"
+#include "platform/core/AssignIfChanged.h"
 
 namespace fenlark::categories {
 
@@ -15,16 +16,6 @@ namespace {
 constexpr std::size_t index(CategoriesStore::Feed feed)
 {
     return std::size_t(feed);
-}
-
-// Publishes `value` into `field` unless it holds the same already; true when it changed.
-template<class T>
-bool replaceWhenDifferent(std::optional<T> &field, T value)
-{
-    if (field && *field == value)
-        return false;
-    field = std::move(value);
-    return true;
 }
 
 } // namespace
@@ -89,7 +80,7 @@ void CategoriesStore::subscribe(Feed feed)
     case Feed::Breakdown:
         feeds.keep(*this, calls->liveQuery<std::vector<ScopedBreakdownRow>>("analytics:getCurrentMonthBudgetBreakdown", month),
                    [](CategoriesStore &self, std::vector<ScopedBreakdownRow> rows) {
-                       if (replaceWhenDifferent(self.m_breakdown, std::move(rows)))
+                       if (assignIfChanged(self.m_breakdown, std::move(rows)))
                            Q_EMIT self.budgetsChanged();
                    },
                    onEnd);
@@ -97,7 +88,7 @@ void CategoriesStore::subscribe(Feed feed)
     case Feed::Budgets:
         feeds.keep(*this, calls->liveQuery<std::vector<CategoryBudgetDoc>>("budgets:getBudgetsForMonth", month),
                    [](CategoriesStore &self, std::vector<CategoryBudgetDoc> docs) {
-                       if (replaceWhenDifferent(self.m_budgets, std::move(docs)))
+                       if (assignIfChanged(self.m_budgets, std::move(docs)))
                            Q_EMIT self.budgetsChanged();
                    },
                    onEnd);
@@ -106,7 +97,7 @@ void CategoriesStore::subscribe(Feed feed)
         feeds.keep(*this, calls->liveQuery<std::vector<BudgetRolloverMonthlySummary>>("budgetRollovers:getMonthlySummary", month),
                    [](CategoriesStore &self, std::vector<BudgetRolloverMonthlySummary> summaries) {
                        const bool wasFailed = std::exchange(self.m_rolloverFailed, false);
-                       if (replaceWhenDifferent(self.m_rollovers, std::move(summaries)) || wasFailed)
+                       if (assignIfChanged(self.m_rollovers, std::move(summaries)) || wasFailed)
                            Q_EMIT self.budgetsChanged();
                    },
                    onEnd);

@@ -1,6 +1,7 @@
 #include "features/inbox/store/InboxStore.h"
 
 #include "backend/records/PosixDateFormatter.h"
+#include "platform/core/AssignIfChanged.h"
 
 #include <QPointer>
 
@@ -13,16 +14,6 @@ namespace {
 constexpr std::size_t index(InboxStore::Feed feed)
 {
     return std::size_t(feed);
-}
-
-// Publishes `value` into `field` unless it holds the same already; true when it changed.
-template<class T>
-bool replaceWhenDifferent(std::optional<T> &field, T value)
-{
-    if (field && *field == value)
-        return false;
-    field = std::move(value);
-    return true;
 }
 
 } // namespace
@@ -98,7 +89,7 @@ void InboxStore::subscribe(Feed feed)
     case Feed::Releases:
         feeds.keep(*this, calls->liveQuery<std::vector<AccrualReleaseSuggestion>>("accruals:getAccrualReleaseSuggestions"),
                    [](InboxStore &self, std::vector<AccrualReleaseSuggestion> releases) {
-                       if (replaceWhenDifferent(self.m_releases, std::move(releases)))
+                       if (assignIfChanged(self.m_releases, std::move(releases)))
                            Q_EMIT self.releasesChanged();
                    },
                    onEnd);
@@ -106,7 +97,7 @@ void InboxStore::subscribe(Feed feed)
     case Feed::Inferred:
         feeds.keep(*this, calls->liveQuery<std::vector<InferredAccrual>>("accruals:inferAccrualsFromHistory"),
                    [](InboxStore &self, std::vector<InferredAccrual> inferred) {
-                       if (replaceWhenDifferent(self.m_inferred, std::move(inferred)))
+                       if (assignIfChanged(self.m_inferred, std::move(inferred)))
                            Q_EMIT self.inferredChanged();
                    },
                    onEnd);
@@ -119,7 +110,7 @@ void InboxStore::subscribe(Feed feed)
                    calls->liveQuery<std::vector<InboxBudget>>("budgets:getBudgetsForMonth",
                                                               backend::BackendArgs().set("month", m_month)),
                    [](InboxStore &self, std::vector<InboxBudget> budgets) {
-                       if (replaceWhenDifferent(self.m_budgets, std::move(budgets)))
+                       if (assignIfChanged(self.m_budgets, std::move(budgets)))
                            Q_EMIT self.budgetsChanged();
                    },
                    onEnd);
@@ -130,7 +121,7 @@ void InboxStore::subscribe(Feed feed)
 void InboxStore::receiveAccruals(AccrualList list)
 {
     const bool needsPosting = list.needsPosting;
-    if (replaceWhenDifferent(m_accruals, std::move(list)))
+    if (assignIfChanged(m_accruals, std::move(list)))
         Q_EMIT accrualsChanged();
     // Each value that asks for a posting asks once: values arriving while one is in flight ask
     // nothing more, and a refused request (a viewer's) is not repeated until the next value.

@@ -1,0 +1,81 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Inbox
+
+// The recurring-detected lane: the series to decide with "Manage recurring →" below them, the
+// empty state (with that link) or the load failure, or the spinner until a list arrives.
+ColumnLayout {
+    id: root
+
+    required property RecurringLaneModel model
+
+    objectName: "inbox-recurring-lane"
+    spacing: 0
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: root.model.display === RecurringLaneModel.Rows
+        spacing: InboxLanesMetrics.listSpacing
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Repeater {
+                model: root.model.display === RecurringLaneModel.Rows ? root.model.rows : null
+
+                delegate: InboxRecurringRow {
+                    id: row
+
+                    Layout.fillWidth: true
+                    onConfirmed: root.model.confirm(row.key)
+                    onDismissed: root.model.dismiss(row.key)
+                }
+            }
+        }
+
+        InboxTextAction {
+            objectName: "inbox-recurring-manage"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: InboxLanesMetrics.linkInset
+            title: root.model.manageText
+            style: InboxTextAction.Style.Link
+            size: InboxLanesMetrics.linkSize
+            onClicked: root.model.manageRecurring()
+        }
+    }
+
+    InboxSpinner {
+        Layout.fillWidth: true
+        visible: root.model.display === RecurringLaneModel.Loading
+    }
+
+    InboxLaneEmpty {
+        objectName: "inbox-recurring-empty"
+        Layout.fillWidth: true
+        visible: root.model.display === RecurringLaneModel.Empty
+        icon: "repeat"
+        title: root.model.emptyTitle
+        message: root.model.emptyMessage
+
+        InboxTextAction {
+            objectName: "inbox-recurring-empty-manage"
+            title: root.model.manageText
+            style: InboxTextAction.Style.Link
+            size: InboxLanesMetrics.linkSize
+            onClicked: root.model.manageRecurring()
+        }
+    }
+
+    // The failed load offers no link and no retry of its own.
+    InboxLaneEmpty {
+        objectName: "inbox-recurring-failed"
+        Layout.fillWidth: true
+        visible: root.model.display === RecurringLaneModel.Failed
+        icon: "repeat"
+        title: root.model.emptyTitle
+        message: root.model.emptyMessage
+    }
+}

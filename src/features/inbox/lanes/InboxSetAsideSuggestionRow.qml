@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Inbox
+
+// A bill a reserve can pay, or a set-aside worth starting: its icon, title and detail, its
+// figure, and the two actions.
+ColumnLayout {
+    id: root
+
+    required property string key
+    required property string title
+    required property string detailText
+    required property string amountText
+    required property bool busy
+    required property bool showsDivider
+    required property string iconName
+    required property string dismissTitle
+    required property string confirmLabel
+
+    signal confirmed
+    signal dismissed
+
+    objectName: "inbox-setaside-row-" + key
+    spacing: 0
+
+    InboxDivider {
+        Layout.fillWidth: true
+        visible: root.showsDivider
+    }
+
+    InboxHoverRow {
+        Layout.fillWidth: true
+
+        InboxLaneIcon {
+            lucide: root.iconName
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: InboxLanesMetrics.textColumnSpacing
+
+            InboxLaneRowText {
+                Layout.fillWidth: true
+                text: root.title
+            }
+            InboxLaneRowText {
+                Layout.fillWidth: true
+                isDetail: true
+                text: root.detailText
+            }
+        }
+
+        InboxLaneRowText {
+            text: root.amountText
+        }
+
+        InboxLaneActions {
+            key: root.key
+            dismissTitle: root.dismissTitle
+            confirmLabel: root.confirmLabel
+            busy: root.busy
+            onDismissed: root.dismissed()
+            onConfirmed: root.confirmed()
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ui/page/KeyedRowsModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace fenlark::backend {
+class BackendCalls;
+}
+namespace fenlark::navigation {
+class SectionNavigator;
+}
+namespace fenlark::recurring {
+class RecurringSeriesList;
+}
+namespace fenlark::shell {
+class SettingsToaster;
+}
+
+namespace fenlark::inbox::lanes {
+
+// The recurring-detected lane: the household's series still to decide (detected, then overdue,
+// then ended), each confirmed ("Confirm") or dismissed ("Not recurring"). A decided series is
+// hidden at once by the status it was given here, until the live list reports it; nothing is
+// reloaded. "Manage recurring →" opens the Recurring section. Main thread only.
+class RecurringLaneModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the inbox page")
+    Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
+    Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
+    // Roles: key, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
+    // amountPositive, dotsFilled, confidenceTooltip, confidenceLabel, busy, showsDivider.
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    // The empty list's message, or the failed load's.
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY displayChanged FINAL)
+    Q_PROPERTY(QString manageText READ manageText CONSTANT FINAL)
+
+public:
+    // Rows; the empty state (with the link to the Recurring page); the load failure; the spinner.
+    enum class Display { Rows, Empty, Failed, Loading };
+    Q_ENUM(Display)
+
+    struct Dependencies
+    {
+        backend::BackendCalls *backend = nullptr;
+        recurring::RecurringSeriesList *recurring = nullptr;
+        navigation::SectionNavigator *navigator = nullptr;
+        // Where the toasts go; it also keeps a running call to its end once the lane has gone.
+        shell::SettingsToaster *toaster = nullptr;
+        // The clock of the day labels' current year; none: the system clock.
+        std::function<std::chrono::system_clock::time_point()> now = {};
+    };
+
+    explicit RecurringLaneModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~RecurringLaneModel() override;
+
+    Display display() const { return m_display; }
+    QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
+    ui::KeyedRowsModel *rows() { return &m_rows; }
+    QString emptyTitle() const;
+    QString emptyMessage() const;
+    QString manageText() const;
+    const std::map<std::string, std::string> &overrides() const { return m_overrides; }
+
+    // Confirms the series (`confirm`) or dismisses it; unknown ids do nothing.
+    void resolve(const QString &seriesId, bool confirm);
+    Q_INVOKABLE void confirm(const QString &seriesId) { resolve(seriesId, true); }
+    Q_INVOKABLE void dismiss(const QString &seriesId) { resolve(seriesId, false); }
+    Q_INVOKABLE void manageRecurring();
+
+Q_SIGNALS:
+    void displayChanged();
+    void busyIdChanged();
+
+private:
+    void refresh();
+    void setBusyId(std::optional<std::string> id);
+
+    QPointer<backend::BackendCalls> m_backend;
+    QPointer<recurring::RecurringSeriesList> m_recurring;
+    QPointer<navigation::SectionNavigator> m_navigator;
+    QPointer<shell::SettingsToaster> m_toaster;
+    std::function<std::chrono::system_clock::time_point()> m_now;
+    std::map<std::string, std::string> m_overrides;
+    std::optional<std::string> m_busyId;
+    Display m_display = Display::Loading;
+    ui::KeyedRowsModel m_rows;
+};
+
+} // namespace fenlark::inbox::lanes

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/page/KeyedRowsModel.h"
+#include "features/inbox/records/InboxReceipt.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+class ReviewQueueModel;
+}
+namespace fenlark::shell {
+class SettingsToaster;
+}
+
+namespace fenlark::inbox::lanes {
+
+// The possible-transfers lane: the facade's live transfer suggestions less the pairs linked or
+// rejected here, each linked ("Link") or rejected ("Not a transfer") through the inbox's calls.
+// A settled pair is hidden at once and the next live list drops it; nothing is reloaded. Main
+// thread only.
+class TransfersLaneModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the inbox page")
+    Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
+    // How many suggestions the review counts announce; the page keeps it current.
+    Q_PROPERTY(int expected READ expected WRITE setExpected NOTIFY expectedChanged FINAL)
+    Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
+    // Roles: key, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider.
+    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
+
+public:
+    // Rows; the spinner while the counts announce pairs the list has not brought yet; the empty state.
+    enum class Display { Rows, Loading, Empty };
+    Q_ENUM(Display)
+
+    struct Dependencies
+    {
+        backend::FenlarkBackend *facade = nullptr;
+        // Where the toasts go; it also keeps a running call to its end once the lane has gone.
+        shell::SettingsToaster *toaster = nullptr;
+        // The clock of the day labels' current year; none: the system clock.
+        std::function<std::chrono::system_clock::time_point()> now = {};
+    };
+
+    explicit TransfersLaneModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~TransfersLaneModel() override;
+
+    Display display() const { return m_display; }
+    int expected() const { return m_expected; }
+    void setExpected(int expected);
+    QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
+    ui::KeyedRowsModel *rows() { return &m_rows; }
+    QString emptyTitle() const;
+    QString emptyMessage() const;
+    const std::set<std::string> &resolvedIds() const { return m_resolvedIds; }
+
+    // Links the pair (`link`) or rejects it; unknown ids do nothing.
+    void resolve(const QString &outflowTxnId, bool link);
+    Q_INVOKABLE void link(const QString &outflowTxnId) { resolve(outflowTxnId, true); }
+    Q_INVOKABLE void reject(const QString &outflowTxnId) { resolve(outflowTxnId, false); }
+
+Q_SIGNALS:
+    void displayChanged();
+    void expectedChanged();
+    void busyIdChanged();
+    // A pair was linked: the page adds it to what was cleared this visit. Sent before the toast.
+    void cleared(const fenlark::inbox::InboxReceipt &receipt);
+
+private:
+    void refresh();
+    void setBusyId(std::optional<std::string> id);
+
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::ReviewQueueModel> m_review;
+    QPointer<shell::SettingsToaster> m_toaster;
+    std::function<std::chrono::system_clock::time_point()> m_now;
+    int m_expected = 0;
+    std::set<std::string> m_resolvedIds;
+    std::optional<std::string> m_busyId;
+    Display m_display = Display::Empty;
+    ui::KeyedRowsModel m_rows;
+};
+
+} // namespace fenlark::inbox::lanes

@@ -22,11 +22,11 @@ namespace {
 using backend::testing::FakeTimers;
 using records::BudgetCategory;
 using records::ReviewRule;
-using Shows = InboxRulesModel::PreviewShows;
+using RulePreviewShows = InboxRulesModel::PreviewShows;
 
-constexpr const char *kPreview = InboxRulesModel::kPreviewQuery;
-constexpr const char *kCreate = InboxRulesModel::kCreateRule;
-constexpr std::chrono::milliseconds kWait = InboxRulesModel::kPreviewDelay;
+constexpr const char *kRulePreview = InboxRulesModel::kPreviewQuery;
+constexpr const char *kRuleCreate = InboxRulesModel::kCreateRule;
+constexpr std::chrono::milliseconds kRulePreviewWait = InboxRulesModel::kPreviewDelay;
 
 class InboxRulesModelTest : public ::testing::Test, protected backend::testing::StoreHarness
 {
@@ -38,14 +38,14 @@ protected:
                std::vector{householdCategory("dining", "Dining", "Expense"), householdCategory("salary", "Salary", "Income")});
     }
 
-    std::size_t previews() const { return queries(kPreview); }
+    std::size_t previews() const { return queries(kRulePreview); }
     void type(const char *text) { model->setMatchValue(QString::fromUtf8(text)); }
     // Lets the wait end and answers the request it sent.
     void previewAnswered(const std::string &json)
     {
-        ASSERT_EQ(timers->fire(kWait), 1);
+        ASSERT_EQ(timers->fire(kRulePreviewWait), 1);
         pump();
-        h.answer(kPreview, json);
+        h.answer(kRulePreview, json);
     }
     // A complete merchant rule for Dining.
     void fillForm(const char *value = "Green Leaf")
@@ -55,7 +55,7 @@ protected:
     }
     void refuseLatestPreview(const std::string &message)
     {
-        const auto request = h.live(kPreview);
+        const auto request = h.live(kRulePreview);
         ASSERT_TRUE(request);
         request->fail(realtime::ClientError::serverError(message));
         pump();
@@ -75,35 +75,35 @@ protected:
 
 TEST_F(InboxRulesModelTest, ThePreviewIsAskedOnceTheKeyHasRestedAndOnlyWhenItChanges)
 {
-    EXPECT_EQ(model->previewShows(), Shows::Prompt);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Prompt);
     EXPECT_EQ(model->previewMessage(), "Type what to match and the transactions it would catch show up here.");
     type("G");
     type("Gr");
     type("Green");
-    EXPECT_EQ(timers->pending(), std::vector{kWait}) << "each keystroke restarts the one wait";
+    EXPECT_EQ(timers->pending(), std::vector{kRulePreviewWait}) << "each keystroke restarts the one wait";
     EXPECT_EQ(previews(), 0u);
-    EXPECT_EQ(model->previewShows(), Shows::Checking);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Checking);
     EXPECT_EQ(model->previewMessage(), "Checking your transactions…");
 
     previewAnswered(previewJson(0));
-    EXPECT_EQ(h.live(kPreview), std::nullopt) << "one-shot";
+    EXPECT_EQ(h.live(kRulePreview), std::nullopt) << "one-shot";
     ASSERT_EQ(previews(), 1u);
     EXPECT_EQ(h.client->requests().back().args, R"({"matchType":"merchant","matchValue":"Green","action":"category"})");
-    EXPECT_EQ(model->previewShows(), Shows::Empty);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Empty);
     EXPECT_EQ(model->emptyTitle(), "No matches yet");
 
     type("  Green ");
     EXPECT_TRUE(timers->pending().empty()) << "spaces around the value keep the key";
     model->selectCategory("dining");
-    ASSERT_EQ(timers->fire(kWait), 1);
+    ASSERT_EQ(timers->fire(kRulePreviewWait), 1);
     pump();
-    EXPECT_EQ(h.live(kPreview)->args, R"({"matchType":"merchant","matchValue":"Green","action":"category","categoryId":"dining"})");
+    EXPECT_EQ(h.live(kRulePreview)->args, R"({"matchType":"merchant","matchValue":"Green","action":"category","categoryId":"dining"})");
 
     model->setMatchType("merchant");
     EXPECT_EQ(model->matchValue(), "") << "choosing a type, even the same one, empties the value";
-    EXPECT_EQ(model->previewShows(), Shows::Prompt);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Prompt);
     EXPECT_TRUE(timers->pending().empty());
-    EXPECT_FALSE(h.live(kPreview)) << "the request of the old key is cancelled";
+    EXPECT_FALSE(h.live(kRulePreview)) << "the request of the old key is cancelled";
 }
 
 TEST_F(InboxRulesModelTest, AnAnswerForAnOlderKeyIsDroppedAndAFailureKeepsTheEarlierData)
@@ -111,7 +111,7 @@ TEST_F(InboxRulesModelTest, AnAnswerForAnOlderKeyIsDroppedAndAFailureKeepsTheEar
     type("Green");
     previewAnswered(previewJson(12, "[" + sampleJson("t1", -40) + "," + sampleJson("t2", 12.5) + "," + sampleJson("t3", -3) + ","
                                    + sampleJson("t4", -1) + "]"));
-    EXPECT_EQ(model->previewShows(), Shows::Results);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Results);
     EXPECT_EQ(model->resultsHeader(), "Matches 12 transactions");
     ASSERT_EQ(model->sampleRows().size(), 3u);
     EXPECT_EQ(model->moreLine(), "+ 9 more");
@@ -123,9 +123,9 @@ TEST_F(InboxRulesModelTest, AnAnswerForAnOlderKeyIsDroppedAndAFailureKeepsTheEar
     EXPECT_FALSE(model->resultsDimmed());
 
     type("Green Leaf");
-    ASSERT_EQ(timers->fire(kWait), 1);
+    ASSERT_EQ(timers->fire(kRulePreviewWait), 1);
     pump();
-    const auto older = h.live(kPreview);
+    const auto older = h.live(kRulePreview);
     ASSERT_TRUE(older);
     type("Green Leaf Market");
     EXPECT_TRUE(model->resultsDimmed()) << "the earlier results stay, dimmed, while the new key waits";
@@ -133,14 +133,14 @@ TEST_F(InboxRulesModelTest, AnAnswerForAnOlderKeyIsDroppedAndAFailureKeepsTheEar
     pump();
     EXPECT_EQ(model->resultsHeader(), "Matches 12 transactions") << "the older key's answer never lands";
 
-    ASSERT_EQ(timers->fire(kWait), 1);
+    ASSERT_EQ(timers->fire(kRulePreviewWait), 1);
     pump();
     refuseLatestPreview("Uncaught Error: The preview is busy\n    at handler");
-    EXPECT_EQ(model->previewShows(), Shows::Failure);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Failure);
     EXPECT_EQ(model->previewMessage(), "Couldn’t preview this rule. The preview is busy");
 
     type("Green Leaf Mark");
-    EXPECT_EQ(model->previewShows(), Shows::Results) << "another key hides the error and shows the earlier data";
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Results) << "another key hides the error and shows the earlier data";
     EXPECT_TRUE(model->resultsDimmed());
     model->selectCategory("dining");
     EXPECT_EQ(model->sampleRows()[0].label.text, "Groceries → Dining");
@@ -186,7 +186,7 @@ TEST_F(InboxRulesModelTest, TheSaveToastAndRunLineAreWordedFromTheRunsStatus)
         fillForm();
         model->save();
         EXPECT_TRUE(model->isSaving());
-        reply(kCreate, createJson(c.done, c.status, c.refiled));
+        reply(kRuleCreate, createJson(c.done, c.status, c.refiled));
         EXPECT_FALSE(model->isSaving());
         EXPECT_EQ(toaster.title(), "Rule saved");
         EXPECT_EQ(toastDescription(), c.toast);
@@ -205,22 +205,22 @@ TEST_F(InboxRulesModelTest, ASaveEmptiesTheFormFollowsItsRunAndAnEditForgetsIt)
     model->setAction("refund");
     model->setApplyToHistory(true);
     model->save();
-    EXPECT_EQ(h.calls(kCreate), 0u) << "an incomplete form does not save";
+    EXPECT_EQ(h.calls(kRuleCreate), 0u) << "an incomplete form does not save";
     model->selectCategory("dining");
     type(" $86.40 ");
     model->save();
     model->save();
-    EXPECT_EQ(h.calls(kCreate), 1u) << "one save at a time";
-    EXPECT_EQ(h.call(kCreate)->args,
+    EXPECT_EQ(h.calls(kRuleCreate), 1u) << "one save at a time";
+    EXPECT_EQ(h.call(kRuleCreate)->args,
               R"({"matchType":"amount","matchValue":"$86.40","action":"refund","applyToHistory":true,"categoryId":"dining"})");
     type("12");
-    reply(kCreate, createJson(false, "running", 40));
+    reply(kRuleCreate, createJson(false, "running", 40));
     EXPECT_EQ(model->matchValue(), "") << "what was typed meanwhile is emptied too";
     EXPECT_FALSE(model->hasCategory());
     EXPECT_FALSE(model->applyToHistory());
     EXPECT_EQ(model->matchType(), "amount");
     EXPECT_EQ(model->action(), "refund");
-    EXPECT_EQ(model->previewShows(), Shows::Prompt);
+    EXPECT_EQ(model->previewShows(), RulePreviewShows::Prompt);
 
     send(RefileRunWatcher::kQuery, runJson("running", 41));
     EXPECT_EQ(model->savedRunText(), "Rule saved. Changed 41 transactions so far; still checking older transactions…");
@@ -230,7 +230,7 @@ TEST_F(InboxRulesModelTest, ASaveEmptiesTheFormFollowsItsRunAndAnEditForgetsIt)
 
     fillForm("5");
     model->save();
-    reply(kCreate, createJson(false, "running", 0, "run_2"));
+    reply(kRuleCreate, createJson(false, "running", 0, "run_2"));
     EXPECT_EQ(h.live(RefileRunWatcher::kQuery)->args, R"({"runId":"run_2"})");
     type("1");
     EXPECT_FALSE(model->showsSavedRun());
@@ -242,7 +242,7 @@ TEST_F(InboxRulesModelTest, AFailedSaveKeepsTheFormAndToastsTheReason)
     fillForm();
     model->setApplyToHistory(true);
     model->save();
-    refuse(kCreate, "Uncaught Error: You can only view this household");
+    refuse(kRuleCreate, "Uncaught Error: You can only view this household");
     EXPECT_EQ(toaster.title(), "Couldn't save the rule");
     EXPECT_EQ(toastDescription(), "You can only view this household");
     EXPECT_TRUE(toaster.destructive());
@@ -253,7 +253,7 @@ TEST_F(InboxRulesModelTest, AFailedSaveKeepsTheFormAndToastsTheReason)
     EXPECT_TRUE(model->canSave());
 
     model->save();
-    refuse(kCreate, "ArgumentValidationError: Value does not match validator");
+    refuse(kRuleCreate, "ArgumentValidationError: Value does not match validator");
     EXPECT_EQ(toastDescription(), "Please try again.");
 }
 

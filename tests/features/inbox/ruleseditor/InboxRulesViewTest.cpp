@@ -27,7 +27,7 @@ using backend::testing::FakeTimers;
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 
-const QByteArray kScene = R"qml(
+const QByteArray kRulesScene = R"qml(
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Inbox
@@ -42,7 +42,7 @@ Rectangle {
 }
 )qml";
 
-const QByteArray kControls = R"qml(
+const QByteArray kRulesControls = R"qml(
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Inbox
@@ -101,7 +101,7 @@ protected:
 
     std::unique_ptr<QuickViewWindow> show(QSize size)
     {
-        auto view = std::make_unique<QuickViewWindow>(kScene, QVariantMap{{QStringLiteral("model"), QVariant::fromValue(model.get())}},
+        auto view = std::make_unique<QuickViewWindow>(kRulesScene, QVariantMap{{QStringLiteral("model"), QVariant::fromValue(model.get())}},
                                                       size, QStringLiteral(INBOX_RENDER_DIR));
         QuickViewWindow::settle();
         return view;
@@ -233,11 +233,11 @@ TEST_F(InboxRulesViewTest, TheControlsOnTheirOwn)
     const accounts::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
-        QuickViewWindow view(kControls, {}, QSize(520, 400), QStringLiteral(INBOX_RENDER_DIR));
+        QuickViewWindow view(kRulesControls, {}, QSize(520, 400), QStringLiteral(INBOX_RENDER_DIR));
         QuickViewWindow::settle();
         EXPECT_TRUE(view.save(QStringLiteral("inbox-rules-controls-%1.png").arg(QLatin1String(theme))));
     }
-    QuickViewWindow view(kControls, {}, QSize(520, 400), QStringLiteral(INBOX_RENDER_DIR));
+    QuickViewWindow view(kRulesControls, {}, QSize(520, 400), QStringLiteral(INBOX_RENDER_DIR));
     QQuickItem *segmented = view.find(QStringLiteral("segmented"));
     segmented->forceActiveFocus();
     QTest::keyClick(&view.window, Qt::Key_Right);

@@ -9,7 +9,7 @@ namespace {
 
 using records::BudgetCategory;
 
-BudgetCategory category(const char *id, const char *name, const char *type, bool active = true)
+BudgetCategory editorCategory(const char *id, const char *name, const char *type, bool active = true)
 {
     BudgetCategory c;
     c.id = id;
@@ -19,10 +19,10 @@ BudgetCategory category(const char *id, const char *name, const char *type, bool
     return c;
 }
 
-const std::vector<BudgetCategory> kCategories = {category("dining", "Dining", "Expense"), category("salary", "Salary", "Income"),
-                                                 category("old", "Old gym", "Expense", false)};
+const std::vector<BudgetCategory> kEditorCategories = {editorCategory("dining", "Dining", "Expense"), editorCategory("salary", "Salary", "Income"),
+                                                 editorCategory("old", "Old gym", "Expense", false)};
 
-RuleForm form(const char *matchType, const char *value, const char *action = "category", const char *categoryId = "")
+RuleForm ruleForm(const char *matchType, const char *value, const char *action = "category", const char *categoryId = "")
 {
     RuleForm f;
     f.matchType = matchType;
@@ -42,30 +42,30 @@ TEST(RuleEditorRules, PreviewKeyAndSaveMapOfAForm)
         const char *saveMap; // when the form can save
     };
     const std::vector<Case> cases = {
-        {"blank value", form("merchant", "   "), std::nullopt, nullptr},
-        {"spaces around the value are not part of it", form("merchant", "  Green Leaf \n", "category", "dining"),
+        {"blank value", ruleForm("merchant", "   "), std::nullopt, nullptr},
+        {"spaces around the value are not part of it", ruleForm("merchant", "  Green Leaf \n", "category", "dining"),
          PreviewKey{"merchant", "Green Leaf", "category", "dining"},
          R"({"matchType":"merchant","matchValue":"Green Leaf","action":"category","applyToHistory":false,"categoryId":"dining"})"},
-        {"no category yet", form("keyword", "PAYROLL"), PreviewKey{"keyword", "PAYROLL", "category", std::nullopt}, nullptr},
-        {"an amount is sent as typed", form("amount", " $1,234.50 ", "transfer", "dining"),
+        {"no category yet", ruleForm("keyword", "PAYROLL"), PreviewKey{"keyword", "PAYROLL", "category", std::nullopt}, nullptr},
+        {"an amount is sent as typed", ruleForm("amount", " $1,234.50 ", "transfer", "dining"),
          PreviewKey{"amount", "$1,234.50", "transfer", std::nullopt},
          R"({"matchType":"amount","matchValue":"$1,234.50","action":"transfer","applyToHistory":false})"},
-        {"one decimal", form("amount", "86.4", "category", "dining"), PreviewKey{"amount", "86.4", "category", "dining"},
+        {"one decimal", ruleForm("amount", "86.4", "category", "dining"), PreviewKey{"amount", "86.4", "category", "dining"},
          R"({"matchType":"amount","matchValue":"86.4","action":"category","applyToHistory":false,"categoryId":"dining"})"},
-        {"three decimals", form("amount", "12.345", "category", "dining"), std::nullopt, nullptr},
-        {"letters for an amount", form("amount", "abc", "transfer"), std::nullopt, nullptr},
-        {"a refund nets only against an expense", form("merchant", "Shop", "refund", "salary"),
+        {"three decimals", ruleForm("amount", "12.345", "category", "dining"), std::nullopt, nullptr},
+        {"letters for an amount", ruleForm("amount", "abc", "transfer"), std::nullopt, nullptr},
+        {"a refund nets only against an expense", ruleForm("merchant", "Shop", "refund", "salary"),
          PreviewKey{"merchant", "Shop", "refund", std::nullopt}, nullptr},
-        {"an inactive category counts as none", form("merchant", "Gym", "category", "old"),
+        {"an inactive category counts as none", ruleForm("merchant", "Gym", "category", "old"),
          PreviewKey{"merchant", "Gym", "category", std::nullopt}, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(previewKey(c.form, kCategories), c.key);
-        EXPECT_EQ(canSave(c.form, kCategories, false), c.saveMap != nullptr);
-        EXPECT_FALSE(canSave(c.form, kCategories, true)) << "never while saving";
+        EXPECT_EQ(previewKey(c.form, kEditorCategories), c.key);
+        EXPECT_EQ(canSave(c.form, kEditorCategories, false), c.saveMap != nullptr);
+        EXPECT_FALSE(canSave(c.form, kEditorCategories, true)) << "never while saving";
         if (c.saveMap) {
-            EXPECT_EQ(saveArgs(c.form, kCategories).toJson(), c.saveMap);
+            EXPECT_EQ(saveArgs(c.form, kEditorCategories).toJson(), c.saveMap);
         }
         if (c.key) {
             EXPECT_EQ(previewArgs(*c.key).toJson().find("applyToHistory"), std::string::npos);
@@ -75,17 +75,17 @@ TEST(RuleEditorRules, PreviewKeyAndSaveMapOfAForm)
 
 TEST(RuleEditorRules, SwitchingToRefundLetsGoOnlyOfAKnownNonExpenseCategory)
 {
-    EXPECT_EQ(categoryIdAfterAction("refund", "salary", kCategories), "");
-    EXPECT_EQ(categoryIdAfterAction("refund", "dining", kCategories), "dining");
-    EXPECT_EQ(categoryIdAfterAction("refund", "gone", kCategories), "gone");
-    EXPECT_EQ(categoryIdAfterAction("transfer", "salary", kCategories), "salary") << "kept for switching back";
-    EXPECT_EQ(pickableCategories(kCategories, "refund").size(), 1u);
-    EXPECT_EQ(pickableCategories(kCategories, "category").size(), 2u);
+    EXPECT_EQ(categoryIdAfterAction("refund", "salary", kEditorCategories), "");
+    EXPECT_EQ(categoryIdAfterAction("refund", "dining", kEditorCategories), "dining");
+    EXPECT_EQ(categoryIdAfterAction("refund", "gone", kEditorCategories), "gone");
+    EXPECT_EQ(categoryIdAfterAction("transfer", "salary", kEditorCategories), "salary") << "kept for switching back";
+    EXPECT_EQ(pickableCategories(kEditorCategories, "refund").size(), 1u);
+    EXPECT_EQ(pickableCategories(kEditorCategories, "category").size(), 2u);
 }
 
 TEST(RuleEditorRules, ThePreviewBlockShowsTheFirstCaseThatApplies)
 {
-    const RuleForm typed = form("merchant", "Shop");
+    const RuleForm typed = ruleForm("merchant", "Shop");
     const PreviewKey key{"merchant", "Shop", "category", std::nullopt};
     const PreviewKey older{"merchant", "Sho", "category", std::nullopt};
     RulePreview some;
@@ -100,7 +100,7 @@ TEST(RuleEditorRules, ThePreviewBlockShowsTheFirstCaseThatApplies)
         bool pending;
     };
     const std::vector<Case> cases = {
-        {"nothing typed", form("merchant", ""), std::nullopt, PreviewCase::Prompt, false},
+        {"nothing typed", ruleForm("merchant", ""), std::nullopt, PreviewCase::Prompt, false},
         {"waiting for the first answer", typed, std::nullopt, PreviewCase::Checking, true},
         {"the answer", typed, PreviewState{key, some, std::nullopt}, PreviewCase::Results, false},
         {"no match", typed, PreviewState{key, none, std::nullopt}, PreviewCase::Empty, false},
@@ -115,8 +115,8 @@ TEST(RuleEditorRules, ThePreviewBlockShowsTheFirstCaseThatApplies)
         EXPECT_EQ(previewCase(c.form, k, c.state), c.shows);
         EXPECT_EQ(isPreviewPending(c.form, k, c.state), c.pending);
     }
-    EXPECT_EQ(previewPrompt(form("amount", "12.345")), "Enter an amount like 86.40.");
-    EXPECT_EQ(previewPrompt(form("amount", " ")), "Type what to match and the transactions it would catch show up here.");
+    EXPECT_EQ(previewPrompt(ruleForm("amount", "12.345")), "Enter an amount like 86.40.");
+    EXPECT_EQ(previewPrompt(ruleForm("amount", " ")), "Type what to match and the transactions it would catch show up here.");
 }
 
 TEST(RuleEditorRules, SampleLabels)
@@ -173,9 +173,9 @@ TEST(RuleEditorRules, ResultLines)
     RulePreview preview;
     preview.matches = 5;
     preview.outcomes.refile = 2;
-    EXPECT_EQ(previewOutcomeSentence(preview, form("merchant", "Shop"), kCategories),
+    EXPECT_EQ(previewOutcomeSentence(preview, ruleForm("merchant", "Shop"), kEditorCategories),
               "Saving changes 2 of these now. Choose a category to see exactly what changes.");
-    EXPECT_EQ(previewOutcomeSentence(preview, form("merchant", "Shop", "transfer"), kCategories), "Saving changes 2 of these now.");
+    EXPECT_EQ(previewOutcomeSentence(preview, ruleForm("merchant", "Shop", "transfer"), kEditorCategories), "Saving changes 2 of these now.");
 
     preview.capped = preview.incomplete = true;
     EXPECT_TRUE(previewLimitsNote(preview).warns) << "the incomplete note wins";

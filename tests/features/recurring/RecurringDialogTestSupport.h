@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/dialogs/RecurringDialogModel.h"
+#include "features/recurring/exports/dialog/RecurringDialogModel.h"
 #include "features/recurring/dialogs/RecurringToasts.h"
 
 #include <QString>

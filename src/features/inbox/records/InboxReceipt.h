@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <string>
 
 namespace fenlark::inbox {
@@ -20,3 +22,6 @@ struct InboxReceipt
 };
 
 } // namespace fenlark::inbox
+
+// Carried by the lanes' and the queue's signals to the page.
+Q_DECLARE_METATYPE(fenlark::inbox::InboxReceipt)

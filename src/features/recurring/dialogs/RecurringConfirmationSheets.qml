@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Recurring
+import Fenlark.Recurring.Exports
 
 // The recurring page's two confirmations: stopping a series and moving it to another category.
 Item {

@@ -5,6 +5,7 @@ import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Recurring
+import Fenlark.Recurring.Exports
 
 // The page's link panel: the header, then in a scroll the search (from seven candidates on), the
 // caption, the candidates or why there are none, and what a link does; the footer links to the

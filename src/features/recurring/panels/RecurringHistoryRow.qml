@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Recurring
+import Fenlark.Recurring.Exports
 
 // One transaction linked to a series: its category's emoji or colour dot, its merchant (or
 // description) over its date and account, and its amount, which never gives way. Display only.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Recurring
+import Fenlark.Recurring.Exports
 
 // A compact outlined text button, as wide as its text.
 T.AbstractButton {

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Recurring
+import Fenlark.Recurring.Exports
 
 // One setting of a series' pattern as a full-width row: its icon, its caption in capitals over the
 // current choice, and a chevron that turns while its choice list is open. The panel decides what

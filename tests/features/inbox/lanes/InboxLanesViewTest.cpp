@@ -28,7 +28,7 @@ using lanes::RecurringLaneModel;
 using lanes::SetAsidesLaneModel;
 using lanes::TransfersLaneModel;
 
-const QByteArray kScene = R"(
+const QByteArray kLanesScene = R"(
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
@@ -61,7 +61,7 @@ protected:
     }
     std::unique_ptr<QuickViewWindow> show(QSize size = {1000, 1240})
     {
-        auto view = std::make_unique<QuickViewWindow>(kScene,
+        auto view = std::make_unique<QuickViewWindow>(kLanesScene,
                                                       QVariantMap{{"transfers", QVariant::fromValue<QObject *>(&transfers)},
                                                                   {"recurring", QVariant::fromValue<QObject *>(&recurring)},
                                                                   {"setAsides", QVariant::fromValue<QObject *>(&setAsides)}},

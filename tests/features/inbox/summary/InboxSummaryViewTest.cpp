@@ -21,7 +21,7 @@ using fenlark::testing::QuickViewWindow;
 // A 1440-point window less the sidebar and the page's insets.
 constexpr int kContentWidth = 1440 - 240 - 48;
 
-const QByteArray kScene = R"qml(
+const QByteArray kSummaryScene = R"qml(
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Inbox
@@ -56,7 +56,7 @@ Rectangle {
 struct Scene
 {
     explicit Scene(InboxSummaryModel &model, bool withFooter = false)
-        : view(kScene, {{QStringLiteral("model"), QVariant::fromValue(&model)}, {QStringLiteral("withFooter"), withFooter}},
+        : view(kSummaryScene, {{QStringLiteral("model"), QVariant::fromValue(&model)}, {QStringLiteral("withFooter"), withFooter}},
                QSize(kContentWidth + 48, 400), QStringLiteral(INBOX_RENDER_DIR))
     {
         fit();

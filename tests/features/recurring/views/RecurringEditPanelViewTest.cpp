@@ -79,7 +79,7 @@ Rectangle {
 const QByteArray kBarsScene = R"(
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring
+import Fenlark.Recurring.Exports
 
 Rectangle {
     id: scene

@@ -1,4 +1,4 @@
-#include "features/recurring/dialogs/RecurringDialogModel.h"
+#include "features/recurring/exports/dialog/RecurringDialogModel.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "features/recurring/dialogs/RecurringDialogButtons.h"
+#include "features/recurring/exports/dialog/RecurringDialogButtons.h"
 
 #include <algorithm>
 #include <array>

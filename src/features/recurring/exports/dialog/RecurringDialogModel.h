@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/dialogs/RecurringDialogButtons.h"
+#include "features/recurring/exports/dialog/RecurringDialogButtons.h"
 
 #include <QObject>
 #include <QString>

@@ -1,0 +1,307 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Inbox
+
+// The "Needs review" queue: six pulsing blank rows until the first page arrives, "You're all
+// caught up" when nothing waits, else the bulk bar (while any item is ready), the rows with their
+// dividers and group hints, and "Load more" while further pages exist.
+Item {
+    id: root
+
+    required property InboxQueueSectionModel model
+
+    implicitHeight: loading.visible ? loading.implicitHeight : empty.visible ? empty.implicitHeight : list.implicitHeight
+    objectName: "inbox-queue-section"
+
+    Column {
+        id: loading
+
+        objectName: "inbox-queue-loading"
+        width: root.width
+        visible: root.model.phase === InboxQueueSectionModel.Loading
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Loading")
+
+        PagePulse {
+            target: loading
+            low: InboxQueueMetrics.placeholderPulseLow
+            duration: InboxQueueMetrics.placeholderPulseDuration
+        }
+
+        Repeater {
+            model: InboxQueueMetrics.placeholderRows
+
+            Column {
+                id: blank
+
+                required property int index
+
+                width: loading.width
+
+                Item {
+                    width: blank.width
+                    height: InboxQueueMetrics.placeholderRowHeight
+                }
+
+                InboxDivider {
+                    width: blank.width
+                    visible: blank.index < InboxQueueMetrics.placeholderRows - 1
+                }
+            }
+        }
+    }
+
+    Column {
+        id: empty
+
+        objectName: "inbox-queue-empty"
+        width: root.width
+        visible: root.model.phase === InboxQueueSectionModel.Empty
+        topPadding: InboxQueueMetrics.emptyPaddingV
+        bottomPadding: InboxQueueMetrics.emptyPaddingV
+
+        LucideIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "clipboard-check"
+            size: InboxQueueMetrics.emptyIconSize
+            color: root.model.emptyIconColor(InboxPalette.toneColor(PageTone.Positive), InboxPalette.textPrimary)
+            Accessible.ignored: true
+        }
+
+        Item {
+            width: 1
+            height: InboxQueueMetrics.emptyIconGap
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, empty.width - 2 * InboxQueueMetrics.emptyPaddingH)
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("You’re all caught up")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: InboxPalette.textPrimary
+            font: Theme.manrope(InboxQueueMetrics.emptyTitleSize, Font.DemiBold)
+        }
+
+        Item {
+            width: 1
+            height: InboxQueueMetrics.emptyMessageGap
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(InboxQueueMetrics.emptyMessageMaxWidth, empty.width - 2 * InboxQueueMetrics.emptyPaddingH)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("No synced transactions are waiting on a category. New imports will show up here.")
+            textFormat: Text.PlainText
+            color: InboxPalette.textSecondary
+            font: Theme.manrope(InboxQueueMetrics.emptyMessageSize, Font.Normal)
+        }
+    }
+
+    Column {
+        id: list
+
+        objectName: "inbox-queue-list"
+        width: root.width
+        visible: root.model.phase === InboxQueueSectionModel.List
+        spacing: InboxQueueMetrics.sectionSpacing
+
+        Item {
+            id: bulkBar
+
+            objectName: "inbox-queue-bulk-bar"
+            visible: root.model.showsBulkBar
+            width: list.width
+            height: Math.max(InboxQueueMetrics.bulkMinHeight, bulkRow.implicitHeight + 2 * InboxQueueMetrics.bulkPaddingV)
+
+            Row {
+                id: bulkRow
+
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: InboxQueueMetrics.bulkSpacing
+
+                InboxCheckbox {
+                    objectName: "inbox-queue-select-all"
+                    anchors.verticalCenter: parent.verticalCenter
+                    isOn: root.model.bulkChecked
+                    isMixed: root.model.bulkMixed
+                    isDisabled: root.model.isApprovingSelection
+                    label: qsTr("Select all ready to approve")
+                    onClicked: root.model.selectAllReady()
+                }
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Text {
+                        objectName: "inbox-queue-bulk-emphasis"
+                        visible: text !== ""
+                        text: root.model.bulkEmphasis
+                        textFormat: Text.PlainText
+                        color: InboxPalette.textPrimary
+                        font: Theme.manrope(InboxQueueMetrics.bulkTextSize, Font.DemiBold)
+                    }
+
+                    Text {
+                        objectName: "inbox-queue-bulk-text"
+                        text: root.model.bulkText
+                        textFormat: Text.PlainText
+                        maximumLineCount: 1
+                        color: InboxPalette.textSecondary
+                        font: Theme.manrope(InboxQueueMetrics.bulkTextSize, Font.Normal)
+                    }
+                }
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.model.showsBulkActions
+                    spacing: InboxQueueMetrics.bulkButtonSpacing
+
+                    InboxGhostButton {
+                        objectName: "inbox-queue-clear-selection"
+                        anchors.verticalCenter: parent.verticalCenter
+                        title: qsTr("Clear selection")
+                        buttonHeight: InboxQueueMetrics.bulkGhostHeight
+                        onClicked: root.model.clearSelection()
+                    }
+
+                    InboxSmallPrimaryButton {
+                        objectName: "inbox-queue-approve"
+                        anchors.verticalCenter: parent.verticalCenter
+                        title: root.model.approveTitle
+                        isDisabled: !root.model.canApprove
+                        onClicked: root.model.approveSelected()
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: rows
+
+            width: list.width
+
+            Repeater {
+                model: root.model.rows
+
+                Column {
+                    id: entry
+
+                    required property string itemId
+                    required property bool showsDivider
+                    required property bool showsGroupHint
+                    required property string groupHintText
+                    required property string groupActionText
+                    required property int selection
+                    required property bool isSelected
+                    required property string checkboxLabel
+                    required property string dateText
+                    required property string title
+                    required property bool isPending
+                    required property var flagBadges
+                    required property string subtitle
+                    required property bool showsTypeSwitch
+                    required property bool isIncomeActive
+                    required property bool isRefundActive
+                    required property bool isSplit
+                    required property real pillWidth
+                    required property string pillText
+                    required property bool pillHasCategory
+                    required property string pillIcon
+                    required property string pillColor
+                    required property string pillAccessibleName
+                    required property bool splitOpen
+                    required property string amountText
+                    required property bool amountIsPositive
+                    required property bool isBusy
+                    required property string confirmLabel
+                    required property bool confirmDisabled
+                    required property InboxSplitEditorModel splitEditor
+
+                    width: rows.width
+
+                    InboxDivider {
+                        width: entry.width
+                        visible: entry.showsDivider
+                    }
+
+                    Row {
+                        objectName: "inbox-queue-group-hint"
+                        visible: entry.showsGroupHint
+                        topPadding: InboxQueueMetrics.hintPaddingV
+                        bottomPadding: InboxQueueMetrics.hintPaddingV
+                        spacing: InboxQueueMetrics.hintSpacing
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.groupHintText
+                            textFormat: Text.PlainText
+                            maximumLineCount: 1
+                            color: InboxPalette.textSecondary
+                            font: Theme.manrope(InboxQueueMetrics.hintTextSize, Font.Normal)
+                        }
+
+                        InboxTextAction {
+                            anchors.verticalCenter: parent.verticalCenter
+                            title: entry.groupActionText
+                            style: InboxTextAction.Style.Link
+                            size: InboxQueueMetrics.hintTextSize
+                            isDisabled: root.model.isApprovingSelection
+                            onClicked: root.model.selectGroup(entry.itemId)
+                        }
+                    }
+
+                    InboxQueueRow {
+                        width: entry.width
+                        section: root.model
+                        itemId: entry.itemId
+                        selection: entry.selection
+                        isSelected: entry.isSelected
+                        checkboxLabel: entry.checkboxLabel
+                        dateText: entry.dateText
+                        title: entry.title
+                        isPending: entry.isPending
+                        flagBadges: entry.flagBadges
+                        subtitle: entry.subtitle
+                        showsTypeSwitch: entry.showsTypeSwitch
+                        isIncomeActive: entry.isIncomeActive
+                        isRefundActive: entry.isRefundActive
+                        isSplit: entry.isSplit
+                        pillWidth: entry.pillWidth
+                        pillText: entry.pillText
+                        pillHasCategory: entry.pillHasCategory
+                        pillIcon: entry.pillIcon
+                        pillColor: entry.pillColor
+                        pillAccessibleName: entry.pillAccessibleName
+                        splitOpen: entry.splitOpen
+                        amountText: entry.amountText
+                        amountIsPositive: entry.amountIsPositive
+                        isBusy: entry.isBusy
+                        confirmLabel: entry.confirmLabel
+                        confirmDisabled: entry.confirmDisabled
+                        splitEditor: entry.splitEditor
+                    }
+                }
+            }
+        }
+
+        Item {
+            visible: root.model.showsLoadMore
+            width: list.width
+            height: loadMore.implicitHeight + InboxQueueMetrics.loadMoreGap
+
+            InboxLoadMoreButton {
+                id: loadMore
+
+                y: InboxQueueMetrics.loadMoreGap
+                anchors.horizontalCenter: parent.horizontalCenter
+                onClicked: root.model.loadMore()
+            }
+        }
+    }
+}

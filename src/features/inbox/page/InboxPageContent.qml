@@ -41,11 +41,24 @@ Item {
             model: root.model
         }
 
-        // The rules editor's place while the navigator asks for it.
+        // The rules editor while the navigator asks for it, made anew each time it shows.
         Item {
             objectName: "inbox-rules-slot"
             anchors.fill: parent
             visible: root.model.isShowingRules
+
+            // A repeater of one, not a loader: a bound component is made only in its own file.
+            Repeater {
+                model: root.model.isShowingRules ? 1 : 0
+
+                InboxRulesView {
+                    id: rulesView
+
+                    width: stack.width
+                    height: stack.height
+                    model: root.model.makeRulesEditor(rulesView) as InboxRulesModel
+                }
+            }
         }
     }
 
@@ -67,12 +80,15 @@ Item {
                 ? root.forms.newCategoryForm(root.model.addCategoryPrefill, root.model.addCategoryType) : null;
         }
 
-        Loader {
-            anchors.fill: parent
-            active: _private.categoryForm !== null
+        Repeater {
+            model: _private.categoryForm !== null ? [_private.categoryForm] : []
 
-            sourceComponent: AddCategoryView {
-                form: _private.categoryForm // qmllint disable unqualified
+            AddCategoryView {
+                required property AddCategoryForm modelData
+
+                width: categoryPanel.panelWidth
+                height: categoryPanel.height
+                form: modelData
             }
         }
 

@@ -160,6 +160,7 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
     m_toaster = dependencies.toaster                 ? dependencies.toaster
                 : dependencies.timers ? new shell::SettingsToaster(dependencies.timers, this)
                                       : new shell::SettingsToaster(this);
+    m_makeRulesEditor = std::move(dependencies.makeRulesEditor);
     m_secondLookSection = dependencies.secondLook;
     if (m_secondLookSection)
         connect(m_secondLookSection, &SecondLookSectionModel::keep, this, &InboxPageModel::keepSecondLook);
@@ -377,6 +378,11 @@ QObject *InboxPageModel::makeAccrualPanel(QObject *owner)
     auto *panel = new AccrualEditPanelModel({m_backend, m_toaster, m_now}, *m_editingAccrual, owner);
     connect(panel, &AccrualEditPanelModel::closed, this, &InboxPageModel::closeAccrualEditor);
     return panel;
+}
+
+QObject *InboxPageModel::makeRulesEditor(QObject *owner) const
+{
+    return m_makeRulesEditor ? m_makeRulesEditor(owner) : nullptr;
 }
 
 QObject *InboxPageModel::recurringStoreObject() const

@@ -213,6 +213,9 @@ public:
         // width on, and opens the new-category panel for the queue's rows.
         InboxQueueSectionModel *queue = nullptr;
         InboxQueueStateHolder *queueState = nullptr;
+        // Makes the rules editor's model each time the navigator asks for the editor, owned by
+        // the editor's view; none: no editor.
+        std::function<QObject *(QObject *owner)> makeRulesEditor;
         // The second look, given the visible items; its kept keys come back here.
         SecondLookSectionModel *secondLook = nullptr;
         lanes::TransfersLaneModel *transfersLane = nullptr;
@@ -318,6 +321,8 @@ public:
     // so that it lives as long as the view that draws it); null while none is edited. Its save
     // or cancel closes the panel.
     Q_INVOKABLE QObject *makeAccrualPanel(QObject *owner);
+    // The rules editor's model (an InboxRulesModel) for its view `owner`; null without one.
+    Q_INVOKABLE QObject *makeRulesEditor(QObject *owner) const;
     Q_INVOKABLE void keepSecondLook(const QString &key);
     Q_INVOKABLE void showAllTransactions();
     Q_INVOKABLE void openTransaction(const QString &transactionId);
@@ -348,6 +353,7 @@ private:
     QSettings *m_settings = nullptr;
     Clock m_now;
     shell::SettingsToaster *m_toaster = nullptr;
+    std::function<QObject *(QObject *owner)> m_makeRulesEditor;
     QPointer<SecondLookSectionModel> m_secondLookSection;
     QPointer<InboxQueueSectionModel> m_queue;
     QPointer<InboxQueueStateHolder> m_queueState;

@@ -11,6 +11,7 @@
 #include "features/inbox/page/InboxPageServices.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/ruleseditor/InboxRulesModel.h"
 #include "features/inbox/secondlook/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/InboxStore.h"
@@ -176,6 +177,10 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.backend = backend::callsOf(facade);
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
+    dependencies.makeRulesEditor = [facade = QPointer<backend::FenlarkBackend>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
+                                    navigator = QPointer<navigation::SectionNavigator>(shell->navigator())](QObject *owner) -> QObject * {
+        return new InboxRulesModel({facade, toaster, navigator, {}, {}}, owner);
+    };
     dependencies.secondLook = secondLook;
     dependencies.queue = queue;
     dependencies.queueState = queueState;

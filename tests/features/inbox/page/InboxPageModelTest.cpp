@@ -8,6 +8,7 @@
 #include "../queue/QueueFixtures.h"
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "backend/facade/ReviewQueueModel.h"
 #include "features/inbox/lanes/RecurringLaneModel.h"
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"

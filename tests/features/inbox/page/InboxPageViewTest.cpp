@@ -11,15 +11,18 @@
 #include "../../accounts/ViewWarnings.h"
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "backend/facade/ReviewQueueModel.h"
 #include "features/inbox/lanes/RecurringLaneModel.h"
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/ruleseditor/InboxRulesModel.h"
 #include "features/inbox/secondlook/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/InboxStore.h"
+#include "features/transactionforms/TransactionForms.h"
 #include "shell/AuthenticatedShell.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewEnvironment.h"
@@ -65,6 +68,10 @@ protected:
         d.queue = &queue;
         d.queueState = &queueState;
         d.secondLook = &secondLook;
+        d.makeRulesEditor = [this](QObject *owner) -> QObject * {
+            return new InboxRulesModel({h.facade.get(), &toaster, shell.navigator(), timers, [] { return QDate(2025, 3, 15); }},
+                                       owner);
+        };
         page = std::make_unique<PageModel>(std::move(d));
         page->setShown(true);
         pump();
@@ -110,7 +117,8 @@ protected:
         auto view = std::make_unique<QuickViewWindow>(
             "import Fenlark.Inbox\nInboxPageContent {}\n",
             QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(page.get())},
-                        {QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}},
+                        {QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)},
+                        {QStringLiteral("forms"), QVariant::fromValue<QObject *>(&forms)}},
             size, QStringLiteral(INBOX_RENDER_DIR));
         QuickViewWindow::settle();
         return view;
@@ -147,6 +155,7 @@ protected:
     InboxStore store{InboxStore::Dependencies{[] { return FacadeHarness::day(2025, 3, 15); }}};
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
     shell::SettingsToaster toaster{timers};
+    transactionforms::TransactionForms forms{h.facade.get()};
     std::function<std::chrono::system_clock::time_point()> today = [] { return FacadeHarness::day(2025, 3, 15); };
     lanes::TransfersLaneModel transfers{{h.facade.get(), &toaster, today}};
     lanes::RecurringLaneModel recurringLane{{h.facade.get(), &series, shell.navigator(), &toaster, today}};
@@ -214,16 +223,22 @@ TEST_F(InboxPageViewTest, ASetAsideOpensItsEditPanel)
     renderAll("setaside-panel", "inbox-setaside-panel-slot");
 }
 
+TEST_F(InboxPageViewTest, ANewCategoryForAnIncomeRowLocksItsType)
+{
+    loadHousehold();
+    page->requestAddCategory(QStringLiteral("q2"), 0, QStringLiteral("Side gig"), QStringLiteral("Income"));
+    renderAll("new-category", "inbox-new-category-panel");
+}
+
 TEST_F(InboxPageViewTest, TheRulesEditorTakesThePlaceOfTheList)
 {
     loadHousehold();
     services.showingRules = true;
     page->servicesChanged();
-    ViewWarnings log;
-    auto shown = showPage(QSize(1440, 900));
-    EXPECT_TRUE(shown->find(QStringLiteral("inbox-rules-slot")));
-    EXPECT_FALSE(shown->find(QStringLiteral("review-inbox")));
-    EXPECT_EQ(log.text(), "");
+    renderAll("rules", "review-rules", [](QuickViewWindow &view) {
+        EXPECT_TRUE(view.find(QStringLiteral("inbox-rules-slot")));
+        EXPECT_FALSE(view.find(QStringLiteral("review-inbox")));
+    });
 }
 
 TEST_F(InboxPageViewTest, TheRowsAndFiguresReachTheModel)

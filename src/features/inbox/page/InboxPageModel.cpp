@@ -553,7 +553,7 @@ void InboxPageModel::rebuild()
     if (m_queue)
         m_queue->setWindowWidth(m_windowWidth);
 
-    m_arrangement = Arrangement(int(inboxArrangement({m_windowWidth, hasMainColumn(), m_hasSecondLook, showsAutoCategorized()})));
+    m_arrangement = Arrangement(int(inboxArrangement({m_windowWidth, hasMainColumn(), m_hasSecondLook, showsAutoCategorized(), m_contentWidth})));
     Q_EMIT changed();
 }
 

@@ -43,8 +43,9 @@ InboxArrangement inboxArrangement(const ArrangementInputs &in)
 {
     const bool wide = in.windowWidth >= kWideWindow;
     if (in.hasMainColumn)
-        return wide && (in.hasSecondLook || in.hasAutoCategorized) ? InboxArrangement::TwoColumns
-                                                                   : InboxArrangement::SingleColumn;
+        return wide && (in.hasSecondLook || in.hasAutoCategorized) && twoColumnWidths(in.contentWidth).main >= kNarrowestMainColumn
+                 ? InboxArrangement::TwoColumns
+                 : InboxArrangement::SingleColumn;
     return wide && in.hasSecondLook && in.hasAutoCategorized ? InboxArrangement::SideBySide : InboxArrangement::SideColumn;
 }
 

@@ -40,6 +40,9 @@ enum class InboxArrangement {
 inline constexpr double kWideWindow = 1280;
 // Between the columns.
 inline constexpr double kColumnGap = 40;
+// The narrowest main column beside the side column: a narrower one leaves the queue's rows no
+// room for their titles, so the page keeps one column.
+inline constexpr double kNarrowestMainColumn = 640;
 
 struct ArrangementInputs
 {
@@ -47,6 +50,7 @@ struct ArrangementInputs
     bool hasMainColumn = false;
     bool hasSecondLook = false;
     bool hasAutoCategorized = false;
+    double contentWidth = 1100; // the content column's measured width
 };
 
 InboxArrangement inboxArrangement(const ArrangementInputs &inputs);

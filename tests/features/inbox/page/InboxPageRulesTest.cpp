@@ -62,6 +62,12 @@ TEST(InboxPageRules, TheArrangementFollowsTheWindowWidthAndWhatThereIsToShow)
     for (const auto &c : cases)
         EXPECT_EQ(inboxArrangement({c.width, c.main, c.second, c.autoLane}), c.arrangement)
             << c.width << " main " << c.main << " second " << c.second << " auto " << c.autoLane;
+
+    // A wide window whose content column leaves the main column under 640 points keeps one
+    // column: beside the sidebar a 1280 window's rows had titles of one letter.
+    for (const auto &[content, arrangement] : std::vector<std::pair<double, A>>{{992, A::SingleColumn}, {1092, A::SingleColumn},
+                                                                                 {1093, A::TwoColumns}, {1152, A::TwoColumns}})
+        EXPECT_EQ(inboxArrangement({1440, true, true, true, content}), arrangement) << content;
 }
 
 TEST(InboxPageRules, TheMainColumnTakesOnePointFiveFiveOfTwoPointFiveFiveOfTheWidthLessTheGap)

@@ -161,6 +161,7 @@ private:
     std::unique_ptr<Summary> m_summary;
     ui::KeyedRowsModel *m_rows = nullptr;
     std::map<std::string, InboxSplitEditorModel *> m_editors;
+    std::vector<InboxSplitEditorModel *> m_closedEditors;
     QPointer<transactions::CategoryPickerModel> m_picker;
     std::map<std::uint64_t, rx::Cancellable> m_running;
     std::set<std::uint64_t> m_active; // calls that have not ended

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
@@ -479,6 +480,141 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-menu-sign-out")); }));
     click(QStringLiteral("account-menu-sign-out"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("welcome-create-account")); }));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The inbox of the demo household: each lane's filter in both colour schemes; a queue row's split
+// editor with a line added, and its category picker's new category, cancelled; a tracked
+// set-aside's edit panel, cancelled; the second look's confirmations on the commuter benefit,
+// closed; and the rules editor with a keyword typed until its preview shows, then back.
+TEST_F(QuietLogTest, WalkingTheInboxLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.recentTransactions().empty() && !facade.categories().empty(); }));
+    // The splash over the window goes once the household is in.
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    click(QStringLiteral("sidebar-row-review"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("review-inbox")) && shown(QStringLiteral("inbox-filter-pills")); }));
+    QObject *inbox = item(QStringLiteral("shell-review-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(inbox);
+    drawn();
+    // The list scrolled to a part of it, as a person would: the queue lies under the second look.
+    const auto scrollTo = [&](const QString &objectName) {
+        QQuickItem *list = item(QStringLiteral("review-inbox"));
+        QQuickItem *target = item(objectName);
+        if (!list || !target)
+            return false;
+        const qreal top = target->mapToItem(list->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        list->setProperty("contentY", std::max(0.0, std::min(top, list->property("contentHeight").toReal() - list->height())));
+        return true;
+    };
+    // A page's side panel reveals its content as it widens: its buttons take clicks once it is
+    // at its full width.
+    const auto panelOpen = [&](const QString &objectName) {
+        const QQuickItem *panel = item(objectName);
+        return panel && panel->width() >= panel->property("panelWidth").toReal();
+    };
+
+    // Each lane's pill: All, Needs review, Transfers, Recurring, Set-asides.
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        for (int filter = 0; filter < 5; ++filter) {
+            const QString pill = QStringLiteral("inbox-filter-pill-%1").arg(filter);
+            ASSERT_TRUE(waitFor([&] { return inReach(pill); })) << pill.toStdString();
+            click(pill);
+            ASSERT_TRUE(waitFor([&] { return inbox->property("filter").toInt() == filter; })) << pill.toStdString();
+            drawn();
+        }
+    }
+
+    // A queue row's split editor, a line added, then closed.
+    click(QStringLiteral("inbox-filter-pill-1"));
+    ASSERT_TRUE(waitFor([&] { return scrollTo(QStringLiteral("inbox-queue-list")) && inReach(QStringLiteral("inbox-queue-split-button")); }));
+    click(QStringLiteral("inbox-queue-split-button"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("inbox-split-add")); }));
+    QObject *editor = item(QStringLiteral("inbox-split-editor"))->property("model").value<QObject *>();
+    ASSERT_TRUE(editor);
+    auto *lines = qobject_cast<QAbstractItemModel *>(editor->property("lines").value<QObject *>());
+    ASSERT_TRUE(lines);
+    const int linesBefore = lines->rowCount();
+    drawn();
+    click(QStringLiteral("inbox-split-add"));
+    ASSERT_TRUE(waitFor([&] { return lines->rowCount() == linesBefore + 1; }));
+    drawn();
+    click(QStringLiteral("inbox-queue-split-button"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("inbox-split-editor")); }));
+    drawn();
+
+    // A row's category picker, its new category in the side panel, cancelled.
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("inbox-queue-category-pill")); }));
+    click(QStringLiteral("inbox-queue-category-pill"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("categoryPickerCreate")); }));
+    drawn();
+    click(QStringLiteral("categoryPickerCreate"));
+    ASSERT_TRUE(waitFor([&] { return panelOpen(QStringLiteral("inbox-new-category-panel")) && shown(QStringLiteral("addCategoryView")); }));
+    drawn();
+    click(QStringLiteral("formFooterCancel"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("addCategoryView")) && inbox->property("addCategoryType").toString().isEmpty(); }));
+    drawn();
+
+    // A tracked set-aside's edit panel, cancelled; through the lane's model, as its row may lie
+    // below the window.
+    ASSERT_TRUE(waitFor([&] { return scrollTo(QStringLiteral("inbox-filter-pills")) && inReach(QStringLiteral("inbox-filter-pill-4")); }));
+    click(QStringLiteral("inbox-filter-pill-4"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("inbox-setasides-tracked")); }));
+    QObject *setAsides = inbox->property("setAsidesLane").value<QObject *>();
+    auto *tracked = qobject_cast<QAbstractItemModel *>(setAsides->property("tracked").value<QObject *>());
+    ASSERT_TRUE(tracked && tracked->rowCount() > 0);
+    const QString setAside = tracked->data(tracked->index(0, 0), tracked->roleNames().key("key")).toString();
+    QMetaObject::invokeMethod(setAsides, "editSetAside", Q_ARG(QString, setAside));
+    ASSERT_TRUE(waitFor([&] { return panelOpen(QStringLiteral("inbox-setaside-panel")) && shown(QStringLiteral("accrual-edit-panel")); }));
+    drawn();
+    click(QStringLiteral("recurring-panel-cancel"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accrual-edit-panel")); }));
+    drawn();
+
+    // The second look's confirmations on the commuter benefit, each closed with Escape.
+    ASSERT_TRUE(waitFor([&] { return scrollTo(QStringLiteral("inbox-filter-pills")) && inReach(QStringLiteral("inbox-filter-pill-0")); }));
+    click(QStringLiteral("inbox-filter-pill-0"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("second-look-items")); }));
+    QObject *secondLook = inbox->property("secondLookSection").value<QObject *>();
+    auto *looks = qobject_cast<QAbstractItemModel *>(secondLook->property("itemRows").value<QObject *>());
+    ASSERT_TRUE(looks);
+    QString benefit;
+    for (int row = 0; row < looks->rowCount(); ++row)
+        if (looks->data(looks->index(row, 0), looks->roleNames().key("title")).toString() == u"ACME Commuter Benefit")
+            benefit = looks->data(looks->index(row, 0), looks->roleNames().key("rowId")).toString();
+    ASSERT_FALSE(benefit.isEmpty());
+    for (const auto &[ask, dialog] : {std::pair{"askMarkAsRefund", "second-look-refund-dialog"},
+                                      std::pair{"askStopTracking", "second-look-stop-dialog"}}) {
+        QMetaObject::invokeMethod(secondLook, ask, Q_ARG(QString, benefit));
+        ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(dialog)); })) << dialog;
+        drawn();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QLatin1String(dialog)); })) << dialog;
+    }
+
+    // The rules editor from the summary card, a keyword typed until its preview shows, and back.
+    ASSERT_TRUE(waitFor([&] { return scrollTo(QStringLiteral("inbox-summary-card")) && inReach(QStringLiteral("inbox-rules-row")); }));
+    click(QStringLiteral("inbox-rules-row"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("review-rules")) && inReach(QStringLiteral("inbox-rule-value")); }));
+    drawn();
+    click(QStringLiteral("inbox-segment-keyword"));
+    click(QStringLiteral("inbox-rule-value"));
+    for (const char letter : std::string_view("Lakeshore"))
+        QTest::keyClick(window, letter);
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("inbox-rule-preview-results")); }));
+    drawn();
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("shell-back-to-inbox")); }));
+    click(QStringLiteral("shell-back-to-inbox"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("review-rules")) && shown(QStringLiteral("review-inbox")); }));
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("review"));
     drawn();
 
     QMutexLocker locker(&g_lock);

@@ -102,7 +102,7 @@ std::optional<std::size_t> sharedIndex(std::string_view value)
 
 } // namespace
 
-std::string xlsxCellText(const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
+void assignXlsxCellText(std::string &out, const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
     const XlsxDateStyles &dateStyles, XlsxDateSystem system)
 {
     if (cell.type == "s" && cell.value) {
@@ -110,26 +110,36 @@ std::string xlsxCellText(const XlsxCell &cell, const XlsxSharedStrings *sharedSt
             // An index with no entry to read (no table, or past its end) reads as nothing rather
             // than as the number.
             if (sharedStrings == nullptr || *index >= sharedStrings->size())
-                return {};
-            return std::string(sharedStrings->at(*index));
+                out.clear();
+            else
+                out.assign(sharedStrings->at(*index));
+            return;
         }
     }
     if (cell.inlineText)
-        return std::string(*cell.inlineText);
+        return void(out.assign(*cell.inlineText));
     if (cell.type == "d" && cell.value) {
         if (auto date = xlsxSerialDate(*cell.value, system))
-            return std::move(*date);
+            return void(out.assign(*date));
     }
     if (!cell.value)
-        return {};
+        return out.clear();
     if ((cell.type == "n" || cell.type.empty()) && cell.styleIndex && dateStyles.contains(*cell.styleIndex)) {
         if (auto date = xlsxSerialDate(*cell.value, system))
-            return std::move(*date);
-        return std::string(*cell.value);
+            return void(out.assign(*date));
+        return void(out.assign(*cell.value));
     }
     if (cell.type == "b")
-        return *cell.value == "1" ? "TRUE" : "FALSE";
-    return std::string(*cell.value);
+        return void(out.assign(*cell.value == "1" ? "TRUE" : "FALSE"));
+    out.assign(*cell.value);
+}
+
+std::string xlsxCellText(const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
+    const XlsxDateStyles &dateStyles, XlsxDateSystem system)
+{
+    std::string text;
+    assignXlsxCellText(text, cell, sharedStrings, dateStyles, system);
+    return text;
 }
 
 } // namespace fenlark::xlsx

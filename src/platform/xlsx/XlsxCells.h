@@ -58,5 +58,8 @@ std::optional<std::string> xlsxSerialDate(std::string_view serial, XlsxDateSyste
 
 std::string xlsxCellText(const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
     const XlsxDateStyles &dateStyles, XlsxDateSystem system);
+// The same text written over out, whose buffer is reused from cell to cell.
+void assignXlsxCellText(std::string &out, const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
+    const XlsxDateStyles &dateStyles, XlsxDateSystem system);
 
 } // namespace fenlark::xlsx

@@ -149,11 +149,19 @@ private:
     void beginCell(const char **attributes)
     {
         m_cellDepth = m_depth;
-        const char *reference = xmlAttribute(attributes, "r");
-        const char *type = xmlAttribute(attributes, "t");
-        m_reference.assign(reference ? reference : "");
-        m_type.assign(type ? type : "");
-        m_style = readStyle(xmlAttribute(attributes, "s"));
+        // One pass over the attributes: a sheet has millions of cells.
+        m_reference.clear();
+        m_type.clear();
+        m_style.reset();
+        for (const char **at = attributes; at[0] != nullptr; at += 2) {
+            const std::string_view name = xmlLocalName(at[0]);
+            if (name == "r")
+                m_reference.assign(at[1]);
+            else if (name == "t")
+                m_type.assign(at[1]);
+            else if (name == "s")
+                m_style = readStyle(at[1]);
+        }
         m_value.clear();
         m_inline.clear();
         m_hasValue = false;
@@ -193,7 +201,7 @@ private:
             cell.inlineText = m_inline;
         if (m_hasValue)
             cell.value = m_value;
-        nextText() = xlsxCellText(cell, m_sharedStrings, m_dateStyles, m_system);
+        assignXlsxCellText(nextText(), cell, m_sharedStrings, m_dateStyles, m_system);
     }
 
     void endRow()

@@ -9,23 +9,22 @@
 
 namespace fenlark::xlsx {
 
-namespace {
-
-constexpr char NamespaceSeparator = '\x01';
-
-std::string_view localName(const char *name)
+std::string_view xmlLocalName(const char *name)
 {
+    // Without namespace processing a name is "prefix:local" or "local": short to scan, where
+    // expat's expanded names carry the whole namespace URI on every element.
     const std::string_view full(name);
-    const std::size_t separator = full.rfind(NamespaceSeparator);
-    return separator == std::string_view::npos ? full : full.substr(separator + 1);
+    // Namespace declarations are no attributes of the document: xmlns:r must not read as r.
+    if (full == "xmlns" || full.starts_with("xmlns:"))
+        return {};
+    const std::size_t colon = full.rfind(':');
+    return colon == std::string_view::npos ? full : full.substr(colon + 1);
 }
-
-} // namespace
 
 const char *xmlAttribute(const char **attributes, std::string_view wanted)
 {
     for (const char **at = attributes; at[0] != nullptr; at += 2) {
-        if (localName(at[0]) == wanted)
+        if (xmlLocalName(at[0]) == wanted)
             return at[1];
     }
     return nullptr;
@@ -48,13 +47,13 @@ struct XmlStream::Callbacks
     static void start(void *data, const XML_Char *name, const XML_Char **attributes)
     {
         XmlStream &stream = self(data);
-        stream.m_handler.startElement(localName(name), attributes);
+        stream.m_handler.startElement(xmlLocalName(name), attributes);
         checkStop(stream);
     }
     static void end(void *data, const XML_Char *name)
     {
         XmlStream &stream = self(data);
-        stream.m_handler.endElement(localName(name));
+        stream.m_handler.endElement(xmlLocalName(name));
         checkStop(stream);
     }
     static void text(void *data, const XML_Char *text, int length)
@@ -79,7 +78,7 @@ struct XmlStream::Callbacks
 };
 
 XmlStream::XmlStream(XmlHandler &handler)
-    : m_parser(XML_ParserCreateNS(nullptr, NamespaceSeparator))
+    : m_parser(XML_ParserCreate(nullptr))
     , m_handler(handler)
 {
     auto *parser = static_cast<XML_Parser>(m_parser);

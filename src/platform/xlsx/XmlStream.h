@@ -18,10 +18,12 @@ public:
     bool stopRequested = false;
 };
 
+// The name without its namespace prefix.
+std::string_view xmlLocalName(const char *name);
 // The value of the attribute with this local name, or null.
 const char *xmlAttribute(const char **attributes, std::string_view localName);
 
-// expat with namespaces, external entities never loaded, and any DOCTYPE or entity declaration
+// expat, external entities never loaded, and any DOCTYPE or entity declaration
 // refused (the billion-laughs limits are set as a second line).
 class XmlStream
 {

@@ -43,6 +43,7 @@ TEST(XlsxReaderTest, ReadsCellTextsPerTypeAndPlacesThemInColumns)
         {"sheets.xlsx", {"Transactions"}, {{"wanted"}}},
         {"sheets.xlsx", {"Accounts"}, {{"summary"}}},
         {"zip64.xlsx", {"Transactions"}, {{"wide"}}},
+        {"prefixed.xlsx", {"Transactions"}, {{"", "prefixed"}}},
     };
     for (const Readable &readable : cases) {
         SCOPED_TRACE(readable.file);

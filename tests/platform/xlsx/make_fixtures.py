@@ -185,6 +185,11 @@ def main():
                             ("transactions", sheet_xml(row(1, c("A1", "wanted", t="str"))))])
     write("sheets.xlsx", zip_bytes([dict(e, flags=0x8) for e in two]))
     write("zip64.xlsx", zip_bytes(workbook_entries([("Transactions", sheet_xml(row(1, c("A1", "wide", t="str"))))]), zip64=True))
+    # Elements under a prefix, and a namespace declared on a cell (its xmlns:r is no reference).
+    prefixed = ('<?xml version="1.0"?><x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+                '<x:sheetData><x:row r="1"><x:c r="B1" t="inlineStr" xmlns:r="urn:r"><x:is><x:t>prefixed</x:t></x:is></x:c>'
+                '</x:row></x:sheetData></x:worksheet>')
+    write("prefixed.xlsx", zip_bytes(workbook_entries([("Transactions", prefixed)])))
     write("no-sheets.xlsx", zip_bytes(workbook_entries([])))
     write("plain.xlsx", b"Date,Amount\n2024-01-15,12.50\n")
 

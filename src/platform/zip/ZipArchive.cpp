@@ -283,7 +283,8 @@ std::optional<ZipError> ZipArchive::checkProgress(const ZipEntry &entry, std::ui
 {
     if (produced > entry.size)
         return ZipError::SizeMismatch;
-    if (produced > m_limits.ratioFloorBytes && produced / m_limits.maxRatio > entry.compressedSize)
+    const std::uint64_t ratio = std::max<std::uint64_t>(m_limits.maxRatio, 1);
+    if (produced > m_limits.ratioFloorBytes && produced / ratio > entry.compressedSize)
         return ZipError::RatioExceeded;
     return std::nullopt;
 }

@@ -44,6 +44,8 @@ TEST(XlsxReaderTest, ReadsCellTextsPerTypeAndPlacesThemInColumns)
         {"sheets.xlsx", {"Accounts"}, {{"summary"}}},
         {"zip64.xlsx", {"Transactions"}, {{"wide"}}},
         {"prefixed.xlsx", {"Transactions"}, {{"", "prefixed"}}},
+        // A broken style sheet gives no dates; a missing table leaves its cells empty.
+        {"broken-parts.xlsx", {"Transactions"}, {{"", "45306"}}},
     };
     for (const Readable &readable : cases) {
         SCOPED_TRACE(readable.file);

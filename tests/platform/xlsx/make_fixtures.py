@@ -190,6 +190,11 @@ def main():
                 '<x:sheetData><x:row r="1"><x:c r="B1" t="inlineStr" xmlns:r="urn:r"><x:is><x:t>prefixed</x:t></x:is></x:c>'
                 '</x:row></x:sheetData></x:worksheet>')
     write("prefixed.xlsx", zip_bytes(workbook_entries([("Transactions", prefixed)])))
+    # A malformed style sheet and a named but missing table: read on without them.
+    broken = [e for e in workbook_entries([("Transactions", sheet_xml(row(1, c("A1", "0", t="s"), c("B1", "45306", s=1))))],
+                                          shared=sst("<t>gone</t>"), styles="<styleSheet><cellXfs><xf")
+              if e["name"] != b"xl/sharedStrings.xml"]
+    write("broken-parts.xlsx", zip_bytes(broken))
     write("no-sheets.xlsx", zip_bytes(workbook_entries([])))
     write("plain.xlsx", b"Date,Amount\n2024-01-15,12.50\n")
 

@@ -76,6 +76,8 @@ void BankAccountSetupStore::receive(const std::optional<PendingAccountSetup> &se
 {
     const bool wasResolved = m_hasLoaded && !m_setup;
     m_setup = setup;
+    if (m_setup && m_setup->institutionName)
+        m_institutionName = *m_setup->institutionName;
     m_hasLoaded = true;
     m_loadFailed = false;
     // Chosen once, from the first pending value; later values leave the choices alone.
@@ -175,8 +177,8 @@ void BankAccountSetupStore::finished(const std::optional<PlaidCallError> &failur
     }
     if (m_deps.announcements) {
         BackfillSession session{QString::fromStdString(m_request.itemId), std::nullopt, false};
-        if (m_setup && m_setup->institutionName)
-            session.institutionName = QString::fromStdString(*m_setup->institutionName);
+        if (m_institutionName)
+            session.institutionName = QString::fromStdString(*m_institutionName);
         m_deps.announcements->announce(session);
     }
     close(BankAccountSetupOutcome::Finished);

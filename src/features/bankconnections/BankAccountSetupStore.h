@@ -107,6 +107,8 @@ private:
     Dependencies m_deps;
     QPointer<backend::BackendCalls> m_backend;
     std::optional<PendingAccountSetup> m_setup;
+    // The backend's name for the bank, kept when a null answer meets a running finish.
+    std::optional<std::string> m_institutionName;
     bool m_hasLoaded = false;
     bool m_loadFailed = false;
     bool m_submitting = false;

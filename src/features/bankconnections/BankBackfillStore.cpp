@@ -88,7 +88,6 @@ BankBackfillStore::BankBackfillStore(BackfillSession session, Dependencies depen
         m_ownTimers = std::make_unique<realtime::QtTimerSource>();
         m_deps.timers = m_ownTimers.get();
     }
-    rebuild();
 }
 
 BankBackfillStore::~BankBackfillStore() = default;
@@ -116,6 +115,7 @@ void BankBackfillStore::start(backend::BackendCalls *facade)
         Q_EMIT changed();
     });
     m_settleKey.clear();
+    rebuild();
     rearmSettle();
 }
 

@@ -119,6 +119,15 @@ void BankBackfillStore::start(backend::BackendCalls *facade)
     rearmSettle();
 }
 
+void BankBackfillStore::stop()
+{
+    m_subscription = {};
+    m_slowTimer.reset();
+    m_settleTimer.reset();
+    m_closeTimer.reset();
+    m_closed = true;
+}
+
 void BankBackfillStore::setSession(const BackfillSession &session)
 {
     if (session.itemId != m_session.itemId || session == m_session)

@@ -62,6 +62,8 @@ public:
 
     // Subscribes the item's progress and starts the timers; later calls do nothing.
     void start(backend::BackendCalls *facade);
+    // Ends the query and the timers; the screen is going.
+    void stop();
     // A second announcement for the same link replaces the session and keeps everything else.
     void setSession(const BackfillSession &session);
 

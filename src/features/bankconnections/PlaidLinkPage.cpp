@@ -12,8 +12,9 @@ namespace fenlark::bankconnections::linkpage {
 
 namespace {
 
-// The page: the channel's script, the provider's script, then one script that opens the flow
-// and posts its outcome. The token only ever enters as a JSON string literal.
+// The page: the provider's script, then one script that opens the flow and posts its outcome.
+// The channel's own script is injected by the web view into the main frame only, before the
+// page runs. The token only ever enters as a JSON string literal.
 constexpr const char *kPage = R"(<!DOCTYPE html>
 <html>
 <head>
@@ -21,7 +22,6 @@ constexpr const char *kPage = R"(<!DOCTYPE html>
 <meta http-equiv="Content-Security-Policy" content="%1">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <style nonce="%2">html, body { margin: 0; background: transparent; }</style>
-<script nonce="%2" src="qrc:///qtwebchannel/qwebchannel.js"></script>
 <script nonce="%2" src="%3"></script>
 </head>
 <body>

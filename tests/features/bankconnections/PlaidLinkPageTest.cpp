@@ -104,10 +104,10 @@ TEST(PlaidLinkPage, TheTokenEntersOnlyAsAnEscapedStringLiteral)
 
     const QString html = pageHtml({hostile, QUrl("http://127.0.0.1:4711/ignored"), QStringLiteral("n0nce")});
     EXPECT_EQ(html.count(literal), 1);
-    EXPECT_EQ(html.count(QStringLiteral("</script>")), 3) << "only the page's own three script elements end";
+    EXPECT_EQ(html.count(QStringLiteral("</script>")), 2) << "only the page's own two script elements end";
     EXPECT_FALSE(html.contains(QStringLiteral("alert(1)</script>")));
     EXPECT_TRUE(html.contains(QStringLiteral(R"(src="http://127.0.0.1:4711/link/v2/stable/link-initialize.js")")));
-    EXPECT_EQ(html.count(QStringLiteral("nonce=\"n0nce\"")), 4);
+    EXPECT_EQ(html.count(QStringLiteral("nonce=\"n0nce\"")), 3);
     EXPECT_TRUE(html.contains(QStringLiteral("channel.objects.fenlarkPlaid")));
     EXPECT_TRUE(html.contains(QStringLiteral("html, body { margin: 0; background: transparent; }")));
 }

@@ -101,6 +101,15 @@ void InboxQueueSectionModel::setWindowWidth(double width)
     refresh();
 }
 
+void InboxQueueSectionModel::setRowWidth(double width)
+{
+    if (width == m_rowWidth)
+        return;
+    m_rowWidth = width;
+    Q_EMIT windowWidthChanged();
+    refresh();
+}
+
 bool InboxQueueSectionModel::bulkChecked() const
 {
     return queue::bulkCheckState(m_selectedReady, m_ready.size()) == queue::CheckState::On;
@@ -267,7 +276,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         type == kIncome,
                         type == kRefund,
                         lines.size() >= 2,
-                        queue::pillWidth(m_windowWidth),
+                        queue::pillWidth(m_windowWidth, m_rowWidth),
                         lines.size() >= 2 ? queue::splitSummary(lines.size())
                         : shown           ? qstr(shown->name)
                                           : sectionTr("Choose category"),

@@ -120,6 +120,7 @@ ImportPreview parseImportAccountRow(const ImportRowMaps &rows)
         issuerColumn(header, aliases.issuer), last4Column(header, aliases.last4),
         openingColumn(header, aliases.openingBalance), limitColumn(header, aliases.creditLimit);
     ImportPreview preview;
+    preview.accounts.reserve(rows.rowCapacity());
     std::unordered_set<std::string> names;
     rows.forEach([&](const ImportRowMap &row, std::int64_t number) {
         ++preview.totalRows;
@@ -176,6 +177,7 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
         amountColumn(header, {"amount"}), inflowColumn(header, {"inflow"}), outflowColumn(header, {"outflow"});
 
     ImportPreview preview;
+    preview.transactions.reserve(rows.rowCapacity());
     LowerCache lower;
     std::unordered_map<std::string, std::size_t> newCategoryAt;
     rows.forEach([&](const ImportRowMap &row, std::int64_t number) {

@@ -24,6 +24,8 @@ public:
 
     const ImportHeader &header() const { return m_header; }
     bool empty() const { return nextCounted(m_headerRow + 1) == m_rows->rowCount(); }
+    // At most this many rows count.
+    std::size_t rowCapacity() const { return m_rows->rowCount() - m_headerRow - 1; }
 
     // Calls visit(row map, row number) for every row that counts, in file order.
     template<class Visit>

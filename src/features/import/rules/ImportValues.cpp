@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -122,9 +121,20 @@ std::optional<std::string> formattedDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || !QDate(year, month, day).isValid())
         return std::nullopt;
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return std::string(text);
+    std::string text = "0000-00-00";
+    const auto put = [&](std::size_t end, int value) {
+        for (std::size_t at = end; value > 0; value /= 10)
+            text[--at] = char('0' + value % 10);
+    };
+    put(4, year);
+    put(7, month);
+    put(10, day);
+    return text;
+}
+
+int twoDigits(std::string_view text, std::size_t at)
+{
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
 } // namespace
@@ -180,10 +190,10 @@ std::optional<std::string> normalizeImportDate(std::string_view text)
         return std::all_of(text.begin() + std::ptrdiff_t(from), text.begin() + std::ptrdiff_t(from + count), isDigit);
     };
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && digits(0, 4) && digits(5, 2) && digits(8, 2)) {
-        const auto year = wholeNumber(text.substr(0, 4));
-        const auto month = wholeNumber(text.substr(5, 2));
-        const auto day = wholeNumber(text.substr(8, 2));
-        return formattedDate(*year, *month, *day);
+        const int year = twoDigits(text, 0) * 100 + twoDigits(text, 2);
+        if (year < 1 || !QDate(year, twoDigits(text, 5), twoDigits(text, 8)).isValid())
+            return std::nullopt;
+        return std::string(text);
     }
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0; start <= text.size();) {

@@ -210,8 +210,10 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
         if (moved)
             db.replace(kTable, id, run);
         out.moved = out.moved || moved;
-        if (run.value(u"status"_s).toString() == kRunning)
+        if (run.value(u"status"_s).toString() == kRunning) {
             ++out.running;
+            out.timed += run.value(u"stage"_s).toString() != u"setup"_s ? 1 : 0;
+        }
     }
     return out;
 }
@@ -246,7 +248,8 @@ FunctionResult getProgress(CallContext &ctx, const QJsonObject &args)
 bool startsABackfill(const WriteSet &writes)
 {
     for (const auto &w : writes)
-        if ((w.table == kTable && w.after && w.after->status == u"running"_s) || w.table == u"plaidPendingAccounts"_s)
+        if ((w.table == kTable && w.after && w.after->status == u"running"_s) || w.table == u"plaidPendingAccounts"_s
+            || w.table == u"plaidItems"_s)
             return true;
     return false;
 }
@@ -309,7 +312,7 @@ void BankBackfillRunner::schedule(int delayMs)
         if (!m_automatic)
             return;
         const auto advanced = stepOnThread();
-        if (advanced.running > 0)
+        if (advanced.timed > 0)
             schedule(advanced.moved ? 0 : kIdleTickMs);
     });
 }

@@ -38,6 +38,7 @@ extern const QString kHistoryPending;
 
 struct Advance {
     int running = 0; // backfills still running
+    int timed = 0;   // of them, those past "setup": their next step comes with time
     bool moved = false; // one of them took a step
 };
 // One step, where one is due at `nowMs`, of every running backfill.
@@ -48,8 +49,9 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing);
 void registerBankBackfillFunctions(FunctionTable &table);
 
 // Takes the running backfills' steps on the backend's thread, each one write through the
-// server, while any runs: at once after a step, else when the next may be due. A commit that
-// starts one wakes it. Tests turn it off and step by hand.
+// server, while any runs past "setup": at once after a step, else when the next may be due. A
+// commit that starts one, or changes a link or its waiting bank accounts, wakes it. Tests turn
+// it off and step by hand.
 class BankBackfillRunner : public QObject
 {
     Q_OBJECT

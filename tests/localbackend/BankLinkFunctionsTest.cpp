@@ -126,7 +126,7 @@ TEST_F(BankLinkFunctionsTest, TokensAndLinksNeedAWriterAndUpdateModeWhoLinked)
 
     // Who linked it gets an update token; tokens are random and never the same twice.
     const QString update = linkToken(*owner, withItem(harbor)), fresh = linkToken(*owner);
-    EXPECT_TRUE(fresh.startsWith(s("link-local-")) && fresh.size() > 40) << fresh.toStdString();
+    EXPECT_TRUE(fresh.startsWith(s("link-local-")) && fresh.size() > 40) << "a random token";
     EXPECT_NE(update, fresh);
     EXPECT_NE(linkToken(*owner), fresh);
 }

@@ -2,7 +2,9 @@
 
 #include "localbackend/AccrualFunctions.h"
 #include "localbackend/AssistantFunctions.h"
+#include "localbackend/BankBackfill.h"
 #include "localbackend/BankConnectionFunctions.h"
+#include "localbackend/ManualAccountFunctions.h"
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/DebtFunctions.h"
@@ -101,6 +103,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerSavingsFunctions(*m_functions);
     registerDebtFunctions(*m_functions);
     registerBankConnectionFunctions(*m_functions);
+    registerManualAccountFunctions(*m_functions);
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
@@ -166,6 +169,7 @@ void LocalBackend::stop()
     // Made on the thread, so they go on it: sockets and timers belong to it.
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
         m_refileRuns.reset();
+        m_bankBackfills.reset();
         m_server.reset();
         m_store.reset();
     }, Qt::BlockingQueuedConnection);
@@ -196,6 +200,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     }
     m_url = m_server->deploymentUrl();
     m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
+    m_bankBackfills = std::make_unique<BankBackfillRunner>(*m_server, *m_store);
     return true;
 }
 

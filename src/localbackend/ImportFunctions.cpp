@@ -54,8 +54,38 @@ FunctionFailure refuse(const QString &code, const QString &sentence) { return Fu
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
-// Characters as a person counts them, not UTF-16 units.
-qsizetype characters(const QString &text) { return text.toUcs4().size(); }
+// Whether the text has more than `cap` characters as a person counts them (code points, not
+// UTF-16 units).
+bool exceeds(const QString &text, qsizetype cap)
+{
+    if (text.size() <= cap)
+        return false;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        count += !(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
+    return count > cap;
+}
+
+// A real day written "yyyy-MM-dd", read without a format parser: every row has one.
+QDate dayOf(const QString &text)
+{
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return {};
+    const auto number = [&](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day); // invalid for a month or day that does not exist
+}
 
 double cents(double amount) { return std::round(amount * 100.0) / 100.0; }
 
@@ -85,7 +115,7 @@ FunctionResult createImportSession(CallContext &ctx, const QJsonObject &args)
     if (type != kAccountsImport && type != kTransactionsImport)
         return Unexpected(refuse(u"INVALID_IMPORT_TYPE"_s, u"An import holds accounts or transactions."_s));
     const QString fileName = args.value(u"fileName"_s).toString();
-    if (fileName.trimmed().isEmpty() || characters(fileName) > kMaxFileName)
+    if (fileName.trimmed().isEmpty() || exceeds(fileName, kMaxFileName))
         return Unexpected(refuse(u"INVALID_FILE_NAME"_s, u"A file name has 1 to 255 characters."_s));
     const double total = args.value(u"totalRows"_s).toDouble();
     if (!(total >= 1 && total <= kMaxTotalRows) || total != std::floor(total))
@@ -195,13 +225,13 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
         QStringList problems;
         if (name.isEmpty())
             problems.append(u"account name is required"_s);
-        else if (characters(name) > kMaxAccountName)
+        else if (exceeds(name, kMaxAccountName))
             problems.append(u"account name is longer than 40 characters"_s);
         if (!kAccountTypes.contains(type))
             problems.append(u"invalid account type"_s);
         if (issuer.isEmpty())
             problems.append(u"issuer is required"_s);
-        else if (characters(issuer) > kMaxIssuer)
+        else if (exceeds(issuer, kMaxIssuer))
             problems.append(u"issuer is longer than 100 characters"_s);
         if (!fourDigits.match(last4).hasMatch())
             problems.append(u"last4 must be four digits"_s);
@@ -310,7 +340,7 @@ const QJsonObject *rowAccount(const Ledger &ledger, const QString &name, QString
         problems.append(u"account is required"_s);
         return nullptr;
     }
-    if (characters(name) > kMaxAccountName) {
+    if (exceeds(name, kMaxAccountName)) {
         problems.append(u"account name is longer than 40 characters"_s);
         return nullptr;
     }
@@ -345,7 +375,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         const QString category = row.value(u"category"_s).toString().trimmed();
         const QString transferName = row.value(u"transferAccount"_s).toString().trimmed();
         QStringList problems;
-        const QDate date = QDate::fromString(day, u"yyyy-MM-dd"_s);
+        const QDate date = dayOf(day);
         if (!date.isValid())
             problems.append(u"date is invalid"_s);
         const QJsonObject *account = rowAccount(ledger, row.value(u"account"_s).toString().trimmed(), problems);
@@ -358,11 +388,11 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
             problems.append(u"amount has the wrong sign for its type"_s);
         if (description.isEmpty())
             problems.append(u"description is required"_s);
-        else if (characters(description) > kMaxDescription)
+        else if (exceeds(description, kMaxDescription))
             problems.append(u"description is longer than 200 characters"_s);
-        if (characters(note) > kMaxNote)
+        if (exceeds(note, kMaxNote))
             problems.append(u"note is longer than 1,000 characters"_s);
-        if (characters(category) > kMaxCategoryName)
+        if (exceeds(category, kMaxCategoryName))
             problems.append(u"category is longer than 40 characters"_s);
         if (type == u"Transfer"_s && transferName.isEmpty())
             problems.append(u"transfer account is required"_s);

@@ -4,11 +4,18 @@
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "shell/FeatureRegistry.h"
 
+namespace fenlark::transactionforms {
+class NewCategoryForms;
+}
+
 namespace fenlark::inbox {
 
 void registerInbox(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(inboxStoreDescriptor());
+    // The "review" section's page; its new-category panel takes the transaction forms' form.
+    registry.addPage(QStringLiteral("review"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Inbox/InboxShellPage.qml")),
+                     {shell::takes<transactionforms::NewCategoryForms>(QStringLiteral("forms"))});
     auto &runs = registry.own(std::make_unique<RefileRunKeeper>());
     registry.provide<RefileRunKeeper>(runs);
     // The runs followed belong to the session: another user or household hears none of them.

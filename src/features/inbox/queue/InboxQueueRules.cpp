@@ -256,11 +256,14 @@ bool isBusy(const ReviewQueueItem &item, const InboxQueueState &state)
     return state.isApprovingSelection || state.confirmingId == std::string(item.id);
 }
 
-double pillWidth(double windowWidth)
+double pillWidth(double windowWidth, double rowWidth)
 {
+    constexpr double narrowest = 176;
+    if (rowWidth > 0 && rowWidth < 760)
+        return narrowest;
     if (windowWidth >= 1280)
         return 240;
-    return windowWidth >= 1024 ? 208 : 176;
+    return windowWidth >= 1024 ? 208 : narrowest;
 }
 
 QString subtitle(const ReviewQueueItem &item, double windowWidth, bool suggestedChoice)

@@ -104,7 +104,10 @@ Selection selection(bool itemIsReady, bool anyReady);
 std::vector<BudgetCategory> categoryOptions(const std::vector<BudgetCategory> &categories, const std::string &effectiveType);
 bool isSuggestedChoice(const ReviewQueueItem &item, const InboxQueueState &state);
 bool isBusy(const ReviewQueueItem &item, const InboxQueueState &state);
-double pillWidth(double windowWidth);
+// The category pill's width by the window's width, and at most the narrowest of them in a row
+// under 760 points (a row beside the side column), whose title needs the room; a row width of 0
+// is not known yet.
+double pillWidth(double windowWidth, double rowWidth = 0);
 // The account, its last four digits, and from a 1024-point window the decision's explanation
 // while the suggestion stands.
 QString subtitle(const ReviewQueueItem &item, double windowWidth, bool suggestedChoice);

@@ -15,6 +15,13 @@ Item {
     implicitHeight: loading.visible ? loading.implicitHeight : empty.visible ? empty.implicitHeight : list.implicitHeight
     objectName: "inbox-queue-section"
 
+    // The rows' pill narrows in a narrow column.
+    Binding {
+        target: root.model
+        property: "rowWidth"
+        value: root.width
+    }
+
     Column {
         id: loading
 

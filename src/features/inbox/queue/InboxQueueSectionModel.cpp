@@ -101,6 +101,15 @@ void InboxQueueSectionModel::setWindowWidth(double width)
     refresh();
 }
 
+void InboxQueueSectionModel::setRowWidth(double width)
+{
+    if (width == m_rowWidth)
+        return;
+    m_rowWidth = width;
+    Q_EMIT windowWidthChanged();
+    refresh();
+}
+
 bool InboxQueueSectionModel::bulkChecked() const
 {
     return queue::bulkCheckState(m_selectedReady, m_ready.size()) == queue::CheckState::On;
@@ -179,6 +188,9 @@ void InboxQueueSectionModel::refreshOnce()
     m_selectedReady = queue::selectedReadyItems(m_ready, state).size();
 
     m_rows->setRows(rowValues());
+    // After the rows: an editor's view is let go with its row, and it must go before its model.
+    for (InboxSplitEditorModel *editor : std::exchange(m_closedEditors, {}))
+        editor->deleteLater();
 
     Summary summary;
     summary.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
@@ -267,7 +279,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         type == kIncome,
                         type == kRefund,
                         lines.size() >= 2,
-                        queue::pillWidth(m_windowWidth),
+                        queue::pillWidth(m_windowWidth, m_rowWidth),
                         lines.size() >= 2 ? queue::splitSummary(lines.size())
                         : shown           ? qstr(shown->name)
                                           : sectionTr("Choose category"),
@@ -284,9 +296,9 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         !categoryId.has_value(),
                         QVariant::fromValue<QObject *>(editor)});
     }
-    // Editors of rows closed or gone; the view may still read them in this turn.
+    // Editors of rows closed or gone go once their rows have (see refresh).
     for (auto &[id, editor] : m_editors)
-        editor->deleteLater();
+        m_closedEditors.push_back(editor);
     m_editors = std::move(editors);
     return rows;
 }

@@ -60,6 +60,7 @@ class InboxQueueSectionModel : public QObject
     // confirmLabel, confirmDisabled, splitEditor.
     Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
+    Q_PROPERTY(double rowWidth READ rowWidth WRITE setRowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY summaryChanged FINAL)
     Q_PROPERTY(bool bulkChecked READ bulkChecked NOTIFY summaryChanged FINAL)
     Q_PROPERTY(bool bulkMixed READ bulkMixed NOTIFY summaryChanged FINAL)
@@ -88,6 +89,8 @@ public:
     ui::KeyedRowsModel *rows() const { return m_rows; }
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
+    double rowWidth() const { return m_rowWidth; }
+    void setRowWidth(double width);
     bool showsBulkBar() const { return !m_ready.empty(); }
     bool bulkChecked() const;
     bool bulkMixed() const;
@@ -151,12 +154,14 @@ private:
     Clock m_now;
     std::unique_ptr<InboxCalls> m_calls;
     double m_windowWidth = 1440;
+    double m_rowWidth = 0;
     std::vector<records::ReviewQueueItem> m_visible;
     std::vector<records::ReviewQueueItem> m_ready;
     std::size_t m_selectedReady = 0;
     std::unique_ptr<Summary> m_summary;
     ui::KeyedRowsModel *m_rows = nullptr;
     std::map<std::string, InboxSplitEditorModel *> m_editors;
+    std::vector<InboxSplitEditorModel *> m_closedEditors;
     QPointer<transactions::CategoryPickerModel> m_picker;
     std::map<std::uint64_t, rx::Cancellable> m_running;
     std::set<std::uint64_t> m_active; // calls that have not ended

@@ -237,6 +237,8 @@ TEST(InboxQueueRules, RowTexts)
 {
     for (const auto &[width, pill] : std::vector<std::pair<double, double>>{{1023, 176}, {1024, 208}, {1279, 208}, {1280, 240}})
         EXPECT_EQ(q::pillWidth(width), pill) << width;
+    for (const auto &[row, pill] : std::vector<std::pair<double, double>>{{0, 240}, {759, 176}, {760, 240}})
+        EXPECT_EQ(q::pillWidth(1440, row), pill) << "a row " << row << " wide";
 
     ReviewQueueItem item = queueItem("t1");
     item.categorizationDecision = records::TransactionCategorizationDecision{1, "household_history", "suggested"};

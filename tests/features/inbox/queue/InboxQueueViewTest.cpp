@@ -283,6 +283,11 @@ TEST(InboxQueueView, TheBarTheSplitButtonAndTheEditorsFieldDriveTheSharedState)
     scene.fit();
     EXPECT_TRUE(view.find(QStringLiteral("inbox-split-remaining"), editor));
     EXPECT_TRUE(view.save(QStringLiteral("inbox-queue-split-editing-light.png")));
+
+    // Closing the split lets its editor go without reading the row's editor after it went.
+    view.click(view.find(QStringLiteral("inbox-queue-split-button"), scene.row("plain")));
+    QuickViewWindow::settle();
+    EXPECT_FALSE(view.find(QStringLiteral("inbox-split-editor"), scene.row("plain")));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -1,0 +1,216 @@
+#include "features/inbox/page/InboxPages.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/facade/TransactionHistoryModel.h"
+#include "features/inbox/lanes/RecurringLaneModel.h"
+#include "features/inbox/lanes/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/TransfersLaneModel.h"
+#include "features/inbox/page/InboxPageModel.h"
+#include "features/inbox/page/InboxPageServices.h"
+#include "features/inbox/queue/InboxQueueSectionModel.h"
+#include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/ruleseditor/InboxRulesModel.h"
+#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/store/RefileRunKeeper.h"
+#include "features/inbox/store/InboxStore.h"
+#include "features/recurring/exports/RecurringSeriesList.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SettingsToaster.h"
+
+#include <QPointer>
+
+namespace fenlark::inbox {
+
+namespace {
+
+const QString kDestination = QStringLiteral("review");
+const QString kTab = QStringLiteral("tab");
+const QString kRecurringStore = QStringLiteral("recurring");
+
+// The page's services over the window shell and the facade.
+class InboxWiring : public QObject, public InboxPageServices
+{
+public:
+    InboxWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, QObject *recurring)
+        : m_shell(shell)
+        , m_facade(facade)
+        , m_recurring(recurring)
+    {
+    }
+
+    const std::optional<records::ReviewCounts> &reviewCounts() const override
+    {
+        return m_facade ? m_facade->review().reviewCounts() : m_noCounts;
+    }
+    const std::vector<records::AccountIssue> &accountIssues() const override
+    {
+        return m_facade ? m_facade->review().accountIssues() : m_noIssues;
+    }
+    const std::vector<records::BudgetTransaction> &recentTransactions() const override
+    {
+        return m_facade ? m_facade->recentTransactions() : m_noTransactions;
+    }
+    const std::vector<records::BudgetTransaction> &historyRows() const override
+    {
+        return m_facade ? m_facade->history().transactionHistory() : m_noTransactions;
+    }
+    const std::vector<records::BudgetAccount> &accounts() const override
+    {
+        return m_facade ? m_facade->accounts() : m_noAccounts;
+    }
+    int reviewRuleCount() const override { return m_facade ? int(m_facade->reviewRules().size()) : 0; }
+    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
+    std::optional<QString> organizationId() const override
+    {
+        return m_shell && m_shell->pageStoresOwner() ? m_shell->pageStoresOwner()->organizationId() : std::nullopt;
+    }
+    std::optional<QString> pendingReviewTab() const override
+    {
+        const navigation::PendingLink *link = pendingLink();
+        if (!link || !link->values.contains(kTab))
+            return std::nullopt;
+        return link->values.value(kTab).toString();
+    }
+    void clearPendingReviewTab() override
+    {
+        if (pendingLink())
+            m_shell->navigator()->clearPendingLink();
+    }
+    bool isShowingRules() const override { return navigator() && navigator()->isShowingRules(); }
+    void setShowingRules(bool showing) override
+    {
+        if (navigation::SectionNavigator *n = navigator())
+            n->setShowingRules(showing);
+    }
+    void open(const QString &path) override
+    {
+        if (navigation::SectionNavigator *n = navigator())
+            n->open(path);
+    }
+    void showTransactions() override
+    {
+        if (navigation::SectionNavigator *n = navigator())
+            n->setPendingSection(navigation::AuthenticatedSection::Transactions);
+    }
+    void reloadRecurring() override
+    {
+        // The recurring store's own recovery: a failed list loads again.
+        if (!m_shell || !m_recurring)
+            return;
+        const shell::PageStoreCatalog &catalog = m_shell->features().catalog();
+        const shell::PageStoreDescriptor *descriptor = catalog.find(catalog.idNamed(kRecurringStore));
+        if (descriptor && descriptor->recoverAfterReconnect)
+            descriptor->recoverAfterReconnect(*m_recurring);
+    }
+
+private:
+    navigation::SectionNavigator *navigator() const { return m_shell ? m_shell->navigator() : nullptr; }
+    // The navigator's pending link when it is this page's.
+    const navigation::PendingLink *pendingLink() const
+    {
+        navigation::SectionNavigator *n = navigator();
+        if (!n || !n->pendingLink() || n->pendingLink()->destination != kDestination)
+            return nullptr;
+        return &*n->pendingLink();
+    }
+
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<QObject> m_recurring;
+    std::optional<records::ReviewCounts> m_noCounts;
+    std::vector<records::AccountIssue> m_noIssues;
+    std::vector<records::BudgetTransaction> m_noTransactions;
+    std::vector<records::BudgetAccount> m_noAccounts;
+};
+
+// A store of the household's, or a fresh one the page owns, made as the shell would make it.
+QObject *ownStore(const shell::FeatureRegistry &features, const QString &name, backend::FenlarkBackend *facade, QObject *owner)
+{
+    const shell::PageStoreCatalog &catalog = features.catalog();
+    const shell::PageStoreDescriptor *descriptor = catalog.find(catalog.idNamed(name));
+    if (!descriptor || !descriptor->create)
+        return nullptr;
+    std::unique_ptr<QObject> made = descriptor->create(facade);
+    if (made)
+        made->setParent(owner);
+    return made.release();
+}
+
+} // namespace
+
+InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    // What the page owns for as long as it lives: its lanes, its toaster and, without the
+    // household's stores, stores of its own.
+    auto *own = new QObject();
+    InboxStore *inbox = stores->find<InboxStore>();
+    if (!inbox)
+        inbox = new InboxStore(own);
+    auto *recurring = stores->find<recurring::RecurringSeriesList>();
+    if (!recurring)
+        recurring = qobject_cast<recurring::RecurringSeriesList *>(ownStore(shell->features(), kRecurringStore, facade, own));
+    auto *wiring = new InboxWiring(shell, facade, recurring);
+    // The visit's one toaster, which the lanes report through as the page does.
+    auto *toaster = new shell::SettingsToaster();
+    auto *transfers = new lanes::TransfersLaneModel({facade, toaster, {}}, own);
+    auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, {}}, own);
+    auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, {}}, own);
+    auto *secondLook = new SecondLookSectionModel({backend::callsOf(facade), toaster,
+                                                   shell->features().provided().get<RefileRunKeeper>(), shell->navigator(),
+                                                   facade ? &facade->review() : nullptr, {}},
+                                                  own);
+    auto *queueState = new InboxQueueStateHolder(own);
+    auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, {}, own) : nullptr;
+
+    InboxPageModel::Dependencies dependencies;
+    dependencies.services = wiring;
+    dependencies.inbox = inbox;
+    dependencies.recurring = recurring;
+    dependencies.backend = backend::callsOf(facade);
+    dependencies.settings = shell->features().services().settings;
+    dependencies.toaster = toaster;
+    dependencies.makeRulesEditor = [facade = QPointer<backend::FenlarkBackend>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
+                                    navigator = QPointer<navigation::SectionNavigator>(shell->navigator())](QObject *owner) -> QObject * {
+        return new InboxRulesModel({facade, toaster, navigator, {}, {}}, owner);
+    };
+    dependencies.secondLook = secondLook;
+    dependencies.queue = queue;
+    dependencies.queueState = queueState;
+    dependencies.transfersLane = transfers;
+    dependencies.recurringLane = recurringLane;
+    dependencies.setAsidesLane = setAsides;
+    auto *page = new InboxPageModel(std::move(dependencies), owner);
+    wiring->setParent(page);
+    own->setParent(page);
+    // After the lanes: a call a lane leaves running may still toast while they go.
+    toaster->setParent(page);
+
+    const auto changed = [page] { page->servicesChanged(); };
+    if (facade) {
+        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::recentTransactionsChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::accountsChanged, page, changed);
+        QObject::connect(facade, &backend::AppDataSets::reviewRulesChanged, page, changed);
+        QObject::connect(&facade->review(), &backend::ReviewQueueModel::reviewCountsChanged, page, changed);
+        QObject::connect(&facade->review(), &backend::ReviewQueueModel::accountIssuesChanged, page, changed);
+        QObject::connect(&facade->history(), &backend::TransactionHistoryModel::transactionHistoryChanged, page, changed);
+    }
+    if (navigation::SectionNavigator *navigator = shell->navigator()) {
+        QObject::connect(navigator, &navigation::SectionNavigator::pendingLinkChanged, page, changed);
+        QObject::connect(navigator, &navigation::SectionNavigator::isShowingRulesChanged, page, changed);
+    }
+    if (shell->pageStoresOwner())
+        QObject::connect(shell->pageStoresOwner(), &shell::PageStoresOwner::storesChanged, page, changed);
+    page->servicesChanged();
+    return page;
+}
+
+} // namespace fenlark::inbox

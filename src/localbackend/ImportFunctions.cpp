@@ -483,13 +483,14 @@ FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
     // What is still there of what it made; rows deleted since are gone already.
     QList<QJsonObject> rows;
     QSet<QString> removed;
+    const QSet<QString> sealed = ctx.sealedMonths();
     for (const auto &batch : batchesOf(ctx, idOf(*import)))
         for (const auto &id : batch.value(u"ids"_s).toArray()) {
             const auto row = ctx.db.get(kTransactions, id.toString());
             if (!row || row->value(u"householdId"_s).toString() != ctx.householdId || removed.contains(id.toString()))
                 continue;
             // All or nothing: a closed month keeps its rows, so the import stays as it is.
-            if (ctx.isSealed(row->value(u"month"_s).toString()))
+            if (sealed.contains(row->value(u"month"_s).toString()))
                 return Unexpected(FunctionFailure::refusal(
                     u"MONTH_CLOSED"_s, u"Some of these transactions are in a closed month; reopen it to roll this import back."_s));
             rows.append(*row);

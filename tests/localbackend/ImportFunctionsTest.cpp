@@ -214,6 +214,20 @@ TEST_F(ImportFunctionsTest, RollbackAfterAFailedBatchLeavesNothing)
               s("IMPORT_ROLLED_BACK"));
 }
 
+// A month closed after the import keeps its rows: the rollback is refused as a whole.
+TEST_F(ImportFunctionsTest, ClosedMonthKeepsAnImport)
+{
+    const QString id = session("transactions", 2);
+    QJsonObject february = row(1);
+    february.insert(s("date"), s("2025-02-10"));
+    send(id, {row(2), february});
+    backend->store().insert(s("monthlyCloses"), {{s("householdId"), demo}, {s("month"), s("2025-02")}, {s("status"), s("sealed")}});
+    const QSet<QString> before = ids("transactions", demo);
+    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("imports:rollbackImport", {{s("importId"), id}})), s("MONTH_CLOSED"));
+    EXPECT_EQ(ids("transactions", demo), before);
+    EXPECT_EQ(details(id).value(s("status")).toString(), s("completed"));
+}
+
 TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
 {
     const auto with = [](QJsonObject o, const char *key, const QJsonValue &v) {

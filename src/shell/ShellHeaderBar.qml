@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 
@@ -54,48 +53,13 @@ Item {
         height: 44
         spacing: 12
 
-        T.AbstractButton {
+        HeaderBackButton {
             id: back
 
             objectName: "shell-back-to-inbox"
             visible: root.shell.showsBackToInbox
-            hoverEnabled: true
-            implicitWidth: backRow.implicitWidth + 16
-            implicitHeight: 32
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Back to Inbox")
+            label: qsTr("Back to Inbox")
             onClicked: root.shell.backToInbox()
-
-            background: Rectangle {
-                radius: 10
-                color: back.hovered ? Theme.surface : "transparent"
-            }
-
-            Item {
-                anchors.fill: parent
-
-                Row {
-                    id: backRow
-
-                    anchors.centerIn: parent
-                    spacing: 4
-
-                    LucideIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron-left"
-                        size: 16
-                        color: Theme.textSecondary
-                    }
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Back to Inbox")
-                        textFormat: Text.PlainText
-                        font: Theme.manrope(13, Font.Medium)
-                        color: Theme.textSecondary
-                    }
-                }
-            }
         }
 
         Text {

@@ -93,9 +93,6 @@ QtObject {
     readonly property real explainerNoteTop: 16
 
     // controls
-    readonly property real backSize: 40
-    readonly property real backIconSize: 20
-    readonly property real backRadius: 12
     readonly property real stepNumberSize: 36
     readonly property real stepNumberFontSize: 14
     readonly property real stepNumberFillOpacity: 0.14

@@ -45,6 +45,7 @@ Rectangle {
 const QByteArray kRulesControls = R"qml(
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Shell
 import Fenlark.Inbox
 Rectangle {
     id: scene

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Inbox
 
 // A page header's back button: the chevron in a 40-point square with a rounded wash under the
 // pointer; a click or Ctrl+[ goes back. Its label is its tooltip and accessible name.
@@ -14,16 +13,16 @@ T.AbstractButton {
     required property string label
 
     hoverEnabled: true
-    implicitWidth: InboxRulesMetrics.backSize
-    implicitHeight: InboxRulesMetrics.backSize
+    implicitWidth: 40
+    implicitHeight: 40
     Accessible.role: Accessible.Button
     Accessible.name: root.label
     Controls.ToolTip.visible: root.hovered
-    Controls.ToolTip.delay: InboxRulesMetrics.tooltipDelay
+    Controls.ToolTip.delay: 600
     Controls.ToolTip.text: root.label
 
     background: Rectangle {
-        radius: InboxRulesMetrics.backRadius
+        radius: 12
         color: root.hovered ? Theme.page.panel : "transparent"
     }
 
@@ -31,7 +30,7 @@ T.AbstractButton {
         LucideIcon {
             anchors.centerIn: parent
             name: "chevron-left"
-            size: InboxRulesMetrics.backIconSize
+            size: 20
             color: Theme.page.link
             Accessible.ignored: true
         }

@@ -13,6 +13,7 @@
 #include "localbackend/AccountCheckFunctions.h"
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/ImportFunctions.h"
 #include "localbackend/ReviewFunctions.h"
 #include "localbackend/ReviewRuleFunctions.h"
 #include "localbackend/LedgerFunctions.h"
@@ -121,6 +122,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerRecurringReviewFunctions(*m_functions);
     registerTransferMatchFunctions(*m_functions);
     registerAccountCheckFunctions(*m_functions);
+    registerImportFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -285,6 +287,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedRecurringDemo(store, household, demo.today);
         seedAccrualsDemo(store, household, demo.today);
         seedAccountChecksDemo(store, household, demo.today);
+        seedImportsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

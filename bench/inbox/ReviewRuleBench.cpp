@@ -208,7 +208,7 @@ void BM_RefileRunBatches(benchmark::State &state)
             h.db.transact([&] {
                 CallContext ctx = h.context();
                 QJsonObject current = *h.db.get(refile::kRunTable, runId);
-                refile::Batch room;
+                refile::Batch room(h.db.clock());
                 step(ctx, current, room);
                 h.db.replace(refile::kRunTable, runId, current);
                 return true;

@@ -937,16 +937,6 @@ FunctionResult unlinkAccountSync(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonValue::Null);
 }
 
-FunctionResult getImportHistory(CallContext &ctx, const QJsonObject &args)
-{
-    auto imports = ctx.householdDocs(u"imports"_s);
-    std::sort(imports.begin(), imports.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return a.value(u"_creationTime"_s).toDouble() > b.value(u"_creationTime"_s).toDouble();
-    });
-    const qsizetype limit = args.contains(u"limit"_s) ? qsizetype(std::max(0.0, args.value(u"limit"_s).toDouble())) : 20;
-    return QJsonValue(publicList(imports.mid(0, limit)));
-}
-
 FunctionResult getAccountCheckMode(CallContext &ctx, const QJsonObject &)
 {
     const auto settings = ctx.householdDocs(u"householdSettings"_s);
@@ -1124,7 +1114,6 @@ void registerAccountFunctions(FunctionTable &t)
     t.add(u"institutionBranding:listForViewer"_s, query({}, listInstitutions));
     t.add(u"netWorthHistory:getNetWorthHistory"_s,
           textQuery({{u"range"_s, ArgKind::String}, {u"asOf"_s, ArgKind::String}}, getNetWorthHistory));
-    t.add(u"imports:getImportHistory"_s, query({{u"limit"_s, ArgKind::Number, true}}, getImportHistory));
     t.add(u"accountChecks:getMode"_s, query({}, getAccountCheckMode));
     t.add(u"accountChecks:listIssues"_s, query({}, listAccountIssues));
 }

@@ -10,7 +10,7 @@ class LocalDocumentStore;
 
 // The household's accounts as the whole app reads them: balances, trust states, institution
 // branding, the net-worth history, one account's trend, statement and recorded values, the
-// investment questions, account checks and the import history; and the writes of the
+// investment questions and account checks; and the writes of the
 // accounts page (recorded values, answers, stopping a sync, deleting an account). Every call
 // is limited to the caller's household and to the accounts the caller may see.
 void registerAccountFunctions(FunctionTable &table);

@@ -1,13 +1,17 @@
 #include "localbackend/BankConnectionFunctions.h"
 
 #include "localbackend/AccountAccess.h"
+#include "localbackend/BankBackfill.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/SandboxBanks.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QSet>
+
+#include <sodium.h>
 
 #include <algorithm>
 
@@ -18,11 +22,6 @@ namespace fenlark::localbackend {
 namespace {
 
 const QString kItems = u"plaidItems"_s;
-
-Unexpected<FunctionFailure> notAvailable()
-{
-    return Unexpected(FunctionFailure::refusal(u"NOT_AVAILABLE"_s, u"Bank linking is not available in the local backend."_s));
-}
 
 Unexpected<FunctionFailure> connectionNotFound()
 {
@@ -62,8 +61,8 @@ QJsonObject connectionOf(const CallContext &ctx, const QJsonObject &item)
                     {u"canFinishSetup"_s, pending > 0 && ctx.canWrite()},
                     {u"pendingAccountCount"_s, double(pending)}};
     for (const auto &key : {u"institutionId"_s, u"institutionName"_s, u"error"_s, u"lastSyncedAt"_s})
-        if (item.contains(key))
-            out.insert(key, item.value(key));
+        if (const QJsonValue v = item.value(key); !v.isUndefined() && !v.isNull())
+            out.insert(key, v);
     return out;
 }
 
@@ -78,19 +77,199 @@ FunctionResult getConnections(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
+// Link sessions. A link token opens one session of the link page for its member and household
+// for 30 minutes; the page's sign-in ends it with a public token for that member and household,
+// spent by the exchange that makes the link. Only digests of tokens are kept, and none is logged.
+const QString kLinkTokens = u"plaidLinkTokens"_s;
+const QString kPublicTokens = u"plaidPublicTokens"_s;
+const QString kLinkExits = u"plaidLinkExits"_s;
+constexpr qint64 kTokenLifetimeMs = 30 * 60'000;
+constexpr qsizetype kMaxLiveItems = 25;
+constexpr qsizetype kKeptExits = 100;
+constexpr qsizetype kMaxExitTextBytes = 1024;
+
+QString newToken(const QString &prefix)
+{
+    QByteArray bytes(32, '\0');
+    randombytes_buf(bytes.data(), std::size_t(bytes.size()));
+    return prefix + QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString digest(const QString &token)
+{
+    const QByteArray bytes = token.toUtf8();
+    unsigned char out[crypto_generichash_BYTES];
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(bytes.constData()), std::size_t(bytes.size()),
+                       nullptr, 0);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toBase64());
+}
+
+// The live token document of that text in `table`, if any.
+std::optional<QJsonObject> liveToken(const LocalDocumentStore &db, const QString &table, const QString &token, qint64 nowMs)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    const QString hash = digest(token);
+    const auto found = db.find(table, [&](const QJsonObject &d) { return d.value(u"tokenHash"_s).toString() == hash; });
+    if (found.isEmpty() || found.first().value(u"expiresAt"_s).toDouble() <= double(nowMs))
+        return std::nullopt;
+    return found.first();
+}
+
+void dropExpiredTokens(LocalDocumentStore &db, qint64 nowMs)
+{
+    for (const auto &table : {kLinkTokens, kPublicTokens})
+        for (const auto &d : db.find(table, [&](const QJsonObject &d) { return d.value(u"expiresAt"_s).toDouble() <= double(nowMs); }))
+            db.remove(table, d.value(u"_id"_s).toString());
+}
+
+bool isLive(const QJsonObject &item) { return item.value(u"status"_s).toString() != u"disconnected"_s; }
+
 // A token for a link's update mode (a reconnect) is only for who made the link.
 FunctionResult createLinkToken(CallContext &ctx, const QJsonObject &args)
 {
+    QJsonObject doc{{u"householdId"_s, ctx.householdId}, {u"userId"_s, ctx.identity->userId}};
     if (args.contains(u"itemId"_s)) {
         const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
         if (!item)
             return connectionNotFound();
-        if (!ctx.identity || bankLinkOwner(ctx, *item) != ctx.identity->userId)
+        if (bankLinkOwner(ctx, *item) != ctx.identity->userId)
             return Unexpected(FunctionFailure::refusal(u"FORBIDDEN"_s, u"Only the person who connected this bank can reconnect it."_s));
+        doc.insert(u"itemId"_s, item->value(u"_id"_s));
     }
-    return notAvailable();
+    dropExpiredTokens(ctx.db, ctx.now());
+    const QString token = newToken(u"link-local-"_s);
+    doc.insert(u"tokenHash"_s, digest(token));
+    doc.insert(u"expiresAt"_s, double(ctx.now() + kTokenLifetimeMs));
+    ctx.db.insert(kLinkTokens, doc);
+    return QJsonValue(token);
 }
-FunctionResult exchangePublicToken(CallContext &, const QJsonObject &) { return notAvailable(); }
+
+Unexpected<FunctionFailure> invalidPublicToken()
+{
+    return Unexpected(FunctionFailure::refusal(u"INVALID_PUBLIC_TOKEN"_s,
+                                               u"This bank sign-in has run out or was used already. Please connect the bank again."_s));
+}
+
+// A new bank account of the link, kept in sync from now on; its history comes with the backfill.
+QJsonObject newLinkedAccount(const CallContext &ctx, const QJsonObject &item, const QString &externalId, const QString &name,
+                             const QString &type, const QString &mask)
+{
+    return {{u"householdId"_s, ctx.householdId},
+            {u"name"_s, name},
+            {u"type"_s, type},
+            {u"issuer"_s, item.value(u"institutionName"_s).toString()},
+            {u"last4"_s, mask},
+            {u"openingBalance"_s, 0.0},
+            {u"openingBalanceDate"_s, QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s)},
+            {u"isActive"_s, true},
+            {u"visibility"_s, u"shared"_s},
+            {u"syncProvider"_s, u"plaid"_s},
+            {u"externalConnectionId"_s, item.value(u"_id"_s)},
+            {u"externalAccountId"_s, externalId},
+            {u"externalInstitutionId"_s, item.value(u"institutionId"_s)},
+            {u"externalInstitutionName"_s, item.value(u"institutionName"_s)}};
+}
+
+QList<QJsonObject> linkableAccounts(const CallContext &ctx);
+
+// The bank comes from the sign-in that made the public token, not from what the app says of it.
+// Everything is checked before anything is written; the token is spent only by a link made.
+FunctionResult exchangePublicToken(CallContext &ctx, const QJsonObject &args)
+{
+    const auto token = liveToken(ctx.db, kPublicTokens, args.value(u"publicToken"_s).toString(), ctx.now());
+    if (!token || token->value(u"spent"_s).toBool() || token->value(u"householdId"_s).toString() != ctx.householdId
+        || token->value(u"userId"_s).toString() != ctx.identity->userId || token->contains(u"itemId"_s))
+        return invalidPublicToken();
+    const SandboxBank *bank = sandboxBank(token->value(u"institutionId"_s).toString());
+    if (!bank)
+        return invalidPublicToken();
+    const auto items = ctx.householdDocs(kItems);
+    const auto live = std::count_if(items.begin(), items.end(), isLive);
+    const bool linkedAlready = std::any_of(items.begin(), items.end(), [&](const QJsonObject &i) {
+        return isLive(i) && i.value(u"institutionId"_s).toString() == bank->institutionId;
+    });
+    if (linkedAlready && !args.value(u"allowDuplicateInstitution"_s).toBool()) {
+        const QString sentence = bank->institutionName + u" is already connected."_s;
+        return Unexpected(FunctionFailure{u"Uncaught Error: "_s + sentence,
+                                          QJsonValue(QJsonObject{{u"code"_s, u"DUPLICATE_INSTITUTION"_s},
+                                                                 {u"message"_s, sentence},
+                                                                 {u"institutionName"_s, bank->institutionName}})});
+    }
+    if (live >= kMaxLiveItems)
+        return Unexpected(FunctionFailure::refusal(u"TOO_MANY_CONNECTIONS"_s,
+                                                   u"A household can have at most 25 bank connections. Remove one first."_s));
+
+    // A bank account whose last digits match an account kept by hand waits for the user to say
+    // whether it is that account; otherwise every bank account becomes a new account at once.
+    QSet<QString> handKeptDigits;
+    for (const auto &a : linkableAccounts(ctx))
+        if (const QString last4 = a.value(u"last4"_s).toString(); !last4.isEmpty())
+            handKeptDigits.insert(last4);
+    const bool review = std::any_of(bank->accounts.begin(), bank->accounts.end(),
+                                    [&](const SandboxBankAccount &a) { return handKeptDigits.contains(a.mask); });
+    QJsonObject item{{u"householdId"_s, ctx.householdId},
+                     {u"institutionId"_s, bank->institutionId},
+                     {u"institutionName"_s, bank->institutionName},
+                     {u"status"_s, u"active"_s},
+                     {u"connectedByUserId"_s, ctx.identity->userId},
+                     {u"createdAt"_s, double(ctx.now())},
+                     {u"lastSyncedAt"_s, double(ctx.now())}};
+    const QString itemId = ctx.db.insert(kItems, item);
+    item.insert(u"_id"_s, itemId);
+    for (const auto &a : bank->accounts) {
+        const QString external = itemId + u':' + a.key;
+        if (review) {
+            ctx.db.insert(kPendingBankAccounts, {{u"householdId"_s, ctx.householdId}, {u"itemId"_s, itemId},
+                                                 {u"externalAccountId"_s, external}, {u"name"_s, a.name},
+                                                 {u"mask"_s, a.mask}, {u"type"_s, a.type}});
+        } else {
+            QJsonObject account = newLinkedAccount(ctx, item, external, a.name, a.type, a.mask);
+            account.insert(backfill::kHistoryPending, u"pending"_s);
+            ctx.db.insert(kLinkedAccounts, account);
+        }
+    }
+    ctx.db.patch(kPublicTokens, token->value(u"_id"_s).toString(), {{u"spent"_s, true}});
+    backfill::start(ctx, item);
+    return QJsonValue(QJsonObject{{u"itemId"_s, itemId}, {u"status"_s, review ? u"needs_review"_s : u"linked"_s}});
+}
+
+// What Link said when it ended without a link, for diagnosis: each text at most 1 KiB, the
+// household's last 100 kept.
+FunctionResult reportLinkExit(CallContext &ctx, const QJsonObject &args)
+{
+    QJsonObject doc{{u"householdId"_s, ctx.householdId},
+                    {u"userId"_s, ctx.identity->userId},
+                    {u"updateMode"_s, args.value(u"updateMode"_s).toBool()},
+                    {u"reportedAt"_s, double(ctx.now())}};
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (!it->isString())
+            continue;
+        QString text = it->toString();
+        if (text.toUtf8().size() > kMaxExitTextBytes) {
+            // Whole characters only.
+            QString cut;
+            qsizetype bytes = 0;
+            for (const char32_t c : text.toUcs4()) {
+                const QString one = QString::fromUcs4(&c, 1);
+                bytes += one.toUtf8().size();
+                if (bytes > kMaxExitTextBytes)
+                    break;
+                cut += one;
+            }
+            text = cut;
+        }
+        doc.insert(it.key(), text);
+    }
+    ctx.db.insert(kLinkExits, doc);
+    auto kept = ctx.householdDocs(kLinkExits);
+    std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(u"reportedAt"_s).toDouble() < b.value(u"reportedAt"_s).toDouble();
+    });
+    for (qsizetype i = 0; i + kKeptExits < kept.size(); ++i)
+        ctx.db.remove(kLinkExits, kept.at(i).value(u"_id"_s).toString());
+    return QJsonValue(QJsonValue::Null);
+}
 
 FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
 {
@@ -106,12 +285,15 @@ FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonValue::Null);
 }
 
-// There is no bank to ask, so no sync is started; the caller may ask again in a minute.
+// There is no bank to ask, so no sync is started; the caller may ask again in a minute. After a
+// reconnect the link works again.
 FunctionResult requestSync(CallContext &ctx, const QJsonObject &args)
 {
     const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
     if (!item)
         return connectionNotFound();
+    if (args.value(u"afterReconnect"_s).toBool() && isLive(*item))
+        ctx.db.patch(kItems, item->value(u"_id"_s).toString(), {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
     return QJsonValue(QJsonObject{{u"scheduled"_s, false}, {u"retryAfterMs"_s, 60000}});
 }
 
@@ -218,6 +400,8 @@ FunctionResult finalizeAccountSetup(CallContext &ctx, const QJsonObject &args)
                            {u"externalInstitutionId"_s, item->value(u"institutionId"_s)},
                            {u"externalInstitutionName"_s, item->value(u"institutionName"_s)}};
     const QString today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s);
+    // New accounts of a link whose history is still to come get it from its backfill.
+    const bool historyToCome = backfill::runningFor(ctx, itemId).has_value();
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
         QJsonObject fields = link;
         fields.insert(u"externalAccountId"_s, it.key());
@@ -233,6 +417,8 @@ FunctionResult finalizeAccountSetup(CallContext &ctx, const QJsonObject &args)
             fields.insert(u"openingBalanceDate"_s, today);
             fields.insert(u"isActive"_s, true);
             fields.insert(u"visibility"_s, u"shared"_s);
+            if (historyToCome)
+                fields.insert(backfill::kHistoryPending, u"pending"_s);
             ctx.db.insert(kLinkedAccounts, fields);
         }
         ctx.db.remove(kPendingBankAccounts, it->value(u"_id"_s).toString());
@@ -260,6 +446,39 @@ void registerBankConnectionFunctions(FunctionTable &t)
     t.add(u"plaid:finalizeAccountSetup"_s, writeAction({itemId, {u"decisions"_s, ArgKind::Array}}, finalizeAccountSetup));
     t.add(u"plaid:requestSync"_s,
           writeAction({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
+    std::vector<ArgSpec> exit{{u"platform"_s, ArgKind::String}, {u"updateMode"_s, ArgKind::Boolean}, {u"kind"_s, ArgKind::String}};
+    for (const auto &key : {u"errorType"_s, u"errorCode"_s, u"errorMessage"_s, u"displayMessage"_s, u"exitStatus"_s, u"requestId"_s,
+                            u"linkSessionId"_s, u"institutionId"_s, u"institutionName"_s, u"sdkVersion"_s})
+        exit.push_back({key, ArgKind::String, true});
+    t.add(u"plaidLinkDiagnostics:reportLinkExit"_s, writeMutation(exit, reportLinkExit));
+    registerBankBackfillFunctions(t);
+}
+
+std::optional<QString> completeLinkSession(LocalDocumentStore &db, const QString &linkToken, const QString &institutionId,
+                                           qint64 nowMs)
+{
+    const auto session = liveToken(db, kLinkTokens, linkToken, nowMs);
+    if (!session || session->value(u"used"_s).toBool())
+        return std::nullopt;
+    QJsonObject doc{{u"householdId"_s, session->value(u"householdId"_s)},
+                    {u"userId"_s, session->value(u"userId"_s)},
+                    {u"expiresAt"_s, double(nowMs + kTokenLifetimeMs)}};
+    if (const QString itemId = session->value(u"itemId"_s).toString(); !itemId.isEmpty()) {
+        // Update mode: the sign-in repaired the link.
+        const auto item = db.get(kItems, itemId);
+        if (!item || !isLive(*item))
+            return std::nullopt;
+        db.patch(kItems, itemId, {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
+        doc.insert(u"itemId"_s, itemId);
+    } else if (!sandboxBank(institutionId)) {
+        return std::nullopt;
+    }
+    doc.insert(u"institutionId"_s, institutionId);
+    db.patch(kLinkTokens, session->value(u"_id"_s).toString(), {{u"used"_s, true}});
+    const QString token = newToken(u"public-local-"_s);
+    doc.insert(u"tokenHash"_s, digest(token));
+    db.insert(kPublicTokens, doc);
+    return token;
 }
 
 void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)

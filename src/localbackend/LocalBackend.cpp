@@ -2,7 +2,9 @@
 
 #include "localbackend/AccrualFunctions.h"
 #include "localbackend/AssistantFunctions.h"
+#include "localbackend/BankBackfill.h"
 #include "localbackend/BankConnectionFunctions.h"
+#include "localbackend/ManualAccountFunctions.h"
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/DashboardFunctions.h"
 #include "localbackend/DebtFunctions.h"
@@ -11,6 +13,7 @@
 #include "localbackend/AccountCheckFunctions.h"
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
+#include "localbackend/ImportFunctions.h"
 #include "localbackend/ReviewFunctions.h"
 #include "localbackend/ReviewRuleFunctions.h"
 #include "localbackend/LedgerFunctions.h"
@@ -101,6 +104,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerSavingsFunctions(*m_functions);
     registerDebtFunctions(*m_functions);
     registerBankConnectionFunctions(*m_functions);
+    registerManualAccountFunctions(*m_functions);
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
@@ -118,6 +122,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerRecurringReviewFunctions(*m_functions);
     registerTransferMatchFunctions(*m_functions);
     registerAccountCheckFunctions(*m_functions);
+    registerImportFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -166,6 +171,7 @@ void LocalBackend::stop()
     // Made on the thread, so they go on it: sockets and timers belong to it.
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
         m_refileRuns.reset();
+        m_bankBackfills.reset();
         m_server.reset();
         m_store.reset();
     }, Qt::BlockingQueuedConnection);
@@ -196,6 +202,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     }
     m_url = m_server->deploymentUrl();
     m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
+    m_bankBackfills = std::make_unique<BankBackfillRunner>(*m_server, *m_store);
     return true;
 }
 
@@ -280,6 +287,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedRecurringDemo(store, household, demo.today);
         seedAccrualsDemo(store, household, demo.today);
         seedAccountChecksDemo(store, household, demo.today);
+        seedImportsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

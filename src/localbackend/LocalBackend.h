@@ -14,6 +14,7 @@ class QThread;
 
 namespace fenlark::localbackend {
 
+class BankBackfillRunner;
 class FunctionTable;
 class LocalDocumentStore;
 class LocalSyncServer;
@@ -68,6 +69,8 @@ public:
     FunctionTable &functions() { return *m_functions; }
     // What steps the refile runs while the backend runs (tests step them by hand).
     RefileRunner &refileRuns() { return *m_refileRuns; }
+    // What steps the history imports of new bank links (tests step them by hand).
+    BankBackfillRunner &bankBackfills() { return *m_bankBackfills; }
 
 private:
     bool startOnThread(quint16 port, QString *error);
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<LocalDocumentStore> m_store;
     std::unique_ptr<LocalSyncServer> m_server;
     std::unique_ptr<RefileRunner> m_refileRuns;
+    std::unique_ptr<BankBackfillRunner> m_bankBackfills;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<QObject> m_onThread; // the context that runs work on the thread
     QUrl m_url;

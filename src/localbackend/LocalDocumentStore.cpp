@@ -1193,6 +1193,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
 {
     const RowWrite how = !before ? RowWrite::Insert : before->sameColumns(keys) ? RowWrite::Body : RowWrite::Update;
     const std::string body = jsonText(document);
+    qint64 inserted = 0; // the new row's id
     const auto keepText = [&]() -> std::optional<SqliteError> {
         if (!before || before->lines != keys.lines || before->day != keys.day || before->account != keys.account
             || before->household != keys.household)
@@ -1205,7 +1206,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
         if (before)
             if (auto error = forgetText(table, id))
                 return error;
-        return rememberText(table, id, keys);
+        return rememberText(table, id, keys, inserted);
     };
     if (how == RowWrite::Body) {
         SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
@@ -1245,16 +1246,32 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
+    if (how == RowWrite::Insert)
+        inserted = m_db->lastInsertRowid();
     return keepText();
 }
 
-std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table, const QString &id, const DocumentKeys &keys)
+std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table, const QString &id, const DocumentKeys &keys,
+                                                            qint64 rowid)
 {
     if (keys.text.isEmpty() && keys.tags.isEmpty())
         return std::nullopt;
-    SqliteStatement &statement = m_db->cached("INSERT INTO document_text (rowid, text, tags) SELECT rowid, ?, ? FROM documents WHERE id = ? AND tbl = ?");
+    // The row id is looked up first: an INSERT ... SELECT may write several rows, so SQLite
+    // would open a statement savepoint around it, and on the full-text table each savepoint
+    // writes the index's pending terms out, one small segment per document.
+    if (rowid == 0) {
+        SqliteStatement &find = m_db->cached("SELECT rowid FROM documents WHERE id = ? AND tbl = ?");
+        const Use use{find};
+        find.bind(1, id).bind(2, table);
+        switch (find.step()) {
+        case SqliteStatement::Step::Row: rowid = find.integer(0); break;
+        case SqliteStatement::Step::Done: return std::nullopt;
+        case SqliteStatement::Step::Failed: return m_db->lastError();
+        }
+    }
+    SqliteStatement &statement = m_db->cached("INSERT INTO document_text (rowid, text, tags) VALUES (?, ?, ?)");
     const Use use{statement};
-    statement.bind(1, keys.text).bind(2, keys.tags).bind(3, id).bind(4, table);
+    statement.bind(1, rowid).bind(2, keys.text).bind(3, keys.tags);
     if (!statement.run())
         return m_db->lastError();
     return std::nullopt;
@@ -1278,7 +1295,7 @@ std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, c
         return std::nullopt;
     }
     SqliteStatement &forget = m_db->cached("DELETE FROM document_lines INDEXED BY document_lines_by_id WHERE id = ?");
-    {
+    if (!keys || before) {
         const Use use{forget};
         forget.bind(1, id);
         if (!forget.run())
@@ -1369,11 +1386,13 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
     if (failed())
         return {};
     QString id;
+    DocumentKeys keys;
     while (true) {
         id = newId(table);
         document.insert(u"_id"_s, id);
         document.insert(u"_creationTime"_s, m_nowMs());
-        const auto error = writeRow(table, id, document, DocumentKeys::of(table, document));
+        keys = DocumentKeys::of(table, document);
+        const auto error = writeRow(table, id, document, keys);
         if (!error)
             break;
         // An id taken by a document loaded from elsewhere: take the next one.
@@ -1383,7 +1402,7 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
         }
     }
     if (m_inTransaction)
-        m_writes.push_back({table, std::nullopt, DocumentKeys::of(table, document)});
+        m_writes.push_back({table, std::nullopt, std::move(keys)});
     else
         saveMeta(m_ts);
     return id;

@@ -226,11 +226,12 @@ private:
     enum class RowWrite { Insert, Update, Body };
     std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
                                         const DocumentKeys &keys, const DocumentKeys *before = nullptr);
-    // The document's entry in the text index, which a search finds it by.
-    std::optional<SqliteError> rememberText(const QString &table, const QString &id, const DocumentKeys &keys);
+    // The document's entry in the text index, which a search finds it by; `rowid` its row's,
+    // when the caller knows it (0: looked up).
+    std::optional<SqliteError> rememberText(const QString &table, const QString &id, const DocumentKeys &keys, qint64 rowid = 0);
     std::optional<SqliteError> forgetText(const QString &table, const QString &id);
     // The document's category lines, written anew (`keys` none: forgotten; `before`: the keys
-    // they were written with).
+    // they were written with; none with `keys`: a new document, which has no lines yet).
     std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
                                          const DocumentKeys *before = nullptr);
     // What the children of the parents the document named before and names after come to.

@@ -23,14 +23,15 @@ const char *const kRunCounts[] = {"refiled", "alreadyInTarget", "skippedSealed",
 
 } // namespace
 
-Batch::Batch(int rows, std::chrono::milliseconds budget)
-    : m_rows(rows)
-    , m_budgetMs(budget.count())
+Batch::Batch(std::function<double()> clock, int rows, std::chrono::milliseconds budget)
+    : m_clock(std::move(clock))
+    , m_rows(rows)
+    , m_budgetMs(double(budget.count()))
+    , m_startMs(m_clock())
 {
-    m_clock.start();
 }
 
-bool Batch::hasRoom() const { return m_taken < m_rows && m_clock.elapsed() < m_budgetMs; }
+bool Batch::hasRoom() const { return m_taken < m_rows && m_clock() - m_startMs < m_budgetMs; }
 
 QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subjectId, Step step, QJsonObject fields)
 {
@@ -46,7 +47,7 @@ QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subje
         run.insert(it.key(), it.value());
     const QString id = ctx.db.insert(kRunTable, run);
     run = ctx.db.get(kRunTable, id).value_or(run);
-    Batch batch;
+    Batch batch(ctx.db.clock());
     step(ctx, run, batch);
     ctx.db.replace(kRunTable, id, run);
     return run;
@@ -210,7 +211,7 @@ bool RefileRunner::stepRun(const QJsonObject &run)
         if (ctx.householdId != household || !ctx.canWrite()) {
             finish(*current, kStopped, kAccessRevoked);
         } else if (const RunStep step = m_functions.runKind(current->value(u"kind"_s).toString())) {
-            Batch batch;
+            Batch batch(m_db.clock());
             step(ctx, *current, batch);
         } else {
             finish(*current, kFailed);

@@ -2,7 +2,6 @@
 
 #include "localbackend/FunctionTable.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
@@ -32,23 +31,25 @@ extern const QString kRunning, kDone, kStopped, kFailed;
 // The stop reasons the app words.
 extern const QString kRuleDeleted, kSeriesChanged, kAccessRevoked;
 
-// What one batch may take: at most `rows` rows and, counted from its start, about `budget` of
-// time (a step checks between rows), so that a batch holds the writer for a bounded time; the
-// budget leaves room for the row taken last and the commit within 15 ms.
+// What one batch may take: at most `rows` rows and, counted from its start on the store's clock
+// (`LocalDocumentStore::clock`), about `budget` of time (a step checks between rows), so that a
+// batch holds the writer for a bounded time; the budget leaves room for the row taken last and
+// the commit within 15 ms. Tests that fix the store's clock get batches bounded by rows alone.
 class Batch
 {
 public:
-    explicit Batch(int rows = 400, std::chrono::milliseconds budget = std::chrono::milliseconds(6));
+    explicit Batch(std::function<double()> clock, int rows = 400, std::chrono::milliseconds budget = std::chrono::milliseconds(6));
     // Whether the batch can take another row.
     bool hasRoom() const;
     void took() { ++m_taken; }
     int taken() const { return m_taken; }
 
 private:
+    std::function<double()> m_clock;
     int m_rows;
-    qint64 m_budgetMs;
+    double m_budgetMs;
+    double m_startMs;
     int m_taken = 0;
-    QElapsedTimer m_clock;
 };
 
 // One batch of a run of its kind: goes on from the run's "cursor" while `batch` has room,

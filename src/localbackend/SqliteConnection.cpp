@@ -112,4 +112,6 @@ bool SqliteConnection::checkpoint()
 
 int SqliteConnection::changes() const { return sqlite3_changes(m_db); }
 
+qint64 SqliteConnection::lastInsertRowid() const { return sqlite3_last_insert_rowid(m_db); }
+
 } // namespace fenlark::localbackend

@@ -62,6 +62,8 @@ public:
     bool checkpoint();
     // Number of rows the last statement changed.
     int changes() const;
+    // The row id of the row the last INSERT made.
+    qint64 lastInsertRowid() const;
 
     // An aggregate SQL function of `arguments` arguments for this connection; `data` is what
     // sqlite3_user_data gives it.

@@ -90,6 +90,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor dialogDestructiveFill READ dialogDestructiveFill NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor dialogDestructiveFillHover READ dialogDestructiveFillHover NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor chipHoverWash READ chipHoverWash NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor draftAppliedGreen READ draftAppliedGreen NOTIFY colorsChanged FINAL)
 
 public:
     enum class Scheme { System, Light, Dark };
@@ -172,6 +173,7 @@ public:
     QColor dialogDestructiveFill() const { return color(kit::ColorToken::DialogDestructiveFill); }
     QColor dialogDestructiveFillHover() const { return color(kit::ColorToken::DialogDestructiveFillHover); }
     QColor chipHoverWash() const { return color(kit::ColorToken::ChipHoverWash); }
+    QColor draftAppliedGreen() const { return color(kit::ColorToken::DraftAppliedGreen); }
 
     // Font builders for QML; a weight of -1 takes the style's own (Font.DemiBold etc. otherwise).
     Q_INVOKABLE QFont textFont(int style, int weight = -1, bool monospacedDigit = false, bool italic = false);

@@ -1,6 +1,6 @@
 // The local backend's bank-link functions over the demo household: the links it lists read as
-// the app's records, making a link is refused plainly, unlinking and sync requests keep to the
-// caller's household and role.
+// the app's records, unlinking and sync requests keep to the caller's household and role.
+// Making a link is BankLinkFunctionsTest's.
 #include "features/bankconnections/exports/BankConnection.h"
 #include "DemoHouseholdTest.h"
 
@@ -79,17 +79,6 @@ TEST_F(BankConnectionFunctionsTest, TheDemoHouseholdHasTwoHealthySyncedLinksAndA
     EXPECT_EQ(find(list, "active")->lastSyncedAt, noon - 12 * 60'000) << "synced minutes before the household's now";
     EXPECT_EQ(connections(QStringLiteral("viewer1")).front().canDisconnect, false);
     EXPECT_TRUE(connections(QStringLiteral("neighbour")).empty());
-}
-
-TEST_F(BankConnectionFunctionsTest, MakingALinkIsRefusedPlainly)
-{
-    const QJsonObject web{{QStringLiteral("platform"), QStringLiteral("web")}};
-    for (const auto &[name, args] : {std::pair{"plaid:createLinkToken", web},
-                                     std::pair{"plaid:exchangePublicToken", QJsonObject{{QStringLiteral("publicToken"), QStringLiteral("pt")}}}}) {
-        const auto result = call(FunctionKind::Action, name, args, QStringLiteral("owner1"));
-        ASSERT_FALSE(result) << name;
-        EXPECT_TRUE(result.error().message.contains(QStringLiteral("not available in the local backend"))) << name;
-    }
 }
 
 TEST_F(BankConnectionFunctionsTest, UnlinkAndSyncKeepToTheCallersHouseholdAndRole)

@@ -415,7 +415,7 @@ TEST_F(ReviewRuleFunctionsTest, ABatchCutShortGoesOnAfterItsLastRow)
                 CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0, demo}, {}, {}, qint64(db.clock()())};
                 FunctionTable::resolveHousehold(ctx);
                 QJsonObject current = *db.get(refile::kRunTable, runId);
-                refile::Batch batch(rows);
+                refile::Batch batch(db.clock(), rows);
                 step(ctx, current, batch);
                 db.replace(refile::kRunTable, runId, current);
             });

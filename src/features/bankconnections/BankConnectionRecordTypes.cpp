@@ -2,9 +2,12 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/bankconnections/exports/BankConnection.h"
+#include "features/bankconnections/AppleWalletConnection.h"
+#include "features/bankconnections/BankBackfillProgress.h"
 #include "features/bankconnections/ExchangeResult.h"
 #include "features/bankconnections/SyncRequestResult.h"
 
+#include <optional>
 #include <vector>
 
 using namespace fenlark::bankconnections;
@@ -14,5 +17,7 @@ namespace fenlark::records {
 FENLARK_RECORD_TYPE(ExchangeResult)
 FENLARK_RECORD_TYPE(SyncRequestResult)
 FENLARK_RECORD_TYPE(std::vector<BankConnection>)
+FENLARK_RECORD_TYPE(std::optional<BankBackfillProgress>)
+FENLARK_RECORD_TYPE(AppleWalletConnectionsResponse)
 
 } // namespace fenlark::records

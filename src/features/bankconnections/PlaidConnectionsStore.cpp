@@ -1,12 +1,16 @@
 #include "features/bankconnections/PlaidConnectionsStore.h"
 
 #include "backend/records/RecordCodec.h"
+#include "features/bankconnections/PlaidLinkExitRules.h"
 #include "platform/reactive/Factories.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
 #include <iterator>
+
+Q_LOGGING_CATEGORY(lcPlaidLink, "fenlark.plaid-link")
 
 namespace fenlark::bankconnections {
 
@@ -145,6 +149,21 @@ rx::Publisher<bool, ClientError> PlaidConnectionsStore::requestSyncAfterReconnec
     return facade
         .action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId).set("afterReconnect", true))
         .map([](const SyncRequestResult &) { return true; });
+}
+
+void PlaidConnectionsStore::reportLinkExit(const PlaidLinkExitDetails &details, bool updateMode)
+{
+    auto *facade = backend();
+    if (!isReportable(details.input) || !facade)
+        return;
+    qCInfo(lcPlaidLink).noquote() << linkExitLogLine(details);
+    m_reports.add(facade->mutation("plaidLinkDiagnostics:reportLinkExit", linkExitReportArgs(details, updateMode))
+                      .subscribe([](const std::string &) {},
+                                 [](const rx::Completion<ClientError> &completion) {
+                                     if (completion.isFailure())
+                                         qCWarning(lcPlaidLink).noquote()
+                                             << "Plaid Link exit report failed:" << QString::fromStdString(completion.error().message);
+                                 }));
 }
 
 std::optional<std::string> PlaidConnectionsStore::duplicateInstitutionName(const ClientError &error,

@@ -3,8 +3,10 @@
 #include "backend/facade/StoreFeeds.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/ExchangeResult.h"
+#include "features/bankconnections/PlaidLinkExitDetails.h"
 #include "features/bankconnections/PlaidStoreError.h"
 #include "features/bankconnections/SyncRequestResult.h"
+#include "platform/reactive/CancellableBag.h"
 #include "platform/reactive/Publisher.h"
 
 #include <QObject>
@@ -64,6 +66,10 @@ public:
     static rx::Publisher<bool, realtime::ClientError> requestSyncAfterReconnect(backend::BackendCalls &facade,
                                                                                 const std::string &itemId);
 
+    // Tells the backend of an exit worth diagnosing, without waiting; returns at once. Dropped
+    // without a backend; a failed report is logged and forgotten.
+    void reportLinkExit(const PlaidLinkExitDetails &details, bool updateMode);
+
     // The name a refused duplicate link reports in its error data, else `given`, else "This
     // bank"; none for any other error.
     static std::optional<std::string> duplicateInstitutionName(const realtime::ClientError &error,
@@ -77,6 +83,7 @@ private:
     void receive(std::vector<BankConnection> connections);
 
     backend::StoreFeeds m_feeds;
+    rx::CancellableBag m_reports;
     std::vector<BankConnection> m_connections;
     bool m_hasLoaded = false;
 };

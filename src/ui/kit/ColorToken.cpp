@@ -260,6 +260,8 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::InboxPositiveWash, {0xD1FAE5}, {0x10B981, 0.18}),
     token(T::InboxNeutralTrack, {0x0F172A, 0.16}, {0x94A3B8, 0.28}),
     token(T::InboxAccentHover, {0x0369C2}, {0x5FA6E8}),
+    // (0.06, 0.62, 0.36) and (0.2, 0.83, 0.6) in 8 bits.
+    token(T::DraftAppliedGreen, {0x0F9E5C}, {0x33D499}),
 }};
 
 constexpr bool tableIsInTokenOrder()

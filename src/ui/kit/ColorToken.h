@@ -233,6 +233,8 @@ enum class ColorToken : int {
     InboxPositiveWash,
     InboxNeutralTrack,
     InboxAccentHover,
+    // the seal of the budget draft sheet's applied state
+    DraftAppliedGreen,
     Count
 };
 

@@ -68,6 +68,7 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::InboxPositiveWash, rgbAt(0xD1FAE5, 100), rgbAt(0x10B981, 18)},
         {ColorToken::InboxNeutralTrack, rgbAt(0x0F172A, 16), rgbAt(0x94A3B8, 28)},
         {ColorToken::InboxAccentHover, rgbAt(0x0369C2, 100), rgbAt(0x5FA6E8, 100)},
+        {ColorToken::DraftAppliedGreen, rgbAt(0x0F9E5C, 100), rgbAt(0x33D499, 100)},
     };
     for (const TokenCase &c : cases) {
         EXPECT_EQ(resolveColor(c.token, false), c.light) << int(c.token);

@@ -14,7 +14,7 @@ Rectangle {
     required property BudgetDraftSheetModel model
 
     readonly property color captionColor: Qt.alpha(Theme.textSecondary, 0.72)
-    readonly property color sealColor: Theme.dark ? "#33D499" : "#0F9E5C"
+    readonly property color sealColor: Theme.draftAppliedGreen
 
     // Asks the panel that hosts the sheet to close it.
     signal closeRequested()

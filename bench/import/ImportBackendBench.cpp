@@ -1,0 +1,198 @@
+#include "../realtime/BenchLoopback.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LocalSyncServer.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+using namespace fenlark;
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using bench::ensureApp;
+using bench::FixedToken;
+
+const QString kUser = u"user_bench"_s;
+constexpr int kBatchRows = 2'000;
+
+std::string compact(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
+
+// The generator's household of some 100,000 transactions (20 families over ten years) in a
+// database file, as the app keeps it, with one owner; made once.
+struct Household {
+    QTemporaryDir dir;
+    std::unique_ptr<LocalBackend> backend;
+    double transactions = 0;
+    QJsonArray rows; // one batch: 2,000 rows as the import page sends them
+
+    Household()
+    {
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        options.today = QDate(2025, 3, 15);
+        options.demoSize = 20;
+        options.demoYears = 10;
+        backend = std::make_unique<LocalBackend>(options);
+        if (!backend->start())
+            return;
+        auto &db = backend->store();
+        const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+        backend->server().write([&] {
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+        });
+        QStringList accounts, categories;
+        for (const auto &a : db.select(DocumentQuery::from(u"accounts"_s).inHousehold(household)))
+            if (a.value(u"type"_s).toString() != u"Asset"_s && a.value(u"visibility"_s).toString() != u"private"_s)
+                accounts.append(a.value(u"name"_s).toString().toLower()); // matched ignoring case
+        for (const auto &c : db.select(DocumentQuery::from(u"categories"_s).inHousehold(household)))
+            if (c.value(u"type"_s).toString() == u"Expense"_s)
+                categories.append(c.value(u"name"_s).toString());
+        transactions = double(db.count(DocumentQuery::from(u"transactions"_s).inHousehold(household)));
+        // A year of a bank's rows spread over the household's accounts; one in fifty under a
+        // category the household lacks, one in ten with a note.
+        for (int n = 0; n < kBatchRows; ++n) {
+            const QDate day = QDate(2024, 1, 1).addDays(n % 360);
+            QJsonObject row{{u"date"_s, day.toString(Qt::ISODate)},
+                            {u"account"_s, accounts.at(n % accounts.size())},
+                            {u"type"_s, n % 7 == 0 ? u"Income"_s : u"Expense"_s},
+                            {u"amount"_s, (n % 7 == 0 ? 1.0 : -1.0) * (2.5 + (n * 37 % 9000) / 100.0)},
+                            {u"category"_s, n % 50 == 0 ? u"Imported %1"_s.arg(n % 4) : categories.at(n % categories.size())},
+                            {u"description"_s, u"Card purchase %1 at Corner Market"_s.arg(n)}};
+            if (n % 10 == 0)
+                row.insert(u"note"_s, u"Split with \"Sam\", paid back\nin cash"_s);
+            rows.append(row);
+        }
+    }
+};
+
+Household &household()
+{
+    ensureApp();
+    static Household h;
+    return h;
+}
+
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
+
+// One "imports:importTransactions" call of 2,000 rows as the server runs it: the call and its
+// commit to the database file. Each call goes to a new session, which is rolled back after it
+// (untimed), so that the household stays the same size.
+static void BM_ImportTransactionsBatch(benchmark::State &state)
+{
+    Household &h = household();
+    if (!h.backend || h.rows.isEmpty())
+        return state.SkipWithError("the backend did not start");
+    LocalBackend &b = *h.backend;
+    std::string failure;
+    double inCall = 0; // seconds spent in the import calls' bodies, before their commits
+    const auto run = [&](const QString &name, const std::string &args) {
+        CallContext ctx{b.store(), b.tokens(), Identity{kUser, 0}, {}, {}, 0};
+        std::optional<FunctionResult> result;
+        b.store().transact([&] {
+            const auto start = std::chrono::steady_clock::now();
+            result = b.functions().call(FunctionKind::Mutation, name, args, ctx);
+            if (name == u"imports:importTransactions"_s)
+                inCall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return result->has_value();
+        });
+        if (!*result && failure.empty())
+            failure = name.toStdString() + ": " + result->error().message.toStdString();
+        return result->value_or(QJsonValue());
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString id = run(u"imports:createImportSession"_s,
+                               compact({{u"importType"_s, u"transactions"_s}, {u"fileName"_s, u"bank.csv"_s}, {u"totalRows"_s, kBatchRows}}))
+                               .toString();
+        const std::string args = compact({{u"importId"_s, id}, {u"transactions"_s, h.rows}});
+        state.ResumeTiming();
+        const QJsonValue reply = run(u"imports:importTransactions"_s, args);
+        state.PauseTiming();
+        // As the server does once the reply is out.
+        b.store().checkpointIfDue();
+        if (failure.empty() && reply.toObject().value(u"successCount"_s).toInt() != kBatchRows)
+            failure = "rows were refused: " + compact(reply.toObject()).substr(0, 300);
+        run(u"imports:rollbackImport"_s, compact({{u"importId"_s, id}}));
+        b.store().checkpointIfDue();
+        state.ResumeTiming();
+        if (!failure.empty())
+            break;
+    }
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+    state.counters["transactions"] = h.transactions;
+    state.counters["rows"] = kBatchRows;
+    // The call's own share; the rest is its commit.
+    state.counters["call_ms"] = inCall * 1e3 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(BM_ImportTransactionsBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same call as the app makes it: over loopback, with the import history live, from the
+// mutation sent to its reply.
+static void BM_ImportTransactionsBatchRoundTrip(benchmark::State &state)
+{
+    Household &h = household();
+    if (!h.backend || h.rows.isEmpty())
+        return state.SkipWithError("the backend did not start");
+    auto auth = std::make_shared<FixedToken>();
+    auth->token = h.backend->tokens().issue(kUser, u"convex"_s, 3600).toStdString();
+    realtime::RealtimeClient client(h.backend->deploymentUrl(), auth);
+    client.loginFromCache();
+    if (!QTest::qWaitFor([&] { return client.currentAuthState().kind == realtime::AuthState::Kind::Authenticated; }, 20000))
+        return state.SkipWithError("the client did not sign in");
+    QObject context;
+    int histories = 0;
+    auto history = client.subscribe<std::size_t>(
+        "imports:getImportHistory", R"({"limit":20})", [](std::string_view json) -> Expected<std::size_t, std::string> { return json.size(); },
+        &context, [&](Expected<std::size_t, realtime::ClientError>) { ++histories; });
+    if (!QTest::qWaitFor([&] { return histories > 0; }, 20000))
+        return state.SkipWithError("the history did not arrive");
+    std::string failure;
+    const auto call = [&](const char *name, const std::string &args) {
+        std::optional<Expected<std::string, realtime::ClientError>> reply;
+        client.mutation(name, args, &context, [&](Expected<std::string, realtime::ClientError> r) { reply = std::move(r); });
+        waitUntil([&] { return reply.has_value(); });
+        if (!*reply && failure.empty())
+            failure = std::string(name) + ": " + reply->error().message;
+        return reply->value_or(std::string("\"\""));
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string id = call("imports:createImportSession", R"({"importType":"transactions","fileName":"bank.csv","totalRows":2000})");
+        id = id.substr(1, id.size() - 2); // the id's JSON text
+        const std::string args = compact({{u"importId"_s, QString::fromStdString(id)}, {u"transactions"_s, h.rows}});
+        state.ResumeTiming();
+        call("imports:importTransactions", args);
+        state.PauseTiming();
+        call("imports:rollbackImport", R"({"importId":")" + id + R"("})");
+        state.ResumeTiming();
+        if (!failure.empty())
+            break;
+    }
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+    state.counters["transactions"] = h.transactions;
+}
+BENCHMARK(BM_ImportTransactionsBatchRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();

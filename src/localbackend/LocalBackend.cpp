@@ -19,6 +19,7 @@
 #include "localbackend/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/LocalDocumentStore.h"
+#include "localbackend/LinkResponder.h"
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/NotificationFunctions.h"
 #include "localbackend/QuestionFunctions.h"
@@ -172,6 +173,7 @@ void LocalBackend::stop()
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
         m_refileRuns.reset();
         m_bankBackfills.reset();
+        m_linkResponder.reset();
         m_server.reset();
         m_store.reset();
     }, Qt::BlockingQueuedConnection);
@@ -196,6 +198,14 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     m_server->setAllowedOrigins(m_options.allowedOrigins);
     if (!m_server->listen(port)) {
         *error = u"cannot listen on 127.0.0.1"_s;
+        m_server.reset();
+        m_store.reset();
+        return false;
+    }
+    m_linkResponder = std::make_unique<LinkResponder>(*m_server, *m_store);
+    if (!m_linkResponder->listen()) {
+        *error = u"cannot listen on 127.0.0.1 for the bank-link page"_s;
+        m_linkResponder.reset();
         m_server.reset();
         m_store.reset();
         return false;

@@ -16,6 +16,7 @@ namespace fenlark::localbackend {
 
 class BankBackfillRunner;
 class FunctionTable;
+class LinkResponder;
 class LocalDocumentStore;
 class LocalSyncServer;
 class RefileRunner;
@@ -71,6 +72,8 @@ public:
     RefileRunner &refileRuns() { return *m_refileRuns; }
     // What steps the history imports of new bank links (tests step them by hand).
     BankBackfillRunner &bankBackfills() { return *m_bankBackfills; }
+    // The bank-link page's stand-in provider (its origin is the link script's host).
+    LinkResponder &linkResponder() { return *m_linkResponder; }
 
 private:
     bool startOnThread(quint16 port, QString *error);
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<LocalSyncServer> m_server;
     std::unique_ptr<RefileRunner> m_refileRuns;
     std::unique_ptr<BankBackfillRunner> m_bankBackfills;
+    std::unique_ptr<LinkResponder> m_linkResponder;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<QObject> m_onThread; // the context that runs work on the thread
     QUrl m_url;

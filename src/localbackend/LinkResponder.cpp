@@ -169,6 +169,8 @@ constexpr auto kScript = R"JS((function () {
       return b;
     }
     function chooser() {
+      if (popup && !popup.closed) popup.close();
+      popup = null;
       bank = null;
       status = null;
       screen("Select your bank", BANKS.map(function (candidate) {
@@ -526,7 +528,7 @@ void LinkResponder::mint(QTcpSocket *socket, const Request &request)
     if (!kept)
         return send(jsonResponse(503, linkError("API_ERROR", "INTERNAL_SERVER_ERROR", "the sign-in could not be saved")));
     if (!publicToken) {
-        qCInfo(lcLocalBackend) << "link responder refused a sign-in: its link token is not live";
+        qCInfo(lcLocalBackend) << "link responder refused a sign-in: no live link token, or a bank it cannot link";
         return send(jsonResponse(403, linkError("INVALID_INPUT", "INVALID_LINK_TOKEN", "link token is invalid or expired")));
     }
     send(jsonResponse(200, {{u"publicToken"_s, *publicToken}}));

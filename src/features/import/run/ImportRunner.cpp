@@ -146,8 +146,10 @@ void ImportRunner::sendBatch()
                          QMetaObject::invokeMethod(this, &ImportRunner::sendBatch, Qt::QueuedConnection);
                      },
                      [this](rx::Completion<ClientError> completion) {
+                         // The rollback call replaces this subscription, so it starts after it.
                          if (completion.isFailure())
-                             fail(completion.error());
+                             QMetaObject::invokeMethod(
+                                 this, [this, error = completion.error()] { fail(error); }, Qt::QueuedConnection);
                      });
 }
 

@@ -1,0 +1,145 @@
+#include "ImportFileReader.h"
+
+#include "features/import/rules/CsvTokenizer.h"
+#include "features/import/rules/ImportPreviewBuilder.h"
+#include "platform/xlsx/XlsxReader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace fenlark::imports {
+
+namespace {
+
+QString readerTr(const char *text)
+{
+    return QCoreApplication::translate("fenlark::imports::ImportFileReader", text);
+}
+
+QString tooLarge()
+{
+    return readerTr("The file is too large to import.");
+}
+
+Expected<ImportRows, QString> readWorkbookRows(const QByteArray &bytes, ImportKind kind, const ImportFileLimits &limits)
+{
+    xlsx::XlsxReadOptions options;
+    options.preferredSheetNames = {kind == ImportKind::Accounts ? "Accounts" : "Transactions"};
+    options.limits.maxFileBytes = std::uint64_t(limits.maxFileBytes);
+    ImportRows rows;
+    const auto error = xlsx::readXLSXRows(std::string_view(bytes.constData(), std::size_t(bytes.size())), options,
+                                          [&rows](std::span<const std::string> cells) {
+                                              for (const std::string &cell : cells) {
+                                                  rows.appendToField(cell);
+                                                  rows.endField();
+                                              }
+                                              rows.endRow();
+                                          });
+    if (error)
+        return Unexpected(error->errorDescription());
+    return rows;
+}
+
+} // namespace
+
+Expected<ImportFileContents, QString> readImportFile(const QString &path, ImportKind kind,
+                                                     const std::vector<records::BudgetAccount> &accounts,
+                                                     const std::vector<records::BudgetCategory> &categories,
+                                                     const ImportFileLimits &limits)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Unexpected(file.errorString());
+    // The size is checked before anything is read, and the read stops one byte past the cap in
+    // case the file grows meanwhile.
+    if (file.size() > limits.maxFileBytes)
+        return Unexpected(tooLarge());
+    const QByteArray bytes = file.read(limits.maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Unexpected(file.errorString());
+    if (bytes.size() > limits.maxFileBytes)
+        return Unexpected(tooLarge());
+
+    Expected<ImportRows, QString> rows = Unexpected(QString());
+    if (info.suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0) {
+        rows = readWorkbookRows(bytes, kind, limits);
+    } else {
+        auto csv = readCSVRows(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (csv)
+            rows = std::move(*csv);
+        else
+            rows = Unexpected(csv.error().message);
+    }
+    if (!rows)
+        return Unexpected(rows.error());
+
+    auto preview = buildImportPreview(*rows, kind, accounts, categories);
+    if (!preview)
+        return Unexpected(preview.error().message);
+    const std::int64_t maxRows = kind == ImportKind::Accounts ? limits.maxAccountRows : limits.maxTransactionRows;
+    if (preview->totalRows > maxRows)
+        return Unexpected(tooLarge());
+    return ImportFileContents{info.fileName(), std::move(*preview)};
+}
+
+ImportFileReader::ImportFileReader(QThreadPool *pool, QObject *parent)
+    : QObject(parent)
+    , m_pool(pool ? pool : QThreadPool::globalInstance())
+{
+}
+
+void ImportFileReader::read(const QString &path, ImportKind kind, std::vector<records::BudgetAccount> accounts,
+                            std::vector<records::BudgetCategory> categories)
+{
+    using Outcome = Expected<ImportFileContents, QString>;
+    const std::uint64_t generation = ++m_generation;
+    setReading(true);
+
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    auto *watcher = new QFutureWatcher<Outcome>(this);
+    connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        const QFuture<Outcome> future = watcher->future();
+        deliver(generation, future.resultCount() > 0 ? future.result() : Outcome(Unexpected(readerTr("The file could not be read."))));
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    m_pool->start([promise, path, kind, accounts = std::move(accounts), categories = std::move(categories), limits = m_limits] {
+        promise->addResult(readImportFile(path, kind, accounts, categories, limits));
+        promise->finish();
+    });
+}
+
+void ImportFileReader::cancel()
+{
+    ++m_generation;
+    setReading(false);
+}
+
+void ImportFileReader::deliver(std::uint64_t generation, const Expected<ImportFileContents, QString> &outcome)
+{
+    if (generation != m_generation)
+        return;
+    setReading(false);
+    if (outcome)
+        Q_EMIT loaded(*outcome);
+    else
+        Q_EMIT failed(outcome.error());
+}
+
+void ImportFileReader::setReading(bool reading)
+{
+    if (m_reading == reading)
+        return;
+    m_reading = reading;
+    Q_EMIT readingChanged();
+}
+
+} // namespace fenlark::imports

@@ -345,8 +345,9 @@ TEST(RecurringTreemapView, ANarrowRowsChipElidesBeforeItsActions)
         EXPECT_LE(chip->mapToScene(QPointF(chip->width(), 0)).x(), link->mapToScene(QPointF()).x()) << chip->property("name").toString().toStdString();
         const double right = chip->mapToScene(QPointF(chip->width(), 0)).x();
         const std::function<void(QQuickItem *)> inside = [&](QQuickItem *item) {
-            if (item->inherits("QQuickText") && item->isVisible())
+            if (item->inherits("QQuickText") && item->isVisible()) {
                 EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), right + 0.5) << "the label stays inside its chip";
+            }
             for (QQuickItem *child : item->childItems())
                 inside(child);
         };

@@ -26,36 +26,13 @@ QList<QPointF> place(const QList<QSizeF> &sizes, const QRectF &bounds, qreal spa
 } // namespace legendflow
 
 LegendFlowLayout::LegendFlowLayout(QQuickItem *parent)
-    : FlowLayoutItem(parent)
+    : FlowLayout(parent)
 {
-}
-
-void LegendFlowLayout::setSpacing(qreal spacing)
-{
-    if (spacing == m_spacing)
-        return;
-    m_spacing = spacing;
-    Q_EMIT spacingChanged();
-    relayout();
-}
-
-void LegendFlowLayout::setLineSpacing(qreal lineSpacing)
-{
-    if (lineSpacing == m_lineSpacing)
-        return;
-    m_lineSpacing = lineSpacing;
-    Q_EMIT lineSpacingChanged();
-    relayout();
-}
-
-QSizeF LegendFlowLayout::measure(const QList<QSizeF> &sizes, std::optional<qreal> proposedWidth) const
-{
-    return flow::sizeThatFits(sizes, proposedWidth, m_spacing, m_lineSpacing);
 }
 
 QList<QPointF> LegendFlowLayout::placements(const QList<QSizeF> &sizes, qreal width) const
 {
-    return legendflow::place(sizes, QRectF(0, 0, width, height()), m_spacing, m_lineSpacing);
+    return legendflow::place(sizes, QRectF(0, 0, width, height()), spacing(), lineSpacing());
 }
 
 } // namespace fenlark::ui::kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/FlowLayoutItem.h"
+#include "ui/kit/FlowLayout.h"
 
 namespace fenlark::ui::kit {
 
@@ -14,34 +14,19 @@ QList<QPointF> place(const QList<QSizeF> &sizes, const QRectF &bounds, qreal spa
 
 } // namespace legendflow
 
-// A legend's entries in wrapping rows, bottom-aligned, the last one at the trailing edge.
+// A legend's entries in wrapping rows, bottom-aligned, the last one at the trailing edge: the
+// flow layout, measured as it is, with its own placement.
 // The base is spelt out in full so the QML type tools find it.
-class LegendFlowLayout : public fenlark::ui::kit::FlowLayoutItem
+class LegendFlowLayout : public fenlark::ui::kit::FlowLayout
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged FINAL)
-    Q_PROPERTY(qreal lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY lineSpacingChanged FINAL)
 
 public:
     explicit LegendFlowLayout(QQuickItem *parent = nullptr);
 
-    qreal spacing() const { return m_spacing; }
-    void setSpacing(qreal spacing);
-    qreal lineSpacing() const { return m_lineSpacing; }
-    void setLineSpacing(qreal lineSpacing);
-
-Q_SIGNALS:
-    void spacingChanged();
-    void lineSpacingChanged();
-
 protected:
-    QSizeF measure(const QList<QSizeF> &sizes, std::optional<qreal> proposedWidth) const override;
     QList<QPointF> placements(const QList<QSizeF> &sizes, qreal width) const override;
-
-private:
-    qreal m_spacing = 0;
-    qreal m_lineSpacing = 0;
 };
 
 } // namespace fenlark::ui::kit

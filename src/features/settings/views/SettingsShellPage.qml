@@ -103,7 +103,7 @@ Item {
         readonly property url wanted: router.panel === SettingsRouter.ImportCSV && root.panels ? root.panels.importPanel : ""
 
         onWantedChanged: {
-            if (_private.wanted.toString().length > 0)
+            if (String(_private.wanted).length > 0)
                 panelContent.setSource(_private.wanted, {"shell": root.shell, "stores": root.stores, "panels": root.panels});
             else
                 panelContent.source = "";

@@ -14,9 +14,21 @@ Item {
 
     signal dismiss()
 
+    // Opaque: the page it covers must not show through the page colour.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.pageBackground
+    }
+
+    // It takes the clicks meant for the page below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
     }
 
     Rectangle {
@@ -60,6 +72,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         title: qsTr("Import Details")
+        onDismiss: root.dismiss()
 
         Flickable {
             id: scroller

@@ -22,10 +22,20 @@ Item {
         color: Theme.pageBackground
     }
 
-    PremiumDetailNav {
-        anchors.fill: parent
+    PremiumDetailNavBar {
+        id: navBar
+
+        objectName: "import-nav-bar"
+        visible: DetailNavRules.showsBar(1, root.headerProvided, false)
+        width: parent.width
         title: qsTr("Import")
-        headerProvided: root.headerProvided
+        panelDepth: 1
+    }
+
+    Item {
+        anchors.top: navBar.visible ? navBar.bottom : parent.top
+        anchors.bottom: parent.bottom
+        width: parent.width
 
         Flickable {
             id: scroller
@@ -244,6 +254,8 @@ Item {
         model: root.model.isAlertShown ? [root.model.alertTitle + "\n" + root.model.alertMessage] : []
 
         Item {
+            objectName: "import-alert-host"
+
             PremiumConfirmSheet {
                 objectName: "import-alert"
                 parent: root.Window.window ? root.Window.window.contentItem : root
@@ -269,6 +281,8 @@ Item {
 
             required property string modelData
 
+            objectName: "import-rollback-dialog-host"
+
             PremiumConfirmSheet {
                 objectName: "import-rollback-dialog"
                 parent: root.Window.window ? root.Window.window.contentItem : root
@@ -291,6 +305,8 @@ Item {
         model: root.model.isSampleShown ? 1 : 0
 
         Item {
+            objectName: "import-sample-sheet-host"
+
             ImportSampleSheet {
                 parent: root.Window.window ? root.Window.window.contentItem : root
                 visible: true

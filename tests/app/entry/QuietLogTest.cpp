@@ -781,6 +781,68 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
 // and member). Sam's open window follows: its banner says the household is only to be looked
 // at, the ledger offers no bulk editing and a transaction's editor neither saves, deletes nor
 // marks it as a transfer.
+// The settings page's import panel, as a person looks around it: both kinds, the sample's share
+// sheet, a past import's details and a rollback asked and left, in both colour schemes, and the
+// panel closed.
+TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty() && !facade.importHistory().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    shell->openSettings();
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-import-row")); }));
+    drawn();
+    click(QStringLiteral("settings-import-row"));
+    const auto panelOpen = [&] {
+        const QQuickItem *panel = item(QStringLiteral("settings-side-panel"));
+        return panel && panel->width() >= panel->property("panelWidth").toReal() && shown(QStringLiteral("import-view"));
+    };
+    ASSERT_TRUE(waitFor(panelOpen));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-history-row")); }));
+    drawn();
+
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        for (const char *segment : {"segment1", "segment0"}) {
+            ASSERT_TRUE(waitFor([&] { return inReach(QLatin1String(segment)); })) << segment;
+            click(QLatin1String(segment));
+            drawn();
+        }
+        // The sample's sheet, closed with Escape.
+        click(QStringLiteral("import-sample-button"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-sample-sheet-host")) && shown(QStringLiteral("doneButton")); }));
+        drawn();
+        click(QStringLiteral("doneButton"));
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-sample-sheet-host")); }));
+        // A past import's details, and back.
+        click(QStringLiteral("import-history-row"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-details-view")) && shown(QStringLiteral("import-details-done")); }));
+        drawn();
+        click(QStringLiteral("import-details-done"));
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-details-view")); }));
+        // A rollback asked and left.
+        if (shown(QStringLiteral("import-history-rollback"))) {
+            click(QStringLiteral("import-history-rollback"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-rollback-dialog-host")); }));
+            drawn();
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-rollback-dialog-host")); }));
+        }
+        drawn();
+    }
+
+    click(QStringLiteral("panelHeaderClose"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-view")); }));
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));

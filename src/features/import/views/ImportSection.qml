@@ -15,6 +15,13 @@ Column {
 
     spacing: 0
 
+    // A section without a header keeps the room one would take.
+    Item {
+        visible: section.title.length === 0
+        width: section.width
+        height: Kit.listSectionTopPadding
+    }
+
     ListSectionHeader {
         visible: section.title.length > 0
         width: section.width

@@ -59,13 +59,14 @@ class ImportViewModelTest : public ::testing::Test, protected backend::testing::
 protected:
     ImportViewModelTest()
     {
+        // The lists are watched before they hold anything.
+        for (QAbstractItemModel *m : {static_cast<QAbstractItemModel *>(model.history()), static_cast<QAbstractItemModel *>(model.newCategories()),
+                                      static_cast<QAbstractItemModel *>(model.details()->errors())})
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(m, QAbstractItemModelTester::FailureReportingMode::Fatal));
         h.signInAndArm();
         send("accounts:getAccounts", R"([{"_id":"acc_j","name":"Joint","type":"Checking","issuer":"Chase","last4":"1234","openingBalance":0,"currentBalance":0,"isActive":true}])");
         send("categories:getCategories", R"([{"_id":"cat_f","name":"Food","type":"Expense","isActive":true},{"_id":"cat_p","name":"Pay","type":"Income","isActive":true}])");
         send("imports:getImportHistory", kHistory);
-        for (QAbstractItemModel *m : {static_cast<QAbstractItemModel *>(model.history()), static_cast<QAbstractItemModel *>(model.newCategories()),
-                                      static_cast<QAbstractItemModel *>(model.details()->errors())})
-            testers.push_back(std::make_unique<QAbstractItemModelTester>(m, QAbstractItemModelTester::FailureReportingMode::Fatal));
     }
 
     QUrl write(const QString &name, const QByteArray &bytes)

@@ -172,6 +172,8 @@ TEST(ImportPanelView, RendersEachStateLightAndDark)
 
 TEST(ImportPanelView, ARowsRollbackAsksWithoutOpeningTheRowWhichLoadsItsDetails)
 {
+    // The renderer is chosen before the first window is made.
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     accounts::testing::ViewWarnings warnings;
     Panel p;
     QuickViewWindow view = p.show({1440, 900});

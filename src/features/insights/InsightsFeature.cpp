@@ -4,11 +4,10 @@
 
 namespace fenlark::insights {
 
-void registerInsights(shell::FeatureRegistry &registry)
+void registerInsights([[maybe_unused]] shell::FeatureRegistry &registry)
 {
     // The records and rules come first; the store, the page and its shared month register
     // here once they exist.
-    static_cast<void>(registry);
 }
 
 } // namespace fenlark::insights

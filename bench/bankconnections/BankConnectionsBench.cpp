@@ -5,13 +5,17 @@
 // the bank's checking, so the link waits for its set-up, which makes all three new accounts.
 // Timed from sending "plaid:exchangePublicToken" (the link token and its sign-in made before,
 // untimed) through "plaid:finalizeAccountSetup" to the moment this thread has handled both a
-// progress of "ready" and the accounts list with the three accounts on the bank's balances;
-// the history's staged waits are at zero and the backend's clock stands on the household's day.
+// progress of "ready" (the backfill sheet's query) and the app's accounts data set with the
+// three accounts on the bank's balances. The history's staged waits are at zero and the
+// backend's clock stands on the household's day.
 //
 // Each history chunk (three months of the three accounts) is one write: its time runs from the
 // step's look at the backend's clock to the commit's signal, which comes once the queries it
 // touched have run again and their values went out. Its floor: the same rows inserted into a
 // copy of the same database in one plain SQLite transaction, same durability, same run.
+//
+// Where a chunk's time goes: each query whose value moved during the link, run once more on its
+// own on the backend's thread afterwards, is printed with its time.
 //
 // Run it under `taskset -c <one cpu>`: the backend's, the client's and the window's threads then
 // share one core. With FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record
@@ -19,10 +23,12 @@
 #include "LiveBench.h"
 #include "localbackend/BankBackfill.h"
 #include "localbackend/BankConnectionFunctions.h"
+#include "localbackend/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
 #include "localbackend/SandboxBanks.h"
+#include "localbackend/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +65,7 @@ using bench::Clock;
 using bench::msBetween;
 using bench::runUntil;
 using bench::StallMeter;
+using bench::TappedClient;
 
 const QDate kToday(2025, 3, 15);
 const QString kBank = u"ins_lakeside"_s;
@@ -128,26 +135,31 @@ const Prepared &prepared()
 struct CommitLog {
     struct Commit {
         Clock::time_point start, end;
+        double cpuMs = 0; // the backend thread's own time on a CPU meanwhile
         int insertedRows = 0;
     };
     std::mutex lock;
     std::vector<Commit> commits;
     std::atomic<bool> armed = true;
     std::atomic<Clock::rep> start = 0;
+    std::atomic<qint64> startCpu = 0;
 
     void onClock()
     {
-        if (armed.exchange(false))
+        if (armed.exchange(false)) {
             start = Clock::now().time_since_epoch().count();
+            startCpu = bench::ThreadTimes::now().running;
+        }
     }
     void onCommit(const WriteSet &writes)
     {
         const auto end = Clock::now();
+        const double cpuMs = double(bench::ThreadTimes::now().running - startCpu) / 1e6;
         int rows = 0;
         for (const auto &w : writes)
             rows += w.table == u"transactions"_s && !w.before && w.after ? 1 : 0;
         const std::lock_guard guard(lock);
-        commits.push_back({Clock::time_point(Clock::duration(start.load())), end, rows});
+        commits.push_back({Clock::time_point(Clock::duration(start.load())), end, cpuMs, rows});
         armed = true;
     }
 };
@@ -218,11 +230,38 @@ private:
     sqlite3_stmt *m_insert = nullptr;
 };
 
+// Each query that moved, by its time alone on the final data (ms), longest first.
+std::vector<std::pair<double, std::string>> queryTimes(LocalBackend &local, const Prepared &p, const std::vector<TappedClient::Handled> &moved)
+{
+    std::map<std::pair<std::string, std::string>, int> distinct;
+    for (const auto &h : moved)
+        ++distinct[{h.name, h.args}];
+    std::vector<std::pair<double, std::string>> out;
+    QMetaObject::invokeMethod(
+        &local.server(),
+        [&] {
+            for (const auto &[query, values] : distinct) {
+                CallContext ctx{local.store(), local.tokens(), Identity{p.userId, 0, p.household}, {}, {}, qint64(local.store().clock()())};
+                FunctionTable::resolveHousehold(ctx);
+                const auto start = Clock::now();
+                const auto result = local.functions().callText(FunctionKind::Query, QString::fromStdString(query.first),
+                                                               query.second.empty() ? std::string("{}") : query.second, ctx);
+                const double ms = msBetween(start, Clock::now());
+                out.emplace_back(ms, query.first + " x" + std::to_string(values)
+                                         + (result ? "" : " (failed: " + result.error().message.toStdString() + ")"));
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    std::sort(out.rbegin(), out.rend());
+    return out;
+}
+
 struct Run {
     double exchange = 0, finalize = 0, ready = 0;
     double rows = 0, chunks = 0;
-    double longestChunk = 0, chunkFloor = 0, worstRatio = 0; // the chunk of the worst ratio's floor
-    std::vector<double> chunkMs, floorMs;
+    double longestChunk = 0, longestChunkCpu = 0, chunkFloor = 0, worstRatio = 0; // the chunk of the worst ratio's floor
+    std::vector<double> chunkMs, chunkCpuMs, floorMs;
+    std::vector<std::pair<double, std::string>> queries;
     StallMeter::Figures link, idle;
 };
 
@@ -283,7 +322,7 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
     std::optional<QJsonObject> exchanged;
     std::optional<bool> finalized;
     std::optional<Clock::time_point> readyAt, heldAt;
-    rx::Cancellable progress, accounts;
+    rx::Cancellable progress;
     std::optional<std::string> error;
     const auto onError = [&](rx::Completion<realtime::ClientError> c) {
         if (c.isFailure())
@@ -293,6 +332,7 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
         const std::lock_guard guard(log.lock);
         return log.commits.size();
     }();
+    const std::size_t handledAtStart = client->handled().size();
     bench::profiler("enable\n");
     meter.start();
     const auto sent = Clock::now();
@@ -319,21 +359,19 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
                            });
                        },
                        onError);
-    accounts = client->subscribe("accounts:getAccounts", "{}")
-                   .subscribe(
-                       [&](std::string value) {
-                           QMetaObject::invokeMethod(QCoreApplication::instance(), [&, value] {
-                               int onBalance = 0;
-                               for (const auto &a : QJsonDocument::fromJson(QByteArray::fromStdString(value)).array())
-                                   for (const auto &b : bank.accounts)
-                                       if (a.toObject().value(u"name"_s).toString() == b.name
-                                           && std::abs(a.toObject().value(u"currentBalance"_s).toDouble() - b.balance) < 0.005)
-                                           ++onBalance;
-                               if (!heldAt && onBalance == int(bank.accounts.size()))
-                                   heldAt = Clock::now();
-                           });
-                       },
-                       onError);
+    // The app's own accounts data set: the three accounts on the bank's balances.
+    const auto holds = [&] {
+        int onBalance = 0;
+        for (const auto &a : facade->accounts())
+            for (const auto &b : bank.accounts)
+                if (a.name == b.name.toStdString() && std::abs(a.currentBalance - b.balance) < 0.005)
+                    ++onBalance;
+        return onBalance == int(bank.accounts.size());
+    };
+    const auto held = QObject::connect(facade.get(), &backend::AppDataSets::accountsChanged, [&] {
+        if (!heldAt && holds())
+            heldAt = Clock::now();
+    });
     QJsonArray decisions;
     for (const auto &a : bank.accounts)
         decisions.append(QJsonObject{{u"externalAccountId"_s, itemId + u':' + a.key}});
@@ -350,11 +388,12 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
     run.link = meter.stop();
     bench::profiler("disable\n");
     const auto span = Clock::now() - sent;
+    const std::size_t handledBefore = handledAtStart;
     if (!done || error)
         return fail(error ? "the link failed: " + *error : "the history did not arrive");
     run.ready = msBetween(sent, std::max(*readyAt, *heldAt));
     progress.cancel();
-    accounts.cancel();
+    QObject::disconnect(held);
 
     // The same span with nothing to do: what the machine itself adds to the stalls.
     meter.start();
@@ -394,15 +433,19 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
             return fail("the floor's insert failed");
         const double ms = msBetween(chunks[i].start, chunks[i].end);
         run.chunkMs.push_back(ms);
+        run.chunkCpuMs.push_back(chunks[i].cpuMs);
         run.floorMs.push_back(*floorMs);
         run.rows += chunks[i].insertedRows;
         run.longestChunk = std::max(run.longestChunk, ms);
+        run.longestChunkCpu = std::max(run.longestChunkCpu, chunks[i].cpuMs);
         if (ms / *floorMs > run.worstRatio) {
             run.worstRatio = ms / *floorMs;
             run.chunkFloor = *floorMs;
         }
     }
     run.chunks = double(chunks.size());
+    run.queries = queryTimes(local, p, std::vector<TappedClient::Handled>(client->handled().begin() + std::ptrdiff_t(handledBefore),
+                                                                          client->handled().end()));
     return run;
 }
 
@@ -431,18 +474,26 @@ void BM_LinkABankWithTheAppsDataSetsLive(benchmark::State &state)
             return state.SkipWithError(failure.c_str());
         state.SetIterationTime(run->ready / 1000);
         std::fprintf(stderr,
-                     "link: exchange %.0f ms, finalize %.0f ms, ready and held %.0f ms; %.0f rows in %.0f chunks, ms [%s], floors "
-                     "[%s]; main thread: longest stall %.1f ms, of its own %.1f ms, longest work %.1f ms; idle: longest stall "
+                     "link: exchange %.0f ms, finalize %.0f ms, ready and held %.0f ms; %.0f rows in %.0f chunks, ms [%s], of "
+                     "them the backend thread's own [%s], floors [%s]; main thread: longest stall %.1f ms, of its own %.1f ms, longest work %.1f ms; idle: longest stall "
                      "%.1f ms, of its own %.1f ms, longest work %.1f ms\n",
                      run->exchange, run->finalize, run->ready, run->rows, run->chunks, joined(run->chunkMs).c_str(),
-                     joined(run->floorMs).c_str(), run->link.longest, run->link.longestOwn, run->link.longestWork, run->idle.longest,
+                     joined(run->chunkCpuMs).c_str(), joined(run->floorMs).c_str(), run->link.longest, run->link.longestOwn, run->link.longestWork, run->idle.longest,
                      run->idle.longestOwn, run->idle.longestWork);
+        std::string queries;
+        for (const auto &[ms, name] : run->queries) {
+            char one[160];
+            std::snprintf(one, sizeof one, "%s%s %.1f ms", queries.empty() ? "" : ", ", name.c_str(), ms);
+            queries += one;
+        }
+        std::fprintf(stderr, "  queries that moved, each alone: %s\n", queries.c_str());
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{
                  {"exchange_ms", run->exchange},
                  {"finalize_ms", run->finalize},
                  {"ready_ms", run->ready},
                  {"rows", run->rows},
                  {"chunk_ms_max", run->longestChunk},
+                 {"chunk_cpu_ms_max", run->longestChunkCpu},
                  {"chunk_floor_ratio_max", run->worstRatio},
                  {"chunk_floor_ms", run->chunkFloor},
                  {"stall_ms", run->link.longest},

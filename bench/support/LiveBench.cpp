@@ -77,18 +77,18 @@ TappedClient::TappedClient(std::shared_ptr<realtime::RealtimeClient> client, Not
 
 rx::Publisher<std::string, realtime::ClientError> TappedClient::subscribe(std::string name, std::string args)
 {
-    auto upstream = m_inner->subscribe(name, std::move(args));
+    auto upstream = m_inner->subscribe(name, args);
     return rx::Publisher<std::string, realtime::ClientError>(
-        [upstream, state = m_state, name](rx::Subscriber<std::string, realtime::ClientError> down) {
+        [upstream, state = m_state, name, args](rx::Subscriber<std::string, realtime::ClientError> down) {
             ++state->live;
             auto token = upstream.subscribe(
-                [down, state, name](std::string value) {
+                [down, state, name, args](std::string value) {
                     state->lastArrival = Clock::now().time_since_epoch().count();
                     down.send(std::move(value));
                     state->lastDelivered = Clock::now().time_since_epoch().count();
                     if (state->notes == Notes::Handled)
                         QMetaObject::invokeMethod(
-                            QCoreApplication::instance(), [state, name] { state->handled.push_back({name, Clock::now()}); },
+                            QCoreApplication::instance(), [state, name, args] { state->handled.push_back({name, args, Clock::now()}); },
                             Qt::QueuedConnection);
                 },
                 [down](rx::Completion<realtime::ClientError> completion) { down.send(std::move(completion)); });

@@ -73,7 +73,7 @@ class TappedClient final : public backend::BackendClient
 {
 public:
     struct Handled {
-        std::string name;
+        std::string name, args;
         Clock::time_point at;
     };
     enum class Notes { Handled, None };

@@ -188,7 +188,8 @@ std::optional<std::vector<double>> anchor(const char *mode, const QString &path,
     std::vector<double> ms;
     for (const auto &v : out.value(u"ms"_s).toArray())
         ms.push_back(v.toDouble());
-    if (out.value(u"rows"_s).toInt() != kRows) {
+    // pandas counts the data rows, openpyxl the header row too.
+    if (out.value(u"rows"_s).toInt() != kRows + (std::strcmp(mode, "openpyxl") == 0 ? 1 : 0)) {
         failure = std::string(mode) + " read " + std::to_string(out.value(u"rows"_s).toInt()) + " rows";
         return std::nullopt;
     }

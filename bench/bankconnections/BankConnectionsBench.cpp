@@ -259,7 +259,8 @@ std::vector<std::pair<double, std::string>> queryTimes(LocalBackend &local, cons
 struct Run {
     double exchange = 0, finalize = 0, ready = 0;
     double rows = 0, chunks = 0;
-    double longestChunk = 0, longestChunkCpu = 0, chunkFloor = 0, worstRatio = 0; // the chunk of the worst ratio's floor
+    double longestChunk = 0, longestChunkCpu = 0;
+    double worstRatio = 0, chunkFloor = 0; // the highest chunk-to-floor ratio, and that chunk's floor
     std::vector<double> chunkMs, chunkCpuMs, floorMs;
     std::vector<std::pair<double, std::string>> queries;
     StallMeter::Figures link, idle;
@@ -274,11 +275,12 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
     QTemporaryDir data, floorData;
     if (!p.copyTo(data.path()) || !p.copyTo(floorData.path()))
         return fail("the database could not be copied");
+    // Made before the backend, which calls into it until it stops.
+    CommitLog log;
     LocalBackend local(Prepared::options(data.path()));
     if (!local.start())
         return fail("the backend did not start");
     // The backend's clock runs on the household's day; the history's staged waits are at zero.
-    CommitLog log;
     const qint64 noon = QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch();
     const auto started = Clock::now();
     QMetaObject::invokeMethod(

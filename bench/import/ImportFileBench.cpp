@@ -432,7 +432,11 @@ static void BM_ReadOnAWorker(benchmark::State &state)
     imports::ImportFileReader reader;
     std::optional<std::size_t> loaded;
     std::optional<QString> failed;
-    QObject::connect(&reader, &imports::ImportFileReader::loaded, [&](const imports::ImportFileContents &c) { loaded = c.preview.transactions.size(); });
+    QObject::connect(&reader, &imports::ImportFileReader::loaded, [&] {
+        imports::ImportFileContents contents = reader.takeContents();
+        loaded = contents.preview.transactions.size();
+        reader.discard(std::move(contents.preview));
+    });
     QObject::connect(&reader, &imports::ImportFileReader::failed, [&](const QString &m) { failed = m; });
     bench::StallMeter meter;
     std::vector<double> stall, own, work;

@@ -18,6 +18,8 @@
 #include <QMetaObject>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace fenlark::records {
 FENLARK_RECORD_TYPE(std::optional<fenlark::imports::ImportDetails>)
 }
@@ -47,9 +49,10 @@ ImportViewModel::ImportViewModel(Dependencies dependencies, QObject *parent)
 {
     m_reader.setLimits(dependencies.limits);
     connect(&m_reader, &ImportFileReader::readingChanged, this, &ImportViewModel::stateChanged);
-    connect(&m_reader, &ImportFileReader::loaded, this, [this](const ImportFileContents &contents) {
+    connect(&m_reader, &ImportFileReader::loaded, this, [this] {
+        ImportFileContents contents = m_reader.takeContents();
         m_fileName = contents.fileName;
-        m_preview = contents.preview;
+        m_reader.discard(std::exchange(m_preview, std::move(contents.preview)));
         refreshNewCategories();
         Q_EMIT stateChanged();
     });
@@ -206,7 +209,7 @@ const std::vector<records::ImportHistoryItem> &ImportViewModel::historyItems() c
 void ImportViewModel::resetSelection()
 {
     m_fileName.clear();
-    m_preview = {};
+    m_reader.discard(std::exchange(m_preview, {}));
     refreshNewCategories();
 }
 

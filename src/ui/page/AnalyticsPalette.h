@@ -28,7 +28,6 @@ class AnalyticsPalette : public ThemeColorSet
     Q_PROPERTY(QColor chartGrid READ chartGrid NOTIFY changed FINAL)
     Q_PROPERTY(QColor chartAxisLabel READ chartAxisLabel NOTIFY changed FINAL)
     Q_PROPERTY(QColor fallbackCategory READ fallbackCategory NOTIFY changed FINAL)
-    Q_PROPERTY(QColor skeletonPlaceholder READ skeletonPlaceholder NOTIFY changed FINAL)
 
 public:
     explicit AnalyticsPalette(const Theme &theme)
@@ -50,7 +49,6 @@ public:
     QColor chartGrid() const { return color(kit::ColorToken::ChartGrid); }
     QColor chartAxisLabel() const { return color(kit::ColorToken::ChartAxisLabel); }
     QColor fallbackCategory() const { return color(kit::ColorToken::ChartFallbackCategory); }
-    QColor skeletonPlaceholder() const { return color(kit::ColorToken::SkeletonPlaceholder); }
 
     // The pages' ink at an opacity.
     Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }

@@ -5,7 +5,7 @@ import QtTest
 import Fenlark.Ui
 
 // The insights pages' shared pieces driven in a window: the counting figure, the header's
-// loading note and the pulsing placeholder block.
+// loading note, the pulsing placeholder block, the note row, the change chip and the hero label.
 Item {
     id: stage
 
@@ -94,6 +94,65 @@ Item {
             // The placeholder pulses on its own; the grey block stays still.
             compare(pulseOf(blocks.placeholder).running, true);
             compare(pulseOf(blocks.grey).running, false);
+        }
+
+        Component {
+            id: noteRowComponent
+
+            AnalyticsNoteRow {
+                width: 400
+                tone: PageTone.Negative
+                title: "Dining is over budget"
+            }
+        }
+
+        function test_noteRow() {
+            const bare = createTemporaryObject(noteRowComponent, stage);
+            // Without a note the title stands alone; never lower than 52 points; no line.
+            compare(bare.height, PageMetrics.rowMinHeight);
+            compare(findChild(bare, "noteRowNote").visible, false);
+            compare(findChild(bare, "noteRowDivider").visible, false);
+            compare(bare.Accessible.name, "Dining is over budget");
+
+            const longNote = "$412.80 of $350.00 with 9 days left in March, and a note long enough to wrap onto a second line";
+            const full = createTemporaryObject(noteRowComponent, stage, { note: longNote, showsDivider: true });
+            verify(full.height > PageMetrics.rowMinHeight);
+            verify(findChild(full, "noteRowNote").lineCount > 1);
+            compare(findChild(full, "noteRowDivider").visible, true);
+            compare(full.Accessible.name, "Dining is over budget, " + longNote);
+        }
+
+        Component {
+            id: chipComponent
+
+            AnalyticsChangeChipView {
+                text: "(12%)"
+                description: "(12%) vs last month: $200.00 to $176.00"
+            }
+        }
+
+        function test_changeChip() {
+            // Up is red on pink, whatever the text says; otherwise green on mint.
+            const up = createTemporaryObject(chipComponent, stage, { isUp: true });
+            compare(up.color, Theme.analytics.riskFill);
+            const down = createTemporaryObject(chipComponent, stage, { isUp: false });
+            compare(down.color, Theme.analytics.goodFill);
+            compare(down.Accessible.name, "(12%) vs last month: $200.00 to $176.00");
+        }
+
+        Component {
+            id: labelComponent
+
+            AnalyticsHeroLabel {
+                text: "Spent in March"
+            }
+        }
+
+        function test_heroLabel() {
+            const label = createTemporaryObject(labelComponent, stage);
+            // Set in capitals, read as given.
+            compare(label.font.capitalization, Font.AllUppercase);
+            compare(label.Accessible.name, "Spent in March");
         }
 
         function pulseOf(block: Item): var {

@@ -83,55 +83,105 @@ Rectangle {
             }
         }
 
-        // Paired bars with rounded value ends over a dashed grid from zero.
-        ChartCanvas {
-            id: chart
-
+        Column {
             width: 400
-            height: 250
-            xMin: -0.5
-            xMax: 3.5
-            yMax: 150
-            insetLeft: 8
-            insetRight: 8
+            spacing: 12
 
-            RuleMark {
-                value: 0
-                color: Theme.analytics.chartGrid
-                lineWidth: 1
-                dashes: [3, 3]
+            // Paired bars with rounded value ends over a dashed grid from zero.
+            ChartCanvas {
+                id: chart
+
+                width: 400
+                height: 200
+                xMin: -0.5
+                xMax: 3.5
+                yMax: 150
+                insetLeft: 8
+                insetRight: 8
+
+                RuleMark {
+                    value: 0
+                    color: Theme.analytics.chartGrid
+                    lineWidth: 1
+                    dashes: [3, 3]
+                }
+                RuleMark {
+                    value: 50
+                    color: Theme.analytics.chartGrid
+                    lineWidth: 1
+                    dashes: [3, 3]
+                }
+                RuleMark {
+                    value: 100
+                    color: Theme.analytics.chartGrid
+                    lineWidth: 1
+                    dashes: [3, 3]
+                }
+                RuleMark {
+                    value: 150
+                    color: Theme.analytics.chartGrid
+                    lineWidth: 1
+                    dashes: [3, 3]
+                }
+                BarMark {
+                    points: [Qt.point(0, 100), Qt.point(1, 100), Qt.point(2, 0), Qt.point(3, 120)]
+                    color: Theme.analytics.inkFaint
+                    barWidth: 22
+                    bandOffset: -11
+                    cornerRadius: 5
+                }
+                BarMark {
+                    points: [Qt.point(0, 80), Qt.point(1, 130), Qt.point(2, 40), Qt.point(3, 3)]
+                    color: Theme.analytics.accent
+                    barWidth: 22
+                    bandOffset: 11
+                    cornerRadius: 5
+                }
             }
-            RuleMark {
-                value: 50
-                color: Theme.analytics.chartGrid
-                lineWidth: 1
-                dashes: [3, 3]
+
+            Row {
+                spacing: 16
+
+                AnalyticsLegendKey { color: Theme.analytics.inkFaint; label: "Budget" }
+                AnalyticsLegendKey { color: Theme.analytics.positive; label: "Under budget" }
+                AnalyticsLegendKey { color: Theme.analytics.negative; label: "Over budget" }
+                AnalyticsLegendKey { color: Theme.analytics.accent; label: "No budget" }
             }
-            RuleMark {
-                value: 100
-                color: Theme.analytics.chartGrid
-                lineWidth: 1
-                dashes: [3, 3]
+
+            AnalyticsHeroLabel { text: "Spent in March" }
+
+            Column {
+                width: parent.width
+
+                AnalyticsNoteRow {
+                    width: parent.width
+                    tone: PageTone.Negative
+                    title: "Dining is over budget"
+                    note: "$412.80 of $350.00 with 9 days left in March, a note long enough to wrap onto a second line"
+                    showsDivider: true
+                }
+                AnalyticsNoteRow {
+                    width: parent.width
+                    tone: PageTone.Warning
+                    title: "Groceries at 90%"
+                    showsDivider: true
+                }
+                AnalyticsNoteRow {
+                    width: parent.width
+                    tone: PageTone.Positive
+                    title: "Steady month"
+                    note: "Nothing stands out."
+                }
             }
-            RuleMark {
-                value: 150
-                color: Theme.analytics.chartGrid
-                lineWidth: 1
-                dashes: [3, 3]
-            }
-            BarMark {
-                points: [Qt.point(0, 100), Qt.point(1, 100), Qt.point(2, 0), Qt.point(3, 120)]
-                color: Theme.analytics.inkFaint
-                barWidth: 22
-                bandOffset: -11
-                cornerRadius: 5
-            }
-            BarMark {
-                points: [Qt.point(0, 80), Qt.point(1, 130), Qt.point(2, 40), Qt.point(3, 3)]
-                color: Theme.analytics.accent
-                barWidth: 22
-                bandOffset: 11
-                cornerRadius: 5
+
+            Row {
+                spacing: 8
+
+                AnalyticsChangeChipView { text: "+13%"; isUp: true; description: "+13% vs last month" }
+                AnalyticsChangeChipView { text: "(12%)"; isUp: false; description: "(12%) vs last month" }
+                AnalyticsChangeChipView { text: "New"; isUp: true; description: "No spending last month" }
+                AnalyticsStatusDot { tone: PageTone.Muted }
+                AnalyticsStatusDot { tone: PageTone.Positive }
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "features/bankconnections/BankConnectionsFeature.h"
 
-#include "features/bankconnections/BankConnectionsPageStore.h"
+#include "features/bankconnections/store/BankConnectionsPageStore.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "shell/FeatureRegistry.h"
 

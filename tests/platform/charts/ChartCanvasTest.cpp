@@ -3,6 +3,7 @@
 #include "platform/charts/ChartCanvas.h"
 #include "platform/charts/LineMark.h"
 #include "platform/charts/RuleMark.h"
+#include "platform/charts/SparklineMark.h"
 
 #include <gtest/gtest.h>
 
@@ -218,4 +219,24 @@ TEST(ChartCanvas, PairedBarsSitSideBySideWithRoundedValueEnds)
     EXPECT_EQ(actual->barShape({5, 0.4}, frame).boundingRect(), flat);
     actual->setCornerRadius(qQNaN());
     EXPECT_EQ(actual->barShape({5, 0.4}, frame).boundingRect(), flat);
+}
+
+TEST(ChartCanvas, SparklineSpansTheCanvasOnItsOwnScale)
+{
+    Canvas c; // 100 x 50; the sparkline ignores the canvas's domain
+    auto *line = new SparklineMark;
+    line->setValues({3, 3});
+    line->setColor(Qt::red);
+    line->setLineWidth(2);
+    c.add(line);
+    QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(50, 25), QColor(Qt::red)) << "equal values: through the middle";
+    EXPECT_EQ(image.pixelColor(1, 25).alpha(), 0) << "a 2-point margin at the ends";
+
+    // Rising values: the last, largest one 2 points below the top edge.
+    line->setValues({-40, 0, 1000});
+    image = c.render();
+    EXPECT_GT(image.pixelColor(97, 2).alpha(), 0);
+    EXPECT_GT(image.pixelColor(3, 47).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(3, 2).alpha(), 0);
 }

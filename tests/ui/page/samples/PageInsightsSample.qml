@@ -182,6 +182,27 @@ Rectangle {
                 AnalyticsChangeChipView { text: "New"; isUp: true; description: "No spending last month" }
                 AnalyticsStatusDot { tone: PageTone.Muted }
                 AnalyticsStatusDot { tone: PageTone.Positive }
+
+                ChartCanvas {
+                    width: 96
+                    height: 36
+
+                    SparklineMark {
+                        values: [1200, 1350, 1280, 1500, 1720, 1690]
+                        color: Theme.page.positive
+                        lineWidth: 2
+                    }
+                }
+                ChartCanvas {
+                    width: 96
+                    height: 36
+
+                    SparklineMark {
+                        values: [40, 40, 40]
+                        color: Theme.analytics.slate
+                        lineWidth: 2
+                    }
+                }
             }
         }
     }

@@ -79,7 +79,7 @@ QtObject {
     readonly property real pendingNoteIconSize: 14
     readonly property real pendingNoteTextSize: 14
 
-    // the insights pages' small pieces: hero label, tone dot, legend key, note row, change chip
+    // the insights pages' small views: hero label, tone dot, legend key, note row, change chip
     readonly property real insightLabelSize: 11
     readonly property real insightLabelTracking: 1.6
     readonly property real insightDotSize: 10

@@ -4,7 +4,7 @@ import QtQuick
 import QtTest
 import Fenlark.Ui
 
-// The insights pages' shared pieces driven in a window: the counting figure, the header's
+// The insights pages' shared views driven in a window: the counting figure, the header's
 // loading note, the pulsing placeholder block, the note row, the change chip and the hero label.
 Item {
     id: stage

@@ -4,7 +4,7 @@ import QtQuick
 import Fenlark.Charts
 import Fenlark.Ui
 
-// The insights pages' shared pieces with sample values, for looking at both schemes:
+// The insights pages' shared views with sample values, for looking at both schemes:
 // render --qml tests/ui/page/samples/PageInsightsSample.qml --size 960x640 --theme dark --out insights.png
 Rectangle {
     id: sample

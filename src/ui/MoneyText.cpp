@@ -317,6 +317,14 @@ QString trendAxisAmountLabel(double amount)
     return sign + QString::number(qint64(std::round(magnitude)));
 }
 
+QString wholePercent(double percent)
+{
+    if (!std::isfinite(percent))
+        return QStringLiteral("—");
+    const double rounded = std::round(percent);
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
+}
+
 } // namespace MoneyText
 
 } // namespace fenlark::ui

@@ -82,6 +82,9 @@ QString trendChangePercentLabel(double current, double comparison);
 // A chart axis amount: $0, $950, $1.5k, $25k, -$2.5M; the unit is chosen before rounding, so
 // 999.6 reads $1000. "$—" for a value that is not finite.
 QString trendAxisAmountLabel(double amount);
+// A whole number of percent as plain digits, halves away from zero, never "-0"; "—" when not
+// finite.
+QString wholePercent(double percent);
 
 } // namespace MoneyText
 

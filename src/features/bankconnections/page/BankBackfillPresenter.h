@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ class BackfillAnnouncements;
 class BankBackfillPresenter : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("BankConnectionsViews makes the window's presenter.")
     // Null while no screen is shown.
     Q_PROPERTY(fenlark::bankconnections::BankBackfillStore *screen READ screen NOTIFY screenChanged FINAL)
 

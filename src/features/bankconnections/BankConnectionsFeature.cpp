@@ -1,6 +1,7 @@
 #include "features/bankconnections/BankConnectionsFeature.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "features/bankconnections/PlaidLinkSheetMaker.h"
 #include "features/bankconnections/store/BankConnectionsPageStore.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/bankconnections/exports/link/PlaidLinkSheets.h"
@@ -22,10 +23,13 @@ void registerBankConnections(shell::FeatureRegistry &registry)
     registry.addPageStore(plaidConnectionsStoreDescriptor());
     auto &announcements = registry.own(std::make_unique<BackfillAnnouncements>());
     registry.provide<BackfillAnnouncements>(announcements);
+    const auto &services = registry.services();
+    registry.provide<PlaidLinkSheets>(registry.own(std::make_unique<PlaidLinkSheetMaker>(
+        PlaidLinkSheetMaker::settingsFor(services.websiteOrigin, services.linkResponderOrigin))));
 
     // The window's views: a lapsed link's reconnect (its link sheet and notice) for any page that
     // asks, and the history import screen on every announcement, over whatever shows.
-    backend::FenlarkBackend *facade = registry.services().backend;
+    backend::FenlarkBackend *facade = services.backend;
     auto &reconnects = registry.own(std::make_unique<BankReconnectHost>(
         BankReconnectHost::Dependencies{facade ? backend::callsOf(facade) : nullptr, &announcements, nullptr}));
     registry.provide<BankReconnects>(reconnects);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
 #include "features/bankconnections/store/BankBackfillStore.h"
 
 #include <QObject>
@@ -15,14 +14,6 @@ class AuthenticatedShell;
 namespace fenlark::bankconnections {
 
 class BankBackfillPresenter;
-
-// The reconnect's bridge is only handed to the link sheet here: known, not named.
-struct PlaidLinkBridgeForeign
-{
-    Q_GADGET
-    QML_FOREIGN(fenlark::bankconnections::PlaidLinkBridge)
-    QML_ANONYMOUS
-};
 
 // The history import screen's model as its view names it; the presenter makes it.
 struct BankBackfillStoreForeign

@@ -16,23 +16,39 @@ Item {
     property bool animates: true
 
     readonly property BankReconnectModifier modifier: overlay.reconnects ? overlay.reconnects.modifier : null
+    readonly property bool sheetUp: overlay.modifier !== null && overlay.modifier.bridge !== null
 
     objectName: "bankReconnect.overlay"
+    // The notice waits for the sheet to be gone: told a turn after it went.
+    onSheetUpChanged: if (!overlay.sheetUp) Qt.callLater(overlay.sheetGone)
+
+    function sheetGone(): void {
+        if (overlay.modifier)
+            overlay.modifier.sheetDismissed();
+    }
 
     Rectangle {
         id: sheetHost
 
         objectName: "bankReconnect.sheetHost"
         anchors.fill: parent
-        visible: overlay.modifier !== null && overlay.modifier.bridge !== null
+        visible: overlay.sheetUp
         color: Theme.heroShadow
-        // The notice waits for the sheet to be gone.
-        onVisibleChanged: if (!visible && overlay.modifier) overlay.modifier.sheetDismissed()
 
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             onWheel: wheel => wheel.accepted = true
+        }
+
+        // Escape closes the sheet without an outcome: nothing reported, nothing shown.
+        Repeater {
+            model: overlay.shell !== null && overlay.sheetUp ? 1 : 0
+
+            EscapeHandler {
+                stack: overlay.shell.escapeStack
+                onEscaped: overlay.modifier.sheetDismissed()
+            }
         }
 
         Rectangle {
@@ -48,13 +64,15 @@ Item {
                 id: sheet
 
                 anchors.fill: parent
-                active: sheetHost.visible
+                active: overlay.sheetUp
                 onActiveChanged: if (active) setSource(BankConnectionsViews.linkSheetUrl, {bridge: overlay.modifier.bridge})
             }
         }
     }
 
     Rectangle {
+        id: noticeHost
+
         objectName: "bankReconnect.notice"
         anchors.fill: parent
         visible: overlay.modifier !== null && overlay.modifier.state === BankReconnectModifier.NoticeShown
@@ -66,10 +84,14 @@ Item {
             onWheel: wheel => wheel.accepted = true
         }
 
-        EscapeHandler {
-            stack: overlay.shell ? overlay.shell.escapeStack : null
-            active: parent.visible
-            onEscaped: overlay.modifier.dismissNotice()
+        // Escape is the window's: without a shell (a render) there is none.
+        Repeater {
+            model: overlay.shell !== null && noticeHost.visible ? 1 : 0
+
+            EscapeHandler {
+                stack: overlay.shell.escapeStack
+                onEscaped: overlay.modifier.dismissNotice()
+            }
         }
 
         Rectangle {

@@ -10,7 +10,7 @@ import Fenlark.BankConnections.Setup
 Column {
     id: row
 
-    required property BankAccountSetupSheetModel sheet
+    required property BankAccountSetupSheetModel setupModel
     required property string externalAccountId
     required property string title
     required property string officialName
@@ -92,12 +92,12 @@ Column {
     BankAccountLinkPicker {
         objectName: "bankSetup.picker." + row.externalAccountId
         width: row.width
-        enabled: !row.sheet.isSubmitting
+        enabled: !row.setupModel.isSubmitting
         triggerIcon: row.triggerIcon
         triggerTitle: row.triggerTitle
         triggerSubtitle: row.triggerSubtitle
         isOpen: row.isOpen
-        model: row.isOpen ? row.sheet.picker : null
-        onToggled: row.sheet.togglePicker(row.externalAccountId)
+        model: row.isOpen ? row.setupModel.picker : null
+        onToggled: row.setupModel.togglePicker(row.externalAccountId)
     }
 }

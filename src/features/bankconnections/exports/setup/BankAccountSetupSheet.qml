@@ -113,7 +113,7 @@ Rectangle {
 
                 BankAccountSetupRow {
                     width: content.width
-                    sheet: sheet.model
+                    setupModel: sheet.model
                 }
             }
         }

@@ -53,6 +53,9 @@ private:
     Dependencies m_deps;
     QPointer<backend::BackendCalls> m_backend;
     std::unique_ptr<BankBackfillStore> m_screen;
+    // The last screen taken down, stopped, kept until the next goes: its view may still be
+    // drawing it while it leaves.
+    std::unique_ptr<BankBackfillStore> m_retired;
 };
 
 } // namespace fenlark::bankconnections

@@ -26,6 +26,8 @@ BankProgressCard {
     }
 
     Column {
+        id: stepColumn
+
         objectName: "appleWalletImport.steps"
         width: parent.width
         spacing: BankConnectionsMetrics.rowSpacing
@@ -44,7 +46,7 @@ BankProgressCard {
                 required property int state
                 required property string accessibleValue
 
-                width: parent.width
+                width: stepColumn.width
                 spacing: BankConnectionsMetrics.rowSpacing
 
                 BankProgressStepRow {
@@ -57,6 +59,8 @@ BankProgressCard {
                 }
 
                 Column {
+                    id: accountColumn
+
                     objectName: "appleWalletImport.accounts"
                     x: BankConnectionsMetrics.accountInset
                     width: step.width - BankConnectionsMetrics.accountInset
@@ -76,7 +80,7 @@ BankProgressCard {
                             required property int state
                             required property string accessibleValue
 
-                            width: parent.width
+                            width: accountColumn.width
                             height: Math.max(marker.height, accountName.implicitHeight)
                             Accessible.role: Accessible.StaticText
                             Accessible.name: account.name
@@ -96,7 +100,7 @@ BankProgressCard {
 
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: marker.width + BankConnectionsMetrics.accountSpacing
-                                width: parent.width - x - count.width - BankConnectionsMetrics.accountCountGap
+                                width: account.width - x - count.width - BankConnectionsMetrics.accountCountGap
                                 elide: Text.ElideRight
                                 text: account.name
                                 textFormat: Text.PlainText

@@ -28,6 +28,8 @@ BankProgressCard {
     }
 
     Column {
+        id: stepColumn
+
         objectName: "bankBackfill.steps"
         width: parent.width
         spacing: BankConnectionsMetrics.rowSpacing
@@ -40,7 +42,7 @@ BankProgressCard {
             BankProgressStepRow {
                 required property int state
 
-                width: parent.width
+                width: stepColumn.width
                 done: state === BankBackfillStore.Done
                 active: state === BankBackfillStore.Active
             }

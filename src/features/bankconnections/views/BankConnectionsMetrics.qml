@@ -43,4 +43,5 @@ QtObject {
     readonly property real noticeInset: 22
     readonly property real noticeSpacing: 10
     readonly property real noticeButtonSpace: 18
+    readonly property int nextTurn: 0
 }

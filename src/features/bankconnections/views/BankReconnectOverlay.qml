@@ -20,11 +20,13 @@ Item {
 
     objectName: "bankReconnect.overlay"
     // The notice waits for the sheet to be gone: told a turn after it went.
-    onSheetUpChanged: if (!overlay.sheetUp) Qt.callLater(overlay.sheetGone)
+    onSheetUpChanged: if (!overlay.sheetUp) sheetGone.restart()
 
-    function sheetGone(): void {
-        if (overlay.modifier)
-            overlay.modifier.sheetDismissed();
+    Timer {
+        id: sheetGone
+
+        interval: BankConnectionsMetrics.nextTurn
+        onTriggered: if (overlay.modifier) overlay.modifier.sheetDismissed()
     }
 
     Rectangle {

@@ -50,7 +50,6 @@ Item {
             request.openIn(popup.view);
             _private.popups = _private.popups.concat([popup]);
             popup.show();
-            popup.raise();
             popup.requestActivate();
         }
 
@@ -90,7 +89,7 @@ Item {
     }
 
     WebEngineProfile {
-        id: profile
+        id: linkProfile
 
         offTheRecord: true
     }
@@ -104,7 +103,7 @@ Item {
 
         objectName: "plaidLinkWebView"
         anchors.fill: parent
-        profile: profile
+        profile: linkProfile
         // The page is transparent: the sheet shows through it.
         backgroundColor: "transparent"
         webChannel: channel
@@ -123,7 +122,7 @@ Item {
             id: popup
 
             bridge: sheet.bridge
-            profile: profile
+            profile: linkProfile
             onDone: _private.close(popup)
             onPopupRequested: request => _private.open(request)
         }

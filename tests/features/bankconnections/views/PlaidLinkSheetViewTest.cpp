@@ -269,6 +269,7 @@ TEST_F(PlaidLinkSheetViewTest, ABankThatSignsInInAWindowOfItsOwn)
     EXPECT_EQ(popup->size(), QSize(520, 720)) << "whatever size its page asked for";
     EXPECT_EQ(run(popupPage, QStringLiteral("typeof qt + ' ' + typeof QWebChannel")).toString(), QStringLiteral("undefined undefined"))
         << "a pop-up gets no channel";
+    EXPECT_TRUE(QuickViewWindow::save(*popup, QStringLiteral(BANKCONNECTIONS_RENDER_DIR "/plaid-link-popup-light-520x720.png")));
 
     // Its page closes it: cancelled, the chooser is back and the flow goes on.
     ASSERT_TRUE(run(popupPage, click("Cancel")).toBool());
@@ -335,10 +336,12 @@ TEST_F(PlaidLinkSheetViewTest, RendersTheSheetOnTheStandInPage)
             showChooser(size);
             EXPECT_GE(sheet->width(), 480);
             EXPECT_GE(sheet->height(), 640);
-            EXPECT_TRUE(view->save(QStringLiteral("plaid-link-sheet-%1-%2x%3.png")
-                                       .arg(QString::fromLatin1(scheme))
-                                       .arg(size.width())
-                                       .arg(size.height())));
+            const QString suffix = QStringLiteral("%1-%2x%3.png").arg(QString::fromLatin1(scheme)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(view->save(QStringLiteral("plaid-link-sheet-") + suffix));
+            // The stand-in's own sign-in.
+            ASSERT_TRUE(run(page, click("Lakeside Bank")).toBool());
+            ASSERT_TRUE(until(page, QStringLiteral("!!document.querySelector('form [type=password]')")));
+            EXPECT_TRUE(view->save(QStringLiteral("plaid-link-sheet-sign-in-") + suffix));
         }
     }
     testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));

@@ -89,6 +89,7 @@ TEST(PlaidLinkPage, TheFirstOutcomeWinsAndLaterPostsAreIgnored)
     bridge.post(QVariantMap{{"event", "success"}, {"publicToken", "public-2"}});
     EXPECT_TRUE(bridge.finished());
     EXPECT_EQ(heard, (std::vector<std::string>{"finished", "success public-1"}));
+    EXPECT_FALSE(bridge.allowsPopup(QUrl("https://secure.harbor.test/oauth"))) << "no window opens once the flow has ended";
 }
 
 TEST(PlaidLinkPage, TheTokenEntersOnlyAsAnEscapedStringLiteral)

@@ -13,8 +13,11 @@ Item {
     id: sheet
 
     required property PlaidLinkBridge bridge
-    // The windows the page opened, oldest first.
+    // The windows the page opened and has open.
     readonly property int popupCount: _private.popups.length
+    // The least the page needs; whoever shows the sheet keeps it at least this large.
+    readonly property real minimumWidth: PlaidLinkSheetMetrics.minimumWidth
+    readonly property real minimumHeight: PlaidLinkSheetMetrics.minimumHeight
 
     objectName: "plaidLinkSheet"
     implicitWidth: PlaidLinkSheetMetrics.idealWidth
@@ -42,7 +45,7 @@ Item {
         property var popups: []
 
         function open(request: WebEngineNewWindowRequest) {
-            if (sheet.bridge.finished || !sheet.bridge.allowsPopup(request.requestedUrl))
+            if (!sheet.bridge.allowsPopup(request.requestedUrl))
                 return;
             const popup = popupWindow.createObject(sheet) as PlaidLinkPopupWindow;
             if (!popup)

@@ -58,11 +58,13 @@ Item {
 constexpr auto kChooserShown = R"JS(!!document.querySelector('[role=dialog]') &&
     document.querySelector('[role=dialog] strong').textContent === 'Select your bank')JS";
 
-QString clickButton(const char *text)
+// Clicks the stand-in's button of that text or accessible name.
+QString click(const char *label)
 {
-    return QStringLiteral("(function () { var b = Array.from(document.querySelectorAll('button'))"
-                          ".find(function (b) { return b.textContent === %1; }); if (b) b.click(); return !!b; })()")
-        .arg(QStringLiteral("'%1'").arg(QString::fromUtf8(text)));
+    return QStringLiteral("(function () { var b = Array.from(document.querySelectorAll('button')).find(function (b) {"
+                          " return b.textContent === '%1' || b.getAttribute('aria-label') === '%1'; });"
+                          " if (b) b.click(); return !!b; })()")
+        .arg(QString::fromUtf8(label));
 }
 
 QString signIn(const char *user, const char *password)
@@ -72,6 +74,20 @@ QString signIn(const char *user, const char *password)
                           " f.querySelector('[type=password]').value = '%2'; f.requestSubmit(); return true; })()")
         .arg(QString::fromUtf8(user), QString::fromUtf8(password));
 }
+
+// Posts `message` through a channel of the page's own, then marks the body once the bridge has
+// answered a call made after it, so the post has been handled by then.
+QString postThroughChannel(const char *message)
+{
+    return QStringLiteral("(function () { new QWebChannel(qt.webChannelTransport, function (c) {"
+                          " c.objects.fenlarkPlaid.post(%1);"
+                          " c.objects.fenlarkPlaid.allowsPopup('https://bank.test/', function () {"
+                          " document.body.setAttribute('data-posted', '1'); }); }); return true; })()")
+        .arg(QString::fromUtf8(message));
+}
+constexpr auto kPosted = "document.body.getAttribute('data-posted') === '1'";
+
+std::optional<std::string> text(const char *value) { return value ? std::optional<std::string>(value) : std::nullopt; }
 
 class PlaidLinkSheetViewTest : public ::testing::Test
 {
@@ -101,6 +117,9 @@ protected:
     // The sheet on a fresh link token, with the app's settings on the embedded backend.
     void show(QSize size = {1440, 900}, std::optional<PlaidLinkBridge::Settings> settings = std::nullopt)
     {
+        view.reset();
+        bridge.reset();
+        outcomes.clear();
         PlaidLinkSheetMaker maker(settings.value_or(PlaidLinkSheetMaker::settingsFor(QUrl("https://fenlark.app"), responder)));
         bridge.reset(maker.makeBridge(linkToken(), nullptr));
         QObject::connect(bridge.get(), &PlaidLinkBridge::succeeded, [this](const PlaidLinkSuccess &s) { outcomes.emplace_back(s); });
@@ -129,6 +148,26 @@ protected:
         return waitFor([&] { return run(target, script).toBool(); });
     }
 
+    // Shows the sheet and waits for the stand-in's bank chooser.
+    void showChooser(QSize size = {1440, 900})
+    {
+        show(size);
+        ASSERT_TRUE(until(page, QString::fromLatin1(kChooserShown)));
+    }
+
+    // The pop-up's web view once its sign-in page is up.
+    QQuickItem *openPopup()
+    {
+        EXPECT_TRUE(run(page, click("Ridgeline Bank")).toBool());
+        EXPECT_TRUE(waitFor([&] { return popupWindow() && popupCount() == 1; })) << "no pop-up";
+        QQuickWindow *popup = popupWindow();
+        QQuickItem *popupPage = popup ? testing::findItem(popup->contentItem(), u"plaidLinkPopupView") : nullptr;
+        EXPECT_TRUE(popupPage && until(popupPage, QStringLiteral("!!document.getElementById('sign-in')")));
+        return popupPage;
+    }
+
+    bool popupsClosed() { return waitFor([&] { return popupCount() == 0 && !popupWindow(); }); }
+
     int popupCount() const { return sheet->property("popupCount").toInt(); }
 
     QQuickWindow *popupWindow() const
@@ -149,11 +188,163 @@ protected:
     std::vector<std::variant<PlaidLinkSuccess, PlaidLinkExitDetails>> outcomes;
 };
 
-TEST_F(PlaidLinkSheetViewTest, TheStandInPageOpensInTheSheet)
+
+TEST_F(PlaidLinkSheetViewTest, EachWayThroughTheStandInEndsTheFlowOnce)
 {
-    show();
+    struct Ending
+    {
+        const char *event;
+        const char *errorType;
+        const char *errorCode;
+        const char *status;
+        const char *institutionName;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<QString> steps;
+        Ending ending;
+    } cases[] = {
+        {"a sign-in", {click("Lakeside Bank"), signIn("user_good", "pass_good")}, {"success", nullptr, nullptr, nullptr, "Lakeside Bank"}},
+        {"a wrong password",
+         {click("Lakeside Bank"), signIn("user_good", "wrong")},
+         {"exit", "ITEM_ERROR", "INVALID_CREDENTIALS", "requires_credentials", "Lakeside Bank"}},
+        {"a bank it cannot link",
+         {click("Pinecrest Credit Union")},
+         {"exit", "INSTITUTION_ERROR", "INSTITUTION_NOT_SUPPORTED", "institution_not_supported", "Pinecrest Credit Union"}},
+        {"closed", {click("Close")}, {"exit", nullptr, nullptr, nullptr, nullptr}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showChooser();
+        for (const QString &step : c.steps)
+            ASSERT_TRUE(run(page, step).toBool()) << step.toStdString();
+        ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+        EXPECT_TRUE(bridge->finished());
+        if (std::string(c.ending.event) == "success") {
+            const auto *success = std::get_if<PlaidLinkSuccess>(&outcomes.front());
+            ASSERT_TRUE(success);
+            EXPECT_EQ(success->institutionId, std::optional<std::string>("ins_lakeside"));
+            EXPECT_EQ(success->institutionName, text(c.ending.institutionName));
+            // The public token is the backend's: it exchanges for the new link.
+            std::optional<ExchangeResult> exchanged;
+            auto call = store.exchangePublicToken(success->publicToken, success->institutionId, success->institutionName, false)
+                            .subscribe([&](ExchangeResult result) { exchanged = std::move(result); });
+            ASSERT_TRUE(waitFor([&] { return exchanged.has_value(); }));
+            EXPECT_FALSE(exchanged->itemId.empty());
+        } else {
+            const auto *exit = std::get_if<PlaidLinkExitDetails>(&outcomes.front());
+            ASSERT_TRUE(exit);
+            EXPECT_EQ(exit->input.error ? exit->input.error->errorType : std::nullopt, text(c.ending.errorType));
+            EXPECT_EQ(exit->input.error ? exit->input.error->errorCode : std::nullopt, text(c.ending.errorCode));
+            EXPECT_EQ(exit->input.status, text(c.ending.status));
+            EXPECT_EQ(exit->input.institutionName, text(c.ending.institutionName));
+            EXPECT_TRUE(exit->linkSessionId && !exit->linkSessionId->empty());
+        }
+        EXPECT_EQ(outcomes.size(), 1u);
+    }
+}
+
+TEST_F(PlaidLinkSheetViewTest, AScriptThatCannotLoadEndsWithAnOpenError)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    closed.close();
+    show({1440, 900}, PlaidLinkBridge::Settings{*responder, nowhere});
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    const auto *exit = std::get_if<PlaidLinkExitDetails>(&outcomes.front());
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->input.error, (PlaidLinkExitError{"INTERNAL", "LINK_OPEN_FAILED", std::nullopt}));
+    EXPECT_EQ(exit->errorMessage.value_or(""), "ReferenceError: Plaid is not defined");
+}
+
+TEST_F(PlaidLinkSheetViewTest, ABankThatSignsInInAWindowOfItsOwn)
+{
+    showChooser();
+    QQuickItem *popupPage = openPopup();
+    ASSERT_TRUE(popupPage);
+    QQuickWindow *popup = popupWindow();
+    EXPECT_EQ(popup->title(), QStringLiteral("Connect your bank"));
+    EXPECT_EQ(popup->size(), QSize(520, 720)) << "whatever size its page asked for";
+    EXPECT_EQ(run(popupPage, QStringLiteral("typeof qt + ' ' + typeof QWebChannel")).toString(), QStringLiteral("undefined undefined"))
+        << "a pop-up gets no channel";
+    EXPECT_TRUE(QuickViewWindow::save(*popup, QStringLiteral(BANKCONNECTIONS_RENDER_DIR "/plaid-link-popup-light-520x720.png")));
+
+    // Its page closes it: cancelled, the chooser is back and the flow goes on.
+    ASSERT_TRUE(run(popupPage, click("Cancel")).toBool());
+    ASSERT_TRUE(popupsClosed());
     ASSERT_TRUE(until(page, QString::fromLatin1(kChooserShown)));
-    EXPECT_TRUE(view->save(QStringLiteral("plaid-link-sheet-light-1440x900.png")));
+    EXPECT_FALSE(bridge->finished());
+
+    popupPage = openPopup();
+    ASSERT_TRUE(popupPage);
+    ASSERT_TRUE(run(popupPage, signIn("user_good", "pass_good")).toBool());
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    const auto *success = std::get_if<PlaidLinkSuccess>(&outcomes.front());
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->institutionName, std::optional<std::string>("Ridgeline Bank"));
+    EXPECT_TRUE(popupsClosed());
+}
+
+TEST_F(PlaidLinkSheetViewTest, TheFlowsEndAndTheSheetsRemovalCloseItsWindows)
+{
+    // The page ends the flow while its window is open.
+    showChooser();
+    ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(run(page, postThroughChannel("{event: 'exit', status: 'requires_oauth'}")).toBool());
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    EXPECT_TRUE(popupsClosed());
+
+    // The sheet goes before the flow ends: its window goes with it, and no outcome comes.
+    showChooser();
+    ASSERT_TRUE(openPopup());
+    view.reset();
+    EXPECT_TRUE(waitFor([&] { return !popupWindow(); }));
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(PlaidLinkSheetViewTest, ASubframeReachesNothing)
+{
+    showChooser();
+    // A frame of the page's own origin, which the web view gives no channel transport.
+    ASSERT_TRUE(run(page, QStringLiteral(R"JS((function () {
+      var nonce = document.querySelector('script[nonce]').nonce;
+      var frame = document.createElement('iframe');
+      frame.srcdoc = '<script nonce="' + nonce + '">' +
+        'var reached = !!(window.qt && qt.webChannelTransport);' +
+        'if (reached) new parent.QWebChannel(qt.webChannelTransport, function (c) {' +
+        '  c.objects.fenlarkPlaid.post({event: "exit", errorCode: "FROM_A_FRAME"}); });' +
+        'parent.document.body.setAttribute("data-frame", reached ? "reached" : "none");<\/script>';
+      document.body.appendChild(frame);
+      return true; })())JS")).toBool());
+    ASSERT_TRUE(until(page, QStringLiteral("document.body.hasAttribute('data-frame')")));
+    EXPECT_EQ(run(page, QStringLiteral("document.body.getAttribute('data-frame')")).toString(), QStringLiteral("none"));
+    // The main frame still ends the flow, once.
+    ASSERT_TRUE(run(page, click("Close")).toBool());
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    const auto *exit = std::get_if<PlaidLinkExitDetails>(&outcomes.front());
+    ASSERT_TRUE(exit);
+    EXPECT_FALSE(exit->input.error);
+}
+
+TEST_F(PlaidLinkSheetViewTest, RendersTheSheetOnTheStandInPage)
+{
+    for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+        for (const char *scheme : {"light", "dark"}) {
+            testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+            showChooser(size);
+            EXPECT_GE(sheet->width(), 480);
+            EXPECT_GE(sheet->height(), 640);
+            const QString suffix = QStringLiteral("%1-%2x%3.png").arg(QString::fromLatin1(scheme)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(view->save(QStringLiteral("plaid-link-sheet-") + suffix));
+            // The stand-in's own sign-in.
+            ASSERT_TRUE(run(page, click("Lakeside Bank")).toBool());
+            ASSERT_TRUE(until(page, QStringLiteral("!!document.querySelector('form [type=password]')")));
+            EXPECT_TRUE(view->save(QStringLiteral("plaid-link-sheet-sign-in-") + suffix));
+        }
+    }
+    testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
 }
 
 } // namespace

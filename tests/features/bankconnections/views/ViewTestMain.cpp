@@ -26,6 +26,9 @@ int main(int argc, char **argv)
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox").trimmed());
     QStandardPaths::setTestModeEnabled(true);
+    // The views draw with the software renderer, as in every view test; the web engine reads the
+    // renderer as it sets up, so it is chosen first.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("FenlarkTests"));

@@ -39,7 +39,7 @@ bool PlaidLinkBridge::allowsNavigation(const QUrl &target, bool isMainFrame) con
 
 bool PlaidLinkBridge::allowsPopup(const QUrl &target) const
 {
-    return linkpage::allowsPopup(target, m_settings.embeddedResponder);
+    return !m_finished && linkpage::allowsPopup(target, m_settings.embeddedResponder);
 }
 
 } // namespace fenlark::bankconnections

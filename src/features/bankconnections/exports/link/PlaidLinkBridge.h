@@ -50,6 +50,7 @@ public:
     Q_INVOKABLE void post(const QVariant &message);
     // The main frame loads the page itself, then stays within the page's origin.
     Q_INVOKABLE bool allowsNavigation(const QUrl &target, bool isMainFrame) const;
+    // None once the flow has ended.
     Q_INVOKABLE bool allowsPopup(const QUrl &target) const;
 
 Q_SIGNALS:

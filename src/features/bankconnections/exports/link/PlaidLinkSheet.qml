@@ -13,8 +13,11 @@ Item {
     id: sheet
 
     required property PlaidLinkBridge bridge
-    // The windows the page opened, oldest first.
+    // The windows the page opened and has open.
     readonly property int popupCount: _private.popups.length
+    // The least the page needs; whoever shows the sheet keeps it at least this large.
+    readonly property real minimumWidth: PlaidLinkSheetMetrics.minimumWidth
+    readonly property real minimumHeight: PlaidLinkSheetMetrics.minimumHeight
 
     objectName: "plaidLinkSheet"
     implicitWidth: PlaidLinkSheetMetrics.idealWidth
@@ -42,7 +45,7 @@ Item {
         property var popups: []
 
         function open(request: WebEngineNewWindowRequest) {
-            if (sheet.bridge.finished || !sheet.bridge.allowsPopup(request.requestedUrl))
+            if (!sheet.bridge.allowsPopup(request.requestedUrl))
                 return;
             const popup = popupWindow.createObject(sheet) as PlaidLinkPopupWindow;
             if (!popup)
@@ -50,7 +53,6 @@ Item {
             request.openIn(popup.view);
             _private.popups = _private.popups.concat([popup]);
             popup.show();
-            popup.raise();
             popup.requestActivate();
         }
 
@@ -90,7 +92,7 @@ Item {
     }
 
     WebEngineProfile {
-        id: profile
+        id: linkProfile
 
         offTheRecord: true
     }
@@ -104,7 +106,7 @@ Item {
 
         objectName: "plaidLinkWebView"
         anchors.fill: parent
-        profile: profile
+        profile: linkProfile
         // The page is transparent: the sheet shows through it.
         backgroundColor: "transparent"
         webChannel: channel
@@ -123,7 +125,7 @@ Item {
             id: popup
 
             bridge: sheet.bridge
-            profile: profile
+            profile: linkProfile
             onDone: _private.close(popup)
             onPopupRequested: request => _private.open(request)
         }

@@ -8,9 +8,12 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
 #include "features/recurring/form/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
+#include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -34,9 +37,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -772,6 +779,94 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
     }));
     drawn();
     click(QStringLiteral("transactionsBulkToggle"));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// A bank linked on the embedded backend whose account matches one kept by hand: its setup sheet
+// loads, a picker opens and searches, Finish sends the choices, and the history import's screen
+// follows over the window in both colour schemes until it is sent to the background.
+TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty(); }));
+
+    // The link page's part, done by hand: a link token, the sandbox sign-in at the bank whose loan
+    // the household keeps by hand, and the exchange.
+    const auto answerOf = [&](const char *function, fenlark::backend::BackendArgs args) {
+        std::optional<std::string> answer;
+        auto call = facade.action(function, std::move(args))
+                        .subscribe([&](std::string json) { answer = std::move(json); },
+                                   [&](fenlark::rx::Completion<fenlark::realtime::ClientError> done) {
+                                       if (done.isFailure())
+                                           answer = std::string();
+                                   });
+        EXPECT_TRUE(waitFor([&] { return answer.has_value(); })) << function;
+        // Wrapped, as a reply may be a bare string.
+        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(answer.value_or(std::string())) + "]").array().at(0);
+    };
+    const QString linkToken = answerOf("plaid:createLinkToken", fenlark::backend::BackendArgs().set("platform", "web")).toString();
+    ASSERT_FALSE(linkToken.isEmpty());
+    fenlark::localbackend::LocalBackend *local = app->services()->localBackend();
+    std::optional<QString> publicToken;
+    local->server().write([&] {
+        publicToken = fenlark::localbackend::completeLinkSession(local->store(), linkToken, QStringLiteral("ins_summit"),
+                                                                 QDateTime::currentMSecsSinceEpoch());
+    });
+    ASSERT_TRUE(publicToken);
+    const QJsonObject exchanged = answerOf("plaid:exchangePublicToken", fenlark::backend::BackendArgs()
+                                                                            .set("publicToken", publicToken->toStdString())
+                                                                            .set("institutionId", "ins_summit")
+                                                                            .set("institutionName", "Summit Auto Finance"))
+                                      .toObject();
+    ASSERT_EQ(exchanged.value(QStringLiteral("status")).toString(), QStringLiteral("needs_review"));
+    const QString itemId = exchanged.value(QStringLiteral("itemId")).toString();
+
+    // The sheet as the add-account sheet shows it, over the page column.
+    click(QStringLiteral("sidebar-row-accounts"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-accounts-page")); }));
+    QQuickItem *page = item(QStringLiteral("shell-accounts-page"));
+    auto *sheetModel = fenlark::bankconnections::BankAccountSetupSheets().make(shell, shell->stores(), itemId,
+                                                                               QStringLiteral("Summit Auto Finance"), page);
+    ASSERT_TRUE(sheetModel);
+    std::optional<fenlark::bankconnections::BankAccountSetupSheetModel::Outcome> outcome;
+    QObject::connect(sheetModel, &fenlark::bankconnections::BankAccountSetupSheetModel::closeRequested,
+                     [&](auto closed) { outcome = closed; });
+    QQmlComponent component(qmlEngine(page));
+    component.setData("import QtQuick\nimport Fenlark.BankConnections.Setup\nBankAccountSetupSheet { anchors.fill: parent }\n", QUrl());
+    std::unique_ptr<QQuickItem> sheet(qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(sheetModel)}})));
+    ASSERT_TRUE(sheet) << component.errorString().toStdString();
+    sheet->setParentItem(page);
+    ASSERT_TRUE(waitFor([&] { return sheetModel->rows()->count() > 0; }));
+    const QString external = sheetModel->rows()->value(0, "externalAccountId").toString();
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("bankSetup.picker.") + external); }));
+    drawn();
+    click(QStringLiteral("account-link-picker-trigger"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-link-picker-search")); }));
+    item(QStringLiteral("account-link-picker-search"))->setProperty("text", QStringLiteral("loan"));
+    drawn();
+    app->theme()->setPreference(QStringLiteral("dark"));
+    drawn();
+    ASSERT_TRUE(sheetModel->canFinish());
+    click(QStringLiteral("formFooterPrimary"));
+    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, fenlark::bankconnections::BankAccountSetupSheetModel::Outcome::Finished);
+    sheet.reset();
+
+    // The announcement brought the history import's screen over the window.
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("bankBackfill.view")); }));
+    drawn();
+    app->theme()->setPreference(QStringLiteral("light"));
+    drawn();
+    if (shown(QStringLiteral("bankBackfill.continue")))
+        click(QStringLiteral("bankBackfill.continue"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("bankBackfill.view")); }));
     drawn();
 
     QMutexLocker locker(&g_lock);

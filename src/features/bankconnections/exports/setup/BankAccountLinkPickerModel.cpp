@@ -1,29 +1,27 @@
-#include "features/accounts/setup/AccountLinkPickerModel.h"
+#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
 
+#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
 #include "ui/page/KeyedRowsModel.h"
-#include "features/accounts/rules/AccountsText.h"
-#include "features/accounts/setup/LinkChoiceTexts.h"
 
-namespace fenlark::accounts {
+namespace fenlark::bankconnections {
 
-namespace setupchoices = bankconnections::setupchoices;
-
-AccountLinkPickerModel::AccountLinkPickerModel(QObject *parent)
+BankAccountLinkPickerModel::BankAccountLinkPickerModel(setupchoices::Options options, QObject *parent)
     : QObject(parent)
+    , m_optionsOfSearch(options)
     , m_options(new ui::KeyedRowsModel({"key", "kind", "icon", "title", "subtitle", "isSelected", "isDisabled", "choice"}, this))
 {
 }
 
-AccountLinkPickerModel::~AccountLinkPickerModel() = default;
+BankAccountLinkPickerModel::~BankAccountLinkPickerModel() = default;
 
-void AccountLinkPickerModel::update(const setupchoices::LinkChoices &choices, const std::string &selection)
+void BankAccountLinkPickerModel::update(const setupchoices::LinkChoices &choices, const std::string &selection)
 {
     m_choices = choices;
     m_selection = selection;
     rebuild();
 }
 
-void AccountLinkPickerModel::setSearch(const QString &search)
+void BankAccountLinkPickerModel::setSearch(const QString &search)
 {
     if (search == m_search)
         return;
@@ -32,7 +30,7 @@ void AccountLinkPickerModel::setSearch(const QString &search)
     rebuild();
 }
 
-void AccountLinkPickerModel::choose(const QString &choice)
+void BankAccountLinkPickerModel::choose(const QString &choice)
 {
     const std::string id = choice.toStdString();
     if (id != setupchoices::kCreateNew && (m_choices.taken.contains(id) || !setupchoices::selectedAccount(m_choices, id)))
@@ -42,11 +40,12 @@ void AccountLinkPickerModel::choose(const QString &choice)
     Q_EMIT chosen(choice);
 }
 
-void AccountLinkPickerModel::rebuild()
+void BankAccountLinkPickerModel::rebuild()
 {
+    using linkchoice::setupText;
     const auto kind = [](RowKind k) { return int(k); };
     const QString createNew = QString::fromLatin1(setupchoices::kCreateNew.data(), qsizetype(setupchoices::kCreateNew.size()));
-    const auto visible = setupchoices::visibleChoices(m_choices, m_search.toStdString(), setupchoices::kPanel);
+    const auto visible = setupchoices::visibleChoices(m_choices, m_search.toStdString(), m_optionsOfSearch);
     std::vector<ui::KeyedRowsModel::Row> rows;
     if (visible.showsCreate) {
         const auto create = linkchoice::trigger(std::nullopt);
@@ -61,14 +60,14 @@ void AccountLinkPickerModel::rebuild()
             const QString id = QString::fromStdString(account.accountId);
             rows.push_back({QStringLiteral("%1:%2").arg(section.title, id), kind(RowKind::Account),
                             linkchoice::accountIcon(account), QString::fromStdString(account.name),
-                            taken ? accountsText("Already linked to another bank account above") : linkchoice::accountLine(account),
+                            taken ? setupText("Already linked to another bank account above") : linkchoice::accountLine(account),
                             m_selection == account.accountId, taken, id});
         }
     }
     if (visible.showsNothingFound())
-        rows.push_back({QStringLiteral("none"), kind(RowKind::NothingFound), QString(), accountsText("No accounts found"),
-                        QString(), false, false, QString()});
+        rows.push_back({QStringLiteral("none"), kind(RowKind::NothingFound), QString(), setupText("No accounts found"), QString(),
+                        false, false, QString()});
     m_options->setRows(std::move(rows));
 }
 
-} // namespace fenlark::accounts
+} // namespace fenlark::bankconnections

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Accounts
+import Fenlark.BankConnections.Setup
 
 // One choice of a link picker: icon, title and subtitle, a check mark when chosen; a disabled
 // one is dimmed and takes no clicks.
@@ -18,7 +18,7 @@ Item {
     signal clicked()
 
     opacity: isDisabled ? Kit.disabledOpacity : 1
-    implicitHeight: row.implicitHeight + 2 * SetupMetrics.optionPaddingV
+    implicitHeight: row.implicitHeight + 2 * BankSetupMetrics.optionPaddingV
     Accessible.role: Accessible.Button
     Accessible.name: option.title + ", " + option.subtitle
     Accessible.checkable: true
@@ -38,28 +38,35 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: option.isSelected ? SetupPalette.mintTint
-             : hover.hovered && !option.isDisabled ? AccountsPalette.selectionFill : "transparent"
+        color: option.isSelected ? Theme.highlightFill
+             : hover.hovered && !option.isDisabled ? Theme.accentSoft : "transparent"
     }
 
     Row {
         id: row
 
-        x: SetupMetrics.optionPaddingH
-        width: option.width - 2 * SetupMetrics.optionPaddingH
+        x: BankSetupMetrics.optionPaddingH
+        width: option.width - 2 * BankSetupMetrics.optionPaddingH
         anchors.verticalCenter: parent.verticalCenter
-        spacing: SetupMetrics.optionSpacing
+        spacing: BankSetupMetrics.optionSpacing
 
-        LucideIcon {
+        Item {
             anchors.verticalCenter: parent.verticalCenter
-            name: option.iconName
-            size: SetupMetrics.iconSize
-            color: AccountsPalette.inkSecondary
+            width: BankSetupMetrics.iconColumn
+            height: BankSetupMetrics.iconColumn
+
+            LucideIcon {
+                anchors.centerIn: parent
+                name: option.iconName
+                size: BankSetupMetrics.optionIconSize
+                color: Theme.textSecondary
+            }
         }
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: row.width - SetupMetrics.iconSize - (check.visible ? SetupMetrics.iconSize + row.spacing : 0) - row.spacing
+            width: row.width - BankSetupMetrics.iconColumn - (check.visible ? BankSetupMetrics.iconColumn + row.spacing : 0) - row.spacing
+            spacing: BankSetupMetrics.lineSpacing
 
             Text {
                 width: parent.width
@@ -67,8 +74,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font: Theme.manrope(SetupMetrics.titleSize, Font.Medium)
-                color: AccountsPalette.ink
+                font: Theme.textFont(Theme.Subheadline, Font.Medium)
+                color: Theme.textPrimary
             }
 
             Text {
@@ -77,19 +84,26 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font: Theme.manrope(SetupMetrics.subtitleSize, Font.Normal)
-                color: AccountsPalette.inkSecondary
+                font: Theme.textFont(Theme.Caption)
+                color: Theme.textSecondary
             }
         }
 
-        LucideIcon {
+        Item {
             id: check
 
             anchors.verticalCenter: parent.verticalCenter
             visible: option.isSelected
-            name: "check"
-            size: SetupMetrics.iconSize
-            color: AccountsPalette.accentText
+            width: BankSetupMetrics.iconColumn
+            height: BankSetupMetrics.iconColumn
+
+            LucideIcon {
+                anchors.centerIn: parent
+                name: "check"
+                size: BankSetupMetrics.checkSize
+                stroke: LucideIconImage.Heavy
+                color: Theme.accent
+            }
         }
     }
 }

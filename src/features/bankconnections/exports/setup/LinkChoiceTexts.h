@@ -6,9 +6,12 @@
 
 #include <optional>
 
-namespace fenlark::accounts::linkchoice {
+namespace fenlark::bankconnections::linkchoice {
 
-using bankconnections::setupchoices::Linkable;
+using setupchoices::Linkable;
+
+// The texts of a new link's setup shared by the accounts page's panel and the add-account sheet.
+QString setupText(const char *source);
 
 // "credit-card" for a card, "landmark" for any other account.
 QString accountIcon(const Linkable &account);
@@ -27,7 +30,9 @@ struct Trigger
 Trigger trigger(const std::optional<Linkable> &selected);
 
 // The card's first line: the bank's name, and " ••" with the mask when there is one.
-QString incomingTitle(const bankconnections::PendingAccountSetup::IncomingAccount &account);
-bool hasLastFourMatch(const bankconnections::PendingAccountSetup::IncomingAccount &account);
+QString incomingTitle(const PendingAccountSetup::IncomingAccount &account);
+// The bank's official name when it says more than the name; empty otherwise.
+QString officialNameLine(const PendingAccountSetup::IncomingAccount &account);
+bool hasLastFourMatch(const PendingAccountSetup::IncomingAccount &account);
 
-} // namespace fenlark::accounts::linkchoice
+} // namespace fenlark::bankconnections::linkchoice

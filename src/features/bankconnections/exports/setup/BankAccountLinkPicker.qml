@@ -3,10 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Accounts
+import Fenlark.BankConnections.Setup
 
-// The chooser inside a setup card: the current choice, and while open a search and the options
-// of the card's picker model.
+// The chooser under one incoming bank account: the current choice, and while open a search and
+// the options of its picker model.
 Rectangle {
     id: picker
 
@@ -15,19 +15,19 @@ Rectangle {
     required property string triggerSubtitle
     required property bool isOpen
     // The open picker's model; null while closed.
-    property AccountLinkPickerModel model: null
+    property BankAccountLinkPickerModel model: null
 
     signal toggled()
 
     implicitHeight: column.implicitHeight
-    radius: SetupMetrics.pickerRadius
-    color: AccountsPalette.cardBase
+    radius: BankSetupMetrics.pickerRadius
+    color: Theme.cardFill
     border.width: Kit.hairlineWidth
-    border.color: AccountsPalette.hairline
+    border.color: Theme.hairline
     clip: true
 
     Behavior on implicitHeight {
-        NumberAnimation { duration: SetupMetrics.openDuration * Kit.motionScale; easing.type: Easing.OutQuad }
+        NumberAnimation { duration: BankSetupMetrics.openDuration * Kit.motionScale; easing.type: Easing.OutQuad }
     }
 
     Column {
@@ -40,10 +40,10 @@ Rectangle {
 
             objectName: "account-link-picker-trigger"
             width: column.width
-            implicitHeight: triggerRow.implicitHeight + 2 * SetupMetrics.triggerPaddingV
+            implicitHeight: triggerRow.implicitHeight + 2 * BankSetupMetrics.triggerPaddingV
             Accessible.role: Accessible.Button
             Accessible.name: picker.triggerTitle
-            Accessible.description: picker.triggerSubtitle
+            Accessible.description: picker.isOpen ? qsTr("Collapses the account choices") : qsTr("Shows the account choices")
             Accessible.onPressAction: picker.toggled()
 
             HoverHandler {
@@ -56,28 +56,36 @@ Rectangle {
 
             Rectangle {
                 anchors.fill: parent
-                radius: SetupMetrics.pickerRadius
-                color: picker.isOpen ? SetupPalette.mintTint : hover.hovered ? AccountsPalette.selectionFill : "transparent"
+                radius: BankSetupMetrics.pickerRadius
+                color: picker.isOpen ? Theme.highlightFill : hover.hovered ? Theme.accentSoft : "transparent"
             }
 
             Row {
                 id: triggerRow
 
-                x: SetupMetrics.triggerPaddingH
-                width: trigger.width - 2 * SetupMetrics.triggerPaddingH
+                x: BankSetupMetrics.triggerPaddingH
+                width: trigger.width - 2 * BankSetupMetrics.triggerPaddingH
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: SetupMetrics.triggerSpacing
+                spacing: BankSetupMetrics.triggerSpacing
 
-                LucideIcon {
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: picker.triggerIcon
-                    size: SetupMetrics.iconSize
-                    color: AccountsPalette.accentText
+                    width: BankSetupMetrics.iconColumn
+                    height: BankSetupMetrics.iconColumn
+
+                    LucideIcon {
+                        anchors.centerIn: parent
+                        name: picker.triggerIcon
+                        size: BankSetupMetrics.triggerIconSize
+                        stroke: LucideIconImage.Heavy
+                        color: Theme.accent
+                    }
                 }
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: triggerRow.width - 2 * SetupMetrics.iconSize - 2 * triggerRow.spacing
+                    width: triggerRow.width - 2 * BankSetupMetrics.iconColumn - 2 * triggerRow.spacing
+                    spacing: BankSetupMetrics.lineSpacing
 
                     Text {
                         objectName: "account-link-picker-title"
@@ -86,8 +94,8 @@ Rectangle {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font: Theme.manrope(SetupMetrics.titleSize, Font.Medium)
-                        color: AccountsPalette.ink
+                        font: Theme.textFont(Theme.Subheadline, Font.Medium)
+                        color: Theme.textPrimary
                     }
 
                     Text {
@@ -96,17 +104,24 @@ Rectangle {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font: Theme.manrope(SetupMetrics.subtitleSize, Font.Normal)
-                        color: AccountsPalette.inkSecondary
+                        font: Theme.textFont(Theme.Caption)
+                        color: Theme.textSecondary
                     }
                 }
 
-                LucideIcon {
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "chevron-down"
-                    size: SetupMetrics.iconSize
-                    color: AccountsPalette.inkSecondary
-                    rotation: picker.isOpen ? 180 : 0
+                    width: BankSetupMetrics.iconColumn
+                    height: BankSetupMetrics.iconColumn
+
+                    LucideIcon {
+                        anchors.centerIn: parent
+                        name: "chevron-down"
+                        size: BankSetupMetrics.chevronSize
+                        stroke: LucideIconImage.Heavy
+                        color: Theme.textSecondary
+                        rotation: picker.isOpen ? 180 : 0
+                    }
                 }
             }
         }
@@ -122,20 +137,20 @@ Rectangle {
             Rectangle {
                 width: list.width
                 height: Kit.hairlineWidth
-                color: AccountsPalette.hairline
+                color: Theme.hairline
             }
 
             Item {
                 width: list.width
-                implicitHeight: search.implicitHeight + 2 * SetupMetrics.searchPadding
+                implicitHeight: search.implicitHeight + 2 * BankSetupMetrics.searchPadding
 
                 WebSearchField {
                     id: search
 
                     objectName: "account-link-picker-search"
-                    x: SetupMetrics.searchPadding
-                    y: SetupMetrics.searchPadding
-                    width: parent.width - 2 * SetupMetrics.searchPadding
+                    x: BankSetupMetrics.searchPadding
+                    y: BankSetupMetrics.searchPadding
+                    width: parent.width - 2 * BankSetupMetrics.searchPadding
                     prompt: qsTr("Search accounts")
                     style: WebSearchFieldStyle.Field
                     text: picker.model ? picker.model.search : ""
@@ -146,7 +161,7 @@ Rectangle {
             Rectangle {
                 width: list.width
                 height: Kit.hairlineWidth
-                color: AccountsPalette.hairline
+                color: Theme.hairline
             }
 
             ListView {
@@ -154,19 +169,19 @@ Rectangle {
 
                 objectName: "account-link-picker-options"
                 width: list.width
-                height: Math.min(contentHeight, SetupMetrics.listMaxHeight)
+                height: Math.min(contentHeight + topMargin + bottomMargin, BankSetupMetrics.listMaxHeight)
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                topMargin: SetupMetrics.listPaddingV
-                bottomMargin: SetupMetrics.listPaddingV
+                topMargin: BankSetupMetrics.listPaddingV
+                bottomMargin: BankSetupMetrics.listPaddingV
                 model: picker.model ? picker.model.options : null
 
                 T.ScrollBar.vertical: T.ScrollBar {
                     policy: T.ScrollBar.AsNeeded
                     contentItem: Rectangle {
-                        implicitWidth: SetupMetrics.scrollBarWidth
-                        radius: SetupMetrics.scrollBarWidth / 2
-                        color: AccountsPalette.hairline
+                        implicitWidth: BankSetupMetrics.scrollBarWidth
+                        radius: BankSetupMetrics.scrollBarWidth / 2
+                        color: Theme.hairline
                     }
                 }
 
@@ -182,44 +197,44 @@ Rectangle {
                     required property string choice
 
                     width: options.width
-                    implicitHeight: entry.kind === AccountLinkPickerModel.Header ? header.implicitHeight
-                                  : entry.kind === AccountLinkPickerModel.NothingFound ? nothing.implicitHeight
+                    implicitHeight: entry.kind === BankAccountLinkPickerModel.Header ? header.implicitHeight
+                                  : entry.kind === BankAccountLinkPickerModel.NothingFound ? nothing.implicitHeight
                                   : choiceButton.implicitHeight
 
                     Text {
                         id: header
 
-                        visible: entry.kind === AccountLinkPickerModel.Header
+                        visible: entry.kind === BankAccountLinkPickerModel.Header
                         width: entry.width
-                        leftPadding: SetupMetrics.headerPaddingH
-                        rightPadding: SetupMetrics.headerPaddingH
-                        topPadding: SetupMetrics.headerPaddingTop
-                        bottomPadding: SetupMetrics.headerPaddingBottom
+                        leftPadding: BankSetupMetrics.headerPaddingH
+                        rightPadding: BankSetupMetrics.headerPaddingH
+                        topPadding: BankSetupMetrics.headerPaddingTop
+                        bottomPadding: BankSetupMetrics.headerPaddingBottom
                         text: entry.title
                         textFormat: Text.PlainText
-                        font: Theme.tracked(Theme.manrope(SetupMetrics.headerSize, Font.DemiBold), SetupMetrics.headerTracking, true)
-                        color: AccountsPalette.inkSecondary
+                        font: Theme.tracked(Theme.textFont(Theme.Caption2, Font.DemiBold), BankSetupMetrics.headerTracking, true)
+                        color: Theme.textSecondary
                     }
 
                     Text {
                         id: nothing
 
-                        visible: entry.kind === AccountLinkPickerModel.NothingFound
+                        visible: entry.kind === BankAccountLinkPickerModel.NothingFound
                         width: entry.width
-                        topPadding: SetupMetrics.nothingPaddingV
-                        bottomPadding: SetupMetrics.nothingPaddingV
+                        topPadding: BankSetupMetrics.nothingPaddingV
+                        bottomPadding: BankSetupMetrics.nothingPaddingV
                         horizontalAlignment: Text.AlignHCenter
                         text: entry.title
                         textFormat: Text.PlainText
-                        font: Theme.manrope(SetupMetrics.titleSize, Font.Normal)
-                        color: AccountsPalette.inkSecondary
+                        font: Theme.textFont(Theme.Subheadline)
+                        color: Theme.textSecondary
                     }
 
-                    LinkPickerOption {
+                    BankAccountLinkOption {
                         id: choiceButton
 
                         objectName: "account-link-option"
-                        visible: entry.kind === AccountLinkPickerModel.Create || entry.kind === AccountLinkPickerModel.Account
+                        visible: entry.kind === BankAccountLinkPickerModel.Create || entry.kind === BankAccountLinkPickerModel.Account
                         width: entry.width
                         iconName: entry.icon
                         title: entry.title

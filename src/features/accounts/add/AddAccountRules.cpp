@@ -169,7 +169,7 @@ std::optional<QString> assetValidationMessage(const ManualDraft &draft)
 
 AssetFooter assetFooter(const ManualDraft &draft)
 {
-    if (draft.amount && *draft.amount < 0)
+    if (draft.type == AccountTypeOption::Asset && draft.amount && *draft.amount < 0)
         return {accountsText("Enter a value of zero or more."), true};
     if (const auto message = assetValidationMessage(draft))
         return {*message, true};

@@ -222,8 +222,10 @@ TEST(AddAccountModel, ExchangesCarryTheLinkResultAndConnectAnywaySendsTheSameTok
     EXPECT_EQ(s.model->duplicateMessage(),
               QStringLiteral("First Platypus Bank is already connected. Connect it again only if you have a second login "
                              "there, like a separate business account."));
-    s.model->connectAnyway();
+    // The prompt's sheet closes before it runs its action.
+    s.model->dismissDuplicatePrompt();
     EXPECT_FALSE(s.model->hasDuplicatePrompt());
+    s.model->connectAnyway();
     ASSERT_EQ(s.services.exchanges.size(), 2u);
     EXPECT_EQ(s.services.exchanges[1].success, success());
     EXPECT_TRUE(s.services.exchanges[1].allowDuplicateInstitution);

@@ -47,7 +47,7 @@ bool AddAccountModel::linkExitOffersManual() const
 
 QString AddAccountModel::duplicateMessage() const
 {
-    if (!m_duplicate)
+    if (!hasDuplicatePrompt())
         return {};
     return accountsText("%1 is already connected. Connect it again only if you have a second login there, like a separate "
                         "business account.")
@@ -88,6 +88,7 @@ void AddAccountModel::startBankLink()
     if (!canStartBankLink())
         return;
     m_linkExit.reset();
+    m_duplicate.reset();
     setErrorMessage({});
     m_startingLink = true;
     Q_EMIT linkChanged();
@@ -158,6 +159,7 @@ void AddAccountModel::completeBankLink(const bankconnections::PlaidLinkSuccess &
         }
         if (outcome.duplicateInstitution) {
             self->m_duplicate = DuplicatePrompt{QString::fromStdString(*outcome.duplicateInstitution), success};
+            self->m_promptShown = true;
             Q_EMIT self->linkChanged();
             return;
         }
@@ -188,15 +190,16 @@ void AddAccountModel::connectAnyway()
         return;
     const bankconnections::PlaidLinkSuccess success = m_duplicate->success;
     m_duplicate.reset();
+    m_promptShown = false;
     Q_EMIT linkChanged();
     completeBankLink(success, true);
 }
 
 void AddAccountModel::dismissDuplicatePrompt()
 {
-    if (!m_duplicate)
+    if (!m_promptShown)
         return;
-    m_duplicate.reset();
+    m_promptShown = false;
     Q_EMIT linkChanged();
 }
 

@@ -71,7 +71,7 @@ public:
     QString linkExitTitle() const;
     QString linkExitMessage() const;
     bool linkExitOffersManual() const;
-    bool hasDuplicatePrompt() const { return m_duplicate.has_value(); }
+    bool hasDuplicatePrompt() const { return m_duplicate && m_promptShown; }
     QString duplicateMessage() const;
     QString setupItemId() const;
     std::optional<QString> setupInstitutionName() const;
@@ -85,7 +85,8 @@ public:
     void handleLinkExit(const bankconnections::PlaidLinkExitDetails &details);
     // The link sheet closed without an outcome: nothing is reported or shown.
     Q_INVOKABLE void dismissLinkSheet();
-    // The duplicate prompt's "Connect anyway" and its cancel.
+    // The duplicate prompt's "Connect anyway", also just after the prompt closed (its sheet
+    // closes before it runs the action), and the prompt's closing.
     Q_INVOKABLE void connectAnyway();
     Q_INVOKABLE void dismissDuplicatePrompt();
     // The setup panel finished or closed: the sheet closes with it.
@@ -124,7 +125,9 @@ private:
     bool m_startingLink = false;
     QPointer<bankconnections::PlaidLinkBridge> m_bridge;
     std::unique_ptr<bankconnections::PlaidLinkExitPresentation> m_linkExit;
+    // The last prompt, kept after it closed until answered or a new link starts.
     std::optional<DuplicatePrompt> m_duplicate;
+    bool m_promptShown = false;
     std::optional<SetupRequest> m_setup;
     QString m_errorMessage;
     bool m_saving = false;

@@ -88,7 +88,7 @@ Item {
                 x: parent ? Math.round((parent.width - width) / 2) : 0
                 y: parent ? Math.round((parent.height - height) / 2) : 0
                 // Closed without an outcome (Escape): nothing is reported.
-                onClosed: Qt.callLater(root.model.dismissLinkSheet)
+                onClosed: root.model.dismissLinkSheet()
 
                 T.Overlay.modal: Rectangle {
                     color: Theme.heroShadow

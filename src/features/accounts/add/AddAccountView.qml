@@ -99,8 +99,8 @@ FocusScope {
                     }
                 ]
                 onCancelled: root.model.dismissDuplicatePrompt()
-                // After the chosen action, which closes the sheet before it runs.
-                onClosed: Qt.callLater(root.model.dismissDuplicatePrompt)
+                // Also before the chosen action runs: the sheet closes first.
+                onClosed: root.model.dismissDuplicatePrompt()
             }
         }
     }

@@ -155,6 +155,11 @@ Column {
             visible: root.form.expanded === ManualAccountForm.OwnedSince
             width: parent.width
             enabled: !root.form.isDisabled
+            // It opens on the chosen day's month.
+            onVisibleChanged: {
+                if (visible)
+                    ownedPicker.showChosenMonth();
+            }
 
             DatePickerModel {
                 id: ownedPicker

@@ -145,6 +145,11 @@ AccountFormCard {
         height: visible ? calendar.implicitHeight + 2 * AddAccountMetrics.pickerPadding : 0
         enabled: !root.form.isDisabled
         Accessible.name: root.form.pickerLabel
+        // It opens on the chosen day's month.
+        onVisibleChanged: {
+            if (visible)
+                balancePicker.showChosenMonth();
+        }
 
         DatePickerModel {
             id: balancePicker

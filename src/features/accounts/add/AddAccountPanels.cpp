@@ -15,6 +15,8 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QPointer>
+#include <QQmlEngine>
+#include <QTimer>
 
 #include <variant>
 
@@ -131,9 +133,14 @@ AddAccountModel *AddAccountPanels::make(shell::AuthenticatedShell *shell, shell:
     if (!shell)
         return nullptr;
     auto *wiring = new AddAccountWiring(shell, presenter);
-    auto *model = new AddAccountModel(*wiring, {}, owner);
+    auto *model = new AddAccountModel(*wiring, {});
     // The model's child: its calls end with the panel.
     wiring->setParent(model);
+    // It goes after the panel and after the panel's list items, which go a turn later than the
+    // panel itself: none of them sees it gone.
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, model, [model] { QTimer::singleShot(0, model, &QObject::deleteLater); });
     if (household::HouseholdAccess *access = wiring->access())
         QObject::connect(access, &household::HouseholdAccess::changed, model, [model, access] { model->setReadOnly(access->isReadOnly()); });
     return model;

@@ -30,7 +30,7 @@ public:
     {
     }
 
-    // Owned by `owner` (the panel); null without a shell.
+    // Goes with `owner` (the panel); null without a shell.
     Q_INVOKABLE fenlark::accounts::AddAccountModel *make(fenlark::shell::AuthenticatedShell *shell,
                                                        fenlark::shell::SlideOverPresenter *presenter, QObject *owner) const;
 };

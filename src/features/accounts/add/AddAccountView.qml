@@ -33,12 +33,11 @@ FocusScope {
     }
 
     AddAccountChooser {
-        id: chooser
-
         width: parent.width
         height: parent.height
         model: root.model
         visible: opacity > 0
+        enabled: root.model.step === AddAccountModel.Choose
         x: root.model.step === AddAccountModel.Choose ? 0 : -width
         opacity: root.model.step === AddAccountModel.Choose ? 1 : 0
 
@@ -52,30 +51,25 @@ FocusScope {
         }
     }
 
-    Repeater {
-        // Made when the step opens; until then the chooser alone shows.
-        model: root.model.step === AddAccountModel.Manual ? 1 : 0
+    // Made with the sheet, not when its step opens: a list still filling in it must go with the
+    // panel, never a turn later.
+    ManualAccountStep {
+        width: parent.width
+        height: parent.height
+        model: root.model
+        catalog: root.catalog
+        visible: opacity > 0
+        enabled: root.model.step === AddAccountModel.Manual
+        x: root.model.step === AddAccountModel.Manual ? 0 : width
+        opacity: root.model.step === AddAccountModel.Manual ? 1 : 0
 
-        ManualAccountStep {
-            width: root.width
-            height: root.height
-            model: root.model
-            catalog: root.catalog
-
-            // It slides in from the trailing edge as the chooser leaves to the leading one.
-            NumberAnimation on x {
-                from: root.width
-                to: 0
-                running: root.animates
-                duration: AddAccountMetrics.slideDuration * Kit.motionScale
-                easing.type: Easing.OutCubic
-            }
-            NumberAnimation on opacity {
-                from: 0
-                to: 1
-                running: root.animates
-                duration: AddAccountMetrics.fadeDuration * Kit.motionScale
-            }
+        Behavior on x {
+            enabled: root.animates
+            NumberAnimation { duration: AddAccountMetrics.slideDuration * Kit.motionScale; easing.type: Easing.OutCubic }
+        }
+        Behavior on opacity {
+            enabled: root.animates
+            NumberAnimation { duration: AddAccountMetrics.fadeDuration * Kit.motionScale }
         }
     }
 

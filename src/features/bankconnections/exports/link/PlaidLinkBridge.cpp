@@ -12,6 +12,8 @@ PlaidLinkBridge::PlaidLinkBridge(std::string linkToken, Settings settings, QObje
         {std::move(linkToken), linkpage::scriptOriginFor(m_settings.embeddedResponder), linkpage::newNonce()});
 }
 
+QString PlaidLinkBridge::handlerName() { return QString::fromLatin1(linkpage::kHandlerName); }
+
 void PlaidLinkBridge::post(const QVariant &message)
 {
     if (m_finished)
@@ -30,6 +32,8 @@ void PlaidLinkBridge::post(const QVariant &message)
 
 bool PlaidLinkBridge::allowsNavigation(const QUrl &target, bool isMainFrame) const
 {
+    if (isMainFrame && linkpage::isPageItself(target, m_pageHtml))
+        return true;
     return linkpage::allowsNavigation(target, m_settings.pageOrigin, isMainFrame);
 }
 

@@ -188,6 +188,8 @@ TEST(AddAccountView, RendersQuietly)
 TEST(AddAccountView, TheChoosersCardsAndTheNoticeLeadWhereTheySay)
 {
     const testing::ViewWarnings warnings;
+    // The shared environment picks the scene graph before the first window is made.
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     testing::FakeAddAccountServices services;
     AddAccountModel model(services, [] { return QDate(2026, 2, 10); });
     QuickViewWindow view(kScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(960, 640),

@@ -27,6 +27,7 @@
 #include "features/investments/InvestmentsFeature.h"
 #include "features/household/HouseholdFeature.h"
 #include "features/inbox/InboxFeature.h"
+#include "features/insights/InsightsFeature.h"
 #include "features/import/ImportFeature.h"
 #include "features/notifications/NotificationsFeature.h"
 #include "features/recurring/RecurringFeature.h"
@@ -314,6 +315,7 @@ bool FenlarkApp::start()
     categories::registerCategories(*m_features);
     inbox::registerInbox(*m_features);
     imports::registerImport(*m_features);
+    insights::registerInsights(*m_features);
     m_features->setTipView(QStringLiteral("MonthlySpendingPagerTip"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Tips/MonthlySpendingPagerTipView.qml")));
     // And what the signed-in window builds by address at once, after them: the page it most

@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QMutex>
@@ -41,6 +42,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using fenlark::app::FenlarkApp;
 using fenlark::shell::SlideOverRoute;
@@ -857,6 +859,106 @@ TEST_F(QuietLogTest, AddingAnAccountByHandLeavesNothingFromQmlInTheLog)
 // and member). Sam's open window follows: its banner says the household is only to be looked
 // at, the ledger offers no bulk editing and a transaction's editor neither saves, deletes nor
 // marks it as a transfer.
+// The settings page's import panel, as a person looks around it: both kinds, the sample's share
+// sheet, a past import's details and a rollback asked and left, in both colour schemes; then a
+// file of transactions imported into a demo account and rolled back, and the panel closed.
+TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty() && !facade.importHistory().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    shell->openSettings();
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-import-row")); }));
+    drawn();
+    click(QStringLiteral("settings-import-row"));
+    const auto panelOpen = [&] {
+        const QQuickItem *panel = item(QStringLiteral("settings-side-panel"));
+        return panel && panel->width() >= panel->property("panelWidth").toReal() && shown(QStringLiteral("import-view"));
+    };
+    ASSERT_TRUE(waitFor(panelOpen));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-history-row")); }));
+    drawn();
+
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        for (const char *segment : {"segment1", "segment0"}) {
+            ASSERT_TRUE(waitFor([&] { return inReach(QLatin1String(segment)); })) << segment;
+            click(QLatin1String(segment));
+            drawn();
+        }
+        // The sample's sheet, closed with Escape.
+        click(QStringLiteral("import-sample-button"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-sample-sheet-host")) && shown(QStringLiteral("doneButton")); }));
+        drawn();
+        click(QStringLiteral("doneButton"));
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-sample-sheet-host")); }));
+        // A past import's details, and back.
+        click(QStringLiteral("import-history-row"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-details-view")) && shown(QStringLiteral("import-details-done")); }));
+        drawn();
+        click(QStringLiteral("import-details-done"));
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-details-view")); }));
+        // A rollback asked and left.
+        if (shown(QStringLiteral("import-history-rollback"))) {
+            click(QStringLiteral("import-history-rollback"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-rollback-dialog-host")); }));
+            drawn();
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-rollback-dialog-host")); }));
+        }
+        drawn();
+    }
+
+    // A file of transactions into a demo account, imported, then rolled back.
+    QObject *importModel = item(QStringLiteral("import-panel"))->property("model").value<QObject *>();
+    ASSERT_TRUE(importModel);
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("walk.csv"));
+    {
+        QFile csv(path);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        const std::string account = facade.accounts().front().name.str();
+        csv.write(("Date,Description,Amount,Account\n2025-01-15,Coffee,-4.50," + account + "\n2025-01-16,Refund,3.25," + account + "\n").c_str());
+    }
+    click(QStringLiteral("segment1"));
+    QMetaObject::invokeMethod(importModel, "readFile", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    ASSERT_TRUE(waitFor([&] { return importModel->property("canImport").toBool(); }));
+    drawn();
+    const auto walkImport = [&]() -> const fenlark::records::ImportHistoryItem * {
+        for (const auto &each : facade.importHistory())
+            if (each.fileName.view() == "walk.csv")
+                return &each;
+        return nullptr;
+    };
+    QMetaObject::invokeMethod(importModel, "runImport");
+    ASSERT_TRUE(waitFor([&] { return importModel->property("alertMessage").toString() == u"Imported 2 rows. 0 failed."; }))
+        << importModel->property("alertMessage").toString().toStdString();
+    ASSERT_TRUE(waitFor([&] { return walkImport() != nullptr && shown(QStringLiteral("import-alert-host")); }));
+    drawn();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !importModel->property("isAlertShown").toBool(); }));
+    const QString walkId = QString::fromStdString(walkImport()->id.str());
+    QMetaObject::invokeMethod(importModel, "askRollback", Q_ARG(QString, walkId));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-rollback-dialog-host")); }));
+    QMetaObject::invokeMethod(importModel, "confirmRollback", Q_ARG(QString, walkId));
+    ASSERT_TRUE(waitFor([&] { return walkImport() && walkImport()->status.view() == "rolled_back" && importModel->property("isAlertShown").toBool(); }));
+    EXPECT_EQ(importModel->property("alertTitle").toString(), QStringLiteral("Import Complete"));
+    drawn();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !importModel->property("isAlertShown").toBool(); }));
+
+    click(QStringLiteral("panelHeaderClose"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-view")); }));
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));

@@ -3,11 +3,7 @@
 #include "features/settings/exports/SettingsLink.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
-#include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
-#include "shell/SlideOverPresenter.h"
-
-#include <QCoreApplication>
 
 namespace fenlark::settings {
 
@@ -21,16 +17,6 @@ void registerSettings(shell::FeatureRegistry &registry)
                      {shell::takes<SettingsPanels>(QStringLiteral("panels"))});
     for (const char *prefix : {"/accounts", "/household", "/team", "/profile", "/settings"})
         registry.addLinkRoute(QString::fromLatin1(prefix), &settingsLink::route);
-    // The new account's panel is not built yet: the shell's stand-in shows its title. The
-    // accounts page will own it.
-    const shell::RouteKindId addAccount = registry.addRouteKind(
-        {.name = QStringLiteral("addAccount"),
-         .idPrefix = QStringLiteral("addAccount"),
-         .title = QCoreApplication::translate("SlideOverRoute", "Add Account")});
-    registry.addQuickAdd({QStringLiteral("account"), QCoreApplication::translate("GlobalQuickAdd", "Account"),
-                          QStringLiteral("landmark"), 1, [addAccount](shell::AuthenticatedShell &shell) {
-                              shell.slideOver()->present(shell::SlideOverRoute::fixed(addAccount));
-                          }});
 }
 
 } // namespace fenlark::settings

@@ -873,6 +873,82 @@ TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
+// The add-account sheet from quick add, in both colour schemes: the chooser, the manual step with
+// each type and its inline rows (the type list, the date, a card's institutions, a loan's types,
+// an asset's owned-since date), then a card added by hand, which closes the sheet and arrives
+// without a credit limit.
+TEST_F(QuietLogTest, AddingAnAccountByHandLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty(); }));
+    // The form's rows by their number in the form's enum: none, type, date, owned since,
+    // institution, loan type.
+    const auto call = [&](QObject *target, const char *method, const QJSValueList &args) {
+        QJSEngine *engine = qmlEngine(item(QStringLiteral("add-account-panel")));
+        const QJSValue object = engine->toScriptValue(target);
+        object.property(QLatin1String(method)).callWithInstance(object, args);
+        drawn();
+    };
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        shell->quickAddNamed(QStringLiteral("account"));
+        ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("add-account-manual")); }));
+        drawn();
+        click(QStringLiteral("add-account-manual"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("add-account-manual-step")); }));
+        auto *model = item(QStringLiteral("add-account-panel"))->property("model").value<QObject *>();
+        ASSERT_TRUE(model);
+        auto *form = model->property("form").value<QObject *>();
+        ASSERT_TRUE(form);
+        call(form, "toggleExpanded", {1});
+        call(form, "toggleExpanded", {2});
+        for (const char *type : {"checking", "savings", "creditCard", "investment", "loan", "asset", "other"}) {
+            call(form, "chooseType", {QLatin1String(type)});
+            if (QLatin1String(type) == QLatin1String("creditCard"))
+                call(form, "toggleExpanded", {4});
+            if (QLatin1String(type) == QLatin1String("loan")) {
+                call(form, "toggleExpanded", {5});
+                call(form, "chooseLoanType", {QStringLiteral("student")});
+            }
+            if (QLatin1String(type) == QLatin1String("asset")) {
+                call(form, "toggleOwnedSince", {});
+                call(form, "clearOwnedSince", {});
+            }
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("add-account-panel")); }));
+    }
+
+    // A card by hand: the sheet closes and the card has no limit it was never given.
+    shell->quickAddNamed(QStringLiteral("account"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("add-account-manual")); }));
+    click(QStringLiteral("add-account-manual"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("add-account-manual-step")); }));
+    auto *form = item(QStringLiteral("add-account-panel"))->property("model").value<QObject *>()->property("form").value<QObject *>();
+    form->setProperty("name", QStringLiteral("Walk Card"));
+    call(form, "chooseType", {QStringLiteral("creditCard")});
+    call(form, "setAmount", {250});
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("formFooterPrimary")); }));
+    click(QStringLiteral("formFooterPrimary"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("add-account-panel")); }));
+    const auto added = [&]() -> const fenlark::records::BudgetAccount * {
+        for (const auto &account : facade.accounts())
+            if (account.name.str() == "Walk Card")
+                return &account;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return added() != nullptr; }));
+    EXPECT_EQ(added()->type.str(), "Credit Card");
+    EXPECT_EQ(added()->creditLimit, std::nullopt);
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 // The owner takes the household and invites Sam, who signs up and accepts on the gate; the
 // household's administration then makes Sam a viewer (the team's own functions offer only admin
 // and member). Sam's open window follows: its banner says the household is only to be looked

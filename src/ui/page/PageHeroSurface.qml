@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Dashboard
 import Fenlark.Ui
 
 // The hero card's background: the surface, a 1-point highlight under the top edge and a

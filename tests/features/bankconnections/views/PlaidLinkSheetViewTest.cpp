@@ -161,7 +161,7 @@ protected:
         EXPECT_TRUE(run(page, click("Ridgeline Bank")).toBool());
         EXPECT_TRUE(waitFor([&] { return popupWindow() && popupCount() == 1; })) << "no pop-up";
         QQuickWindow *popup = popupWindow();
-        QQuickItem *popupPage = popup ? testing::findItem(popup->contentItem(), u"plaidLinkPopupView") : nullptr;
+        QQuickItem *popupPage = popup ? pageOf(popup) : nullptr;
         EXPECT_TRUE(popupPage && until(popupPage, QStringLiteral("!!document.getElementById('sign-in')")));
         return popupPage;
     }
@@ -170,13 +170,20 @@ protected:
 
     int popupCount() const { return sheet->property("popupCount").toInt(); }
 
-    QQuickWindow *popupWindow() const
+    std::vector<QQuickWindow *> popupWindows() const
     {
+        std::vector<QQuickWindow *> shown;
         for (QWindow *window : QGuiApplication::topLevelWindows())
             if (window->objectName() == QLatin1String("plaidLinkPopup") && window->isVisible())
-                return qobject_cast<QQuickWindow *>(window);
-        return nullptr;
+                shown.push_back(qobject_cast<QQuickWindow *>(window));
+        return shown;
     }
+    QQuickWindow *popupWindow() const
+    {
+        const auto shown = popupWindows();
+        return shown.empty() ? nullptr : shown.front();
+    }
+    static QQuickItem *pageOf(QQuickWindow *popup) { return testing::findItem(popup->contentItem(), u"plaidLinkPopupView"); }
 
     testing::MemberLoopback loop;
     PlaidConnectionsStore store;
@@ -289,9 +296,26 @@ TEST_F(PlaidLinkSheetViewTest, ABankThatSignsInInAWindowOfItsOwn)
 
 TEST_F(PlaidLinkSheetViewTest, TheFlowsEndAndTheSheetsRemovalCloseItsWindows)
 {
-    // The page ends the flow while its window is open.
+    // Two windows, each at the one size whatever the page asked for; the second's page closes
+    // it, and the first stays until the flow ends.
     showChooser();
-    ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(run(page, QStringLiteral("(function () { var url = location.origin + '/link/v2/stable/sandbox-sign-in.html';"
+                                         " window.open(url, 'first', 'width=300,height=200');"
+                                         " window.open(url, 'second', 'width=900,height=900'); return true; })()"))
+                    .toBool());
+    ASSERT_TRUE(waitFor([&] { return popupWindows().size() == 2 && popupCount() == 2; }));
+    QQuickWindow *second = nullptr;
+    for (QQuickWindow *popup : popupWindows()) {
+        EXPECT_EQ(popup->size(), QSize(520, 720));
+        ASSERT_TRUE(until(pageOf(popup), QStringLiteral("!!document.getElementById('sign-in')")));
+        if (run(pageOf(popup), QStringLiteral("window.name")).toString() == QLatin1String("second"))
+            second = popup;
+    }
+    ASSERT_TRUE(second);
+    run(pageOf(second), QStringLiteral("window.close(), true"));
+    ASSERT_TRUE(waitFor([&] { return popupWindows().size() == 1 && popupCount() == 1; }));
+    EXPECT_EQ(run(pageOf(popupWindow()), QStringLiteral("window.name")).toString(), QStringLiteral("first"));
+    // The page ends the flow while the first is open.
     ASSERT_TRUE(run(page, postThroughChannel("{event: 'exit', status: 'requires_oauth'}")).toBool());
     ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
     EXPECT_TRUE(popupsClosed());

@@ -98,7 +98,6 @@ public:
     void load(const std::optional<std::string> &month = std::nullopt);
     // Shows a month received before at once and follows it.
     void changeMonth(const std::string &month);
-    Q_INVOKABLE void changeMonth(const QString &month) { changeMonth(month.toStdString()); }
     // Forgets every month and failure and starts again on the period's month.
     Q_INVOKABLE void reload();
     // The months with data (available, in the history, and today's), oldest first.

@@ -42,11 +42,10 @@ void BankBackfillPresenter::retire()
 {
     if (!m_screen)
         return;
-    // Deleted once the view has let go of it; its query and timers end now.
+    // Its query and timers end now; it goes once the view has let go of it.
     m_screen->disconnect(this);
     m_screen->stop();
-    m_screen->setParent(this);
-    m_screen.release()->deleteLater();
+    m_retired = std::move(m_screen);
 }
 
 } // namespace fenlark::bankconnections

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ class BackfillAnnouncements;
 class BankBackfillPresenter : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("BankConnectionsViews makes the window's presenter.")
     // Null while no screen is shown.
     Q_PROPERTY(fenlark::bankconnections::BankBackfillStore *screen READ screen NOTIFY screenChanged FINAL)
 
@@ -50,6 +53,9 @@ private:
     Dependencies m_deps;
     QPointer<backend::BackendCalls> m_backend;
     std::unique_ptr<BankBackfillStore> m_screen;
+    // The last screen taken down, stopped, kept until the next goes: its view may still be
+    // drawing it while it leaves.
+    std::unique_ptr<BankBackfillStore> m_retired;
 };
 
 } // namespace fenlark::bankconnections

@@ -1,6 +1,8 @@
 #include "features/bankconnections/page/BankReconnectModifier.h"
 
+#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
 #include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
+#include "features/bankconnections/exports/link/PlaidLinkSheets.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 
 #include <QCoreApplication>
@@ -79,6 +81,7 @@ void BankReconnectModifier::startReconnect(const std::string &itemId)
                 return;
             self->m_requesting = false;
             self->m_session = LinkSession{token, itemId};
+            self->openSheet(token);
             Q_EMIT self->stateChanged();
             self->clearItemId();
         },
@@ -91,6 +94,7 @@ void BankReconnectModifier::startReconnect(const std::string &itemId)
                                     reconnectTr("Please try again, or reconnect from Settings \u2192 Manage banks.")};
             Q_EMIT self->stateChanged();
             self->clearItemId();
+            Q_EMIT self->attemptEnded(false);
         });
 }
 
@@ -104,8 +108,10 @@ void BankReconnectModifier::handleLinkSuccess(const PlaidLinkSuccess &)
     if (m_deps.announcements)
         m_deps.announcements->announce(BackfillSession{QString::fromStdString(itemId), std::nullopt, true});
     m_session.reset();
+    dropBridge();
     m_closing = true;
     Q_EMIT stateChanged();
+    Q_EMIT attemptEnded(true);
 }
 
 void BankReconnectModifier::handleLinkExit(const PlaidLinkExitDetails &details)
@@ -118,18 +124,46 @@ void BankReconnectModifier::handleLinkExit(const PlaidLinkExitDetails &details)
     else
         m_pendingNotice.reset();
     m_session.reset();
+    dropBridge();
     m_closing = true;
     Q_EMIT stateChanged();
+    Q_EMIT attemptEnded(false);
 }
 
 void BankReconnectModifier::sheetDismissed()
 {
     // Closed without an outcome: nothing reported, nothing shown.
+    const bool withoutOutcome = m_session.has_value();
     m_session.reset();
+    dropBridge();
     m_closing = false;
     m_notice = m_pendingNotice;
     m_pendingNotice.reset();
     Q_EMIT stateChanged();
+    if (withoutOutcome)
+        Q_EMIT attemptEnded(false);
+}
+
+void BankReconnectModifier::openSheet(const std::string &token)
+{
+    dropBridge();
+    if (!m_deps.sheets)
+        return;
+    m_bridge = m_deps.sheets->makeBridge(token, this);
+    if (!m_bridge)
+        return;
+    connect(m_bridge, &PlaidLinkBridge::succeeded, this, &BankReconnectModifier::handleLinkSuccess);
+    connect(m_bridge, &PlaidLinkBridge::exited, this, &BankReconnectModifier::handleLinkExit);
+}
+
+void BankReconnectModifier::dropBridge()
+{
+    // The sheet may still be drawing it while it goes.
+    if (PlaidLinkBridge *bridge = m_bridge) {
+        m_bridge = nullptr;
+        bridge->disconnect(this);
+        bridge->deleteLater();
+    }
 }
 
 void BankReconnectModifier::dismissNotice()

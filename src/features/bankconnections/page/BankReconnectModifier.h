@@ -3,10 +3,13 @@
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 #include "features/bankconnections/exports/PlaidLinkExitDetails.h"
 #include "features/bankconnections/exports/PlaidLinkSuccess.h"
+#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <optional>
@@ -14,21 +17,28 @@
 namespace fenlark::bankconnections {
 
 class BackfillAnnouncements;
+class PlaidLinkSheets;
 
 // Repairs one lapsed bank link from the account detail: the host sets an item id, this asks for
 // an update-mode link token and opens the link sheet; a success requests a sync and announces a
 // reconnect import, an exit is reported and its message shown once the sheet has gone. The item
 // id is cleared after every attempt, so the host's button can start the next. It keeps its own
-// store, never bound to the list. Main thread only.
+// store, never bound to the list. The link sheet is drawn on the bridge it makes from the token.
+// Main thread only.
 class BankReconnectModifier : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The bank links' reconnect service owns its modifier.")
+    Q_MOC_INCLUDE("features/bankconnections/exports/link/PlaidLinkBridge.h")
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
     // The open sheet's link token; empty while no sheet is up.
     Q_PROPERTY(QString linkToken READ linkToken NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString noticeMessage READ noticeMessage NOTIFY stateChanged FINAL)
+    // The open sheet's bridge; null while no sheet is up (or no maker of bridges was given).
+    Q_PROPERTY(fenlark::bankconnections::PlaidLinkBridge *bridge READ bridge NOTIFY stateChanged FINAL)
 
 public:
     enum class State { Idle, Requesting, LinkOpen, Closing, NoticeShown };
@@ -37,6 +47,8 @@ public:
     struct Dependencies
     {
         BackfillAnnouncements *announcements = nullptr;
+        // Makes the sheet's bridge for each token; none opens no sheet.
+        PlaidLinkSheets *sheets = nullptr;
     };
 
     explicit BankReconnectModifier(Dependencies dependencies, QObject *parent = nullptr);
@@ -54,6 +66,9 @@ public:
     QString noticeTitle() const { return m_notice ? m_notice->title : QString(); }
     QString noticeMessage() const { return m_notice ? m_notice->message : QString(); }
     const PlaidConnectionsStore &store() const { return m_store; }
+    PlaidLinkBridge *bridge() const { return m_bridge; }
+    // The next sheet's bridge comes from these.
+    void setSheets(PlaidLinkSheets *sheets) { m_deps.sheets = sheets; }
 
     // The link sheet's outcomes, then its dismissal, whatever closed it.
     void handleLinkSuccess(const PlaidLinkSuccess &success);
@@ -65,6 +80,9 @@ public:
 Q_SIGNALS:
     void itemIdChanged();
     void stateChanged();
+    // Once per attempt that started: the link works again, or it did not (no token, an exit, or
+    // a sheet closed without an outcome).
+    void attemptEnded(bool repaired);
 
 private:
     struct LinkSession
@@ -80,6 +98,8 @@ private:
 
     void startReconnect(const std::string &itemId);
     void clearItemId();
+    void openSheet(const std::string &token);
+    void dropBridge();
 
     Dependencies m_deps;
     PlaidConnectionsStore m_store;
@@ -88,6 +108,7 @@ private:
     QString m_itemId;
     bool m_requesting = false;
     std::optional<LinkSession> m_session;
+    QPointer<PlaidLinkBridge> m_bridge;
     bool m_closing = false;
     std::optional<Notice> m_pendingNotice;
     std::optional<Notice> m_notice;

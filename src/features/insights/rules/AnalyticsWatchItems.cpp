@@ -1,7 +1,7 @@
 #include "features/insights/rules/AnalyticsWatchItems.h"
 
 #include "backend/records/QtText.h"
-#include "features/insights/rules/InsightsMoneyText.h"
+#include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 
@@ -48,21 +48,6 @@ QString kindText(AnalyticsInsightKind kind)
 {
     static const char *const kNames[] = {"empty", "vsUsual", "mover", "savings", "budgetPace", "concentration", "streak", "steady"};
     return QString::fromLatin1(kNames[int(kind)]);
-}
-
-ui::PageTone pageTone(AnalyticsTone tone)
-{
-    switch (tone) {
-    case AnalyticsTone::Neutral:
-        return ui::PageTone::Muted;
-    case AnalyticsTone::Good:
-        return ui::PageTone::Positive;
-    case AnalyticsTone::Caution:
-        return ui::PageTone::Warning;
-    case AnalyticsTone::Risk:
-        break;
-    }
-    return ui::PageTone::Negative;
 }
 
 void sortBreakdownBySpend(BreakdownRows &rows)
@@ -115,18 +100,18 @@ std::vector<AnalyticsWatchItem> AnalyticsWatchItem::build(const BreakdownRows &r
         const std::string id(row.categoryId.view());
         if (budget > 0 && spend > budget) {
             const double n = std::round((spend / budget - 1) * 100);
-            const QString title = n < 1 ? trWatch("%1 just over").arg(name) : trWatch("%1 %2% over").arg(name, money::wholePercent(n));
-            over.push_back({{id, title, trWatch("%1 of %2").arg(money::currencyText(spend), money::currencyText(budget)), AnalyticsTone::Risk},
+            const QString title = n < 1 ? trWatch("%1 just over").arg(name) : trWatch("%1 %2% over").arg(name, ui::MoneyText::wholePercent(n));
+            over.push_back({{id, title, trWatch("%1 of %2").arg(ui::MoneyText::full(spend), ui::MoneyText::full(budget)), AnalyticsTone::Risk},
                             spend - budget});
         } else if (budget > 0 && tense == AnalyticsMonthTense::InProgress && daysLeft >= 1 && spend / budget >= 0.9) {
-            caution.push_back({{id, trWatch("%1 at %2%").arg(name, money::wholePercent(spend / budget * 100)),
-                                trWatch("%1 left with %2 to go").arg(money::currencyText(budget - spend), daysText(daysLeft)),
+            caution.push_back({{id, trWatch("%1 at %2%").arg(name, ui::MoneyText::wholePercent(spend / budget * 100)),
+                                trWatch("%1 left with %2 to go").arg(ui::MoneyText::full(budget - spend), daysText(daysLeft)),
                                 AnalyticsTone::Caution},
                                spend});
         } else if (budget == 0 && positiveSpend > 0 && spend >= 50 && spend / positiveSpend >= 0.1) {
             caution.push_back({{id, trWatch("%1 has no budget").arg(name),
                                 trWatch("%1, %2% of %3 spending")
-                                    .arg(money::currencyText(spend), money::wholePercent(spend / positiveSpend * 100), monthName),
+                                    .arg(ui::MoneyText::full(spend), ui::MoneyText::wholePercent(spend / positiveSpend * 100), monthName),
                                 AnalyticsTone::Caution},
                                spend});
         }

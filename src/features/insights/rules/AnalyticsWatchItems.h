@@ -14,13 +14,11 @@
 // What the month views say about a month: its insights and the categories to watch.
 namespace fenlark::insights {
 
-enum class AnalyticsTone { Neutral, Good, Caution, Risk };
+using ui::AnalyticsTone;
 enum class AnalyticsInsightKind { Empty, VsUsual, Mover, Savings, BudgetPace, Concentration, Streak, Steady };
 
 QString toneText(AnalyticsTone tone); // "neutral", "good", "caution", "risk"
 QString kindText(AnalyticsInsightKind kind); // "empty", "vsUsual", ...
-// How a tone is drawn: neutral muted, good positive, caution warning, risk negative.
-ui::PageTone pageTone(AnalyticsTone tone);
 
 // Identity `title`.
 struct AnalyticsInsight

@@ -2,7 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/insights/rules/AnalyticsDerived.h"
-#include "features/insights/rules/InsightsMoneyText.h"
+#include "ui/MoneyText.h"
 #include "features/insights/rules/MonthInsights.h"
 
 #include <QCoreApplication>
@@ -52,11 +52,11 @@ std::optional<AnalyticsChangeChip> AnalyticsChangeChip::make(const std::optional
         return AnalyticsChangeChip{trMonth("New"), true, trMonth("No spending %1").arg(comparisonLabel)};
     if (!(std::fabs(change->percentChange) >= 5))
         return std::nullopt;
-    const QString text = money::signedPercentText(change->percentChange);
+    const QString text = ui::MoneyText::signedPercentText(change->percentChange);
     return AnalyticsChangeChip{text, change->percentChange > 0,
                                trMonth("%1 %2: %3 to %4")
-                                   .arg(text, comparisonLabel, money::currencyText(change->previousMonth),
-                                        money::currencyText(change->currentMonth))};
+                                   .arg(text, comparisonLabel, ui::MoneyText::full(change->previousMonth),
+                                        ui::MoneyText::full(change->currentMonth))};
 }
 
 std::vector<AnalyticsSpendSegment> MonthAnalytics::makeSpendStack(const BreakdownRows &rows, std::size_t limit)

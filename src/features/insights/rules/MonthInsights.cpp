@@ -1,7 +1,7 @@
 #include "features/insights/rules/MonthInsights.h"
 
 #include "backend/records/QtText.h"
-#include "features/insights/rules/InsightsMoneyText.h"
+#include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 
@@ -18,8 +18,6 @@ QString trInsight(const char *text)
 }
 
 using Kind = AnalyticsInsightKind;
-using money::currencyText;
-using money::wholePercent;
 
 constexpr std::size_t kMoverCandidates = 4;
 
@@ -59,18 +57,18 @@ std::optional<AnalyticsCategoryTrend> moverOf(const std::vector<AnalyticsCategor
 AnalyticsInsight vsUsualInsight(const MonthAnalytics &a, const AnalyticsUsualComparison &usual, const QString &monthYear)
 {
     const double p = usual.percentChange;
-    const QString comparison = p > 0 ? trInsight("%1% above").arg(wholePercent(std::fabs(p))) : trInsight("%1% below").arg(wholePercent(std::fabs(p)));
+    const QString comparison = p > 0 ? trInsight("%1% above").arg(ui::MoneyText::wholePercent(std::fabs(p))) : trInsight("%1% below").arg(ui::MoneyText::wholePercent(std::fabs(p)));
     const AnalyticsTone tone = p > 0 ? AnalyticsTone::Caution : AnalyticsTone::Good;
     if (a.tense == AnalyticsMonthTense::InProgress)
         return {Kind::VsUsual, p > 0 ? trInsight("Spending more than usual") : trInsight("Spending less than usual"),
                 trInsight("You've spent %1 so far — %2 the %3 you usually spend by %4.")
-                    .arg(currencyText(a.totalExpenseActual), comparison, currencyText(usual.usualSpend),
+                    .arg(ui::MoneyText::full(a.totalExpenseActual), comparison, ui::MoneyText::full(usual.usualSpend),
                          a.throughDayLabel.value_or(trInsight("this point"))),
                 tone};
     return {Kind::VsUsual, p > 0 ? trInsight("Spent more than usual") : trInsight("Spent less than usual"),
             trInsight("You spent %1 in %2 — %3 your %4-month average of %5.")
-                .arg(currencyText(a.totalExpenseActual), monthYear, comparison, QString::number(usual.months),
-                     currencyText(usual.usualSpend)),
+                .arg(ui::MoneyText::full(a.totalExpenseActual), monthYear, comparison, QString::number(usual.months),
+                     ui::MoneyText::full(usual.usualSpend)),
             tone};
 }
 
@@ -80,8 +78,8 @@ AnalyticsInsight moverInsight(const AnalyticsCategoryTrend &mover, bool inProgre
     const QString name = records::qstr(mover.categoryName.view());
     const double moved = std::fabs(mover.currentMonth - mover.previousMonth);
     const QString note = trInsight("%1 %2 %3% — %4 versus %5.")
-                             .arg(name, up ? trInsight("rose") : trInsight("fell"), wholePercent(std::fabs(mover.percentChange)),
-                                  money::signedCurrencyText(up ? moved : -moved),
+                             .arg(name, up ? trInsight("rose") : trInsight("fell"), ui::MoneyText::wholePercent(std::fabs(mover.percentChange)),
+                                  ui::MoneyText::signedCurrencyText(up ? moved : -moved),
                                   inProgress ? trInsight("the same point last month") : trInsight("last month"));
     return {Kind::Mover, up ? trInsight("%1 jumped").arg(name) : trInsight("%1 dropped").arg(name), note,
             up ? AnalyticsTone::Caution : AnalyticsTone::Good};
@@ -91,15 +89,15 @@ AnalyticsInsight savingsInsight(const MonthAnalytics &a, const QString &monthYea
 {
     const bool inProgress = a.tense == AnalyticsMonthTense::InProgress;
     if (a.savingsRate < 0) {
-        const QString over = currencyText(a.totalExpenseActual - a.totalIncomeActual);
+        const QString over = ui::MoneyText::full(a.totalExpenseActual - a.totalIncomeActual);
         return {Kind::Savings, trInsight("Spending outpaced income"),
                 inProgress ? trInsight("You spent %1 more than you earned so far this month.").arg(over)
                            : trInsight("You spent %1 more than you earned in %2.").arg(over, monthYear),
                 AnalyticsTone::Risk};
     }
     const bool healthy = a.savingsRate >= 20;
-    const QString kept = wholePercent(a.savingsRate);
-    const QString amount = currencyText(a.totalIncomeActual - a.totalExpenseActual);
+    const QString kept = ui::MoneyText::wholePercent(a.savingsRate);
+    const QString amount = ui::MoneyText::full(a.totalIncomeActual - a.totalExpenseActual);
     return {Kind::Savings, healthy ? trInsight("Healthy savings rate") : trInsight("Tight savings month"),
             inProgress ? trInsight("You kept %1% of your income (%2) so far this month.").arg(kept, amount)
                        : trInsight("You kept %1% of your income (%2) in %3.").arg(kept, amount, monthYear),
@@ -114,15 +112,15 @@ std::optional<AnalyticsInsight> budgetPaceInsight(const MonthAnalytics &a, bool 
             ? trInsight("If the rest of the month goes like usual, you'll finish about %1% over plan — roughly %2 above target.")
             : trInsight("At your current rate you'll finish about %1% over plan — roughly %2 above target.");
         return AnalyticsInsight{Kind::BudgetPace, trInsight("On pace to go over budget"),
-                                note.arg(wholePercent(*pace.projectedUtilization - 100),
-                                         currencyText(*pace.projectedSpend - a.totalExpenseBudget)),
+                                note.arg(ui::MoneyText::wholePercent(*pace.projectedUtilization - 100),
+                                         ui::MoneyText::full(*pace.projectedSpend - a.totalExpenseBudget)),
                                 AnalyticsTone::Caution};
     }
     if (a.tense == AnalyticsMonthTense::Past && pace.actualUtilization > 100 && a.totalExpenseBudget > 0)
         return AnalyticsInsight{Kind::BudgetPace, trInsight("Finished over budget"),
                                 trInsight("%1 closed about %2% over plan — %3 above target.")
-                                    .arg(monthYear, wholePercent(pace.actualUtilization - 100),
-                                         currencyText(a.totalExpenseActual - a.totalExpenseBudget)),
+                                    .arg(monthYear, ui::MoneyText::wholePercent(pace.actualUtilization - 100),
+                                         ui::MoneyText::full(a.totalExpenseActual - a.totalExpenseBudget)),
                                 AnalyticsTone::Caution};
     return std::nullopt;
 }
@@ -167,7 +165,7 @@ std::vector<AnalyticsInsight> makeMonthInsights(const MonthAnalytics &a, const s
     if (topShare >= 65 && !a.slices.empty())
         insights.push_back({Kind::Concentration, trInsight("Spending was concentrated"),
                             trInsight("Your top 3 categories made up %1% of spending. Review the flexible categories before treating that as a problem.")
-                                .arg(wholePercent(topShare)),
+                                .arg(ui::MoneyText::wholePercent(topShare)),
                             AnalyticsTone::Neutral});
     if (a.disciplineStreak > 2)
         insights.push_back({Kind::Streak, trInsight("On a roll"),

@@ -12,6 +12,8 @@ PlaidLinkBridge::PlaidLinkBridge(std::string linkToken, Settings settings, QObje
         {std::move(linkToken), linkpage::scriptOriginFor(m_settings.embeddedResponder), linkpage::newNonce()});
 }
 
+QString PlaidLinkBridge::handlerName() { return QString::fromLatin1(linkpage::kHandlerName); }
+
 void PlaidLinkBridge::post(const QVariant &message)
 {
     if (m_finished)
@@ -30,12 +32,14 @@ void PlaidLinkBridge::post(const QVariant &message)
 
 bool PlaidLinkBridge::allowsNavigation(const QUrl &target, bool isMainFrame) const
 {
+    if (isMainFrame && linkpage::isPageItself(target, m_pageHtml))
+        return true;
     return linkpage::allowsNavigation(target, m_settings.pageOrigin, isMainFrame);
 }
 
 bool PlaidLinkBridge::allowsPopup(const QUrl &target) const
 {
-    return linkpage::allowsPopup(target, m_settings.embeddedResponder);
+    return !m_finished && linkpage::allowsPopup(target, m_settings.embeddedResponder);
 }
 
 } // namespace fenlark::bankconnections

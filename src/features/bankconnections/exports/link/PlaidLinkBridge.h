@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ namespace fenlark::bankconnections {
 class PlaidLinkBridge : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the bank links feature for each link token.")
+    Q_PROPERTY(QString handlerName READ handlerName CONSTANT FINAL)
     Q_PROPERTY(QString pageHtml READ pageHtml CONSTANT FINAL)
     Q_PROPERTY(QUrl pageOrigin READ pageOrigin CONSTANT FINAL)
     Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged FINAL)
@@ -36,13 +40,17 @@ public:
 
     PlaidLinkBridge(std::string linkToken, Settings settings, QObject *parent = nullptr);
 
+    // The name the page looks for the bridge under on its channel.
+    static QString handlerName();
     QString pageHtml() const { return m_pageHtml; }
     QUrl pageOrigin() const { return m_settings.pageOrigin; }
     bool finished() const { return m_finished; }
 
     // What the page posts through its channel.
     Q_INVOKABLE void post(const QVariant &message);
+    // The main frame loads the page itself, then stays within the page's origin.
     Q_INVOKABLE bool allowsNavigation(const QUrl &target, bool isMainFrame) const;
+    // None once the flow has ended.
     Q_INVOKABLE bool allowsPopup(const QUrl &target) const;
 
 Q_SIGNALS:

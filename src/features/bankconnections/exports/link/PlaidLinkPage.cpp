@@ -211,6 +211,19 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
         && a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
+bool isPageItself(const QUrl &target, const QString &pageHtml)
+{
+    if (target.scheme() != QLatin1String("data"))
+        return false;
+    const QString path = target.path(QUrl::FullyDecoded);
+    const qsizetype comma = path.indexOf(u',');
+    if (comma < 0)
+        return false;
+    const QStringView mediaType = QStringView(path).left(comma);
+    return mediaType.startsWith(u"text/html", Qt::CaseInsensitive) && !mediaType.contains(u";base64", Qt::CaseInsensitive)
+        && QStringView(path).mid(comma + 1) == pageHtml;
+}
+
 bool allowsNavigation(const QUrl &target, const QUrl &pageOrigin, bool isMainFrame)
 {
     return !isMainFrame || sameOrigin(target, pageOrigin);

@@ -48,6 +48,9 @@ Outcome outcomeOf(const QVariant &message);
 // The exit the page reports when the provider's flow could not open or gave no token.
 PlaidLinkExitDetails syntheticExit(std::string errorMessage);
 
+// The web view loads the page as a data URL carrying its text; that load, and no other data URL,
+// is the page itself.
+bool isPageItself(const QUrl &target, const QString &pageHtml);
 // The page's own frame may only move within the page's origin; subframes are the provider's.
 bool allowsNavigation(const QUrl &target, const QUrl &pageOrigin, bool isMainFrame);
 // Pop-ups open over https only; the embedded backend's stand-in sign-in is the one http page,

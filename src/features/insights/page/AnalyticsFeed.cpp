@@ -2,9 +2,9 @@
 
 #include "features/insights/rules/OverTimeRanges.h"
 #include "features/insights/rules/TrendWindows.h"
+#include "features/insights/store/LocalDay.h"
 #include "platform/core/AssignIfChanged.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
@@ -154,9 +154,7 @@ void AnalyticsFeed::subscribeTrendGroup()
                        self.feedEnded(Feed::Dashboard, completion);
                    });
 
-    const QDate today = QDateTime::fromMSecsSinceEpoch(
-                            std::chrono::duration_cast<std::chrono::milliseconds>(m_now().time_since_epoch()).count())
-                            .date();
+    const QDate today = localDayOf(m_now());
     std::vector<backend::BackendArgs> windows;
     for (const ResolvedTrendWindow &window : resolveTrendWindows(m_dayKey, today))
         windows.push_back(window.requestEntry());

@@ -4,22 +4,16 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "features/insights/store/LocalDay.h"
 #include "platform/reactive/Factories.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 
 #include <algorithm>
 #include <set>
 
 namespace fenlark::insights {
-
-namespace {
-
-constexpr std::string_view kUnauthenticated = "UNAUTHENTICATED";
-
-} // namespace
 
 // A dashboard and where it came from: only a live value tells that the sign-in works again.
 struct AnalyticsStore::Delivery
@@ -32,6 +26,8 @@ namespace {
 
 using Delivery = AnalyticsStore::Delivery;
 using ClientError = realtime::ClientError;
+
+constexpr std::string_view kUnauthenticated = "UNAUTHENTICATED";
 
 // The facade's snapshot-first query, each value marked by its origin: the value kept under
 // `key` (in memory, else a still-current file) first, then the live values, each written back
@@ -65,12 +61,6 @@ rx::Publisher<Delivery, ClientError> snapshotFirstDashboards(backend::FenlarkBac
             return Delivery{std::move(*value), false};
         })
         .append(live);
-}
-
-QDate localDate(std::chrono::system_clock::time_point time)
-{
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(ms).date();
 }
 
 } // namespace
@@ -125,7 +115,7 @@ backend::FenlarkBackend *AnalyticsStore::backend() const
 
 QDate AnalyticsStore::today() const
 {
-    return localDate(m_now());
+    return localDayOf(m_now());
 }
 
 std::string AnalyticsStore::todayMonth() const

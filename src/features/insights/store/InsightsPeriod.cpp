@@ -1,24 +1,13 @@
 #include "features/insights/store/InsightsPeriod.h"
 
 #include "features/insights/rules/MonthKeys.h"
-
-#include <QDateTime>
+#include "features/insights/store/LocalDay.h"
 
 #include <algorithm>
 #include <functional>
 #include <set>
 
 namespace fenlark::insights {
-
-namespace {
-
-QDate localDate(std::chrono::system_clock::time_point time)
-{
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(ms).date();
-}
-
-} // namespace
 
 InsightsPeriod::InsightsPeriod(Clock now, QObject *parent)
     : QObject(parent)
@@ -31,7 +20,7 @@ InsightsPeriod::~InsightsPeriod() = default;
 
 QString InsightsPeriod::todayMonth() const
 {
-    return QString::fromStdString(monthKeyOf(localDate(m_now())));
+    return QString::fromStdString(monthKeyOf(localDayOf(m_now())));
 }
 
 void InsightsPeriod::setMonth(const QString &month)
@@ -61,7 +50,7 @@ void InsightsPeriod::selectMonth(const QString &month)
 
 QStringList InsightsPeriod::monthOptions() const
 {
-    const QDate today = localDate(m_now());
+    const QDate today = localDayOf(m_now());
     const QString todayKey = QString::fromStdString(monthKeyOf(today));
     std::set<QString, std::greater<>> options;
     for (const QString &known : m_knownMonths)

@@ -93,6 +93,35 @@ public:
     // The day and id of every such row, newest first, read from the index alone.
     std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
     std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
+    // Sums of the category lines' cents and counts of their transactions (each once, by its first
+    // line) within the query's days, grouped as `grouping` says, read from the lines' day index
+    // alone. The query names the household and the accounts left out.
+    enum LineGroup : unsigned {
+        ByMonth = 1u << 0,      // `period` is the line's "yyyy-MM"
+        ByDay = 1u << 1,        // `period` is the line's day
+        ByKind = 1u << 2,
+        ByCategory = 1u << 3,
+        ByMerchant = 1u << 4,
+        ByMarked = 1u << 5,     // `marked`: the line's account is one of `LineGrouping::marked`
+        ByThroughDay = 1u << 6, // `through`: the line's day of the month is at most `throughDay`
+    };
+    struct LineGrouping {
+        unsigned by = 0;
+        std::vector<QString> marked;
+        int throughDay = 31;
+    };
+    struct LineTotal {
+        QString period, kind, category, merchant;
+        bool marked = false, through = false;
+        qint64 cents = 0;
+        qint64 count = 0;
+    };
+    std::vector<LineTotal> lineTotals(const DocumentQuery &query, const LineGrouping &grouping) const;
+    // The first and the last day of the query's category lines ("" when there are none).
+    std::pair<QString, QString> lineDaySpan(const DocumentQuery &query) const;
+    // The statement `lineTotals` runs for a query with days and accounts left out (for a look at
+    // its plan).
+    static std::string lineTotalsSql(unsigned by, bool withOutside = true);
     // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
     // there are, the day of the first and of the last (the newest, the greatest id among a day's),
     // and the last one's amount. Kept per account on every write, so the cost does not grow with

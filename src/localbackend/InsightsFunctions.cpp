@@ -17,6 +17,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -162,6 +165,18 @@ Kind kindOf(const QString &text)
     return Kind::Transfer;
 }
 
+Kind kindOf(QByteArrayView bytes)
+{
+    const std::string_view text(bytes.data(), std::size_t(bytes.size()));
+    if (text == "expense")
+        return Kind::Expense;
+    if (text == "refund")
+        return Kind::Refund;
+    if (text == "income")
+        return Kind::Income;
+    return Kind::Transfer;
+}
+
 bool isSpending(Kind kind) { return kind == Kind::Expense || kind == Kind::Refund; }
 
 // Money out is negative on the ledger; spending counts it positive, a refund takes it back.
@@ -169,48 +184,13 @@ qint64 spentCents(Kind kind, qint64 cents) { return isSpending(kind) ? -cents : 
 qint64 incomeCents(Kind kind, qint64 cents) { return kind == Kind::Income ? cents : 0; }
 
 struct Line {
-    qint64 day = 0; // Julian day
+    qint64 day = 0;   // Julian day
+    qint64 month = 0; // year × 12 + month − 1
     Kind kind = Kind::Transfer;
-    QString category, merchant;
+    int category = 0, merchant = 0; // in `Ledger::categories` and `Ledger::merchants`
     qint64 cents = 0;
     qint64 count = 0;
 };
-
-qint64 julianOf(const QString &key)
-{
-    if (key.size() != 10)
-        return 0;
-    const QDate day(key.left(4).toInt(), key.mid(5, 2).toInt(), key.mid(8, 2).toInt());
-    return day.isValid() ? day.toJulianDay() : 0;
-}
-
-// The caller's lines of every day of `periods`, by day, one grouped pass over each stretch of
-// days they cover together (overlapping and touching periods are read once).
-std::vector<Line> linesOver(const CallContext &ctx, std::vector<Period> periods, unsigned by)
-{
-    std::sort(periods.begin(), periods.end(), [](const Period &a, const Period &b) { return a.start < b.start; });
-    std::vector<Period> stretches;
-    for (const auto &p : periods) {
-        if (!stretches.empty() && p.start <= stretches.back().end.addDays(1))
-            stretches.back().end = std::max(stretches.back().end, p.end);
-        else
-            stretches.push_back(p);
-    }
-    std::vector<Line> out;
-    for (const auto &s : stretches)
-        for (const auto &t : ctx.db.lineTotals(ctx.inHousehold(kTransactions).days(dayKey(s.start), dayKey(s.end)), Grouping{by, {}, 31}))
-            out.push_back({julianOf(t.period), kindOf(t.kind), t.category, t.merchant, t.cents, t.count});
-    std::sort(out.begin(), out.end(), [](const Line &a, const Line &b) { return a.day < b.day; });
-    return out;
-}
-
-// The lines of one period, from lines sorted by day.
-std::pair<std::vector<Line>::const_iterator, std::vector<Line>::const_iterator> within(const std::vector<Line> &lines, const Period &p)
-{
-    const auto low = std::lower_bound(lines.begin(), lines.end(), p.start.toJulianDay(), [](const Line &l, qint64 d) { return l.day < d; });
-    const auto high = std::upper_bound(low, lines.end(), p.end.toJulianDay(), [](qint64 d, const Line &l) { return d < l.day; });
-    return {low, high};
-}
 
 struct Totals {
     qint64 income = 0, spend = 0, count = 0;
@@ -223,12 +203,115 @@ struct Totals {
     }
 };
 
-Totals totalsOf(const std::vector<Line> &lines, const Period &p)
+// The caller's lines of some days, by day, with the category ids and merchants they name, and
+// what each day comes to.
+struct Ledger {
+    std::vector<Line> lines;
+    QStringList categories, merchants;
+    qint64 firstDay = 0; // the Julian day of `days.front()`
+    std::vector<Totals> days;
+};
+
+qint64 monthIndex(const QDate &d) { return qint64(d.year()) * 12 + d.month() - 1; }
+
+// The Julian day of a "yyyy-MM-dd" key; 0 for anything else.
+qint64 julianOf(QByteArrayView key)
+{
+    if (key.size() != 10)
+        return 0;
+    const auto number = [&](qsizetype at, qsizetype length) {
+        int n = 0;
+        for (qsizetype i = at; i < at + length; ++i)
+            n = n * 10 + (key[i] - '0');
+        return n;
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    return day.isValid() ? day.toJulianDay() : 0;
+}
+
+// The caller's lines of every day of `periods`, one pass through the day index over each stretch
+// of days they cover together (overlapping and touching periods are read once).
+Ledger linesOver(const CallContext &ctx, std::vector<Period> periods)
+{
+    std::sort(periods.begin(), periods.end(), [](const Period &a, const Period &b) { return a.start < b.start; });
+    std::vector<Period> stretches;
+    for (const auto &p : periods) {
+        if (!stretches.empty() && p.start <= stretches.back().end.addDays(1))
+            stretches.back().end = std::max(stretches.back().end, p.end);
+        else
+            stretches.push_back(p);
+    }
+    Ledger out;
+    // Looked up by the row's own bytes, without a copy.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
+    Index categoryIndex, merchantIndex;
+    // Rows of one day come by kind, category and merchant: most repeat the one before.
+    struct Last {
+        std::string_view text; // the index's own key, which stays where it is
+        int index = -1;
+    } lastCategory, lastMerchant;
+    const auto indexOf = [](Index &index, Last &last, QStringList &texts, QByteArrayView text) {
+        const std::string_view key(text.data(), std::size_t(text.size()));
+        if (last.index >= 0 && key == last.text)
+            return last.index;
+        auto it = index.find(key);
+        if (it == index.end()) {
+            it = index.emplace(std::string(key), int(texts.size())).first;
+            texts.append(QString::fromUtf8(text));
+        }
+        last.text = it->first;
+        return last.index = it->second;
+    };
+    std::string lastDay;
+    qint64 lastJulian = 0, lastMonth = 0;
+    out.lines.reserve(std::size_t(1) << 15);
+    for (const auto &s : stretches)
+        ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(s.start), dayKey(s.end)), {},
+                        [&](const LocalDocumentStore::LineView &v) {
+                            // Rows come a day at a time.
+                            const std::string_view day(v.period.data(), std::size_t(v.period.size()));
+                            if (day != lastDay) {
+                                lastDay = day;
+                                lastJulian = julianOf(v.period);
+                                lastMonth = lastJulian ? monthIndex(QDate::fromJulianDay(lastJulian)) : 0;
+                            }
+                            out.lines.push_back({lastJulian, lastMonth, kindOf(v.kind), indexOf(categoryIndex, lastCategory, out.categories, v.category),
+                                                 indexOf(merchantIndex, lastMerchant, out.merchants, v.merchant), v.cents, v.count});
+                        });
+    if (!std::is_sorted(out.lines.begin(), out.lines.end(), [](const Line &a, const Line &b) { return a.day < b.day; }))
+        std::stable_sort(out.lines.begin(), out.lines.end(), [](const Line &a, const Line &b) { return a.day < b.day; });
+    if (!stretches.empty()) {
+        out.firstDay = stretches.front().start.toJulianDay();
+        out.days.resize(std::size_t(stretches.back().end.toJulianDay() - out.firstDay + 1));
+        for (const auto &l : out.lines)
+            if (l.day >= out.firstDay && l.day - out.firstDay < qint64(out.days.size()))
+                out.days[std::size_t(l.day - out.firstDay)].add(l);
+    }
+    return out;
+}
+
+// The lines of one period, from lines sorted by day.
+std::pair<std::vector<Line>::const_iterator, std::vector<Line>::const_iterator> within(const std::vector<Line> &lines, const Period &p)
+{
+    const auto low = std::lower_bound(lines.begin(), lines.end(), p.start.toJulianDay(), [](const Line &l, qint64 d) { return l.day < d; });
+    const auto high = std::upper_bound(low, lines.end(), p.end.toJulianDay(), [](qint64 d, const Line &l) { return d < l.day; });
+    return {low, high};
+}
+
+Totals totalsOf(const Ledger &ledger, const Period &p)
 {
     Totals t;
-    const auto [low, high] = within(lines, p);
-    for (auto it = low; it != high; ++it)
-        t.add(*it);
+    const qint64 from = std::max<qint64>(p.start.toJulianDay() - ledger.firstDay, 0);
+    const qint64 to = std::min<qint64>(p.end.toJulianDay() - ledger.firstDay, qint64(ledger.days.size()) - 1);
+    for (qint64 d = from; d <= to; ++d) {
+        t.income += ledger.days[std::size_t(d)].income;
+        t.spend += ledger.days[std::size_t(d)].spend;
+        t.count += ledger.days[std::size_t(d)].count;
+    }
     return t;
 }
 
@@ -527,8 +610,6 @@ std::optional<Bucket> bucketOf(const QJsonValue &value)
     return std::nullopt;
 }
 
-qint64 monthIndex(const QDate &d) { return qint64(d.year()) * 12 + d.month() - 1; }
-
 // The `i`th bucket's first day from `start` (past the period's end too, for positions the other
 // period fills).
 QDate bucketStart(const QDate &start, Bucket size, qint64 i)
@@ -541,17 +622,17 @@ QDate bucketStart(const QDate &start, Bucket size, qint64 i)
     return start;
 }
 
-qint64 bucketIndex(const QDate &start, Bucket size, qint64 day)
+qint64 bucketIndex(const QDate &start, Bucket size, qint64 day, qint64 month)
 {
     switch (size) {
     case Bucket::Day: return day - start.toJulianDay();
     case Bucket::Week: return (day - start.toJulianDay()) / 7;
-    case Bucket::Month: return monthIndex(QDate::fromJulianDay(day)) - monthIndex(start);
+    case Bucket::Month: return month - monthIndex(start);
     }
     return 0;
 }
 
-qint64 bucketCount(const Period &p, Bucket size) { return bucketIndex(p.start, size, p.end.toJulianDay()) + 1; }
+qint64 bucketCount(const Period &p, Bucket size) { return bucketIndex(p.start, size, p.end.toJulianDay(), monthIndex(p.end)) + 1; }
 
 QDate bucketEnd(const Period &p, Bucket size, qint64 i)
 {
@@ -620,21 +701,10 @@ QString pointLabel(const QDate &d, Bucket size)
 
 // The window's buckets of both periods side by side by position; a bucket that starts after
 // today has no amounts, and the comparison's run to its chart end.
-QJsonArray pointsOf(const Window &w, const std::vector<Line> &lines, const QDate &today)
+QJsonArray pointsOf(const Window &w, const Ledger &ledger, const QDate &today)
 {
     const Period drawn{w.comparison.start, std::max(w.chartEnd, w.comparison.start)};
     const qint64 nCurrent = bucketCount(w.current, w.bucket), nComparison = bucketCount(drawn, w.bucket);
-    std::vector<Totals> current(static_cast<std::size_t>(nCurrent)), comparison(static_cast<std::size_t>(nComparison));
-    {
-        const auto [low, high] = within(lines, w.current);
-        for (auto it = low; it != high; ++it)
-            current[std::size_t(bucketIndex(w.current.start, w.bucket, it->day))].add(*it);
-    }
-    {
-        const auto [low, high] = within(lines, drawn);
-        for (auto it = low; it != high; ++it)
-            comparison[std::size_t(bucketIndex(drawn.start, w.bucket, it->day))].add(*it);
-    }
     QJsonArray out;
     for (qint64 i = 0; i < std::max(nCurrent, nComparison); ++i) {
         const QDate start = bucketStart(w.current.start, w.bucket, i);
@@ -642,8 +712,9 @@ QJsonArray pointsOf(const Window &w, const std::vector<Line> &lines, const QDate
         if (i < nCurrent) {
             point.insert(u"startDate"_s, dayKey(start));
             if (start <= today) {
-                point.insert(u"income"_s, money(current[std::size_t(i)].income));
-                point.insert(u"spend"_s, money(current[std::size_t(i)].spend));
+                const Totals t = totalsOf(ledger, {start, bucketEnd(w.current, w.bucket, i)});
+                point.insert(u"income"_s, money(t.income));
+                point.insert(u"spend"_s, money(t.spend));
             }
         }
         if (i < nComparison) {
@@ -651,8 +722,9 @@ QJsonArray pointsOf(const Window &w, const std::vector<Line> &lines, const QDate
             point.insert(u"comparisonLabel"_s, pointLabel(other, w.bucket));
             point.insert(u"comparisonStartDate"_s, dayKey(other));
             if (other <= today) {
-                point.insert(u"comparisonIncome"_s, money(comparison[std::size_t(i)].income));
-                point.insert(u"comparisonSpend"_s, money(comparison[std::size_t(i)].spend));
+                const Totals t = totalsOf(ledger, {other, bucketEnd(drawn, w.bucket, i)});
+                point.insert(u"comparisonIncome"_s, money(t.income));
+                point.insert(u"comparisonSpend"_s, money(t.spend));
             }
         }
         out.append(point);
@@ -660,23 +732,24 @@ QJsonArray pointsOf(const Window &w, const std::vector<Line> &lines, const QDate
     return out;
 }
 
-QJsonObject windowJson(const Window &w, const std::vector<Line> &lines, const Categories &cats, const QDate &today)
+QJsonObject windowJson(const Window &w, const Ledger &ledger, const Categories &cats, const QDate &today)
 {
+    const std::vector<Line> &lines = ledger.lines;
     // Per category: what an expense category spent, what an income category brought in.
     struct Pair {
         qint64 current = 0, comparison = 0, currentCount = 0, comparisonCount = 0;
     };
-    std::map<QString, Pair> byCategory, byMerchant;
+    std::vector<Pair> byCategory(std::size_t(ledger.categories.size())), byMerchant(std::size_t(ledger.merchants.size()));
+    std::vector<char> isIncome(byCategory.size());
+    for (std::size_t i = 0; i < isIncome.size(); ++i)
+        isIncome[i] = cats.isIncome(ledger.categories.at(qsizetype(i)));
     const auto gather = [&](const Period &p, bool isCurrent) {
         const auto [low, high] = within(lines, p);
         for (auto it = low; it != high; ++it) {
-            if (!it->category.isEmpty()) {
-                const qint64 amount = cats.isIncome(it->category) ? incomeCents(it->kind, it->cents) : spentCents(it->kind, it->cents);
-                if (amount != 0)
-                    (isCurrent ? byCategory[it->category].current : byCategory[it->category].comparison) += amount;
-            }
-            if (isSpending(it->kind) && !it->merchant.isEmpty()) {
-                Pair &m = byMerchant[it->merchant];
+            const qint64 amount = isIncome[std::size_t(it->category)] ? incomeCents(it->kind, it->cents) : spentCents(it->kind, it->cents);
+            (isCurrent ? byCategory[std::size_t(it->category)].current : byCategory[std::size_t(it->category)].comparison) += amount;
+            if (isSpending(it->kind)) {
+                Pair &m = byMerchant[std::size_t(it->merchant)];
                 (isCurrent ? m.current : m.comparison) += spentCents(it->kind, it->cents);
                 (isCurrent ? m.currentCount : m.comparisonCount) += it->count;
             }
@@ -685,12 +758,20 @@ QJsonObject windowJson(const Window &w, const std::vector<Line> &lines, const Ca
     gather(w.current, true);
     gather(w.comparison, false);
 
-    std::vector<std::pair<QString, Pair>> categoryRows(byCategory.begin(), byCategory.end());
-    std::stable_sort(categoryRows.begin(), categoryRows.end(), [](const auto &a, const auto &b) {
-        return std::max(a.second.current, a.second.comparison) > std::max(b.second.current, b.second.comparison);
-    });
+    // The largest in either period first.
+    const auto ranked = [](const std::vector<Pair> &pairs, const QStringList &names) {
+        std::vector<std::pair<QString, Pair>> rows;
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (!names.at(qsizetype(i)).isEmpty() && (pairs[i].current != 0 || pairs[i].comparison != 0 || pairs[i].currentCount != 0
+                                                      || pairs[i].comparisonCount != 0))
+                rows.emplace_back(names.at(qsizetype(i)), pairs[i]);
+        std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+            return std::max(a.second.current, a.second.comparison) > std::max(b.second.current, b.second.comparison);
+        });
+        return rows;
+    };
     QJsonArray categoryList;
-    for (const auto &[id, p] : categoryRows) {
+    for (const auto &[id, p] : ranked(byCategory, ledger.categories)) {
         if (p.current == 0 && p.comparison == 0)
             continue;
         QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, cats.name(id)}, {u"type"_s, cats.type(id)},
@@ -698,13 +779,9 @@ QJsonObject windowJson(const Window &w, const std::vector<Line> &lines, const Ca
         cats.decorate(row, id, u"categoryColor"_s, u"categoryIcon"_s);
         categoryList.append(row);
     }
-    // The merchants spent at most in either period, a bounded list.
-    std::vector<std::pair<QString, Pair>> merchantRows(byMerchant.begin(), byMerchant.end());
-    std::stable_sort(merchantRows.begin(), merchantRows.end(), [](const auto &a, const auto &b) {
-        return std::max(a.second.current, a.second.comparison) > std::max(b.second.current, b.second.comparison);
-    });
+    // A bounded list of merchants.
     QJsonArray merchantList;
-    for (const auto &[name, p] : merchantRows) {
+    for (const auto &[name, p] : ranked(byMerchant, ledger.merchants)) {
         if (merchantList.size() == kMerchantLimit)
             break;
         merchantList.append(QJsonObject{{u"name"_s, name}, {u"current"_s, money(p.current)}, {u"comparison"_s, money(p.comparison)},
@@ -715,9 +792,9 @@ QJsonObject windowJson(const Window &w, const std::vector<Line> &lines, const Ca
             {u"range"_s, QJsonObject{{u"startDate"_s, dayKey(w.current.start)}, {u"endDate"_s, dayKey(w.current.end)},
                                      {u"comparisonStartDate"_s, dayKey(w.comparison.start)},
                                      {u"comparisonEndDate"_s, dayKey(w.comparison.end)}}},
-            {u"current"_s, totalsJson(totalsOf(lines, w.current))},
-            {u"comparison"_s, totalsJson(totalsOf(lines, w.comparison))},
-            {u"points"_s, pointsOf(w, lines, today)},
+            {u"current"_s, totalsJson(totalsOf(ledger, w.current))},
+            {u"comparison"_s, totalsJson(totalsOf(ledger, w.comparison))},
+            {u"points"_s, pointsOf(w, ledger, today)},
             {u"categories"_s, categoryList},
             {u"merchants"_s, merchantList}};
 }
@@ -736,13 +813,13 @@ FunctionResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
         periods.push_back(w.current);
         periods.push_back({w.comparison.start, std::max(w.comparison.end, w.chartEnd)});
     }
-    const std::vector<Line> lines =
-        linesOver(ctx, periods, LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory | LocalDocumentStore::ByMerchant);
+    const Ledger ledger =
+        linesOver(ctx, periods);
     const Categories cats(ctx);
     const QDate today = todayOf(ctx);
     QJsonArray out;
     for (const auto &w : *windows)
-        out.append(windowJson(w, lines, cats, today));
+        out.append(windowJson(w, ledger, cats, today));
     return QJsonValue(QJsonObject{{u"windows"_s, out}});
 }
 
@@ -800,13 +877,16 @@ QJsonArray slicesOf(const std::map<QString, qint64> &spent, const Categories &ca
     return out;
 }
 
-std::map<QString, qint64> spentByCategory(const std::vector<Line> &lines, const Period &p)
+std::map<QString, qint64> spentByCategory(const Ledger &ledger, const Period &p)
 {
-    std::map<QString, qint64> out;
-    const auto [low, high] = within(lines, p);
+    std::vector<qint64> spent(std::size_t(ledger.categories.size()));
+    const auto [low, high] = within(ledger.lines, p);
     for (auto it = low; it != high; ++it)
-        if (isSpending(it->kind))
-            out[it->category] += spentCents(it->kind, it->cents);
+        spent[std::size_t(it->category)] += spentCents(it->kind, it->cents);
+    std::map<QString, qint64> out;
+    for (std::size_t i = 0; i < spent.size(); ++i)
+        if (spent[i] != 0)
+            out[ledger.categories.at(qsizetype(i))] += spent[i];
     return out;
 }
 
@@ -816,18 +896,18 @@ QJsonObject cashFlowTotals(const Totals &t)
             {u"transactionCount"_s, double(t.count)}};
 }
 
-QJsonObject dashboardJson(const Range &r, const std::vector<Line> &lines, const Categories &cats)
+QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories &cats)
 {
-    const Totals now = totalsOf(lines, r.current), before = totalsOf(lines, r.comparison);
+    const Totals now = totalsOf(ledger, r.current), before = totalsOf(ledger, r.comparison);
     const Bucket size = r.current.start.daysTo(r.current.end) + 1 <= kWeekBucketDays ? Bucket::Week : Bucket::Month;
     QJsonArray buckets;
     for (qint64 i = 0; i < bucketCount(r.current, size); ++i) {
         const Period b{bucketStart(r.current.start, size, i), bucketEnd(r.current, size, i)};
-        const Totals t = totalsOf(lines, b);
+        const Totals t = totalsOf(ledger, b);
         buckets.append(QJsonObject{{u"key"_s, dayKey(b.start)}, {u"label"_s, pointLabel(b.start, size)}, {u"startDate"_s, dayKey(b.start)},
                                    {u"endDate"_s, dayKey(b.end)}, {u"income"_s, money(t.income)}, {u"spend"_s, money(t.spend)},
                                    {u"netIncome"_s, money(t.income - t.spend)},
-                                   {u"categoryBreakdown"_s, slicesOf(spentByCategory(lines, b), cats)}});
+                                   {u"categoryBreakdown"_s, slicesOf(spentByCategory(ledger, b), cats)}});
     }
     const qint64 netNow = now.income - now.spend, netBefore = before.income - before.spend;
     return {{u"preset"_s, r.preset},
@@ -842,7 +922,7 @@ QJsonObject dashboardJson(const Range &r, const std::vector<Line> &lines, const 
                                       {u"incomePercent"_s, percentChange(now.income, before.income)},
                                       {u"spendPercent"_s, percentChange(now.spend, before.spend)},
                                       {u"netIncomePercent"_s, percentChange(netNow, netBefore)}}},
-            {u"spendCategories"_s, slicesOf(spentByCategory(lines, r.current), cats)},
+            {u"spendCategories"_s, slicesOf(spentByCategory(ledger, r.current), cats)},
             {u"buckets"_s, buckets}};
 }
 
@@ -858,11 +938,11 @@ FunctionResult getCashFlowDashboards(CallContext &ctx, const QJsonObject &args)
         periods.push_back(r.current);
         periods.push_back(r.comparison);
     }
-    const std::vector<Line> lines = linesOver(ctx, periods, LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory);
+    const Ledger ledger = linesOver(ctx, periods);
     const Categories cats(ctx);
     QJsonArray out;
     for (const auto &r : *ranges)
-        out.append(dashboardJson(r, lines, cats));
+        out.append(dashboardJson(r, ledger, cats));
     return QJsonValue(QJsonObject{{u"dashboards"_s, out}});
 }
 

@@ -342,6 +342,32 @@ void bucketSumsStep(sqlite3_context *context, int, sqlite3_value **argv)
     s.used[std::size_t(bucket)] = 1;
 }
 
+// line_visit(day, kind, category, merchant, marked, cents, first): hands each row it is given, as
+// it is read, to the visitor of the scan running now (LocalDocumentStore::m_lineVisit).
+void lineVisitStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    using Visit = std::function<void(const LocalDocumentStore::LineView &)>;
+    const Visit *visit = *static_cast<const Visit *const *>(sqlite3_user_data(context));
+    if (!visit)
+        return;
+    // The text first, then its length (SQLite's order).
+    const auto text = [&](int i) {
+        const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+        return QByteArrayView(data, data ? sqlite3_value_bytes(argv[i]) : 0);
+    };
+    LocalDocumentStore::LineView line;
+    line.period = text(0);
+    line.kind = text(1);
+    line.category = text(2);
+    line.merchant = text(3);
+    line.marked = sqlite3_value_int(argv[4]) != 0;
+    line.cents = sqlite3_value_int64(argv[5]);
+    line.count = sqlite3_value_int64(argv[6]);
+    (*visit)(line);
+}
+
+void lineVisitFinal(sqlite3_context *context) { sqlite3_result_null(context); }
+
 void bucketSumsFinal(sqlite3_context *context)
 {
     auto **state = static_cast<BucketSums **>(sqlite3_aggregate_context(context, 0));
@@ -389,6 +415,7 @@ LocalDocumentStore::LocalDocumentStore()
     }
     m_db = std::move(*db);
     m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+    m_db->addAggregate("line_visit", 7, &m_lineVisit, lineVisitStep, lineVisitFinal);
     m_db->addScalar("rule_text", 1, ruleTextFunction);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
     m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
@@ -402,6 +429,7 @@ LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QSt
 {
     if (m_db) {
         m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+        m_db->addAggregate("line_visit", 7, &m_lineVisit, lineVisitStep, lineVisitFinal);
         m_db->addScalar("rule_text", 1, ruleTextFunction);
     }
 }
@@ -1100,27 +1128,42 @@ std::string LocalDocumentStore::lineTotalsSql(unsigned by, bool withOutside)
                                    pick(ByMerchant, "merchant", "NULL"),
                                    pick(ByMarked, "account IN (SELECT value FROM json_each(?4))", "0"),
                                    pick(ByThroughDay, "CAST(substr(day, 9, 2) AS INTEGER) <= CAST(?5 AS INTEGER)", "0")};
-    std::string select, groups;
-    for (std::size_t i = 0; i < std::size(columns); ++i) {
-        select += columns[i] + ", ";
-        if (columns[i] != "NULL" && columns[i] != "0")
-            groups += (groups.empty() ? "" : ", ") + std::to_string(i + 1);
+    std::string select;
+    for (const auto &column : columns)
+        select += column + ", ";
+    // Groups in the day index's own order are summed as the index is read, without a sort: by
+    // day the kind and the category follow, and the account before the merchant (a merchant's
+    // rows of one day on two accounts come as two totals).
+    std::vector<std::string> groups;
+    if (by & (ByMonth | ByDay))
+        groups.push_back(period);
+    for (const auto &[group, column] : {std::pair{ByKind, "kind"}, std::pair{ByCategory, "category"}})
+        if (by & group)
+            groups.push_back(column);
+    if (by & ByMerchant) {
+        if ((by & ByDay) && (by & ByKind) && (by & ByCategory))
+            groups.push_back("account");
+        groups.push_back("merchant");
     }
+    if (by & ByMarked)
+        groups.push_back(columns[4]);
+    if (by & ByThroughDay)
+        groups.push_back(columns[5]);
     // Whole cents summed as a double stay exact up to 2^53, and never overflow as an integer sum would.
     std::string sql = "SELECT " + select + "total(cents), total(first) FROM document_lines INDEXED BY document_lines_by_day "
                       "WHERE household = ?1 AND day >= ?2 AND day <= ?3";
     if (withOutside)
         sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6)))";
-    if (!groups.empty())
-        sql += " GROUP BY " + groups;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        sql += (i == 0 ? " GROUP BY " : ", ") + groups[i];
     return sql;
 }
 
-std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const DocumentQuery &query, const LineGrouping &grouping) const
+void LocalDocumentStore::eachLineTotal(const DocumentQuery &query, const LineGrouping &grouping,
+                                       const std::function<void(const LineView &)> &visit) const
 {
-    std::vector<LineTotal> out;
     if (!query.household)
-        return out;
+        return;
     std::lock_guard lock(m_mutex);
     const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
     record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
@@ -1138,11 +1181,54 @@ std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const 
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
         const double cents = statement.real(6), count = statement.real(7);
-        out.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3), statement.integer(4) != 0,
-                       statement.integer(5) != 0, std::abs(cents) < kLargestExactInteger ? qint64(cents) : 0, qint64(count)});
+        visit({statement.bytes(0), statement.bytes(1), statement.bytes(2), statement.bytes(3), statement.integer(4) != 0,
+               statement.integer(5) != 0, std::abs(cents) < kLargestExactInteger ? qint64(cents) : 0, qint64(count)});
     }
     if (step == SqliteStatement::Step::Failed)
         fail("adding up the category lines");
+}
+
+std::string LocalDocumentStore::lineScanSql(bool withMarked, bool withOutside)
+{
+    std::string sql = std::string("SELECT line_visit(day, kind, category, merchant, ")
+        + (withMarked ? "account IN (SELECT value FROM json_each(?4))" : "0")
+        + ", cents, first) FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 AND day <= ?3";
+    if (withOutside)
+        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6)))";
+    return sql;
+}
+
+void LocalDocumentStore::eachLine(const DocumentQuery &query, const std::vector<QString> &marked,
+                                  const std::function<void(const LineView &)> &visit) const
+{
+    if (!query.household)
+        return;
+    std::lock_guard lock(m_mutex);
+    const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
+    record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
+            keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
+    const bool withOutside = !query.outside.empty();
+    SqliteStatement &statement = m_db->cached(lineScanSql(!marked.empty(), withOutside));
+    const Use use{statement};
+    statement.bind(1, *query.household).bind(2, from).bind(3, to);
+    if (!marked.empty())
+        statement.bind(4, jsonList(marked));
+    if (withOutside)
+        statement.bind(6, jsonList(query.outside));
+    m_lineVisit = &visit;
+    const SqliteStatement::Step step = statement.step();
+    m_lineVisit = nullptr;
+    if (step == SqliteStatement::Step::Failed)
+        fail("reading the category lines");
+}
+
+std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const DocumentQuery &query, const LineGrouping &grouping) const
+{
+    std::vector<LineTotal> out;
+    eachLineTotal(query, grouping, [&](const LineView &v) {
+        out.push_back({QString::fromUtf8(v.period), QString::fromUtf8(v.kind), QString::fromUtf8(v.category), QString::fromUtf8(v.merchant),
+                       v.marked, v.through, v.cents, v.count});
+    });
     return out;
 }
 

@@ -117,6 +117,20 @@ public:
         qint64 count = 0;
     };
     std::vector<LineTotal> lineTotals(const DocumentQuery &query, const LineGrouping &grouping) const;
+    // The same totals as they are read, in day order when grouped by day, without a copy: the
+    // texts are UTF-8 and last for the one call of `visit`, which must not use the store.
+    struct LineView {
+        QByteArrayView period, kind, category, merchant;
+        bool marked = false, through = false;
+        qint64 cents = 0;
+        qint64 count = 0;
+    };
+    void eachLineTotal(const DocumentQuery &query, const LineGrouping &grouping, const std::function<void(const LineView &)> &visit) const;
+    // Each of the query's category lines as it is read from the lines' day index, in day order,
+    // ungrouped (`period` its day, `count` 1 on its transaction's first line); `marked` as in
+    // LineGrouping. The same lifetime of the texts and the same rule for `visit`.
+    void eachLine(const DocumentQuery &query, const std::vector<QString> &marked, const std::function<void(const LineView &)> &visit) const;
+    static std::string lineScanSql(bool withMarked, bool withOutside = true);
     // The first and the last day of the query's category lines ("" when there are none).
     std::pair<QString, QString> lineDaySpan(const DocumentQuery &query) const;
     // The statement `lineTotals` runs for a query with days and accounts left out (for a look at
@@ -292,6 +306,8 @@ private:
     std::unique_ptr<DecodedBodies> m_decoded;
     // The bucket ends of the sum by bucket running now (under the lock), read by its SQL function.
     mutable QByteArray m_bucketEnds;
+    // The visitor of the scan of the category lines running now (under the lock), called by its SQL function.
+    mutable const std::function<void(const LineView &)> *m_lineVisit = nullptr;
 };
 
 } // namespace fenlark::localbackend

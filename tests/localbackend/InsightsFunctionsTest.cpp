@@ -484,10 +484,12 @@ TEST(InsightsLines, TheSumsReadTheDayIndexAlone)
     LocalDocumentStore store;
     for (const unsigned by : {LocalDocumentStore::ByMonth | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
                                   | LocalDocumentStore::ByMarked | LocalDocumentStore::ByThroughDay,
-                              LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory | LocalDocumentStore::ByMerchant}) {
+                              LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory | LocalDocumentStore::ByMerchant,
+                              0u /* the scan line by line */}) {
         QStringList plan;
         store.withConnection([&](SqliteConnection &c) {
-            SqliteStatement statement = c.prepare("EXPLAIN QUERY PLAN " + LocalDocumentStore::lineTotalsSql(by));
+            const std::string sql = by == 0 ? LocalDocumentStore::lineScanSql(true) : LocalDocumentStore::lineTotalsSql(by);
+            SqliteStatement statement = c.prepare("EXPLAIN QUERY PLAN " + sql);
             while (statement.step() == SqliteStatement::Step::Row)
                 plan.append(statement.text(3));
         });

@@ -179,14 +179,3 @@ static void BM_CashFlowDashboards(benchmark::State &state)
     measure(state, "analytics:getCashFlowDashboards", ranges(), [] { household().plainSum("day", "2023-03-16", "2025-03-15"); });
 }
 BENCHMARK(BM_CashFlowDashboards)->Unit(benchmark::kMillisecond);
-
-static void BM_TmpLines(benchmark::State &state)
-{
-    Household &h = household();
-    for (auto _ : state) {
-        long n = 0;
-        h.store.eachLineTotal(DocumentQuery::from(u"transactions"_s).inHousehold(h.household).days(u"2023-04-01"_s, u"2025-03-15"_s),
-                              {unsigned(state.range(0)), {}, 31}, [&](const LocalDocumentStore::LineView &) { ++n; });
-        state.counters["rows"] = double(n);
-    }
-}

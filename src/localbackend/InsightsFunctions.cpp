@@ -43,7 +43,6 @@ constexpr int kMerchantLimit = 20;
 // Cash-flow ranges up to this many days are cut into weeks, longer ones into calendar months.
 constexpr qint64 kWeekBucketDays = 100;
 
-using Grouping = LocalDocumentStore::LineGrouping;
 using LineTotal = LocalDocumentStore::LineTotal;
 
 FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
@@ -229,6 +228,37 @@ qint64 julianOf(QByteArrayView key)
     return day.isValid() ? day.toJulianDay() : 0;
 }
 
+// Each text a scan meets, numbered once, looked up by the row's own bytes without a copy.
+class Interner
+{
+public:
+    int operator()(QByteArrayView text)
+    {
+        const std::string_view key(text.data(), std::size_t(text.size()));
+        // Rows of one day come by kind, category and merchant: most repeat the one before.
+        if (m_lastIndex >= 0 && key == m_last)
+            return m_lastIndex;
+        auto it = m_index.find(key);
+        if (it == m_index.end()) {
+            it = m_index.emplace(std::string(key), int(m_texts.size())).first;
+            m_texts.append(QString::fromUtf8(text));
+        }
+        m_last = it->first; // the index's own key, which stays where it is
+        return m_lastIndex = it->second;
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_index;
+    std::string_view m_last;
+    int m_lastIndex = -1;
+    QStringList m_texts;
+};
+
 // The caller's lines of every day of `periods`, one pass through the day index over each stretch
 // of days they cover together (overlapping and touching periods are read once).
 Ledger linesOver(const CallContext &ctx, std::vector<Period> periods)
@@ -242,30 +272,7 @@ Ledger linesOver(const CallContext &ctx, std::vector<Period> periods)
             stretches.push_back(p);
     }
     Ledger out;
-    // Looked up by the row's own bytes, without a copy.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
-    Index categoryIndex, merchantIndex;
-    // Rows of one day come by kind, category and merchant: most repeat the one before.
-    struct Last {
-        std::string_view text; // the index's own key, which stays where it is
-        int index = -1;
-    } lastCategory, lastMerchant;
-    const auto indexOf = [](Index &index, Last &last, QStringList &texts, QByteArrayView text) {
-        const std::string_view key(text.data(), std::size_t(text.size()));
-        if (last.index >= 0 && key == last.text)
-            return last.index;
-        auto it = index.find(key);
-        if (it == index.end()) {
-            it = index.emplace(std::string(key), int(texts.size())).first;
-            texts.append(QString::fromUtf8(text));
-        }
-        last.text = it->first;
-        return last.index = it->second;
-    };
+    Interner categories, merchants;
     std::string lastDay;
     qint64 lastJulian = 0, lastMonth = 0;
     out.lines.reserve(std::size_t(1) << 15);
@@ -273,15 +280,17 @@ Ledger linesOver(const CallContext &ctx, std::vector<Period> periods)
         ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(s.start), dayKey(s.end)), {},
                         [&](const LocalDocumentStore::LineView &v) {
                             // Rows come a day at a time.
-                            const std::string_view day(v.period.data(), std::size_t(v.period.size()));
+                            const std::string_view day(v.day.data(), std::size_t(v.day.size()));
                             if (day != lastDay) {
                                 lastDay = day;
-                                lastJulian = julianOf(v.period);
+                                lastJulian = julianOf(v.day);
                                 lastMonth = lastJulian ? monthIndex(QDate::fromJulianDay(lastJulian)) : 0;
                             }
-                            out.lines.push_back({lastJulian, lastMonth, kindOf(v.kind), indexOf(categoryIndex, lastCategory, out.categories, v.category),
-                                                 indexOf(merchantIndex, lastMerchant, out.merchants, v.merchant), v.cents, v.count});
+                            out.lines.push_back({lastJulian, lastMonth, kindOf(v.kind), categories(v.category),
+                                                 merchants(v.merchant), v.cents, v.count});
                         });
+    out.categories = categories.texts();
+    out.merchants = merchants.texts();
     if (!std::is_sorted(out.lines.begin(), out.lines.end(), [](const Line &a, const Line &b) { return a.day < b.day; }))
         std::stable_sort(out.lines.begin(), out.lines.end(), [](const Line &a, const Line &b) { return a.day < b.day; });
     if (!stretches.empty()) {
@@ -459,30 +468,55 @@ FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
     const QDate first = month->addMonths(-back);
     const Categories cats(ctx);
     const AccountAccess access(ctx);
-    Grouping grouping{LocalDocumentStore::ByMonth | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
-                          | LocalDocumentStore::ByMarked,
-                      {}, *asOfDay > 0 ? *asOfDay : 31};
-    if (*asOfDay > 0)
-        grouping.by |= LocalDocumentStore::ByThroughDay;
+    // The caller's own private accounts: what a personal budget counts.
+    std::vector<QString> ownPrivate;
     const QString caller = ctx.identity ? ctx.identity->userId : QString();
     for (const auto &a : access.accounts())
         if (!caller.isEmpty() && access.ownerOf(a) == caller)
-            grouping.marked.push_back(a.value(u"_id"_s).toString());
+            ownPrivate.push_back(a.value(u"_id"_s).toString());
 
+    // One pass through the lines of the months, line by line, summed here by month and category.
+    const qint64 firstIndex = monthIndex(first);
+    std::vector<std::vector<CategoryMonth>> byMonth(std::size_t(back + 1));
+    std::vector<qint64> incomeOf(byMonth.size()), countOf(byMonth.size());
+    Interner categoryIds;
+    ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(monthEnd(*month))), ownPrivate,
+                    [&](const LocalDocumentStore::LineView &v) {
+                        if (v.day.size() != 10)
+                            return;
+                        const auto digits = [&](qsizetype at, qsizetype length) {
+                            int n = 0;
+                            for (qsizetype i = at; i < at + length; ++i)
+                                n = n * 10 + (v.day[i] - '0');
+                            return n;
+                        };
+                        const qint64 m = qint64(digits(0, 4)) * 12 + digits(5, 2) - 1 - firstIndex;
+                        if (m < 0 || m >= qint64(byMonth.size()))
+                            return;
+                        auto &row = byMonth[std::size_t(m)];
+                        const int c = categoryIds(v.category);
+                        if (row.size() <= std::size_t(c))
+                            row.resize(std::size_t(c) + 1);
+                        CategoryMonth &f = row[std::size_t(c)];
+                        const Kind kind = kindOf(v.kind);
+                        countOf[std::size_t(m)] += v.count;
+                        if (isSpending(kind)) {
+                            const qint64 spent = spentCents(kind, v.cents);
+                            f.spent += spent;
+                            f.own += v.marked ? spent : 0;
+                            f.through += *asOfDay > 0 && digits(8, 2) <= *asOfDay ? spent : 0;
+                        } else if (kind == Kind::Income) {
+                            f.received += v.cents;
+                            incomeOf[std::size_t(m)] += v.cents;
+                        }
+                    });
     std::map<QString, MonthFigures> months;
-    for (const auto &t : ctx.db.lineTotals(ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(monthEnd(*month))), grouping)) {
-        MonthFigures &m = months[t.period];
-        const Kind kind = kindOf(t.kind);
-        m.count += t.count;
-        CategoryMonth &f = m.categories[t.category];
-        if (isSpending(kind)) {
-            f.spent += spentCents(kind, t.cents);
-            f.own += t.marked ? spentCents(kind, t.cents) : 0;
-            f.through += t.through ? spentCents(kind, t.cents) : 0;
-        } else if (kind == Kind::Income) {
-            f.received += t.cents;
-            m.income += t.cents;
-        }
+    for (std::size_t m = 0; m < byMonth.size(); ++m) {
+        MonthFigures &figures = months[monthKey(first.addMonths(int(m)))];
+        figures.income = incomeOf[m];
+        figures.count = countOf[m];
+        for (std::size_t c = 0; c < byMonth[m].size(); ++c)
+            figures.categories[categoryIds.texts().at(qsizetype(c))] = byMonth[m][c];
     }
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).days(monthKey(first), monthKey(*month) + u"-99"_s))) {
         if (!categories::isVisibleBudget(ctx, b) || !categories::isSaneAmount(b.value(u"amount"_s)))
@@ -1039,7 +1073,7 @@ void seedInsightsDemo(LocalDocumentStore &db, const QString &householdId, const 
         if (sharedOnly)
             rows.outsideAccounts(privateAccounts);
         qint64 cents = 0;
-        for (const auto &t : db.lineTotals(rows, {LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory, {}, 31}))
+        for (const auto &t : db.lineTotals(rows, LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory))
             if (expenseCategories.contains(t.category))
                 cents += insights::spentCents(insights::kindOf(t.kind), t.cents);
         return double(cents) / 100.0;

@@ -356,7 +356,7 @@ void lineVisitStep(sqlite3_context *context, int, sqlite3_value **argv)
         return QByteArrayView(data, data ? sqlite3_value_bytes(argv[i]) : 0);
     };
     LocalDocumentStore::LineView line;
-    line.period = text(0);
+    line.day = text(0);
     line.kind = text(1);
     line.category = text(2);
     line.merchant = text(3);
@@ -1120,72 +1120,50 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(c
 
 std::string LocalDocumentStore::lineTotalsSql(unsigned by, bool withOutside)
 {
-    const auto pick = [&](unsigned group, const char *column, const char *none) { return std::string(by & group ? column : none); };
+    const auto pick = [&](unsigned group, const char *column) { return std::string(by & group ? column : "NULL"); };
     const std::string period = by & ByMonth ? "substr(day, 1, 7)" : by & ByDay ? "day" : "NULL";
-    const std::string columns[] = {period,
-                                   pick(ByKind, "kind", "NULL"),
-                                   pick(ByCategory, "category", "NULL"),
-                                   pick(ByMerchant, "merchant", "NULL"),
-                                   pick(ByMarked, "account IN (SELECT value FROM json_each(?4))", "0"),
-                                   pick(ByThroughDay, "CAST(substr(day, 9, 2) AS INTEGER) <= CAST(?5 AS INTEGER)", "0")};
+    const std::string columns[] = {period, pick(ByKind, "kind"), pick(ByCategory, "category"), pick(ByMerchant, "merchant")};
     std::string select;
-    for (const auto &column : columns)
-        select += column + ", ";
-    // Groups in the day index's own order are summed as the index is read, without a sort: by
-    // day the kind and the category follow, and the account before the merchant (a merchant's
-    // rows of one day on two accounts come as two totals).
     std::vector<std::string> groups;
-    if (by & (ByMonth | ByDay))
-        groups.push_back(period);
-    for (const auto &[group, column] : {std::pair{ByKind, "kind"}, std::pair{ByCategory, "category"}})
-        if (by & group)
+    for (const auto &column : columns) {
+        select += column + ", ";
+        if (column != "NULL")
             groups.push_back(column);
-    if (by & ByMerchant) {
-        if ((by & ByDay) && (by & ByKind) && (by & ByCategory))
-            groups.push_back("account");
-        groups.push_back("merchant");
     }
-    if (by & ByMarked)
-        groups.push_back(columns[4]);
-    if (by & ByThroughDay)
-        groups.push_back(columns[5]);
     // Whole cents summed as a double stay exact up to 2^53, and never overflow as an integer sum would.
     std::string sql = "SELECT " + select + "total(cents), total(first) FROM document_lines INDEXED BY document_lines_by_day "
                       "WHERE household = ?1 AND day >= ?2 AND day <= ?3";
     if (withOutside)
-        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6)))";
+        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))";
     for (std::size_t i = 0; i < groups.size(); ++i)
         sql += (i == 0 ? " GROUP BY " : ", ") + groups[i];
     return sql;
 }
 
-void LocalDocumentStore::eachLineTotal(const DocumentQuery &query, const LineGrouping &grouping,
-                                       const std::function<void(const LineView &)> &visit) const
+std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const DocumentQuery &query, unsigned by) const
 {
+    std::vector<LineTotal> out;
     if (!query.household)
-        return;
+        return out;
     std::lock_guard lock(m_mutex);
     const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
     record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
             keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
     const bool withOutside = !query.outside.empty();
-    SqliteStatement &statement = m_db->cached(lineTotalsSql(grouping.by, withOutside));
+    SqliteStatement &statement = m_db->cached(lineTotalsSql(by, withOutside));
     const Use use{statement};
     statement.bind(1, *query.household).bind(2, from).bind(3, to);
-    if (grouping.by & ByMarked)
-        statement.bind(4, jsonList(grouping.marked));
-    if (grouping.by & ByThroughDay)
-        statement.bind(5, QString::number(grouping.throughDay));
     if (withOutside)
-        statement.bind(6, jsonList(query.outside));
+        statement.bind(4, jsonList(query.outside));
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const double cents = statement.real(6), count = statement.real(7);
-        visit({statement.bytes(0), statement.bytes(1), statement.bytes(2), statement.bytes(3), statement.integer(4) != 0,
-               statement.integer(5) != 0, std::abs(cents) < kLargestExactInteger ? qint64(cents) : 0, qint64(count)});
+        const double cents = statement.real(4), count = statement.real(5);
+        out.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3),
+                       std::abs(cents) < kLargestExactInteger ? qint64(cents) : 0, qint64(count)});
     }
     if (step == SqliteStatement::Step::Failed)
         fail("adding up the category lines");
+    return out;
 }
 
 std::string LocalDocumentStore::lineScanSql(bool withMarked, bool withOutside)
@@ -1220,16 +1198,6 @@ void LocalDocumentStore::eachLine(const DocumentQuery &query, const std::vector<
     m_lineVisit = nullptr;
     if (step == SqliteStatement::Step::Failed)
         fail("reading the category lines");
-}
-
-std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const DocumentQuery &query, const LineGrouping &grouping) const
-{
-    std::vector<LineTotal> out;
-    eachLineTotal(query, grouping, [&](const LineView &v) {
-        out.push_back({QString::fromUtf8(v.period), QString::fromUtf8(v.kind), QString::fromUtf8(v.category), QString::fromUtf8(v.merchant),
-                       v.marked, v.through, v.cents, v.count});
-    });
-    return out;
 }
 
 std::pair<QString, QString> LocalDocumentStore::lineDaySpan(const DocumentQuery &query) const

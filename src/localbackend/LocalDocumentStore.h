@@ -94,48 +94,39 @@ public:
     std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
     std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
     // Sums of the category lines' cents and counts of their transactions (each once, by its first
-    // line) within the query's days, grouped as `grouping` says, read from the lines' day index
-    // alone. The query names the household and the accounts left out.
+    // line) within the query's days, grouped by the `LineGroup`s in `by`, read from the lines' day
+    // index alone. The query names the household and the accounts left out.
     enum LineGroup : unsigned {
-        ByMonth = 1u << 0,      // `period` is the line's "yyyy-MM"
-        ByDay = 1u << 1,        // `period` is the line's day
+        ByMonth = 1u << 0, // `period` is the line's "yyyy-MM"
+        ByDay = 1u << 1,   // `period` is the line's day
         ByKind = 1u << 2,
         ByCategory = 1u << 3,
         ByMerchant = 1u << 4,
-        ByMarked = 1u << 5,     // `marked`: the line's account is one of `LineGrouping::marked`
-        ByThroughDay = 1u << 6, // `through`: the line's day of the month is at most `throughDay`
-    };
-    struct LineGrouping {
-        unsigned by = 0;
-        std::vector<QString> marked;
-        int throughDay = 31;
     };
     struct LineTotal {
         QString period, kind, category, merchant;
-        bool marked = false, through = false;
         qint64 cents = 0;
         qint64 count = 0;
     };
-    std::vector<LineTotal> lineTotals(const DocumentQuery &query, const LineGrouping &grouping) const;
-    // The same totals as they are read, in day order when grouped by day, without a copy: the
-    // texts are UTF-8 and last for the one call of `visit`, which must not use the store.
-    struct LineView {
-        QByteArrayView period, kind, category, merchant;
-        bool marked = false, through = false;
-        qint64 cents = 0;
-        qint64 count = 0;
-    };
-    void eachLineTotal(const DocumentQuery &query, const LineGrouping &grouping, const std::function<void(const LineView &)> &visit) const;
+    std::vector<LineTotal> lineTotals(const DocumentQuery &query, unsigned by) const;
     // Each of the query's category lines as it is read from the lines' day index, in day order,
-    // ungrouped (`period` its day, `count` 1 on its transaction's first line); `marked` as in
-    // LineGrouping. The same lifetime of the texts and the same rule for `visit`.
+    // ungrouped: its day, kind, category, merchant, cents, whether its account is one of
+    // `marked`, and `count` 1 on its transaction's first line. Grouping in SQL sorts, and a sort
+    // of every line of two years costs several times the reading of them. The texts are UTF-8 and
+    // last for the one call of `visit`, which must not use the store.
+    struct LineView {
+        QByteArrayView day, kind, category, merchant;
+        bool marked = false;
+        qint64 cents = 0;
+        qint64 count = 0;
+    };
     void eachLine(const DocumentQuery &query, const std::vector<QString> &marked, const std::function<void(const LineView &)> &visit) const;
-    static std::string lineScanSql(bool withMarked, bool withOutside = true);
     // The first and the last day of the query's category lines ("" when there are none).
     std::pair<QString, QString> lineDaySpan(const DocumentQuery &query) const;
-    // The statement `lineTotals` runs for a query with days and accounts left out (for a look at
-    // its plan).
+    // The statements of `lineTotals` and `eachLine` for a query with days and accounts left out
+    // (for a look at their plans).
     static std::string lineTotalsSql(unsigned by, bool withOutside = true);
+    static std::string lineScanSql(bool withMarked, bool withOutside = true);
     // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
     // there are, the day of the first and of the last (the newest, the greatest id among a day's),
     // and the last one's amount. Kept per account on every write, so the cost does not grow with

@@ -425,9 +425,8 @@ TEST_F(InsightsFunctionsTest, TheCategoryLinesFollowEachWrite)
     const auto day = [&](const char *d) {
         QStringList out;
         for (const auto &t : backend->store().lineTotals(DocumentQuery::from(s("transactions")).inHousehold(demo).days(s(d), s(d)),
-                                                         {LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
-                                                              | LocalDocumentStore::ByMerchant,
-                                                          {}, 31}))
+                                                         LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
+                                                             | LocalDocumentStore::ByMerchant))
             out.append(s("%1 %2 %3 %4 %5").arg(t.kind, t.category == lessons ? s("lessons") : t.category == gigs ? s("gigs") : t.category,
                                                 t.merchant).arg(t.cents).arg(t.count));
         out.sort();
@@ -482,8 +481,7 @@ TEST_F(InsightsFunctionsTest, TheCategoryLinesFollowEachWrite)
 TEST(InsightsLines, TheSumsReadTheDayIndexAlone)
 {
     LocalDocumentStore store;
-    for (const unsigned by : {LocalDocumentStore::ByMonth | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
-                                  | LocalDocumentStore::ByMarked | LocalDocumentStore::ByThroughDay,
+    for (const unsigned by : {unsigned(LocalDocumentStore::ByMonth | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory),
                               LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory | LocalDocumentStore::ByMerchant,
                               0u /* the scan line by line */}) {
         QStringList plan;
@@ -536,9 +534,8 @@ TEST(InsightsLines, AnEarlierVersionDatabaseGetsTheInsightsColumns)
         ASSERT_TRUE(db) << db.error().toStdString();
         QStringList lines;
         for (const auto &t : (*db)->lineTotals(DocumentQuery::from(s("transactions")).inHousehold(s("h")),
-                                               {LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
-                                                    | LocalDocumentStore::ByMerchant,
-                                                {}, 31}))
+                                               LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
+                                                   | LocalDocumentStore::ByMerchant))
             lines.append(s("%1 %2 %3 %4 %5 %6").arg(t.period, t.kind, t.category, t.merchant).arg(t.cents).arg(t.count));
         EXPECT_EQ(lines, (QStringList{s("2025-03-01 expense c Corner Deli -1250 1"), s("2025-03-02 income  Payroll 10000 1")}))
             << "run " << run;

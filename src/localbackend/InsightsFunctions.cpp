@@ -3,6 +3,7 @@
 #include "localbackend/AccountAccess.h"
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/FunctionTable.h"
+#include "localbackend/JsonText.h"
 #include "localbackend/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -15,11 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -722,51 +725,120 @@ Expected<std::vector<Window>, FunctionFailure> checkedWindows(const QJsonObject 
     return out;
 }
 
-QJsonObject totalsJson(const Totals &t)
-{
-    return {{u"income"_s, money(t.income)}, {u"spend"_s, money(t.spend)}, {u"netIncome"_s, money(t.income - t.spend)},
-            {u"transactionCount"_s, double(t.count)}};
-}
-
 QString pointLabel(const QDate &d, Bucket size)
 {
     return english().toString(d, size == Bucket::Month ? u"MMM yyyy"_s : u"MMM d"_s);
 }
 
+// ---- the reply written as text ----
+
+// A JSON object written field by field into the reply's text: hundreds of small objects built
+// as QJsonObjects and written out again would cost more than the figures in them.
+class TextObject
+{
+public:
+    explicit TextObject(std::string &out)
+        : m_out(out)
+    {
+        m_out += '{';
+    }
+    ~TextObject() { m_out += '}'; }
+    TextObject(const TextObject &) = delete;
+    TextObject &operator=(const TextObject &) = delete;
+
+    TextObject &text(const char *key, const QString &value)
+    {
+        appendJsonString(field(key), value);
+        return *this;
+    }
+    // An ASCII text the writer makes itself (days, labels), which needs no escape.
+    TextObject &ascii(const char *key, std::string_view value)
+    {
+        std::string &out = field(key);
+        out += '"';
+        out += value;
+        out += '"';
+        return *this;
+    }
+    TextObject &number(const char *key, double value)
+    {
+        appendJsonDouble(field(key), value);
+        return *this;
+    }
+    TextObject &money(const char *key, qint64 cents) { return number(key, insights::money(cents)); }
+    // The key of a nested value, which the caller writes next.
+    std::string &field(const char *key)
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        return m_out;
+    }
+
+private:
+    std::string &m_out;
+    bool m_first = true;
+};
+
+// "yyyy-MM-dd" of a day, without a date formatter.
+std::string dayText(const QDate &d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return text;
+}
+
+// "Mar 5", or "Mar 2025" for a month, in English as the other labels are.
+std::string labelText(const QDate &d, Bucket size)
+{
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[24];
+    std::snprintf(text, sizeof text, "%s %d", months[(d.month() + 11) % 12], size == Bucket::Month ? d.year() : d.day());
+    return text;
+}
+
+void writeTotals(std::string &out, const Totals &t)
+{
+    TextObject o(out);
+    o.money("income", t.income).money("spend", t.spend).money("netIncome", t.income - t.spend).number("transactionCount", double(t.count));
+}
+
 // The window's buckets of both periods side by side by position; a bucket that starts after
 // today has no amounts, and the comparison's run to its chart end.
-QJsonArray pointsOf(const Window &w, const Ledger &ledger, const QDate &today)
+void writePoints(std::string &out, const Window &w, const Ledger &ledger, const QDate &today)
 {
     const Period drawn{w.comparison.start, std::max(w.chartEnd, w.comparison.start)};
     const qint64 nCurrent = bucketCount(w.current, w.bucket), nComparison = bucketCount(drawn, w.bucket);
-    QJsonArray out;
+    out += '[';
     for (qint64 i = 0; i < std::max(nCurrent, nComparison); ++i) {
+        if (i > 0)
+            out += ',';
+        TextObject point(out);
         const QDate start = bucketStart(w.current.start, w.bucket, i);
-        QJsonObject point{{u"label"_s, pointLabel(start, w.bucket)}};
+        point.ascii("label", labelText(start, w.bucket));
         if (i < nCurrent) {
-            point.insert(u"startDate"_s, dayKey(start));
+            point.ascii("startDate", dayText(start));
             if (start <= today) {
                 const Totals t = totalsOf(ledger, {start, bucketEnd(w.current, w.bucket, i)});
-                point.insert(u"income"_s, money(t.income));
-                point.insert(u"spend"_s, money(t.spend));
+                point.money("income", t.income).money("spend", t.spend);
             }
         }
         if (i < nComparison) {
             const QDate other = bucketStart(drawn.start, w.bucket, i);
-            point.insert(u"comparisonLabel"_s, pointLabel(other, w.bucket));
-            point.insert(u"comparisonStartDate"_s, dayKey(other));
+            point.ascii("comparisonLabel", labelText(other, w.bucket)).ascii("comparisonStartDate", dayText(other));
             if (other <= today) {
                 const Totals t = totalsOf(ledger, {other, bucketEnd(drawn, w.bucket, i)});
-                point.insert(u"comparisonIncome"_s, money(t.income));
-                point.insert(u"comparisonSpend"_s, money(t.spend));
+                point.money("comparisonIncome", t.income).money("comparisonSpend", t.spend);
             }
         }
-        out.append(point);
     }
-    return out;
+    out += ']';
 }
 
-QJsonObject windowJson(const Window &w, const Ledger &ledger, const Categories &cats, const QDate &today)
+void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const Categories &cats, const QDate &today)
 {
     const std::vector<Line> &lines = ledger.lines;
     // Per category: what an expense category spent, what an income category brought in.
@@ -791,7 +863,6 @@ QJsonObject windowJson(const Window &w, const Ledger &ledger, const Categories &
     };
     gather(w.current, true);
     gather(w.comparison, false);
-
     // The largest in either period first.
     const auto ranked = [](const std::vector<Pair> &pairs, const QStringList &names) {
         std::vector<std::pair<QString, Pair>> rows;
@@ -804,38 +875,55 @@ QJsonObject windowJson(const Window &w, const Ledger &ledger, const Categories &
         });
         return rows;
     };
-    QJsonArray categoryList;
+
+    TextObject window(out);
+    window.text("key", w.key).text("bucketSize", w.bucketText);
+    {
+        TextObject range(window.field("range"));
+        range.ascii("startDate", dayText(w.current.start)).ascii("endDate", dayText(w.current.end));
+        range.ascii("comparisonStartDate", dayText(w.comparison.start)).ascii("comparisonEndDate", dayText(w.comparison.end));
+    }
+    writeTotals(window.field("current"), totalsOf(ledger, w.current));
+    writeTotals(window.field("comparison"), totalsOf(ledger, w.comparison));
+    writePoints(window.field("points"), w, ledger, today);
+    std::string &categories = window.field("categories");
+    categories += '[';
+    bool first = true;
     for (const auto &[id, p] : ranked(byCategory, ledger.categories)) {
         if (p.current == 0 && p.comparison == 0)
             continue;
-        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, cats.name(id)}, {u"type"_s, cats.type(id)},
-                        {u"current"_s, money(p.current)}, {u"comparison"_s, money(p.comparison)}};
-        cats.decorate(row, id, u"categoryColor"_s, u"categoryIcon"_s);
-        categoryList.append(row);
+        if (!std::exchange(first, false))
+            categories += ',';
+        TextObject row(categories);
+        row.text("categoryId", id).text("categoryName", cats.name(id)).text("type", cats.type(id));
+        row.money("current", p.current).money("comparison", p.comparison);
+        if (const QJsonObject *c = cats.find(id)) {
+            if (c->value(u"color"_s).isString())
+                row.text("categoryColor", c->value(u"color"_s).toString());
+            if (c->value(u"icon"_s).isString())
+                row.text("categoryIcon", c->value(u"icon"_s).toString());
+        }
     }
+    categories += ']';
     // A bounded list of merchants.
-    QJsonArray merchantList;
+    std::string &merchants = window.field("merchants");
+    merchants += '[';
+    int listed = 0;
     for (const auto &[name, p] : ranked(byMerchant, ledger.merchants)) {
-        if (merchantList.size() == kMerchantLimit)
+        if (listed == kMerchantLimit)
             break;
-        merchantList.append(QJsonObject{{u"name"_s, name}, {u"current"_s, money(p.current)}, {u"comparison"_s, money(p.comparison)},
-                                        {u"currentCount"_s, double(p.currentCount)}, {u"comparisonCount"_s, double(p.comparisonCount)}});
+        if (listed++ > 0)
+            merchants += ',';
+        TextObject row(merchants);
+        row.text("name", name).money("current", p.current).money("comparison", p.comparison);
+        row.number("currentCount", double(p.currentCount)).number("comparisonCount", double(p.comparisonCount));
     }
-    return {{u"key"_s, w.key},
-            {u"bucketSize"_s, w.bucketText},
-            {u"range"_s, QJsonObject{{u"startDate"_s, dayKey(w.current.start)}, {u"endDate"_s, dayKey(w.current.end)},
-                                     {u"comparisonStartDate"_s, dayKey(w.comparison.start)},
-                                     {u"comparisonEndDate"_s, dayKey(w.comparison.end)}}},
-            {u"current"_s, totalsJson(totalsOf(ledger, w.current))},
-            {u"comparison"_s, totalsJson(totalsOf(ledger, w.comparison))},
-            {u"points"_s, pointsOf(w, ledger, today)},
-            {u"categories"_s, categoryList},
-            {u"merchants"_s, merchantList}};
+    merchants += ']';
 }
 
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-FunctionResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
+TextResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
 {
     if (ctx.householdId.isEmpty())
         return Unexpected(FunctionFailure::noHousehold());
@@ -847,14 +935,22 @@ FunctionResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
         periods.push_back(w.current);
         periods.push_back({w.comparison.start, std::max(w.comparison.end, w.chartEnd)});
     }
-    const Ledger ledger =
-        linesOver(ctx, periods);
+    const Ledger ledger = linesOver(ctx, periods);
     const Categories cats(ctx);
     const QDate today = todayOf(ctx);
-    QJsonArray out;
-    for (const auto &w : *windows)
-        out.append(windowJson(w, ledger, cats, today));
-    return QJsonValue(QJsonObject{{u"windows"_s, out}});
+    std::string out;
+    {
+        TextObject reply(out);
+        std::string &list = reply.field("windows");
+        list += '[';
+        for (std::size_t i = 0; i < windows->size(); ++i) {
+            if (i > 0)
+                list += ',';
+            writeWindow(list, (*windows)[i], ledger, cats, today);
+        }
+        list += ']';
+    }
+    return out;
 }
 
 // ---- cash-flow dashboards ----
@@ -993,7 +1089,7 @@ void registerInsightsFunctions(FunctionTable &t)
                  {u"trendMonths"_s, ArgKind::Number, true},
                  {u"asOfDay"_s, ArgKind::Number, true}},
                 getAnalyticsDashboard));
-    t.add(u"trends:getTrendComparisons"_s, query({{u"windows"_s, ArgKind::Array}}, getTrendComparisons));
+    t.add(u"trends:getTrendComparisons"_s, textQuery({{u"windows"_s, ArgKind::Array}}, getTrendComparisons));
     t.add(u"analytics:getCashFlowDashboards"_s, query({{u"ranges"_s, ArgKind::Array}}, getCashFlowDashboards));
 }
 

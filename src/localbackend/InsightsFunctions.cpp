@@ -278,7 +278,7 @@ Ledger linesOver(const CallContext &ctx, std::vector<Period> periods)
     Interner categories, merchants;
     std::string lastDay;
     qint64 lastJulian = 0, lastMonth = 0;
-    out.lines.reserve(std::size_t(1) << 15);
+    out.lines.reserve(std::size_t(1) << 12);
     for (const auto &s : stretches)
         ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(s.start), dayKey(s.end)), {},
                         [&](const LocalDocumentStore::LineView &v) {

@@ -46,8 +46,6 @@ constexpr int kMerchantLimit = 20;
 // Cash-flow ranges up to this many days are cut into weeks, longer ones into calendar months.
 constexpr qint64 kWeekBucketDays = 100;
 
-using LineTotal = LocalDocumentStore::LineTotal;
-
 FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 FunctionFailure badDay() { return refuse(u"INVALID_DAY"_s, u"Days are written yyyy-MM-dd, from 2000 to 2100."_s); }
@@ -725,11 +723,6 @@ Expected<std::vector<Window>, FunctionFailure> checkedWindows(const QJsonObject 
     return out;
 }
 
-QString pointLabel(const QDate &d, Bucket size)
-{
-    return english().toString(d, size == Bucket::Month ? u"MMM yyyy"_s : u"MMM d"_s);
-}
-
 // ---- the reply written as text ----
 
 // A JSON object written field by field into the reply's text: hundreds of small objects built
@@ -1034,7 +1027,7 @@ QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories
     for (qint64 i = 0; i < bucketCount(r.current, size); ++i) {
         const Period b{bucketStart(r.current.start, size, i), bucketEnd(r.current, size, i)};
         const Totals t = totalsOf(ledger, b);
-        buckets.append(QJsonObject{{u"key"_s, dayKey(b.start)}, {u"label"_s, pointLabel(b.start, size)}, {u"startDate"_s, dayKey(b.start)},
+        buckets.append(QJsonObject{{u"key"_s, dayKey(b.start)}, {u"label"_s, QString::fromLatin1(labelText(b.start, size))}, {u"startDate"_s, dayKey(b.start)},
                                    {u"endDate"_s, dayKey(b.end)}, {u"income"_s, money(t.income)}, {u"spend"_s, money(t.spend)},
                                    {u"netIncome"_s, money(t.income - t.spend)},
                                    {u"categoryBreakdown"_s, slicesOf(spentByCategory(ledger, b), cats)}});

@@ -163,7 +163,7 @@ public:
     void stopSyncing(const std::string &, Done) override {}
     void disconnectConnection(const std::string &, Done) override {}
     void answerQuestion(const std::string &, bool, Done) override {}
-    void requestReconnectToken(const std::string &, Done) override {}
+    void reconnect(const std::string &, Done) override {}
     void watchTransactionCount(const std::string &, std::function<void(std::optional<double>)>) override {}
 };
 

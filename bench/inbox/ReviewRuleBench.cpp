@@ -10,10 +10,7 @@
 // the backend's, the client's and the window's threads then share two cores). With
 // FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record --control=fifo:<path> -D -1),
 // recording runs only while a live run does.
-#include "../realtime/BenchLoopback.h"
-#include "backend/facade/FenlarkBackend.h"
-#include "backend/facade/RealtimeBackendClient.h"
-#include "backend/snapshots/OfflineSnapshotCache.h"
+#include "LiveBench.h"
 #include "localbackend/CategoryFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
@@ -23,7 +20,6 @@
 #include "localbackend/RefileRuns.h"
 #include "localbackend/ReviewRuleFunctions.h"
 #include "localbackend/TokenAuthority.h"
-#include "platform/realtime/RealtimeClient.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,12 +29,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -49,7 +42,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::runUntil;
+using bench::StallMeter;
 
 const QDate kToday(2025, 3, 15);
 const QString kOwner = u"owner"_s;
@@ -147,21 +142,7 @@ void BM_PreviewRule(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewRule)->Args({10, 0})->Args({1, 0})->Args({10, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
-// This thread's time on a CPU and runnable but waiting for one, in nanoseconds.
-struct SchedTimes {
-    qint64 running = 0, waiting = 0;
-};
-SchedTimes schedTimes()
-{
-    long long run = 0, wait = 0;
-    if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
-        if (std::fscanf(f, "%lld %lld", &run, &wait) != 2)
-            run = wait = 0;
-        std::fclose(f);
-    }
-    return {run, wait};
-}
-qint64 waitingNs() { return schedTimes().waiting; }
+qint64 waitingNs() { return bench::ThreadTimes::now().waiting; }
 
 // A saved bistro rule's run over its 20,000 rows (confirmed ones too), into one category and
 // the next time into another: the save with its first batch, then one batch a transaction, as
@@ -232,120 +213,6 @@ BENCHMARK(BM_RefileRunBatches)->Iterations(3)->UseManualTime()->Unit(benchmark::
 
 // ---- as the app lives through a run ----
 
-// How late a 1 ms timer on the main thread fires: how long input would have waited; that less
-// the time the thread was runnable with no CPU to run on (the scheduler's, not the thread's
-// own); and the most time the thread itself ran between two ticks (its own work that held it).
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.setInterval(1);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            const SchedTimes times = schedTimes();
-            const double late = std::chrono::duration<double, std::milli>(now - m_last).count() - 1.0;
-            m_longest = std::max(m_longest, late);
-            m_longestOwn = std::max(m_longestOwn, late - double(times.waiting - m_times.waiting) / 1e6);
-            m_longestBusy = std::max(m_longestBusy, double(times.running - m_times.running) / 1e6);
-            m_last = now;
-            m_times = times;
-        });
-    }
-    void start()
-    {
-        m_longest = m_longestOwn = m_longestBusy = 0;
-        m_last = Clock::now();
-        m_times = schedTimes();
-        m_tick.start();
-    }
-    void stop() { m_tick.stop(); }
-    double longest() const { return m_longest; }
-    double longestOwn() const { return m_longestOwn; }
-    double longestBusy() const { return m_longestBusy; }
-
-private:
-    QTimer m_tick;
-    Clock::time_point m_last;
-    SchedTimes m_times;
-    double m_longest = 0, m_longestOwn = 0, m_longestBusy = 0;
-};
-
-// The real client as the facade sees it, noting when a live value last arrived.
-class TappedClient final : public backend::BackendClient
-{
-public:
-    explicit TappedClient(std::shared_ptr<realtime::RealtimeClient> client)
-        : m_inner(std::make_shared<backend::RealtimeBackendClient>(std::move(client)))
-    {
-    }
-
-    rx::Publisher<std::string, realtime::ClientError> subscribe(std::string name, std::string args) override
-    {
-        auto upstream = m_inner->subscribe(std::move(name), std::move(args));
-        return rx::Publisher<std::string, realtime::ClientError>([upstream, state = m_state](rx::Subscriber<std::string, realtime::ClientError> down) {
-            ++state->live;
-            auto token = upstream.subscribe(
-                [down, state](std::string value) {
-                    state->lastArrival = Clock::now().time_since_epoch().count();
-                    down.send(std::move(value));
-                },
-                [down](rx::Completion<realtime::ClientError> completion) { down.send(std::move(completion)); });
-            return rx::Cancellable([state, token = std::move(token)]() mutable {
-                --state->live;
-                token.cancel();
-            });
-        });
-    }
-    rx::Publisher<std::string, realtime::ClientError> mutation(std::string name, std::string args) override
-    {
-        return m_inner->mutation(std::move(name), std::move(args));
-    }
-    rx::Publisher<std::string, realtime::ClientError> action(std::string name, std::string args) override
-    {
-        return m_inner->action(std::move(name), std::move(args));
-    }
-    void loginFromCache(LoginDone done) override { m_inner->loginFromCache(std::move(done)); }
-    void logout(std::function<void()> done) override { m_inner->logout(std::move(done)); }
-    rx::Publisher<backend::BackendAuthState> authStates() override { return m_inner->authStates(); }
-    rx::Publisher<backend::BackendSocketState> socketStates() override { return m_inner->socketStates(); }
-
-    int live() const { return m_state->live; }
-    Clock::time_point lastArrival() const { return Clock::time_point(Clock::duration(m_state->lastArrival.load())); }
-
-private:
-    struct State {
-        std::atomic<int> live = 0;
-        std::atomic<Clock::rep> lastArrival = 0;
-    };
-    std::shared_ptr<backend::RealtimeBackendClient> m_inner;
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
-
-// Recording of an outside profiler, on while a live run goes.
-void profiler(const char *command)
-{
-    if (const char *fifo = std::getenv("FENLARK_BENCH_PERF_CTL"))
-        if (FILE *f = std::fopen(fifo, "w")) {
-            std::fputs(command, f);
-            std::fclose(f);
-        }
-}
-
-bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline)
-{
-    const auto end = Clock::now() + deadline;
-    QTimer wake;
-    wake.start(5);
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 LocalBackend::Options liveOptions(const QString &folder)
 {
     LocalBackend::Options options;
@@ -374,23 +241,9 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
         makeBistroRows(db, household, category.value(u"Dining Out"_s));
     });
 
-    auto auth = std::make_shared<bench::FixedToken>();
-    auth->token = local.tokens().issue(userId, u"convex"_s, 3600).toStdString();
-    auto realtimeClient = std::make_shared<realtime::RealtimeClient>(local.deploymentUrl(), auth);
-    auto client = std::make_shared<TappedClient>(realtimeClient);
-    QTemporaryDir files;
-    auto settings = std::make_shared<QSettings>(files.filePath(u"bench.ini"_s), QSettings::IniFormat);
-    auto snapshots = std::make_shared<snapshots::OfflineSnapshotCache>(settings, files.filePath(u"snapshots"_s));
-    snapshots->prepare("user:household");
-    backend::FenlarkBackend::Dependencies d;
-    d.client = client;
-    d.snapshots = snapshots;
-    d.settings = settings;
-    d.watchNetworkPath = false;
-    const auto noon = std::chrono::system_clock::time_point(std::chrono::milliseconds(QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()));
-    d.now = [noon] { return noon; };
-    auto facade = std::make_unique<backend::FenlarkBackend>(std::move(d));
-    realtimeClient->loginFromCache();
+    bench::LiveFacade live(local, userId, kToday, bench::TappedClient::Notes::None);
+    auto &client = live.client;
+    auto &facade = live.facade;
     // Settled once no live value has come for a second.
     const auto settled = [&] {
         return facade->isConnected() && client->live() > 0 && Clock::now() - client->lastArrival() > std::chrono::seconds(1);
@@ -408,7 +261,7 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
         QJsonObject last;
         rx::Cancellable watch;
         meter.start();
-        profiler("enable\n");
+        bench::profiler("enable\n");
         QElapsedTimer timer;
         timer.start();
         auto call = facade->mutation("review:createRule", backend::BackendArgs()
@@ -437,30 +290,30 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
                         [](rx::Completion<realtime::ClientError>) {});
         const bool done = runUntil([&] { return status && *status != refile::kRunning; }, std::chrono::seconds(60));
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        profiler("disable\n");
-        meter.stop();
+        bench::profiler("disable\n");
+        const StallMeter::Figures run = meter.stop();
         watch.cancel();
         if (!done || *status != refile::kDone)
             return state.SkipWithError("the run did not finish");
         refiled = last.value(u"refiled"_s).toDouble();
-        stall = std::max(stall, meter.longest());
-        ownStall = std::max(ownStall, meter.longestOwn());
-        busy = std::max(busy, meter.longestBusy());
+        stall = std::max(stall, run.longest);
+        ownStall = std::max(ownStall, run.longestOwn);
+        busy = std::max(busy, run.longestWork);
         std::fprintf(stderr, "run: answered in %.0f ms, done in %.0f ms, %.0f refiled; main thread: longest stall %.1f ms, of its own %.1f ms, "
                      "longest run between ticks %.1f ms\n",
-                     response, double(timer.nsecsElapsed()) / 1e6, refiled, meter.longest(), meter.longestOwn(), meter.longestBusy());
+                     response, double(timer.nsecsElapsed()) / 1e6, refiled, run.longest, run.longestOwn, run.longestWork);
         // The data sets settle before the next run; then the same thread idle for a while, for
         // what the machine alone costs it.
         runUntil(settled, std::chrono::seconds(60));
         meter.start();
         const auto idleStart = Clock::now();
         runUntil([&] { return Clock::now() - idleStart > std::chrono::seconds(2); }, std::chrono::seconds(10));
-        meter.stop();
-        idleStall = std::max(idleStall, meter.longest());
-        idleOwnStall = std::max(idleOwnStall, meter.longestOwn());
-        idleBusy = std::max(idleBusy, meter.longestBusy());
-        std::fprintf(stderr, "idle: longest stall %.1f ms, of its own %.1f ms, longest run between ticks %.1f ms\n", meter.longest(),
-                     meter.longestOwn(), meter.longestBusy());
+        const StallMeter::Figures idle = meter.stop();
+        idleStall = std::max(idleStall, idle.longest);
+        idleOwnStall = std::max(idleOwnStall, idle.longestOwn);
+        idleBusy = std::max(idleBusy, idle.longestWork);
+        std::fprintf(stderr, "idle: longest stall %.1f ms, of its own %.1f ms, longest run between ticks %.1f ms\n", idle.longest,
+                     idle.longestOwn, idle.longestWork);
     }
     state.counters["response_ms"] = response;
     state.counters["refiled"] = refiled;

@@ -27,6 +27,7 @@
 #include "features/investments/InvestmentsFeature.h"
 #include "features/household/HouseholdFeature.h"
 #include "features/inbox/InboxFeature.h"
+#include "features/insights/InsightsFeature.h"
 #include "features/import/ImportFeature.h"
 #include "features/notifications/NotificationsFeature.h"
 #include "features/recurring/RecurringFeature.h"
@@ -34,6 +35,8 @@
 #include "features/settings/SettingsFeature.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactions/TransactionsFeature.h"
+#include "localbackend/LinkResponder.h"
+#include "localbackend/LocalBackend.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
@@ -289,9 +292,13 @@ bool FenlarkApp::start()
     m_passwordPrompt = std::make_unique<DevicePasswordPrompt>(*m_ownerCheck);
 
     // The signed-in window. Each feature registers itself, one line each.
+    std::optional<QUrl> linkResponder;
+    if (localbackend::LocalBackend *local = m_services->localBackend())
+        linkResponder = local->linkResponder().origin();
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
-                                         QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin});
+                                         QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin,
+                                         linkResponder});
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);
     notifications::registerNotifications(*m_features);
@@ -308,6 +315,7 @@ bool FenlarkApp::start()
     categories::registerCategories(*m_features);
     inbox::registerInbox(*m_features);
     imports::registerImport(*m_features);
+    insights::registerInsights(*m_features);
     m_features->setTipView(QStringLiteral("MonthlySpendingPagerTip"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Tips/MonthlySpendingPagerTipView.qml")));
     // And what the signed-in window builds by address at once, after them: the page it most

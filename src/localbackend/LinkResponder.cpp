@@ -108,7 +108,7 @@ constexpr auto kScript = R"JS((function () {
     (children || []).forEach(function (child) { node.appendChild(child); });
     return node;
   }
-  var BUTTON = "display:block;width:100%;margin:6px 0;padding:10px 12px;border:1px solid #d0d4dc;border-radius:8px;" +
+  var BUTTON = "display:block;box-sizing:border-box;width:100%;margin:6px 0;padding:10px 12px;border:1px solid #d0d4dc;border-radius:8px;" +
                "background:#fff;color:#111;font:14px system-ui,sans-serif;text-align:left;cursor:pointer";
 
   function create(options) {
@@ -197,8 +197,10 @@ constexpr auto kScript = R"JS((function () {
       }
     }
     function signIn(candidate) {
-      var user = el("input", { type: "text", name: "username", autocomplete: "off", "aria-label": "Username", style: BUTTON });
-      var password = el("input", { type: "password", name: "password", "aria-label": "Password", style: BUTTON });
+      var user = el("input", { type: "text", name: "username", autocomplete: "off", "aria-label": "Username",
+                               placeholder: "Username", style: BUTTON });
+      var password = el("input", { type: "password", name: "password", "aria-label": "Password", placeholder: "Password",
+                                   style: BUTTON });
       var form = el("form", {}, [
         el("p", { text: "Sandbox sign-in: " + SANDBOX_USER + " / " + SANDBOX_PASSWORD, style: "color:#555;font-size:13px" }),
         user, password,
@@ -247,8 +249,9 @@ constexpr auto kScript = R"JS((function () {
         card = el("div", { role: "dialog", "aria-label": "Connect your bank",
                            style: "width:min(360px,90vw);max-height:90vh;overflow:auto;padding:20px;border-radius:14px;" +
                                   "background:#f7f8fa;color:#111;font:14px system-ui,sans-serif;box-shadow:0 8px 30px rgba(0,0,0,.25)" });
+        // No backdrop of its own: the page is transparent and the sheet that holds it shows through.
         root = el("div", { style: "position:fixed;inset:0;display:flex;align-items:center;justify-content:center;" +
-                                  "background:rgba(0,0,0,.35);z-index:2147483647" }, [card]);
+                                  "z-index:2147483647" }, [card]);
         document.body.appendChild(root);
         chooser();
       },
@@ -271,8 +274,8 @@ main{max-width:360px;margin:48px auto;padding:20px}input,button{display:block;wi
 padding:10px 12px;border:1px solid #d0d4dc;border-radius:8px;font:inherit}button{background:#111;color:#fff;cursor:pointer}
 button.secondary{background:#fff;color:#111}p{color:#555}</style></head>
 <body><main><h1>@BANK@</h1><p>Sandbox sign-in: user_good / pass_good</p>
-<form id="sign-in"><input id="username" type="text" autocomplete="off" aria-label="Username">
-<input id="password" type="password" aria-label="Password"><button type="submit">Sign in</button>
+<form id="sign-in"><input id="username" type="text" autocomplete="off" aria-label="Username" placeholder="Username">
+<input id="password" type="password" aria-label="Password" placeholder="Password"><button type="submit">Sign in</button>
 <button id="cancel" class="secondary" type="button">Cancel</button></form></main>
 <script nonce="@NONCE@">(function () {
   "use strict";

@@ -45,6 +45,8 @@ public:
         QSettings *settings = nullptr;
         QString applicationId; // how the desktop knows the app
         QUrl websiteOrigin;    // the service's website, an https origin
+        // The embedded backend's bank-link responder, while the app runs on it.
+        std::optional<QUrl> linkResponderOrigin;
     };
 
     // One item of the header's quick-add menu.

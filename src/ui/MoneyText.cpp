@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace fenlark::ui {
 
@@ -58,6 +59,26 @@ QString bracketed(double amount, QString (*positive)(double))
     if (amount < 0 && std::round(-amount) != 0)
         return QLatin1Char('(') + positive(-amount) + QLatin1Char(')');
     return positive(std::abs(amount));
+}
+
+// Whole numbers strictly inside the signed 64-bit range, so the conversion is defined.
+bool fitsWholeNumber(double whole)
+{
+    return whole > -9.2233720368547758e18 && whole < 9.2233720368547758e18;
+}
+
+QString unshowablePercent()
+{
+    return QStringLiteral("—");
+}
+
+// C's "%.1f" (the decimal nearest to the binary value, ties to even), which Qt's own
+// formatting does not follow.
+QString oneDecimal(double value)
+{
+    std::array<char, 400> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.1f", value);
+    return QString::fromLatin1(buffer.data(), std::clamp(length, 0, int(buffer.size()) - 1));
 }
 
 QString compactWholeMagnitude(double magnitude)
@@ -230,6 +251,78 @@ QString compact(double amount)
 QString compactWhole(double amount)
 {
     return bracketed(amount, compactWholeMagnitude);
+}
+
+QString formatWholeMoney(double amount)
+{
+    const QString text = wholeMagnitude(amount, "en_US");
+    if (amount < 0 && roundedMagnitude(amount) > 0)
+        return QLatin1Char('(') + text + QLatin1Char(')');
+    return text;
+}
+
+QString approximateWholeMoney(double amount)
+{
+    return QStringLiteral("\u2248 ") + formatWholeMoney(amount);
+}
+
+QString signedCurrencyText(double amount, const MoneyFormatter &formatter)
+{
+    if (amount >= halfCent)
+        return QLatin1Char('+') + full(amount, formatter);
+    return full(amount, formatter);
+}
+
+QString signedPercentText(double percent)
+{
+    if (!std::isfinite(percent))
+        return QStringLiteral("0%");
+    const double magnitude = std::round(std::fabs(percent)); // halves away from zero
+    if (magnitude == 0)
+        return QStringLiteral("0%");
+    if (!fitsWholeNumber(magnitude))
+        return unshowablePercent();
+    const QString text = QString::number(qint64(magnitude)) + QLatin1Char('%');
+    return percent < 0 ? QLatin1Char('(') + text + QLatin1Char(')') : QLatin1Char('+') + text;
+}
+
+QString trendChangePercentLabel(double current, double comparison)
+{
+    if (!std::isfinite(current) || !std::isfinite(comparison))
+        return unshowablePercent();
+    if (comparison == 0)
+        return current != 0 ? QStringLiteral("New") : QStringLiteral("0%");
+    const double change = std::floor((current - comparison) / std::fabs(comparison) * 100 + 0.5);
+    if (!fitsWholeNumber(change))
+        return unshowablePercent();
+    const qint64 whole = qint64(change);
+    if (whole == 0)
+        return QStringLiteral("0%");
+    const QString digits = QString::number(whole < 0 ? -whole : whole);
+    return (whole > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + digits + QLatin1Char('%');
+}
+
+QString trendAxisAmountLabel(double amount)
+{
+    if (!std::isfinite(amount))
+        return QStringLiteral("$—");
+    const double magnitude = std::fabs(amount);
+    const QString sign = amount < 0 ? QStringLiteral("-$") : QStringLiteral("$");
+    if (magnitude >= 1'000'000)
+        return sign + oneDecimal(magnitude / 1'000'000) + QLatin1Char('M');
+    if (magnitude >= 10'000)
+        return sign + QString::number(qint64(std::round(magnitude / 1'000))) + QLatin1Char('k');
+    if (magnitude >= 1'000)
+        return sign + oneDecimal(magnitude / 1'000) + QLatin1Char('k');
+    return sign + QString::number(qint64(std::round(magnitude)));
+}
+
+QString wholePercent(double percent)
+{
+    if (!std::isfinite(percent))
+        return QStringLiteral("—");
+    const double rounded = std::round(percent);
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
 }
 
 } // namespace MoneyText

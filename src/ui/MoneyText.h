@@ -61,6 +61,31 @@ QString compact(double amount);
 // grouped: $1235M); the magnitude rounds halves away from zero; negatives in parentheses.
 QString compactWhole(double amount);
 
+// The insights pages' named texts.
+
+// $1,235 for 1234.5, ($1,235) for -1234.5: the magnitude rounded halves away from zero and
+// grouped in en_US; parentheses only when the rounded magnitude is above 0 (-0.4 reads $0).
+// A value that is not a number reads $0; magnitudes stop at 10^15.
+QString formatWholeMoney(double amount);
+// "≈ " before formatWholeMoney: an estimate.
+QString approximateWholeMoney(double amount);
+// "+" before the full text from half a cent up; otherwise the full text itself (negatives in
+// its parentheses, below half a cent zero).
+QString signedCurrencyText(double amount, const MoneyFormatter &formatter = sharedFormatter());
+// A change chip's percent: +13% for 12.5, (12%) for -12.4, 0% below a half and for a value
+// that is not finite; "—" for a magnitude too large to write as a whole number.
+QString signedPercentText(double percent);
+// The whole-percent change from `comparison` to `current` over |comparison|, halves towards
+// positive infinity: +10%, −25% (U+2212), 0%; "New" from zero to anything else. "—" when either
+// value is not finite or the change does not fit a 64-bit whole number.
+QString trendChangePercentLabel(double current, double comparison);
+// A chart axis amount: $0, $950, $1.5k, $25k, -$2.5M; the unit is chosen before rounding, so
+// 999.6 reads $1000. "$—" for a value that is not finite.
+QString trendAxisAmountLabel(double amount);
+// A whole number of percent as plain digits, halves away from zero, never "-0"; "—" when not
+// finite.
+QString wholePercent(double percent);
+
 } // namespace MoneyText
 
 } // namespace fenlark::ui

@@ -8,6 +8,7 @@
 #include "ui/kit/ColorToken.h"
 #include "ui/kit/DesktopPalette.h"
 #include "ui/kit/FeedColors.h"
+#include "ui/page/AnalyticsPalette.h"
 #include "ui/page/CategoriesPalette.h"
 #include "ui/page/PagePalette.h"
 #include "ui/page/RecurringPalette.h"
@@ -33,7 +34,7 @@ class KitMetrics;
 // theme preference or, for "system", from the desktop; the colour tokens resolved for it (the
 // screens' theme here, the brand colours under `brand`, the desktop palette under `desktop`, the
 // controls under `control`, the shell under `shell`, the search field under `search`, the page
-// kit under `page`), the one place QML reads colours from; the
+// kit under `page`, the insights pages' under `analytics`), the one place QML reads colours from; the
 // brand font builders. Exposed to QML as the singleton Fenlark.Ui/Theme (an instance made by the
 // composition root); it is never created from QML.
 class Theme : public QObject
@@ -56,6 +57,7 @@ class Theme : public QObject
     Q_PROPERTY(fenlark::ui::kit::FeedColors *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::ui::CategoriesPalette *categories READ categories NOTIFY colorsChanged FINAL)
     Q_PROPERTY(fenlark::ui::RecurringPalette *recurring READ recurring NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(fenlark::ui::AnalyticsPalette *analytics READ analytics NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -139,6 +141,7 @@ public:
     kit::FeedColors *feed() const { return m_feed.get(); }
     CategoriesPalette *categories() const { return m_categories.get(); }
     RecurringPalette *recurring() const { return m_recurring.get(); }
+    AnalyticsPalette *analytics() const { return m_analytics.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -222,6 +225,7 @@ private:
     std::unique_ptr<kit::FeedColors> m_feed;
     std::unique_ptr<CategoriesPalette> m_categories;
     std::unique_ptr<RecurringPalette> m_recurring;
+    std::unique_ptr<AnalyticsPalette> m_analytics;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

@@ -4,11 +4,25 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace fenlark::ui {
 namespace {
 
-enum class Style { Full, ReceivedOrSpent, Whole, WholeMagnitude, SignedWhole, Compact, CompactWhole };
+enum class Style {
+    Full,
+    ReceivedOrSpent,
+    Whole,
+    WholeMagnitude,
+    SignedWhole,
+    Compact,
+    CompactWhole,
+    FormatWholeMoney,
+    ApproximateWholeMoney,
+    SignedCurrency,
+    SignedPercent,
+    TrendAxisAmount,
+};
 
 const char *styleName(Style style)
 {
@@ -20,6 +34,11 @@ const char *styleName(Style style)
     case Style::SignedWhole: return "signedWhole";
     case Style::Compact: return "compact";
     case Style::CompactWhole: return "compactWhole";
+    case Style::FormatWholeMoney: return "formatWholeMoney";
+    case Style::ApproximateWholeMoney: return "approximateWholeMoney";
+    case Style::SignedCurrency: return "signedCurrencyText";
+    case Style::SignedPercent: return "signedPercentText";
+    case Style::TrendAxisAmount: return "trendAxisAmountLabel";
     }
     return "?";
 }
@@ -64,11 +83,17 @@ QString textOf(const MoneyCase &c)
     case Style::SignedWhole: return MoneyText::signedWhole(c.amount, c.locale);
     case Style::Compact: return MoneyText::compact(c.amount);
     case Style::CompactWhole: return MoneyText::compactWhole(c.amount);
+    case Style::FormatWholeMoney: return MoneyText::formatWholeMoney(c.amount);
+    case Style::ApproximateWholeMoney: return MoneyText::approximateWholeMoney(c.amount);
+    case Style::SignedCurrency: return MoneyText::signedCurrencyText(c.amount, formatter(c.money));
+    case Style::SignedPercent: return MoneyText::signedPercentText(c.amount);
+    case Style::TrendAxisAmount: return MoneyText::trendAxisAmountLabel(c.amount);
     }
     return {};
 }
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 using S = Style;
 using M = Money;
@@ -198,12 +223,106 @@ const MoneyCase kCases[] = {
     {S::Whole, -2.5, "($2)"},
     {S::Whole, 1234567.8, "$1,234,568"},
     {S::Whole, 9999.5, "$10,000"},
+
+    // Halves away from zero, grouped, parentheses only for a rounded magnitude above 0.
+    {S::FormatWholeMoney, 0, "$0"},
+    {S::FormatWholeMoney, 0.5, "$1"},
+    {S::FormatWholeMoney, -0.4, "$0"},
+    {S::FormatWholeMoney, -0.49, "$0"},
+    {S::FormatWholeMoney, -0.5, "($1)"},
+    {S::FormatWholeMoney, -2.5, "($3)"},
+    {S::FormatWholeMoney, -1234.5, "($1,235)"},
+    {S::FormatWholeMoney, 1000000, "$1,000,000"},
+    {S::FormatWholeMoney, notANumber, "$0"},
+    {S::FormatWholeMoney, infinity, "$1,000,000,000,000,000"},
+    {S::FormatWholeMoney, -1e300, "($1,000,000,000,000,000)"},
+    {S::ApproximateWholeMoney, 812.4, "≈ $812"},
+    {S::ApproximateWholeMoney, -1234.5, "≈ ($1,235)"},
+
+    {S::SignedCurrency, 0.005, "+$0.01", M::Us},
+    {S::SignedCurrency, 1234.5, "+$1,234.50", M::Us},
+    {S::SignedCurrency, 0.004, "$0.00", M::Us},
+    {S::SignedCurrency, -0.004, "$0.00", M::Us},
+    {S::SignedCurrency, 0, "$0.00", M::Us},
+    {S::SignedCurrency, -200, "($200.00)", M::Us},
+    {S::SignedCurrency, 12, "+$0.00", M::Broken},
+
+    {S::SignedPercent, 12.5, "+13%"},
+    {S::SignedPercent, -12.4, "(12%)"},
+    {S::SignedPercent, -12.5, "(13%)"},
+    {S::SignedPercent, 0.4, "0%"},
+    {S::SignedPercent, -0.49, "0%"},
+    {S::SignedPercent, 0.5, "+1%"},
+    {S::SignedPercent, -0.5, "(1%)"},
+    {S::SignedPercent, 0, "0%"},
+    {S::SignedPercent, 1234, "+1234%"},
+    {S::SignedPercent, notANumber, "0%"},
+    {S::SignedPercent, -infinity, "0%"},
+    // Finite but past any whole number: never converted.
+    {S::SignedPercent, 1e19, "—"},
+    {S::SignedPercent, -1e300, "—"},
+
+    // The unit is chosen before rounding; plain digits, "." as the point.
+    {S::TrendAxisAmount, 0, "$0"},
+    {S::TrendAxisAmount, 999.4, "$999"},
+    {S::TrendAxisAmount, 999.6, "$1000"},
+    {S::TrendAxisAmount, 1000, "$1.0k"},
+    {S::TrendAxisAmount, 1500, "$1.5k"},
+    {S::TrendAxisAmount, 9999, "$10.0k"},
+    {S::TrendAxisAmount, 25400, "$25k"},
+    {S::TrendAxisAmount, 999999, "$1000k"},
+    {S::TrendAxisAmount, 1250000, "$1.2M"},
+    {S::TrendAxisAmount, -2500000, "-$2.5M"},
+    {S::TrendAxisAmount, -0.3, "-$0"},
+    {S::TrendAxisAmount, -12.5, "-$13"},
+    {S::TrendAxisAmount, notANumber, "$—"},
+    {S::TrendAxisAmount, -infinity, "$—"},
 };
+
+struct ChangeCase
+{
+    double current;
+    double comparison;
+    const char *expected;
+};
+
+const ChangeCase kChangeCases[] = {
+    {110, 100, "+10%"},
+    {150, 200, "−25%"},
+    {99.6, 100, "0%"},
+    {100.5, 100, "+1%"},
+    {50, 0, "New"},
+    {0, 0, "0%"},
+    // Over the magnitude: the sign follows the direction of the change.
+    {-50, -100, "+50%"},
+    {-150, -100, "−50%"},
+    // Halves go towards positive infinity.
+    {99.5, 100, "0%"},
+    {99.4, 100, "\u22121%"},
+    {98.5, 100, "\u22121%"},
+    {101.5, 100, "+2%"},
+    {2500, 100, "+2400%"},
+    // A comparison close to zero, or a value that is not a number: no percent to show.
+    {1e6, 1e-300, "—"},
+    {notANumber, 100, "—"},
+    {100, notANumber, "—"},
+    {infinity, 0, "—"},
+    {100, infinity, "—"},
+};
+
 
 TEST(MoneyTextTest, EveryStyleFollowsTheTable)
 {
     for (const MoneyCase &c : kCases)
         EXPECT_EQ(textOf(c), QString::fromUtf8(c.expected)) << styleName(c.style) << " of " << c.amount;
+}
+
+TEST(MoneyTextTest, ChangePercentFollowsTheTable)
+{
+    for (const ChangeCase &c : kChangeCases) {
+        EXPECT_EQ(MoneyText::trendChangePercentLabel(c.current, c.comparison), QString::fromUtf8(c.expected))
+            << c.current << " against " << c.comparison;
+    }
 }
 
 TEST(MoneyTextTest, TheSharedFormatterIsTheEnvironmentLocales)
@@ -212,6 +331,65 @@ TEST(MoneyTextTest, TheSharedFormatterIsTheEnvironmentLocales)
     EXPECT_EQ(MoneyText::appLocaleId(), "en_US");
     EXPECT_EQ(&MoneyText::sharedFormatter(), &MoneyText::sharedFormatter());
     EXPECT_EQ(MoneyFormatter("en_US", "$$$").format(12), std::nullopt);
+}
+
+// Values no text can show, and the edges of rounding, in the insights pages' variants.
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(MoneyTextLimits, ChangePercentLabel)
+{
+    struct Case
+    {
+        double current, comparison;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {110, 100, "+10%"}, {150, 200, u"\u221225%"_qs}, {99.6, 100, "0%"}, {100.5, 100, "+1%"}, {99.5, 100, "0%"},
+        {50, 0, "New"}, {0, 0, "0%"}, {-50, -100, "+50%"},
+        // A change no whole number shows, which went through a 64-bit integer before.
+        {1e300, 1e-300, u"\u2014"_qs}, {kInfinity, 100, u"\u2014"_qs}, {std::nan(""), 100, u"\u2014"_qs}, {100, std::nan(""), u"\u2014"_qs},
+        {1e17, 1, u"\u2014"_qs}, {301, 1, "+30000%"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MoneyText::trendChangePercentLabel(c.current, c.comparison), c.text) << c.current << " vs " << c.comparison;
+}
+
+TEST(MoneyTextLimits, AxisAmountLabel)
+{
+    struct Case
+    {
+        double amount;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {0, "$0"}, {1500, "$1.5k"}, {1000, "$1.0k"}, {25400, "$25k"}, {-2'500'000, "-$2.5M"}, {-0.3, "-$0"}, {999.6, "$1000"},
+        {999'999, "$1000k"}, {12.5, "$13"}, {std::nan(""), u"$\u2014"_qs}, {-kInfinity, u"$\u2014"_qs},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MoneyText::trendAxisAmountLabel(c.amount), c.text) << c.amount;
+}
+
+TEST(MoneyTextLimits, SignedTexts)
+{
+    struct Case
+    {
+        double value;
+        QString percent;
+        QString money;
+    };
+    const std::vector<Case> cases = {
+        {12.5, "+13%", "+$12.50"}, {-12.4, "(12%)", "($12.40)"}, {0.4, "0%", "+$0.40"}, {-0.4, "0%", "($0.40)"},
+        {0.004, "0%", "$0.00"}, {0.005, "0%", "+$0.01"}, {kInfinity, "0%", QString()},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(MoneyText::signedPercentText(c.value), c.percent) << c.value;
+        if (std::isfinite(c.value))
+            EXPECT_EQ(MoneyText::signedCurrencyText(c.value), c.money) << c.value;
+    }
+    EXPECT_EQ(MoneyText::signedPercentText(std::nan("")), "0%");
+    EXPECT_EQ(MoneyText::wholePercent(-0.4), "0");
+    EXPECT_EQ(MoneyText::wholePercent(17.5), "18");
+    EXPECT_EQ(MoneyText::wholePercent(kInfinity), u"\u2014"_qs);
 }
 
 } // namespace

@@ -1,12 +1,28 @@
 #include "features/accounts/AccountsFeature.h"
 
+#include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QCoreApplication>
 
 namespace fenlark::accounts {
 
 void registerAccounts(shell::FeatureRegistry &registry)
 {
     registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")));
+    // The new account's sheet, in the app-wide side panel; the page's "Add account" and the
+    // header's quick add open it.
+    const shell::RouteKindId addAccount =
+        registry.addRouteKind({.name = QStringLiteral("addAccount"),
+                               .idPrefix = QStringLiteral("addAccount"),
+                               .title = QCoreApplication::translate("SlideOverRoute", "Add Account"),
+                               .panelWidth = 520,
+                               .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AddAccountPanel.qml"))});
+    registry.addQuickAdd({QStringLiteral("account"), QCoreApplication::translate("GlobalQuickAdd", "Account"),
+                          QStringLiteral("landmark"), 1, [addAccount](shell::AuthenticatedShell &shell) {
+                              shell.slideOver()->present(shell::SlideOverRoute::fixed(addAccount));
+                          }});
 }
 
 } // namespace fenlark::accounts

@@ -6,8 +6,8 @@ class FeatureRegistry;
 
 namespace fenlark::imports {
 
-// The file import. Its page is shown by the settings panel, so nothing is registered with the
-// window shell yet.
+// The file import. Its page is the content of the settings page's import panel, which this
+// registration hands to settings.
 void registerImport(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::imports

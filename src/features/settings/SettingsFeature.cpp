@@ -1,30 +1,22 @@
 #include "features/settings/SettingsFeature.h"
 
 #include "features/settings/exports/SettingsLink.h"
+#include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
-#include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
-#include "shell/SlideOverPresenter.h"
-
-#include <QCoreApplication>
 
 namespace fenlark::settings {
 
 void registerSettings(shell::FeatureRegistry &registry)
 {
     registry.setAccountStore(registry.addPageStore(settingsStoreDescriptor()));
+    // The page's side panels take their content from the features that own it.
+    auto &panels = registry.own(std::make_unique<SettingsPanels>());
+    registry.provide<SettingsPanels>(panels);
+    registry.addPage(QStringLiteral("settings"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Settings/SettingsShellPage.qml")),
+                     {shell::takes<SettingsPanels>(QStringLiteral("panels"))});
     for (const char *prefix : {"/accounts", "/household", "/team", "/profile", "/settings"})
         registry.addLinkRoute(QString::fromLatin1(prefix), &settingsLink::route);
-    // The new account's panel is not built yet: the shell's stand-in shows its title. The
-    // accounts page will own it.
-    const shell::RouteKindId addAccount = registry.addRouteKind(
-        {.name = QStringLiteral("addAccount"),
-         .idPrefix = QStringLiteral("addAccount"),
-         .title = QCoreApplication::translate("SlideOverRoute", "Add Account")});
-    registry.addQuickAdd({QStringLiteral("account"), QCoreApplication::translate("GlobalQuickAdd", "Account"),
-                          QStringLiteral("landmark"), 1, [addAccount](shell::AuthenticatedShell &shell) {
-                              shell.slideOver()->present(shell::SlideOverRoute::fixed(addAccount));
-                          }});
 }
 
 } // namespace fenlark::settings

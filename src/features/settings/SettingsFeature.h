@@ -7,7 +7,8 @@ class FeatureRegistry;
 namespace fenlark::settings {
 
 // Settings and profile: the session's settings store (also the account button's), the links
-// into settings (accounts among them) and, until the accounts page comes, the new account's
+// into settings (accounts among them), the settings page with the side panels other features
+// fill (`SettingsPanels`) and, until the accounts page comes, the new account's
 // panel with its quick-add entry.
 void registerSettings(shell::FeatureRegistry &registry);
 

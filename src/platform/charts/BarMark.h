@@ -4,12 +4,15 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 
 namespace fenlark::charts {
 
-// One filled bar per point (data values), `barWidth` pixels wide and centred on the point's x,
-// from the data value `baselineValue` up (or down) to the point's y; non-finite points are skipped.
+// One filled bar per point (data values), `barWidth` pixels wide and centred on the point's x
+// moved by `bandOffset` pixels (bars of two series side by side in one band), from the data value
+// `baselineValue` up (or down) to the point's y; non-finite points are skipped. The two corners
+// at the value end are rounded by `cornerRadius`, the baseline end stays square.
 class BarMark : public fenlark::charts::ChartMark
 {
     Q_OBJECT
@@ -18,6 +21,8 @@ class BarMark : public fenlark::charts::ChartMark
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
     Q_PROPERTY(qreal barWidth READ barWidth WRITE setBarWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal baselineValue READ baselineValue WRITE setBaselineValue NOTIFY changed FINAL)
+    Q_PROPERTY(qreal bandOffset READ bandOffset WRITE setBandOffset NOTIFY changed FINAL)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed FINAL)
 
 public:
     using ChartMark::ChartMark;
@@ -30,9 +35,16 @@ public:
     void setBarWidth(qreal width);
     qreal baselineValue() const { return m_baselineValue; }
     void setBaselineValue(qreal value);
+    qreal bandOffset() const { return m_bandOffset; }
+    void setBandOffset(qreal offset);
+    qreal cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(qreal radius);
 
     // The bar of one point in the frame's pixels; empty for a point that cannot be drawn.
     QRectF barRect(QPointF point, const ChartFrame &frame) const;
+    // Its outline: the rectangle with the value end's corners rounded, the radius held to half
+    // the width and to the height; empty with the rectangle.
+    QPainterPath barShape(QPointF point, const ChartFrame &frame) const;
 
 protected:
     void paint(QPainter &painter, const ChartFrame &frame) const override;
@@ -42,6 +54,8 @@ private:
     QColor m_color = Qt::black;
     qreal m_barWidth = 8;
     qreal m_baselineValue = 0;
+    qreal m_bandOffset = 0;
+    qreal m_cornerRadius = 0;
 };
 
 } // namespace fenlark::charts

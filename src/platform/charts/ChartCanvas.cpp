@@ -102,6 +102,12 @@ int ChartCanvas::sampleIndexAt(qreal pixelX, int count) const
     return indexAtPixel(pixelX, frame().x, count).value_or(-1);
 }
 
+int ChartCanvas::bandIndexAt(qreal pixelX, int count) const
+{
+    const double plotWidth = width() - m_insetLeft - m_insetRight;
+    return charts::bandIndexAt(pixelX - m_insetLeft, plotWidth, count).value_or(-1);
+}
+
 void ChartCanvas::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);

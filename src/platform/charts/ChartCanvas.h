@@ -58,6 +58,9 @@ public:
     // among `count` samples.
     Q_INVOKABLE int nearestPointIndex(qreal pixelX, const QList<QPointF> &points) const;
     Q_INVOKABLE int sampleIndexAt(qreal pixelX, int count) const;
+    // The band under item x `pixelX` when `count` bands share the plot (the item less its left
+    // and right insets) equally; -1 outside the plot.
+    Q_INVOKABLE int bandIndexAt(qreal pixelX, int count) const;
 
     void paint(QPainter *painter) override;
 

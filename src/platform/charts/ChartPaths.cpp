@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -180,6 +181,41 @@ QRectF annotationRect(QPointF anchor, QSizeF size, const QRectF &bounds, Annotat
     left = std::max(std::min(left, bounds.right() - size.width()), bounds.left());
     top = std::max(std::min(top, bounds.bottom() - size.height()), bounds.top());
     return {left, top, size.width(), size.height()};
+}
+
+QPainterPath sparklinePath(std::span<const double> values, const QRectF &rect)
+{
+    constexpr double margin = 2;
+    QPainterPath path;
+    if (values.size() < 2)
+        return path;
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const double value : values) {
+        if (std::isfinite(value)) {
+            lo = std::min(lo, value);
+            hi = std::max(hi, value);
+        }
+    }
+    if (!(hi >= lo))
+        return path;
+    const double span = hi - lo > 0 ? hi - lo : 1;
+    const double step = (rect.width() - 2 * margin) / double(values.size() - 1);
+    bool started = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i]))
+            continue;
+        const double x = rect.left() + margin + step * double(i);
+        const double y = lo == hi ? rect.center().y()
+                                  : rect.top() + margin + (1 - (values[i] - lo) / span) * (rect.height() - 2 * margin);
+        if (started) {
+            path.lineTo(x, y);
+        } else {
+            path.moveTo(x, y);
+            started = true;
+        }
+    }
+    return path;
 }
 
 } // namespace fenlark::charts

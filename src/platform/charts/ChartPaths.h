@@ -41,6 +41,12 @@ QPainterPath areaPath(std::span<const QPointF> points, const LinearScale &x, con
 // takes around `center`; empty for a centre that is not finite or a size that is not positive.
 QRectF pointSymbolRect(QPointF center, double symbolSize);
 
+// A sparkline of `values` drawn left to right across `rect` with a 2-point margin on every side:
+// the largest value at the top, the smallest at the bottom, equal values a flat line through the
+// middle; straight segments. Fewer than two values give an empty path; a value that is not
+// finite is left out.
+QPainterPath sparklinePath(std::span<const double> values, const QRectF &rect);
+
 // Where an annotation of `size` sits: centred across `anchor`, either along the top edge of
 // `bounds` (Top, for a rule over the whole height) or `spacing` above the anchor (Above, for a
 // point); then moved as little as needed to stay inside `bounds` on both axes (its top-left

@@ -35,4 +35,12 @@ std::optional<int> indexAtPixel(double pixel, const LinearScale &scale, int coun
     return static_cast<int>(std::clamp(rounded, 0.0, static_cast<double>(count - 1)));
 }
 
+std::optional<int> bandIndexAt(double x, double width, int count)
+{
+    if (count < 1 || !(width > 0) || !std::isfinite(width) || !(x >= 0 && x <= width))
+        return std::nullopt;
+    const double band = std::floor(x / width * count);
+    return static_cast<int>(std::min(band, static_cast<double>(count - 1)));
+}
+
 } // namespace fenlark::charts

@@ -18,4 +18,9 @@ std::optional<std::size_t> nearestIndexByX(std::span<const double> xs, double x)
 // None without samples or when the pixel or the scale give no finite value.
 std::optional<int> indexAtPixel(double pixel, const LinearScale &scale, int count);
 
+// The band under a pointer `x` from the plot's left edge, for `count` bands sharing the plot's
+// `width` equally: floor(x / width × count), the right edge itself in the last band. None when
+// x lies outside 0 ... width, or without bands or width.
+std::optional<int> bandIndexAt(double x, double width, int count);
+
 } // namespace fenlark::charts

@@ -58,4 +58,29 @@ std::vector<double> niceTicks(double lo, double hi, int desiredCount)
     return ticks;
 }
 
+std::vector<double> niceAxisTicksFromZero(int count, double maximum)
+{
+    if (!(maximum > 0) || !std::isfinite(maximum))
+        return {0, 1, 2, 3, 4};
+    const double raw = maximum / std::max(count - 1, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / power;
+    double factor = 10;
+    for (const double nice : {1.0, 2.0, 2.5, 5.0}) {
+        if (nice >= fraction) {
+            factor = nice;
+            break;
+        }
+    }
+    const double step = factor * power;
+    if (!(step > 0) || !std::isfinite(step))
+        return {0, 1, 2, 3, 4};
+    // The end bound half a step beyond the last tick, so rounding cannot drop it.
+    const double end = step * std::ceil(maximum / step) + step / 2;
+    std::vector<double> ticks;
+    for (double i = 0; i * step <= end && i <= kMaxTicks; i += 1)
+        ticks.push_back(i * step);
+    return ticks;
+}
+
 } // namespace fenlark::charts

@@ -1,5 +1,7 @@
 #include "ui/kit/ColorToken.h"
 
+#include "ui/kit/ColorMath.h"
+
 namespace fenlark::ui::kit {
 
 namespace {
@@ -262,6 +264,15 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::InboxAccentHover, {0x0369C2}, {0x5FA6E8}),
     // (0.06, 0.62, 0.36) and (0.2, 0.83, 0.6) in 8 bits.
     token(T::DraftAppliedGreen, {0x0F9E5C}, {0x33D499}),
+    token(T::AnalyticsRiskFill, {0xFFEAEC}, {0x7C2E44, 0.34}),
+    token(T::AnalyticsRiskText, {0xA11238}, {0xFAB0BB}),
+    token(T::AnalyticsGoodFill, {0xDBFBEB}, {0x136252, 0.32}),
+    token(T::AnalyticsGoodText, {0x05664E}, {0x85E9C3}),
+    derived(T::AnalyticsInkFaint, T::PageBodyText, 0.4),
+    derived(T::AnalyticsInkSoft, T::PageBodyText, 0.7),
+    derived(T::ChartGrid, T::PageRule, 0.72),
+    token(T::ChartAxisLabel, {0x202E42}, {0xBFC8D8}),
+    token(T::ChartFallbackCategory, {0x768599}, {0x64748B}),
 }};
 
 constexpr bool tableIsInTokenOrder()
@@ -304,6 +315,22 @@ QColor resolveColor(ColorToken token, bool dark, bool reduceTransparency)
     if (reduceTransparency && spec.opaqueWhenReducingTransparency)
         color.setAlpha(255);
     return color;
+}
+
+QColor inkColor(double opacity, bool dark)
+{
+    return withOpacity(resolveColor(ColorToken::PageBodyText, dark), opacity);
+}
+
+QColor chartCategoryColor(const std::optional<QString> &text, bool dark)
+{
+    const QColor fallback = resolveColor(ColorToken::ChartFallbackCategory, dark);
+    if (!text)
+        return fallback;
+    const QString key = text->trimmed().toLower().remove(QLatin1Char('#'));
+    if (key.isEmpty() || key == QLatin1String("64748b") || key == QLatin1String("808080"))
+        return fallback;
+    return colorFromHex(*text, HexDigits::ThreeOrSix).value_or(fallback);
 }
 
 } // namespace fenlark::ui::kit

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace fenlark::ui::kit {
 
@@ -235,7 +237,27 @@ enum class ColorToken : int {
     InboxAccentHover,
     // the seal of the budget draft sheet's applied state
     DraftAppliedGreen,
-    Count
+    // the insights pages: change chips, ink tints of budget and comparison series, chart grid,
+    // axis labels and the grey of a category without a usable colour
+    AnalyticsRiskFill,
+    AnalyticsRiskText,
+    AnalyticsGoodFill,
+    AnalyticsGoodText,
+    AnalyticsInkFaint,
+    AnalyticsInkSoft,
+    ChartGrid,
+    ChartAxisLabel,
+    ChartFallbackCategory,
+    Count,
+
+    // The insights pages' names for colours the table already holds.
+    AnalyticsCardFill = PanelBackground,
+    AnalyticsTooltipFill = PanelBackground,
+    AnalyticsSlate = DesktopMuted,
+    AnalyticsPositive = PagePositive,
+    AnalyticsNegative = PageNegativeText,
+    AnalyticsAccent = PageAccent,
+    SkeletonPlaceholder = PageTrack,
 };
 
 // sRGB as 0xRRGGBB and an opacity from 0 to 1.
@@ -265,5 +287,13 @@ inline constexpr int colorTokenCount = static_cast<int>(ColorToken::Count);
 const std::array<ColorTokenSpec, colorTokenCount> &colorTokenTable();
 
 QColor resolveColor(ColorToken token, bool dark, bool reduceTransparency = false);
+
+// The pages' ink (PageBodyText) at `opacity` times its own.
+QColor inkColor(double opacity, bool dark);
+
+// A chart's colour for a category's colour text: ChartFallbackCategory for no text, blanks, the
+// neutral greys 64748b and 808080 (any case, any '#'), or a text that does not read as three or
+// six hex digits; else that colour.
+QColor chartCategoryColor(const std::optional<QString> &text, bool dark);
 
 } // namespace fenlark::ui::kit

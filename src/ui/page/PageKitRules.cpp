@@ -1,5 +1,9 @@
 #include "ui/page/PageKitRules.h"
 
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
 #include <QMetaType>
 
 #include <algorithm>
@@ -104,6 +108,26 @@ std::optional<int> stepSelection(const QVariantList &values, const QVariant &sel
     return ((position + delta) % count + count) % count;
 }
 
+QString moneyText(PageMoneyStyle style, double amount)
+{
+    switch (style) {
+    case PageMoneyStyle::Full:
+        break;
+    case PageMoneyStyle::Whole:
+        return MoneyText::formatWholeMoney(amount);
+    case PageMoneyStyle::ApproximateWhole:
+        return MoneyText::approximateWholeMoney(amount);
+    case PageMoneyStyle::SignedFull:
+        return MoneyText::signedCurrencyText(amount);
+    }
+    return MoneyText::full(amount);
+}
+
+QString monthLoadingText(const QString &monthName)
+{
+    return QCoreApplication::translate("MonthLoadingNote", "Loading %1\u2026").arg(monthName);
+}
+
 } // namespace page
 
 std::optional<PageTone> PageKitRules::givenTone(int tone)
@@ -166,6 +190,16 @@ int PageKitRules::toneNamed(const QString &name) const
     if (name == u"warning")
         return int(PageTone::Warning);
     return int(PageTone::Muted);
+}
+
+QString PageKitRules::moneyText(int style, qreal amount) const
+{
+    return page::moneyText(PageMoneyStyle(style), amount);
+}
+
+QString PageKitRules::monthLoadingText(const QString &monthName) const
+{
+    return page::monthLoadingText(monthName);
 }
 
 } // namespace fenlark::ui

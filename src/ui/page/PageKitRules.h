@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/page/PageMoneyStyle.h"
 #include "ui/page/PageTone.h"
 
 #include <QObject>
@@ -46,6 +47,11 @@ std::optional<int> stepSelection(const QVariantList &values, const QVariant &sel
 // Option values compare as QML sees them: numbers by value, other values by type and value.
 bool sameValue(const QVariant &a, const QVariant &b);
 
+// The money text of a counting figure in its style; an unknown style is the full text.
+QString moneyText(PageMoneyStyle style, double amount);
+// The header's note while another month's figures are still shown: "Loading March…".
+QString monthLoadingText(const QString &monthName);
+
 } // namespace page
 
 // The same rules for the kit's QML components (tone -1 means none given).
@@ -70,6 +76,9 @@ public:
     // A tone name the view models give ("positive", "negative", "warning") as a PageTone value;
     // any other name is muted.
     Q_INVOKABLE int toneNamed(const QString &name) const;
+    // A PageMoneyStyle value's text of the amount.
+    Q_INVOKABLE QString moneyText(int style, qreal amount) const;
+    Q_INVOKABLE QString monthLoadingText(const QString &monthName) const;
 
 private:
     static std::optional<PageTone> givenTone(int tone);

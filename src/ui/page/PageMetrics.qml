@@ -67,6 +67,33 @@ QtObject {
     readonly property real heroStatMediumSize: 20
     readonly property real heroStatMinimumScale: 0.6
 
+    // the insights pages: counting figures, placeholders, the loading and pending notes
+    readonly property int tweenDuration: 420 * Kit.motionScale
+    readonly property real placeholderPulseLow: 0.5
+    readonly property real placeholderPulseDuration: 2
+    readonly property real loadingNoteSpacing: 6
+    readonly property real loadingNoteDotSize: 6
+    readonly property real loadingNoteTextSize: 12
+    readonly property int loadingNoteFadeDuration: 200 * Kit.motionScale
+    readonly property real pendingNoteSpacing: 8
+    readonly property real pendingNoteIconSize: 14
+    readonly property real pendingNoteTextSize: 14
+
+    // the insights pages' small views: hero label, tone dot, legend key, note row, change chip
+    readonly property real insightLabelSize: 11
+    readonly property real insightLabelTracking: 1.6
+    readonly property real insightDotSize: 10
+    readonly property real insightDotFrameWidth: 20
+    readonly property real insightDotFrameHeight: 36
+    readonly property real legendKeySpacing: 6
+    readonly property real legendKeySwatchSize: 10
+    readonly property real legendKeySwatchRadius: 3
+    readonly property real legendKeyTextSize: 12
+    readonly property real noteRowNoteSize: 12
+    readonly property real chipTextSize: 10
+    readonly property real chipPaddingH: 6
+    readonly property real chipPaddingV: 2
+
     // burn-down chart
     readonly property real chartPlotHeight: 150
     readonly property real chartZeroY: 140

@@ -31,6 +31,7 @@ class PagePalette : public ThemeColorSet
     Q_PROPERTY(QColor highlight READ highlight NOTIFY changed FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed FINAL)
     Q_PROPERTY(QColor skeleton READ skeleton NOTIFY changed FINAL)
+    Q_PROPERTY(QColor placeholder READ placeholder NOTIFY changed FINAL)
     Q_PROPERTY(QColor panel READ panel NOTIFY changed FINAL)
     Q_PROPERTY(QColor raised READ raised NOTIFY changed FINAL)
     Q_PROPERTY(QColor positiveWash READ positiveWash NOTIFY changed FINAL)
@@ -71,6 +72,8 @@ public:
     QColor highlight() const { return color(kit::ColorToken::PageHighlight); }
     QColor accent() const { return color(kit::ColorToken::PageAccent); }
     QColor skeleton() const { return color(kit::ColorToken::PageSkeleton); }
+    // The insights pages' pulsing placeholder blocks.
+    QColor placeholder() const { return color(kit::ColorToken::SkeletonPlaceholder); }
     QColor panel() const { return color(kit::ColorToken::PagePanel); }
     QColor raised() const { return color(kit::ColorToken::PageRaised); }
     QColor positiveWash() const { return color(kit::ColorToken::PagePositiveWash); }

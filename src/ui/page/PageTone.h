@@ -17,4 +17,18 @@ Q_ENUM_NS(PageTone)
 
 using tone::PageTone;
 
+// The tone of an insight or a watch item of the insights pages, drawn in the page tones.
+enum class AnalyticsTone { Neutral, Good, Caution, Risk };
+
+constexpr PageTone pageTone(AnalyticsTone tone)
+{
+    switch (tone) {
+    case AnalyticsTone::Neutral: return PageTone::Muted;
+    case AnalyticsTone::Good: return PageTone::Positive;
+    case AnalyticsTone::Caution: return PageTone::Warning;
+    case AnalyticsTone::Risk: return PageTone::Negative;
+    }
+    return PageTone::Muted;
+}
+
 } // namespace fenlark::ui

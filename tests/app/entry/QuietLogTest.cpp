@@ -8,9 +8,12 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
 #include "features/recurring/form/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
+#include "localbackend/BankConnectionFunctions.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/LocalDocumentStore.h"
 #include "localbackend/LocalSyncServer.h"
@@ -31,16 +34,22 @@
 #include <string_view>
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using fenlark::app::FenlarkApp;
 using fenlark::shell::SlideOverRoute;
@@ -776,11 +785,275 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
+// A bank linked on the embedded backend whose account matches one kept by hand: its setup sheet
+// loads, a picker opens and searches, Finish sends the choices, and the history import's screen
+// follows over the window in both colour schemes until it is sent to the background.
+TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty(); }));
+
+    // The link page's part, done by hand: a link token, the sandbox sign-in at the bank whose loan
+    // the household keeps by hand, and the exchange.
+    const auto answerOf = [&](const char *function, fenlark::backend::BackendArgs args) {
+        std::optional<std::string> answer;
+        auto call = facade.action(function, std::move(args))
+                        .subscribe([&](std::string json) { answer = std::move(json); },
+                                   [&](fenlark::rx::Completion<fenlark::realtime::ClientError> done) {
+                                       if (done.isFailure())
+                                           answer = std::string();
+                                   });
+        EXPECT_TRUE(waitFor([&] { return answer.has_value(); })) << function;
+        // Wrapped, as a reply may be a bare string.
+        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(answer.value_or(std::string())) + "]").array().at(0);
+    };
+    const QString linkToken = answerOf("plaid:createLinkToken", fenlark::backend::BackendArgs().set("platform", "web")).toString();
+    ASSERT_FALSE(linkToken.isEmpty());
+    fenlark::localbackend::LocalBackend *local = app->services()->localBackend();
+    std::optional<QString> publicToken;
+    local->server().write([&] {
+        publicToken = fenlark::localbackend::completeLinkSession(local->store(), linkToken, QStringLiteral("ins_summit"),
+                                                                 QDateTime::currentMSecsSinceEpoch());
+    });
+    ASSERT_TRUE(publicToken);
+    const QJsonObject exchanged = answerOf("plaid:exchangePublicToken", fenlark::backend::BackendArgs()
+                                                                            .set("publicToken", publicToken->toStdString())
+                                                                            .set("institutionId", "ins_summit")
+                                                                            .set("institutionName", "Summit Auto Finance"))
+                                      .toObject();
+    ASSERT_EQ(exchanged.value(QStringLiteral("status")).toString(), QStringLiteral("needs_review"));
+    const QString itemId = exchanged.value(QStringLiteral("itemId")).toString();
+
+    // The sheet as the add-account sheet shows it, over the page column.
+    click(QStringLiteral("sidebar-row-accounts"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-accounts-page")); }));
+    QQuickItem *page = item(QStringLiteral("shell-accounts-page"));
+    auto *sheetModel = fenlark::bankconnections::BankAccountSetupSheets().make(shell, shell->stores(), itemId,
+                                                                               QStringLiteral("Summit Auto Finance"), page);
+    ASSERT_TRUE(sheetModel);
+    std::optional<fenlark::bankconnections::BankAccountSetupSheetModel::Outcome> outcome;
+    QObject::connect(sheetModel, &fenlark::bankconnections::BankAccountSetupSheetModel::closeRequested,
+                     [&](auto closed) { outcome = closed; });
+    QQmlComponent component(qmlEngine(page));
+    component.setData("import QtQuick\nimport Fenlark.BankConnections.Setup\nBankAccountSetupSheet { anchors.fill: parent }\n", QUrl());
+    std::unique_ptr<QQuickItem> sheet(qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(sheetModel)}})));
+    ASSERT_TRUE(sheet) << component.errorString().toStdString();
+    sheet->setParentItem(page);
+    ASSERT_TRUE(waitFor([&] { return sheetModel->rows()->count() > 0; }));
+    const QString external = sheetModel->rows()->value(0, "externalAccountId").toString();
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("bankSetup.picker.") + external); }));
+    drawn();
+    click(QStringLiteral("account-link-picker-trigger"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-link-picker-search")); }));
+    item(QStringLiteral("account-link-picker-search"))->setProperty("text", QStringLiteral("loan"));
+    drawn();
+    app->theme()->setPreference(QStringLiteral("dark"));
+    drawn();
+    ASSERT_TRUE(sheetModel->canFinish());
+    click(QStringLiteral("formFooterPrimary"));
+    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, fenlark::bankconnections::BankAccountSetupSheetModel::Outcome::Finished);
+    sheet.reset();
+
+    // The announcement brought the history import's screen over the window.
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("bankBackfill.view")); }));
+    drawn();
+    app->theme()->setPreference(QStringLiteral("light"));
+    drawn();
+    if (shown(QStringLiteral("bankBackfill.continue")))
+        click(QStringLiteral("bankBackfill.continue"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("bankBackfill.view")); }));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The add-account sheet from quick add, in both colour schemes: the chooser, the manual step with
+// each type and its inline rows (the type list, the date, a card's institutions, a loan's types,
+// an asset's owned-since date), then a card added by hand, which closes the sheet and arrives
+// without a credit limit.
+TEST_F(QuietLogTest, AddingAnAccountByHandLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty(); }));
+    // The form's rows by their number in the form's enum: none, type, date, owned since,
+    // institution, loan type.
+    const auto call = [&](QObject *target, const char *method, const QJSValueList &args) {
+        QJSEngine *engine = qmlEngine(item(QStringLiteral("add-account-panel")));
+        const QJSValue object = engine->toScriptValue(target);
+        object.property(QLatin1String(method)).callWithInstance(object, args);
+        drawn();
+    };
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        shell->quickAddNamed(QStringLiteral("account"));
+        ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("add-account-manual")); }));
+        drawn();
+        click(QStringLiteral("add-account-manual"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("add-account-manual-step")); }));
+        auto *model = item(QStringLiteral("add-account-panel"))->property("model").value<QObject *>();
+        ASSERT_TRUE(model);
+        auto *form = model->property("form").value<QObject *>();
+        ASSERT_TRUE(form);
+        call(form, "toggleExpanded", {1});
+        call(form, "toggleExpanded", {2});
+        for (const char *type : {"checking", "savings", "creditCard", "investment", "loan", "asset", "other"}) {
+            call(form, "chooseType", {QLatin1String(type)});
+            if (QLatin1String(type) == QLatin1String("creditCard"))
+                call(form, "toggleExpanded", {4});
+            if (QLatin1String(type) == QLatin1String("loan")) {
+                call(form, "toggleExpanded", {5});
+                call(form, "chooseLoanType", {QStringLiteral("student")});
+            }
+            if (QLatin1String(type) == QLatin1String("asset")) {
+                call(form, "toggleOwnedSince", {});
+                call(form, "clearOwnedSince", {});
+            }
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("add-account-panel")); }));
+    }
+
+    // A card by hand: the sheet closes and the card has no limit it was never given.
+    shell->quickAddNamed(QStringLiteral("account"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("add-account-manual")); }));
+    click(QStringLiteral("add-account-manual"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("add-account-manual-step")); }));
+    auto *form = item(QStringLiteral("add-account-panel"))->property("model").value<QObject *>()->property("form").value<QObject *>();
+    form->setProperty("name", QStringLiteral("Walk Card"));
+    call(form, "chooseType", {QStringLiteral("creditCard")});
+    call(form, "setAmount", {250});
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("formFooterPrimary")); }));
+    click(QStringLiteral("formFooterPrimary"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("add-account-panel")); }));
+    const auto added = [&]() -> const fenlark::records::BudgetAccount * {
+        for (const auto &account : facade.accounts())
+            if (account.name.str() == "Walk Card")
+                return &account;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return added() != nullptr; }));
+    EXPECT_EQ(added()->type.str(), "Credit Card");
+    EXPECT_EQ(added()->creditLimit, std::nullopt);
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 // The owner takes the household and invites Sam, who signs up and accepts on the gate; the
 // household's administration then makes Sam a viewer (the team's own functions offer only admin
 // and member). Sam's open window follows: its banner says the household is only to be looked
 // at, the ledger offers no bulk editing and a transaction's editor neither saves, deletes nor
 // marks it as a transfer.
+// The settings page's import panel, as a person looks around it: both kinds, the sample's share
+// sheet, a past import's details and a rollback asked and left, in both colour schemes; then a
+// file of transactions imported into a demo account and rolled back, and the panel closed.
+TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty() && !facade.importHistory().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    shell->openSettings();
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-import-row")); }));
+    drawn();
+    click(QStringLiteral("settings-import-row"));
+    const auto panelOpen = [&] {
+        const QQuickItem *panel = item(QStringLiteral("settings-side-panel"));
+        return panel && panel->width() >= panel->property("panelWidth").toReal() && shown(QStringLiteral("import-view"));
+    };
+    ASSERT_TRUE(waitFor(panelOpen));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-history-row")); }));
+    drawn();
+
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        for (const char *segment : {"segment1", "segment0"}) {
+            ASSERT_TRUE(waitFor([&] { return inReach(QLatin1String(segment)); })) << segment;
+            click(QLatin1String(segment));
+            drawn();
+        }
+        // The sample's sheet, closed with Escape.
+        click(QStringLiteral("import-sample-button"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-sample-sheet-host")) && shown(QStringLiteral("doneButton")); }));
+        drawn();
+        click(QStringLiteral("doneButton"));
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-sample-sheet-host")); }));
+        // A past import's details, and back.
+        click(QStringLiteral("import-history-row"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-details-view")) && shown(QStringLiteral("import-details-done")); }));
+        drawn();
+        click(QStringLiteral("import-details-done"));
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-details-view")); }));
+        // A rollback asked and left.
+        if (shown(QStringLiteral("import-history-rollback"))) {
+            click(QStringLiteral("import-history-rollback"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-rollback-dialog-host")); }));
+            drawn();
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-rollback-dialog-host")); }));
+        }
+        drawn();
+    }
+
+    // A file of transactions into a demo account, imported, then rolled back.
+    QObject *importModel = item(QStringLiteral("import-panel"))->property("model").value<QObject *>();
+    ASSERT_TRUE(importModel);
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("walk.csv"));
+    {
+        QFile csv(path);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        const std::string account = facade.accounts().front().name.str();
+        csv.write(("Date,Description,Amount,Account\n2025-01-15,Coffee,-4.50," + account + "\n2025-01-16,Refund,3.25," + account + "\n").c_str());
+    }
+    click(QStringLiteral("segment1"));
+    QMetaObject::invokeMethod(importModel, "readFile", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    ASSERT_TRUE(waitFor([&] { return importModel->property("canImport").toBool(); }));
+    drawn();
+    const auto walkImport = [&]() -> const fenlark::records::ImportHistoryItem * {
+        for (const auto &each : facade.importHistory())
+            if (each.fileName.view() == "walk.csv")
+                return &each;
+        return nullptr;
+    };
+    QMetaObject::invokeMethod(importModel, "runImport");
+    ASSERT_TRUE(waitFor([&] { return importModel->property("alertMessage").toString() == u"Imported 2 rows. 0 failed."; }))
+        << importModel->property("alertMessage").toString().toStdString();
+    ASSERT_TRUE(waitFor([&] { return walkImport() != nullptr && shown(QStringLiteral("import-alert-host")); }));
+    drawn();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !importModel->property("isAlertShown").toBool(); }));
+    const QString walkId = QString::fromStdString(walkImport()->id.str());
+    QMetaObject::invokeMethod(importModel, "askRollback", Q_ARG(QString, walkId));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("import-rollback-dialog-host")); }));
+    QMetaObject::invokeMethod(importModel, "confirmRollback", Q_ARG(QString, walkId));
+    ASSERT_TRUE(waitFor([&] { return walkImport() && walkImport()->status.view() == "rolled_back" && importModel->property("isAlertShown").toBool(); }));
+    EXPECT_EQ(importModel->property("alertTitle").toString(), QStringLiteral("Import Complete"));
+    drawn();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !importModel->property("isAlertShown").toBool(); }));
+
+    click(QStringLiteral("panelHeaderClose"));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-view")); }));
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
+    drawn();
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));

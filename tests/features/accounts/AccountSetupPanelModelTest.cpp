@@ -5,7 +5,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "ui/page/KeyedRowsModel.h"
-#include "features/accounts/setup/AccountLinkPickerModel.h"
+#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 
@@ -20,7 +20,7 @@ namespace {
 using backend::testing::FacadeHarness;
 using realtime::ClientError;
 using State = AccountSetupPanelModel::State;
-using RowKind = AccountLinkPickerModel::RowKind;
+using RowKind = bankconnections::BankAccountLinkPickerModel::RowKind;
 using bankconnections::BackfillSession;
 
 const char *kSetupQuery = "plaid:getPendingAccountSetup";

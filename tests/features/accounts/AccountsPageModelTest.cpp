@@ -271,7 +271,7 @@ TEST(AccountsPageModelTest, TrustBadgesAndNavigation)
                                                 "/profile?section=banks"}));
 }
 
-TEST(AccountsPageModelTest, ReconnectAsksForAnUpdateToken)
+TEST(AccountsPageModelTest, ReconnectRunsTheBankLinksSheet)
 {
     records::AccountTrustState broken;
     broken.accountId = "b";
@@ -283,7 +283,7 @@ TEST(AccountsPageModelTest, ReconnectAsksForAnUpdateToken)
     records::AccountTrustState noItem = broken;
     noItem.accountId = "n";
     noItem.connectionItemId.reset();
-    const QString unavailable = QStringLiteral("!Couldn't start reconnect|Reconnecting a bank from this page isn't available yet.");
+    const QString repaired = QStringLiteral("Connection repaired|Syncing will resume.");
     const struct
     {
         const char *row;
@@ -295,7 +295,7 @@ TEST(AccountsPageModelTest, ReconnectAsksForAnUpdateToken)
     } rows[] = {
         {"the backend's reason", broken, false, true, std::optional<QString>(QStringLiteral("Plaid is unavailable.")),
          QStringLiteral("!Couldn't start reconnect|Plaid is unavailable.")},
-        {"a token with no sheet to open it", broken, false, true, std::optional<QString>(), unavailable},
+        {"a repaired link", broken, false, true, std::optional<QString>(), repaired},
         {"the person who linked it must reconnect", refused, false, false, std::nullopt, QString()},
         {"no bank link to reconnect", noItem, false, true, std::nullopt, QString()},
         {"a viewer", broken, true, false, std::nullopt, QString()},

@@ -54,7 +54,7 @@ public:
     {
         hold("answer:" + id + (yes ? ":1" : ":0"), std::move(done));
     }
-    void requestReconnectToken(const std::string &item, Done done) override { hold("reconnect:" + item, std::move(done)); }
+    void reconnect(const std::string &item, Done done) override { hold("reconnect:" + item, std::move(done)); }
     void watchTransactionCount(const std::string &id, std::function<void(std::optional<double>)> onValue) override
     {
         countWatched = id;

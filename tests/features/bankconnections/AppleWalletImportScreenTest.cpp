@@ -1,7 +1,7 @@
 // The wallet import screen for each stage of the tracker, its counts and rows, and the timers
 // that add the slow note and hide it once done.
-#include "features/bankconnections/AppleWalletImportScreen.h"
-#include "features/bankconnections/AppleWalletStore.h"
+#include "features/bankconnections/page/AppleWalletImportScreen.h"
+#include "features/bankconnections/store/AppleWalletStore.h"
 #include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/records/RecordCodec.h"
-#include "features/bankconnections/AppleWalletError.h"
-#include "features/bankconnections/AppleWalletStore.h"
+#include "features/bankconnections/rules/AppleWalletError.h"
+#include "features/bankconnections/store/AppleWalletStore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/BankBackfillPresenter.h"
+#include "features/bankconnections/page/BankBackfillPresenter.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "support/FakeTimers.h"
 

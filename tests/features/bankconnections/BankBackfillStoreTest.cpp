@@ -3,7 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/BankBackfillStore.h"
+#include "features/bankconnections/store/BankBackfillStore.h"
 #include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>

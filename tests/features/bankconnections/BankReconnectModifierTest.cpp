@@ -3,7 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/BankReconnectModifier.h"
+#include "features/bankconnections/page/BankReconnectModifier.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 
 #include <gtest/gtest.h>

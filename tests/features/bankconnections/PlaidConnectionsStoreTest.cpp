@@ -1,6 +1,6 @@
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "features/bankconnections/PlaidConnectionsStore.h"
+#include "features/bankconnections/store/PlaidConnectionsStore.h"
 #include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>

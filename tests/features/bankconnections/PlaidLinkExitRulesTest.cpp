@@ -2,8 +2,8 @@
 // the report's argument map.
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "features/bankconnections/PlaidConnectionsStore.h"
-#include "features/bankconnections/PlaidLinkExitRules.h"
+#include "features/bankconnections/store/PlaidConnectionsStore.h"
+#include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The bank-link page as text, what each posted message means, the first outcome winning, and
 // where the page and its pop-ups may go; no web engine needed.
-#include "features/bankconnections/PlaidLinkBridge.h"
-#include "features/bankconnections/PlaidLinkPage.h"
+#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
+#include "features/bankconnections/exports/link/PlaidLinkPage.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +89,7 @@ TEST(PlaidLinkPage, TheFirstOutcomeWinsAndLaterPostsAreIgnored)
     bridge.post(QVariantMap{{"event", "success"}, {"publicToken", "public-2"}});
     EXPECT_TRUE(bridge.finished());
     EXPECT_EQ(heard, (std::vector<std::string>{"finished", "success public-1"}));
+    EXPECT_FALSE(bridge.allowsPopup(QUrl("https://secure.harbor.test/oauth"))) << "no window opens once the flow has ended";
 }
 
 TEST(PlaidLinkPage, TheTokenEntersOnlyAsAnEscapedStringLiteral)
@@ -170,6 +171,23 @@ TEST(PlaidLinkPage, WhereThePageAndItsPopupsMayGo)
     PlaidLinkBridge bridge("t", {origin, responder});
     EXPECT_TRUE(bridge.allowsPopup(QUrl("http://127.0.0.1:4711/x")));
     EXPECT_FALSE(bridge.allowsNavigation(QUrl("https://evil.test"), true));
+    // The web view loads the page as a data URL of its text: that one, and no other, is the page.
+    const auto dataUrl = [](const char *mediaType, const QString &html) {
+        return QUrl::fromEncoded("data:" + QByteArray(mediaType) + "," + html.toUtf8().toPercentEncoding());
+    };
+    const struct
+    {
+        const char *name;
+        QUrl target;
+        bool allowed;
+    } loads[] = {
+        {"the page itself", dataUrl("text/html;charset=UTF-8", bridge.pageHtml()), true},
+        {"another page", dataUrl("text/html;charset=UTF-8", bridge.pageHtml() + QStringLiteral("<script>1</script>")), false},
+        {"the page's text as another kind", dataUrl("text/plain", bridge.pageHtml()), false},
+        {"the page's text in base64", QUrl::fromEncoded("data:text/html;base64," + bridge.pageHtml().toUtf8().toBase64()), false},
+    };
+    for (const auto &l : loads)
+        EXPECT_EQ(bridge.allowsNavigation(l.target, true), l.allowed) << l.name;
     EXPECT_TRUE(bridge.pageHtml().contains(QStringLiteral("http://127.0.0.1:4711/link/v2/stable/link-initialize.js")));
 }
 

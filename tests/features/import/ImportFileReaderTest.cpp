@@ -101,7 +101,7 @@ TEST_F(ImportFileReaderTest, OnlyTheLatestPickOrKindIsDelivered)
 {
     ImportFileReader reader(&pool);
     std::vector<QString> loaded, failed;
-    QObject::connect(&reader, &ImportFileReader::loaded, [&](const ImportFileContents &c) { loaded.push_back(c.fileName); });
+    QObject::connect(&reader, &ImportFileReader::loaded, [&] { loaded.push_back(reader.takeContents().fileName); });
     QObject::connect(&reader, &ImportFileReader::failed, [&](const QString &message) { failed.push_back(message); });
     const QString accounts = write("accounts.csv", kAccounts);
     const QString broken = write("broken.csv", "Date,Amount\n");

@@ -3,11 +3,13 @@
 #include "platform/charts/ChartCanvas.h"
 #include "platform/charts/LineMark.h"
 #include "platform/charts/RuleMark.h"
+#include "platform/charts/SparklineMark.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlListProperty>
 
 using namespace fenlark::charts;
@@ -67,6 +69,15 @@ TEST(ChartCanvas, HoverLookupInPixels)
     EXPECT_EQ(c.canvas.sampleIndexAt(36, 11), 4);
     EXPECT_EQ(c.canvas.sampleIndexAt(-30, 11), 0);
     EXPECT_EQ(c.canvas.sampleIndexAt(50, 0), -1);
+
+    // Bands share the plot between the insets: 80 points for four bands.
+    c.canvas.setInsetLeft(12);
+    c.canvas.setInsetRight(8);
+    EXPECT_EQ(c.canvas.bandIndexAt(12, 4), 0);
+    EXPECT_EQ(c.canvas.bandIndexAt(12 + 20, 4), 1);
+    EXPECT_EQ(c.canvas.bandIndexAt(92, 4), 3);
+    EXPECT_EQ(c.canvas.bandIndexAt(93, 4), -1);
+    EXPECT_EQ(c.canvas.bandIndexAt(11, 4), -1);
 }
 
 TEST(ChartCanvas, MarksDrawInOrderInsideTheirBand)
@@ -165,4 +176,67 @@ TEST(ChartCanvas, BarsStandOnTheirBaselineCentredOnTheirX)
     const QImage image = c.render();
     EXPECT_EQ(image.pixelColor(20, 40), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(35, 40).alpha(), 0);
+}
+
+TEST(ChartCanvas, PairedBarsSitSideBySideWithRoundedValueEnds)
+{
+    Canvas c; // x 0 ... 10 across 100 points, y 0 ... 10 across 50 points upwards
+    auto *budget = new BarMark;
+    budget->setPoints({{5, 8}});
+    budget->setBarWidth(10);
+    budget->setBandOffset(-5);
+    budget->setCornerRadius(5);
+    budget->setColor(Qt::blue);
+    c.add(budget);
+    auto *actual = new BarMark;
+    actual->setPoints({{5, 6}, {2, -4}});
+    actual->setBarWidth(10);
+    actual->setBandOffset(5);
+    actual->setCornerRadius(5);
+    actual->setColor(Qt::red);
+    c.add(actual);
+    const ChartFrame frame = c.canvas.frame();
+    EXPECT_EQ(budget->barRect({5, 8}, frame), QRectF(40, 10, 10, 40));
+    EXPECT_EQ(actual->barRect({5, 6}, frame), QRectF(50, 20, 10, 30));
+
+    // Rounded at the value end only; below the baseline the value end is the bottom.
+    EXPECT_EQ(budget->barShape({5, 8}, frame).boundingRect(), QRectF(40, 10, 10, 40));
+    const QPainterPath hanging = actual->barShape({2, -4}, frame);
+    EXPECT_EQ(hanging.boundingRect(), QRectF(20, 50, 10, 20));
+    EXPECT_TRUE(hanging.contains(QPointF(20.5, 50.5)));
+    EXPECT_FALSE(hanging.contains(QPointF(20.5, 69.5)));
+
+    const QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(45, 40), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(55, 40), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(40, 10).alpha(), 0) << "the top corner is rounded off";
+    EXPECT_EQ(image.pixelColor(40, 49), QColor(Qt::blue)) << "the baseline corner stays square";
+    EXPECT_EQ(image.pixelColor(59, 20).alpha(), 0);
+
+    // The radius never exceeds half the width or the bar's height: a short bar stays a bar.
+    actual->setPoints({{5, 0.4}});
+    const QRectF flat = actual->barRect({5, 0.4}, frame);
+    EXPECT_EQ(actual->barShape({5, 0.4}, frame).boundingRect(), flat);
+    actual->setCornerRadius(qQNaN());
+    EXPECT_EQ(actual->barShape({5, 0.4}, frame).boundingRect(), flat);
+}
+
+TEST(ChartCanvas, SparklineSpansTheCanvasOnItsOwnScale)
+{
+    Canvas c; // 100 x 50; the sparkline ignores the canvas's domain
+    auto *line = new SparklineMark;
+    line->setValues({3, 3});
+    line->setColor(Qt::red);
+    line->setLineWidth(2);
+    c.add(line);
+    QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(50, 25), QColor(Qt::red)) << "equal values: through the middle";
+    EXPECT_EQ(image.pixelColor(1, 25).alpha(), 0) << "a 2-point margin at the ends";
+
+    // Rising values: the last, largest one 2 points below the top edge.
+    line->setValues({-40, 0, 1000});
+    image = c.render();
+    EXPECT_GT(image.pixelColor(97, 2).alpha(), 0);
+    EXPECT_GT(image.pixelColor(3, 47).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(3, 2).alpha(), 0);
 }

@@ -12,6 +12,7 @@
 using fenlark::charts::areaPath;
 using fenlark::charts::LinearScale;
 using fenlark::charts::linePath;
+using fenlark::charts::sparklinePath;
 
 namespace {
 
@@ -262,3 +263,29 @@ TEST(ChartPaths, AnnotationsStayInsideTheChart)
 }
 
 } // namespace
+
+TEST(ChartPaths, SparklineKeepsItsMarginWithTheLargestValueOnTop)
+{
+    // 104 x 44 at (10, 20): x from 12 to 112, y from 22 (largest) to 62 (smallest).
+    const QRectF rect(10, 20, 104, 44);
+    struct Case
+    {
+        std::vector<double> values;
+        std::vector<Element> expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}},
+        {{5}, {}},
+        {{0, 10, 5}, {{Move, 12, 62}, {Line, 62, 22}, {Line, 112, 42}}},
+        {{-3, -1}, {{Move, 12, 62}, {Line, 112, 22}}},
+        // Equal values: a flat line through the vertical middle.
+        {{7, 7, 7}, {{Move, 12, 42}, {Line, 62, 42}, {Line, 112, 42}}},
+        // A value that is not finite is left out; the others keep their places.
+        {{0, kNan, 10}, {{Move, 12, 62}, {Line, 112, 22}}},
+        {{kNan, kNan}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.values.size());
+        expectElements(sparklinePath(c.values, rect), c.expected);
+    }
+}

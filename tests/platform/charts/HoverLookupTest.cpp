@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+using fenlark::charts::bandIndexAt;
 using fenlark::charts::indexAtPixel;
 using fenlark::charts::LinearScale;
 using fenlark::charts::nearestIndexByX;
@@ -64,4 +65,33 @@ TEST(HoverLookup, SampleIndexUnderThePointer)
     EXPECT_EQ(indexAtPixel(100, scale, 0), std::nullopt);   // no samples
     EXPECT_EQ(indexAtPixel(kHoverNan, scale, 12), std::nullopt);
     EXPECT_EQ(indexAtPixel(100, LinearScale{0, 0, 4, 286}, 12), std::nullopt); // no x domain
+}
+
+TEST(HoverLookup, BandUnderThePointer)
+{
+    struct Case
+    {
+        double x;
+        double width;
+        int count;
+        std::optional<int> expected;
+    };
+    // Six months sharing 300 points: 50 points a band.
+    const std::vector<Case> cases = {
+        {0, 300, 6, 0},
+        {49.9, 300, 6, 0},
+        {50, 300, 6, 1},
+        {299, 300, 6, 5},
+        {300, 300, 6, 5},              // the right edge belongs to the last band
+        {301, 300, 6, std::nullopt},   // one point beyond clears
+        {-0.5, 300, 6, std::nullopt},
+        {10, 300, 1, 0},
+        {10, 300, 0, std::nullopt},    // no bands
+        {0, 0, 6, std::nullopt},       // no plot width
+        {10, -300, 6, std::nullopt},
+        {kHoverNan, 300, 6, std::nullopt},
+        {10, kInf, 6, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(bandIndexAt(c.x, c.width, c.count), c.expected) << "x " << c.x << " width " << c.width << " bands " << c.count;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+using fenlark::charts::niceAxisTicksFromZero;
 using fenlark::charts::niceTicks;
 using fenlark::charts::niceTickStep;
 
@@ -62,4 +63,41 @@ TEST(NiceTicks, DegenerateInput)
     EXPECT_TRUE(niceTicks(0, inf, 5).empty());
     EXPECT_EQ(niceTickStep(0, 0, 5), 0);
     EXPECT_EQ(niceTickStep(0, 10, 5), 2);
+}
+
+TEST(NiceTicks, AxisFromZeroUpToTheMaximum)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        int count;
+        double maximum;
+        std::vector<double> expected;
+    };
+    const std::vector<Case> cases = {
+        {5, 130, {0, 50, 100, 150}},   // raw 32.5 rounds up to 50
+        {5, 400, {0, 100, 200, 300, 400}},
+        {5, 90, {0, 25, 50, 75, 100}}, // 22.5 rounds up to 2.5 × 10
+        {5, 21, {0, 10, 20, 30}},      // 5.25 is above 5: ten times the power
+        {5, 1, {0, 0.25, 0.5, 0.75, 1}},
+        {5, 3.3, {0, 1, 2, 3, 4}},
+        {2, 7, {0, 10}},
+        {1, 7, {0, 10}},               // a count below 2 counts as 2
+        {5, 12000, {0, 5000, 10000, 15000}},
+        {5, 0, {0, 1, 2, 3, 4}},
+        {5, -80, {0, 1, 2, 3, 4}},
+        {5, nan, {0, 1, 2, 3, 4}},
+        {5, inf, {0, 1, 2, 3, 4}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<double> ticks = niceAxisTicksFromZero(c.count, c.maximum);
+        ASSERT_EQ(ticks.size(), c.expected.size()) << "count " << c.count << " maximum " << c.maximum;
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            EXPECT_NEAR(ticks[i], c.expected[i], 1e-9) << "maximum " << c.maximum << " tick " << i;
+    }
+    // The largest finite maximum still ends in a handful of ticks.
+    const std::vector<double> huge = niceAxisTicksFromZero(5, 1e308);
+    EXPECT_LE(huge.size(), 6u);
+    EXPECT_GE(huge.back(), 1e308);
 }

@@ -59,6 +59,7 @@ TEST(ColorGroups, EveryGroupFollowsTheScheme)
     expectGroupFollowsTheScheme(theme, theme.search(), "search");
     expectGroupFollowsTheScheme(theme, theme.page(), "page");
     expectGroupFollowsTheScheme(theme, theme.categories(), "categories");
+    expectGroupFollowsTheScheme(theme, theme.analytics(), "analytics");
 }
 
 // The controls', shell's and search field's opacities are whole 255ths; fixed colours are the

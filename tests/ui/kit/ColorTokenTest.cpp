@@ -69,11 +69,60 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::InboxNeutralTrack, rgbAt(0x0F172A, 16), rgbAt(0x94A3B8, 28)},
         {ColorToken::InboxAccentHover, rgbAt(0x0369C2, 100), rgbAt(0x5FA6E8, 100)},
         {ColorToken::DraftAppliedGreen, rgbAt(0x0F9E5C, 100), rgbAt(0x33D499, 100)},
+        {ColorToken::AnalyticsRiskFill, rgbAt(0xFFEAEC, 100), rgbAt(0x7C2E44, 34)},
+        {ColorToken::AnalyticsRiskText, rgbAt(0xA11238, 100), rgbAt(0xFAB0BB, 100)},
+        {ColorToken::AnalyticsGoodFill, rgbAt(0xDBFBEB, 100), rgbAt(0x136252, 32)},
+        {ColorToken::AnalyticsGoodText, rgbAt(0x05664E, 100), rgbAt(0x85E9C3, 100)},
+        {ColorToken::ChartAxisLabel, rgbAt(0x202E42, 100), rgbAt(0xBFC8D8, 100)},
+        {ColorToken::ChartFallbackCategory, rgbAt(0x768599, 100), rgbAt(0x64748B, 100)},
+        // The insights pages' names for entries the table already had.
+        {ColorToken::AnalyticsCardFill, rgbAt(0xFCFDFF, 88), rgbAt(0x131C29, 92)},
+        {ColorToken::AnalyticsTooltipFill, rgbAt(0xFCFDFF, 88), rgbAt(0x131C29, 92)},
+        {ColorToken::AnalyticsSlate, rgbAt(0x5B6B82, 100), rgbAt(0x9AA6BA, 100)},
+        {ColorToken::AnalyticsPositive, rgbAt(0x047857, 100), rgbAt(0x6EE7B7, 100)},
+        {ColorToken::AnalyticsNegative, rgbAt(0xBE123C, 100), rgbAt(0xFDA4AF, 100)},
+        {ColorToken::AnalyticsAccent, rgbAt(0x0477D9, 100), rgbAt(0x4A98E0, 100)},
+        {ColorToken::SkeletonPlaceholder, rgbAt(0x0F172A, 8), rgbAt(0xFFFFFF, 8)},
     };
     for (const TokenCase &c : cases) {
         EXPECT_EQ(resolveColor(c.token, false), c.light) << int(c.token);
         EXPECT_EQ(resolveColor(c.token, true), c.dark) << int(c.token);
     }
+}
+
+TEST(ColorTokenTest, InkAtAnOpacity)
+{
+    EXPECT_EQ(fenlark::ui::kit::inkColor(0.4, false), rgbAt(0x243247, 40));
+    EXPECT_EQ(fenlark::ui::kit::inkColor(1, true), rgbAt(0xB7C1D2, 100));
+}
+
+TEST(ColorTokenTest, ChartCategoryColourFallsBackToGrey)
+{
+    struct Case
+    {
+        std::optional<QString> text;
+        QRgb light; // the colour in the light scheme; the fallback is 0x768599 there
+    };
+    const Case cases[] = {
+        {QStringLiteral("#10B981"), 0x10B981},
+        {QStringLiteral("  10b981\n"), 0x10B981},
+        {QStringLiteral("#abc"), 0xAABBCC},
+        {std::nullopt, 0x768599},
+        {QString(), 0x768599},
+        {QStringLiteral("   "), 0x768599},
+        // The neutral greys, however written.
+        {QStringLiteral("#64748B"), 0x768599},
+        {QStringLiteral(" 808080 "), 0x768599},
+        {QStringLiteral("##64748b"), 0x768599},
+        // Texts that do not read as a colour.
+        {QStringLiteral("teal"), 0x768599},
+        {QStringLiteral("##10b981"), 0x768599},
+        {QStringLiteral("#10b98"), 0x768599},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fenlark::ui::kit::chartCategoryColor(c.text, false), rgbAt(c.light, 100)) << c.text.value_or("(none)").toStdString();
+    EXPECT_EQ(fenlark::ui::kit::chartCategoryColor(std::nullopt, true), rgbAt(0x64748B, 100));
+    EXPECT_EQ(fenlark::ui::kit::chartCategoryColor(QStringLiteral("#10B981"), true), rgbAt(0x10B981, 100));
 }
 
 TEST(ColorTokenTest, ReduceTransparencyMakesOnlyTheThreeSurfacesOpaque)

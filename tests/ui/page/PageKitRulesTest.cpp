@@ -93,3 +93,26 @@ TEST(PageKitRules, SegmentedToggleSteps)
     EXPECT_EQ(rules.stepSelection(options, 8, 1), 0);
     EXPECT_EQ(rules.stepSelection(options, 9, 1), -1);
 }
+
+TEST(PageKitRules, CountingFiguresAndTheLoadingNote)
+{
+    struct Case
+    {
+        int style;
+        double amount;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {int(PageMoneyStyle::Whole), -1234.5, "($1,235)"},
+        {int(PageMoneyStyle::ApproximateWhole), 812.4, "\u2248 $812"},
+        {int(PageMoneyStyle::Full), 1234.5, "$1,234.50"},
+        {int(PageMoneyStyle::SignedFull), 12.5, "+$12.50"},
+        // A figure halfway through its count reads as that amount.
+        {int(PageMoneyStyle::Whole), 617.25, "$617"},
+        {99, 3, "$3.00"}, // an unknown style is the full text
+    };
+    const PageKitRules rules;
+    for (const Case &c : cases)
+        EXPECT_EQ(rules.moneyText(c.style, c.amount), QString::fromUtf8(c.expected)) << c.style << " " << c.amount;
+    EXPECT_EQ(rules.monthLoadingText(QStringLiteral("March")), QStringLiteral("Loading March\u2026"));
+}

@@ -39,6 +39,9 @@ TEST(PagePalette, DerivedTokensAreTheirBaseAtAnOpacity)
         {K::PageBudgetLine, K::PageBodyText, 0.45},
         {K::PagePaceLine, K::PageBodyText, 0.30},
         {K::PageTodayLine, K::PageInk, 0.35},
+        {K::AnalyticsInkFaint, K::PageBodyText, 0.4},
+        {K::AnalyticsInkSoft, K::PageBodyText, 0.7},
+        {K::ChartGrid, K::PageRule, 0.72},
     };
     for (const DerivedCase &c : cases) {
         for (bool dark : {false, true}) {
@@ -48,6 +51,14 @@ TEST(PagePalette, DerivedTokensAreTheirBaseAtAnOpacity)
             EXPECT_NEAR(derived.alphaF(), base.alphaF() * c.opacity, 1e-4) << int(c.derived) << (dark ? " dark" : " light");
         }
     }
+}
+
+TEST(PagePalette, AnalyticsTonesDrawInThePageTones)
+{
+    EXPECT_EQ(pageTone(AnalyticsTone::Neutral), PageTone::Muted);
+    EXPECT_EQ(pageTone(AnalyticsTone::Good), PageTone::Positive);
+    EXPECT_EQ(pageTone(AnalyticsTone::Caution), PageTone::Warning);
+    EXPECT_EQ(pageTone(AnalyticsTone::Risk), PageTone::Negative);
 }
 
 TEST(PagePalette, TrackAndHairlineAreEqualButSeparate)

@@ -437,15 +437,18 @@ void AccountsPageModel::trustAction(const QString &accountId)
         startReconnect(action.value);
 }
 
-// Every request runs to its own toast: a second click while one is out asks again. The page has
-// no bank-link sheet yet, so a token that arrives has nowhere to go and ends at the same toast.
+// The bank links run the sheet and tell exits themselves; the page toasts a repaired link and a
+// reconnect that could not start.
 void AccountsPageModel::startReconnect(const QString &itemId)
 {
     QPointer<AccountsPageModel> self(this);
-    m_services.requestReconnectToken(itemId.toStdString(), [self](std::optional<QString> failure) {
-        if (self)
-            self->showToast(accountsText("Couldn't start reconnect"),
-                            failure ? *failure : accountsText("Reconnecting a bank from this page isn't available yet."), true);
+    m_services.reconnect(itemId.toStdString(), [self](std::optional<QString> failure) {
+        if (!self)
+            return;
+        if (failure)
+            self->showToast(accountsText("Couldn't start reconnect"), *failure, true);
+        else
+            self->showToast(accountsText("Connection repaired"), accountsText("Syncing will resume."), false);
     });
 }
 

@@ -55,8 +55,9 @@ public:
     virtual void stopSyncing(const std::string &accountId, Done done) = 0;
     virtual void disconnectConnection(const std::string &itemId, Done done) = 0;
     virtual void answerQuestion(const std::string &accountId, bool isInvestment, Done done) = 0;
-    // Asks for an update-mode link token of a bank link; `done` gets no text when one came.
-    virtual void requestReconnectToken(const std::string &itemId, Done done) = 0;
+    // Repairs a lapsed bank link in the window's link sheet; `done` gets no text once it works
+    // again, a text when it could not start. Exits and other ends are the bank links' to tell.
+    virtual void reconnect(const std::string &itemId, Done done) = 0;
     // The account's transaction count, live; each value to `onValue`, none when it fails.
     // Replaces the previous watch; an empty id ends it.
     virtual void watchTransactionCount(const std::string &accountId, std::function<void(std::optional<double>)> onValue) = 0;

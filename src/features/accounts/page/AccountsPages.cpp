@@ -9,6 +9,7 @@
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
+#include "features/bankconnections/exports/BankReconnects.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/investments/exports/InvestmentQuestions.h"
 #include "navigation/SectionNavigator.h"
@@ -132,14 +133,15 @@ public:
             done(failure ? std::optional(records::qstr(failure->text("Please try again later."))) : std::nullopt);
         });
     }
-    void requestReconnectToken(const std::string &itemId, Done done) override
+    void reconnect(const std::string &itemId, Done done) override
     {
-        if (!m_facade)
+        bankconnections::BankReconnects *reconnects = m_shell ? m_shell->features().provided().get<bankconnections::BankReconnects>() : nullptr;
+        if (!reconnects)
             return done(accountsText("Please try again."));
-        m_writes.run(backend::callsOf(m_facade)
-                         ->action<std::string>("plaid:createLinkToken",
-                                               backend::BackendArgs().set("itemId", itemId).set("platform", "web")),
-                     "Please try again.", std::move(done));
+        reconnects->reconnect(QString::fromStdString(itemId), [done](bankconnections::BankReconnects::Outcome outcome) {
+            if (outcome == bankconnections::BankReconnects::Outcome::Repaired)
+                done(std::nullopt);
+        });
     }
     void watchTransactionCount(const std::string &accountId, std::function<void(std::optional<double>)> onValue) override
     {

@@ -4,13 +4,15 @@
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/accounts/setup/AccountLinkPickerModel.h"
-#include "features/accounts/setup/LinkChoiceTexts.h"
+#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
+#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
 
 namespace fenlark::accounts {
 
 namespace setupchoices = bankconnections::setupchoices;
 using bankconnections::PendingAccountSetup;
+using bankconnections::BankAccountLinkPickerModel;
+namespace linkchoice = bankconnections::linkchoice;
 
 AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent)
     : QObject(parent)
@@ -138,14 +140,14 @@ void AccountSetupPanelModel::fail()
 void AccountSetupPanelModel::togglePicker(const QString &externalAccountId)
 {
     const std::string id = externalAccountId.toStdString();
-    AccountLinkPickerModel *old = m_picker;
+    BankAccountLinkPickerModel *old = m_picker;
     m_picker = nullptr;
     if (m_openCard == id) {
         m_openCard.reset();
     } else {
         m_openCard = id;
-        m_picker = new AccountLinkPickerModel(this);
-        connect(m_picker, &AccountLinkPickerModel::chosen, this,
+        m_picker = new BankAccountLinkPickerModel(setupchoices::kPanel, this);
+        connect(m_picker, &BankAccountLinkPickerModel::chosen, this,
                 [this, id](const QString &choice) { choose(id, choice.toStdString()); });
     }
     rebuild();

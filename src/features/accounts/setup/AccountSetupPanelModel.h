@@ -18,6 +18,7 @@ class BackendCalls;
 }
 namespace fenlark::bankconnections {
 class BackfillAnnouncements;
+class BankAccountLinkPickerModel;
 }
 
 namespace fenlark::ui {
@@ -25,8 +26,6 @@ class KeyedRowsModel;
 }
 
 namespace fenlark::accounts {
-
-class AccountLinkPickerModel;
 
 // The side panel that sets up a new bank link's accounts: for each bank account waiting on the
 // server, a new account or an existing one to link to, all sent in one call. Live while shown;
@@ -37,6 +36,7 @@ class AccountSetupPanelModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccountSetupPanels makes the setup panel's model.")
+    Q_MOC_INCLUDE("features/bankconnections/exports/setup/BankAccountLinkPickerModel.h")
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY setupChanged FINAL)
@@ -44,7 +44,7 @@ class AccountSetupPanelModel : public QObject
     // triggerSubtitle, isOpen.
     Q_PROPERTY(fenlark::ui::KeyedRowsModel *cards READ cards CONSTANT FINAL)
     // The open card's picker; null while every picker is closed.
-    Q_PROPERTY(fenlark::accounts::AccountLinkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(fenlark::bankconnections::BankAccountLinkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY submittingChanged FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
     Q_PROPERTY(bool canFinish READ canFinish NOTIFY finishChanged FINAL)
@@ -71,7 +71,7 @@ public:
     QString title() const;
     State state() const;
     ui::KeyedRowsModel *cards() const { return m_cards; }
-    AccountLinkPickerModel *picker() const { return m_picker; }
+    bankconnections::BankAccountLinkPickerModel *picker() const { return m_picker; }
     bool isSubmitting() const { return m_submitting; }
     bool canEdit() const { return !m_readOnly; }
     bool canFinish() const;
@@ -119,7 +119,7 @@ private:
     bool m_submitting = false;
     bool m_readOnly = false;
     ui::KeyedRowsModel *m_cards;
-    AccountLinkPickerModel *m_picker = nullptr;
+    bankconnections::BankAccountLinkPickerModel *m_picker = nullptr;
     rx::Cancellable m_subscription;
     rx::Cancellable m_finalize;
     std::uint64_t m_generation = 0; // the live query's

@@ -42,7 +42,7 @@ Item {
         readonly property real contentSpacing: 14
     }
 
-    DashHeroSurface {
+    PageHeroSurface {
         anchors.fill: parent
     }
 

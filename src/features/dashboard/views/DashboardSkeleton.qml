@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Dashboard
 import Fenlark.Ui
 
 // The page's placeholder before it has loaded: the hero card's blocks, then two lists of rows,
@@ -105,7 +104,7 @@ Item {
             width: column.width
             height: heroBlocks.implicitHeight + 48
 
-            DashHeroSurface {
+            PageHeroSurface {
                 anchors.fill: parent
             }
 

@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <utility>
 
 namespace fenlark::imports {
 
@@ -106,8 +107,8 @@ void ImportFileReader::read(const QString &path, ImportKind kind, std::vector<re
     auto *watcher = new QFutureWatcher<Outcome>(this);
     connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
-        const QFuture<Outcome> future = watcher->future();
-        deliver(generation, future.resultCount() > 0 ? future.result() : Outcome(Unexpected(readerTr("The file could not be read."))));
+        QFuture<Outcome> future = watcher->future();
+        deliver(generation, future.resultCount() > 0 ? future.takeResult() : Outcome(Unexpected(readerTr("The file could not be read."))));
     });
     watcher->setFuture(promise->future());
     promise->start();
@@ -123,15 +124,31 @@ void ImportFileReader::cancel()
     setReading(false);
 }
 
-void ImportFileReader::deliver(std::uint64_t generation, const Expected<ImportFileContents, QString> &outcome)
+ImportFileContents ImportFileReader::takeContents()
 {
-    if (generation != m_generation)
+    return std::exchange(m_contents, {});
+}
+
+void ImportFileReader::discard(ImportPreview &&preview)
+{
+    auto doomed = std::make_shared<ImportPreview>(std::move(preview));
+    m_pool->start([doomed]() mutable { doomed.reset(); });
+}
+
+void ImportFileReader::deliver(std::uint64_t generation, Expected<ImportFileContents, QString> outcome)
+{
+    if (generation != m_generation) {
+        if (outcome)
+            discard(std::move(outcome->preview));
         return;
+    }
     setReading(false);
-    if (outcome)
-        Q_EMIT loaded(*outcome);
-    else
+    if (outcome) {
+        discard(std::exchange(m_contents, std::move(*outcome)).preview);
+        Q_EMIT loaded();
+    } else {
         Q_EMIT failed(outcome.error());
+    }
 }
 
 void ImportFileReader::setReading(bool reading)

@@ -42,7 +42,8 @@ Expected<ImportFileContents, QString> readImportFile(const QString &path, Import
 
 // Runs readImportFile on a worker and hands the outcome to the thread that owns this object.
 // Only the latest read counts: a result of an earlier pick, or of a read cancelled because the
-// kind changed, is dropped on arrival.
+// kind changed, is dropped on arrival. A preview can hold 200,000 rows: it is moved, never copied,
+// on the owner's thread, and what is dropped is freed on the worker.
 class ImportFileReader : public QObject
 {
     Q_OBJECT
@@ -58,18 +59,24 @@ public:
               std::vector<records::BudgetCategory> categories);
     // Drops whatever read is still on its way.
     void cancel();
+    // The contents `loaded` announced, moved out; empty contents after the first call.
+    ImportFileContents takeContents();
+    // Frees a preview no longer shown on the worker.
+    void discard(ImportPreview &&preview);
 
 Q_SIGNALS:
     void readingChanged();
-    void loaded(const fenlark::imports::ImportFileContents &contents);
+    // `takeContents` holds what was read.
+    void loaded();
     void failed(const QString &message);
 
 private:
-    void deliver(std::uint64_t generation, const Expected<ImportFileContents, QString> &outcome);
+    void deliver(std::uint64_t generation, Expected<ImportFileContents, QString> outcome);
     void setReading(bool reading);
 
     QThreadPool *m_pool;
     ImportFileLimits m_limits;
+    ImportFileContents m_contents;
     std::uint64_t m_generation = 0;
     bool m_reading = false;
 };

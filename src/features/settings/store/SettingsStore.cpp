@@ -5,12 +5,11 @@
 #include "features/settings/records/SettingsMutationReceipt.h"
 #include "features/settings/export/SettingsBackupJson.h"
 #include "features/settings/export/SettingsCsvExport.h"
+#include "features/settings/exports/SettingsExportFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace fenlark::settings {
@@ -30,14 +29,6 @@ std::string scheduleFailureText(const realtime::ClientError &error)
     if (error.kind == realtime::ClientError::Kind::Internal)
         return SettingsStore::kScheduleDeletionFailed;
     return backend::userFacingErrorMessage(error, SettingsStore::kScheduleDeletionFailed);
-}
-
-// A folder only this user can enter; a symbolic link in its place is refused.
-bool ensurePrivateFolder(const QString &path)
-{
-    if (QFileInfo(path).isSymLink() || !QDir().mkpath(path))
-        return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
@@ -236,9 +227,7 @@ void SettingsStore::finishExport(ExportKind kind, const SettingsJSONValue &paylo
         bytes = makeSettingsCSV(payload);
     else
         bytes = settingsBackupJSON(payload);
-    const QString folder = m_exportFolder.isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("exports"))
-        : m_exportFolder;
+    const QString folder = m_exportFolder.isEmpty() ? settingsExportFolder() : m_exportFolder;
     const QString name = (kind == ExportKind::Csv ? QStringLiteral("fenlark-export-") : QStringLiteral("fenlark-backup-"))
         + m_today().toString(QStringLiteral("yyyy-MM-dd")) + (kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".json"));
     const QString path = QDir(folder).filePath(name);

@@ -12,6 +12,7 @@
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
+#include "features/bankconnections/exports/BankReconnects.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
@@ -182,6 +183,16 @@ AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *
         QObject::connect(access, &household::HouseholdAccess::changed, screen, refresh);
     if (AccountValuesStore *values = wiring->valuesStore())
         QObject::connect(values, &AccountValuesStore::valuesChanged, screen, refresh);
+    // The screen's Reconnect is the bank links' to run; the screen's request is taken at once.
+    if (auto *reconnects = provided.get<bankconnections::BankReconnects>()) {
+        QObject::connect(screen, &AccountDetailScreenModel::reconnectItemIdChanged, reconnects, [screen, reconnects] {
+            const QString itemId = screen->reconnectItemId();
+            if (itemId.isEmpty())
+                return;
+            screen->takeReconnect();
+            reconnects->reconnect(itemId, {});
+        });
+    }
     return screen;
 }
 

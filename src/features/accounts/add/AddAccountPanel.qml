@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Accounts
+
+// The add-account route's panel in the app-wide side panel: the sheet over its model, the bank
+// link sheet over the window while the model holds a bridge, and the setup of a new link's
+// accounts over the sheet while it holds one. Made with the panel and gone with it, never a turn
+// later: nothing here outlives what it draws.
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SlideOverPresenter presenter
+
+    readonly property AddAccountModel model: AddAccountPanels.make(root.shell, root.presenter, root)
+    // Until the bank links feature provides its setup view, the accounts page's own setup panel
+    // over the same pending record and choice rules.
+    readonly property AccountSetupPanelModel setupModel: AccountSetupPanels.make(root.shell, root.shell.stores, root)
+    // The bank links feature's link sheet; the web engine loads with the first one shown.
+    readonly property url linkSheetView: "qrc:/qt/qml/Fenlark/BankConnections/Link/PlaidLinkSheet.qml"
+
+    // The link sheet shows the model's bridge; a new bridge is a new sheet.
+    function showLinkSheet(): void {
+        const bridge = root.model ? root.model.linkBridge : null;
+        if (bridge === _private.shownBridge)
+            return;
+        _private.shownBridge = bridge;
+        const loader = linkPopup.contentItem as Loader;
+        if (bridge !== null)
+            loader.setSource(root.linkSheetView, { bridge: bridge });
+        else
+            loader.source = "";
+    }
+
+    objectName: "add-account-panel"
+
+    QtObject {
+        id: _private
+
+        property QtObject shownBridge: null
+    }
+
+    AddAccountView {
+        anchors.fill: parent
+        visible: root.model !== null
+        model: root.model
+        catalog: root.shell.institutionLogos
+    }
+
+    Binding {
+        target: root.setupModel
+        property: "itemId"
+        value: root.model ? root.model.setupItemId : ""
+        when: root.setupModel !== null
+    }
+
+    Connections {
+        target: root.setupModel
+
+        function onFinished(): void {
+            root.model.endAccountSetup();
+        }
+        function onCloseRequested(): void {
+            root.model.endAccountSetup();
+        }
+    }
+
+    Rectangle {
+        objectName: "add-account-setup"
+        visible: root.setupModel !== null && root.model !== null && root.model.setupItemId !== ""
+        anchors.fill: parent
+        color: Theme.background
+
+        AccountSetupPanel {
+            anchors.fill: parent
+            visible: root.setupModel !== null
+            model: root.setupModel
+        }
+    }
+
+    Connections {
+        target: root.model
+
+        function onLinkChanged(): void {
+            root.showLinkSheet();
+        }
+    }
+
+    T.Popup {
+        id: linkPopup
+
+        objectName: "add-account-link-sheet"
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        visible: _private.shownBridge !== null
+        modal: true
+        dim: true
+        focus: true
+        closePolicy: T.Popup.CloseOnEscape
+        padding: 0
+        width: Math.min(AddAccountMetrics.linkSheetWidth, parent ? parent.width : AddAccountMetrics.linkSheetWidth)
+        height: Math.min(AddAccountMetrics.linkSheetHeight, parent ? parent.height : AddAccountMetrics.linkSheetHeight)
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+        // Closed without an outcome (Escape): nothing is reported.
+        onClosed: {
+            if (root.model)
+                root.model.dismissLinkSheet();
+        }
+
+        T.Overlay.modal: Rectangle {
+            color: Theme.heroShadow
+        }
+
+        contentItem: Loader {}
+    }
+}

@@ -1,0 +1,171 @@
+#include "features/bankconnections/page/AppleWalletImportScreen.h"
+
+#include "features/bankconnections/store/AppleWalletStore.h"
+#include "features/bankconnections/store/BankBackfillStore.h"
+#include "platform/realtime/QtTimerSource.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace fenlark::bankconnections {
+
+namespace {
+
+using Stage = AppleWalletImportTracker::Stage;
+using State = AppleWalletImportScreen::StepState;
+
+QString walletTr(const char *text) { return QCoreApplication::translate("AppleWalletImport", text); }
+
+QString walletValue(State state)
+{
+    switch (state) {
+    case State::Done:
+        return walletTr("Done");
+    case State::Active:
+        return walletTr("In progress");
+    case State::Pending:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+AppleWalletImportScreen::AppleWalletImportScreen(AppleWalletStore &store, realtime::TimerSource *timers, QObject *parent)
+    : QObject(parent)
+    , m_store(&store)
+    , m_tracker(store.importTracker())
+    , m_timers(timers)
+    , m_steps(new ui::KeyedRowsModel({"key", "title", "detail", "state", "accessibleValue"}, this))
+    , m_accounts(new ui::KeyedRowsModel({"key", "name", "countText", "state", "accessibleValue"}, this))
+{
+    if (!m_timers) {
+        m_ownTimers = std::make_unique<realtime::QtTimerSource>();
+        m_timers = m_ownTimers.get();
+    }
+    m_slowTimer = m_timers->start(kSlow, [this] {
+        m_slow = true;
+        Q_EMIT changed();
+    });
+    connect(m_tracker, &AppleWalletImportTracker::changed, this, &AppleWalletImportScreen::rebuild);
+    rebuild();
+}
+
+AppleWalletImportScreen::~AppleWalletImportScreen() = default;
+
+AppleWalletImportScreen::Icon AppleWalletImportScreen::icon() const
+{
+    switch (stage()) {
+    case Stage::Done:
+        return Icon::Checkmark;
+    case Stage::Failed:
+        return Icon::Warning;
+    default:
+        return Icon::Wallet;
+    }
+}
+
+QString AppleWalletImportScreen::title() const
+{
+    switch (stage()) {
+    case Stage::Done:
+        return walletTr("You're all set");
+    case Stage::Failed:
+        return walletTr("The import stopped");
+    default:
+        return walletTr("Setting up Apple Wallet");
+    }
+}
+
+QString AppleWalletImportScreen::message() const
+{
+    switch (stage()) {
+    case Stage::History:
+        return walletTr("We're bringing in your history from Wallet on this iPhone and checking every balance, so your numbers "
+                        "are complete when you arrive.");
+    case Stage::Balancing:
+        return walletTr("Almost done. Matching each balance to Wallet.");
+    case Stage::Done:
+        return walletTr("Your Apple Wallet accounts and balances are ready.");
+    case Stage::Failed:
+        break;
+    }
+    return walletTr("%1 Anything already imported is saved, and trying again continues from there.").arg(m_tracker->failureText());
+}
+
+QString AppleWalletImportScreen::slowNote() const
+{
+    if (!m_slow || (stage() != Stage::History && stage() != Stage::Balancing))
+        return {};
+    return walletTr("A long Wallet history can take a few minutes. Keep Fenlark open; if you leave, the import pauses and "
+                    "picks up where it left off.");
+}
+
+QString AppleWalletImportScreen::dismissLabel() const
+{
+    return stage() == Stage::Failed ? walletTr("Close") : walletTr("Continue in the background");
+}
+
+void AppleWalletImportScreen::retry()
+{
+    if (m_store && !m_store->isBusy())
+        m_store->syncNow();
+}
+
+void AppleWalletImportScreen::dismiss() { m_tracker->setPresented(false); }
+
+void AppleWalletImportScreen::rebuild()
+{
+    const Stage now = stage();
+    std::vector<ui::KeyedRowsModel::Row> steps;
+    std::vector<ui::KeyedRowsModel::Row> accounts;
+    if (now != Stage::Failed) {
+        const int current = now == Stage::History ? 1 : now == Stage::Balancing ? 2 : 3;
+        const char *keys[] = {"connected", "history", "balancing"};
+        const QString titles[] = {walletTr("Connected to Apple Wallet"), walletTr("Importing your transactions"),
+                                  walletTr("Matching balances")};
+        for (int i = 0; i < 3; ++i) {
+            const State state = i < current ? State::Done : i == current ? State::Active : State::Pending;
+            QString detail;
+            const int total = m_tracker->totalTransactionCount();
+            if (i == 1 && state != State::Pending && total > 0) {
+                const QString count = QLocale().toString(total);
+                detail = total == 1 ? walletTr("%1 transaction").arg(count) : walletTr("%1 transactions").arg(count);
+                if (const auto &earliest = m_tracker->earliestDate())
+                    detail = walletTr("%1 · back to %2").arg(detail, monthYearFromDateText(*earliest));
+            }
+            steps.push_back({QString::fromLatin1(keys[i]), titles[i], detail, QVariant::fromValue(state), walletValue(state)});
+        }
+        const auto &rows = m_tracker->accounts();
+        if (rows.size() >= 2 || now == Stage::History) {
+            bool activeTaken = false;
+            for (const auto &row : rows) {
+                State state = State::Pending;
+                if (row.isDone) {
+                    state = State::Done;
+                } else if (now == Stage::History && !activeTaken) {
+                    state = State::Active;
+                    activeTaken = true;
+                }
+                const QString count = row.transactionCount >= 1 ? QLocale().toString(row.transactionCount) : QString();
+                // Accounts read only "Done" or nothing.
+                accounts.push_back({row.id, row.name, count, QVariant::fromValue(state),
+                                    state == State::Done ? walletValue(State::Done) : QString()});
+            }
+        }
+    }
+    m_steps->setRows(std::move(steps));
+    m_accounts->setRows(std::move(accounts));
+
+    // Done hides the screen 1.4 s later, unless the stage leaves done first.
+    const bool done = now == Stage::Done;
+    if (done != m_wasDone) {
+        m_wasDone = done;
+        m_doneTimer.reset();
+        if (done)
+            m_doneTimer = m_timers->start(kDoneDismiss, [this] { m_tracker->setPresented(false); });
+    }
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::bankconnections

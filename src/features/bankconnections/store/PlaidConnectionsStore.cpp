@@ -1,0 +1,184 @@
+#include "features/bankconnections/store/PlaidConnectionsStore.h"
+
+#include "backend/records/RecordCodec.h"
+#include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
+#include "platform/reactive/Factories.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <iterator>
+
+Q_LOGGING_CATEGORY(lcPlaidLink, "fenlark.plaid-link")
+
+namespace fenlark::bankconnections {
+
+namespace {
+
+using realtime::ClientError;
+
+// The error data of a refused duplicate link.
+struct DuplicateInstitutionPayload
+{
+    records::Text code;
+    std::optional<records::Text> institutionName;
+
+    static constexpr auto jsonFields()
+    {
+        using R = DuplicateInstitutionPayload;
+        using namespace records;
+        return fieldList(required("code", &R::code), optional("institutionName", &R::institutionName));
+    }
+};
+
+PlaidCallError clientError(const ClientError &error) { return error; }
+
+template<class T>
+rx::Publisher<T, PlaidCallError> notConfigured()
+{
+    return rx::fail<T>(PlaidCallError(PlaidStoreError::notConfigured()));
+}
+
+// The facade is read when the call is subscribed, so one gone by then never gets a call.
+template<class T, class Call>
+rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> backend, Call call)
+{
+    return rx::deferred([backend, call]() -> rx::Publisher<T, PlaidCallError> {
+        if (!backend)
+            return notConfigured<T>();
+        return call(*backend);
+    });
+}
+
+} // namespace
+
+PlaidConnectionsStore::PlaidConnectionsStore(Dependencies dependencies, QObject *parent)
+    : BankConnections(parent)
+    , m_feeds(dependencies.backend)
+{
+}
+
+void PlaidConnectionsStore::bind(backend::BackendCalls *facade)
+{
+    if (m_feeds.backend() || !facade)
+        return;
+    m_feeds.setBackend(facade);
+    // A failed list ends quietly: the last list stays and nothing retries.
+    m_feeds.keep(*this,
+                 facade->cachedLiveQuery<std::vector<BankConnection>>("plaid:getConnections", {}, snapshotKey).receiveOnMain(),
+                 &PlaidConnectionsStore::receive, backend::StoreFeeds::ignoreEnd);
+}
+
+void PlaidConnectionsStore::receive(std::vector<BankConnection> connections)
+{
+    m_connections = std::move(connections);
+    Q_EMIT connectionsChanged();
+    if (!m_hasLoaded) {
+        m_hasLoaded = true;
+        Q_EMIT hasLoadedChanged();
+    }
+}
+
+std::vector<BankConnection> PlaidConnectionsStore::activeConnections() const
+{
+    std::vector<BankConnection> active;
+    std::copy_if(m_connections.begin(), m_connections.end(), std::back_inserter(active),
+                 [](const BankConnection &c) { return c.status != "disconnected"; });
+    std::stable_sort(active.begin(), active.end(),
+                     [](const BankConnection &a, const BankConnection &b) { return a.createdAt > b.createdAt; });
+    return active;
+}
+
+rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createLinkToken() const
+{
+    return withBackend<std::string>(backend(), [](backend::BackendCalls &b) {
+        return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("platform", "web")).mapError(clientError);
+    });
+}
+
+rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createUpdateLinkToken(const std::string &itemId) const
+{
+    return withBackend<std::string>(backend(), [itemId](backend::BackendCalls &b) {
+        return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
+            .mapError(clientError);
+    });
+}
+
+rx::Publisher<ExchangeResult, PlaidCallError>
+PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const std::optional<std::string> &institutionId,
+                                           const std::optional<std::string> &institutionName, bool allowDuplicateInstitution) const
+{
+    backend::BackendArgs args;
+    args.set("publicToken", publicToken);
+    // Absent values are left out, never sent as null; an empty text goes as it is.
+    if (institutionId)
+        args.set("institutionId", *institutionId);
+    if (institutionName)
+        args.set("institutionName", *institutionName);
+    if (allowDuplicateInstitution)
+        args.set("allowDuplicateInstitution", true);
+    return withBackend<ExchangeResult>(backend(), [args, institutionName](backend::BackendCalls &b) {
+        return b.action<ExchangeResult>("plaid:exchangePublicToken", args).mapError([institutionName](const ClientError &error) {
+            if (auto name = duplicateInstitutionName(error, institutionName))
+                return PlaidCallError(PlaidStoreError::duplicateInstitution(std::move(*name)));
+            return PlaidCallError(error);
+        });
+    });
+}
+
+rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(const std::string &itemId) const
+{
+    return withBackend<bool>(backend(), [itemId](backend::BackendCalls &b) {
+        return b.action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId))
+            .map([](const std::string &) { return true; })
+            .mapError(clientError);
+    });
+}
+
+rx::Publisher<SyncRequestResult, PlaidCallError> PlaidConnectionsStore::requestSync(const std::string &itemId) const
+{
+    return withBackend<SyncRequestResult>(backend(), [itemId](backend::BackendCalls &b) {
+        return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId)).mapError(clientError);
+    });
+}
+
+rx::Publisher<bool, ClientError> PlaidConnectionsStore::requestSyncAfterReconnect(backend::BackendCalls &facade,
+                                                                                 const std::string &itemId)
+{
+    return facade
+        .action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId).set("afterReconnect", true))
+        .map([](const SyncRequestResult &) { return true; });
+}
+
+void PlaidConnectionsStore::reportLinkExit(const PlaidLinkExitDetails &details, bool updateMode)
+{
+    auto *facade = backend();
+    if (!isReportable(details.input) || !facade)
+        return;
+    qCInfo(lcPlaidLink).noquote() << linkExitLogLine(details);
+    m_reports.add(facade->mutation("plaidLinkDiagnostics:reportLinkExit", linkExitReportArgs(details, updateMode))
+                      .subscribe([](const std::string &) {},
+                                 [](const rx::Completion<ClientError> &completion) {
+                                     if (completion.isFailure())
+                                         qCWarning(lcPlaidLink).noquote()
+                                             << "Plaid Link exit report failed:" << QString::fromStdString(completion.error().message);
+                                 }));
+}
+
+std::optional<std::string> PlaidConnectionsStore::duplicateInstitutionName(const ClientError &error,
+                                                                          const std::optional<std::string> &given)
+{
+    if (error.kind != ClientError::Kind::Function)
+        return std::nullopt;
+    const auto payload = records::decode<DuplicateInstitutionPayload>(error.data);
+    if (!payload || payload->code != "DUPLICATE_INSTITUTION")
+        return std::nullopt;
+    if (payload->institutionName)
+        return payload->institutionName;
+    if (given)
+        return given;
+    return std::string("This bank");
+}
+
+} // namespace fenlark::bankconnections

@@ -1,0 +1,176 @@
+#include "ImportViewRules.h"
+
+#include "backend/records/QtText.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace fenlark::imports {
+
+namespace {
+
+QString viewTr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("fenlark::imports::ImportView", text, nullptr, n);
+}
+
+// The singular has its own text, so that English reads right without a translation.
+QString counted(std::int64_t count, const char *one, const char *many)
+{
+    const int n = int(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
+    return count == 1 ? viewTr(one, 1) : viewTr(many, n);
+}
+
+// A value of the sample safe in a CSV field: quoted, its quotes doubled, when it holds a comma, a
+// quote or a line feed.
+std::string csvField(std::string_view value)
+{
+    if (value.find_first_of(",\"\n") == std::string_view::npos)
+        return std::string(value);
+    std::string quoted = "\"";
+    for (const char c : value) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string firstCategory(const std::vector<records::BudgetCategory> &categories, std::string_view type, std::string_view fallback)
+{
+    for (const auto &category : categories)
+        if (category.type.view() == type && !category.isSystem.value_or(false))
+            return std::string(category.name.view());
+    return std::string(fallback);
+}
+
+} // namespace
+
+QString importKindLabel(ImportKind kind)
+{
+    return kind == ImportKind::Accounts ? viewTr("Accounts") : viewTr("Transactions");
+}
+
+QString importWords(std::string_view text)
+{
+    QString words = records::qstr(text).replace(QLatin1Char('_'), QLatin1Char(' ')).toLower();
+    bool atStart = true;
+    for (QChar &c : words) {
+        if (atStart && c.isLetterOrNumber())
+            c = c.toUpper();
+        atStart = c.isSpace();
+    }
+    return words;
+}
+
+std::int64_t importWholeCount(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) > 9e15)
+        return 0;
+    return static_cast<std::int64_t>(std::trunc(value));
+}
+
+QString importFileButtonText(const QString &fileName)
+{
+    return fileName.isEmpty() ? viewTr("Choose CSV or Excel file") : fileName;
+}
+
+QString importFooterText(ImportKind kind, bool isReadOnly)
+{
+    if (isReadOnly)
+        return viewTr("Your role is view only. A household editor can import files.");
+    if (kind == ImportKind::Accounts)
+        return viewTr("Columns: name, type, issuer, last4, opening balance, and optional credit limit.");
+    return viewTr("Supports Fenlark, Chase, Bank of America, Mint, and YNAB CSV exports, plus Excel (.xlsx) files like the web import template.");
+}
+
+QString importMoreIssuesText(std::int64_t errorCount)
+{
+    if (errorCount <= std::int64_t(kShownImportErrors))
+        return {};
+    return viewTr("Plus %1 more validation issues").arg(errorCount - std::int64_t(kShownImportErrors));
+}
+
+QString importNewCategoriesHeader(std::int64_t count)
+{
+    return counted(count, "%n New Category Will Be Created", "%n New Categories Will Be Created");
+}
+
+QString importNewCategoryDetail(std::string_view type, std::int64_t rowCount)
+{
+    return counted(rowCount, "%1 \u00B7 %n row", "%1 \u00B7 %n rows").arg(records::qstr(type));
+}
+
+QString importButtonText(std::int64_t validRows, ImportKind kind)
+{
+    return kind == ImportKind::Accounts ? viewTr("Import %1 accounts").arg(validRows)
+                                        : viewTr("Import %1 transactions").arg(validRows);
+}
+
+QString importHistoryDetail(const records::ImportHistoryItem &item)
+{
+    return viewTr("%1 \u00B7 %2 imported \u00B7 %3")
+        .arg(importWords(item.importType.view()))
+        .arg(importWholeCount(item.successfulRows))
+        .arg(importWords(item.status.view()));
+}
+
+bool importOffersRollback(const records::ImportHistoryItem &item, bool isReadOnly)
+{
+    return !isReadOnly && item.importType.view() == "transactions" && item.status.view() != "rolled_back"
+        && item.status.view() != "rolling_back";
+}
+
+QString rollbackConfirmationMessage(const records::ImportHistoryItem &item)
+{
+    return viewTr("This removes transactions created by \"%1\". Accounts are kept.").arg(records::qstr(item.fileName.view()));
+}
+
+QString importDetailsDateText(double creationTime, const QLocale &locale, const QTimeZone &zone)
+{
+    if (!std::isfinite(creationTime) || std::abs(creationTime) > 8.64e15)
+        return {};
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(creationTime), zone);
+    // The locale's long date without its weekday, months abbreviated: "Jan 15, 2025" in US
+    // English, "15. Jan. 2025" in German.
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{4}[^dMy']*"));
+    format.remove(weekday);
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return viewTr("%1 at %2").arg(locale.toString(at.date(), format.trimmed()), locale.toString(at.time(), QLocale::ShortFormat));
+}
+
+QString importSampleFileName(ImportKind kind)
+{
+    return kind == ImportKind::Accounts ? QStringLiteral("fenlark-accounts-sample.csv")
+                                        : QStringLiteral("fenlark-transactions-sample.csv");
+}
+
+std::string makeImportSampleCSV(const std::vector<records::BudgetAccount> &accounts,
+                                const std::vector<records::BudgetCategory> &categories, ImportKind kind)
+{
+    if (kind == ImportKind::Accounts)
+        return "Name,Type,Issuer,Last4,OpeningBalance,CreditLimit\n"
+               "Chase Checking,Checking,Chase,1234,2500.50,\n"
+               "Everyday Savings,Savings,Chase,9876,7800.00,\n"
+               "Rewards Card,Credit Card,Chase,5210,0,6000";
+    std::vector<std::string> names;
+    for (const auto &account : accounts)
+        if (account.type.view() != "Asset")
+            names.emplace_back(account.name.view());
+    const std::string a = csvField(names.empty() ? "Main Checking" : names[0]);
+    const std::string b = csvField(names.empty() ? "Savings" : names.size() == 1 ? names[0] : names[1]);
+    const std::string e = csvField(firstCategory(categories, "Expense", "Groceries"));
+    const std::string i = csvField(firstCategory(categories, "Income", "Paychecks"));
+    return "Date,Account,Type,Amount,Category,Description,Note,TransferAccount\n"
+           "2026-01-08," + a + ",Expense,-54.23," + e + ",Weekly groceries,Coupon used,\n"
+           "2026-01-09," + a + ",Income,3200.00," + i + ",Paycheck,January payroll,\n"
+           "2026-01-10," + a + ",Transfer,-500.00,Transfer,Move to savings,Monthly reserve," + b;
+}
+
+} // namespace fenlark::imports

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "backend/records/RecordFields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The reply of "analytics:getCashFlowDashboards": one dashboard per requested range, each
+// found by the `preset` text of its request.
+namespace fenlark::insights {
+
+struct CashFlowRangeInfo
+{
+    records::Text startDate;
+    records::Text endDate;
+    records::Text comparisonStartDate;
+    records::Text comparisonEndDate;
+    records::Text bucketSize; // "day", "week"; anything else reads as a month
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowRangeInfo;
+        using namespace records;
+        return fieldList(required("startDate", &R::startDate), required("endDate", &R::endDate),
+                         required("comparisonStartDate", &R::comparisonStartDate),
+                         required("comparisonEndDate", &R::comparisonEndDate), required("bucketSize", &R::bucketSize));
+    }
+};
+
+struct CashFlowTotals
+{
+    double income = 0;
+    double spend = 0;
+    double netIncome = 0;
+    std::int64_t transactionCount = 0; // a whole count: a fraction fails the reply
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowTotals;
+        using namespace records;
+        return fieldList(required("income", &R::income), required("spend", &R::spend), required("netIncome", &R::netIncome),
+                         required("transactionCount", &R::transactionCount));
+    }
+};
+
+struct CashFlowDeltas
+{
+    double income = 0;
+    double spend = 0;
+    double netIncome = 0;
+    double incomePercent = 0;
+    double spendPercent = 0;
+    double netIncomePercent = 0;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowDeltas;
+        using namespace records;
+        return fieldList(required("income", &R::income), required("spend", &R::spend), required("netIncome", &R::netIncome),
+                         required("incomePercent", &R::incomePercent), required("spendPercent", &R::spendPercent),
+                         required("netIncomePercent", &R::netIncomePercent));
+    }
+};
+
+// One category's share of spending; the slice gathering the rest has `isOther`.
+struct CashFlowCategorySlice
+{
+    std::optional<records::Text> categoryId;
+    records::Text categoryName;
+    std::optional<records::Text> categoryColor;
+    std::optional<records::Text> categoryIcon;
+    double amount = 0;
+    bool isOther = false;
+
+    // "other" for the gathering slice, else the category id, else the name.
+    std::string_view id() const
+    {
+        if (isOther)
+            return "other";
+        return categoryId ? categoryId->view() : categoryName.view();
+    }
+    bool operator==(const CashFlowCategorySlice &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowCategorySlice;
+        using namespace records;
+        return fieldList(optional("categoryId", &R::categoryId), required("categoryName", &R::categoryName),
+                         optional("categoryColor", &R::categoryColor), optional("categoryIcon", &R::categoryIcon),
+                         required("amount", &R::amount), required("isOther", &R::isOther));
+    }
+};
+
+// One period of the range; identity `key`.
+struct CashFlowBucket
+{
+    records::Text key;
+    records::Text label;
+    records::Text startDate;
+    records::Text endDate;
+    double income = 0;
+    double spend = 0;
+    double netIncome = 0;
+    std::vector<CashFlowCategorySlice> categoryBreakdown;
+
+    const records::Text &id() const { return key; }
+    bool operator==(const CashFlowBucket &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowBucket;
+        using namespace records;
+        return fieldList(required("key", &R::key), required("label", &R::label), required("startDate", &R::startDate),
+                         required("endDate", &R::endDate), required("income", &R::income), required("spend", &R::spend),
+                         required("netIncome", &R::netIncome), required("categoryBreakdown", &R::categoryBreakdown));
+    }
+};
+
+// The open period as it stands and as it is projected to end.
+struct CashFlowProjection
+{
+    records::Text bucketKey;
+    records::Text periodLabel;
+    records::Text periodEndLabel;
+    double actualIncome = 0;
+    double actualSpend = 0;
+    double actualNetIncome = 0;
+    double projectedIncome = 0;
+    double projectedSpend = 0;
+    double projectedNetIncome = 0;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowProjection;
+        using namespace records;
+        return fieldList(required("bucketKey", &R::bucketKey), required("periodLabel", &R::periodLabel),
+                         required("periodEndLabel", &R::periodEndLabel), required("actualIncome", &R::actualIncome),
+                         required("actualSpend", &R::actualSpend), required("actualNetIncome", &R::actualNetIncome),
+                         required("projectedIncome", &R::projectedIncome), required("projectedSpend", &R::projectedSpend),
+                         required("projectedNetIncome", &R::projectedNetIncome));
+    }
+};
+
+struct CashFlowDashboard
+{
+    records::Text preset; // the request's preset text
+    CashFlowRangeInfo range;
+    CashFlowTotals summary;
+    CashFlowTotals comparison;
+    CashFlowDeltas deltas;
+    std::vector<CashFlowCategorySlice> spendCategories;
+    std::vector<CashFlowBucket> buckets;
+    std::optional<CashFlowProjection> projection;
+    std::optional<bool> historyPending; // absent reads as false
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowDashboard;
+        using namespace records;
+        return fieldList(required("preset", &R::preset), required("range", &R::range), required("summary", &R::summary),
+                         required("comparison", &R::comparison), required("deltas", &R::deltas),
+                         required("spendCategories", &R::spendCategories), required("buckets", &R::buckets),
+                         optional("projection", &R::projection), optional("historyPending", &R::historyPending));
+    }
+};
+
+struct CashFlowDashboardsResponse
+{
+    std::vector<CashFlowDashboard> dashboards; // in reply order
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowDashboardsResponse;
+        using namespace records;
+        return fieldList(required("dashboards", &R::dashboards));
+    }
+};
+
+} // namespace fenlark::insights

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/facade/BackendArgs.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The five fixed over-time ranges of the trends tab, each with the period it compares with.
+namespace fenlark::insights {
+
+struct OverTimeRange
+{
+    enum class Preset { LastFourWeeks, LastThreeMonths, LastTwelveMonths, MonthToDate, YearToDate };
+
+    Preset preset = Preset::LastFourWeeks;
+    std::string start;
+    std::string end; // the day key resolved for, as given
+    std::string comparisonStart;
+    std::string comparisonEnd;
+
+    bool operator==(const OverTimeRange &) const = default;
+
+    // "last-4-weeks", "last-3-months", "last-12-months", "month-to-date", "year-to-date": also
+    // the range's identity in lists.
+    static std::string_view rawValue(Preset preset);
+    static std::optional<Preset> presetFrom(std::string_view raw);
+
+    static OverTimeRange resolve(Preset preset, std::string_view dayKey);
+    // All five, in the order above.
+    static std::vector<OverTimeRange> presets(std::string_view dayKey);
+
+    // One entry of the "ranges" argument of "analytics:getCashFlowDashboards".
+    backend::BackendArgs requestEntry() const;
+};
+
+} // namespace fenlark::insights

@@ -1,0 +1,186 @@
+#include "features/insights/rules/TrendCalendar.h"
+
+#include "backend/records/NetWorthHistoryPoint.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace fenlark::insights {
+
+namespace {
+
+// The days of 400 Gregorian years: whole cycles are skipped at once, so a day number far outside
+// its month costs no more than one near it.
+constexpr long long kCycleDays = 146097;
+
+long long floorDiv(long long a, long long b)
+{
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool isLeapYear(long long year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+const QLocale &englishLocale()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+double toCents(double amount)
+{
+    return std::round(amount * 100) / 100;
+}
+
+ui::PageTone toneOf(double amount)
+{
+    if (amount > 0.005)
+        return ui::PageTone::Positive;
+    if (amount < -0.005)
+        return ui::PageTone::Negative;
+    return ui::PageTone::Muted;
+}
+
+std::optional<TrendStat> statOf(std::vector<double> values, bool partial)
+{
+    if (values.size() < 2)
+        return std::nullopt;
+    const double amount = toCents(values.back() - values.front());
+    return TrendStat{amount, toneOf(amount), std::move(values), partial};
+}
+
+} // namespace
+
+DayParts dayKeyParts(std::string_view dayKey)
+{
+    std::vector<int> numbers;
+    for (std::size_t start = 0; start <= dayKey.size();) {
+        const std::size_t dash = std::min(dayKey.find('-', start), dayKey.size());
+        const std::string_view piece = dayKey.substr(start, dash - start);
+        int value = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size())
+            numbers.push_back(value);
+        start = dash + 1;
+    }
+    if (numbers.size() != 3)
+        return {};
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+YearMonth normalizeYearMonth(long long year, long long month)
+{
+    const long long total = year * 12 + month - 1;
+    const long long newYear = floorDiv(total, 12);
+    return {int(newYear), int(total - 12 * newYear + 1)};
+}
+
+int daysInTrendMonth(long long year, long long month)
+{
+    const YearMonth ym = normalizeYearMonth(year, month);
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return ym.month == 2 && isLeapYear(ym.year) ? 29 : kDays[ym.month - 1];
+}
+
+std::string dayKeyFromParts(long long year, long long month, long long day)
+{
+    YearMonth ym = normalizeYearMonth(year, month);
+    long long y = ym.year;
+    int m = ym.month;
+    // Every 400 years hold the same number of days, whichever month they start from.
+    if (day > kCycleDays || day < -kCycleDays) {
+        const long long cycles = floorDiv(day, kCycleDays);
+        y += 400 * cycles;
+        day -= kCycleDays * cycles;
+    }
+    while (day > daysInTrendMonth(y, m)) {
+        day -= daysInTrendMonth(y, m);
+        if (++m > 12) {
+            m = 1;
+            ++y;
+        }
+    }
+    while (day < 1) {
+        if (--m < 1) {
+            m = 12;
+            --y;
+        }
+        day += daysInTrendMonth(y, m);
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02lld", y, m, day);
+    return text;
+}
+
+std::string dayKeyFromParts(const DayParts &parts)
+{
+    return dayKeyFromParts(parts.year, parts.month, parts.day);
+}
+
+QDate dateFromDayKey(std::string_view dayKey, QDate today)
+{
+    const QDate date = QDate::fromString(QString::fromUtf8(dayKey.data(), qsizetype(dayKey.size())), u"yyyy-MM-dd");
+    return date.isValid() ? date : today;
+}
+
+QString shortDayText(QDate date)
+{
+    return englishLocale().toString(date, u"MMM d");
+}
+
+QString dayYearText(QDate date)
+{
+    return englishLocale().toString(date, u"MMM d, yyyy");
+}
+
+QString monthNameText(QDate date)
+{
+    return englishLocale().toString(date, u"MMMM");
+}
+
+QString monthYearText(QDate date)
+{
+    return englishLocale().toString(date, u"MMMM yyyy");
+}
+
+std::optional<TrendStat> netWorthTrendStat(const std::optional<std::vector<records::NetWorthHistoryPoint>> &points)
+{
+    if (!points || points->size() < 2)
+        return std::nullopt;
+    const bool whole = std::all_of(points->begin(), points->end(),
+                                   [](const auto &p) { return p.netWorth && std::isfinite(*p.netWorth); });
+    std::vector<double> values;
+    for (const auto &point : *points) {
+        const auto &value = whole ? point.netWorth : point.availableNetWorth;
+        if (value && std::isfinite(*value))
+            values.push_back(*value);
+    }
+    return statOf(std::move(values), !whole);
+}
+
+std::optional<TrendStat> investmentTrendStat(const std::optional<std::vector<DatedValue>> &total, std::string_view dayKey)
+{
+    if (!total || total->empty())
+        return std::nullopt;
+    std::vector<DatedValue> sorted = *total;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.date < b.date; });
+    const DayParts today = dayKeyParts(dayKey);
+    const std::string cutoff = dayKeyFromParts(today.year, today.month - 3, today.day);
+    const auto firstKept = std::find_if(sorted.begin(), sorted.end(), [&](const auto &p) { return p.date >= cutoff; });
+    std::vector<double> values;
+    // The value on the cutoff day is the last one known before it.
+    if (firstKept != sorted.begin() && (firstKept == sorted.end() || firstKept->date != cutoff))
+        values.push_back(std::prev(firstKept)->value);
+    for (auto it = firstKept; it != sorted.end(); ++it)
+        values.push_back(it->value);
+    return statOf(std::move(values), false);
+}
+
+} // namespace fenlark::insights

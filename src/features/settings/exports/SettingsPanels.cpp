@@ -1,0 +1,20 @@
+#include "SettingsPanels.h"
+
+namespace fenlark::settings {
+
+SettingsPanels::SettingsPanels(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SettingsPanels::~SettingsPanels() = default;
+
+void SettingsPanels::setImportPanel(const QUrl &component)
+{
+    if (component == m_importPanel)
+        return;
+    m_importPanel = component;
+    Q_EMIT importPanelChanged();
+}
+
+} // namespace fenlark::settings

@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Settings.Exports
+import Fenlark.Settings
+
+// The settings page as the signed-in window shows it, as far as it is built: the connections-and
+// -data category's header and its import row, the page's title for the rest, and the side panel
+// whose content the feature that owns it brings (`panels`).
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SessionPageStores stores
+    required property SettingsPanels panels
+
+    objectName: "shell-settings-page"
+
+    SettingsRouter {
+        id: router
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: sidePanel.left
+        contentHeight: column.implicitHeight + SettingsMetrics.pagePaddingTop + SettingsMetrics.pagePaddingBottom
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+
+            x: SettingsMetrics.pagePaddingH
+            y: SettingsMetrics.pagePaddingTop
+            width: Math.min(scroller.width - 2 * SettingsMetrics.pagePaddingH, SettingsMetrics.contentMaxWidth)
+            spacing: 0
+
+            SettingsPanelHeader {
+                title: qsTr("Connections & data")
+                description: qsTr("Bank connections, imports and exports, and how your data is protected.")
+            }
+
+            Item {
+                implicitHeight: SettingsMetrics.headerBottomSpacing
+            }
+
+            SettingsDataCategory {
+                Layout.fillWidth: true
+                onOpenImportPanel: router.panel = SettingsRouter.ImportCSV
+            }
+
+            Text {
+                Layout.fillWidth: true
+                Layout.topMargin: SettingsMetrics.placeholderTopSpacing
+                horizontalAlignment: Text.AlignHCenter
+                text: root.shell.headerTitle
+                textFormat: Text.PlainText
+                font: Theme.manrope(SettingsMetrics.placeholderTextSize, Font.Medium)
+                color: Theme.textSecondary
+            }
+        }
+    }
+
+    PageSidePanel {
+        id: sidePanel
+
+        objectName: "settings-side-panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        panelWidth: SettingsMetrics.panelWidth
+        onDismissed: router.panel = SettingsRouter.NoPanel
+
+        Loader {
+            id: panelContent
+
+            width: sidePanel.panelWidth
+            height: sidePanel.height
+        }
+    }
+
+    // A Binding, not a property binding: the column's own close (Escape, another panel) writes
+    // isPresented, and the router must still open it afterwards.
+    Binding {
+        target: sidePanel
+        property: "isPresented"
+        value: router.panel !== SettingsRouter.NoPanel
+    }
+
+    QtObject {
+        id: _private
+
+        // The content is made fresh each time its panel opens, with what every panel content
+        // takes, and goes when the panel closes.
+        readonly property url wanted: router.panel === SettingsRouter.ImportCSV && root.panels ? root.panels.importPanel : ""
+
+        onWantedChanged: {
+            if (String(_private.wanted).length > 0)
+                panelContent.setSource(_private.wanted, {"shell": root.shell, "stores": root.stores, "panels": root.panels});
+            else
+                panelContent.source = "";
+        }
+    }
+
+    Connections {
+        target: root.panels
+
+        function onCloseRequested(): void {
+            sidePanel.close();
+        }
+    }
+}

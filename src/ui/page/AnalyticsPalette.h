@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/ThemeColorSet.h"
+
+#include <QColor>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::ui {
+
+// The insights pages' colours (Theme.analytics in QML) beside the page kit's: callout cards,
+// change chips, ink tints, chart grid and axis labels, and category colours for charts.
+class AnalyticsPalette : public ThemeColorSet
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor cardFill READ cardFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor slate READ slate NOTIFY changed FINAL)
+    Q_PROPERTY(QColor riskFill READ riskFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor riskText READ riskText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor goodFill READ goodFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor goodText READ goodText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor inkFaint READ inkFaint NOTIFY changed FINAL)
+    Q_PROPERTY(QColor inkSoft READ inkSoft NOTIFY changed FINAL)
+    Q_PROPERTY(QColor positive READ positive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor negative READ negative NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor chartGrid READ chartGrid NOTIFY changed FINAL)
+    Q_PROPERTY(QColor chartAxisLabel READ chartAxisLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QColor fallbackCategory READ fallbackCategory NOTIFY changed FINAL)
+
+public:
+    explicit AnalyticsPalette(const Theme &theme)
+        : ThemeColorSet(theme)
+    {
+    }
+
+    QColor cardFill() const { return color(kit::ColorToken::AnalyticsCardFill); }
+    QColor slate() const { return color(kit::ColorToken::AnalyticsSlate); }
+    QColor riskFill() const { return color(kit::ColorToken::AnalyticsRiskFill); }
+    QColor riskText() const { return color(kit::ColorToken::AnalyticsRiskText); }
+    QColor goodFill() const { return color(kit::ColorToken::AnalyticsGoodFill); }
+    QColor goodText() const { return color(kit::ColorToken::AnalyticsGoodText); }
+    QColor inkFaint() const { return color(kit::ColorToken::AnalyticsInkFaint); }
+    QColor inkSoft() const { return color(kit::ColorToken::AnalyticsInkSoft); }
+    QColor positive() const { return color(kit::ColorToken::AnalyticsPositive); }
+    QColor negative() const { return color(kit::ColorToken::AnalyticsNegative); }
+    QColor accent() const { return color(kit::ColorToken::AnalyticsAccent); }
+    QColor chartGrid() const { return color(kit::ColorToken::ChartGrid); }
+    QColor chartAxisLabel() const { return color(kit::ColorToken::ChartAxisLabel); }
+    QColor fallbackCategory() const { return color(kit::ColorToken::ChartFallbackCategory); }
+
+    // The pages' ink at an opacity.
+    Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }
+    // A category's colour text as a chart draws it (the fallback grey for none or a grey).
+    Q_INVOKABLE QColor chartCategoryColor(const QString &text) const
+    {
+        return kit::chartCategoryColor(text, dark());
+    }
+};
+
+} // namespace fenlark::ui

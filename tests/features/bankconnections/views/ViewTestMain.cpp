@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#include <unistd.h>
+
+// The shared test main's settings (time zone, locale, offscreen, test-mode paths), with the web
+// engine set up before the application object, as the app does. Chromium refuses to run as
+// root inside its sandbox; CI's containers run as root, so there alone it runs without one.
+int main(int argc, char **argv)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    setenv("FENLARK_TEST_LOW_PASSWORD_COST", "1", 1);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox").trimmed());
+    QStandardPaths::setTestModeEnabled(true);
+    // The views draw with the software renderer, as in every view test; the web engine reads the
+    // renderer as it sets up, so it is chosen first.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("FenlarkTests"));
+    QGuiApplication::setApplicationName(QStringLiteral("fenlark-tests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

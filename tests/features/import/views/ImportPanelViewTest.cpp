@@ -1,0 +1,200 @@
+// The settings page's import panel over its model on the facade on a fake client, at the
+// window's two sizes, light and dark: empty, with a preview (row errors, a new category),
+// view-only, the history with a rollback asked, and a past import's details. Driven: a row's
+// "Rollback" asks for its confirmation without opening the row, and the row itself loads its
+// details. No QML warning.
+#include "../../../backend/facade/StoreHarness.h"
+#include "../../accounts/ViewWarnings.h"
+
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/import/page/ImportViewModel.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fenlark::imports {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+const QByteArray kScene = R"(
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Import
+
+Rectangle {
+    id: scene
+
+    required property ImportViewModel model
+
+    color: Theme.pageBackground
+
+    ImportPanelContent {
+        anchors.right: parent.right
+        width: 520
+        height: parent.height
+        model: scene.model
+    }
+}
+)";
+
+class FakeAccess : public household::HouseholdAccess
+{
+public:
+    bool isReadOnly() const override { return readOnly; }
+    const std::vector<Member> &members() const override { return m_members; }
+    void setReadOnly(bool value)
+    {
+        readOnly = value;
+        Q_EMIT changed();
+    }
+
+    bool readOnly = false;
+
+private:
+    std::vector<Member> m_members;
+};
+
+const char *const kHistory = R"([)"
+    R"({"_id":"imp_t","_creationTime":1736899200000,"importType":"transactions","fileName":"chase-activity-2025-01.csv","status":"completed","totalRows":44,"successfulRows":42,"failedRows":2},)"
+    R"({"_id":"imp_a","_creationTime":1736899200000,"importType":"accounts","fileName":"accounts.xlsx","status":"completed","totalRows":3,"successfulRows":3,"failedRows":0},)"
+    R"({"_id":"imp_r","_creationTime":1736899200000,"importType":"transactions","fileName":"old.csv","status":"rolled_back","totalRows":5,"successfulRows":5,"failedRows":0})"
+    R"(])";
+
+QByteArray previewFile()
+{
+    QByteArray csv = "Date,Description,Amount,Account,Category,Type\n"
+                     "2024-01-15,Lunch,-12.50,Joint,Coffee,Expense\n"
+                     "2024-01-16,Beans,-8.00,Joint,Coffee,Expense\n"
+                     "2024-01-17,Pay,2400,Joint,Pay,Income\n"
+                     "2024-01-18,Gym,-40,Joint,Fitness,Expense\n";
+    for (int i = 0; i < 9; ++i)
+        csv += "2024-13-45,<b>Not bold</b> & \"quoted\",-1,Joint,Food,Expense\n";
+    return csv;
+}
+
+struct Panel : backend::testing::StoreHarness
+{
+    Panel()
+    {
+        h.signInAndArm();
+        send("accounts:getAccounts",
+             R"([{"_id":"acc_j","name":"Joint","type":"Checking","issuer":"Chase","last4":"1234","openingBalance":0,"currentBalance":0,"isActive":true}])");
+        send("categories:getCategories",
+             R"([{"_id":"cat_f","name":"Food","type":"Expense","isActive":true},{"_id":"cat_p","name":"Pay","type":"Income","isActive":true}])");
+    }
+
+    QuickViewWindow show(QSize size) const
+    {
+        return QuickViewWindow(kScene, {{QStringLiteral("model"), QVariant::fromValue(model.get())}}, size,
+                               QStringLiteral(IMPORT_RENDER_DIR));
+    }
+    void history() { send("imports:getImportHistory", kHistory); }
+    void preview()
+    {
+        const QString path = dir.filePath("january.csv");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(previewFile());
+        file.close();
+        model->setKind(ImportViewModel::Transactions);
+        model->readFile(QUrl::fromLocalFile(path));
+        pool.waitForDone();
+        QCoreApplication::sendPostedEvents();
+        pump();
+    }
+    void details()
+    {
+        history();
+        model->openDetails(QStringLiteral("imp_t"));
+        send("imports:getImportDetails",
+             R"({"_id":"imp_t","_creationTime":1736899200000,"importType":"transactions","fileName":"chase-activity-2025-01.csv",)"
+             R"("status":"completed","totalRows":44,"successfulRows":42,"failedRows":2,)"
+             R"("errorLog":["Row 7: account \"Joint Savings\" was not found","Row 7: account \"Joint Savings\" was not found"],"importedIds":["t1"]})");
+    }
+
+    QTemporaryDir dir;
+    QThreadPool pool;
+    FakeAccess access;
+    std::unique_ptr<ImportViewModel> model = std::make_unique<ImportViewModel>(
+        ImportViewModel::Dependencies{h.facade.get(), &access, dir.filePath("exports"), &pool, {}, QTimeZone::utc()});
+};
+
+TEST(ImportPanelView, RendersEachStateLightAndDark)
+{
+    accounts::testing::ViewWarnings warnings;
+    struct Scene
+    {
+        const char *name;
+        std::function<void(Panel &)> reach;
+        const char *shown;
+        bool scrolledToEnd = false;
+    };
+    const Scene scenes[] = {
+        {"empty", [](Panel &) {}, "import-history-empty"},
+        {"preview", [](Panel &p) { p.history(); p.preview(); }, "import-more-issues"},
+        {"preview-end", [](Panel &p) { p.history(); p.preview(); }, "import-run-button", true},
+        {"viewonly", [](Panel &p) { p.history(); p.access.setReadOnly(true); }, "import-csv-section"},
+        {"rollback", [](Panel &p) { p.history(); p.model->askRollback(QStringLiteral("imp_t")); }, "import-rollback-dialog-host"},
+        {"details", [](Panel &p) { p.details(); }, "import-details-view"},
+    };
+    for (const Scene &scene : scenes)
+        for (const char *theme : {"light", "dark"})
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+                Panel p;
+                QuickViewWindow view = p.show(size);
+                scene.reach(p);
+                QuickViewWindow::settle();
+                if (scene.scrolledToEnd) {
+                    QQuickItem *scroller = view.find(QStringLiteral("import-scroller"));
+                    ASSERT_TRUE(scroller);
+                    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+                    QuickViewWindow::settle();
+                }
+                EXPECT_TRUE(view.find(QString::fromLatin1(scene.shown))) << scene.name << " " << theme;
+                EXPECT_TRUE(view.save(QStringLiteral("import-panel-%1-%2-%3.png")
+                                          .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))
+                                          .arg(size.width())));
+            }
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(ImportPanelView, ARowsRollbackAsksWithoutOpeningTheRowWhichLoadsItsDetails)
+{
+    // The renderer is chosen before the first window is made.
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    accounts::testing::ViewWarnings warnings;
+    Panel p;
+    QuickViewWindow view = p.show({1440, 900});
+    p.history();
+    QuickViewWindow::settle();
+
+    view.click(view.find(QStringLiteral("import-history-rollback")));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(p.model->isRollbackAsked());
+    EXPECT_EQ(p.queries("imports:getImportDetails"), 0u) << "the row itself was not opened";
+    ASSERT_TRUE(view.find(QStringLiteral("import-rollback-dialog-host")));
+    QTest::keyClick(&view.window, Qt::Key_Escape);
+    QuickViewWindow::settle();
+    EXPECT_FALSE(p.model->isRollbackAsked());
+    EXPECT_FALSE(p.h.call("imports:rollbackImport"));
+
+    view.click(view.find(QStringLiteral("import-history-row")));
+    QuickViewWindow::settle();
+    EXPECT_EQ(p.queries("imports:getImportDetails"), 1u);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+} // namespace
+} // namespace fenlark::imports

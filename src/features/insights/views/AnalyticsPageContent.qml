@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as Controls
+import Fenlark.Ui
+import Fenlark.Insights
+
+// The analytics page's scrolling column: the overview, or the trends tab the page is given.
+// The column is at most 1200 points wide, inset and centred; its width is the model's.
+Flickable {
+    id: page
+
+    required property AnalyticsPageModel model
+    // The trends tab, made anew each time it is shown.
+    property Component trendsTab: null
+
+    objectName: "analytics.page"
+    contentWidth: width
+    contentHeight: frame.height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    Accessible.role: Accessible.Pane
+    Controls.ScrollBar.vertical: Controls.ScrollBar {}
+
+    Column {
+        id: frame
+
+        x: Math.max(0, (page.width - width) / 2)
+        width: Math.min(page.width, AnalyticsPageMetrics.maxContentWidth + 2 * AnalyticsPageMetrics.sideInset)
+        topPadding: AnalyticsPageMetrics.topInset
+        bottomPadding: AnalyticsPageMetrics.bottomInset
+        leftPadding: AnalyticsPageMetrics.sideInset
+        rightPadding: AnalyticsPageMetrics.sideInset
+
+        Item {
+            id: column
+
+            width: Math.max(0, frame.width - 2 * AnalyticsPageMetrics.sideInset)
+            height: page.model.tab === AnalyticsTab.Trends ? trends.height : overview.implicitHeight
+            onWidthChanged: page.model.contentWidth = column.width
+            Component.onCompleted: page.model.contentWidth = column.width
+
+            AnalyticsPageOverview {
+                id: overview
+
+                visible: page.model.tab === AnalyticsTab.Overview
+                width: column.width
+                model: page.model
+            }
+
+            Loader {
+                id: trends
+
+                objectName: "analytics-trends"
+                active: page.model.tab === AnalyticsTab.Trends
+                width: column.width
+                height: Math.max(0, page.height - AnalyticsPageMetrics.topInset - AnalyticsPageMetrics.bottomInset)
+                sourceComponent: page.trendsTab
+            }
+        }
+    }
+}

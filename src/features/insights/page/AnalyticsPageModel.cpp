@@ -1,8 +1,12 @@
 #include "features/insights/page/AnalyticsPageModel.h"
 
+#include "features/insights/chart/PlanVsActualChartModel.h"
 #include "features/insights/page/AnalyticsFeed.h"
 #include "features/insights/page/AnalyticsPageServices.h"
+#include "features/insights/page/KnownMonthsFeeder.h"
+#include "features/insights/rules/MonthAnalytics.h"
 #include "features/insights/rules/MonthKeys.h"
+#include "features/insights/rules/TrendCalendar.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/core/DayClock.h"
@@ -21,6 +25,9 @@ AnalyticsPageModel::AnalyticsPageModel(Dependencies dependencies, QObject *paren
     , m_period(dependencies.period)
     , m_dayClock(dependencies.dayClock ? dependencies.dayClock : new platform::DayClock({}, this))
     , m_feed(new AnalyticsFeed(this))
+    , m_overview(new AnalyticsOverviewModel([clock = m_dayClock] { return clock->today(); }, this))
+    , m_planVsActual(new PlanVsActualChartModel(this))
+    , m_knownMonths(new KnownMonthsFeeder(this))
     , m_dayKey(m_dayClock->todayKey())
     , m_connected(m_services && m_services->isConnected())
 {
@@ -31,7 +38,15 @@ AnalyticsPageModel::AnalyticsPageModel(Dependencies dependencies, QObject *paren
     }
     if (m_period)
         connect(m_period, &InsightsPeriod::monthChanged, this, &AnalyticsPageModel::monthChanged);
-    m_lastShown = shownNow();
+    connect(m_feed, &AnalyticsFeed::netWorthChanged, this, &AnalyticsPageModel::feedOverview);
+    connect(m_overview, &AnalyticsOverviewModel::categoryRequested, this, &AnalyticsPageModel::openCategory);
+    connect(m_overview, &AnalyticsOverviewModel::accountsRequested, this, &AnalyticsPageModel::openAccounts);
+    connect(m_overview, &AnalyticsOverviewModel::investmentsRequested, this, &AnalyticsPageModel::openInvestments);
+    connect(m_overview, &AnalyticsOverviewModel::retryRequested, this, &AnalyticsPageModel::retry);
+    // The picker offers the months the store knows to have data.
+    m_knownMonths->setPeriod(m_period);
+    m_knownMonths->setStore(m_store);
+    feedOverview();
     m_lastToken = headerToken();
 }
 
@@ -48,7 +63,7 @@ void AnalyticsPageModel::setShown(bool shown)
     // month changes nothing.
     if (m_store && m_period)
         m_store->load(m_period->monthKey());
-    storeChanged();
+    feedOverview();
     consumePendingTrends();
     startFeed();
 }
@@ -67,7 +82,7 @@ void AnalyticsPageModel::servicesChanged()
                 m_feed->retryFailed();
         }
     }
-    publish();
+    feedOverview();
 }
 
 void AnalyticsPageModel::setTab(AnalyticsTab tab)
@@ -78,7 +93,7 @@ void AnalyticsPageModel::setTab(AnalyticsTab tab)
     Q_EMIT tabChanged();
     if (m_shown)
         startFeed();
-    publish();
+    publishHeader();
 }
 
 QVariantList AnalyticsPageModel::tabOptions() const
@@ -102,44 +117,10 @@ void AnalyticsPageModel::setContentWidth(qreal width)
         return;
     const bool wasTwo = twoColumns();
     m_contentWidth = width;
+    m_overview->setContentWidth(width);
     Q_EMIT contentWidthChanged();
     if (twoColumns() != wasTwo)
         Q_EMIT twoColumnsChanged();
-}
-
-AnalyticsOverviewContent AnalyticsPageModel::overview() const
-{
-    if (!m_store)
-        return AnalyticsOverviewContent::Skeleton;
-    AnalyticsOverviewFacts facts;
-    if (const auto &payload = m_store->lastAppliedPayload())
-        facts.appliedMonth = payload->selectedMonth.str();
-    facts.displayedMonth = m_store->presentation().displayedMonth;
-    facts.hasError = m_store->hasError();
-    facts.connected = m_services && m_services->isConnected();
-    return overviewContent(facts);
-}
-
-bool AnalyticsPageModel::dimmed() const
-{
-    return overview() == AnalyticsOverviewContent::Sections && m_store->isRefreshing();
-}
-
-bool AnalyticsPageModel::historyPending() const
-{
-    if (overview() != AnalyticsOverviewContent::Sections)
-        return false;
-    return m_store->lastAppliedPayload()->historyPending.value_or(false);
-}
-
-QString AnalyticsPageModel::failureMessage() const
-{
-    return m_store ? m_store->errorMessageText() : QString();
-}
-
-QString AnalyticsPageModel::retryLabel() const
-{
-    return QCoreApplication::translate("AnalyticsPage", "Try again");
 }
 
 QString AnalyticsPageModel::monthName() const
@@ -217,30 +198,42 @@ void AnalyticsPageModel::dayChanged()
 
 void AnalyticsPageModel::monthChanged()
 {
+    Q_EMIT monthNameChanged();
     if (m_shown && m_store && m_period)
         m_store->changeMonth(m_period->monthKey());
-    publish();
+    feedOverview();
 }
 
 void AnalyticsPageModel::storeChanged()
 {
-    // The picker offers the months the store knows to have data.
-    if (m_store && m_period)
-        m_period->setKnownMonths(m_store->knownMonthList());
-    publish();
+    feedOverview();
 }
 
-AnalyticsPageModel::Shown AnalyticsPageModel::shownNow() const
+void AnalyticsPageModel::feedOverview()
 {
-    return {overview(), dimmed(), historyPending(), failureMessage(), monthName()};
-}
-
-void AnalyticsPageModel::publish()
-{
-    if (Shown now = shownNow(); now != m_lastShown) {
-        m_lastShown = std::move(now);
-        Q_EMIT overviewChanged();
+    AnalyticsOverviewInput input;
+    if (m_store) {
+        input.payload = m_store->lastAppliedPayload();
+        input.displayedMonth = m_store->presentation().displayedMonth;
+        input.isRefreshing = m_store->isRefreshing();
+        input.errorMessage = m_store->errorMessage();
     }
+    input.selectedMonth = m_period ? m_period->monthKey() : std::string();
+    input.connected = m_services && m_services->isConnected();
+    if (const auto &history = m_feed->netWorth())
+        input.netWorth = netWorthTrendStat(history->points);
+    else
+        input.netWorth = netWorthTrendStat(std::nullopt);
+    // The investments figure waits for a session store of investments.
+    const bool sections = overviewState(input) == AnalyticsOverviewState::Sections;
+    m_planVsActual->setVariance(sections ? MonthAnalytics::make(input.payload, input.displayedMonth, m_dayClock->today()).recentVariance
+                                         : std::vector<AnalyticsMonthlyComparison>{});
+    m_overview->setInput(std::move(input));
+    publishHeader();
+}
+
+void AnalyticsPageModel::publishHeader()
+{
     if (AnalyticsHeaderToken token = headerToken(); token != m_lastToken) {
         m_lastToken = std::move(token);
         Q_EMIT headerChanged();

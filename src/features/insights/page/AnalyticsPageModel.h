@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/insights/page/AnalyticsOverviewModel.h"
 #include "features/insights/page/AnalyticsPageRules.h"
 
 #include <QObject>
@@ -22,20 +23,23 @@ class AnalyticsFeed;
 class AnalyticsPageServices;
 class AnalyticsStore;
 class InsightsPeriod;
+class KnownMonthsFeeder;
+class PlanVsActualChartModel;
 
 // The analytics page: its tab, the width of its content column and whether that holds two
-// columns, what the overview shows (dimmed while another month loads), the failure text, and
-// the header's loading note and token. Shown, it starts the household's store on the period's
-// month, takes a link's request for the trends and starts its own feed for today; from then on
-// a new month goes to the store, a new tab or day to the feed, and a connection that comes back
-// reloads a failed store and re-arms the feed's failures. It keeps the period's known months
-// equal to the store's. Main thread only.
+// columns, the overview (fed from the store, the feed's net worth and the connection) with its
+// plan-versus-actual chart, and the header's loading note and token. Shown, it starts the
+// household's store on the period's month, takes a link's request for the trends and starts its
+// own feed for today; from then on a new month goes to the store, a new tab or day to the feed,
+// and a connection that comes back reloads a failed store and re-arms the feed's failures. It
+// keeps the period's known months equal to the store's. Main thread only.
 class AnalyticsPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the analytics page")
     Q_MOC_INCLUDE("features/insights/page/AnalyticsFeed.h")
+    Q_MOC_INCLUDE("features/insights/chart/PlanVsActualChartModel.h")
     Q_MOC_INCLUDE("features/insights/store/AnalyticsStore.h")
     Q_MOC_INCLUDE("features/insights/store/InsightsPeriod.h")
     Q_PROPERTY(fenlark::insights::AnalyticsTab tab READ tab WRITE setTab NOTIFY tabChanged FINAL)
@@ -43,12 +47,9 @@ class AnalyticsPageModel : public QObject
     Q_PROPERTY(QString tabsAccessibleLabel READ tabsAccessibleLabel CONSTANT FINAL)
     Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth NOTIFY contentWidthChanged FINAL)
     Q_PROPERTY(bool twoColumns READ twoColumns NOTIFY twoColumnsChanged FINAL)
-    Q_PROPERTY(fenlark::insights::AnalyticsOverviewContent overview READ overview NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(bool dimmed READ dimmed NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(bool historyPending READ historyPending NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(QString retryLabel READ retryLabel CONSTANT FINAL)
-    Q_PROPERTY(QString monthName READ monthName NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(fenlark::insights::AnalyticsOverviewModel *overviewModel READ overviewModel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::PlanVsActualChartModel *planVsActual READ planVsActual CONSTANT FINAL)
+    Q_PROPERTY(QString monthName READ monthName NOTIFY monthNameChanged FINAL)
     Q_PROPERTY(bool showsPendingMonth READ showsPendingMonth NOTIFY headerChanged FINAL)
     Q_PROPERTY(QString pendingMonth READ pendingMonthText NOTIFY headerChanged FINAL)
     Q_PROPERTY(QVariant headerToken READ headerTokenValue NOTIFY headerChanged FINAL)
@@ -82,12 +83,12 @@ public:
     void setContentWidth(qreal width);
     bool twoColumns() const { return showsTwoColumns(m_contentWidth); }
 
-    AnalyticsOverviewContent overview() const;
-    bool dimmed() const;
-    bool historyPending() const;
-    QString failureMessage() const;
-    QString retryLabel() const;
-    // The selected month's name, for the placeholder.
+    AnalyticsOverviewModel *overviewModel() const { return m_overview; }
+    PlanVsActualChartModel *planVsActual() const { return m_planVsActual; }
+    AnalyticsOverviewModel::State overview() const { return m_overview->state(); }
+    bool dimmed() const { return m_overview->dimmed(); }
+    bool historyPending() const { return m_overview->historyPending(); }
+    // The selected month's name, for the header's navigator.
     QString monthName() const;
 
     std::optional<QString> pendingMonth() const;
@@ -119,7 +120,7 @@ Q_SIGNALS:
     void tabChanged();
     void contentWidthChanged();
     void twoColumnsChanged();
-    void overviewChanged();
+    void monthNameChanged();
     void headerChanged();
     void dayKeyChanged();
 
@@ -129,32 +130,24 @@ private:
     void dayChanged();
     void storeChanged();
     void monthChanged();
+    void feedOverview();
+    void publishHeader();
 
     AnalyticsPageServices *m_services = nullptr;
     QPointer<AnalyticsStore> m_store;
     QPointer<InsightsPeriod> m_period;
     platform::DayClock *m_dayClock = nullptr;
     AnalyticsFeed *m_feed = nullptr;
+    AnalyticsOverviewModel *m_overview = nullptr;
+    PlanVsActualChartModel *m_planVsActual = nullptr;
+    KnownMonthsFeeder *m_knownMonths = nullptr;
 
     AnalyticsTab m_tab = AnalyticsTab::Overview;
     qreal m_contentWidth = kInitialContentWidth;
     std::string m_dayKey;
     bool m_shown = false;
     bool m_connected = false;
-    // What the overview and the header showed last, to tell only of changes.
-    struct Shown
-    {
-        AnalyticsOverviewContent content = AnalyticsOverviewContent::Skeleton;
-        bool dimmed = false;
-        bool historyPending = false;
-        QString failure;
-        QString monthName;
-
-        bool operator==(const Shown &) const = default;
-    };
-    Shown shownNow() const;
-    void publish();
-    Shown m_lastShown;
+    // What the header showed last, to tell only of changes.
     AnalyticsHeaderToken m_lastToken;
 };
 

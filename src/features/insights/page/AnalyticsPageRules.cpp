@@ -4,23 +4,9 @@
 
 namespace fenlark::insights {
 
-QString tabText(AnalyticsTab tab)
-{
-    return tab == AnalyticsTab::Trends ? QStringLiteral("trends") : QStringLiteral("overview");
-}
-
 bool showsTwoColumns(double contentWidth)
 {
     return contentWidth >= kTwoColumnWidth;
-}
-
-AnalyticsOverviewContent overviewContent(const AnalyticsOverviewFacts &facts)
-{
-    if (facts.appliedMonth && *facts.appliedMonth == facts.displayedMonth)
-        return AnalyticsOverviewContent::Sections;
-    if (facts.hasError && facts.connected)
-        return AnalyticsOverviewContent::Failure;
-    return AnalyticsOverviewContent::Skeleton;
 }
 
 std::optional<QString> headerPendingMonth(AnalyticsTab tab, bool isRefreshing, const std::string &selectedMonth)

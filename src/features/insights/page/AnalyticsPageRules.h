@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-// The analytics page's own decisions, apart from its sections: its two tabs, when the content
-// column holds two columns, what the overview shows, and the value that tells the window header
-// whether its actions changed. Pure.
+// The analytics page's own decisions, apart from its overview: its two tabs, when the content
+// column holds two columns, and what its header shows and the value that tells the window header
+// whether those actions changed. Pure.
 namespace fenlark::insights {
 
 Q_NAMESPACE
@@ -19,29 +19,11 @@ QML_NAMED_ELEMENT(AnalyticsPageRules)
 enum class AnalyticsTab { Overview, Trends };
 Q_ENUM_NS(AnalyticsTab)
 
-// "overview" and "trends".
-QString tabText(AnalyticsTab tab);
-
 // The content column starts this wide, before it is measured.
 inline constexpr double kInitialContentWidth = 1100;
 // From this width of the content column on, its parts stand side by side.
 inline constexpr double kTwoColumnWidth = 992;
 bool showsTwoColumns(double contentWidth);
-
-// The overview's content, chosen in this order: the sections when the last dashboard applied is
-// of the month displayed; the failure while connected; else the placeholder.
-enum class AnalyticsOverviewContent { Sections, Failure, Skeleton };
-Q_ENUM_NS(AnalyticsOverviewContent)
-
-struct AnalyticsOverviewFacts
-{
-    std::optional<std::string> appliedMonth; // the month of the last dashboard applied
-    std::string displayedMonth;
-    bool hasError = false;
-    bool connected = false;
-};
-
-AnalyticsOverviewContent overviewContent(const AnalyticsOverviewFacts &facts);
 
 // The month the header says is loading: the selected month's name while the overview keeps the
 // previous month's figures on screen; none on the trends tab.

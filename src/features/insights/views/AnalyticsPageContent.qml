@@ -36,16 +36,38 @@ Flickable {
             id: column
 
             width: Math.max(0, frame.width - 2 * AnalyticsPageMetrics.sideInset)
-            height: page.model.tab === AnalyticsTab.Trends ? trends.height : overview.implicitHeight
+            height: page.model.tab === AnalyticsTab.Trends ? trends.height : overview.height
             onWidthChanged: page.model.contentWidth = column.width
             Component.onCompleted: page.model.contentWidth = column.width
 
-            AnalyticsPageOverview {
+            Column {
                 id: overview
 
                 visible: page.model.tab === AnalyticsTab.Overview
                 width: column.width
-                model: page.model
+
+                AnalyticsOverview {
+                    id: sections
+
+                    width: overview.width
+                    model: page.model.overviewModel
+                }
+
+                // The last part of the month's figures, dimmed with them.
+                PlanVsActualSection {
+                    visible: page.model.overviewModel.state === AnalyticsOverviewModel.Sections
+                    width: overview.width
+                    model: page.model.planVsActual
+                    opacity: page.model.overviewModel.dimmed ? AnalyticsPageMetrics.dimmedOpacity : 1
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: AnalyticsPageMetrics.dimDuration
+                            easing.type: Easing.BezierSpline
+                            easing.bezierCurve: Kit.easeOut
+                        }
+                    }
+                }
             }
 
             Loader {

@@ -4,9 +4,11 @@
 // recovery when the connection comes back, the known months and where its sections lead.
 #include "../store/AnalyticsStoreFixtures.h"
 #include "FakeAnalyticsPageServices.h"
+#include "OverviewFixtures.h"
 
 #include "../../../backend/facade/StoreHarness.h"
 
+#include "features/insights/chart/PlanVsActualChartModel.h"
 #include "features/insights/page/AnalyticsFeed.h"
 #include "features/insights/page/AnalyticsPageModel.h"
 #include "features/insights/store/AnalyticsStore.h"
@@ -24,7 +26,7 @@ namespace fenlark::insights::testing {
 namespace {
 
 using backend::testing::FacadeHarness;
-using Content = AnalyticsOverviewContent;
+using Content = AnalyticsOverviewModel::State;
 using Feed = AnalyticsFeed::Feed;
 using navigation::AuthenticatedSection;
 
@@ -111,8 +113,7 @@ TEST_F(AnalyticsPageModelTest, TheOverviewShowsTheDisplayedMonthsFiguresElseTheF
 
     failStore("Network unreachable");
     EXPECT_EQ(page->overview(), Content::Failure);
-    EXPECT_FALSE(page->failureMessage().isEmpty());
-    EXPECT_EQ(page->retryLabel(), QStringLiteral("Try again"));
+    EXPECT_FALSE(page->overviewModel()->failureMessage().isEmpty());
 
     // While the facade is away the failure waits behind the placeholder; back, the store reloads.
     setConnection(records::BackendConnectionState::connecting());
@@ -122,10 +123,12 @@ TEST_F(AnalyticsPageModelTest, TheOverviewShowsTheDisplayedMonthsFiguresElseTheF
     EXPECT_EQ(queries(kStoreQuery), before + 1) << "the failed store reloads when the connection is back";
     EXPECT_EQ(page->overview(), Content::Skeleton) << "the reload cleared the failure";
 
-    sendDashboard("2025-03", "2025-02", 300);
+    h.send(kStoreQuery, overviewPayload(), R"("month":"2025-03","historyMonths")");
+    pump();
     EXPECT_EQ(page->overview(), Content::Sections);
     EXPECT_FALSE(page->dimmed());
     EXPECT_FALSE(page->historyPending());
+    EXPECT_FALSE(page->planVsActual()->isEmpty()) << "the chart gets the month's recent variance";
 
     // A failure over figures of the month displayed keeps the figures.
     failStore("Network unreachable");

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
+import Fenlark.Insights
 
 // The month's spending split by category: a 10-point bar of segments 3 points apart (none
 // thinner than 3, the overflow cut at the end) and a two-column legend with counting amounts.

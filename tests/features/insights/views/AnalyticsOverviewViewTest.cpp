@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace fenlark::insights {
 namespace {
@@ -209,6 +210,27 @@ TEST_F(AnalyticsOverviewViewTest, HeroProjectedFromThePattern)
     EXPECT_EQ(model.hero()->projectionNote(),
               "Projection: spent so far plus what you usually spend in the rest of a month (last 4 months).");
     renderAll("hero-pattern", "heroProjectionNote");
+}
+
+TEST_F(AnalyticsOverviewViewTest, RowsAndFiguresOpenWhatTheyStandFor)
+{
+    model.setInput(shown("2025-03", overviewPayload()));
+    QSignalSpy category(&model, &AnalyticsOverviewModel::categoryRequested);
+    QSignalSpy accounts(&model, &AnalyticsOverviewModel::accountsRequested);
+    QSignalSpy investments(&model, &AnalyticsOverviewModel::investmentsRequested);
+    QuickViewWindow view(kScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(1440, 1200),
+                         QStringLiteral(INSIGHTS_RENDER_DIR));
+    view.settle();
+    view.click(view.find(QStringLiteral("analytics-watch-item")));
+    view.click(view.find(QStringLiteral("category-row-dining")));
+    view.click(view.find(QStringLiteral("category-row-__other__"))); // the aggregate opens nothing
+    view.click(view.find(QStringLiteral("trendNetWorth")));
+    view.click(view.find(QStringLiteral("trendInvestments")));
+    ASSERT_EQ(category.count(), 2);
+    EXPECT_EQ(category.at(0).front().toString(), "food");
+    EXPECT_EQ(category.at(1).front().toString(), "dining");
+    EXPECT_EQ(accounts.count(), 1);
+    EXPECT_EQ(investments.count(), 1);
 }
 
 } // namespace

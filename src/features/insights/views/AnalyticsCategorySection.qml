@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Insights
 
 // "Spending by category": a row per slice (share, budget standing, counting amount, change
 // chip; a category opens its panel, the aggregate does nothing), or the empty text, and the

@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Fenlark.Ui
 
 // A captioned hero figure: large (40 points, the spending) or not (20, the budget standing).
 // The amount counts to new values when `animated`, else `text` is shown as it stands. A figure
 // too wide shrinks to 60 % before it is cut. Read as one element.
-Column {
+ColumnLayout {
     id: stat
 
     required property string label
@@ -30,7 +31,7 @@ Column {
 
     AnalyticsHeroLabel {
         objectName: "heroStatLabel"
-        width: stat.width
+        Layout.fillWidth: true
         horizontalAlignment: stat.alignment
         text: stat.label
         Accessible.ignored: true
@@ -39,7 +40,7 @@ Column {
     PageTweenedMoney {
         objectName: "heroStatFigure"
         visible: stat.animated
-        width: stat.width
+        Layout.fillWidth: true
         horizontalAlignment: stat.alignment
         value: stat.amount
         moneyStyle: stat.moneyStyle
@@ -55,7 +56,7 @@ Column {
     Text {
         objectName: "heroStatText"
         visible: !stat.animated
-        width: stat.width
+        Layout.fillWidth: true
         horizontalAlignment: stat.alignment
         text: stat.text
         textFormat: Text.PlainText

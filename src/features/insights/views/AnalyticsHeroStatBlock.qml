@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Fenlark.Ui
 
 // One block under the hero's hairline: caption, an 18-point figure and a one-line note. Read
 // as one element.
-Column {
+ColumnLayout {
     id: block
 
     required property string title
@@ -18,14 +19,14 @@ Column {
     Accessible.name: block.title + ", " + block.value + ", " + block.note
 
     AnalyticsHeroLabel {
-        width: block.width
+        Layout.fillWidth: true
         text: block.title
         Accessible.ignored: true
     }
 
     Text {
         objectName: "statBlockValue"
-        width: block.width
+        Layout.fillWidth: true
         text: block.value
         textFormat: Text.PlainText
         maximumLineCount: 1
@@ -38,7 +39,7 @@ Column {
 
     Text {
         objectName: "statBlockNote"
-        width: block.width
+        Layout.fillWidth: true
         text: block.note
         textFormat: Text.PlainText
         maximumLineCount: 1

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
+import Fenlark.Insights
 
 // The analytics page's overview tab: the month's hero over "What to watch" and "Trends ·
 // 3 months" beside "Spending by category" (one under the other in a narrow column), dimmed

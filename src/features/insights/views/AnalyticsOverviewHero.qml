@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
+import Fenlark.Insights
 
 // The card at the top of the overview: what was spent (or is planned), how that stands against
 // the budget, the pace in one sentence, the spend stack, the projection note and the

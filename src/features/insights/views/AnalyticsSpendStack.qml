@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
+import Fenlark.Insights
 
 // The month's spending split by category: a 10-point bar of segments 3 points apart (none
 // thinner than 3, the overflow cut at the end) and a two-column legend with counting amounts.
@@ -38,26 +39,32 @@ Column {
                 Repeater {
                     model: stack.hero.stack
 
-                    Rectangle {
+                    // Only the bar's two ends are round: an end segment draws a wider rounded
+                    // rectangle and cuts its inner side off.
+                    Item {
+                        id: segment
+
                         required property int index
                         required property string colorText
                         required property bool isRest
                         required property real share
 
-                        width: stack.hero.segmentWidth(bar.width, stack.hero.stack.count, share,
+                        readonly property bool first: segment.index === 0
+                        readonly property bool last: segment.index === stack.hero.stack.count - 1
+                        readonly property real inner: AnalyticsMetrics.stackBarRadius
+
+                        width: stack.hero.segmentWidth(bar.width, stack.hero.stack.count, segment.share,
                                                        AnalyticsMetrics.stackSegmentGap, AnalyticsMetrics.stackSegmentMinimum)
                         height: bar.height
-                        radius: index === 0 || index === stack.hero.stack.count - 1 ? AnalyticsMetrics.stackBarRadius : 0
-                        color: stack.segmentColor(colorText, isRest)
+                        clip: true
                         Accessible.ignored: true
 
-                        // Square the inner side of the end segments: only the bar's ends are round.
                         Rectangle {
-                            visible: stack.hero.stack.count > 1 && parent.radius > 0
-                            x: parent.index === 0 ? parent.width - width : 0
-                            width: Math.min(parent.width, AnalyticsMetrics.stackBarRadius)
-                            height: parent.height
-                            color: parent.color
+                            x: segment.first ? 0 : -segment.inner
+                            width: segment.width + (segment.first ? 0 : segment.inner) + (segment.last ? 0 : segment.inner)
+                            height: segment.height
+                            radius: segment.first || segment.last ? AnalyticsMetrics.stackBarRadius : 0
+                            color: stack.segmentColor(segment.colorText, segment.isRest)
                         }
                     }
                 }

@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Fenlark.Ui
+import Fenlark.Insights
 
 // "Trends · 3 months": net worth (opening the accounts) beside investments (opening the
 // investments page), a hairline between them when both are there; absent with neither.
@@ -18,17 +18,22 @@ PageSection {
     title: section.model.title
     topPadding: AnalyticsMetrics.sectionTopPadding
 
-    RowLayout {
+    // Each figure takes half the row with its gap when both are shown, else the whole row.
+    Item {
+        id: figures
+
+        readonly property real half: figures.width / 2
+
         width: section.width
-        spacing: 0
+        implicitHeight: Math.max(netWorth.visible ? netWorth.implicitHeight : 0,
+                                 investments.visible ? investments.implicitHeight : 0)
 
         AnalyticsTrendStatBlock {
+            id: netWorth
+
             objectName: "trendNetWorth"
             visible: section.model.netWorth.present
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            Layout.rightMargin: section.model.bothShown ? AnalyticsMetrics.trendFigureTrailingGap : 0
+            width: section.model.bothShown ? figures.half - AnalyticsMetrics.trendFigureTrailingGap : figures.width
             figure: section.model.netWorth
             onClicked: section.accountsOpened()
         }
@@ -38,10 +43,8 @@ PageSection {
 
             objectName: "trendInvestments"
             visible: section.model.investments.present
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            Layout.leftMargin: section.model.bothShown ? AnalyticsMetrics.trendFigureLeadingGap : 0
+            x: section.model.bothShown ? figures.half + AnalyticsMetrics.trendFigureLeadingGap : 0
+            width: section.model.bothShown ? figures.half - AnalyticsMetrics.trendFigureLeadingGap : figures.width
             figure: section.model.investments
             onClicked: section.investmentsOpened()
 

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Charts
 import Fenlark.Ui
+import Fenlark.Insights
 
 // A clickable three-month figure: label with a chevron shown under the pointer, the signed
 // change in its tone, a sparkline and an optional note. The hover wash reaches 12 points beyond

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Insights
 
 // "What to watch" (a past month: "What stood out"): the month's watch items, each opening its
 // category, then the insights, or one muted note when there is neither.

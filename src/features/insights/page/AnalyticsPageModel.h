@@ -42,7 +42,7 @@ class AnalyticsPageModel : public QObject
     Q_MOC_INCLUDE("features/insights/chart/PlanVsActualChartModel.h")
     Q_MOC_INCLUDE("features/insights/store/AnalyticsStore.h")
     Q_MOC_INCLUDE("features/insights/store/InsightsPeriod.h")
-    Q_PROPERTY(fenlark::insights::AnalyticsTab tab READ tab WRITE setTab NOTIFY tabChanged FINAL)
+    Q_PROPERTY(fenlark::insights::tab::AnalyticsTab tab READ tab WRITE setTab NOTIFY tabChanged FINAL)
     Q_PROPERTY(QVariantList tabOptions READ tabOptions CONSTANT FINAL)
     Q_PROPERTY(QString tabsAccessibleLabel READ tabsAccessibleLabel CONSTANT FINAL)
     Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth NOTIFY contentWidthChanged FINAL)

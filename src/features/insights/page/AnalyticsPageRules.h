@@ -13,11 +13,15 @@
 // whether those actions changed. Pure.
 namespace fenlark::insights {
 
+namespace tab {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(AnalyticsPageRules)
+QML_NAMED_ELEMENT(AnalyticsTab)
 
 enum class AnalyticsTab { Overview, Trends };
 Q_ENUM_NS(AnalyticsTab)
+} // namespace tab
+
+using tab::AnalyticsTab;
 
 // The content column starts this wide, before it is measured.
 inline constexpr double kInitialContentWidth = 1100;

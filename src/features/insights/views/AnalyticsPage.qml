@@ -20,14 +20,18 @@ Item {
     Component.onDestruction: root.model.setShown(false)
 
     AnalyticsPageContent {
+        id: content
+
         anchors.fill: parent
         model: root.model
-        trendsTab: Component {
-            PlaceholderPage {
-                shell: root.shell
-                stores: root.stores
-            }
-        }
+    }
+
+    // The trends tab's stand-in, in the column's place for it.
+    PlaceholderPage {
+        parent: content.trendsSlot
+        anchors.fill: parent
+        shell: root.shell
+        stores: root.stores
     }
 
     AnalyticsPageHeaderActions {

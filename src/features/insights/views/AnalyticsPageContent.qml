@@ -5,14 +5,14 @@ import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Insights
 
-// The analytics page's scrolling column: the overview, or the trends tab the page is given.
-// The column is at most 1200 points wide, inset and centred; its width is the model's.
+// The analytics page's scrolling column: the overview, or the place the page puts its trends
+// tab in. The column is at most 1200 points wide, inset and centred; its width is the model's.
 Flickable {
     id: page
 
     required property AnalyticsPageModel model
-    // The trends tab, made anew each time it is shown.
-    property Component trendsTab: null
+    // Where the page puts its trends tab, one viewport high.
+    readonly property Item trendsSlot: trends
 
     objectName: "analytics.page"
     contentWidth: width
@@ -70,14 +70,13 @@ Flickable {
                 }
             }
 
-            Loader {
+            Item {
                 id: trends
 
                 objectName: "analytics-trends"
-                active: page.model.tab === AnalyticsTab.Trends
+                visible: page.model.tab === AnalyticsTab.Trends
                 width: column.width
                 height: Math.max(0, page.height - AnalyticsPageMetrics.topInset - AnalyticsPageMetrics.bottomInset)
-                sourceComponent: page.trendsTab
             }
         }
     }

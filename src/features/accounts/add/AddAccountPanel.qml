@@ -49,14 +49,14 @@ Item {
         catalog: root.shell.institutionLogos
     }
 
-    // The bank links feature's setup sheet over the sheet while a new link's accounts need review.
-    Loader {
-        objectName: "add-account-setup"
-        anchors.fill: parent
-        active: root.model !== null && root.model.setupSheet !== null
-        visible: active
+    // The bank links feature's setup sheet over the sheet while a new link's accounts need review
+    // (a repeated item: a loaded one is refused as outside this file's bound context).
+    Repeater {
+        model: root.model !== null && root.model.setupSheet !== null ? 1 : 0
 
-        sourceComponent: BankAccountSetupSheet {
+        BankAccountSetupSheet {
+            width: root.width
+            height: root.height
             model: root.model.setupSheet as BankAccountSetupSheetModel
         }
     }

@@ -42,9 +42,10 @@ Item {
         property QtObject shownBridge: null
     }
 
+    // Hidden under the setup sheet, whose clicks it would otherwise take too.
     AddAccountView {
         anchors.fill: parent
-        visible: root.model !== null
+        visible: root.model !== null && root.model.setupSheet === null
         model: root.model
         catalog: root.shell.institutionLogos
     }

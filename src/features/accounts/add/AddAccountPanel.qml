@@ -59,6 +59,7 @@ Item {
             width: root.width
             height: root.height
             model: root.model.setupSheet as BankAccountSetupSheetModel
+            escapeStack: root.shell.escapeStack
         }
     }
 

@@ -154,26 +154,4 @@ std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &s
     return s;
 }
 
-std::optional<RailStatus> analyticsStatus(const AnalyticsView &view)
-{
-    using Tense = AnalyticsView::Tense;
-    if (view.hasError || !view.historyLoaded || !view.trendLoaded || !view.breakdownLoaded)
-        return std::nullopt;
-    if (view.totalExpenseBudget <= 0 || !view.hasActivity)
-        return std::nullopt;
-    switch (view.monthTense) {
-    case Tense::Past:
-        return view.actualUtilization > 100 ? plainStatus(QStringLiteral("Over budget"), Tone::Negative)
-                                            : plainStatus(QStringLiteral("Under budget"), Tone::Positive);
-    case Tense::InProgress:
-        if (!view.projectedUtilization)
-            return std::nullopt;
-        return *view.projectedUtilization > 100 ? plainStatus(QStringLiteral("Over pace"), Tone::Negative)
-                                                : plainStatus(QStringLiteral("Under pace"), Tone::Positive);
-    case Tense::Future:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 } // namespace fenlark::shell::status

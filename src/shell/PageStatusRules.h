@@ -35,20 +35,6 @@ struct CashFlowSummary
     std::optional<bool> historyPending;
 };
 
-struct AnalyticsView
-{
-    enum class Tense { Past, InProgress, Future };
-    bool hasError = false;
-    bool historyLoaded = false;
-    bool trendLoaded = false;
-    bool breakdownLoaded = false;
-    double totalExpenseBudget = 0;
-    bool hasActivity = false;
-    Tense monthTense = Tense::InProgress;
-    double actualUtilization = 0; // percent
-    std::optional<double> projectedUtilization;
-};
-
 // A compact amount with the suffix, its whole form as the label where that differs.
 RailStatus amountStatus(double amount, const QString &suffix, RailStatus::Tone tone);
 RailStatus plainStatus(QString text, RailStatus::Tone tone);
@@ -66,6 +52,5 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
 std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<records::RecurringSeriesItem>> &series,
                                           const QString &today);
 std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &summary);
-std::optional<RailStatus> analyticsStatus(const AnalyticsView &view);
 
 } // namespace fenlark::shell::status

@@ -1,13 +1,17 @@
 #include "features/insights/InsightsFeature.h"
 
+#include "features/insights/store/AnalyticsStoreDescriptor.h"
+#include "features/insights/store/InsightsPeriod.h"
 #include "shell/FeatureRegistry.h"
 
 namespace fenlark::insights {
 
-void registerInsights([[maybe_unused]] shell::FeatureRegistry &registry)
+void registerInsights(shell::FeatureRegistry &registry)
 {
-    // The records and rules come first; the store, the page and its shared month register
-    // here once they exist.
+    // One month for every insights page and store, kept across sign-outs for the whole run.
+    auto &period = registry.own(std::make_unique<InsightsPeriod>());
+    registry.provide<InsightsPeriod>(period);
+    registry.addPageStore(analyticsStoreDescriptor(period, registry.services().timers));
 }
 
 } // namespace fenlark::insights

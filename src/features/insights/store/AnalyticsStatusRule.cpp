@@ -1,0 +1,58 @@
+#include "features/insights/store/AnalyticsStatusRule.h"
+
+#include "features/insights/store/AnalyticsStore.h"
+#include "shell/PageStatusRules.h"
+
+namespace fenlark::insights {
+
+AnalyticsView AnalyticsView::of(const AnalyticsStore &store)
+{
+    const AnalyticsDerived &derived = store.presentation().derived;
+    AnalyticsView view;
+    view.hasError = store.hasError();
+    view.historyLoaded = store.history().has_value();
+    view.trendLoaded = store.trend().has_value();
+    view.breakdownLoaded = store.breakdown().has_value();
+    view.totalExpenseBudget = derived.totalExpenseBudget;
+    view.hasActivity = derived.hasActivity;
+    switch (derived.monthTense) {
+    case AnalyticsMonthTense::Past:
+        view.monthTense = Tense::Past;
+        break;
+    case AnalyticsMonthTense::InProgress:
+        view.monthTense = Tense::InProgress;
+        break;
+    case AnalyticsMonthTense::Future:
+        view.monthTense = Tense::Future;
+        break;
+    }
+    view.actualUtilization = derived.paceStats.actualUtilization;
+    view.projectedUtilization = derived.paceStats.projectedUtilization;
+    return view;
+}
+
+std::optional<navigation::RailStatus> analyticsStatus(const AnalyticsView &view)
+{
+    using Tense = AnalyticsView::Tense;
+    using Tone = navigation::RailStatus::Tone;
+    using shell::status::plainStatus;
+    if (view.hasError || !view.historyLoaded || !view.trendLoaded || !view.breakdownLoaded)
+        return std::nullopt;
+    if (view.totalExpenseBudget <= 0 || !view.hasActivity)
+        return std::nullopt;
+    switch (view.monthTense) {
+    case Tense::Past:
+        return view.actualUtilization > 100 ? plainStatus(QStringLiteral("Over budget"), Tone::Negative)
+                                            : plainStatus(QStringLiteral("Under budget"), Tone::Positive);
+    case Tense::InProgress:
+        if (!view.projectedUtilization)
+            return std::nullopt;
+        return *view.projectedUtilization > 100 ? plainStatus(QStringLiteral("Over pace"), Tone::Negative)
+                                                : plainStatus(QStringLiteral("Under pace"), Tone::Positive);
+    case Tense::Future:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace fenlark::insights

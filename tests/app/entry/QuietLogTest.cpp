@@ -1176,6 +1176,15 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
         page->setProperty("tab", 0); // Overview
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-overview")); })) << scheme;
         drawn();
+        // The month picker from the header: a year back, then closed with Escape.
+        click(QStringLiteral("monthYearPicker"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthPickerPopover")); })) << scheme;
+        drawn();
+        click(QStringLiteral("monthPickerOlderYear"));
+        drawn();
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("monthPickerPopover")); })) << scheme;
+        drawn();
     }
     // A link to the trends while the page is shown.
     shell->navigator()->open(QStringLiteral("/trends"));

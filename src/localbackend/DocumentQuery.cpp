@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +16,30 @@ QString textField(const QJsonObject &document, const QString &key)
 {
     const QJsonValue value = document.value(key);
     return value.isString() ? value.toString() : QString();
+}
+
+// What a transaction's money is to the insights: spent, given back, earned or moved between
+// the household's own accounts.
+QString lineKind(const QJsonObject &document)
+{
+    const QString type = textField(document, u"type"_s);
+    if (document.value(u"isTransfer"_s).toBool())
+        return u"transfer"_s;
+    if (type == u"Expense"_s)
+        return u"expense"_s;
+    if (type == u"Refund/Return"_s)
+        return u"refund"_s;
+    if (type == u"Income"_s)
+        return u"income"_s;
+    return u"transfer"_s;
+}
+
+// Whole cents; an amount no ledger holds (not finite, beyond a trillion) counts as none.
+qint64 centsOf(double amount)
+{
+    if (!std::isfinite(amount) || std::abs(amount) > 1e12)
+        return 0;
+    return qint64(std::llround(amount * 100.0));
 }
 
 } // namespace
@@ -73,10 +98,19 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
                 if (same != keys.lines.end())
                     same->amount += amount;
                 else
-                    keys.lines.push_back({category, amount});
+                    keys.lines.push_back({category, amount, {}, {}, 0});
             }
-        } else if (!keys.category.isEmpty()) {
-            keys.lines.push_back({keys.category, keys.amount.value_or(0)});
+        } else {
+            keys.lines.push_back({keys.category, keys.amount.value_or(0), {}, {}, 0});
+        }
+        const QString kind = lineKind(document);
+        QString merchant = textField(document, u"merchantName"_s).trimmed();
+        if (merchant.isEmpty())
+            merchant = textField(document, u"description"_s).trimmed();
+        for (auto &line : keys.lines) {
+            line.kind = kind;
+            line.merchant = merchant;
+            line.cents = centsOf(line.amount);
         }
     }
     return keys;

@@ -42,10 +42,15 @@ struct DocumentKeys {
     QString tags;
     // The categories a transaction counts for, with the amount it gives each: its split lines
     // (one entry per category), else its category and its whole amount. Kept in their own
-    // index, which a category's rows and sums are read through; empty on other tables.
+    // index, which a category's rows and sums are read through; empty on other tables. A
+    // transaction without a category has one line under "". Each line also carries what the
+    // insights sum by: the kind of money (`kind`), the merchant and the amount in cents.
     struct Line {
         QString category;
         double amount = 0;
+        QString kind;     // "expense", "refund", "income" or "transfer"
+        QString merchant; // the merchant's name, else the description, trimmed
+        qint64 cents = 0;
         bool operator==(const Line &) const = default;
     };
     std::vector<Line> lines;

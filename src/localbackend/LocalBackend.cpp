@@ -14,6 +14,7 @@
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
 #include "localbackend/ImportFunctions.h"
+#include "localbackend/InsightsFunctions.h"
 #include "localbackend/ReviewFunctions.h"
 #include "localbackend/ReviewRuleFunctions.h"
 #include "localbackend/LedgerFunctions.h"
@@ -124,6 +125,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerTransferMatchFunctions(*m_functions);
     registerAccountCheckFunctions(*m_functions);
     registerImportFunctions(*m_functions);
+    registerInsightsFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -290,7 +292,6 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedDebtDemo(store, household, demo.today);
         seedBankConnectionsDemo(store, household, demo.today);
         seedAssistantDemo(store, household, demo.today);
-        seedNotificationsDemo(store, household, demo.today);
         seedAccountsDemo(store, household, demo.today);
         seedCategoriesDemo(store, household, demo.today);
         // Last: the documents made before it keep their ids.
@@ -298,6 +299,9 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedAccrualsDemo(store, household, demo.today);
         seedAccountChecksDemo(store, household, demo.today);
         seedImportsDemo(store, household, demo.today);
+        seedInsightsDemo(store, household, demo.today);
+        // Last of all: the notices tell the story of the whole demo.
+        seedNotificationsDemo(store, household, demo.today);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

@@ -29,7 +29,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 7;
+constexpr qint64 kSchemaVersion = 8;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // SQLite's own automatic checkpoint waits for this many pages in the log.
 constexpr int kCheckpointFrames = 1000;
@@ -62,12 +62,18 @@ constexpr const char *kTablesWithParentsSince4 =
 
 // What each transaction counts for per category (DocumentKeys::lines), with its day, account
 // and amount in the index: a category's rows and sums are read from it alone (data version 5).
+// Since data version 8 each line also holds the kind of money, the merchant, the amount in
+// cents and whether it is its transaction's first line (which counts the transaction once).
 const char *const kLineSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_lines (tbl TEXT NOT NULL, household TEXT, category TEXT NOT NULL, day TEXT, id TEXT NOT NULL, "
-    "account TEXT, amount REAL)",
+    "account TEXT, amount REAL, kind TEXT, merchant TEXT, cents INTEGER, first INTEGER)",
     "CREATE INDEX IF NOT EXISTS document_lines_by_category ON document_lines (tbl, household, category, day, id, account, amount)",
     "CREATE INDEX IF NOT EXISTS document_lines_by_id ON document_lines (id)",
 };
+const char *const kLineColumnsSince8[] = {"kind TEXT", "merchant TEXT", "cents INTEGER", "first INTEGER"};
+// The insights' sums by day, kind, category, account and merchant read this index alone.
+constexpr const char *kLineDayIndex =
+    "CREATE INDEX IF NOT EXISTS document_lines_by_day ON document_lines (household, day, kind, category, account, merchant, cents, first)";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
 // paired by size and account from it alone, without a look at the table.
@@ -336,6 +342,32 @@ void bucketSumsStep(sqlite3_context *context, int, sqlite3_value **argv)
     s.used[std::size_t(bucket)] = 1;
 }
 
+// line_visit(day, kind, category, merchant, marked, cents, first): hands each row it is given, as
+// it is read, to the visitor of the scan running now (LocalDocumentStore::m_lineVisit).
+void lineVisitStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    using Visit = std::function<void(const LocalDocumentStore::LineView &)>;
+    const Visit *visit = *static_cast<const Visit *const *>(sqlite3_user_data(context));
+    if (!visit)
+        return;
+    // The text first, then its length (SQLite's order).
+    const auto text = [&](int i) {
+        const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+        return QByteArrayView(data, data ? sqlite3_value_bytes(argv[i]) : 0);
+    };
+    LocalDocumentStore::LineView line;
+    line.day = text(0);
+    line.kind = text(1);
+    line.category = text(2);
+    line.merchant = text(3);
+    line.marked = sqlite3_value_int(argv[4]) != 0;
+    line.cents = sqlite3_value_int64(argv[5]);
+    line.count = sqlite3_value_int64(argv[6]);
+    (*visit)(line);
+}
+
+void lineVisitFinal(sqlite3_context *context) { sqlite3_result_null(context); }
+
 void bucketSumsFinal(sqlite3_context *context)
 {
     auto **state = static_cast<BucketSums **>(sqlite3_aggregate_context(context, 0));
@@ -383,6 +415,7 @@ LocalDocumentStore::LocalDocumentStore()
     }
     m_db = std::move(*db);
     m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+    m_db->addAggregate("line_visit", 7, &m_lineVisit, lineVisitStep, lineVisitFinal);
     m_db->addScalar("rule_text", 1, ruleTextFunction);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
     m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
@@ -396,6 +429,7 @@ LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QSt
 {
     if (m_db) {
         m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
+        m_db->addAggregate("line_visit", 7, &m_lineVisit, lineVisitStep, lineVisitFinal);
         m_db->addScalar("rule_text", 1, ruleTextFunction);
     }
 }
@@ -597,6 +631,30 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
     }
     if (*version < 7 && (!m_db->exec("DROP INDEX IF EXISTS documents_by_day") || !m_db->exec(kDayIndex)))
         return m_db->lastError();
+    if (*version < 8) {
+        // Lines made before version 5 above have the new columns already.
+        if (*version >= 5) {
+            for (const char *definition : kLineColumnsSince8) {
+                // A column already there (a database made by this version, its number set back) stays.
+                const std::string column = std::string(definition).substr(0, std::string(definition).find(' '));
+                const auto present =
+                    m_db->integer(("SELECT count(*) FROM pragma_table_info('document_lines') WHERE name = '" + column + "'").c_str());
+                if (!present)
+                    return m_db->lastError();
+                if (*present == 0 && !m_db->exec(("ALTER TABLE document_lines ADD COLUMN " + std::string(definition)).c_str()))
+                    return m_db->lastError();
+            }
+            if (!m_db->exec("DELETE FROM document_lines"))
+                return m_db->lastError();
+            if (auto error = eachDocument("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
+                                          [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                                              return keepLines(table, id, &keys);
+                                          }))
+                return error;
+        }
+        if (!m_db->exec(kLineDayIndex))
+            return m_db->lastError();
+    }
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -610,6 +668,8 @@ bool LocalDocumentStore::createSchema()
     for (const char *sql : kLineSchema)
         if (!m_db->exec(sql))
             return false;
+    if (!m_db->exec(kLineDayIndex))
+        return false;
     for (const char *sql : kChildCountSchema)
         if (!m_db->exec(sql))
             return false;
@@ -1058,6 +1118,113 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(c
     return out;
 }
 
+std::string LocalDocumentStore::lineTotalsSql(unsigned by, bool withOutside)
+{
+    const auto pick = [&](unsigned group, const char *column) { return std::string(by & group ? column : "NULL"); };
+    const std::string period = by & ByMonth ? "substr(day, 1, 7)" : by & ByDay ? "day" : "NULL";
+    const std::string columns[] = {period, pick(ByKind, "kind"), pick(ByCategory, "category"), pick(ByMerchant, "merchant")};
+    std::string select;
+    std::vector<std::string> groups;
+    for (const auto &column : columns) {
+        select += column + ", ";
+        if (column != "NULL")
+            groups.push_back(column);
+    }
+    // Whole cents summed as a double stay exact up to 2^53, and never overflow as an integer sum would.
+    std::string sql = "SELECT " + select + "total(cents), total(first) FROM document_lines INDEXED BY document_lines_by_day "
+                      "WHERE household = ?1 AND day >= ?2 AND day <= ?3";
+    if (withOutside)
+        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))";
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        sql += (i == 0 ? " GROUP BY " : ", ") + groups[i];
+    return sql;
+}
+
+std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const DocumentQuery &query, unsigned by) const
+{
+    std::vector<LineTotal> out;
+    if (!query.household)
+        return out;
+    std::lock_guard lock(m_mutex);
+    const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
+    record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
+            keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
+    const bool withOutside = !query.outside.empty();
+    SqliteStatement &statement = m_db->cached(lineTotalsSql(by, withOutside));
+    const Use use{statement};
+    statement.bind(1, *query.household).bind(2, from).bind(3, to);
+    if (withOutside)
+        statement.bind(4, jsonList(query.outside));
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const double cents = statement.real(4), count = statement.real(5);
+        out.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3),
+                       std::abs(cents) < kLargestExactInteger ? qint64(cents) : 0, qint64(count)});
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("adding up the category lines");
+    return out;
+}
+
+std::string LocalDocumentStore::lineScanSql(bool withMarked, bool withOutside)
+{
+    std::string sql = std::string("SELECT line_visit(day, kind, category, merchant, ")
+        + (withMarked ? "account IN (SELECT value FROM json_each(?4))" : "0")
+        + ", cents, first) FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 AND day <= ?3";
+    if (withOutside)
+        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6)))";
+    return sql;
+}
+
+void LocalDocumentStore::eachLine(const DocumentQuery &query, const std::vector<QString> &marked,
+                                  const std::function<void(const LineView &)> &visit) const
+{
+    if (!query.household)
+        return;
+    std::lock_guard lock(m_mutex);
+    const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
+    record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
+            keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
+    const bool withOutside = !query.outside.empty();
+    SqliteStatement &statement = m_db->cached(lineScanSql(!marked.empty(), withOutside));
+    const Use use{statement};
+    statement.bind(1, *query.household).bind(2, from).bind(3, to);
+    if (!marked.empty())
+        statement.bind(4, jsonList(marked));
+    if (withOutside)
+        statement.bind(6, jsonList(query.outside));
+    m_lineVisit = &visit;
+    const SqliteStatement::Step step = statement.step();
+    m_lineVisit = nullptr;
+    if (step == SqliteStatement::Step::Failed)
+        fail("reading the category lines");
+}
+
+std::pair<QString, QString> LocalDocumentStore::lineDaySpan(const DocumentQuery &query) const
+{
+    std::pair<QString, QString> out;
+    if (!query.household)
+        return out;
+    std::lock_guard lock(m_mutex);
+    record({u"transactions"_s, query.household, DocumentKey::Day, std::nullopt, std::nullopt, true,
+            keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account)});
+    // In the day index's order, each stops at its first line outside the accounts left out.
+    for (const bool newest : {false, true}) {
+        SqliteStatement &statement = m_db->cached(
+            std::string("SELECT day FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day IS NOT NULL "
+                        "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2))) ORDER BY day ")
+            + (newest ? "DESC" : "ASC") + " LIMIT 1");
+        const Use use{statement};
+        statement.bind(1, *query.household).bind(2, jsonList(query.outside));
+        switch (statement.step()) {
+        case SqliteStatement::Step::Row: (newest ? out.second : out.first) = statement.text(0); break;
+        case SqliteStatement::Step::Done: break;
+        case SqliteStatement::Step::Failed: fail("finding the days of the category lines"); break;
+        }
+    }
+    return out;
+}
+
 QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(const DocumentQuery &query, const QStringList &parents) const
 {
     QHash<QString, ChildRows> out;
@@ -1286,10 +1453,10 @@ std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, c
     if (keys && keys->lines.size() == 1 && before && before->lines.size() == 1) {
         const auto &line = keys->lines.front();
         SqliteStatement &update = m_db->cached("UPDATE document_lines INDEXED BY document_lines_by_id SET household = ?, category = ?, "
-                                               "day = ?, account = ?, amount = ? WHERE id = ?");
+                                               "day = ?, account = ?, amount = ?, kind = ?, merchant = ?, cents = ? WHERE id = ?");
         const Use use{update};
         update.bind(1, orNull(keys->household)).bind(2, line.category).bind(3, orNull(keys->day)).bind(4, orNull(keys->account));
-        update.bind(5, line.amount).bind(6, id);
+        update.bind(5, line.amount).bind(6, line.kind).bind(7, line.merchant).bind(8, line.cents).bind(9, id);
         if (!update.run())
             return m_db->lastError();
         return std::nullopt;
@@ -1303,12 +1470,16 @@ std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, c
     }
     if (!keys)
         return std::nullopt;
+    bool first = true;
     for (const auto &line : keys->lines) {
         SqliteStatement &statement = m_db->cached(
-            "INSERT INTO document_lines (tbl, household, category, day, id, account, amount) VALUES (?, ?, ?, ?, ?, ?, ?)");
+            "INSERT INTO document_lines (tbl, household, category, day, id, account, amount, kind, merchant, cents, first) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const Use use{statement};
         statement.bind(1, table).bind(2, orNull(keys->household)).bind(3, line.category).bind(4, orNull(keys->day));
-        statement.bind(5, id).bind(6, orNull(keys->account)).bind(7, line.amount);
+        statement.bind(5, id).bind(6, orNull(keys->account)).bind(7, line.amount).bind(8, line.kind).bind(9, line.merchant);
+        statement.bind(10, line.cents).bind(11, qint64(first ? 1 : 0));
+        first = false;
         if (!statement.run())
             return m_db->lastError();
     }
@@ -1523,7 +1694,7 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
             if (!update.isNull(5))
                 keys.amount = update.real(5);
             keys.parent = update.text(6);
-            keys.lines.push_back({from, keys.amount.value_or(0)});
+            keys.lines.push_back({from, keys.amount.value_or(0), {}, {}, 0});
             moved.push_back(std::move(keys));
         }
         if (step == SqliteStatement::Step::Failed) {

@@ -93,6 +93,40 @@ public:
     // The day and id of every such row, newest first, read from the index alone.
     std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
     std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
+    // Sums of the category lines' cents and counts of their transactions (each once, by its first
+    // line) within the query's days, grouped by the `LineGroup`s in `by`, read from the lines' day
+    // index alone. The query names the household and the accounts left out.
+    enum LineGroup : unsigned {
+        ByMonth = 1u << 0, // `period` is the line's "yyyy-MM"
+        ByDay = 1u << 1,   // `period` is the line's day
+        ByKind = 1u << 2,
+        ByCategory = 1u << 3,
+        ByMerchant = 1u << 4,
+    };
+    struct LineTotal {
+        QString period, kind, category, merchant;
+        qint64 cents = 0;
+        qint64 count = 0;
+    };
+    std::vector<LineTotal> lineTotals(const DocumentQuery &query, unsigned by) const;
+    // Each of the query's category lines as it is read from the lines' day index, in day order,
+    // ungrouped: its day, kind, category, merchant, cents, whether its account is one of
+    // `marked`, and `count` 1 on its transaction's first line. Grouping in SQL sorts, and a sort
+    // of every line of two years costs several times the reading of them. The texts are UTF-8 and
+    // last for the one call of `visit`, which must not use the store.
+    struct LineView {
+        QByteArrayView day, kind, category, merchant;
+        bool marked = false;
+        qint64 cents = 0;
+        qint64 count = 0;
+    };
+    void eachLine(const DocumentQuery &query, const std::vector<QString> &marked, const std::function<void(const LineView &)> &visit) const;
+    // The first and the last day of the query's category lines ("" when there are none).
+    std::pair<QString, QString> lineDaySpan(const DocumentQuery &query) const;
+    // The statements of `lineTotals` and `eachLine` for a query with days and accounts left out
+    // (for a look at their plans).
+    static std::string lineTotalsSql(unsigned by, bool withOutside = true);
+    static std::string lineScanSql(bool withMarked, bool withOutside = true);
     // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
     // there are, the day of the first and of the last (the newest, the greatest id among a day's),
     // and the last one's amount. Kept per account on every write, so the cost does not grow with
@@ -263,6 +297,8 @@ private:
     std::unique_ptr<DecodedBodies> m_decoded;
     // The bucket ends of the sum by bucket running now (under the lock), read by its SQL function.
     mutable QByteArray m_bucketEnds;
+    // The visitor of the scan of the category lines running now (under the lock), called by its SQL function.
+    mutable const std::function<void(const LineView &)> *m_lineVisit = nullptr;
 };
 
 } // namespace fenlark::localbackend

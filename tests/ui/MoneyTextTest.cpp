@@ -383,8 +383,9 @@ TEST(MoneyTextLimits, SignedTexts)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(MoneyText::signedPercentText(c.value), c.percent) << c.value;
-        if (std::isfinite(c.value))
+        if (std::isfinite(c.value)) {
             EXPECT_EQ(MoneyText::signedCurrencyText(c.value), c.money) << c.value;
+        }
     }
     EXPECT_EQ(MoneyText::signedPercentText(std::nan("")), "0%");
     EXPECT_EQ(MoneyText::wholePercent(-0.4), "0");

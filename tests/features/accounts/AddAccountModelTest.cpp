@@ -126,13 +126,15 @@ TEST(AddAccountModel, EachTurnOfTheBankLinkLeadsWhereItsOutcomeSays)
              s.openLink();
              s.model->handleLinkSuccess(success());
              s.answerExchange({ExchangeResult{"item-1", "needs_review"}, std::nullopt});
+             EXPECT_NE(s.model->setupSheet(), nullptr);
          },
          {.exchanges = 1, .setupItem = "item-1"}},
         {"needs review, then set up", [](Sheet &s) {
              s.openLink();
              s.model->handleLinkSuccess(success());
              s.answerExchange({ExchangeResult{"item-1", "needs_review"}, std::nullopt});
-             s.model->endAccountSetup();
+             ASSERT_EQ(s.services.setupSheets.size(), 1u);
+             s.services.setupSheets.back().closed(); // finished or left for later
          },
          {.exchanges = 1, .closes = 1}},
         {"linked", [](Sheet &s) {

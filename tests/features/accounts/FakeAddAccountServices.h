@@ -42,9 +42,21 @@ struct FakeAddAccountServices : AddAccountServices
         return new bankconnections::PlaidLinkBridge(token, {QUrl(QStringLiteral("https://app.fenlark.test")), std::nullopt}, parent);
     }
     void announceBackfill(const bankconnections::BackfillSession &session) override { announced.push_back(session); }
+    QObject *makeSetupSheet(const QString &itemId, const std::optional<QString> &, QObject *owner,
+                            std::function<void()> closed) override
+    {
+        setupSheets.push_back({itemId, std::move(closed)});
+        return new QObject(owner);
+    }
     void addAccount(const backend::BackendArgs &args, WriteDone done) override { writes.push_back({args.toJson(), std::move(done)}); }
     bool isReadOnly() const override { return readOnly; }
     void close() override { ++closes; }
+    struct SetupSheet
+    {
+        QString itemId;
+        std::function<void()> closed;
+    };
+    std::vector<SetupSheet> setupSheets;
 
     bool readOnly = false;
     bool makesSheets = true;

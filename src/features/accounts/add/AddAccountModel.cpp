@@ -148,6 +148,10 @@ void AddAccountModel::completeBankLink(const bankconnections::PlaidLinkSuccess &
             const QString itemId = QString::fromStdString(outcome.result->itemId.str());
             if (status == "needs_review") {
                 self->m_setup = SetupRequest{itemId, institution};
+                self->m_setupSheet = self->m_services.makeSetupSheet(itemId, institution, self, [self] {
+                    if (self)
+                        self->endAccountSetup();
+                });
                 Q_EMIT self->linkChanged();
                 return;
             }
@@ -208,6 +212,7 @@ void AddAccountModel::endAccountSetup()
     if (!m_setup)
         return;
     m_setup.reset();
+    // The setup sheet stays drawn, and its model alive, while the panel closes.
     Q_EMIT linkChanged();
     close();
 }

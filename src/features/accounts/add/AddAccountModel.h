@@ -48,6 +48,9 @@ class AddAccountModel : public QObject
     Q_PROPERTY(QString duplicateMessage READ duplicateMessage NOTIFY linkChanged FINAL)
     // The link whose accounts are being set up; "" while no setup shows.
     Q_PROPERTY(QString setupItemId READ setupItemId NOTIFY linkChanged FINAL)
+    // The setup sheet's model once an exchange needs review, kept until the sheet closes;
+    // null before.
+    Q_PROPERTY(QObject *setupSheet READ setupSheet NOTIFY linkChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY savingChanged FINAL)
 
@@ -75,6 +78,7 @@ public:
     QString duplicateMessage() const;
     QString setupItemId() const;
     std::optional<QString> setupInstitutionName() const;
+    QObject *setupSheet() const { return m_setupSheet; }
     const QString &errorMessage() const { return m_errorMessage; }
     bool isSaving() const { return m_saving; }
 
@@ -129,6 +133,7 @@ private:
     std::optional<DuplicatePrompt> m_duplicate;
     bool m_promptShown = false;
     std::optional<SetupRequest> m_setup;
+    QPointer<QObject> m_setupSheet;
     QString m_errorMessage;
     bool m_saving = false;
 };

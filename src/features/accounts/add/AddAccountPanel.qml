@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
+import Fenlark.BankConnections.Setup
 
 // The add-account route's panel in the app-wide side panel: the sheet over its model, the bank
 // link sheet over the window while the model holds a bridge, and the setup of a new link's
@@ -17,9 +18,6 @@ Item {
     required property SlideOverPresenter presenter
 
     readonly property AddAccountModel model: AddAccountPanels.make(root.shell, root.presenter, root)
-    // Until the bank links feature provides its setup view, the accounts page's own setup panel
-    // over the same pending record and choice rules.
-    readonly property AccountSetupPanelModel setupModel: AccountSetupPanels.make(root.shell, root.shell.stores, root)
     // The bank links feature's link sheet; the web engine loads with the first one shown.
     readonly property url linkSheetView: "qrc:/qt/qml/Fenlark/BankConnections/Link/PlaidLinkSheet.qml"
 
@@ -51,34 +49,15 @@ Item {
         catalog: root.shell.institutionLogos
     }
 
-    Binding {
-        target: root.setupModel
-        property: "itemId"
-        value: root.model ? root.model.setupItemId : ""
-        when: root.setupModel !== null
-    }
-
-    Connections {
-        target: root.setupModel
-
-        function onFinished(): void {
-            root.model.endAccountSetup();
-        }
-        function onCloseRequested(): void {
-            root.model.endAccountSetup();
-        }
-    }
-
-    Rectangle {
+    // The bank links feature's setup sheet over the sheet while a new link's accounts need review.
+    Loader {
         objectName: "add-account-setup"
-        visible: root.setupModel !== null && root.model !== null && root.model.setupItemId !== ""
         anchors.fill: parent
-        color: Theme.background
+        active: root.model !== null && root.model.setupSheet !== null
+        visible: active
 
-        AccountSetupPanel {
-            anchors.fill: parent
-            visible: root.setupModel !== null
-            model: root.setupModel
+        sourceComponent: BankAccountSetupSheet {
+            model: root.model.setupSheet as BankAccountSetupSheetModel
         }
     }
 

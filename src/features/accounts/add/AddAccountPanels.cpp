@@ -8,6 +8,8 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/link/PlaidLinkSheets.h"
+#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/CancellableBag.h"
 #include "shell/AuthenticatedShell.h"
@@ -91,6 +93,19 @@ public:
         auto *announcements = m_shell ? m_shell->features().provided().get<bankconnections::BackfillAnnouncements>() : nullptr;
         if (announcements)
             announcements->announce(session);
+    }
+
+    QObject *makeSetupSheet(const QString &itemId, const std::optional<QString> &institutionName, QObject *owner,
+                            std::function<void()> closed) override
+    {
+        if (!m_shell)
+            return nullptr;
+        auto *sheet = bankconnections::BankAccountSetupSheets().make(m_shell, m_shell->stores(), itemId,
+                                                                     institutionName.value_or(QString()), owner);
+        if (sheet)
+            QObject::connect(sheet, &bankconnections::BankAccountSetupSheetModel::closeRequested, owner,
+                             [closed = std::move(closed)] { closed(); });
+        return sheet;
     }
 
     void addAccount(const backend::BackendArgs &args, WriteDone done) override

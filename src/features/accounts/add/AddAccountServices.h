@@ -47,6 +47,11 @@ public:
     // The bridge of one link sheet for `token`, owned by `parent`; none when no sheet can show.
     virtual bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &token, QObject *parent) = 0;
     virtual void announceBackfill(const bankconnections::BackfillSession &session) = 0;
+    // The setup sheet's model of a new link whose accounts need review, owned by `owner`;
+    // `closed` runs when the sheet is done, finished or left for later. None when no sheet can
+    // show.
+    virtual QObject *makeSetupSheet(const QString &itemId, const std::optional<QString> &institutionName, QObject *owner,
+                                    std::function<void()> closed) = 0;
 
     // The sentence to show on failure, none on success.
     using WriteDone = std::function<void(std::optional<QString> failure)>;

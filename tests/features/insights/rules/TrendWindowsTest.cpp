@@ -62,8 +62,9 @@ void expectWindows(const char *dayKey, const std::vector<Row> &rows)
         EXPECT_EQ(found->comparisonStartDate, r.comparisonStart) << dayKey << " " << r.key;
         EXPECT_EQ(found->comparisonEndDate, r.comparisonEnd) << dayKey << " " << r.key;
         EXPECT_EQ(found->comparisonChartEndDate, r.chartEnd ? std::optional<std::string>(r.chartEnd) : std::nullopt) << r.key;
-        if (r.label)
+        if (r.label) {
             EXPECT_EQ(found->comparisonLabel, QString::fromUtf8(r.label)) << r.key;
+        }
     }
 }
 
@@ -167,8 +168,9 @@ TEST(TrendStats, InvestmentsFromTheSameDayThreeMonthsBack)
     for (const Case &c : cases) {
         const auto stat = investmentTrendStat(c.total, "2025-05-31");
         ASSERT_EQ(stat.has_value(), c.values.has_value()) << c.name;
-        if (stat)
+        if (stat) {
             EXPECT_EQ(stat->values, *c.values) << c.name;
+        }
     }
     EXPECT_EQ(investmentTrendStat(History{{"2025-03-05", 110}, {"2025-05-01", 140.5}}, "2025-05-31")->amount, 30.5);
     EXPECT_FALSE(investmentTrendStat(std::nullopt, "2025-05-31"));

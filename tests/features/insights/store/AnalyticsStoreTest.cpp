@@ -152,8 +152,9 @@ TEST_F(AnalyticsStoreTest, ARefusedSignInIsRetriedFiveTimesThenShownEvenWhenASna
         EXPECT_EQ(delays, (std::vector<long long>{2, 4, 8, 16, 16}));
         EXPECT_TRUE(h.timers->pending().empty()) << "the sixth refusal is not retried";
         EXPECT_EQ(store->errorMessageText(), "Still reconnecting to your account. Try again in a moment.");
-        if (snapshot != Snapshot::None)
+        if (snapshot != Snapshot::None) {
             EXPECT_EQ(store->presentation().displayedMonth, "2025-03") << "the snapshot is shown meanwhile";
+        }
     }
 }
 
@@ -249,7 +250,7 @@ TEST_F(AnalyticsStoreTest, AReloadForgetsEverythingCancelsTheRetryAndStartsOnThe
 
 TEST_F(AnalyticsStoreTest, ThePageStoreWarmsUpOnThePeriodRecoversFromAFailureAndFeedsTheSidebar)
 {
-    shell::FeatureRegistry registry(shell::FeatureRegistry::Services{h.facade.get(), h.timers.get(), nullptr, {}, {}});
+    shell::FeatureRegistry registry(shell::FeatureRegistry::Services{h.facade.get(), h.timers.get(), nullptr, {}, {}, {}});
     registerInsights(registry);
     const shell::PageStoreDescriptor *d = registry.catalog().find(registry.catalog().idNamed(u"analytics"));
     ASSERT_TRUE(d);

@@ -1,0 +1,181 @@
+#include "localbackend/DemoHouseholdGenerator.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/InsightsFunctions.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/SqliteConnection.h"
+#include "localbackend/SqliteStatement.h"
+#include "localbackend/TokenAuthority.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const QDate kToday(2025, 3, 15);
+
+// The generator's household at size 23 over ten years, its owner a member, with the functions.
+struct Household {
+    LocalDocumentStore store;
+    TokenAuthority tokens;
+    FunctionTable functions;
+    QString household;
+
+    Household()
+    {
+        store.transact([&] {
+            DemoHouseholdGenerator::Options options;
+            options.size = 23;
+            options.years = 10;
+            options.today = kToday;
+            household = DemoHouseholdGenerator::generate(store, options);
+            store.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, u"user_bench"_s}, {u"role"_s, u"owner"_s}});
+            return true;
+        });
+        registerInsightsFunctions(functions);
+    }
+
+    // One call as the server runs it: its reads in one read transaction, recorded.
+    bool call(const char *name, const std::string &args)
+    {
+        ReadSet reads;
+        LocalDocumentStore::ReadScope scope(store, reads);
+        CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {},
+                        QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+        return bool(functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx));
+    }
+
+    // The floor: one plain grouped sum of the category lines' cents over the days.
+    void plainSum(const char *groups, const char *from, const char *to)
+    {
+        store.withConnection([&](SqliteConnection &c) {
+            SqliteStatement &statement = c.cached(std::string("SELECT ") + groups + ", total(cents) FROM document_lines "
+                                                  "WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY " + groups);
+            statement.bind(1, household).bind(2, QString::fromLatin1(from)).bind(3, QString::fromLatin1(to));
+            while (statement.step() == SqliteStatement::Step::Row)
+                benchmark::DoNotOptimize(statement.real(2));
+            statement.reset();
+        });
+    }
+};
+
+Household &household()
+{
+    static Household h;
+    return h;
+}
+
+std::string json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
+
+QJsonObject entry(std::initializer_list<std::pair<const char *, const char *>> fields)
+{
+    QJsonObject o;
+    for (const auto &[k, v] : fields)
+        o.insert(QString::fromLatin1(k), QString::fromLatin1(v));
+    return o;
+}
+
+// The ten windows and five ranges the page asks for on 15 March 2025.
+std::string windows()
+{
+    const QJsonArray list{
+        entry({{"key", "mtd:prior"}, {"bucketSize", "day"}, {"startDate", "2025-03-01"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2025-02-01"}, {"comparisonEndDate", "2025-02-15"}, {"comparisonChartEndDate", "2025-02-28"}}),
+        entry({{"key", "mtd:year"}, {"bucketSize", "day"}, {"startDate", "2025-03-01"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2024-03-01"}, {"comparisonEndDate", "2024-03-15"}, {"comparisonChartEndDate", "2024-03-31"}}),
+        entry({{"key", "last-month:prior"}, {"bucketSize", "day"}, {"startDate", "2025-02-01"}, {"endDate", "2025-02-28"},
+               {"comparisonStartDate", "2025-01-01"}, {"comparisonEndDate", "2025-01-31"}}),
+        entry({{"key", "last-month:year"}, {"bucketSize", "day"}, {"startDate", "2025-02-01"}, {"endDate", "2025-02-28"},
+               {"comparisonStartDate", "2024-02-01"}, {"comparisonEndDate", "2024-02-29"}}),
+        entry({{"key", "4w:prior"}, {"bucketSize", "week"}, {"startDate", "2025-02-16"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2025-01-19"}, {"comparisonEndDate", "2025-02-15"}}),
+        entry({{"key", "4w:year"}, {"bucketSize", "week"}, {"startDate", "2025-02-16"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2024-02-18"}, {"comparisonEndDate", "2024-03-16"}}),
+        entry({{"key", "12w:prior"}, {"bucketSize", "week"}, {"startDate", "2024-12-22"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2024-09-29"}, {"comparisonEndDate", "2024-12-21"}}),
+        entry({{"key", "12w:year"}, {"bucketSize", "week"}, {"startDate", "2024-12-22"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2023-12-24"}, {"comparisonEndDate", "2024-03-16"}}),
+        entry({{"key", "ytd:year"}, {"bucketSize", "month"}, {"startDate", "2025-01-01"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2024-01-01"}, {"comparisonEndDate", "2024-03-15"}}),
+        entry({{"key", "12m:year"}, {"bucketSize", "month"}, {"startDate", "2024-04-01"}, {"endDate", "2025-03-15"},
+               {"comparisonStartDate", "2023-04-01"}, {"comparisonEndDate", "2024-03-15"}}),
+    };
+    return json({{u"windows"_s, list}});
+}
+
+std::string ranges()
+{
+    const auto range = [](const char *preset, const char *start, const char *comparisonStart, const char *comparisonEnd) {
+        return entry({{"preset", preset}, {"startDate", start}, {"endDate", "2025-03-15"}, {"comparisonStartDate", comparisonStart},
+                      {"comparisonEndDate", comparisonEnd}});
+    };
+    return json({{u"ranges"_s, QJsonArray{range("last-4-weeks", "2025-02-16", "2025-01-19", "2025-02-15"),
+                                          range("last-3-months", "2024-12-15", "2024-09-15", "2024-12-14"),
+                                          range("last-12-months", "2024-03-16", "2023-03-16", "2024-03-15"),
+                                          range("month-to-date", "2025-03-01", "2025-02-01", "2025-02-15"),
+                                          range("year-to-date", "2025-01-01", "2024-01-01", "2024-03-15")}}});
+}
+
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double meanOf(int n, const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        work();
+    return secondsOf(Clock::now() - start) / n;
+}
+
+// Runs the call per iteration and reports the floor's time and the ratio to it.
+void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void()> &floor)
+{
+    Household &h = household();
+    if (!h.call(name, args)) {
+        state.SkipWithError("the call was refused");
+        return;
+    }
+    const double floorSeconds = meanOf(20, floor);
+    const auto start = Clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(h.call(name, args));
+    const double mean = secondsOf(Clock::now() - start) / double(state.iterations());
+    state.counters["floor_ms"] = floorSeconds * 1e3;
+    state.counters["x_floor"] = mean / floorSeconds;
+}
+
+} // namespace
+
+// The month's dashboard as the store asks for it (ten months of history, eight of trend, the
+// day of the month), against a sum by month and category over the ten months it reads.
+static void BM_AnalyticsDashboard(benchmark::State &state)
+{
+    const std::string args = json({{u"month"_s, u"2025-03"_s}, {u"historyMonths"_s, 10.0}, {u"trendMonths"_s, 8.0}, {u"asOfDay"_s, 15.0}});
+    measure(state, "analytics:getAnalyticsDashboard", args,
+            [] { household().plainSum("substr(day, 1, 7), category", "2024-06-01", "2025-03-31"); });
+}
+BENCHMARK(BM_AnalyticsDashboard)->Unit(benchmark::kMillisecond);
+
+// The ten windows, against a sum by day over the 24 months they cover.
+static void BM_TrendComparisons(benchmark::State &state)
+{
+    measure(state, "trends:getTrendComparisons", windows(), [] { household().plainSum("day", "2023-04-01", "2025-03-15"); });
+}
+BENCHMARK(BM_TrendComparisons)->Unit(benchmark::kMillisecond);
+
+// The five over-time ranges, against a sum by day over the two years they cover.
+static void BM_CashFlowDashboards(benchmark::State &state)
+{
+    measure(state, "analytics:getCashFlowDashboards", ranges(), [] { household().plainSum("day", "2023-03-16", "2025-03-15"); });
+}
+BENCHMARK(BM_CashFlowDashboards)->Unit(benchmark::kMillisecond);

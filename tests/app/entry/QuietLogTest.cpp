@@ -1123,4 +1123,33 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
+// The analytics page of a new household on both tabs in both colour schemes, then a link to its
+// trends while it is shown.
+TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Sasha"), QStringLiteral("sasha@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    click(QStringLiteral("sidebar-row-analytics"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics.page")) && shown(QStringLiteral("analytics-overview")); }));
+    QObject *page = item(QStringLiteral("shell-analytics-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(page);
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        drawn();
+        page->setProperty("tab", 1); // Trends
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-trends")); })) << scheme;
+        drawn();
+        page->setProperty("tab", 0); // Overview
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-overview")); })) << scheme;
+        drawn();
+    }
+    // A link to the trends while the page is shown.
+    shell->navigator()->open(QStringLiteral("/trends"));
+    ASSERT_TRUE(waitFor([&] { return page->property("tab").toInt() == 1 && shown(QStringLiteral("analytics-trends")); }));
+    drawn();
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace

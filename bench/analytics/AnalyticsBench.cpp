@@ -1,3 +1,7 @@
+#include "backend/records/RecordCodec.h"
+#include "features/insights/records/AnalyticsDashboardPayload.h"
+#include "features/insights/rules/AnalyticsDerived.h"
+#include "features/insights/rules/MonthAnalytics.h"
 #include "localbackend/DemoHouseholdGenerator.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/InsightsFunctions.h"
@@ -7,6 +11,7 @@
 #include "localbackend/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -54,6 +59,17 @@ struct Household {
         CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {},
                         QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
         return bool(functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx));
+    }
+
+    // The answer's text, as the client receives it.
+    std::string reply(const char *name, const std::string &args)
+    {
+        ReadSet reads;
+        LocalDocumentStore::ReadScope scope(store, reads);
+        CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {},
+                        QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+        auto result = functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx);
+        return result ? std::move(*result) : std::string();
     }
 
     // The floor: one plain grouped sum of the category lines' cents over the days.
@@ -158,10 +174,14 @@ void measure(benchmark::State &state, const char *name, const std::string &args,
 
 // The month's dashboard as the store asks for it (ten months of history, eight of trend, the
 // day of the month), against a sum by month and category over the ten months it reads.
+std::string dashboardArgs()
+{
+    return json({{u"month"_s, u"2025-03"_s}, {u"historyMonths"_s, 10.0}, {u"trendMonths"_s, 8.0}, {u"asOfDay"_s, 15.0}});
+}
+
 static void BM_AnalyticsDashboard(benchmark::State &state)
 {
-    const std::string args = json({{u"month"_s, u"2025-03"_s}, {u"historyMonths"_s, 10.0}, {u"trendMonths"_s, 8.0}, {u"asOfDay"_s, 15.0}});
-    measure(state, "analytics:getAnalyticsDashboard", args,
+    measure(state, "analytics:getAnalyticsDashboard", dashboardArgs(),
             [] { household().plainSum("substr(day, 1, 7), category", "2024-06-01", "2025-03-31"); });
 }
 BENCHMARK(BM_AnalyticsDashboard)->Unit(benchmark::kMillisecond);
@@ -179,3 +199,31 @@ static void BM_CashFlowDashboards(benchmark::State &state)
     measure(state, "analytics:getCashFlowDashboards", ranges(), [] { household().plainSum("day", "2023-03-16", "2025-03-15"); });
 }
 BENCHMARK(BM_CashFlowDashboards)->Unit(benchmark::kMillisecond);
+
+// On the client, the window's thread: the month's dashboard reply decoded, then derived as the
+// store does (AnalyticsDerived) and as the overview does (MonthAnalytics). Goal: at most 1 ms.
+static void BM_AnalyticsDashboardDecodeAndDerive(benchmark::State &state)
+{
+    using namespace fenlark;
+    const std::string text = household().reply("analytics:getAnalyticsDashboard", dashboardArgs());
+    const simdjson::padded_string bytes(text);
+    if (!records::decode<insights::AnalyticsDashboardPayload>(simdjson::padded_string_view(bytes)))
+        return state.SkipWithError("the reply did not decode");
+    double decodeSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto payload = records::decode<insights::AnalyticsDashboardPayload>(simdjson::padded_string_view(bytes));
+        decodeSeconds += secondsOf(Clock::now() - start);
+        const std::string month(payload->selectedMonth);
+        const std::string previous(payload->previousMonth);
+        auto derived = insights::AnalyticsDerived::make(payload->history, payload->paceBaseline, payload->breakdown, payload->trend,
+                                                        month, previous.empty() ? std::nullopt : std::optional<std::string>(previous),
+                                                        kToday);
+        auto analytics = insights::MonthAnalytics::make(std::optional(std::move(*payload)), month, kToday);
+        benchmark::DoNotOptimize(derived);
+        benchmark::DoNotOptimize(analytics);
+    }
+    state.counters["decode_ms"] = decodeSeconds * 1e3 / double(state.iterations());
+    state.counters["reply_kb"] = double(text.size()) / 1024;
+}
+BENCHMARK(BM_AnalyticsDashboardDecodeAndDerive)->Unit(benchmark::kMicrosecond);

@@ -172,17 +172,37 @@ QHash<QString, QString> startDays(const QList<QJsonObject> &accounts, const Bala
     return out;
 }
 
-// Current balances of `accounts`: one sum per account, and for those with recorded values the
-// latest value plus what came after it.
+// Current balances of `accounts`: the opening balance plus the sum kept per account, and for
+// those with recorded values the latest value plus what came after it. Sums of whole cents are
+// exact, so they round as the added-up amounts do; an account with any other amount is summed
+// from its transactions.
 QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJsonObject> &accounts)
 {
     QHash<QString, double> out;
     for (const auto &a : accounts)
         out.insert(idOf(a), a.value(u"openingBalance"_s).toDouble());
-    const auto sums = ctx.db.totals(ctx.inHousehold(kTransactionTable), DocumentKey::Account);
-    for (const auto &total : sums)
-        if (auto it = out.find(total.key); it != out.end())
-            *it += total.amount;
+    const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
+    const auto ofAccount = [&](const QString &id) { return DocumentQuery(transactions).where(DocumentKey::Account, id); };
+    const auto summed = [&](const DocumentQuery &query) {
+        double sum = 0;
+        for (const auto &t : ctx.db.totals(query, DocumentKey::Account))
+            sum += t.amount;
+        return sum;
+    };
+    QHash<QString, double> all;
+    QSet<QString> odd;
+    for (const auto &s : ctx.db.accountSums(transactions)) {
+        if (!out.contains(s.account))
+            continue;
+        if (s.odd > 0) {
+            odd.insert(s.account);
+            all.insert(s.account, summed(ofAccount(s.account)));
+        } else {
+            all.insert(s.account, double(s.cents) / 100.0);
+        }
+    }
+    for (auto it = out.begin(); it != out.end(); ++it)
+        *it += all.value(it.key());
     QHash<QString, ValueMark> latest;
     for (const auto &m : valueMarks(ctx, {}, {}))
         latest.insert(m.account, m);
@@ -190,16 +210,10 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
         auto balance = out.find(it.key());
         if (balance == out.end())
             continue;
-        const auto through = ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, it.key()).days({}, it->day),
-                                           DocumentKey::Account);
-        double before = 0;
-        for (const auto &t : through)
-            before += t.amount;
-        double all = 0;
-        for (const auto &t : sums)
-            if (t.key == it.key())
-                all = t.amount;
-        *balance = it->value + (all - before);
+        if (odd.contains(it.key()))
+            *balance = it->value + (all.value(it.key()) - summed(ofAccount(it.key()).days({}, it->day)));
+        else
+            *balance = it->value + ctx.db.amountAfter(ofAccount(it.key()), it->day);
     }
     return out;
 }

@@ -407,8 +407,39 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         ends.append(dayKey(d));
     std::vector<double> sums(count * bucketCount);
     std::vector<char> summed(count * bucketCount);
+    // When every amount of those accounts is whole cents, the first bucket is what their kept
+    // sums leave once what came after it is taken away, and only the range's own days are read:
+    // sums of whole cents are exact, so the balances round as the added-up amounts do.
+    const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
+    std::vector<qint64> cents(count * bucketCount);
+    bool inCents = bucketCount > 1;
+    if (inCents) {
+        for (const auto &sum : ctx.db.accountSums(transactions)) {
+            const std::size_t i = indexOf.value(sum.account, count);
+            if (i == count || daily[i])
+                continue;
+            if (sum.odd > 0) {
+                inCents = false;
+                break;
+            }
+            cents[i * bucketCount] = sum.cents;
+        }
+    }
+    if (inCents) {
+        for (const auto &t : ctx.db.centsAfterByAccount(transactions, ends.first()))
+            if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
+                cents[i * bucketCount] -= qint64(t.amount);
+        for (const auto &t : ctx.db.bucketCentsByAccount(transactions, ends)) {
+            const std::size_t i = indexOf.value(t.key, count);
+            if (i == count || daily[i])
+                continue;
+            const auto end = std::find(ends.cbegin(), ends.cend(), t.thenKey);
+            if (end != ends.cend())
+                cents[i * bucketCount + std::size_t(end - ends.cbegin())] += qint64(t.amount);
+        }
+    }
     std::size_t account = count, bucket = 0;
-    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends)) {
+    for (const auto &t : inCents ? std::vector<LocalDocumentStore::Total>() : ctx.db.bucketTotalsByAccount(transactions, ends)) {
         if (account == count || t.key != ids[account]) {
             account = indexOf.value(t.key, count);
             bucket = 0;
@@ -428,6 +459,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     std::string points;
     std::vector<std::string> series(count);
     std::vector<double> running(count);
+    std::vector<qint64> runningCents(count);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
@@ -465,6 +497,9 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             if (daily[i]) {
                 daily[i]->advance(key);
                 balance = daily[i]->balance(0);
+            } else if (inCents) {
+                runningCents[i] += cents[i * bucketCount + j];
+                balance = side.opening + double(runningCents[i]) / 100.0;
             } else {
                 if (summed[i * bucketCount + j])
                     running[i] += sums[i * bucketCount + j];

@@ -1033,6 +1033,85 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount
     return out;
 }
 
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const
+{
+    std::vector<Total> out;
+    if (bucketEnds.size() < 2)
+        return out;
+    // The first end's own day goes to the first bucket, which is left out.
+    query.dayFrom = query.dayFrom ? std::max(*query.dayFrom, bucketEnds.first()) : bucketEnds.first();
+    query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
+    std::lock_guard lock(m_mutex);
+    m_bucketEnds.clear();
+    for (const auto &end : bucketEnds) {
+        if (end.size() != kDayKeyLength) {
+            fail("adding up cents by bucket: a bucket end is not a day");
+            return out;
+        }
+        m_bucketEnds += end.toLatin1();
+    }
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+    record(std::move(read));
+    const Where where = whereOf(query);
+    // The day index holds every column read here; the range's rows are few, so their sort by
+    // account costs little. Sums of whole cents do not depend on the order they come in.
+    SqliteStatement &statement = m_db->cached("SELECT account, bucket_sums(day, round(amount * 100)) FROM documents "
+                                              "INDEXED BY documents_by_day" + where.sql + " GROUP BY account ORDER BY account");
+    const Use use{statement};
+    bindAll(statement, where.values);
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QString account = statement.text(0);
+        const QByteArrayView sums = statement.bytes(1);
+        for (qsizetype at = 0; at + qsizetype(sizeof(BucketSum)) <= sums.size(); at += qsizetype(sizeof(BucketSum))) {
+            BucketSum sum;
+            std::memcpy(&sum, sums.data() + at, sizeof(BucketSum));
+            if (sum.bucket > 0)
+                out.push_back({account, bucketEnds[sum.bucket], sum.sum});
+        }
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("adding up cents by bucket");
+    return out;
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::centsAfterByAccount(const DocumentQuery &query, const QString &day) const
+{
+    std::vector<Total> out;
+    std::lock_guard lock(m_mutex);
+    // A document that is, or was, on a later day or on none.
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+    read.key = DocumentKey::Day;
+    read.low = day;
+    read.high.reset();
+    record(read);
+    read.low = read.high = QString();
+    record(std::move(read));
+    const Where where = whereOf(query);
+    std::map<QString, double> sums;
+    // Apart, so that each is a range of the day index.
+    for (const bool later : {true, false}) {
+        SqliteStatement &statement = m_db->cached("SELECT account, total(round(amount * 100)) FROM documents INDEXED BY documents_by_day"
+                                                  + where.sql + (later ? " AND day > ?" : " AND day IS NULL") + " GROUP BY account");
+        const Use use{statement};
+        bindAll(statement, where.values);
+        if (later)
+            statement.bind(int(where.values.size()) + 1, day);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            sums[statement.text(0)] += statement.real(1);
+        if (step == SqliteStatement::Step::Failed) {
+            fail("adding up cents after a day");
+            return out;
+        }
+    }
+    for (const auto &[account, cents] : sums)
+        out.push_back({account, QString(), cents});
+    return out;
+}
+
 namespace {
 
 // The WHERE clause of a read through the category lines: the query's table, household, page

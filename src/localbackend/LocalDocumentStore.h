@@ -100,6 +100,12 @@ public:
     // left out. Read through the account index, in account order: the query names the table and
     // the household.
     std::vector<Total> bucketTotalsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
+    // The same in whole cents (each amount rounded to its cents), of the days after the first
+    // end alone, read through the day index: with `centsAfterByAccount` and the sums per account
+    // a history of any length costs what its range holds.
+    std::vector<Total> bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
+    // Sums in whole cents per account of the query's documents after `day` or without a day.
+    std::vector<Total> centsAfterByAccount(const DocumentQuery &query, const QString &day) const;
     // Through the category lines (DocumentKeys::lines): `size` rows of the query that count for
     // `category`, newest first, after `query.after`; their number; and the sums of their amounts
     // for the category per month ("yyyy-MM" in `key`), within the query's days. The query names

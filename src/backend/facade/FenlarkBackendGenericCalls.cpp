@@ -51,26 +51,36 @@ rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::liveValues(std::s
         }});
 }
 
-rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::cachedLiveValues(std::string name, BackendArgs args, std::string key,
-                                                                                const RecordType &type)
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::keptLiveValues(std::string name, BackendArgs args, std::string key,
+                                                                              const RecordType &type)
 {
     const std::shared_ptr<snapshots::OfflineSnapshotCache> cache = m_snapshots;
-    const auto live = liveQuery(std::move(name), std::move(args), type)
-                          .handleEvents({.onValue = [cache, key, &type](const AnyValue &value) {
-                              cache->write(type, value.get(), key);
-                          }});
+    return liveQuery(std::move(name), std::move(args), type).handleEvents({.onValue = [cache, key, &type](const AnyValue &value) {
+        cache->write(type, value.get(), key);
+    }});
+}
+
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::rememberedValue(std::string key, const RecordType &type)
+{
+    const std::shared_ptr<snapshots::OfflineSnapshotCache> cache = m_snapshots;
     // Looked up once, now: every subscriber of this stream gets the same remembered value, a
     // copy of its own to take.
-    if (auto remembered = cache->cachedValue(type, key)) {
-        const auto copy = rx::deferred([remembered, &type] { return rx::just<ClientError>(type.copy(remembered.get())); });
-        return copy.append(live);
-    }
+    if (auto remembered = cache->cachedValue(type, key))
+        return rx::deferred([remembered, &type] { return rx::just<ClientError>(type.copy(remembered.get())); });
     const auto fromDisk = rx::deferred([cache, key, &type] {
         return rx::future<AnyValue, ClientError>([cache, key, &type](rx::Promise<AnyValue, ClientError> promise) {
             cache->read(type, key, [promise](AnyValue value) { promise.succeed(std::move(value)); });
         });
     });
-    return fromDisk.filter([](const AnyValue &value) { return value != nullptr; }).append(live);
+    return fromDisk.filter([](const AnyValue &value) { return value != nullptr; });
+}
+
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::cachedLiveValues(std::string name, BackendArgs args, std::string key,
+                                                                                const RecordType &type)
+{
+    // The live query is subscribed only once the remembered value's step has finished.
+    auto remembered = rememberedValue(key, type);
+    return remembered.append(keptLiveValues(std::move(name), std::move(args), std::move(key), type));
 }
 
 rx::Publisher<AnyValue, OneShotFailure> FenlarkBackend::firstResult(rx::Publisher<AnyValue, ClientError> results, std::string name)

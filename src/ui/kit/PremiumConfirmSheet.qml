@@ -13,6 +13,8 @@ T.Popup {
     required property string title
     property string message: ""
     property list<PremiumConfirmAction> actions
+    // An alert: its actions alone, no "Cancel".
+    property bool showsCancel: true
 
     signal cancelled()
 
@@ -47,6 +49,7 @@ T.Popup {
     contentItem: PremiumConfirmSheetContent {
         title: sheet.title
         message: sheet.message
+        showsCancel: sheet.showsCancel
         // Copied element by element: the linter cannot bind one list property to another.
         actions: Array.from(sheet.actions)
         onChosen: action => {

@@ -4,13 +4,15 @@ import QtQuick
 import Fenlark.Ui
 
 // What the confirmation sheet shows: title, optional message, one capsule per action in order,
-// then "Cancel". Separate from the sheet so galleries and tests can lay it out inline.
+// then "Cancel" (left out for an alert, whose one action dismisses it). Separate from the sheet
+// so galleries and tests can lay it out inline.
 Item {
     id: content
 
     required property string title
     property string message: ""
     property list<PremiumConfirmAction> actions
+    property bool showsCancel: true
 
     signal chosen(PremiumConfirmAction action)
     signal cancelled()
@@ -69,6 +71,7 @@ Item {
 
             PremiumConfirmButton {
                 objectName: "confirmCancel"
+                visible: content.showsCancel
                 width: parent.width
                 text: qsTr("Cancel")
                 look: PremiumConfirmAction.Neutral

@@ -151,6 +151,12 @@ Item {
             keyClick(Qt.Key_Escape);
             tryCompare(host.sheet, "visible", false);
             compare(host.log.length, 2, "Escape neither acts nor cancels");
+
+            // An alert lists its actions alone.
+            host.sheet.showsCancel = false;
+            host.sheet.open();
+            tryCompare(host.sheet, "opened", true);
+            compare(buttonsOf(host.sheet.contentItem, ["confirmAction", "confirmCancel"]).map(b => b.text).join("|"), "Delete|Archive");
         }
 
         function test_segmentedToggleSelectsOnEveryClick(): void {

@@ -304,6 +304,11 @@ void ImportViewModel::cancelRollback()
     Q_EMIT stateChanged();
 }
 
+void ImportViewModel::rollbackDialogClosed()
+{
+    QMetaObject::invokeMethod(this, &ImportViewModel::cancelRollback, Qt::QueuedConnection);
+}
+
 void ImportViewModel::confirmRollback(const QString &importId)
 {
     const std::string id = importId.toStdString();

@@ -262,6 +262,7 @@ Item {
                 visible: true
                 title: root.model.alertTitle
                 message: root.model.alertMessage
+                showsCancel: false
                 actions: [
                     PremiumConfirmAction {
                         title: qsTr("OK")
@@ -296,7 +297,7 @@ Item {
                         onTriggered: root.model.confirmRollback(rollbackHost.modelData)
                     }
                 ]
-                onClosed: root.model.cancelRollback()
+                onClosed: root.model.rollbackDialogClosed()
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/FenlarkBackend.h"
-#include "backend/snapshots/OfflineSnapshotCache.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/insights/store/LocalDay.h"
 #include "platform/reactive/Factories.h"
@@ -29,37 +28,14 @@ using ClientError = realtime::ClientError;
 
 constexpr std::string_view kUnauthenticated = "UNAUTHENTICATED";
 
-// The facade's snapshot-first query, each value marked by its origin: the value kept under
-// `key` (in memory, else a still-current file) first, then the live values, each written back
-// under `key` before it is passed on. The live query opens once the snapshot step has finished.
+// The facade's snapshot-first query, each value marked by its origin.
 rx::Publisher<Delivery, ClientError> snapshotFirstDashboards(backend::FenlarkBackend &facade, backend::BackendArgs args,
                                                               std::string key)
 {
-    const std::shared_ptr<snapshots::OfflineSnapshotCache> cache = facade.snapshots();
-    auto live = backend::callsOf(&facade)
-                    ->liveQuery<AnalyticsDashboardPayload>(AnalyticsStore::kDashboard, std::move(args))
-                    .handleEvents({.onValue = [cache, key](const AnalyticsDashboardPayload &payload) {
-                        if (cache)
-                            cache->write(payload, key);
-                    }})
+    auto live = facade.keptLiveQuery<AnalyticsDashboardPayload>(AnalyticsStore::kDashboard, std::move(args), key)
                     .map([](AnalyticsDashboardPayload payload) { return Delivery{std::move(payload), true}; });
-    if (!cache)
-        return live;
-    if (auto remembered = cache->cachedValue<AnalyticsDashboardPayload>(key))
-        return rx::just<ClientError>(Delivery{std::move(*remembered), false}).append(live);
-    const auto fromDisk = rx::deferred([cache, key] {
-        return rx::future<std::optional<AnalyticsDashboardPayload>, ClientError>(
-            [cache, key](rx::Promise<std::optional<AnalyticsDashboardPayload>, ClientError> promise) {
-                cache->read<AnalyticsDashboardPayload>(
-                    key, [promise](std::optional<AnalyticsDashboardPayload> value) { promise.succeed(std::move(value)); });
-            });
-    });
-    return fromDisk
-        .compactMap([](std::optional<AnalyticsDashboardPayload> value) -> std::optional<Delivery> {
-            if (!value)
-                return std::nullopt;
-            return Delivery{std::move(*value), false};
-        })
+    return facade.rememberedValue<AnalyticsDashboardPayload>(std::move(key))
+        .map([](AnalyticsDashboardPayload payload) { return Delivery{std::move(payload), false}; })
         .append(live);
 }
 

@@ -196,5 +196,36 @@ TEST(ImportPanelView, ARowsRollbackAsksWithoutOpeningTheRowWhichLoadsItsDetails)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+TEST(ImportPanelView, TheConfirmationsButtonRollsBackAndItsReplyShowsWithOnlyOK)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    accounts::testing::ViewWarnings warnings;
+    Panel p;
+    QuickViewWindow view = p.show({1440, 900});
+    p.history();
+    QuickViewWindow::settle();
+
+    view.click(view.find(QStringLiteral("import-history-rollback")));
+    QuickViewWindow::settle();
+    QQuickItem *sheet = view.find(QStringLiteral("import-rollback-dialog-host"));
+    ASSERT_TRUE(sheet);
+    // The sheet closes before it runs the chosen action; the action must still run.
+    view.click(view.find(QStringLiteral("confirmAction")));
+    QuickViewWindow::settle();
+    ASSERT_TRUE(p.h.call("imports:rollbackImport"));
+    EXPECT_EQ(p.h.call("imports:rollbackImport")->args, R"({"importId":"imp_t"})");
+    EXPECT_FALSE(view.find(QStringLiteral("import-rollback-dialog-host")));
+
+    p.reply("imports:rollbackImport", R"({"deletedCount":42,"message":"Rolled back 42 transactions."})");
+    QuickViewWindow::settle();
+    ASSERT_TRUE(view.find(QStringLiteral("import-alert-host")));
+    EXPECT_TRUE(view.find(QStringLiteral("confirmAction"))) << "OK";
+    EXPECT_FALSE(view.find(QStringLiteral("confirmCancel"))) << "an alert has one button";
+    view.click(view.find(QStringLiteral("confirmAction")));
+    QuickViewWindow::settle();
+    EXPECT_FALSE(view.find(QStringLiteral("import-alert-host")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 } // namespace
 } // namespace fenlark::imports

@@ -12,6 +12,8 @@ void registerInsights(shell::FeatureRegistry &registry)
     auto &period = registry.own(std::make_unique<InsightsPeriod>());
     registry.provide<InsightsPeriod>(period);
     registry.addPageStore(analyticsStoreDescriptor(period, registry.services().timers));
+    // The analytics section's page; "/trends" asks it for its trends tab.
+    registry.addPage(QStringLiteral("analytics"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Insights/AnalyticsPage.qml")));
 }
 
 } // namespace fenlark::insights

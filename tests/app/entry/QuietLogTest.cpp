@@ -72,11 +72,18 @@ bool fromQml(QtMsgType type, const QMessageLogContext &context, const QString &m
     for (const char *fault : {"TypeError", "ReferenceError", "Binding loop", ".qml:"})
         if (message.contains(QLatin1String(fault)))
             return true;
-    // The engine's and the scene's own complaints ("QQmlContext: Cannot set property ...").
-    if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.startsWith(QLatin1String("QQml")) || message.startsWith(QLatin1String("QQuick"))))
-        return true;
-    return false;
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
+    // The engine's and the scene's own complaints ("QQmlContext: Cannot set property ..."), and
+    // the models' and their views' ("DelegateModel::cancel: index out range 6 2": a view dropped
+    // a row its model had taken away), which name no file and come in the default category.
+    for (const char *owner : {"QQml", "QQuick", "DelegateModel", "ListModel", "ListElement", "TableView", "Delegate must",
+                              "QAbstractItemModel", "QAbstractProxyModel", "QSortFilterProxyModel", "QIdentityProxyModel",
+                              "QItemSelectionModel", "QItemSelectionRange"})
+        if (message.startsWith(QLatin1String(owner)))
+            return true;
+    // A model under QAbstractItemModelTester that breaks its contract.
+    return category.startsWith(QLatin1String("qt.modeltest"));
 }
 
 QMutex g_lock;
@@ -186,6 +193,38 @@ protected:
     QQuickWindow *window = nullptr;
     QPointF m_lastSeen{-1, -1};
 };
+
+// What the walks count as a fault: QML's own words, and Qt's about a model or a view's delegates,
+// which come with no file and in the default category; not the app's own notes nor a warning
+// from elsewhere in Qt.
+TEST(QuietLogFilter, CountsQmlsAndTheModelsWordsAndNothingElse)
+{
+    struct Case
+    {
+        QtMsgType type;
+        const char *category;
+        const char *file;
+        const char *message;
+        bool counts;
+    };
+    const Case cases[] = {
+        {QtWarningMsg, "default", nullptr, "DelegateModel::cancel: index out range 6 2", true},
+        {QtWarningMsg, "default", nullptr, "QAbstractItemModel::endRemoveRows:  Invalid index ( 3 , 0 ) in model KeyedRowsModel", true},
+        {QtWarningMsg, "default", nullptr, "QSortFilterProxyModel: inconsistent changes reported by source model", true},
+        {QtWarningMsg, "default", nullptr, "TableView: failed loading index: 4", true},
+        {QtWarningMsg, "qt.modeltest", nullptr, "FAIL! Compared values are not the same", true},
+        {QtWarningMsg, "default", nullptr, "QQmlComponent: Component is not ready", true},
+        {QtWarningMsg, "qml", nullptr, "Picked", true},
+        {QtWarningMsg, "default", "Row.qml", "Unable to assign [undefined] to QString", true},
+        {QtInfoMsg, "fenlark.reconnect", nullptr, "subscribeToData preserving=1 historyRows=0", false},
+        {QtWarningMsg, "default", nullptr, "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", false},
+        {QtDebugMsg, "default", nullptr, "DelegateModel rows: 3", false},
+    };
+    for (const Case &each : cases) {
+        const QMessageLogContext context(each.file, 0, nullptr, each.category);
+        EXPECT_EQ(fromQml(each.type, context, QLatin1String(each.message)), each.counts) << each.message;
+    }
+}
 
 TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
 {
@@ -1120,6 +1159,35 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     }
 
     QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The analytics page of a new household on both tabs in both colour schemes, then a link to its
+// trends while it is shown.
+TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Sasha"), QStringLiteral("sasha@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    click(QStringLiteral("sidebar-row-analytics"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics.page")) && shown(QStringLiteral("analytics-overview")); }));
+    QObject *page = item(QStringLiteral("shell-analytics-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(page);
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        drawn();
+        page->setProperty("tab", 1); // Trends
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-trends")); })) << scheme;
+        drawn();
+        page->setProperty("tab", 0); // Overview
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-overview")); })) << scheme;
+        drawn();
+    }
+    // A link to the trends while the page is shown.
+    shell->navigator()->open(QStringLiteral("/trends"));
+    ASSERT_TRUE(waitFor([&] { return page->property("tab").toInt() == 1 && shown(QStringLiteral("analytics-trends")); }));
+    drawn();
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

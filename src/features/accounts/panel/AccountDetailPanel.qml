@@ -503,6 +503,10 @@ Item {
                 bottomMargin: AccountPanelMetrics.activityBottomInset
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.model.rows
+                // Rows are made as they show, none ahead in the background: another account's
+                // rows take away one still being made, and the view, let go, asked to cancel a row
+                // past the list.
+                cacheBuffer: 0
                 Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
                 delegate: Item {

@@ -14,6 +14,10 @@ Item {
     required property AccountValueSectionModel model
 
     objectName: "account-values-section"
+    // A section its panel lets go can outlive that moment, and the list it follows outlives it:
+    // its rows stop following the list at once, so values that come in later build no rows in a
+    // view on its way out (torn down under a row it was still building, that crashed).
+    Component.onDestruction: valueRows.model = null
     visible: model.state !== AccountValueSectionModel.Hidden
     implicitHeight: visible ? (model.state === AccountValueSectionModel.Loading ? placeholder.implicitHeight
                                                                                : content.implicitHeight) : 0
@@ -107,6 +111,8 @@ Item {
                 width: parent.width
 
                 Repeater {
+                    id: valueRows
+
                     model: section.model.rows
 
                     AccountValueRow {

@@ -37,6 +37,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.feed
+        // Rows are made as they show, none ahead in the background: a search that narrows the
+        // feed takes away a row still being made, and the view asked to cancel a row past the list.
+        cacheBuffer: 0
         visible: root.model.content === TransactionsPageModel.Rows
         focus: true
         activeFocusOnTab: true

@@ -175,6 +175,9 @@ Rectangle {
                 topMargin: BankSetupMetrics.listPaddingV
                 bottomMargin: BankSetupMetrics.listPaddingV
                 model: picker.model ? picker.model.options : null
+                // Rows are made as they show, none ahead in the background: a search that takes
+                // away a row still being made left the view asking to cancel a row past the list.
+                cacheBuffer: 0
 
                 T.ScrollBar.vertical: T.ScrollBar {
                     policy: T.ScrollBar.AsNeeded

@@ -76,6 +76,9 @@ Column {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.model
+            // Rows are made as they show, none ahead in the background: a search that takes
+            // away a row still being made left the view asking to cancel a row past the list.
+            cacheBuffer: 0
 
             delegate: Item {
                 id: entry

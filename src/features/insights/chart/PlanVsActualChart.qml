@@ -1,0 +1,183 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Charts
+import Fenlark.Insights
+
+// Budget and actual spending side by side for each month, on a scale from zero with dashed grid
+// lines and money labels on the left and the month labels under the plot. Hovering a month
+// lights its band and shows its read-out. Everything is placed by the model.
+Item {
+    id: chart
+
+    required property PlanVsActualChartModel model
+
+    function toneColor(tone: int): color {
+        switch (tone) {
+        case PlanVsActualChartModel.UnderBudget:
+            return Theme.analytics.positive;
+        case PlanVsActualChartModel.OverBudget:
+            return Theme.analytics.negative;
+        case PlanVsActualChartModel.NoBudget:
+            return Theme.analytics.accent;
+        default:
+            return Theme.analytics.inkFaint;
+        }
+    }
+
+    objectName: "planVsActualChart"
+    implicitHeight: PlanVsActualMetrics.chartHeight
+    Accessible.role: Accessible.Chart
+    Accessible.name: chart.model.accessibilityLabel
+
+    Binding {
+        target: chart.model
+        property: "width"
+        value: chart.width
+    }
+    Binding {
+        target: chart.model
+        property: "height"
+        value: chart.height
+    }
+    Binding {
+        target: chart.model
+        property: "labelFont"
+        value: Theme.manrope(PlanVsActualMetrics.axisLabelSize, Font.Normal)
+    }
+    Binding {
+        target: chart.model
+        property: "readoutWidth"
+        value: readout.implicitWidth
+    }
+    Binding {
+        target: chart.model
+        property: "readoutHeight"
+        value: readout.implicitHeight
+    }
+
+    component AxisLabel: Text {
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        font: chart.model.labelFont
+        color: Theme.analytics.chartAxisLabel
+        Accessible.ignored: true
+    }
+
+    // Grid lines at the ticks, behind everything.
+    Repeater {
+        model: chart.model.yTicks
+
+        delegate: ChartCanvas {
+            id: grid
+
+            required property var modelData
+
+            anchors.fill: parent
+            yMax: chart.model.yMax
+            insetTop: chart.model.plotTop
+            insetBottom: chart.model.plotBottomInset
+
+            RuleMark {
+                value: grid.modelData.value
+                startInset: chart.model.plotLeft
+                color: Theme.analytics.chartGrid
+                lineWidth: PlanVsActualMetrics.gridLineWidth
+                dashes: [PlanVsActualMetrics.gridDash, PlanVsActualMetrics.gridDash]
+            }
+        }
+    }
+
+    ChartCanvas {
+        objectName: "planVsActualBars"
+        anchors.fill: parent
+        xMin: chart.model.xMin
+        xMax: chart.model.xMax
+        yMax: chart.model.yMax
+        insetLeft: chart.model.plotLeft
+        insetTop: chart.model.plotTop
+        insetBottom: chart.model.plotBottomInset
+
+        BarMark {
+            points: chart.model.hoverPoints
+            barWidth: chart.model.bandWidth
+            color: Qt.alpha(Theme.page.panel, PlanVsActualMetrics.hoverBandOpacity)
+        }
+        BarMark {
+            points: chart.model.budgetPoints
+            barWidth: chart.model.barWidth
+            bandOffset: chart.model.budgetOffset
+            cornerRadius: PlanVsActualMetrics.barCornerRadius
+            color: Theme.analytics.inkFaint
+        }
+        BarMark {
+            points: chart.model.underPoints
+            barWidth: chart.model.barWidth
+            bandOffset: chart.model.actualOffset
+            cornerRadius: PlanVsActualMetrics.barCornerRadius
+            color: Qt.alpha(Theme.analytics.positive, PlanVsActualMetrics.actualBarOpacity)
+        }
+        BarMark {
+            points: chart.model.overPoints
+            barWidth: chart.model.barWidth
+            bandOffset: chart.model.actualOffset
+            cornerRadius: PlanVsActualMetrics.barCornerRadius
+            color: Qt.alpha(Theme.analytics.negative, PlanVsActualMetrics.actualBarOpacity)
+        }
+        BarMark {
+            points: chart.model.noBudgetPoints
+            barWidth: chart.model.barWidth
+            bandOffset: chart.model.actualOffset
+            cornerRadius: PlanVsActualMetrics.barCornerRadius
+            color: Qt.alpha(Theme.analytics.accent, PlanVsActualMetrics.actualBarOpacity)
+        }
+    }
+
+    Repeater {
+        model: chart.model.yTicks
+
+        delegate: AxisLabel {
+            required property var modelData
+
+            x: chart.model.yLabelRight - implicitWidth
+            y: modelData.y - implicitHeight / 2
+            text: modelData.label
+        }
+    }
+
+    Repeater {
+        model: chart.model.xLabels
+
+        delegate: AxisLabel {
+            required property var modelData
+
+            x: modelData.x - implicitWidth / 2
+            y: chart.model.xLabelTop
+            text: modelData.label
+        }
+    }
+
+    HoverHandler {
+        id: hover
+
+        onPointChanged: {
+            if (hover.hovered)
+                chart.model.hoverAt(hover.point.position.x);
+        }
+        onHoveredChanged: {
+            if (!hover.hovered)
+                chart.model.endHover();
+        }
+    }
+
+    PlanVsActualReadout {
+        id: readout
+
+        x: chart.model.readoutX
+        y: chart.model.readoutY
+        visible: chart.model.hoverIndex >= 0
+        model: chart.model
+        actualColor: chart.toneColor(chart.model.readoutActualTone)
+    }
+}

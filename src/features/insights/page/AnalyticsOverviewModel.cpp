@@ -1,0 +1,267 @@
+#include "features/insights/page/AnalyticsOverviewModel.h"
+
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
+namespace fenlark::insights {
+
+namespace {
+
+QString modelText(const char *text)
+{
+    return QCoreApplication::translate("AnalyticsOverview", text);
+}
+
+QString figureMoneyText(ui::PageMoneyStyle style, double amount)
+{
+    using ui::PageMoneyStyle;
+    switch (style) {
+    case PageMoneyStyle::Whole: return ui::MoneyText::formatWholeMoney(amount);
+    case PageMoneyStyle::ApproximateWhole: return ui::MoneyText::approximateWholeMoney(amount);
+    case PageMoneyStyle::SignedFull: return ui::MoneyText::signedCurrencyText(amount);
+    case PageMoneyStyle::Full: break;
+    }
+    return ui::MoneyText::full(amount);
+}
+
+} // namespace
+
+AnalyticsHeroModel::AnalyticsHeroModel(QObject *parent)
+    : QObject(parent)
+    , m_stack(new ui::KeyedRowsModel({"key", "name", "amount", "colorText", "isRest", "share"}, this))
+{
+}
+
+void AnalyticsHeroModel::set(const AnalyticsHeroView &view, const std::vector<AnalyticsSpendSegment> &segments)
+{
+    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<double> shares;
+    for (const auto &segment : segments) {
+        rows.push_back({QString::fromStdString(segment.id), segment.name, segment.amount,
+                        QString::fromStdString(segment.color.value_or(std::string())), segment.isRest, segment.share});
+        shares.push_back(segment.share);
+    }
+    const QString label = spendStackAccessibleLabel(segments);
+    m_stack->setRows(std::move(rows));
+    if (view == m_view && shares == m_shares && label == m_stackLabel)
+        return;
+    m_view = view;
+    m_shares = std::move(shares);
+    m_stackLabel = label;
+    Q_EMIT changed();
+}
+
+QString AnalyticsHeroModel::rightLabel() const
+{
+    return m_view.right ? m_view.right->label : QString();
+}
+
+double AnalyticsHeroModel::rightAmount() const
+{
+    return m_view.right ? m_view.right->amount : 0;
+}
+
+int AnalyticsHeroModel::rightStyle() const
+{
+    return int(m_view.right ? m_view.right->style : ui::PageMoneyStyle::Full);
+}
+
+bool AnalyticsHeroModel::rightAnimated() const
+{
+    return m_view.right && m_view.right->animated;
+}
+
+QString AnalyticsHeroModel::rightText() const
+{
+    return m_view.right ? figureMoneyText(m_view.right->style, m_view.right->amount) : QString();
+}
+
+int AnalyticsHeroModel::rightColor() const
+{
+    return int(m_view.right ? m_view.right->color : AnalyticsFigureColor::Ink);
+}
+
+QString AnalyticsHeroModel::sentenceMarkup(const QColor &leadColor, const QFont &leadFont) const
+{
+    const QString rest = m_view.sentence.toHtmlEscaped();
+    if (m_view.sentenceLead.isEmpty())
+        return rest;
+    const qreal size = leadFont.pointSizeF() > 0 ? leadFont.pointSizeF() : leadFont.pixelSize();
+    const QString unit = leadFont.pointSizeF() > 0 ? QStringLiteral("pt") : QStringLiteral("px");
+    return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2%3; font-weight:%4; color:%5\">%6</span>%7")
+        .arg(leadFont.family().toHtmlEscaped())
+        .arg(size)
+        .arg(unit)
+        .arg(leadFont.weight())
+        .arg(leadColor.name(QColor::HexRgb), m_view.sentenceLead.toHtmlEscaped(), rest);
+}
+
+qreal AnalyticsHeroModel::segmentWidth(qreal barWidth, int count, qreal share, qreal gap, qreal minimum) const
+{
+    return spendStackSegmentWidth(barWidth, count, share, gap, minimum);
+}
+
+AnalyticsWatchSectionModel::AnalyticsWatchSectionModel(QObject *parent)
+    : QObject(parent)
+    , m_rows(new ui::KeyedRowsModel({"key", "isItem", "categoryId", "tone", "title", "note", "showsDivider"}, this))
+{
+}
+
+void AnalyticsWatchSectionModel::set(const WatchSectionView &view)
+{
+    std::vector<ui::KeyedRowsModel::Row> rows;
+    for (const auto &row : view.rows)
+        rows.push_back({row.key, row.isItem, row.categoryId, int(row.tone), row.title, row.note, row.showsDivider});
+    m_rows->setRows(std::move(rows));
+    if (view.title == m_title)
+        return;
+    m_title = view.title;
+    Q_EMIT changed();
+}
+
+void AnalyticsTrendFigureModel::set(const std::optional<TrendFigureView> &view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    Q_EMIT changed();
+}
+
+AnalyticsTrendsSectionModel::AnalyticsTrendsSectionModel(QObject *parent)
+    : QObject(parent)
+    , m_netWorth(new AnalyticsTrendFigureModel(this))
+    , m_investments(new AnalyticsTrendFigureModel(this))
+{
+}
+
+void AnalyticsTrendsSectionModel::set(const TrendsSectionView &view)
+{
+    m_netWorth->set(view.netWorth);
+    m_investments->set(view.investments);
+    if (view == m_view)
+        return;
+    m_view = view;
+    Q_EMIT changed();
+}
+
+QString AnalyticsTrendsSectionModel::title() const
+{
+    return modelText("Trends · 3 months");
+}
+
+AnalyticsCategorySectionModel::AnalyticsCategorySectionModel(QObject *parent)
+    : QObject(parent)
+    , m_rows(new ui::KeyedRowsModel({"key", "kind", "categoryId", "title", "subtitle", "emoji", "colorText", "amount",
+                                     "trailingText", "hasChip", "chipText", "chipIsUp", "chipDescription", "showsDivider"},
+                                    this))
+{
+}
+
+void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
+{
+    std::vector<ui::KeyedRowsModel::Row> rows;
+    for (const auto &row : view.rows) {
+        const AnalyticsChangeChip chip = row.chip.value_or(AnalyticsChangeChip{});
+        static const char *const kinds[] = {"slice", "empty", "refunds"};
+        rows.push_back({row.key, QString::fromLatin1(kinds[int(row.kind)]), row.categoryId, row.title, row.subtitle, row.emoji,
+                        row.colorText, row.amount, row.trailingText, row.chip.has_value(), chip.text, chip.isUp,
+                        chip.description, row.showsDivider});
+    }
+    m_rows->setRows(std::move(rows));
+    if (view.hasTotal == m_hasTotal && view.total == m_total)
+        return;
+    m_hasTotal = view.hasTotal;
+    m_total = view.total;
+    Q_EMIT changed();
+}
+
+QString AnalyticsCategorySectionModel::title() const
+{
+    return modelText("Spending by category");
+}
+
+AnalyticsOverviewModel::AnalyticsOverviewModel(std::function<QDate()> today, QObject *parent)
+    : QObject(parent)
+    , m_today(std::move(today))
+    , m_hero(new AnalyticsHeroModel(this))
+    , m_watch(new AnalyticsWatchSectionModel(this))
+    , m_trends(new AnalyticsTrendsSectionModel(this))
+    , m_categories(new AnalyticsCategorySectionModel(this))
+{
+    if (!m_today)
+        m_today = [] { return QDate::currentDate(); };
+    rebuild();
+}
+
+void AnalyticsOverviewModel::setInput(AnalyticsOverviewInput input)
+{
+    m_input = std::move(input);
+    rebuild();
+}
+
+void AnalyticsOverviewModel::setContentWidth(qreal width)
+{
+    const bool two = width >= kTwoColumnWidth;
+    if (two == m_twoColumns)
+        return;
+    m_twoColumns = two;
+    Q_EMIT twoColumnsChanged();
+}
+
+bool AnalyticsOverviewModel::historyPending() const
+{
+    return m_state == State::Sections && m_input.payload && m_input.payload->historyPending.value_or(false);
+}
+
+QString AnalyticsOverviewModel::skeletonLabel() const
+{
+    return modelText("Loading analytics for %1").arg(m_monthName);
+}
+
+QString AnalyticsOverviewModel::skeletonSpentLabel() const
+{
+    return modelText("Spent in %1").arg(m_monthName);
+}
+
+void AnalyticsOverviewModel::openCategory(const QString &categoryId)
+{
+    if (!categoryId.isEmpty())
+        Q_EMIT categoryRequested(categoryId);
+}
+
+void AnalyticsOverviewModel::openAccounts()
+{
+    Q_EMIT accountsRequested();
+}
+
+void AnalyticsOverviewModel::openInvestments()
+{
+    Q_EMIT investmentsRequested();
+}
+
+void AnalyticsOverviewModel::retry()
+{
+    Q_EMIT retryRequested();
+}
+
+// The month view is made afresh on every input: it depends on today as much as on the payload.
+void AnalyticsOverviewModel::rebuild()
+{
+    m_state = State(overviewState(m_input));
+    if (m_state == State::Sections) {
+        const std::string &month = m_input.displayedMonth;
+        const MonthAnalytics analytics = MonthAnalytics::make(m_input.payload, month, m_today());
+        m_monthName = monthNameLabel(month);
+        const auto texts = OverviewMonthTexts::make(analytics.tense, m_monthName, analytics.previousMonth);
+        m_hero->set(AnalyticsHeroView::make(analytics, m_monthName), analytics.spendStack);
+        m_watch->set(WatchSectionView::make(analytics, m_monthName));
+        m_trends->set(TrendsSectionView::make(m_input.netWorth, m_input.investments));
+        m_categories->set(CategorySectionView::make(analytics, texts.emptyText, texts.comparisonLabel));
+    } else {
+        m_monthName = monthNameLabel(m_input.selectedMonth);
+    }
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::insights

@@ -1,0 +1,154 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Ui
+import Fenlark.Insights
+
+// The card at the top of the overview: what was spent (or is planned), how that stands against
+// the budget, the pace in one sentence, the spend stack, the projection note and the
+// comparison with the usual month and the on-budget streak.
+Item {
+    id: hero
+
+    required property AnalyticsHeroModel model
+
+    function figureColor(which: int): color {
+        switch (which) {
+        case AnalyticsFigureColor.Positive: return Theme.page.toneColor(PageTone.Positive);
+        case AnalyticsFigureColor.Negative: return Theme.page.toneColor(PageTone.Negative);
+        case AnalyticsFigureColor.Warning: return Theme.page.toneColor(PageTone.Warning);
+        default: return Theme.page.ink;
+        }
+    }
+
+    objectName: "analytics-pace-hero"
+    implicitHeight: card.implicitHeight + 2 * AnalyticsMetrics.heroPadding
+    Accessible.role: Accessible.Grouping
+    Accessible.name: hero.model.accessibleLabel
+
+    PageHeroSurface {
+        anchors.fill: parent
+    }
+
+    Column {
+        id: card
+
+        x: AnalyticsMetrics.heroPadding
+        y: AnalyticsMetrics.heroPadding
+        width: hero.width - 2 * AnalyticsMetrics.heroPadding
+        spacing: AnalyticsMetrics.heroSpacing
+
+        Item {
+            id: topRow
+
+            width: card.width
+            implicitHeight: Math.max(left.implicitHeight, right.visible ? right.y + right.implicitHeight : 0)
+
+            AnalyticsHeroStat {
+                id: left
+
+                objectName: "heroLeft"
+                width: Math.min(implicitWidth,
+                                topRow.width - (right.visible ? right.width + AnalyticsMetrics.heroTopRowSpacing : 0))
+                label: hero.model.leftLabel
+                amount: hero.model.leftAmount
+                figureColor: Theme.page.ink
+                large: true
+            }
+
+            AnalyticsHeroStat {
+                id: right
+
+                objectName: "heroRight"
+                visible: hero.model.hasRight
+                anchors.right: parent.right
+                y: AnalyticsMetrics.heroRightTopPadding
+                width: implicitWidth
+                alignment: Qt.AlignRight
+                label: hero.model.rightLabel
+                amount: hero.model.rightAmount
+                animated: hero.model.rightAnimated
+                moneyStyle: hero.model.rightStyle
+                text: hero.model.rightText
+                figureColor: hero.figureColor(hero.model.rightColor)
+            }
+        }
+
+        // The pace sentence; its lead figure, when there is one, is a bold run in its tone.
+        Text {
+            objectName: "heroSentence"
+            width: card.width
+            text: hero.model.sentenceMarkup(hero.figureColor(hero.model.leadColor), leadFont)
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            font: Theme.manrope(AnalyticsMetrics.heroSentenceSize, Font.Normal)
+            color: Theme.page.secondaryText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: hero.model.sentenceLead + hero.model.sentence
+
+            readonly property font leadFont: Theme.displayFontSized(Theme.Title2,
+                AnalyticsMetrics.heroLeadSize / PageMetrics.displayDrawnScale, Font.Bold, false)
+        }
+
+        AnalyticsSpendStack {
+            visible: hero.model.showsStack
+            width: card.width
+            hero: hero.model
+        }
+
+        Text {
+            objectName: "heroProjectionNote"
+            visible: hero.model.projectionNote !== ""
+            width: card.width
+            text: hero.model.projectionNote
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font: Theme.manrope(AnalyticsMetrics.heroNoteSize, Font.Normal)
+            color: Theme.page.tertiaryText
+        }
+
+        Item {
+            objectName: "heroComparison"
+            visible: hero.model.showsComparison
+            width: card.width
+            implicitHeight: AnalyticsMetrics.comparisonTopPadding + blocks.implicitHeight
+
+            Rectangle {
+                width: parent.width
+                height: PageMetrics.rowDividerHeight
+                color: Theme.page.divider
+            }
+
+            RowLayout {
+                id: blocks
+
+                y: AnalyticsMetrics.comparisonTopPadding
+                width: parent.width
+                spacing: AnalyticsMetrics.comparisonSpacing
+
+                AnalyticsHeroStatBlock {
+                    objectName: "analytics-vs-usual"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    title: hero.model.usualTitle
+                    value: hero.model.usualValue
+                    valueColor: hero.figureColor(hero.model.usualColor)
+                    note: hero.model.usualNote
+                }
+
+                AnalyticsHeroStatBlock {
+                    objectName: "analytics-streak"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    title: hero.model.streakTitle
+                    value: hero.model.streakValue
+                    valueColor: Theme.page.ink
+                    note: hero.model.streakNote
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Insights
+
+// The analytics page's row in the window header: on the overview, the note that another month
+// is loading and the month navigator; always the switch between the two tabs.
+Row {
+    id: bar
+
+    required property AnalyticsPageModel model
+    // The header's density (HeaderDensity), which the navigator follows.
+    property int density: HeaderDensity.Regular
+
+    spacing: AnalyticsPageMetrics.headerSpacing
+
+    MonthLoadingNote {
+        objectName: "analytics-month-loading"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.model.tab === AnalyticsTab.Overview
+        monthName: bar.model.pendingMonth
+        loading: bar.model.showsPendingMonth
+    }
+
+    // The month navigator's place.
+    Text {
+        objectName: "analytics-month-navigator"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.model.tab === AnalyticsTab.Overview
+        text: bar.model.monthName
+        textFormat: Text.PlainText
+        font: Theme.manrope(AnalyticsPageMetrics.navigatorTextSize, Font.DemiBold)
+        color: Theme.page.ink
+    }
+
+    PageSegmentedToggle {
+        objectName: "analytics-tabs"
+        anchors.verticalCenter: parent.verticalCenter
+        options: bar.model.tabOptions
+        selection: bar.model.tab
+        accessibilityLabel: bar.model.tabsAccessibleLabel
+        onSelected: (value) => bar.model.tab = value
+    }
+}

@@ -408,8 +408,9 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     std::vector<double> sums(count * bucketCount);
     std::vector<char> summed(count * bucketCount);
     // When every amount of those accounts is whole cents, the first bucket is what their kept
-    // sums leave once what came after it is taken away, and only the range's own days are read:
-    // sums of whole cents are exact, so the balances round as the added-up amounts do.
+    // sums leave once the other buckets and what came after the last are taken away, and only
+    // the range's own days are read: sums of whole cents are exact, so the balances round as the
+    // added-up amounts do.
     const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
     std::vector<qint64> cents(count * bucketCount);
     bool inCents = bucketCount > 1;
@@ -426,7 +427,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         }
     }
     if (inCents) {
-        for (const auto &t : ctx.db.centsAfterByAccount(transactions, ends.first()))
+        for (const auto &t : ctx.db.centsAfterByAccount(transactions, ends.last()))
             if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
                 cents[i * bucketCount] -= qint64(t.amount);
         for (const auto &t : ctx.db.bucketCentsByAccount(transactions, ends)) {
@@ -434,8 +435,10 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             if (i == count || daily[i])
                 continue;
             const auto end = std::find(ends.cbegin(), ends.cend(), t.thenKey);
-            if (end != ends.cend())
-                cents[i * bucketCount + std::size_t(end - ends.cbegin())] += qint64(t.amount);
+            if (end == ends.cend())
+                continue;
+            cents[i * bucketCount + std::size_t(end - ends.cbegin())] += qint64(t.amount);
+            cents[i * bucketCount] -= qint64(t.amount);
         }
     }
     std::size_t account = count, bucket = 0;

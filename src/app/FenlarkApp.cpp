@@ -382,8 +382,10 @@ bool FenlarkApp::start()
     }
     // The file selector the engine set up with its first load looks for "+variant" folders
     // beside every file it loads after; the app has none, and each look-up is loader time.
+    // The file dialog's look stays: it only compares a path.
     for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
-        m_engine->removeUrlInterceptor(interceptor);
+        if (interceptor != &ui::fileDialogLook())
+            m_engine->removeUrlInterceptor(interceptor);
 
     // The signed-in window's views load ahead once someone is signed in, else once the window
     // has drawn its first frame: the welcome screen's does not share the loader with them.

@@ -5,9 +5,45 @@
 #include "ui/kit/KitMetrics.h"
 #include "ui/controls/ControlsQml.h"
 
+#include <QFile>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 
 namespace fenlark::ui {
+
+namespace {
+
+class FileDialogLook final : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type != QmlFile || url.scheme() != u"qrc")
+            return url;
+        const QString path = url.path();
+        static const QString folder = QStringLiteral("/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/");
+        if (!path.startsWith(folder))
+            return url;
+        // The file dialog's own parts only: the colour dialog keeps the look it has.
+        const QStringView name = QStringView(path).mid(folder.size());
+        if (!name.startsWith(u"FileDialog") && name != u"FolderBreadcrumbBar.qml")
+            return url;
+        const QString fusion = folder + QStringLiteral("+Fusion/") + name.toString();
+        if (!QFile::exists(QStringLiteral(":") + fusion))
+            return url;
+        QUrl chosen = url;
+        chosen.setPath(fusion);
+        return chosen;
+    }
+};
+
+} // namespace
+
+QQmlAbstractUrlInterceptor &fileDialogLook()
+{
+    static FileDialogLook look;
+    return look;
+}
 
 void registerUiSingletons(Theme &theme)
 {
@@ -20,6 +56,7 @@ void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QString::fromLatin1(IconImageProvider::providerId), new IconImageProvider);
+    engine.addUrlInterceptor(&fileDialogLook());
 }
 
 } // namespace fenlark::ui

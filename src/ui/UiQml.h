@@ -1,5 +1,6 @@
 #pragma once
 
+class QQmlAbstractUrlInterceptor;
 class QQmlEngine;
 
 namespace fenlark::ui {
@@ -11,7 +12,12 @@ class Theme;
 // Singletons are process-wide: register them once, before the first engine loads Fenlark.Ui.
 void registerUiSingletons(Theme &theme);
 // Per engine, before it loads anything: finds our modules under qrc:/qt/qml (not a default
-// import path in Qt 6.4) and installs the image providers.
+// import path in Qt 6.4), installs the image providers and the file dialog's look below.
 void prepareEngine(QQmlEngine &engine);
+// Where no platform dialog exists, Qt draws its own file dialog in the variant named after the
+// style; ours has its own name, so Qt took its plain variant, whose path bar is white whatever
+// the palette says. This picks the Fusion variant, which the rest of our style falls back to and
+// which draws every part from the window's palette. An engine's own interceptor, never removed.
+QQmlAbstractUrlInterceptor &fileDialogLook();
 
 } // namespace fenlark::ui

@@ -146,7 +146,8 @@ QString AmountFieldLogic::currencyText(std::optional<double> amount)
 
 QString AmountFieldLogic::editingText(std::optional<double> amount, const QLocale &locale)
 {
-    if (!amount)
+    // A zero starts empty, so typing replaces it instead of following "0.00".
+    if (!amount || *amount == 0)
         return {};
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -45,7 +45,7 @@ public:
     // The amount in the locale's currency style ("$1,234.50"); empty for none.
     static QString currencyText(std::optional<double> amount);
     // What the field holds when editing starts: plain digits with the locale's decimal separator
-    // and no grouping ("1234.5" reads "1234.50"); empty for none.
+    // and no grouping ("1234.5" reads "1234.50"); empty for none and for zero.
     static QString editingText(std::optional<double> amount, const QLocale &locale = QLocale());
 
     // QML forms: a number, or undefined when the text does not read.

@@ -273,6 +273,7 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     derived(T::ChartGrid, T::PageRule, 0.72),
     token(T::ChartAxisLabel, {0x202E42}, {0xBFC8D8}),
     token(T::ChartFallbackCategory, {0x768599}, {0x64748B}),
+    token(T::InsightsAccentPressed, {0x035FAE}, {0x6AABE8}),
 }};
 
 constexpr bool tableIsInTokenOrder()

@@ -248,6 +248,8 @@ enum class ColorToken : int {
     ChartGrid,
     ChartAxisLabel,
     ChartFallbackCategory,
+    // the insights month picker's pressed selection
+    InsightsAccentPressed,
     Count,
 
     // The insights pages' names for colours the table already holds.
@@ -258,6 +260,8 @@ enum class ColorToken : int {
     AnalyticsNegative = PageNegativeText,
     AnalyticsAccent = PageAccent,
     SkeletonPlaceholder = PageTrack,
+    InsightsMint = InboxPositiveWash,
+    InsightsAccentHoverBorder = ShellActiveBorder,
 };
 
 // sRGB as 0xRRGGBB and an opacity from 0 to 1.

@@ -28,6 +28,10 @@ class AnalyticsPalette : public ThemeColorSet
     Q_PROPERTY(QColor chartGrid READ chartGrid NOTIFY changed FINAL)
     Q_PROPERTY(QColor chartAxisLabel READ chartAxisLabel NOTIFY changed FINAL)
     Q_PROPERTY(QColor fallbackCategory READ fallbackCategory NOTIFY changed FINAL)
+    // The month picker's: the current month's fill, a pressed selection, a hovered cell's edge.
+    Q_PROPERTY(QColor mint READ mint NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentPressed READ accentPressed NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentHoverBorder READ accentHoverBorder NOTIFY changed FINAL)
 
 public:
     explicit AnalyticsPalette(const Theme &theme)
@@ -49,6 +53,9 @@ public:
     QColor chartGrid() const { return color(kit::ColorToken::ChartGrid); }
     QColor chartAxisLabel() const { return color(kit::ColorToken::ChartAxisLabel); }
     QColor fallbackCategory() const { return color(kit::ColorToken::ChartFallbackCategory); }
+    QColor mint() const { return color(kit::ColorToken::InsightsMint); }
+    QColor accentPressed() const { return color(kit::ColorToken::InsightsAccentPressed); }
+    QColor accentHoverBorder() const { return color(kit::ColorToken::InsightsAccentHoverBorder); }
 
     // The pages' ink at an opacity.
     Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }

@@ -8,6 +8,7 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/accounts/add/AddAccountModel.h"
 #include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
 #include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
 #include "features/recurring/form/RecurringSeriesForms.h"
@@ -835,8 +836,8 @@ TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
     fenlark::backend::FenlarkBackend &facade = app->services()->facade();
     ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty(); }));
 
-    // The link page's part, done by hand: a link token, the sandbox sign-in at the bank whose loan
-    // the household keeps by hand, and the exchange.
+    // The link page's part, done by hand: a link token and the sandbox sign-in at the bank whose
+    // loan the household keeps by hand.
     const auto answerOf = [&](const char *function, fenlark::backend::BackendArgs args) {
         std::optional<std::string> answer;
         auto call = facade.action(function, std::move(args))
@@ -858,30 +859,22 @@ TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
                                                                  QDateTime::currentMSecsSinceEpoch());
     });
     ASSERT_TRUE(publicToken);
-    const QJsonObject exchanged = answerOf("plaid:exchangePublicToken", fenlark::backend::BackendArgs()
-                                                                            .set("publicToken", publicToken->toStdString())
-                                                                            .set("institutionId", "ins_summit")
-                                                                            .set("institutionName", "Summit Auto Finance"))
-                                      .toObject();
-    ASSERT_EQ(exchanged.value(QStringLiteral("status")).toString(), QStringLiteral("needs_review"));
-    const QString itemId = exchanged.value(QStringLiteral("itemId")).toString();
-
-    // The sheet as the add-account sheet shows it, over the page column.
+    // The add-account sheet exchanges it, as after the link page's success, and shows the setup
+    // sheet over itself.
     click(QStringLiteral("sidebar-row-accounts"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-accounts-page")); }));
-    QQuickItem *page = item(QStringLiteral("shell-accounts-page"));
-    auto *sheetModel = fenlark::bankconnections::BankAccountSetupSheets().make(shell, shell->stores(), itemId,
-                                                                               QStringLiteral("Summit Auto Finance"), page);
+    shell->quickAddNamed(QStringLiteral("account"));
+    // The panel has slid in.
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("add-account-link-bank")); }));
+    auto *addAccount = item(QStringLiteral("add-account-panel"))->property("model").value<fenlark::accounts::AddAccountModel *>();
+    ASSERT_TRUE(addAccount);
+    addAccount->handleLinkSuccess({publicToken->toStdString(), std::string("ins_summit"), std::string("Summit Auto Finance")});
+    ASSERT_TRUE(waitFor([&] { return addAccount->setupSheet() != nullptr && shown(QStringLiteral("bankSetup.sheet")); }));
+    auto *sheetModel = qobject_cast<fenlark::bankconnections::BankAccountSetupSheetModel *>(addAccount->setupSheet());
     ASSERT_TRUE(sheetModel);
     std::optional<fenlark::bankconnections::BankAccountSetupSheetModel::Outcome> outcome;
     QObject::connect(sheetModel, &fenlark::bankconnections::BankAccountSetupSheetModel::closeRequested,
                      [&](auto closed) { outcome = closed; });
-    QQmlComponent component(qmlEngine(page));
-    component.setData("import QtQuick\nimport Fenlark.BankConnections.Setup\nBankAccountSetupSheet { anchors.fill: parent }\n", QUrl());
-    std::unique_ptr<QQuickItem> sheet(qobject_cast<QQuickItem *>(
-        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(sheetModel)}})));
-    ASSERT_TRUE(sheet) << component.errorString().toStdString();
-    sheet->setParentItem(page);
     ASSERT_TRUE(waitFor([&] { return sheetModel->rows()->count() > 0; }));
     const QString external = sheetModel->rows()->value(0, "externalAccountId").toString();
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("bankSetup.picker.") + external); }));
@@ -896,7 +889,7 @@ TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
     click(QStringLiteral("formFooterPrimary"));
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
     EXPECT_EQ(*outcome, fenlark::bankconnections::BankAccountSetupSheetModel::Outcome::Finished);
-    sheet.reset();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("add-account-panel")); }));
 
     // The announcement brought the history import's screen over the window.
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("bankBackfill.view")); }));
@@ -1182,6 +1175,15 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
         drawn();
         page->setProperty("tab", 0); // Overview
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-overview")); })) << scheme;
+        drawn();
+        // The month picker from the header: a year back, then closed with Escape.
+        click(QStringLiteral("monthYearPicker"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthPickerPopover")); })) << scheme;
+        drawn();
+        click(QStringLiteral("monthPickerOlderYear"));
+        drawn();
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("monthPickerPopover")); })) << scheme;
         drawn();
     }
     // A link to the trends while the page is shown.

@@ -66,8 +66,10 @@ protected:
         server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
         ASSERT_TRUE(server->start());
         qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
-        // The window remembers its page; a run that stopped elsewhere must not decide this one's.
-        QSettings(QStringLiteral("Fenlark"), QStringLiteral("Fenlark")).remove(QStringLiteral("mac.selection"));
+        // A home of its own: the window remembers its page in the settings, and a test running
+        // beside this one, or a run that stopped elsewhere, must not decide this one's.
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
         app = std::make_unique<FenlarkApp>();
         ASSERT_TRUE(app->start());
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
@@ -126,6 +128,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir home;
     std::unique_ptr<fenlark::localbackend::LocalBackend> server;
     std::unique_ptr<FenlarkApp> app;
     QQuickWindow *window = nullptr;

@@ -220,5 +220,35 @@ TEST(AddAccountView, TheChoosersCardsAndTheNoticeLeadWhereTheySay)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// The duplicate prompt's buttons: "Connect anyway" exchanges the same sign-in again with the
+// flag, "Cancel" leaves it; either way the prompt goes.
+TEST(AddAccountView, TheDuplicatePromptConnectsAnywayOrCancels)
+{
+    const testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    for (const auto &[button, exchangesAgain] : {std::pair{"confirmAction", true}, std::pair{"confirmCancel", false}}) {
+        SCOPED_TRACE(button);
+        testing::FakeAddAccountServices services;
+        AddAccountModel model(services, [] { return QDate(2026, 2, 10); });
+        QuickViewWindow view(kScene, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(960, 640),
+                             QStringLiteral(ACCOUNTS_RENDER_DIR));
+        model.startBankLink();
+        services.tokenCalls.back()(std::string("link-sandbox"));
+        model.handleLinkSuccess({"public-sandbox", std::string("ins_1"), std::string("Chase")});
+        services.exchanges.back().done({std::nullopt, std::string("Chase")});
+        QuickViewWindow::settle();
+        ASSERT_TRUE(model.hasDuplicatePrompt());
+        view.click(view.find(QString::fromLatin1(button)));
+        QuickViewWindow::settle();
+        EXPECT_FALSE(model.hasDuplicatePrompt());
+        ASSERT_EQ(services.exchanges.size(), exchangesAgain ? 2u : 1u);
+        if (exchangesAgain) {
+            EXPECT_EQ(services.exchanges.back().success.publicToken, "public-sandbox");
+            EXPECT_TRUE(services.exchanges.back().allowDuplicateInstitution);
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 } // namespace
 } // namespace fenlark::accounts::add_account_views

@@ -94,6 +94,8 @@ TEST(AmountParser, ReadsFiniteAmountsOfAtMostTwoDecimals)
     }
     EXPECT_EQ(AmountFieldLogic::editingText(1234.5, us), QStringLiteral("1234.50"));
     EXPECT_EQ(AmountFieldLogic::editingText(std::nullopt, us), QString());
+    EXPECT_EQ(AmountFieldLogic::editingText(0.0, us), QString()) << "a zero is typed over, not after";
+    EXPECT_EQ(AmountFieldLogic::editingText(-0.0, us), QString());
 }
 
 } // namespace

@@ -75,6 +75,7 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::AnalyticsGoodText, rgbAt(0x05664E, 100), rgbAt(0x85E9C3, 100)},
         {ColorToken::ChartAxisLabel, rgbAt(0x202E42, 100), rgbAt(0xBFC8D8, 100)},
         {ColorToken::ChartFallbackCategory, rgbAt(0x768599, 100), rgbAt(0x64748B, 100)},
+        {ColorToken::InsightsAccentPressed, rgbAt(0x035FAE, 100), rgbAt(0x6AABE8, 100)},
         // The insights pages' names for entries the table already had.
         {ColorToken::AnalyticsCardFill, rgbAt(0xFCFDFF, 88), rgbAt(0x131C29, 92)},
         {ColorToken::AnalyticsTooltipFill, rgbAt(0xFCFDFF, 88), rgbAt(0x131C29, 92)},
@@ -83,6 +84,7 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::AnalyticsNegative, rgbAt(0xBE123C, 100), rgbAt(0xFDA4AF, 100)},
         {ColorToken::AnalyticsAccent, rgbAt(0x0477D9, 100), rgbAt(0x4A98E0, 100)},
         {ColorToken::SkeletonPlaceholder, rgbAt(0x0F172A, 8), rgbAt(0xFFFFFF, 8)},
+        {ColorToken::InsightsMint, rgbAt(0xD1FAE5, 100), rgbAt(0x10B981, 18)},
     };
     for (const TokenCase &c : cases) {
         EXPECT_EQ(resolveColor(c.token, false), c.light) << int(c.token);

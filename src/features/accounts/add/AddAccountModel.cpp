@@ -207,6 +207,11 @@ void AddAccountModel::dismissDuplicatePrompt()
     Q_EMIT linkChanged();
 }
 
+void AddAccountModel::duplicatePromptClosed()
+{
+    QMetaObject::invokeMethod(this, &AddAccountModel::dismissDuplicatePrompt, Qt::QueuedConnection);
+}
+
 void AddAccountModel::endAccountSetup()
 {
     if (!m_setup)

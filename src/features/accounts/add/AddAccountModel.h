@@ -93,6 +93,9 @@ public:
     // closes before it runs the action), and the prompt's closing.
     Q_INVOKABLE void connectAnyway();
     Q_INVOKABLE void dismissDuplicatePrompt();
+    // The prompt's sheet closed, by Escape, a click outside or before its action: dismissed a
+    // turn later, so the action still finds the prompt that runs it.
+    Q_INVOKABLE void duplicatePromptClosed();
     // The setup panel finished or closed: the sheet closes with it.
     Q_INVOKABLE void endAccountSetup();
     Q_INVOKABLE void submit();

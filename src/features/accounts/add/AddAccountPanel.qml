@@ -42,22 +42,24 @@ Item {
         property QtObject shownBridge: null
     }
 
+    // Hidden under the setup sheet, whose clicks it would otherwise take too.
     AddAccountView {
         anchors.fill: parent
-        visible: root.model !== null
+        visible: root.model !== null && root.model.setupSheet === null
         model: root.model
         catalog: root.shell.institutionLogos
     }
 
-    // The bank links feature's setup sheet over the sheet while a new link's accounts need review.
-    Loader {
-        objectName: "add-account-setup"
-        anchors.fill: parent
-        active: root.model !== null && root.model.setupSheet !== null
-        visible: active
+    // The bank links feature's setup sheet over the sheet while a new link's accounts need review
+    // (a repeated item: a loaded one is refused as outside this file's bound context).
+    Repeater {
+        model: root.model !== null && root.model.setupSheet !== null ? 1 : 0
 
-        sourceComponent: BankAccountSetupSheet {
+        BankAccountSetupSheet {
+            width: root.width
+            height: root.height
             model: root.model.setupSheet as BankAccountSetupSheetModel
+            escapeStack: root.shell.escapeStack
         }
     }
 

@@ -94,7 +94,7 @@ FocusScope {
                 ]
                 onCancelled: root.model.dismissDuplicatePrompt()
                 // Also before the chosen action runs: the sheet closes first.
-                onClosed: root.model.dismissDuplicatePrompt()
+                onClosed: root.model.duplicatePromptClosed()
             }
         }
     }

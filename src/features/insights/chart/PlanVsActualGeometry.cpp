@@ -54,14 +54,8 @@ std::vector<PlanBar> planBars(std::span<const AnalyticsMonthlyComparison> months
 std::vector<double> planTicks(std::span<const AnalyticsMonthlyComparison> months)
 {
     double largest = 0;
-    for (const AnalyticsMonthlyComparison &month : months) {
-        // A value that is not a number never raises the scale; an infinite one gives the
-        // fixed 0 ... 4 scale, as a largest value that cannot be stepped.
-        if (!std::isnan(month.totalBudgeted))
-            largest = std::max(largest, month.totalBudgeted);
-        if (!std::isnan(month.totalActual))
-            largest = std::max(largest, month.totalActual);
-    }
+    for (const AnalyticsMonthlyComparison &month : months)
+        largest = std::max({largest, month.totalBudgeted, month.totalActual});
     return charts::niceAxisTicksFromZero(5, largest);
 }
 

@@ -2,12 +2,18 @@
 
 #include "features/insights/page/MonthPickerRules.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "shell/HeaderDensity.h"
 
 #include <algorithm>
 
 namespace fenlark::insights {
 
 namespace {
+
+static_assert(int(monthpicker::Density::Regular) == shell::HeaderDensity::Regular
+                  && int(monthpicker::Density::Compact) == shell::HeaderDensity::Compact
+                  && int(monthpicker::Density::Tight) == shell::HeaderDensity::Tight,
+              "the rules number the densities as the header does");
 
 monthpicker::Density densityOf(int value)
 {

@@ -7,6 +7,10 @@
 
 namespace fenlark::insights {
 
+static_assert(int(MonthPickerModel::CellLook::Available) == int(monthpicker::CellLook::Available)
+                  && int(MonthPickerModel::CellLook::Unavailable) == int(monthpicker::CellLook::Unavailable),
+              "the view's looks are the rules' looks, in their order");
+
 MonthPickerModel::MonthPickerModel(QObject *parent)
     : QObject(parent)
     , m_cells(new ui::KeyedRowsModel({"key", "label", "isAvailable", "isSelected", "isCurrent"}, this))

@@ -28,7 +28,6 @@ Item {
         spacing: 0
         opacity: overview.model.dimmed ? AnalyticsMetrics.dimmedOpacity : 1
         Accessible.role: Accessible.Grouping
-        Accessible.description: overview.model.dimmed ? qsTr("Updating") : ""
 
         Behavior on opacity {
             NumberAnimation {

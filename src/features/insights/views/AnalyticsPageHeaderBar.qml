@@ -24,15 +24,12 @@ Row {
         loading: bar.model.showsPendingMonth
     }
 
-    // The month navigator's place.
-    Text {
+    InsightsMonthNavigator {
         objectName: "analytics-month-navigator"
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.model.tab === AnalyticsTab.Overview
-        text: bar.model.monthName
-        textFormat: Text.PlainText
-        font: Theme.manrope(AnalyticsPageMetrics.navigatorTextSize, Font.DemiBold)
-        color: Theme.page.ink
+        period: bar.model.period
+        density: bar.density
     }
 
     PageSegmentedToggle {

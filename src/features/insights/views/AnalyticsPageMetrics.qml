@@ -19,5 +19,4 @@ QtObject {
 
     // header
     readonly property real headerSpacing: 12
-    readonly property real navigatorTextSize: 13
 }

@@ -9,12 +9,14 @@
 #include "features/bankconnections/page/BankReconnectHost.h"
 #include "features/bankconnections/store/AppleWalletStore.h"
 #include "features/bankconnections/store/BankBackfillStore.h"
+#include "shell/EscapeStack.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -204,6 +206,51 @@ Rectangle {
                  return sheetProperties(model);
              },
              [](QuickViewWindow &w) { EXPECT_TRUE(w.find(QStringLiteral("bankSetup.error"))); }}});
+}
+
+// Escape with a picker open closes the picker only; the next Escape is the holder's.
+TEST(BankConnectionsViews, EscapeClosesAnOpenPickerBeforeWhatHoldsTheSheet)
+{
+    const QByteArray qml = R"QML(
+import QtQuick
+import Fenlark.Shell
+import Fenlark.BankConnections.Setup
+
+Item {
+    id: root
+    required property BankAccountSetupSheetModel model
+    required property EscapeStack stack
+    property int holderEscapes: 0
+    EscapeHandler {
+        stack: root.stack
+        onEscaped: root.holderEscapes += 1
+    }
+    BankAccountSetupSheet {
+        anchors.fill: parent
+        model: root.model
+        escapeStack: root.stack
+    }
+}
+)QML";
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    std::vector<std::unique_ptr<QObject>> keep;
+    BankAccountSetupSheetModel *model = sheetModel(keep);
+    model->store().receive(pendingSetup());
+    shell::EscapeStack stack;
+    const QuietLog log;
+    QuickViewWindow window(qml, {{QStringLiteral("model"), QVariant::fromValue(model)}, {QStringLiteral("stack"), QVariant::fromValue(&stack)}},
+                           QSize(960, 640), renderDir());
+    model->togglePicker(QStringLiteral("ext-a"));
+    QuickViewWindow::settle();
+    ASSERT_TRUE(model->picker());
+    QTest::keyClick(&window.window, Qt::Key_Escape);
+    QuickViewWindow::settle();
+    EXPECT_FALSE(model->picker());
+    EXPECT_EQ(window.root()->property("holderEscapes").toInt(), 0);
+    QTest::keyClick(&window.window, Qt::Key_Escape);
+    QuickViewWindow::settle();
+    EXPECT_EQ(window.root()->property("holderEscapes").toInt(), 1);
+    EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 // A first link's or a reconnect's screen, with the progress it got and the timers fired.

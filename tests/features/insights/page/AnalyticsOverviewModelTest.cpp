@@ -59,6 +59,10 @@ TEST_F(AnalyticsOverviewModelTest, CurrentMonthFillsTheHeroAndTheSections)
     EXPECT_EQ(hero->stack()->value(5, "name").toString(), "Everything else");
     EXPECT_EQ(hero->streakValue(), "4 months");
     EXPECT_FALSE(hero->projectionNote().isEmpty());
+    const QString markup = hero->sentenceMarkup(QColor(0xBE, 0x12, 0x3C), QFont(QStringLiteral("Space <Grotesk>")));
+    EXPECT_TRUE(markup.startsWith(QStringLiteral("<span style=\"font-family:'Space &lt;Grotesk&gt;';"))) << markup.toStdString();
+    EXPECT_TRUE(markup.contains(QStringLiteral("color:#be123c\">153%</span> of the $2,980 budget at the current pace")))
+        << markup.toStdString();
 
     EXPECT_TRUE(model.watch()->title().startsWith(QStringLiteral("What to watch · ")));
     EXPECT_TRUE(model.watch()->rows()->value(0, "isItem").toBool());

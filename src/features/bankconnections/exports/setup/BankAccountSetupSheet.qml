@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Shell
 import Fenlark.BankConnections.Setup
 
 // The sheet that finishes a new bank link whose accounts need review: the introduction, one row
@@ -12,9 +13,18 @@ Rectangle {
     id: sheet
 
     required property BankAccountSetupSheetModel model
+    // The window's Escape stack: an open picker's Escape closes the picker, not what holds the
+    // sheet. None: Escape is left to the holder.
+    property EscapeStack escapeStack: null
 
     objectName: "bankSetup.sheet"
     color: Theme.background
+
+    EscapeHandler {
+        stack: sheet.escapeStack
+        active: sheet.escapeStack !== null && sheet.model.picker !== null
+        onEscaped: sheet.model.closePicker()
+    }
 
     PremiumFormHeader {
         id: header

@@ -49,6 +49,12 @@ BankAccountSetupSheetModel::State BankAccountSetupSheetModel::state() const
     return State::Closed;
 }
 
+void BankAccountSetupSheetModel::closePicker()
+{
+    if (m_openRow)
+        togglePicker(QString::fromStdString(*m_openRow));
+}
+
 void BankAccountSetupSheetModel::togglePicker(const QString &externalAccountId)
 {
     const std::string id = externalAccountId.toStdString();

@@ -70,6 +70,8 @@ public:
 
     // Opens this row's picker, closing any other; the open one closes. Nothing while submitting.
     Q_INVOKABLE void togglePicker(const QString &externalAccountId);
+    // Closes the open picker, if any (Escape while it is open).
+    Q_INVOKABLE void closePicker();
     Q_INVOKABLE void finish() { m_store.finish(); }
     // "Finish later" and the header's close: the setup stays pending on the backend.
     Q_INVOKABLE void finishLater() { m_store.finishLater(); }

@@ -994,58 +994,35 @@ double LocalDocumentStore::amountAfter(const DocumentQuery &query, const QString
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount(DocumentQuery query,
                                                                                  const QStringList &bucketEnds) const
 {
-    std::vector<Total> out;
     if (bucketEnds.isEmpty())
-        return out;
+        return {};
     query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
-    std::lock_guard lock(m_mutex);
-    m_bucketEnds.clear();
-    for (const auto &end : bucketEnds) {
-        if (end.size() != kDayKeyLength) {
-            fail("adding up amounts by bucket: a bucket end is not a day");
-            return out;
-        }
-        m_bucketEnds += end.toLatin1();
-    }
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
-    record(std::move(read));
-    const Where where = whereOf(query);
     // The account index holds every column read here and is read in its own order, so each
-    // document is looked at once and grouped without a sort; the buckets are filled inside
-    // SQLite, which hands back one row per account.
-    SqliteStatement &statement = m_db->cached("SELECT account, bucket_sums(day, amount) FROM documents INDEXED BY documents_by_account"
-                                              + where.sql + " GROUP BY account ORDER BY account");
-    const Use use{statement};
-    bindAll(statement, where.values);
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const QString account = statement.text(0);
-        const QByteArrayView sums = statement.bytes(1);
-        for (qsizetype at = 0; at + qsizetype(sizeof(BucketSum)) <= sums.size(); at += qsizetype(sizeof(BucketSum))) {
-            BucketSum sum;
-            std::memcpy(&sum, sums.data() + at, sizeof(BucketSum));
-            out.push_back({account, bucketEnds[sum.bucket], sum.sum});
-        }
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail("adding up amounts by bucket");
-    return out;
+    // document is looked at once and grouped without a sort.
+    return bucketSumsByAccount(query, bucketEnds, {"documents_by_account", "amount", 0, "adding up amounts by bucket", "adding up amounts by bucket: a bucket end is not a day"});
 }
 
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const
 {
-    std::vector<Total> out;
     if (bucketEnds.size() < 2)
-        return out;
+        return {};
     // The first end's own day goes to the first bucket, which is left out.
     query.dayFrom = query.dayFrom ? std::max(*query.dayFrom, bucketEnds.first()) : bucketEnds.first();
     query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
+    // The day index holds every column read here; the range's rows are few, so their sort by
+    // account costs little. Sums of whole cents do not depend on the order they come in.
+    return bucketSumsByAccount(query, bucketEnds, {"documents_by_day", "round(amount * 100)", 1, "adding up cents by bucket", "adding up cents by bucket: a bucket end is not a day"});
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketSumsByAccount(const DocumentQuery &query, const QStringList &bucketEnds,
+                                                                               const BucketSumsRead &how) const
+{
+    std::vector<Total> out;
     std::lock_guard lock(m_mutex);
     m_bucketEnds.clear();
     for (const auto &end : bucketEnds) {
         if (end.size() != kDayKeyLength) {
-            fail("adding up cents by bucket: a bucket end is not a day");
+            fail(how.badEnd);
             return out;
         }
         m_bucketEnds += end.toLatin1();
@@ -1054,10 +1031,9 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketCentsByAccount(
     read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
     record(std::move(read));
     const Where where = whereOf(query);
-    // The day index holds every column read here; the range's rows are few, so their sort by
-    // account costs little. Sums of whole cents do not depend on the order they come in.
-    SqliteStatement &statement = m_db->cached("SELECT account, bucket_sums(day, round(amount * 100)) FROM documents "
-                                              "INDEXED BY documents_by_day" + where.sql + " GROUP BY account ORDER BY account");
+    // The buckets are filled inside SQLite, which hands back one row per account.
+    SqliteStatement &statement = m_db->cached(std::string("SELECT account, bucket_sums(day, ") + how.amount + ") FROM documents INDEXED BY " +
+                                              how.index + where.sql + " GROUP BY account ORDER BY account");
     const Use use{statement};
     bindAll(statement, where.values);
     SqliteStatement::Step step;
@@ -1067,12 +1043,12 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketCentsByAccount(
         for (qsizetype at = 0; at + qsizetype(sizeof(BucketSum)) <= sums.size(); at += qsizetype(sizeof(BucketSum))) {
             BucketSum sum;
             std::memcpy(&sum, sums.data() + at, sizeof(BucketSum));
-            if (sum.bucket > 0)
+            if (qsizetype(sum.bucket) >= how.firstBucket)
                 out.push_back({account, bucketEnds[sum.bucket], sum.sum});
         }
     }
     if (step == SqliteStatement::Step::Failed)
-        fail("adding up cents by bucket");
+        fail(how.what);
     return out;
 }
 

@@ -303,6 +303,17 @@ private:
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;
+    // How one of the sums by account and bucket reads: through which index, what it adds up,
+    // the first bucket it hands back, and what a failure says.
+    struct BucketSumsRead
+    {
+        const char *index;
+        const char *amount;
+        qsizetype firstBucket;
+        const char *what;
+        const char *badEnd;
+    };
+    std::vector<Total> bucketSumsByAccount(const DocumentQuery &query, const QStringList &bucketEnds, const BucketSumsRead &how) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
     bool failed() const { return bool(m_failure); }
     bool loadTables(const QJsonObject &tables);

@@ -172,17 +172,37 @@ QHash<QString, QString> startDays(const QList<QJsonObject> &accounts, const Bala
     return out;
 }
 
-// Current balances of `accounts`: one sum per account, and for those with recorded values the
-// latest value plus what came after it.
+// Current balances of `accounts`: the opening balance plus the sum kept per account, and for
+// those with recorded values the latest value plus what came after it. Sums of whole cents are
+// exact, so they round as the added-up amounts do; an account with any other amount is summed
+// from its transactions.
 QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJsonObject> &accounts)
 {
     QHash<QString, double> out;
     for (const auto &a : accounts)
         out.insert(idOf(a), a.value(u"openingBalance"_s).toDouble());
-    const auto sums = ctx.db.totals(ctx.inHousehold(kTransactionTable), DocumentKey::Account);
-    for (const auto &total : sums)
-        if (auto it = out.find(total.key); it != out.end())
-            *it += total.amount;
+    const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
+    const auto ofAccount = [&](const QString &id) { return DocumentQuery(transactions).where(DocumentKey::Account, id); };
+    const auto summed = [&](const DocumentQuery &query) {
+        double sum = 0;
+        for (const auto &t : ctx.db.totals(query, DocumentKey::Account))
+            sum += t.amount;
+        return sum;
+    };
+    QHash<QString, double> all;
+    QSet<QString> odd;
+    for (const auto &s : ctx.db.accountSums(transactions)) {
+        if (!out.contains(s.account))
+            continue;
+        if (s.odd > 0) {
+            odd.insert(s.account);
+            all.insert(s.account, summed(ofAccount(s.account)));
+        } else {
+            all.insert(s.account, double(s.cents) / 100.0);
+        }
+    }
+    for (auto it = out.begin(); it != out.end(); ++it)
+        *it += all.value(it.key());
     QHash<QString, ValueMark> latest;
     for (const auto &m : valueMarks(ctx, {}, {}))
         latest.insert(m.account, m);
@@ -190,16 +210,10 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
         auto balance = out.find(it.key());
         if (balance == out.end())
             continue;
-        const auto through = ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, it.key()).days({}, it->day),
-                                           DocumentKey::Account);
-        double before = 0;
-        for (const auto &t : through)
-            before += t.amount;
-        double all = 0;
-        for (const auto &t : sums)
-            if (t.key == it.key())
-                all = t.amount;
-        *balance = it->value + (all - before);
+        if (odd.contains(it.key()))
+            *balance = it->value + (all.value(it.key()) - summed(ofAccount(it.key()).days({}, it->day)));
+        else
+            *balance = it->value + ctx.db.amountAfter(ofAccount(it.key()), it->day);
     }
     return out;
 }
@@ -393,8 +407,42 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         ends.append(dayKey(d));
     std::vector<double> sums(count * bucketCount);
     std::vector<char> summed(count * bucketCount);
+    // When every amount of those accounts is whole cents, the first bucket is what their kept
+    // sums leave once the other buckets and what came after the last are taken away, and only
+    // the range's own days are read: sums of whole cents are exact, so the balances round as the
+    // added-up amounts do.
+    const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
+    std::vector<qint64> cents(count * bucketCount);
+    bool inCents = bucketCount > 1;
+    if (inCents) {
+        for (const auto &sum : ctx.db.accountSums(transactions)) {
+            const std::size_t i = indexOf.value(sum.account, count);
+            if (i == count || daily[i])
+                continue;
+            if (sum.odd > 0) {
+                inCents = false;
+                break;
+            }
+            cents[i * bucketCount] = sum.cents;
+        }
+    }
+    if (inCents) {
+        for (const auto &t : ctx.db.centsAfterByAccount(transactions, ends.last()))
+            if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
+                cents[i * bucketCount] -= qint64(t.amount);
+        for (const auto &t : ctx.db.bucketCentsByAccount(transactions, ends)) {
+            const std::size_t i = indexOf.value(t.key, count);
+            if (i == count || daily[i])
+                continue;
+            const auto end = std::find(ends.cbegin(), ends.cend(), t.thenKey);
+            if (end == ends.cend())
+                continue;
+            cents[i * bucketCount + std::size_t(end - ends.cbegin())] += qint64(t.amount);
+            cents[i * bucketCount] -= qint64(t.amount);
+        }
+    }
     std::size_t account = count, bucket = 0;
-    for (const auto &t : ctx.db.bucketTotalsByAccount(ctx.inHousehold(kTransactionTable), ends)) {
+    for (const auto &t : inCents ? std::vector<LocalDocumentStore::Total>() : ctx.db.bucketTotalsByAccount(transactions, ends)) {
         if (account == count || t.key != ids[account]) {
             account = indexOf.value(t.key, count);
             bucket = 0;
@@ -414,6 +462,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     std::string points;
     std::vector<std::string> series(count);
     std::vector<double> running(count);
+    std::vector<qint64> runningCents(count);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
@@ -451,6 +500,9 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             if (daily[i]) {
                 daily[i]->advance(key);
                 balance = daily[i]->balance(0);
+            } else if (inCents) {
+                runningCents[i] += cents[i * bucketCount + j];
+                balance = side.opening + double(runningCents[i]) / 100.0;
             } else {
                 if (summed[i * bucketCount + j])
                     running[i] += sums[i * bucketCount + j];

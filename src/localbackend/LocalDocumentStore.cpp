@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <tuple>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 8;
+constexpr qint64 kSchemaVersion = 9;
 constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // SQLite's own automatic checkpoint waits for this many pages in the log.
 constexpr int kCheckpointFrames = 1000;
@@ -52,6 +53,13 @@ const char *const kChildCountSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
     "account TEXT NOT NULL, rows INTEGER NOT NULL, first_day TEXT, last_day TEXT, last_id TEXT, last_amount REAL, "
     "PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID",
+};
+// What each account's transactions come to (data version 9): how many, their amounts in whole
+// cents and how many amounts are not whole cents. Kept on every write, so that the balances are
+// read from one row per account however long the history.
+const char *const kAccountSumSchema[] = {
+    "CREATE TABLE IF NOT EXISTS document_sums (tbl TEXT NOT NULL, household TEXT NOT NULL, account TEXT NOT NULL, "
+    "rows INTEGER NOT NULL, cents INTEGER NOT NULL, odd INTEGER NOT NULL, PRIMARY KEY (tbl, household, account)) WITHOUT ROWID",
 };
 // The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
 // version 3, and the accounts and pending bank accounts that data version 4 added.
@@ -655,6 +663,9 @@ std::optional<SqliteError> LocalDocumentStore::upgrade()
         if (!m_db->exec(kLineDayIndex))
             return m_db->lastError();
     }
+    if (*version < 9)
+        if (auto error = fillAccountSums())
+            return error;
     if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
         return m_db->lastError();
     return transaction.commit();
@@ -671,6 +682,9 @@ bool LocalDocumentStore::createSchema()
     if (!m_db->exec(kLineDayIndex))
         return false;
     for (const char *sql : kChildCountSchema)
+        if (!m_db->exec(sql))
+            return false;
+    for (const char *sql : kAccountSumSchema)
         if (!m_db->exec(sql))
             return false;
     return m_db->exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
@@ -921,18 +935,94 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const Document
     return out;
 }
 
+std::vector<LocalDocumentStore::AccountSum> LocalDocumentStore::accountSums(const DocumentQuery &query) const
+{
+    std::vector<AccountSum> out;
+    if (!query.household)
+        return out;
+    std::lock_guard lock(m_mutex);
+    // What a sum per account of every document reads.
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | kAmountColumn;
+    record(std::move(read));
+    const bool outside = !query.outside.empty();
+    SqliteStatement &statement = m_db->cached(std::string("SELECT account, rows, cents, odd FROM document_sums WHERE tbl = ? AND household = ?")
+                                              + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : "") + " ORDER BY account");
+    const Use use{statement};
+    statement.bind(1, query.table).bind(2, *query.household);
+    if (outside)
+        statement.bind(3, jsonList(query.outside));
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.text(0), statement.integer(1), statement.integer(2), statement.integer(3)});
+    if (step == SqliteStatement::Step::Failed)
+        fail("reading the sums per account");
+    return out;
+}
+
+double LocalDocumentStore::amountAfter(const DocumentQuery &query, const QString &day) const
+{
+    std::lock_guard lock(m_mutex);
+    // A document that is, or was, on a later day or on none.
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+    read.key = DocumentKey::Day;
+    read.low = day;
+    read.high.reset();
+    record(read);
+    read.low = read.high = QString();
+    record(std::move(read));
+    const Where where = whereOf(query);
+    double sum = 0;
+    // Apart, so that each is a range of the account index.
+    for (const bool later : {true, false}) {
+        SqliteStatement &statement = m_db->cached("SELECT total(amount) FROM documents INDEXED BY documents_by_account" + where.sql
+                                                  + (later ? " AND day > ?" : " AND day IS NULL"));
+        const Use use{statement};
+        bindAll(statement, where.values);
+        if (later)
+            statement.bind(int(where.values.size()) + 1, day);
+        if (statement.step() != SqliteStatement::Step::Row) {
+            fail("adding up amounts after a day");
+            return 0;
+        }
+        sum += statement.real(0);
+    }
+    return sum;
+}
+
 std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount(DocumentQuery query,
                                                                                  const QStringList &bucketEnds) const
 {
-    std::vector<Total> out;
     if (bucketEnds.isEmpty())
-        return out;
+        return {};
     query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
+    // The account index holds every column read here and is read in its own order, so each
+    // document is looked at once and grouped without a sort.
+    return bucketSumsByAccount(query, bucketEnds, {"documents_by_account", "amount", 0, "adding up amounts by bucket", "adding up amounts by bucket: a bucket end is not a day"});
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const
+{
+    if (bucketEnds.size() < 2)
+        return {};
+    // The first end's own day goes to the first bucket, which is left out.
+    query.dayFrom = query.dayFrom ? std::max(*query.dayFrom, bucketEnds.first()) : bucketEnds.first();
+    query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
+    // The day index holds every column read here; the range's rows are few, so their sort by
+    // account costs little. Sums of whole cents do not depend on the order they come in.
+    return bucketSumsByAccount(query, bucketEnds, {"documents_by_day", "round(amount * 100)", 1, "adding up cents by bucket", "adding up cents by bucket: a bucket end is not a day"});
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketSumsByAccount(const DocumentQuery &query, const QStringList &bucketEnds,
+                                                                               const BucketSumsRead &how) const
+{
+    std::vector<Total> out;
     std::lock_guard lock(m_mutex);
     m_bucketEnds.clear();
     for (const auto &end : bucketEnds) {
         if (end.size() != kDayKeyLength) {
-            fail("adding up amounts by bucket: a bucket end is not a day");
+            fail(how.badEnd);
             return out;
         }
         m_bucketEnds += end.toLatin1();
@@ -941,11 +1031,9 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount
     read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
     record(std::move(read));
     const Where where = whereOf(query);
-    // The account index holds every column read here and is read in its own order, so each
-    // document is looked at once and grouped without a sort; the buckets are filled inside
-    // SQLite, which hands back one row per account.
-    SqliteStatement &statement = m_db->cached("SELECT account, bucket_sums(day, amount) FROM documents INDEXED BY documents_by_account"
-                                              + where.sql + " GROUP BY account ORDER BY account");
+    // The buckets are filled inside SQLite, which hands back one row per account.
+    SqliteStatement &statement = m_db->cached(std::string("SELECT account, bucket_sums(day, ") + how.amount + ") FROM documents INDEXED BY " +
+                                              how.index + where.sql + " GROUP BY account ORDER BY account");
     const Use use{statement};
     bindAll(statement, where.values);
     SqliteStatement::Step step;
@@ -955,11 +1043,48 @@ std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount
         for (qsizetype at = 0; at + qsizetype(sizeof(BucketSum)) <= sums.size(); at += qsizetype(sizeof(BucketSum))) {
             BucketSum sum;
             std::memcpy(&sum, sums.data() + at, sizeof(BucketSum));
-            out.push_back({account, bucketEnds[sum.bucket], sum.sum});
+            if (qsizetype(sum.bucket) >= how.firstBucket)
+                out.push_back({account, bucketEnds[sum.bucket], sum.sum});
         }
     }
     if (step == SqliteStatement::Step::Failed)
-        fail("adding up amounts by bucket");
+        fail(how.what);
+    return out;
+}
+
+std::vector<LocalDocumentStore::Total> LocalDocumentStore::centsAfterByAccount(const DocumentQuery &query, const QString &day) const
+{
+    std::vector<Total> out;
+    std::lock_guard lock(m_mutex);
+    // A document that is, or was, on a later day or on none.
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+    read.key = DocumentKey::Day;
+    read.low = day;
+    read.high.reset();
+    record(read);
+    read.low = read.high = QString();
+    record(std::move(read));
+    const Where where = whereOf(query);
+    std::map<QString, double> sums;
+    // Apart, so that each is a range of the day index.
+    for (const bool later : {true, false}) {
+        SqliteStatement &statement = m_db->cached("SELECT account, total(round(amount * 100)) FROM documents INDEXED BY documents_by_day"
+                                                  + where.sql + (later ? " AND day > ?" : " AND day IS NULL") + " GROUP BY account");
+        const Use use{statement};
+        bindAll(statement, where.values);
+        if (later)
+            statement.bind(int(where.values.size()) + 1, day);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            sums[statement.text(0)] += statement.real(1);
+        if (step == SqliteStatement::Step::Failed) {
+            fail("adding up cents after a day");
+            return out;
+        }
+    }
+    for (const auto &[account, cents] : sums)
+        out.push_back({account, QString(), cents});
     return out;
 }
 
@@ -1366,6 +1491,9 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
             || before->household != keys.household)
             if (auto error = keepLines(table, id, &keys, before))
                 return error;
+        if (!before || before->amount != keys.amount || before->account != keys.account || before->household != keys.household)
+            if (auto error = keepAccountSums(table, before, &keys))
+                return error;
         if (auto error = keepChildCount(table, before, &keys))
             return error;
         if (before && before->text == keys.text && before->tags == keys.tags)
@@ -1493,6 +1621,105 @@ std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, 
     statement.bind(1, id).bind(2, table);
     if (!statement.run())
         return m_db->lastError();
+    return std::nullopt;
+}
+
+bool LocalDocumentStore::isWholeCents(double amount)
+{
+    // Beyond a trillion a double no longer holds every cent; such an amount is summed as it is.
+    if (!std::isfinite(amount) || std::abs(amount) > 1e12)
+        return false;
+    const double cents = amount * 100.0;
+    return std::abs(cents - std::nearbyint(cents)) < 1e-6;
+}
+
+namespace {
+
+// One document's part in its account's sum.
+struct AccountShare {
+    qint64 cents = 0;
+    qint64 odd = 0;
+};
+
+AccountShare shareOf(const std::optional<double> &amount)
+{
+    if (!amount)
+        return {};
+    if (!LocalDocumentStore::isWholeCents(*amount))
+        return {0, 1};
+    return {qint64(std::llround(*amount * 100.0)), 0};
+}
+
+} // namespace
+
+std::optional<SqliteError> LocalDocumentStore::keepAccountSums(const QString &table, const DocumentKeys *before, const DocumentKeys *after)
+{
+    if (table != u"transactions"_s)
+        return std::nullopt;
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountShare &share) -> std::optional<SqliteError> {
+        SqliteStatement &statement = m_db->cached(
+            "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
+        const Use use{statement};
+        statement.bind(1, table).bind(2, keys.household).bind(3, keys.account).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
+        if (!statement.run())
+            return m_db->lastError();
+        return std::nullopt;
+    };
+    if (before && after && before->household == after->household && before->account == after->account) {
+        if (before->amount == after->amount)
+            return std::nullopt;
+        const AccountShare was = shareOf(before->amount), is = shareOf(after->amount);
+        return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
+    }
+    if (before) {
+        const AccountShare was = shareOf(before->amount);
+        if (auto error = add(*before, -1, {-was.cents, -was.odd}))
+            return error;
+        SqliteStatement &statement = m_db->cached("DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0");
+        const Use use{statement};
+        statement.bind(1, table).bind(2, before->household).bind(3, before->account);
+        if (!statement.run())
+            return m_db->lastError();
+    }
+    if (after)
+        return add(*after, 1, shareOf(after->amount));
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::fillAccountSums()
+{
+    for (const char *sql : kAccountSumSchema)
+        if (!m_db->exec(sql))
+            return m_db->lastError();
+    if (!m_db->exec("DELETE FROM document_sums"))
+        return m_db->lastError();
+    // Read from the key columns, which hold each transaction's household, account and amount as
+    // its writes keep them, and added up here the way a write adds them.
+    std::map<std::pair<QString, QString>, std::array<qint64, 3>> sums;
+    {
+        SqliteStatement &statement = m_db->cached("SELECT coalesce(household, ''), coalesce(account, ''), amount FROM documents "
+                                                  "WHERE tbl = 'transactions'");
+        const Use use{statement};
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const AccountShare share = shareOf(statement.isNull(2) ? std::nullopt : std::optional<double>(statement.real(2)));
+            auto &sum = sums[{statement.text(0), statement.text(1)}];
+            sum[0] += 1;
+            sum[1] += share.cents;
+            sum[2] += share.odd;
+        }
+        if (step == SqliteStatement::Step::Failed)
+            return m_db->lastError();
+    }
+    for (const auto &[group, sum] : sums) {
+        SqliteStatement &statement = m_db->cached("INSERT INTO document_sums (tbl, household, account, rows, cents, odd) "
+                                                  "VALUES ('transactions', ?, ?, ?, ?, ?)");
+        const Use use{statement};
+        statement.bind(1, group.first).bind(2, group.second).bind(3, sum[0]).bind(4, sum[1]).bind(5, sum[2]);
+        if (!statement.run())
+            return m_db->lastError();
+    }
     return std::nullopt;
 }
 
@@ -1645,6 +1872,10 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
         return false;
     }
     const DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    if (const auto error = keepAccountSums(table, &beforeKeys, nullptr)) {
+        fail("counting a document's account", error);
+        return false;
+    }
     if (const auto error = keepChildCount(table, &beforeKeys, nullptr)) {
         fail("counting a document's parent", error);
         return false;
@@ -1882,7 +2113,7 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
     if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")
-        || !m_db->exec("DELETE FROM document_refs")) {
+        || !m_db->exec("DELETE FROM document_refs") || !m_db->exec("DELETE FROM document_sums")) {
         fail("emptying the store");
         return false;
     }

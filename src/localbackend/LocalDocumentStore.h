@@ -79,11 +79,33 @@ public:
     };
     std::vector<Total> totals(const DocumentQuery &query, DocumentKey by,
                               std::optional<DocumentKey> thenBy = std::nullopt) const;
+    // What each account's documents come to, kept on every write, so that a balance costs one
+    // row per account however long its history: how many there are, their amounts in whole
+    // cents, and how many amounts are not whole cents (whose sum only the documents give). On
+    // the transactions; the query names the household and the accounts left out.
+    struct AccountSum {
+        QString account;
+        qint64 rows = 0;
+        qint64 cents = 0;
+        qint64 odd = 0;
+    };
+    std::vector<AccountSum> accountSums(const DocumentQuery &query) const;
+    // The sum of "amount" over the query's documents after `day` or without a day: what came
+    // after a day, read from that day on instead of from the start of the history.
+    double amountAfter(const DocumentQuery &query, const QString &day) const;
+    // Whether an amount is a whole number of cents, so that its sum can be kept exactly.
+    static bool isWholeCents(double amount);
     // Sums of "amount" per account (`key`) and bucket (`thenKey`): the first of `bucketEnds`, a
     // rising list of day keys, on or after the document's day; documents after the last end are
     // left out. Read through the account index, in account order: the query names the table and
     // the household.
     std::vector<Total> bucketTotalsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
+    // The same in whole cents (each amount rounded to its cents), of the days after the first
+    // end alone, read through the day index: with `centsAfterByAccount` and the sums per account
+    // a history of any length costs what its range holds.
+    std::vector<Total> bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
+    // Sums in whole cents per account of the query's documents after `day` or without a day.
+    std::vector<Total> centsAfterByAccount(const DocumentQuery &query, const QString &day) const;
     // Through the category lines (DocumentKeys::lines): `size` rows of the query that count for
     // `category`, newest first, after `query.after`; their number; and the sums of their amounts
     // for the category per month ("yyyy-MM" in `key`), within the query's days. The query names
@@ -268,6 +290,10 @@ private:
     // they were written with; none with `keys`: a new document, which has no lines yet).
     std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
                                          const DocumentKeys *before = nullptr);
+    // What the accounts the document was on before and is on after come to.
+    std::optional<SqliteError> keepAccountSums(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
+    // The sums per account made anew from the transactions (a database of an earlier version).
+    std::optional<SqliteError> fillAccountSums();
     // What the children of the parents the document named before and names after come to.
     std::optional<SqliteError> keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
     // The first and the last child of one parent on one account, read again from the index.
@@ -277,6 +303,17 @@ private:
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;
+    // How one of the sums by account and bucket reads: through which index, what it adds up,
+    // the first bucket it hands back, and what a failure says.
+    struct BucketSumsRead
+    {
+        const char *index;
+        const char *amount;
+        qsizetype firstBucket;
+        const char *what;
+        const char *badEnd;
+    };
+    std::vector<Total> bucketSumsByAccount(const DocumentQuery &query, const QStringList &bucketEnds, const BucketSumsRead &how) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
     bool failed() const { return bool(m_failure); }
     bool loadTables(const QJsonObject &tables);

@@ -752,3 +752,119 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
 
 } // namespace
 } // namespace fenlark::localbackend
+
+namespace fenlark::localbackend {
+namespace {
+
+// The balances follow every write of a transaction through the app's own calls (an insert, a
+// change of its amount, account or day, a split, a delete, an import and its rollback): each
+// account's current balance and its line in the net worth are what its own trend comes to, which
+// adds its history up anew. A write on the partner's private account changes none of the owner's
+// answers, and the owner's private account none of the partner's.
+TEST_F(AccountFunctionsTest, BalancesFollowEveryTransactionWrite)
+{
+    const QString checking = account.value(s("Everyday Checking")), mine = account.value(s("Personal Savings"));
+    const QString home = account.value(s("Home")), hidden = account.value(s("Jordan's Checking"));
+    QString category;
+    for (const auto &c : ok(owner->query("categories:getCategories"), "categories").toArray())
+        if (category.isEmpty() && c.toObject().value(s("type")).toString() == s("Expense"))
+            category = c.toObject().value(s("_id")).toString();
+    const auto text = [&](LoopbackMember &who) {
+        QString out;
+        for (const char *function : {"accounts:getAccounts", "accountTrust:getAccountTrustStates"})
+            out += QString::fromUtf8(QJsonDocument(ok(who.query(function), function).toArray()).toJson(QJsonDocument::Compact));
+        for (const char *range : {"3M", "1Y"})
+            out += QString::fromUtf8(QJsonDocument(ok(who.query("netWorthHistory:getNetWorthHistory", {{s("range"), s(range)}, {s("asOf"), s("2025-03-15")}}),
+                                                      range)
+                                                       .toObject())
+                                         .toJson(QJsonDocument::Compact));
+        return out;
+    };
+    const auto agree = [&](LoopbackMember &who, const std::string &what) {
+        QHash<QString, double> current;
+        for (const auto &a : ok(who.query("accounts:getAccounts"), "accounts").toArray())
+            current.insert(a.toObject().value(s("_id")).toString(), a.toObject().value(s("currentBalance")).toDouble());
+        for (const char *range : {"1M", "3M"}) {
+            const auto history =
+                ok(who.query("netWorthHistory:getNetWorthHistory", {{s("range"), s(range)}, {s("asOf"), s("2025-03-15")}}), range);
+            for (const auto &line : history.toObject().value(s("accountSeries")).toArray()) {
+                const QString id = line.toObject().value(s("accountId")).toString();
+                const QJsonArray points =
+                    ok(who.query("accounts:getAccountDetailTrend", {{s("accountId"), id}, {s("range"), s(range)}}), range).toObject().value(s("points")).toArray();
+                EXPECT_EQ(line.toObject().value(s("points")).toArray(), points) << what << " " << range << " " << id.toStdString();
+                if (!points.isEmpty())
+                    EXPECT_EQ(current.value(id), points.last().toObject().value(s("balance")).toDouble()) << what << " " << id.toStdString();
+            }
+        }
+    };
+    QString txn, onHome;
+    const auto added = [&](const QString &accountId, double amount, const char *day) {
+        return ok(owner->mutate("transactions:addTransaction", {{s("accountId"), accountId}, {s("type"), s("Expense")}, {s("amount"), amount},
+                                                                {s("description"), s("Corner shop")}, {s("date"), s(day)}, {s("categoryId"), category}}),
+                  "added")
+            .toString();
+    };
+    const auto update = [&](const QString &id, QJsonObject fields) {
+        fields.insert(s("transactionId"), id);
+        ok(owner->mutate("transactions:updateTransaction", fields), "updated");
+    };
+    QString importId;
+    struct Step {
+        const char *what;
+        bool moves; // whether the balances change
+        std::function<void()> write;
+    };
+    const Step steps[] = {
+        {"an insert", true, [&] { txn = added(checking, -30.25, "2025-03-10"); }},
+        {"an amount changed", true, [&] { update(txn, {{s("amount"), -45.5}}); }},
+        {"another account", true, [&] { backend->server().write([&] { backend->store().patch(s("transactions"), txn, {{s("accountId"), mine}}); }); }},
+        {"another day", true, [&] { update(txn, {{s("date"), s("2024-12-01")}}); }},
+        {"a split", false, [&] { update(txn, {{s("categoryLines"), QJsonArray{QJsonObject{{s("categoryId"), category}, {s("amount"), -45.5}}}}}); }},
+        // Whether these move the balance depends on the day of the home's latest value.
+        {"a row on a valued account", false, [&] { onHome = added(home, -120.0, "2025-03-15"); }},
+        {"moved before its value", false, [&] { update(onHome, {{s("date"), s("2019-01-01")}}); }},
+        {"a delete", true, [&] { ok(owner->mutate("transactions:deleteTransaction", {{s("transactionId"), txn}}), "deleted"); }},
+        {"an import", true, [&] {
+             importId = ok(owner->mutate("imports:createImportSession", {{s("importType"), s("transactions")}, {s("fileName"), s("bank.csv")}, {s("totalRows"), 2}}),
+                           "session")
+                            .toString();
+             QJsonArray rows;
+             for (int n : {1, 2})
+                 rows.append(QJsonObject{{s("date"), s("2025-03-0%1").arg(n)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+                                         {s("amount"), -(n + 0.99)}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop %1").arg(n)}});
+             ok(owner->mutate("imports:importTransactions", {{s("importId"), importId}, {s("transactions"), rows}}), "rows");
+         }},
+        {"its rollback", true, [&] { ok(owner->mutate("imports:rollbackImport", {{s("importId"), importId}}), "rollback"); }},
+    };
+    QString before = text(*owner), partnerBefore = text(*partner);
+    std::vector<QString> seen;
+    for (const auto &step : steps) {
+        step.write();
+        agree(*owner, step.what);
+        agree(*partner, step.what);
+        const QString now = text(*owner);
+        if (step.moves)
+            EXPECT_NE(now, before) << step.what;
+        before = now;
+        seen.push_back(now);
+        partnerBefore = text(*partner);
+    }
+    EXPECT_EQ(seen.back(), seen[seen.size() - 3]) << "a rollback leaves the answers as they were before the import";
+    // On the partner's private account: the partner's answers move, the owner's stay.
+    backend->server().write([&] {
+        backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), hidden}, {s("date"), s("2025-03-12")},
+                                                    {s("amount"), -77.0}, {s("type"), s("Expense")}, {s("description"), s("Lighthouse")}});
+    });
+    EXPECT_EQ(text(*owner), before);
+    EXPECT_NE(text(*partner), partnerBefore);
+    agree(*partner, "the partner's private account");
+    // The owner's own private account moves the owner's answers alone.
+    const QString ownerBefore = text(*owner);
+    partnerBefore = text(*partner);
+    added(mine, -8.0, "2025-03-13");
+    EXPECT_NE(text(*owner), ownerBefore);
+    EXPECT_EQ(text(*partner), partnerBefore);
+}
+
+} // namespace
+} // namespace fenlark::localbackend

@@ -21,7 +21,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cmath>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -677,4 +680,157 @@ TEST(Storage, AnEarlierVersionDatabaseGetsTheWiderDayIndex)
                           });
         EXPECT_EQ(keys, QStringList{rent + u" a 2025-03-01 -1200.5"_s}) << "run " << run;
     }
+}
+
+namespace {
+
+// An account's rows, whole cents and amounts that are not whole cents.
+using AccountSums = std::map<QString, std::array<qint64, 3>>;
+
+AccountSums keptSums(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    AccountSums out;
+    for (const auto &sum : store.accountSums(query))
+        out[sum.account] = {sum.rows, sum.cents, sum.odd};
+    return out;
+}
+
+// The same, added up from the transactions themselves.
+AccountSums summedSums(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    AccountSums out;
+    for (const auto &t : store.select(query)) {
+        auto &sum = out[t.value(u"accountId"_s).toString()];
+        ++sum[0];
+        if (!t.contains(u"amount"_s))
+            continue;
+        const double amount = t.value(u"amount"_s).toDouble();
+        if (LocalDocumentStore::isWholeCents(amount))
+            sum[1] += std::llround(amount * 100);
+        else
+            ++sum[2];
+    }
+    return out;
+}
+
+} // namespace
+
+// Each account's sums follow every write of its transactions (inserts, changes of the amount, the
+// account or the day, splits, replacements, removals), a write undone leaves them as they were,
+// and the accounts left out of a query are out of its sums. What came after a day follows too.
+TEST(Storage, EachAccountsSumsFollowEveryWrite)
+{
+    LocalDocumentStore store;
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const auto withoutB = DocumentQuery(all).outsideAccounts({u"b"_s});
+    const auto row = [&](const char *household, const char *account, const char *day, std::optional<double> amount) {
+        QJsonObject doc{{u"householdId"_s, QString::fromLatin1(household)}, {u"accountId"_s, QString::fromLatin1(account)}};
+        if (*day)
+            doc.insert(u"date"_s, QString::fromLatin1(day));
+        if (amount)
+            doc.insert(u"amount"_s, *amount);
+        return store.insert(u"transactions"_s, doc);
+    };
+    QString rent, pay, odd, bare;
+    const auto split = QJsonArray{QJsonObject{{u"categoryId"_s, u"c1"_s}, {u"amount"_s, -5.25}},
+                                  QJsonObject{{u"categoryId"_s, u"c2"_s}, {u"amount"_s, -15.25}}};
+    struct Step {
+        const char *what;
+        std::function<bool()> work;
+    };
+    const Step steps[] = {
+        {"inserts", [&] {
+             rent = row("h", "a", "2025-01-05", -10.25);
+             pay = row("h", "a", "2025-02-01", 0.1 + 0.2);
+             odd = row("h", "b", "2025-01-10", -3.333);
+             bare = row("h", "a", "", std::nullopt);
+             row("h", "", "2025-01-11", 7.0);
+             return !rent.isEmpty();
+         }},
+        {"an amount changed", [&] { return store.patch(u"transactions"_s, rent, {{u"amount"_s, -20.5}}); }},
+        {"moved to another account", [&] { return store.patch(u"transactions"_s, pay, {{u"accountId"_s, u"b"_s}}); }},
+        {"a day changed", [&] { return store.patch(u"transactions"_s, rent, {{u"date"_s, u"2025-03-01"_s}}); }},
+        {"a day given", [&] { return store.patch(u"transactions"_s, bare, {{u"date"_s, u"2025-01-02"_s}, {u"amount"_s, 4.0}}); }},
+        {"split", [&] { return store.patch(u"transactions"_s, rent, {{u"isCategorySplit"_s, true}, {u"categoryLines"_s, split}}); }},
+        {"an odd amount made whole", [&] { return store.patch(u"transactions"_s, odd, {{u"amount"_s, -3.33}}); }},
+        {"replaced on another account and day",
+         [&] {
+             return store.replace(u"transactions"_s, rent, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"b"_s}, {u"date"_s, u"2024-12-31"_s},
+                                                            {u"amount"_s, -1.01}});
+         }},
+        {"removed", [&] { return store.remove(u"transactions"_s, pay); }},
+        {"undone", [&] {
+             row("h", "a", "2025-04-01", 99.0);
+             store.patch(u"transactions"_s, odd, {{u"accountId"_s, u"a"_s}});
+             store.remove(u"transactions"_s, bare);
+             return false;
+         }},
+        {"another household", [&] { return !row("h2", "a", "2025-01-01", 50.0).isEmpty(); }},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        store.transact(step.work);
+        EXPECT_EQ(keptSums(store, all), summedSums(store, all));
+        EXPECT_EQ(keptSums(store, withoutB), summedSums(store, withoutB));
+        EXPECT_FALSE(keptSums(store, withoutB).count(u"b"_s));
+        for (const char *account : {"a", "b"}) {
+            double after = 0;
+            for (const auto &t : store.select(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account))))
+                if (const QString day = t.value(u"date"_s).toString(); day.isEmpty() || day > u"2025-01-05"_s)
+                    after += t.value(u"amount"_s).toDouble();
+            EXPECT_NEAR(store.amountAfter(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account)), u"2025-01-05"_s),
+                        after, 1e-9)
+                << account;
+        }
+    }
+    EXPECT_EQ(keptSums(store, all)[u"a"_s], (std::array<qint64, 3>{1, 400, 0}));
+    EXPECT_EQ(keptSums(store, all)[u"b"_s], (std::array<qint64, 3>{2, -434, 0}));
+    // A data file loaded in its place sums the same.
+    const AccountSums before = keptSums(store, all);
+    QString error;
+    ASSERT_TRUE(store.loadJson(store.toJson(), &error)) << error.toStdString();
+    EXPECT_EQ(keptSums(store, all), before);
+}
+
+// A database of data version 8 has no sums per account: opening it adds them up from the
+// transactions, once, and they follow the writes from there.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString rent;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            const auto row = [&](const char *account, const QJsonValue &amount) {
+                QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, QString::fromLatin1(account)}, {u"date"_s, u"2025-03-01"_s}};
+                if (!amount.isUndefined())
+                    doc.insert(u"amount"_s, amount);
+                return (*db)->insert(u"transactions"_s, doc);
+            };
+            rent = row("a", -1200.5);
+            row("a", 0.07);
+            row("a", QJsonValue());
+            row("b", 1.005);
+            row("", 2.0);
+            (*db)->insert(u"accountValues"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"value"_s, 5.0}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP TABLE document_sums; PRAGMA user_version = 8");
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const AccountSums expected{{u""_s, {1, 200, 0}}, {u"a"_s, {3, -120043, 0}}, {u"b"_s, {1, 0, 1}}};
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
+        std::optional<qint64> version;
+        (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
+        EXPECT_EQ(version, 9) << "run " << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE((*db)->transact([&] { return (*db)->patch(u"transactions"_s, rent, {{u"amount"_s, -1200.0}}); }).ts);
+    EXPECT_EQ(keptSums(**db, all), summedSums(**db, all));
 }

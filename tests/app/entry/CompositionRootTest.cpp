@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using fenlark::app::FenlarkApp;
 
@@ -26,6 +27,10 @@ QFile::Permissions unixPermissions(const QString &path)
 // preferences file is the owner's alone; and the window loads.
 TEST(CompositionRoot, StartsOnTheEmbeddedBackendInAPrivateFolder)
 {
+    // A home of its own: other runs' data (a newer database among them) stays out of the way.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
     qunsetenv("FENLARK_DEPLOYMENT_URL");
     const QDir dataRoot(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                             .filePath(QStringLiteral("Fenlark")));

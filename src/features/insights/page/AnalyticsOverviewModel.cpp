@@ -1,5 +1,6 @@
 #include "features/insights/page/AnalyticsOverviewModel.h"
 
+#include "features/insights/page/AnalyticsPageRules.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -202,7 +203,7 @@ void AnalyticsOverviewModel::setInput(AnalyticsOverviewInput input)
 
 void AnalyticsOverviewModel::setContentWidth(qreal width)
 {
-    const bool two = width >= kTwoColumnWidth;
+    const bool two = showsTwoColumns(width);
     if (two == m_twoColumns)
         return;
     m_twoColumns = two;

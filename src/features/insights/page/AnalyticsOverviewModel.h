@@ -243,9 +243,6 @@ public:
     enum class State { Sections = int(AnalyticsOverviewState::Sections), Failure, Skeleton };
     Q_ENUM(State)
 
-    // The content column's width from which the sections stand side by side.
-    static constexpr qreal kTwoColumnWidth = 992;
-
     explicit AnalyticsOverviewModel(std::function<QDate()> today, QObject *parent = nullptr);
 
     void setInput(AnalyticsOverviewInput input);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fenlark::charts {
 
@@ -80,6 +81,53 @@ std::vector<double> niceAxisTicksFromZero(int count, double maximum)
     std::vector<double> ticks;
     for (double i = 0; i * step <= end && i <= kMaxTicks; i += 1)
         ticks.push_back(i * step);
+    return ticks;
+}
+
+std::vector<double> niceAxisTicks(double lo, double hi, double count)
+{
+    lo = std::isfinite(lo) ? std::min(lo, 0.0) : 0.0;
+    hi = std::isfinite(hi) ? std::max(hi, 0.0) : 0.0;
+    if (hi <= lo)
+        return {0};
+    double raw = (hi - lo) / count;
+    // Bounds near the largest double overflow their difference; the split form does not.
+    if (std::isinf(raw) && std::isfinite(count) && count >= 1)
+        raw = hi / count - lo / count;
+    double step = 1;
+    if (raw > 0 && std::isfinite(raw)) {
+        const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+        const double fraction = raw / magnitude;
+        double factor = 10;
+        for (const double nice : {1.0, 2.0, 2.5, 5.0}) {
+            if (nice >= fraction) {
+                factor = nice;
+                break;
+            }
+        }
+        step = magnitude * factor;
+    }
+    // The same nudge at both ends: a top bound on a multiple of the step stays the last tick,
+    // a bottom bound on one (zero included) gains a tick below it.
+    constexpr double nudge = 1e-9;
+    double first = step * std::floor(lo / step - nudge);
+    double last = step * std::ceil(hi / step - nudge);
+    // Near the largest double the next multiple overflows: the bound itself ends the axis.
+    if (!std::isfinite(first))
+        first = lo;
+    if (!std::isfinite(last))
+        last = hi;
+    const double end = std::min(last + step / 2, std::numeric_limits<double>::max());
+    std::vector<double> ticks;
+    for (double value = first; value <= end && ticks.size() < kMaxTicks; value += step) {
+        const double cents = std::round(value * 100);
+        double tick = std::isfinite(cents) ? cents / 100 : value;
+        if (tick == 0)
+            tick = 0; // no negative zero
+        ticks.push_back(tick);
+        if (value + step == value)
+            break; // a step lost in rounding at this magnitude
+    }
     return ticks;
 }
 

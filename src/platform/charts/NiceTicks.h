@@ -18,4 +18,12 @@ double niceTickStep(double lo, double hi, int desiredCount);
 // not above 0 or not finite gives 0, 1, 2, 3, 4. A count below 2 counts as 2.
 std::vector<double> niceAxisTicksFromZero(int count, double maximum);
 
+// Ticks for a value axis that always spans zero: lo is taken down to 0 and hi up to 0 (a bound
+// that is not finite reads as 0), the step is (hi - lo) / count rounded up to 1, 2, 2.5, 5 or 10
+// times a power of ten (1 when that is not a positive number), and the ticks run from the
+// multiple of the step at or below lo to the one at or above hi, each rounded to cents. A bound
+// that is an exact multiple of the step stays the last tick at the top but gains one tick below
+// it at the bottom (so 0 to 90 gives -25 … 100). Both bounds zero give the single tick 0.
+std::vector<double> niceAxisTicks(double lo, double hi, double count);
+
 } // namespace fenlark::charts

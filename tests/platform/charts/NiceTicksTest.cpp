@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+using fenlark::charts::niceAxisTicks;
 using fenlark::charts::niceAxisTicksFromZero;
 using fenlark::charts::niceTicks;
 using fenlark::charts::niceTickStep;
@@ -100,4 +102,47 @@ TEST(NiceTicks, AxisFromZeroUpToTheMaximum)
     const std::vector<double> huge = niceAxisTicksFromZero(5, 1e308);
     EXPECT_LE(huge.size(), 6u);
     EXPECT_GE(huge.back(), 1e308);
+}
+
+TEST(NiceTicks, AxisThroughZero)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double lo;
+        double hi;
+        double count;
+        std::vector<double> expected;
+    };
+    const std::vector<Case> cases = {
+        {-3100.5, 4200, 4, {-4000, -2000, 0, 2000, 4000, 6000}}, // raw 1,825.125: step 2,000
+        {-1200, 0, 4, {-1500, -1000, -500, 0}},        // the top on a multiple stays the last tick
+        {0, 90, 4, {-25, 0, 25, 50, 75, 100}},          // the bottom on one (zero) gains a tick
+        {0, 100, 4, {-25, 0, 25, 50, 75, 100}},
+        {0, 0, 4, {0}},
+        {250, 400, 4, {-100, 0, 100, 200, 300, 400}},   // positive bounds reach down to zero
+        {-400, -250, 4, {-500, -400, -300, -200, -100, 0}},
+        {nan, 90, 4, {-25, 0, 25, 50, 75, 100}},        // a bound not finite reads as zero
+        {-1200, inf, 4, {-1500, -1000, -500, 0}},
+        {nan, -inf, 4, {0}},
+        {0, 3, 0, {-1, 0, 1, 2, 3}},                    // no usable step: 1
+        // Steps of a tenth add up to 0.30000000000000004; stored ticks are whole cents.
+        {0, 0.3, 4, {-0.1, 0, 0.1, 0.2, 0.3}},
+        {-0.03, 0.02, 4, {-0.04, -0.02, 0, 0.02}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<double> ticks = niceAxisTicks(c.lo, c.hi, c.count);
+        EXPECT_EQ(ticks, c.expected) << c.lo << ".." << c.hi << " count " << c.count;
+        for (const double tick : ticks)
+            EXPECT_FALSE(std::signbit(tick) && tick == 0) << c.lo << ".." << c.hi; // never -0
+    }
+    // Bounds whose difference or next multiple overflows still give a few finite ticks.
+    const double huge = std::numeric_limits<double>::max();
+    const std::vector<double> wide = niceAxisTicks(-huge, huge, 4);
+    ASSERT_GE(wide.size(), 2u);
+    EXPECT_LE(wide.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(wide.begin(), wide.end()));
+    for (const double tick : wide)
+        EXPECT_TRUE(std::isfinite(tick));
 }

@@ -45,21 +45,22 @@ Cents subtract(Cents a, Cents b)
 
 double units(Cents cents) { return double(cents) / 100; }
 
+// Views into the caller's slices: only the few that become nodes are copied into texts.
 struct Input
 {
-    QString id;
-    QString name;
+    std::string_view id;
+    std::string_view name;
     Cents cents = 0;
-    std::optional<QString> color;
+    std::optional<std::string_view> color;
     bool isOther = false;
 };
 
 struct Pending
 {
-    QString id;
-    QString name;
+    std::string_view id;
+    std::string_view name;
     Cents cents = 0;
-    std::optional<QString> color;
+    std::optional<std::string_view> color;
     SankeyNode::Kind kind = SankeyNode::Kind::Category;
 };
 
@@ -106,12 +107,12 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
         if (cents < 1)
             continue; // a category whose refunds exceed its spending
         Input input;
-        input.id = slice.isOther ? QStringLiteral("__other__")
-                                 : qText(slice.categoryId ? slice.categoryId->view() : slice.categoryName.view());
-        input.name = qText(slice.categoryName.view());
+        input.id = slice.isOther ? std::string_view("__other__")
+                                 : (slice.categoryId ? slice.categoryId->view() : slice.categoryName.view());
+        input.name = slice.categoryName.view();
         input.cents = cents;
         if (slice.categoryColor)
-            input.color = qText(slice.categoryColor->view());
+            input.color = slice.categoryColor->view();
         input.isOther = slice.isOther;
         positive.push_back(std::move(input));
     }
@@ -176,7 +177,7 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
     std::vector<Pending> pending;
     pending.reserve(top.size() + 2);
     if (kept >= 1)
-        pending.push_back({QStringLiteral("kept"), QStringLiteral("Kept"), kept, std::nullopt, SankeyNode::Kind::Kept});
+        pending.push_back({"kept", "Kept", kept, std::nullopt, SankeyNode::Kind::Kept});
     for (const Input &input : top)
         pending.push_back({input.id, input.name, input.cents, input.color, SankeyNode::Kind::Category});
     const Cents groupCents = sumCents(rest, groupExtra);
@@ -184,7 +185,7 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
         if (rest.size() == 1 && groupExtra == 0)
             pending.push_back({rest.front().id, rest.front().name, groupCents, rest.front().color, SankeyNode::Kind::Category});
         else
-            pending.push_back({QStringLiteral("everything-else"), QStringLiteral("Everything else"), groupCents, std::nullopt,
+            pending.push_back({"everything-else", "Everything else", groupCents, std::nullopt,
                                SankeyNode::Kind::Group});
     }
 
@@ -221,10 +222,11 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
     for (std::size_t i = 0; i < n; ++i) {
         const Pending &p = pending[i];
         SankeyNode node;
-        node.id = p.id;
-        node.name = p.name;
+        node.id = qText(p.id);
+        node.name = qText(p.name);
         node.amount = units(p.cents);
-        node.color = p.color;
+        if (p.color)
+            node.color = qText(*p.color);
         node.kind = p.kind;
         node.toScale = !pinned[i];
         node.height = pinned[i] ? metrics.minNodeHeight : scale * double(p.cents);

@@ -112,14 +112,7 @@ struct Prepared {
         return options;
     }
 
-    bool copyTo(const QString &folder) const
-    {
-        const QDir from(dir.path());
-        for (const QString &name : from.entryList(QDir::Files | QDir::Hidden))
-            if (!QFile::copy(from.filePath(name), QDir(folder).filePath(name)))
-                return false;
-        return true;
-    }
+    bool copyTo(const QString &folder) const { return bench::copyDataFiles(dir.path(), folder); }
 };
 
 const Prepared &prepared()

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 
 #include <time.h>
 
@@ -158,6 +160,15 @@ void profiler(const char *command)
             std::fputs(command, f);
             std::fclose(f);
         }
+}
+
+bool copyDataFiles(const QString &from, const QString &folder)
+{
+    const QDir source(from);
+    for (const QString &name : source.entryList(QDir::Files | QDir::Hidden))
+        if (!QFile::copy(source.filePath(name), QDir(folder).filePath(name)))
+            return false;
+    return true;
 }
 
 } // namespace fenlark::bench

@@ -119,6 +119,10 @@ struct LiveFacade {
     ~LiveFacade();
 };
 
+// Copies the files of a prepared backend's data folder (its database and sidecars) into
+// `folder`, so each run starts from the same household without generating it again.
+bool copyDataFiles(const QString &from, const QString &folder);
+
 // Runs the main thread's loop until `done` holds or the deadline passes.
 bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline);
 

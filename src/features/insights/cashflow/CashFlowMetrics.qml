@@ -2,7 +2,6 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 
 // Sizes (points) and opacities of the cash-flow page's views. Font sizes are drawn sizes; the
 // display face is asked for them over PageMetrics.displayDrawnScale.

@@ -176,6 +176,7 @@ TEST(CashFlowHeroView, FourMonthsInBothSchemesAndSizes)
 TEST(CashFlowHeroView, AQuietMonthShowsItsTextInsteadOfTheBars)
 {
     accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     CashFlowHeroModel quiet, unused;
     CashFlowHeroInputs inputs = testing::currentMonthHero();
     inputs.summary = testing::totals(0, 0, 0);

@@ -15,8 +15,8 @@ Item {
 
     required property CashFlowMirrorChartModel model
 
-    readonly property color incomeColor: Theme.desktop.positiveBright
-    readonly property color spendColor: Theme.desktop.negativeBright
+    readonly property color incomeColor: Theme.analytics.income
+    readonly property color spendColor: Theme.analytics.spend
 
     function toneColor(tone: int): color {
         switch (tone) {
@@ -110,7 +110,7 @@ Item {
             y: chart.model.plotTop
             width: chart.model.slotWidth
             height: chart.model.plotBottom - chart.model.plotTop
-            color: Qt.alpha(Theme.cardFill, CashFlowMirrorMetrics.hoverColumnOpacity)
+            color: Theme.analytics.hoverColumn
         }
 
         ChartCanvas {
@@ -195,7 +195,7 @@ Item {
             y: chart.model.zeroY - height / 2
             width: chart.model.plotWidth
             height: CashFlowMirrorMetrics.zeroLineHeight
-            color: Qt.alpha(Theme.page.bodyText, CashFlowMirrorMetrics.zeroLineOpacity)
+            color: Theme.analytics.baseline
         }
 
         ChartCanvas {

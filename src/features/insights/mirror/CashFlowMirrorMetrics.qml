@@ -13,8 +13,6 @@ QtObject {
     readonly property real gridLineWidth: 1
     readonly property real gridDash: 3
     readonly property real zeroLineHeight: 1
-    readonly property real zeroLineOpacity: 0.55
-    readonly property real hoverColumnOpacity: 0.74
     readonly property real barOpacity: 0.9
     readonly property real barDimOpacity: 0.4
     readonly property real barCornerRadius: 4

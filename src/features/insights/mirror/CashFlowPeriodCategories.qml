@@ -24,8 +24,8 @@ PageSection {
 
             required property int index
             required property string key
-            required property string title
-            required property string subtitle
+            required title
+            required subtitle
             required property string emoji
             required property string color
             required property string amount
@@ -36,8 +36,6 @@ PageSection {
             width: section.width
             interactive: entry.opens
             chevron: entry.opens
-            title: entry.title
-            subtitle: entry.subtitle
             trailingText: entry.amount
             onActivated: section.model.open(entry.index)
             leading: PageRowEmoji {

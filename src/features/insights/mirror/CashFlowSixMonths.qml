@@ -111,8 +111,11 @@ PageSection {
 
                 anchors.right: parent.right
                 anchors.baseline: head.baseline
+                baselineOffset: netWord.y + netWord.baselineOffset
 
                 Text {
+                    id: netWord
+
                     anchors.verticalCenter: parent.verticalCenter
                     text: section.model.calloutNetWord
                     textFormat: Text.PlainText
@@ -146,7 +149,7 @@ PageSection {
                     text: section.model.incomeWord
                     textFormat: Text.PlainText
                     font: inOut.figureFont
-                    color: Theme.desktop.positiveBright
+                    color: Theme.analytics.income
                     Accessible.ignored: true
                 }
                 CountingFigure {
@@ -155,7 +158,7 @@ PageSection {
                     value: section.model.calloutIncome
                     signed: false
                     font: inOut.figureFont
-                    color: Theme.desktop.positiveBright
+                    color: Theme.analytics.income
                     Accessible.ignored: true
                 }
             }
@@ -165,7 +168,7 @@ PageSection {
                     text: section.model.spendWord
                     textFormat: Text.PlainText
                     font: inOut.figureFont
-                    color: Theme.desktop.negativeBright
+                    color: Theme.analytics.spend
                     Accessible.ignored: true
                 }
                 CountingFigure {
@@ -174,7 +177,7 @@ PageSection {
                     value: section.model.calloutSpend
                     signed: false
                     font: inOut.figureFont
-                    color: Theme.desktop.negativeBright
+                    color: Theme.analytics.spend
                     Accessible.ignored: true
                 }
             }

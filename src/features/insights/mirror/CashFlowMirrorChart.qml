@@ -91,6 +91,8 @@ Item {
         maximumLineCount: 1
         font: Theme.manrope(CashFlowMirrorMetrics.axisLabelSize, Font.Normal)
         color: Theme.analytics.chartAxisLabel
+        // The plot speaks as one element: its summary.
+        Accessible.ignored: true
     }
 
     Item {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,32 @@ TEST(CashFlowFlowSectionView, TheChartIsOneImageLabelledByItsSummary)
     EXPECT_EQ(image->role(), QAccessible::Graphic);
     EXPECT_EQ(image->text(QAccessible::Name), model.summary());
     EXPECT_EQ(image->childCount(), 0);
+}
+
+TEST(CashFlowFlowSectionView, AnotherMonthMorphsToItsLayout)
+{
+    accounts::testing::ViewWarnings warnings;
+    CashFlowFlowSectionModel model;
+    model.setSection(groupedMonth());
+    FlowScene scene(model, 560);
+    QSignalSpy morphs(model.chart(), &SankeyChartModel::morphStarted);
+
+    // Rent stays, its bar moves; the animation (instant here) runs the morph to its end.
+    model.setSection(refundsMonth());
+    EXPECT_EQ(morphs.count(), 1);
+    QuickViewWindow::settle();
+    EXPECT_EQ(model.chart()->progress(), 1);
+    for (const char *id : {"rent", "groceries"}) {
+        const auto node = std::find_if(model.layout().nodes.begin(), model.layout().nodes.end(),
+                                       [&](const SankeyNode &n) { return n.id == QLatin1String(id); });
+        ASSERT_NE(node, model.layout().nodes.end());
+        QQuickItem *bar = scene.view.find(QStringLiteral("sankeyBar_") + QLatin1String(id));
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(bar->y(), node->rightY, 1e-6);
+        EXPECT_NEAR(bar->height(), node->height, 1e-6);
+    }
+    EXPECT_FALSE(scene.view.find(QStringLiteral("sankeyBar_everything-else")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

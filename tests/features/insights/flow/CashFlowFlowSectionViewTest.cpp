@@ -156,6 +156,7 @@ TEST(CashFlowFlowSectionView, TheChartIsOneImageLabelledByItsSummary)
 
 TEST(CashFlowFlowSectionView, AnotherMonthMorphsToItsLayout)
 {
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     accounts::testing::ViewWarnings warnings;
     CashFlowFlowSectionModel model;
     model.setSection(groupedMonth());

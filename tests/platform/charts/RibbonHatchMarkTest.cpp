@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace fenlark::charts;
 
@@ -21,14 +22,14 @@ ChartFrame pixelFrame()
     return {QRectF(0, 0, 200, 100), {0, 200, 0, 200}, {0, 100, 0, 100}};
 }
 
-RibbonMark ribbon(double startX, double endX, double leftY, double rightY, double thickness)
+std::unique_ptr<RibbonMark> ribbon(double startX, double endX, double leftY, double rightY, double thickness)
 {
-    RibbonMark mark;
-    mark.setStartX(startX);
-    mark.setEndX(endX);
-    mark.setLeftY(leftY);
-    mark.setRightY(rightY);
-    mark.setThickness(thickness);
+    auto mark = std::make_unique<RibbonMark>();
+    mark->setStartX(startX);
+    mark->setEndX(endX);
+    mark->setLeftY(leftY);
+    mark->setRightY(rightY);
+    mark->setThickness(thickness);
     return mark;
 }
 
@@ -36,8 +37,8 @@ RibbonMark ribbon(double startX, double endX, double leftY, double rightY, doubl
 
 TEST(RibbonMark, TwoCubicEdgesWithControlPointsHalfwayAcrossAtTheirEndsHeight)
 {
-    const RibbonMark mark = ribbon(10, 110, 20, 60, 15);
-    const QPainterPath path = mark.ribbonPath(pixelFrame());
+    const auto mark = ribbon(10, 110, 20, 60, 15);
+    const QPainterPath path = mark->ribbonPath(pixelFrame());
     // move, cubic (3 elements), line, cubic (3 elements), close (a line back to the start).
     ASSERT_GE(path.elementCount(), 8);
     const auto at = [&](int i) { return QPointF(path.elementAt(i)); };
@@ -66,18 +67,18 @@ TEST(RibbonMark, MapsThroughTheCanvasScalesAndDrawsNothingItCannot)
     canvas.setXMax(200);
     canvas.setYMin(100);
     canvas.setYMax(0);
-    const RibbonMark mark = ribbon(0, 200, 10, 40, 20);
-    const QRectF bounds = mark.ribbonPath(canvas.frame()).boundingRect();
+    const auto mark = ribbon(0, 200, 10, 40, 20);
+    const QRectF bounds = mark->ribbonPath(canvas.frame()).boundingRect();
     EXPECT_DOUBLE_EQ(bounds.top(), 10);
     EXPECT_DOUBLE_EQ(bounds.bottom(), 60);
     EXPECT_DOUBLE_EQ(bounds.left(), 0);
     EXPECT_DOUBLE_EQ(bounds.right(), 200);
 
     // A negative thickness collapses to a line; a value that is not finite draws nothing.
-    const QRectF flat = ribbon(0, 100, 10, 10, -5).ribbonPath(pixelFrame()).boundingRect();
+    const QRectF flat = ribbon(0, 100, 10, 10, -5)->ribbonPath(pixelFrame()).boundingRect();
     EXPECT_DOUBLE_EQ(flat.height(), 0);
-    EXPECT_TRUE(ribbon(0, 100, std::numeric_limits<double>::quiet_NaN(), 10, 5).ribbonPath(pixelFrame()).isEmpty());
-    EXPECT_TRUE(ribbon(0, std::numeric_limits<double>::infinity(), 0, 10, 5).ribbonPath(pixelFrame()).isEmpty());
+    EXPECT_TRUE(ribbon(0, 100, std::numeric_limits<double>::quiet_NaN(), 10, 5)->ribbonPath(pixelFrame()).isEmpty());
+    EXPECT_TRUE(ribbon(0, std::numeric_limits<double>::infinity(), 0, 10, 5)->ribbonPath(pixelFrame()).isEmpty());
 }
 
 TEST(HatchMark, StripesRiseAtFortyFiveDegreesAcrossTheAreaAndItsDiagonalReach)

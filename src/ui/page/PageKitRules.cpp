@@ -119,6 +119,8 @@ QString moneyText(PageMoneyStyle style, double amount)
         return MoneyText::approximateWholeMoney(amount);
     case PageMoneyStyle::SignedFull:
         return MoneyText::signedCurrencyText(amount);
+    case PageMoneyStyle::Headline:
+        return MoneyText::formatMoney(amount);
     }
     return MoneyText::full(amount);
 }

@@ -107,6 +107,7 @@ TEST(PageKitRules, CountingFiguresAndTheLoadingNote)
         {int(PageMoneyStyle::ApproximateWhole), 812.4, "\u2248 $812"},
         {int(PageMoneyStyle::Full), 1234.5, "$1,234.50"},
         {int(PageMoneyStyle::SignedFull), 12.5, "+$12.50"},
+        {int(PageMoneyStyle::Headline), -12.5, "\u2212$12.50"},
         // A figure halfway through its count reads as that amount.
         {int(PageMoneyStyle::Whole), 617.25, "$617"},
         {99, 3, "$3.00"}, // an unknown style is the full text

@@ -21,6 +21,7 @@ QString figureMoneyText(ui::PageMoneyStyle style, double amount)
     case PageMoneyStyle::Whole: return ui::MoneyText::formatWholeMoney(amount);
     case PageMoneyStyle::ApproximateWhole: return ui::MoneyText::approximateWholeMoney(amount);
     case PageMoneyStyle::SignedFull: return ui::MoneyText::signedCurrencyText(amount);
+    case PageMoneyStyle::Headline: return ui::MoneyText::formatMoney(amount);
     case PageMoneyStyle::Full: break;
     }
     return ui::MoneyText::full(amount);

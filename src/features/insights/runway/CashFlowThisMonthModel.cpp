@@ -1,0 +1,85 @@
+#include "features/insights/runway/CashFlowThisMonthModel.h"
+
+#include "features/insights/runway/StillToComeTexts.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace fenlark::insights {
+
+namespace {
+
+QString thisMonthTr(const char *text) { return QCoreApplication::translate("CashFlowThisMonthModel", text); }
+QString itemText(const records::Text &value) { return QString::fromUtf8(value.view()); }
+
+} // namespace
+
+bool upcomingRowShowsDivider(std::size_t index, std::size_t shown, std::size_t hidden)
+{
+    return index + 1 < shown || hidden > 0;
+}
+
+CashFlowThisMonthModel::CashFlowThisMonthModel(QObject *parent)
+    : QObject(parent)
+    , m_rows(new ui::KeyedRowsModel({"key", "itemTitle", "subtitleText", "subtitleTone", "badgeMonth", "badgeDay",
+                                     "overdue", "amountText", "amountPositive", "divider"},
+                                    this))
+    , m_runway(new CashFlowRunwayModel(this))
+{
+}
+
+void CashFlowThisMonthModel::setInputs(CashFlowThisMonthInputs inputs)
+{
+    if (inputs == m_inputs)
+        return;
+    m_inputs = std::move(inputs);
+    rebuild();
+    Q_EMIT changed();
+}
+
+void CashFlowThisMonthModel::rebuild()
+{
+    m_refunds = runway::likelyRefunds(m_inputs.recurringSeries, m_inputs.expenseCategoryNames);
+    m_runway->setIntel(isLoaded() ? m_inputs.intel : std::nullopt);
+
+    std::vector<ui::KeyedRowsModel::Row> rows;
+    m_hidden = 0;
+    if (isLoaded()) {
+        const auto &items = m_inputs.upcoming->items;
+        const std::size_t shown = std::min(items.size(), kShownItems);
+        m_hidden = items.size() - shown;
+        rows.reserve(shown);
+        for (std::size_t i = 0; i < shown; ++i) {
+            const dashboard::UpcomingRecurringItem &item = items[i];
+            const auto [subtitle, tone] = runway::rowSubtitle(item, m_refunds);
+            const auto [month, day] = runway::badgeParts(itemText(item.dueDate));
+            const double magnitude = std::abs(item.amount);
+            const double value = item.direction.view() == "inflow" ? magnitude : -magnitude;
+            const QString amount = (value > 0 ? QStringLiteral("+") : QString()) + ui::MoneyText::full(value);
+            rows.push_back({itemText(item.seriesId) + u'-' + itemText(item.dueDate), itemText(item.displayName), subtitle,
+                            int(tone), month, day, item.overdue, amount, value >= 0.005,
+                            upcomingRowShowsDivider(i, shown, m_hidden)});
+        }
+    }
+    m_rows->setRows(std::move(rows));
+}
+
+QString CashFlowThisMonthModel::title() const { return thisMonthTr("Still to come · next 14 days"); }
+QString CashFlowThisMonthModel::recurringLabel() const { return thisMonthTr("Recurring"); }
+QString CashFlowThisMonthModel::emptyText() const { return thisMonthTr("Nothing recurring is due in the next two weeks"); }
+
+QString CashFlowThisMonthModel::moreText() const
+{
+    return m_hidden > 0 ? thisMonthTr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
+}
+
+QString CashFlowThisMonthModel::skeletonLabel() const
+{
+    return thisMonthTr("Loading what's still to come and checking runway");
+}
+
+void CashFlowThisMonthModel::openRecurring() { Q_EMIT recurringOpened(); }
+
+} // namespace fenlark::insights

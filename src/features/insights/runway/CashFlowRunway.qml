@@ -39,8 +39,7 @@ PageSection {
 
                     objectName: "runwayFigure"
                     width: figures.width / 3
-                    implicitHeight: tileTexts.implicitHeight
-                    height: figures.height
+                    height: tileTexts.implicitHeight
                     Accessible.role: Accessible.StaticText
                     Accessible.name: tile.modelData.spoken
 

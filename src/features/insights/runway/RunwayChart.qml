@@ -84,38 +84,37 @@ Item {
         PointMark {
             points: chart.model.todayPoint
             color: Theme.page.ink
-            symbolSize: chart.model.symbolSize(RunwayMetrics.dotDiameter)
+            symbolSize: chart.model.dotSymbolSize
         }
         PointMark {
             points: chart.model.outflowMarkerPoints
             color: Theme.page.ink
-            symbolSize: chart.model.symbolSize(RunwayMetrics.dotDiameter)
+            symbolSize: chart.model.dotSymbolSize
         }
         PointMark {
             points: chart.model.inflowMarkerPoints
             color: Theme.page.positive
-            symbolSize: chart.model.symbolSize(RunwayMetrics.dotDiameter)
+            symbolSize: chart.model.dotSymbolSize
         }
         PointMark {
             points: chart.model.endPoint
             color: Theme.page.accent
-            symbolSize: chart.model.symbolSize(RunwayMetrics.endDotDiameter)
+            symbolSize: chart.model.endDotSymbolSize
         }
     }
 
     Repeater {
-        model: chart.model.labels
+        model: chart.model.isDrawable ? chart.model.labels : []
 
         delegate: Text {
             required property var modelData
-            readonly property point at: canvas.pixelFor(modelData.point)
 
             objectName: "runwayLabel"
-            x: at.x - chart.anchorShift(modelData.anchor, implicitWidth)
-            y: at.y - implicitHeight
+            x: modelData.x - chart.anchorShift(modelData.anchor, implicitWidth)
+            y: modelData.y - implicitHeight
             text: modelData.text
             textFormat: Text.PlainText
-            font: Theme.manrope(RunwayMetrics.labelSize * chart.s,
+            font: Theme.manrope(RunwayMetrics.labelSize * chart.model.scale,
                                 modelData.tone === RunwayChartModel.Today ? Font.Normal : Font.Bold)
             color: chart.labelColor(modelData.tone)
             Accessible.ignored: true
@@ -139,14 +138,12 @@ Item {
     Item {
         id: target
 
-        readonly property point at: canvas.pixelFor(chart.model.hoveredPoint)
-
         objectName: "runwayHoveredMarker"
         visible: chart.model.hoveredMarker >= 0
-        width: RunwayMetrics.hitDiameter * chart.s
+        width: chart.model.hitSize
         height: width
-        x: at.x - width / 2
-        y: at.y - height / 2
+        x: chart.model.hoveredPixel.x - width / 2
+        y: chart.model.hoveredPixel.y - height / 2
 
         Controls.ToolTip {
             objectName: "runwayMarkerHelp"

@@ -1,6 +1,7 @@
 #include "features/insights/runway/RunwayChartModel.h"
 
 #include "features/insights/runway/StillToComeTexts.h"
+#include "platform/charts/LinearScale.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ void RunwayChartModel::setIntel(std::optional<CashFlowIntel> intel, const QStrin
     rebuild();
     setHovered(-1);
     Q_EMIT geometryChanged();
+    Q_EMIT labelsChanged();
 }
 
 void RunwayChartModel::setWidth(qreal width)
@@ -85,6 +87,9 @@ void RunwayChartModel::setWidth(qreal width)
         return;
     m_width = width;
     Q_EMIT widthChanged();
+    Q_EMIT labelsChanged();
+    if (m_hovered >= 0)
+        Q_EMIT hoverChanged();
 }
 
 void RunwayChartModel::rebuild()
@@ -185,11 +190,15 @@ QList<QPointF> RunwayChartModel::outflowMarkerPoints() const
 QVariantList RunwayChartModel::labels() const
 {
     QVariantList out;
-    for (const Label &l : m_labels)
+    for (const Label &l : m_labels) {
+        const QPointF pixel = pixelFor(up(l.design));
         out.append(QVariantMap{{QStringLiteral("text"), l.text},
                                {QStringLiteral("point"), up(l.design)},
+                               {QStringLiteral("x"), pixel.x()},
+                               {QStringLiteral("y"), pixel.y()},
                                {QStringLiteral("anchor"), int(l.anchor)},
                                {QStringLiteral("tone"), int(l.tone)}});
+    }
     return out;
 }
 
@@ -219,6 +228,14 @@ QString RunwayChartModel::hoveredHelp() const
 QPointF RunwayChartModel::hoveredPoint() const
 {
     return m_hovered >= 0 ? up(m_markers[std::size_t(m_hovered)].design) : QPointF();
+}
+
+QPointF RunwayChartModel::pixelFor(QPointF point) const
+{
+    // The canvas's own scales: the design domain over the item, y growing upwards.
+    const charts::LinearScale x{0, kDesignWidth, 0, width()};
+    const charts::LinearScale y{0, kDesignHeight, height(), 0};
+    return {x.map(point.x()), y.map(point.y())};
 }
 
 qreal RunwayChartModel::symbolSize(qreal designDiameter) const

@@ -45,6 +45,14 @@ class RunwayChartModel : public QObject
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged FINAL)
     Q_PROPERTY(qreal height READ height NOTIFY widthChanged FINAL)
     Q_PROPERTY(qreal scale READ scale NOTIFY widthChanged FINAL)
+    // The areas of the dots (today's and the markers', the end's) at the current scale, as a
+    // point mark sizes its symbols.
+    Q_PROPERTY(qreal dotSymbolSize READ dotSymbolSize NOTIFY widthChanged FINAL)
+    Q_PROPERTY(qreal endDotSymbolSize READ endDotSymbolSize NOTIFY widthChanged FINAL)
+    // A marker's round hover target across, in pixels.
+    Q_PROPERTY(qreal hitSize READ hitSize NOTIFY widthChanged FINAL)
+    // Whether there is a width to draw at (texts need a size above zero).
+    Q_PROPERTY(bool isDrawable READ isDrawable NOTIFY widthChanged FINAL)
     Q_PROPERTY(qreal designWidth READ designWidth CONSTANT FINAL)
     Q_PROPERTY(qreal designHeight READ designHeight CONSTANT FINAL)
 
@@ -56,8 +64,9 @@ class RunwayChartModel : public QObject
     Q_PROPERTY(QList<QPointF> endPoint READ endPoint NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> inflowMarkerPoints READ inflowMarkerPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> outflowMarkerPoints READ outflowMarkerPoints NOTIFY geometryChanged FINAL)
-    // {text, point (design units, y up), anchor (Anchor), tone (LabelTone)}, today's first.
-    Q_PROPERTY(QVariantList labels READ labels NOTIFY geometryChanged FINAL)
+    // {text, point (design units, y up), x, y (the anchor in pixels, placed by the chart's
+    // scales at the current size), anchor (Anchor), tone (LabelTone)}, today's first.
+    Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged FINAL)
     // {key, point, help}: one hover target per charted marker.
     Q_PROPERTY(QVariantList markers READ markers NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel NOTIFY geometryChanged FINAL)
@@ -65,6 +74,8 @@ class RunwayChartModel : public QObject
     Q_PROPERTY(int hoveredMarker READ hoveredMarker NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString hoveredHelp READ hoveredHelp NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QPointF hoveredPoint READ hoveredPoint NOTIFY hoverChanged FINAL)
+    // The hovered marker's centre in pixels.
+    Q_PROPERTY(QPointF hoveredPixel READ hoveredPixel NOTIFY hoverChanged FINAL)
 
 public:
     // Where a label's bottom edge is pinned: its leading corner, its middle, its trailing corner.
@@ -77,6 +88,8 @@ public:
     static constexpr double kDesignHeight = 150;
     // Diameter of a marker's round hover target, design units.
     static constexpr double kHitDiameter = 14;
+    static constexpr double kDotDiameter = 9;
+    static constexpr double kEndDotDiameter = 8;
 
     explicit RunwayChartModel(QObject *parent = nullptr);
 
@@ -87,6 +100,7 @@ public:
     void setWidth(qreal width);
     qreal height() const { return m_width * kDesignHeight / kDesignWidth; }
     qreal scale() const { return m_width / kDesignWidth; }
+    bool isDrawable() const { return m_width > 0; }
     qreal designWidth() const { return kDesignWidth; }
     qreal designHeight() const { return kDesignHeight; }
 
@@ -106,9 +120,13 @@ public:
     int hoveredMarker() const { return m_hovered; }
     QString hoveredHelp() const;
     QPointF hoveredPoint() const;
+    QPointF hoveredPixel() const { return pixelFor(hoveredPoint()); }
+    // A point in design units (y up) in the chart's pixels: the canvas's scales at this size.
+    QPointF pixelFor(QPointF point) const;
 
-    // The area of a dot `designDiameter` across at the current scale, as a point mark sizes it.
-    Q_INVOKABLE qreal symbolSize(qreal designDiameter) const;
+    qreal dotSymbolSize() const { return symbolSize(kDotDiameter); }
+    qreal endDotSymbolSize() const { return symbolSize(kEndDotDiameter); }
+    qreal hitSize() const { return kHitDiameter * scale(); }
     // The pointer at item pixel (x, y): the topmost marker whose round target holds it.
     Q_INVOKABLE void hoverAt(qreal x, qreal y);
     Q_INVOKABLE void endHover();
@@ -138,11 +156,13 @@ public:
 Q_SIGNALS:
     void widthChanged();
     void geometryChanged();
+    void labelsChanged();
     void hoverChanged();
 
 private:
     static qreal up(qreal designY) { return kDesignHeight - designY; }
     static QPointF up(QPointF design) { return {design.x(), up(design.y())}; }
+    qreal symbolSize(qreal designDiameter) const;
     void rebuild();
     void setHovered(int index);
 

@@ -40,10 +40,7 @@ QtObject {
     readonly property real zeroDash: 3
     readonly property real zeroGap: 5
     readonly property real zeroLineOpacity: 0.4
-    readonly property real dotDiameter: 9
-    readonly property real endDotDiameter: 8
     readonly property real labelSize: 10
-    readonly property real hitDiameter: 14
 
     // skeleton
     readonly property real skeletonHeight: 520

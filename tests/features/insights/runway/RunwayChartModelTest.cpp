@@ -255,7 +255,14 @@ TEST(RunwayChartModel, ScalesUniformlyAndFindsTheHoveredMarkerInItsRoundTarget)
     model.setWidth(560);
     EXPECT_DOUBLE_EQ(model.scale(), 0.875);
     EXPECT_DOUBLE_EQ(model.height(), 560 * 150.0 / 640);
-    EXPECT_NEAR(model.symbolSize(9), std::numbers::pi * std::pow(9 * 0.875 / 2, 2), 1e-9);
+    EXPECT_NEAR(model.dotSymbolSize(), std::numbers::pi * std::pow(9 * 0.875 / 2, 2), 1e-9);
+    EXPECT_NEAR(model.endDotSymbolSize(), std::numbers::pi * std::pow(8 * 0.875 / 2, 2), 1e-9);
+
+    // Design units (y up) to pixels (y down), uniformly.
+    EXPECT_EQ(model.pixelFor(QPointF(640, 150)), QPointF(560, 0));
+    EXPECT_EQ(model.pixelFor(QPointF(320, 0)), QPointF(280, model.height()));
+    const QVariantMap today = model.labels().front().toMap();
+    EXPECT_DOUBLE_EQ(today["y"].toDouble(), model.chartLabels().front().design.y() * 0.875);
 
     const QPointF payroll = model.chartedMarkers()[1].design * 0.875;
     const double reach = 7 * 0.875;
@@ -264,6 +271,8 @@ TEST(RunwayChartModel, ScalesUniformlyAndFindsTheHoveredMarkerInItsRoundTarget)
     EXPECT_EQ(model.hoveredHelp(), "Payroll · Jun 20 · $2,400.00");
     EXPECT_EQ(model.hoveredPoint(), QPointF(model.chartedMarkers()[1].design.x(),
                                             150 - model.chartedMarkers()[1].design.y()));
+    EXPECT_NEAR(model.hoveredPixel().x(), payroll.x(), 1e-9);
+    EXPECT_NEAR(model.hoveredPixel().y(), payroll.y(), 1e-9);
     // Inside the square's corner but outside its circle.
     model.hoverAt(payroll.x() + reach * 0.8, payroll.y() + reach * 0.8);
     EXPECT_EQ(model.hoveredMarker(), -1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/insights/records/CashFlowIntel.h"
+#include "features/insights/records/CashFlowDashboards.h"
 #include "features/insights/runway/RunwayChartModel.h"
 
 #include <QObject>

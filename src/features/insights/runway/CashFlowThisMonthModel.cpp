@@ -52,7 +52,7 @@ void CashFlowThisMonthModel::rebuild()
         m_hidden = items.size() - shown;
         rows.reserve(shown);
         for (std::size_t i = 0; i < shown; ++i) {
-            const dashboard::UpcomingRecurringItem &item = items[i];
+            const records::UpcomingRecurringItem &item = items[i];
             const auto [subtitle, tone] = runway::rowSubtitle(item, m_refunds);
             const auto [month, day] = runway::badgeParts(itemText(item.dueDate));
             const double magnitude = std::abs(item.amount);

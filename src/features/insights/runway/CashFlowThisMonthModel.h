@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/dashboard/records/UpcomingRecurringPage.h"
-#include "features/insights/records/CashFlowIntel.h"
+#include "backend/records/UpcomingRecurringPage.h"
+#include "features/insights/records/CashFlowDashboards.h"
 #include "features/insights/runway/CashFlowRunwayModel.h"
 #include "ui/page/KeyedRowsModel.h"
 
@@ -19,7 +19,7 @@ namespace fenlark::insights {
 // Everything the this-month section draws from the data it is handed.
 struct CashFlowThisMonthInputs
 {
-    std::optional<dashboard::UpcomingRecurringPage> upcoming;
+    std::optional<records::UpcomingRecurringPage> upcoming;
     std::optional<CashFlowIntel> intel;
     std::vector<records::RecurringSeriesItem> recurringSeries;
     std::vector<QString> expenseCategoryNames; // the household's, hidden ones included

@@ -61,7 +61,7 @@ QSet<QString> likelyRefunds(const std::vector<records::RecurringSeriesItem> &ser
     return ids;
 }
 
-std::pair<QString, ui::PageTone> rowSubtitle(const dashboard::UpcomingRecurringItem &item,
+std::pair<QString, ui::PageTone> rowSubtitle(const records::UpcomingRecurringItem &item,
                                              const QSet<QString> &refunds)
 {
     if (item.overdue)

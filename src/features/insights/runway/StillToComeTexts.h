@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/dashboard/records/UpcomingRecurringItem.h"
+#include "backend/records/UpcomingRecurringItem.h"
 #include "ui/page/PageTone.h"
 
 #include <QSet>
@@ -22,7 +22,7 @@ QString shortDate(const QString &date);
 QSet<QString> likelyRefunds(const std::vector<records::RecurringSeriesItem> &series,
                             const std::vector<QString> &expenseNames);
 // An upcoming item's detail line and its tone: overdue, a likely refund, else cadence and account.
-std::pair<QString, ui::PageTone> rowSubtitle(const dashboard::UpcomingRecurringItem &item,
+std::pair<QString, ui::PageTone> rowSubtitle(const records::UpcomingRecurringItem &item,
                                              const QSet<QString> &refunds);
 
 } // namespace fenlark::insights::runway

@@ -16,8 +16,8 @@ namespace fenlark::insights {
 namespace {
 
 using namespace testing;
-using Anchor = RunwayChartModel::Anchor;
-using Tone = RunwayChartModel::LabelTone;
+using LabelAnchor = RunwayChartModel::Anchor;
+using LabelTone = RunwayChartModel::LabelTone;
 
 std::vector<CashFlowRunwayPoint> balances(std::initializer_list<double> values, int booked)
 {
@@ -162,19 +162,19 @@ TEST(RunwayChartModel, PlacesTodayAndTheMarkerAmountsAboveTheirDots)
     ASSERT_EQ(model.chartLabels().size(), 4u);
     const auto &today = model.chartLabels()[0];
     EXPECT_EQ(today.text, "today");
-    EXPECT_EQ(today.tone, Tone::Today);
-    EXPECT_EQ(today.anchor, Anchor::Centre);
+    EXPECT_EQ(today.tone, LabelTone::Today);
+    EXPECT_EQ(today.anchor, LabelAnchor::Centre);
     EXPECT_DOUBLE_EQ(today.design.x(), g.x(11));
     EXPECT_DOUBLE_EQ(today.design.y(), std::max(g.y(640.25) - 12, 12.0) + 3);
 
     const struct
     {
         const char *text;
-        Tone tone;
+        LabelTone tone;
         int index;
         double lift;
-    } expected[] = {{"($1,200.00)", Tone::Outflow, 14, 0}, {"$2,400.00", Tone::Inflow, 19, 14},
-                    {"($85.50)", Tone::Outflow, 25, 0}};
+    } expected[] = {{"($1,200.00)", LabelTone::Outflow, 14, 0}, {"$2,400.00", LabelTone::Inflow, 19, 14},
+                    {"($85.50)", LabelTone::Outflow, 25, 0}};
     for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(expected[k].text);
         const auto &label = model.chartLabels()[k + 1];
@@ -198,9 +198,9 @@ TEST(RunwayChartModel, AnchorsLabelsInwardNearTheEdges)
     const struct
     {
         const char *date;
-        Anchor anchor;
-    } cases[] = {{"2025-06-04", Anchor::Leading},  {"2025-06-05", Anchor::Centre},
-                 {"2025-06-26", Anchor::Centre},   {"2025-06-27", Anchor::Trailing}};
+        LabelAnchor anchor;
+    } cases[] = {{"2025-06-04", LabelAnchor::Leading},  {"2025-06-05", LabelAnchor::Centre},
+                 {"2025-06-26", LabelAnchor::Centre},   {"2025-06-27", LabelAnchor::Trailing}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.date);
         RunwayChartModel model;
@@ -208,15 +208,15 @@ TEST(RunwayChartModel, AnchorsLabelsInwardNearTheEdges)
         ASSERT_EQ(model.chartLabels().size(), 2u);
         EXPECT_EQ(model.chartLabels()[1].anchor, c.anchor);
         EXPECT_EQ(model.chartLabels()[1].text, "($120.00)");
-        EXPECT_EQ(model.chartLabels()[1].tone, Tone::Outflow);
+        EXPECT_EQ(model.chartLabels()[1].tone, LabelTone::Outflow);
     }
 
     // Today early in the month grows rightwards, late in the month leftwards.
     const struct
     {
         int booked;
-        Anchor anchor;
-    } todays[] = {{2, Anchor::Leading}, {15, Anchor::Centre}, {30, Anchor::Trailing}};
+        LabelAnchor anchor;
+    } todays[] = {{2, LabelAnchor::Leading}, {15, LabelAnchor::Centre}, {30, LabelAnchor::Trailing}};
     for (const auto &t : todays) {
         SCOPED_TRACE(t.booked);
         std::vector<CashFlowRunwayPoint> points = month;
@@ -242,7 +242,7 @@ TEST(RunwayChartModel, SameDayMarkersShareTheDotAndStaggerTheirLabels)
     EXPECT_DOUBLE_EQ(labels[2].design.y(), std::max(dotY - 26, 11.0) + 3);
     // Under half a cent an inflow is drawn as ink, not green.
     EXPECT_EQ(labels[1].text, "$0.00");
-    EXPECT_EQ(labels[1].tone, Tone::Outflow);
+    EXPECT_EQ(labels[1].tone, LabelTone::Outflow);
     EXPECT_TRUE(model.inflowMarkerPoints().isEmpty());
     EXPECT_EQ(model.outflowMarkerPoints().size(), 2);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/dashboard/records/UpcomingRecurringPage.h"
-#include "features/insights/records/CashFlowIntel.h"
+#include "backend/records/UpcomingRecurringPage.h"
+#include "features/insights/records/CashFlowDashboards.h"
 
 #include <QString>
 
@@ -62,10 +62,10 @@ inline CashFlowIntel crossingIntel()
     return intel;
 }
 
-inline dashboard::UpcomingRecurringItem upcomingItem(const std::string &series, const std::string &name, double amount,
+inline records::UpcomingRecurringItem upcomingItem(const std::string &series, const std::string &name, double amount,
                                                      const std::string &direction, const std::string &due)
 {
-    dashboard::UpcomingRecurringItem item;
+    records::UpcomingRecurringItem item;
     item.seriesId = series;
     item.displayName = name;
     item.kind = direction == "inflow" ? "paycheck" : "bill";
@@ -78,9 +78,9 @@ inline dashboard::UpcomingRecurringItem upcomingItem(const std::string &series, 
 }
 
 // The first `count` of six items due within two weeks: a missed bill, a likely refund among them.
-inline dashboard::UpcomingRecurringPage upcomingPage(std::size_t count)
+inline records::UpcomingRecurringPage upcomingPage(std::size_t count)
 {
-    std::vector<dashboard::UpcomingRecurringItem> all = {
+    std::vector<records::UpcomingRecurringItem> all = {
         upcomingItem("s-rent", "Rent", 1200, "outflow", "2025-06-15"),
         upcomingItem("s-pay", "Payroll", 2400, "inflow", "2025-06-20"),
         upcomingItem("s-refund", "Grocer cashback", 45.5, "inflow", "2025-06-21"),
@@ -91,7 +91,7 @@ inline dashboard::UpcomingRecurringPage upcomingPage(std::size_t count)
     all[5].overdue = true;
     all[3].cadenceLabel = "";
     all[3].accountName.reset();
-    dashboard::UpcomingRecurringPage page;
+    records::UpcomingRecurringPage page;
     page.items.assign(all.begin(), all.begin() + std::ptrdiff_t(std::min(count, all.size())));
     return page;
 }

@@ -1,6 +1,6 @@
 #include "features/insights/runway/CashFlowRunwayModel.h"
 
-#include "features/insights/runway/StillToComeTexts.h"
+#include "features/insights/rules/CashFlowTexts.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ void CashFlowRunwayModel::setIntel(std::optional<CashFlowIntel> intel)
     if (intel == m_intel)
         return;
     m_intel = std::move(intel);
-    m_endLabel = m_intel ? runway::shortDate(monthEnd(QString::fromUtf8(m_intel->month.view()), m_intel->daysInMonth))
+    m_endLabel = m_intel ? shortDateLabel(monthEnd(QString::fromUtf8(m_intel->month.view()), m_intel->daysInMonth))
                          : QString();
     m_chart->setIntel(m_intel, m_endLabel);
     Q_EMIT changed();

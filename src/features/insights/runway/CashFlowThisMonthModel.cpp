@@ -1,6 +1,7 @@
 #include "features/insights/runway/CashFlowThisMonthModel.h"
 
-#include "features/insights/runway/StillToComeTexts.h"
+#include "features/insights/rules/CashFlowPageRules.h"
+#include "features/insights/rules/CashFlowTexts.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,6 @@ QString thisMonthTr(const char *text) { return QCoreApplication::translate("Cash
 QString itemText(const records::Text &value) { return QString::fromUtf8(value.view()); }
 
 } // namespace
-
-bool upcomingRowShowsDivider(std::size_t index, std::size_t shown, std::size_t hidden)
-{
-    return index + 1 < shown || hidden > 0;
-}
 
 CashFlowThisMonthModel::CashFlowThisMonthModel(QObject *parent)
     : QObject(parent)
@@ -41,7 +37,7 @@ void CashFlowThisMonthModel::setInputs(CashFlowThisMonthInputs inputs)
 
 void CashFlowThisMonthModel::rebuild()
 {
-    m_refunds = runway::likelyRefunds(m_inputs.recurringSeries, m_inputs.expenseCategoryNames);
+    m_refunds = likelyRefundSeriesIds(m_inputs.recurringSeries, m_inputs.expenseCategoryNames);
     m_runway->setIntel(isLoaded() ? m_inputs.intel : std::nullopt);
 
     std::vector<ui::KeyedRowsModel::Row> rows;
@@ -53,14 +49,14 @@ void CashFlowThisMonthModel::rebuild()
         rows.reserve(shown);
         for (std::size_t i = 0; i < shown; ++i) {
             const records::UpcomingRecurringItem &item = items[i];
-            const auto [subtitle, tone] = runway::rowSubtitle(item, m_refunds);
-            const auto [month, day] = runway::badgeParts(itemText(item.dueDate));
+            const UpcomingSubtitle subtitle = upcomingRowSubtitle(item, m_refunds);
+            const DueDateBadge badge = dueDateBadgeParts(itemText(item.dueDate));
             const double magnitude = std::abs(item.amount);
             const double value = item.direction.view() == "inflow" ? magnitude : -magnitude;
             const QString amount = (value > 0 ? QStringLiteral("+") : QString()) + ui::MoneyText::full(value);
-            rows.push_back({itemText(item.seriesId) + u'-' + itemText(item.dueDate), itemText(item.displayName), subtitle,
-                            int(tone), month, day, item.overdue, amount, value >= 0.005,
-                            upcomingRowShowsDivider(i, shown, m_hidden)});
+            rows.push_back({itemText(item.seriesId) + u'-' + itemText(item.dueDate), itemText(item.displayName),
+                            subtitle.text, int(subtitle.tone), badge.month, badge.day, item.overdue, amount,
+                            value >= 0.005, upcomingRowHasDivider(int(i), int(shown), int(m_hidden))});
         }
     }
     m_rows->setRows(std::move(rows));

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -21,14 +22,11 @@ struct CashFlowThisMonthInputs
 {
     std::optional<records::UpcomingRecurringPage> upcoming;
     std::optional<CashFlowIntel> intel;
-    std::vector<records::RecurringSeriesItem> recurringSeries;
-    std::vector<QString> expenseCategoryNames; // the household's, hidden ones included
+    std::optional<std::vector<records::RecurringSeriesItem>> recurringSeries; // none until loaded
+    QStringList expenseCategoryNames; // the household's, hidden ones included
 
     bool operator==(const CashFlowThisMonthInputs &) const = default;
 };
-
-// An upcoming row has a divider unless it is the last row and nothing more is counted after it.
-bool upcomingRowShowsDivider(std::size_t index, std::size_t shown, std::size_t hidden);
 
 // The current month's "Still to come · next 14 days" list and the checking runway under it. Both
 // wait for the upcoming items and the intel together: until both are in, the section is its

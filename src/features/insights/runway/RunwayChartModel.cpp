@@ -1,6 +1,6 @@
 #include "features/insights/runway/RunwayChartModel.h"
 
-#include "features/insights/runway/StillToComeTexts.h"
+#include "features/insights/rules/CashFlowTexts.h"
 #include "platform/charts/LinearScale.h"
 #include "ui/MoneyText.h"
 
@@ -145,7 +145,7 @@ void RunwayChartModel::rebuild()
             m.signedAmount = signedAmount(marker);
             m.amountText = ui::MoneyText::full(m.signedAmount);
             m.help = QStringLiteral("%1 · %2 · %3")
-                         .arg(chartText(marker.name), runway::shortDate(chartText(marker.date)), m.amountText);
+                         .arg(chartText(marker.name), shortDateLabel(chartText(marker.date)), m.amountText);
             const double lift = m_markers.size() % 2 == 1 ? kStagger : 0;
             const double x = m.design.x();
             const Anchor anchor = x < 92 ? Anchor::Leading : x > 548 ? Anchor::Trailing : Anchor::Centre;

@@ -96,18 +96,6 @@ TEST(CashFlowThisMonthModel, ListsAtMostFiveAndCountsTheRestInALink)
     EXPECT_EQ(model.emptyText(), "Nothing recurring is due in the next two weeks");
 }
 
-TEST(CashFlowThisMonthModel, DividerFollowsEveryRowButALastOneWithNothingAfterIt)
-{
-    const struct
-    {
-        std::size_t index, shown, hidden;
-        bool divider;
-    } cases[] = {{0, 1, 0, false}, {0, 1, 1, true}, {0, 2, 0, true}, {1, 2, 0, false}, {4, 5, 3, true}};
-    for (const auto &c : cases)
-        EXPECT_EQ(upcomingRowShowsDivider(c.index, c.shown, c.hidden), c.divider)
-            << c.index << " of " << c.shown << " with " << c.hidden << " more";
-}
-
 TEST(CashFlowThisMonthModel, RowsShowTheBadgeSubtitleAndSignedAmount)
 {
     CashFlowThisMonthInputs in = loaded(6);
@@ -155,11 +143,10 @@ TEST(CashFlowThisMonthModel, MarksInflowsFiledUnderAnExpenseCategoryAsLikelyRefu
     auto &items = in.upcoming->items;
     std::rotate(items.begin(), items.begin() + 5, items.end()); // the missed water bill first
     items[0].direction = "inflow";
-    in.recurringSeries = {series("s-refund", "inflow", std::string(" Groceries\n")),
-                          series("s-water", "inflow", std::string("Utilities")),
-                          series("s-pay", "inflow", std::string("Salary")),
-                          series("s-rent", "outflow", std::string("Housing")),
-                          series("s-gym", "inflow", std::nullopt)};
+    in.recurringSeries = std::vector<records::RecurringSeriesItem>{
+        series("s-refund", "inflow", std::string(" Groceries\n")), series("s-water", "inflow", std::string("Utilities")),
+        series("s-pay", "inflow", std::string("Salary")), series("s-rent", "outflow", std::string("Housing")),
+        series("s-gym", "inflow", std::nullopt)};
     in.expenseCategoryNames = {QStringLiteral("groceries"), QStringLiteral("Utilities "), QStringLiteral("Housing")};
     CashFlowThisMonthModel model;
     model.setInputs(in);
@@ -177,7 +164,7 @@ TEST(CashFlowThisMonthModel, MarksInflowsFiledUnderAnExpenseCategoryAsLikelyRefu
     EXPECT_EQ(role(model, 1, "subtitleText").toString(), "Expected monthly · Checking");
 
     // Before the series load, nothing is a refund.
-    in.recurringSeries.clear();
+    in.recurringSeries.reset();
     model.setInputs(in);
     EXPECT_TRUE(model.likelyRefunds().isEmpty());
     EXPECT_EQ(role(model, 3, "subtitleText").toString(), "Expected monthly · Checking");

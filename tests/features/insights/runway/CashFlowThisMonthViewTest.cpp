@@ -94,7 +94,7 @@ TEST(CashFlowThisMonthView, SixItemsAndARunwayAcrossZeroWithAMarkerHovered)
             CashFlowThisMonthInputs in;
             in.upcoming = upcomingPage(6);
             in.intel = crossingIntel();
-            in.recurringSeries = {series("s-refund", "inflow", std::string("Groceries"))};
+            in.recurringSeries = std::vector<records::RecurringSeriesItem>{series("s-refund", "inflow", std::string("Groceries"))};
             in.expenseCategoryNames = {QStringLiteral("Groceries")};
             model.setInputs(in);
             ThisMonthScene scene(model, column.column);

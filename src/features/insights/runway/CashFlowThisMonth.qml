@@ -12,7 +12,7 @@ Item {
     required property CashFlowThisMonthModel model
 
     objectName: "cashFlowThisMonth"
-    implicitHeight: block.model.isLoaded ? content.implicitHeight : skeleton.height
+    implicitHeight: block.model.isLoaded ? content.implicitHeight : skeleton.implicitHeight
 
     Column {
         id: content
@@ -67,17 +67,10 @@ Item {
         }
     }
 
-    // Until the this-month placeholder of the loading states is in, one pulsing block.
-    PageSkeletonBlock {
+    CashFlowThisMonthSkeleton {
         id: skeleton
 
-        objectName: "cash-flow-this-month-skeleton"
         visible: !block.model.isLoaded
         width: block.width
-        placeholder: true
-        blockHeight: RunwayMetrics.skeletonHeight
-        blockRadius: RunwayMetrics.skeletonRadius
-        Accessible.role: Accessible.StaticText
-        Accessible.name: block.model.skeletonLabel
     }
 }

@@ -71,11 +71,6 @@ QString CashFlowThisMonthModel::moreText() const
     return m_hidden > 0 ? thisMonthTr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
 }
 
-QString CashFlowThisMonthModel::skeletonLabel() const
-{
-    return thisMonthTr("Loading what's still to come and checking runway");
-}
-
 void CashFlowThisMonthModel::openRecurring() { Q_EMIT recurringOpened(); }
 
 } // namespace fenlark::insights

@@ -44,7 +44,6 @@ class CashFlowThisMonthModel : public QObject
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed FINAL)
     Q_PROPERTY(QString moreText READ moreText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsMore READ showsMore NOTIFY changed FINAL)
-    Q_PROPERTY(QString skeletonLabel READ skeletonLabel CONSTANT FINAL)
     // key, itemTitle, subtitleText, subtitleTone (PageTone), badgeMonth, badgeDay, overdue,
     // amountText, amountPositive, divider
     Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
@@ -64,7 +63,6 @@ public:
     bool isEmpty() const { return m_rows->count() == 0; }
     QString moreText() const;
     bool showsMore() const { return m_hidden > 0; }
-    QString skeletonLabel() const;
     ui::KeyedRowsModel *rows() const { return m_rows; }
     CashFlowRunwayModel *runway() const { return m_runway; }
     const QSet<QString> &likelyRefunds() const { return m_refunds; }

@@ -41,8 +41,4 @@ QtObject {
     readonly property real zeroGap: 5
     readonly property real zeroLineOpacity: 0.4
     readonly property real labelSize: 10
-
-    // skeleton
-    readonly property real skeletonHeight: 520
-    readonly property real skeletonRadius: 12
 }

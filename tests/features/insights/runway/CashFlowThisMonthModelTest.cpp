@@ -53,7 +53,6 @@ TEST(CashFlowThisMonthModel, WaitsForTheUpcomingItemsAndTheIntelTogether)
         EXPECT_EQ(model.runway()->showsChart(), c.upcoming && c.intel);
     }
     CashFlowThisMonthModel model;
-    EXPECT_EQ(model.skeletonLabel(), "Loading what's still to come and checking runway");
     EXPECT_EQ(model.title(), "Still to come · next 14 days");
 }
 

@@ -170,6 +170,8 @@ TEST(CashFlowThisMonthView, ThePlaceholderWhileTheIntelIsMissing)
             QQuickItem *skeleton = scene.view.find(QStringLiteral("cash-flow-this-month-skeleton"));
             ASSERT_TRUE(skeleton);
             EXPECT_DOUBLE_EQ(skeleton->width(), column.column);
+            EXPECT_EQ(scene.all(QStringLiteral("cashFlowSkeletonUpcomingRow")).size(), 5);
+            EXPECT_TRUE(scene.view.find(QStringLiteral("cashFlowSkeletonChart")));
             EXPECT_FALSE(scene.view.find(QStringLiteral("cash-flow-upcoming-row")));
             EXPECT_FALSE(scene.view.find(QStringLiteral("runwayChart")));
             EXPECT_TRUE(scene.view.save(QStringLiteral("cash-flow-this-month-skeleton-%1-%2.png")

@@ -143,9 +143,9 @@ TEST(CashFlowThisMonthModel, MarksInflowsFiledUnderAnExpenseCategoryAsLikelyRefu
     std::rotate(items.begin(), items.begin() + 5, items.end()); // the missed water bill first
     items[0].direction = "inflow";
     in.recurringSeries = std::vector<records::RecurringSeriesItem>{
-        series("s-refund", "inflow", std::string(" Groceries\n")), series("s-water", "inflow", std::string("Utilities")),
-        series("s-pay", "inflow", std::string("Salary")), series("s-rent", "outflow", std::string("Housing")),
-        series("s-gym", "inflow", std::nullopt)};
+        likelyRefundSeries("s-refund", "inflow", std::string(" Groceries\n")), likelyRefundSeries("s-water", "inflow", std::string("Utilities")),
+        likelyRefundSeries("s-pay", "inflow", std::string("Salary")), likelyRefundSeries("s-rent", "outflow", std::string("Housing")),
+        likelyRefundSeries("s-gym", "inflow", std::nullopt)};
     in.expenseCategoryNames = {QStringLiteral("groceries"), QStringLiteral("Utilities "), QStringLiteral("Housing")};
     CashFlowThisMonthModel model;
     model.setInputs(in);

@@ -96,7 +96,7 @@ inline records::UpcomingRecurringPage upcomingPage(std::size_t count)
     return page;
 }
 
-inline records::RecurringSeriesItem series(const std::string &id, const std::string &direction,
+inline records::RecurringSeriesItem likelyRefundSeries(const std::string &id, const std::string &direction,
                                            std::optional<std::string> category)
 {
     records::RecurringSeriesItem s;

@@ -143,8 +143,10 @@ TEST(CashFlowThisMonthModel, MarksInflowsFiledUnderAnExpenseCategoryAsLikelyRefu
     std::rotate(items.begin(), items.begin() + 5, items.end()); // the missed water bill first
     items[0].direction = "inflow";
     in.recurringSeries = std::vector<records::RecurringSeriesItem>{
-        likelyRefundSeries("s-refund", "inflow", std::string(" Groceries\n")), likelyRefundSeries("s-water", "inflow", std::string("Utilities")),
-        likelyRefundSeries("s-pay", "inflow", std::string("Salary")), likelyRefundSeries("s-rent", "outflow", std::string("Housing")),
+        likelyRefundSeries("s-refund", "inflow", std::string(" Groceries\n")),
+        likelyRefundSeries("s-water", "inflow", std::string("Utilities")),
+        likelyRefundSeries("s-pay", "inflow", std::string("Salary")),
+        likelyRefundSeries("s-rent", "outflow", std::string("Housing")),
         likelyRefundSeries("s-gym", "inflow", std::nullopt)};
     in.expenseCategoryNames = {QStringLiteral("groceries"), QStringLiteral("Utilities "), QStringLiteral("Housing")};
     CashFlowThisMonthModel model;

@@ -95,7 +95,8 @@ TEST(CashFlowThisMonthView, SixItemsAndARunwayAcrossZeroWithAMarkerHovered)
             in.upcoming = upcomingPage(6);
             in.upcoming->items[3].overdue = true; // the gym's payment not seen yet: amber
             in.intel = crossingIntel();
-            in.recurringSeries = std::vector<records::RecurringSeriesItem>{likelyRefundSeries("s-refund", "inflow", std::string("Groceries"))};
+            in.recurringSeries = std::vector<records::RecurringSeriesItem>{
+                likelyRefundSeries("s-refund", "inflow", std::string("Groceries"))};
             in.expenseCategoryNames = {QStringLiteral("Groceries")};
             model.setInputs(in);
             ThisMonthScene scene(model, column.column);

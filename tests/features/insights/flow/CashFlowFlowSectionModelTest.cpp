@@ -10,8 +10,6 @@ namespace fenlark::insights {
 namespace {
 
 using namespace flowfixtures;
-// Beside the mirror tests' own `slice` when the tests compile in one batch.
-using flowfixtures::slice;
 
 const QString kFootnote = "Transfers are excluded. Smaller categories are grouped so every path stays readable.";
 const QString kFootnoteRefunds = "Transfers are excluded. Refunds beyond a category's spending flow in as a source. "

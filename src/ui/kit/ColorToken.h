@@ -250,6 +250,10 @@ enum class ColorToken : int {
     ChartFallbackCategory,
     // the insights month picker's pressed selection
     InsightsAccentPressed,
+    // the trend comparison chart's metric series, the same in light and dark
+    TrendSpend,
+    TrendIncome,
+    TrendNet,
     Count,
 
     // The insights pages' names for colours the table already holds.

@@ -32,6 +32,10 @@ class AnalyticsPalette : public ThemeColorSet
     Q_PROPERTY(QColor mint READ mint NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentPressed READ accentPressed NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentHoverBorder READ accentHoverBorder NOTIFY changed FINAL)
+    // The trend comparison chart's series of spending, income and net.
+    Q_PROPERTY(QColor trendSpend READ trendSpend NOTIFY changed FINAL)
+    Q_PROPERTY(QColor trendIncome READ trendIncome NOTIFY changed FINAL)
+    Q_PROPERTY(QColor trendNet READ trendNet NOTIFY changed FINAL)
 
 public:
     explicit AnalyticsPalette(const Theme &theme)
@@ -56,6 +60,9 @@ public:
     QColor mint() const { return color(kit::ColorToken::InsightsMint); }
     QColor accentPressed() const { return color(kit::ColorToken::InsightsAccentPressed); }
     QColor accentHoverBorder() const { return color(kit::ColorToken::InsightsAccentHoverBorder); }
+    QColor trendSpend() const { return color(kit::ColorToken::TrendSpend); }
+    QColor trendIncome() const { return color(kit::ColorToken::TrendIncome); }
+    QColor trendNet() const { return color(kit::ColorToken::TrendNet); }
 
     // The pages' ink at an opacity.
     Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }

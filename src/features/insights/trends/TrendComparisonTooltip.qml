@@ -11,8 +11,19 @@ Rectangle {
 
     required property TrendComparisonChartModel model
 
+    // The widest of the title and the amount lines at their own sizes, read from the lines.
+    readonly property real contentWidth: {
+        let widest = title.implicitWidth;
+        for (let i = 0; i < lines.count; ++i) {
+            const line = lines.itemAt(i);
+            if (line)
+                widest = Math.max(widest, line.implicitWidth);
+        }
+        return widest;
+    }
+
     objectName: "trendComparisonTooltipCard"
-    width: Math.max(TrendsMetrics.tooltipMinWidth, stack.implicitWidth + 2 * TrendsMetrics.tooltipPaddingH)
+    width: Math.max(TrendsMetrics.tooltipMinWidth, card.contentWidth + 2 * TrendsMetrics.tooltipPaddingH)
     height: stack.implicitHeight + 2 * TrendsMetrics.tooltipPaddingV
     radius: TrendsMetrics.tooltipRadius
     color: Theme.analytics.cardFill
@@ -28,6 +39,8 @@ Rectangle {
         spacing: TrendsMetrics.tooltipSpacing
 
         Text {
+            id: title
+
             objectName: "trendComparisonTooltipTitle"
             bottomPadding: TrendsMetrics.tooltipTitleBottomPadding
             text: card.model.tooltipTitle
@@ -37,6 +50,8 @@ Rectangle {
         }
 
         Repeater {
+            id: lines
+
             model: card.model.tooltipLines
 
             delegate: Item {

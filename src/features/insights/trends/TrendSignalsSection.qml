@@ -18,8 +18,9 @@ PageSection {
     Repeater {
         model: section.model.rows
 
-        delegate: PageRow {
-            id: signalRow
+        // The roles share names with the row's own properties, so the row sits inside.
+        delegate: Item {
+            id: signal
 
             required property string key
             required property string title
@@ -31,19 +32,30 @@ PageSection {
             required property bool opensCategories
             required property bool showsDivider
 
-            objectName: "trendSignal-" + signalRow.key
+            objectName: "trendSignal-" + signal.key
             width: section.width
-            interactive: signalRow.opensCategories
-            chevron: signalRow.opensCategories
-            trailingText: signalRow.value
-            trailingColor: signalRow.valueStyle === TrendSignalsModel.Toned ? Theme.page.toneColor(signalRow.tone)
-                                                                            : Theme.page.ink
-            trailingSubtitleText: signalRow.trailingSubtitle
-            trailingSubtitleColor: Theme.page.tertiaryText
-            leading: AnalyticsStatusDot {
-                tone: signalRow.tone
+            height: row.implicitHeight
+
+            PageRow {
+                id: row
+
+                width: parent.width
+                height: parent.height
+                title: signal.title
+                subtitle: signal.subtitle
+                interactive: signal.opensCategories
+                chevron: signal.opensCategories
+                showsDivider: signal.showsDivider
+                trailingText: signal.value
+                trailingColor: signal.valueStyle === TrendSignalsModel.Toned ? Theme.page.toneColor(signal.tone)
+                                                                             : Theme.page.ink
+                trailingSubtitleText: signal.trailingSubtitle
+                trailingSubtitleColor: Theme.page.tertiaryText
+                leading: AnalyticsStatusDot {
+                    tone: signal.tone
+                }
+                onActivated: section.model.activate(signal.key)
             }
-            onActivated: section.model.activate(signalRow.key)
         }
     }
 }

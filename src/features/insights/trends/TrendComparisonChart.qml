@@ -97,7 +97,8 @@ Item {
                 points: chart.model.hoverBand
                 barWidth: chart.model.bandWidth
                 baselineValue: chart.model.yMin
-                color: Qt.alpha(Theme.page.panel, TrendsMetrics.hoverBandOpacity)
+                // The field fill at that opacity times its own.
+                color: Qt.alpha(Theme.page.panel, Theme.page.panel.a * TrendsMetrics.hoverBandOpacity)
             }
             RuleMark {
                 visible: chart.model.hoverShown && chart.model.cumulative

@@ -21,7 +21,7 @@ using std::nullopt;
 using Values = std::vector<std::optional<double>>;
 
 // A chart of `points` for one metric, by bucket or as running totals, without names or reference.
-TrendComparisonChartInput chartOf(std::vector<TrendPoint> points, TrendMetric metric = TrendMetric::Spend,
+TrendComparisonChartInput trendChartOf(std::vector<TrendPoint> points, TrendMetric metric = TrendMetric::Spend,
                                   bool cumulative = false)
 {
     TrendComparisonChartInput input;
@@ -32,7 +32,7 @@ TrendComparisonChartInput chartOf(std::vector<TrendPoint> points, TrendMetric me
 }
 
 // Day 1 has everything; day 2 income but no spend now and nothing before; day 3 spend only.
-std::vector<TrendPoint> threeDays()
+std::vector<TrendPoint> trendThreeDays()
 {
     return {point("Jun 1", "May 1", 10, 8, 100, 90), point("Jun 2", nullopt, nullopt, nullopt, 50, nullopt),
             point("Jun 3", "May 3", 5, 4)};
@@ -56,7 +56,7 @@ TEST(TrendComparisonRows, ValuesFollowTheMetricAndAddUpOnlyWhenCumulative)
         {"net by bucket", TrendMetric::Net, false, {90, nullopt, nullopt}, {82, nullopt, nullopt}, {"Jun 1", "Jun 2", "Jun 3"}},
         {"net running", TrendMetric::Net, true, {90, nullopt, nullopt}, {82, nullopt, nullopt}, {"1", "2", "3"}},
     };
-    const std::vector<TrendPoint> points = threeDays();
+    const std::vector<TrendPoint> points = trendThreeDays();
     for (const auto &c : cases) {
         const std::vector<TrendChartRow> rows = trendChartRows(points, c.metric, c.cumulative);
         ASSERT_EQ(rows.size(), 3u) << c.row;
@@ -83,7 +83,7 @@ TEST(TrendComparisonRows, AnEighthOfTheRowsCarryALabelAboveEight)
 
     // A month of days: 1, 5, 9, ..., 29 at their buckets' centres.
     TrendComparisonChartModel model;
-    model.setChart(chartOf(fixtures::junePoints(31, 31), TrendMetric::Spend, true));
+    model.setChart(trendChartOf(fixtures::junePoints(31, 31), TrendMetric::Spend, true));
     model.setWidth(800);
     model.setHeight(240);
     QStringList labels;
@@ -98,14 +98,14 @@ TEST(TrendComparisonRows, AnEighthOfTheRowsCarryALabelAboveEight)
 TEST(TrendComparisonChartModel, ARunningTotalDrawsLinesAndAnythingElseDrawsBars)
 {
     TrendComparisonChartModel model;
-    model.setChart(chartOf(threeDays(), TrendMetric::Net, true));
+    model.setChart(trendChartOf(trendThreeDays(), TrendMetric::Net, true));
     // The net of day 2 and day 3 is absent: the running line simply has no vertex there.
     EXPECT_EQ(model.currentLine(), (QList<QPointF>{{0, 90}}));
     EXPECT_EQ(model.comparisonLine(), (QList<QPointF>{{0, 82}}));
     EXPECT_TRUE(model.currentBars().isEmpty());
     EXPECT_TRUE(model.comparisonBars().isEmpty());
 
-    model.setChart(chartOf(threeDays()));
+    model.setChart(trendChartOf(trendThreeDays()));
     EXPECT_TRUE(model.currentLine().isEmpty());
     EXPECT_EQ(model.currentBars(), (QList<QPointF>{{0, 10}, {2, 5}}));
     EXPECT_EQ(model.comparisonBars(), (QList<QPointF>{{0, 8}, {2, 4}}));
@@ -136,7 +136,7 @@ TEST(TrendComparisonChartModel, TheScaleSpansZeroAndTheDrawnValues)
     };
     for (const auto &c : cases) {
         TrendComparisonChartModel model;
-        model.setChart(chartOf(c.points, c.metric));
+        model.setChart(trendChartOf(c.points, c.metric));
         EXPECT_EQ(trendValueRange(model.rows()), (TrendValueRange{c.low, c.high})) << c.row;
         EXPECT_EQ(model.ticks(), charts::niceAxisTicks(c.low, c.high, 4)) << c.row;
         EXPECT_DOUBLE_EQ(model.yMin(), model.ticks().front()) << c.row;
@@ -147,7 +147,7 @@ TEST(TrendComparisonChartModel, TheScaleSpansZeroAndTheDrawnValues)
     }
     // Every value 0 or absent: the single tick 0, and a scale from 0 to 0.
     TrendComparisonChartModel flat;
-    flat.setChart(chartOf({point("W1", nullopt, 0, nullopt)}));
+    flat.setChart(trendChartOf({point("W1", nullopt, 0, nullopt)}));
     EXPECT_EQ(flat.ticks(), std::vector<double>{0});
     EXPECT_EQ(flat.yMin(), 0);
     EXPECT_EQ(flat.yMax(), 0);
@@ -156,7 +156,7 @@ TEST(TrendComparisonChartModel, TheScaleSpansZeroAndTheDrawnValues)
 TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
 {
     TrendComparisonChartModel model;
-    model.setChart(chartOf(fixtures::twelveWeeks()));
+    model.setChart(trendChartOf(fixtures::twelveWeeks()));
     model.setWidth(900);
     model.setHeight(280);
     const QVariantList ticks = model.yTicks();
@@ -201,7 +201,7 @@ TEST(TrendComparisonChartModel, TheReferenceLineShowsOnlyAboveZeroAndWithinTheSc
     };
     for (const auto &c : cases) {
         TrendComparisonChartModel model;
-        TrendComparisonChartInput input = chartOf(points, TrendMetric::Spend, true);
+        TrendComparisonChartInput input = trendChartOf(points, TrendMetric::Spend, true);
         input.referenceValue = c.value;
         input.referenceLabel = c.label;
         model.setChart(input);
@@ -216,7 +216,7 @@ protected:
     void lay(TrendComparisonChartModel &model, bool cumulative)
     {
         TrendComparisonChartInput input =
-            chartOf(cumulative ? fixtures::junePoints(30, 14) : fixtures::twelveWeeks(), TrendMetric::Spend, cumulative);
+            trendChartOf(cumulative ? fixtures::junePoints(30, 14) : fixtures::twelveWeeks(), TrendMetric::Spend, cumulative);
         input.currentName = "Jun 1 – 14, 2025";
         input.comparisonName = "May 1 – 14, 2025";
         model.setChart(input);
@@ -307,7 +307,7 @@ TEST_F(TrendComparisonHover, AHoveredPositionOutlivesPointsThatNoLongerReachIt)
     lay(model, false);
     model.hoverAt(model.plot().right());
     ASSERT_EQ(model.hoverIndex(), 11);
-    model.setChart(chartOf({point("Jun 2", nullopt, 10, 5), point("Jun 9", nullopt, 12, 6)}));
+    model.setChart(trendChartOf({point("Jun 2", nullopt, 10, 5), point("Jun 9", nullopt, 12, 6)}));
     EXPECT_EQ(model.hoverIndex(), 11);
     EXPECT_FALSE(model.hoverShown());
     EXPECT_TRUE(model.hoverBand().isEmpty());
@@ -348,7 +348,7 @@ TEST(TrendComparisonTooltip, TitleAndAmountsFollowWhatTheRowHas)
 TEST(TrendComparisonChartModel, NoPointsShowOnlyTheEmptyText)
 {
     TrendComparisonChartModel model;
-    model.setChart(chartOf({}));
+    model.setChart(trendChartOf({}));
     EXPECT_TRUE(model.isEmpty());
     EXPECT_EQ(model.emptyText(), "No activity in this window yet.");
     EXPECT_TRUE(model.xLabels().isEmpty());

@@ -76,9 +76,9 @@ Rectangle {
 }
 )";
 
-struct Scene
+struct TrendScene
 {
-    Scene(const QByteArray &qml, const QVariantMap &properties)
+    TrendScene(const QByteArray &qml, const QVariantMap &properties)
         : view(qml, properties, QSize(400, 300), QStringLiteral(INSIGHTS_RENDER_DIR))
     {
         QuickViewWindow::settle();
@@ -97,7 +97,7 @@ struct Scene
     QuickViewWindow view;
 };
 
-TrendComparisonChartInput heroChart(std::vector<TrendPoint> points, TrendMetric metric, bool cumulative, QString current,
+TrendComparisonChartInput trendHeroChart(std::vector<TrendPoint> points, TrendMetric metric, bool cumulative, QString current,
                                     QString comparison)
 {
     TrendComparisonChartInput input;
@@ -119,11 +119,11 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
         double hoverBand; // the band the pointer rests on, in bands from the plot's left
         QString title;
     } charts[] = {
-        {"this-month", heroChart(fixtures::junePoints(30, 14), TrendMetric::Spend, true, "Jun 1 – Jun 14, 2025", "May 1 – May 14, 2025"),
+        {"this-month", trendHeroChart(fixtures::junePoints(30, 14), TrendMetric::Spend, true, "Jun 1 – Jun 14, 2025", "May 1 – May 14, 2025"),
          9.5, "Day 10 \u00B7 Jun 10 vs May 10"},
-        {"12-weeks", heroChart(fixtures::twelveWeeks(), TrendMetric::Spend, false, "Mar 24 – Jun 14, 2025", "Mar 25 – Jun 15, 2024"),
+        {"12-weeks", trendHeroChart(fixtures::twelveWeeks(), TrendMetric::Spend, false, "Mar 24 – Jun 14, 2025", "Mar 25 – Jun 15, 2024"),
          11.9, "Jun 9 vs Jun 9, 2024"},
-        {"net", heroChart(fixtures::twelveWeeks(), TrendMetric::Net, false, "Mar 24 – Jun 14, 2025", "Mar 25 – Jun 15, 2024"),
+        {"net", trendHeroChart(fixtures::twelveWeeks(), TrendMetric::Net, false, "Mar 24 – Jun 14, 2025", "Mar 25 – Jun 15, 2024"),
          2.5, "Apr 7 vs Apr 7, 2024"},
     };
     for (const int window : {1440, 960}) {
@@ -133,7 +133,7 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
                 SCOPED_TRACE(std::to_string(window) + " " + theme + " " + c.name);
                 TrendComparisonChartModel model;
                 model.setChart(c.chart);
-                Scene scene(kChartScene, {{QStringLiteral("model"), QVariant::fromValue(&model)},
+                TrendScene scene(kChartScene, {{QStringLiteral("model"), QVariant::fromValue(&model)},
                                           {QStringLiteral("chartWidth"), heroChartWidth(window)}});
                 QQuickItem *chart = scene.view.find(QStringLiteral("trendComparisonChart"));
                 ASSERT_TRUE(chart);
@@ -168,9 +168,10 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
 TEST(TrendComparisonView, AWindowWithoutPointsShowsItsEmptyText)
 {
     accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     TrendComparisonChartModel model;
-    model.setChart(heroChart({}, TrendMetric::Spend, false, "June", "May"));
-    Scene scene(kChartScene, {{QStringLiteral("model"), QVariant::fromValue(&model)}, {QStringLiteral("chartWidth"), 624}});
+    model.setChart(trendHeroChart({}, TrendMetric::Spend, false, "June", "May"));
+    TrendScene scene(kChartScene, {{QStringLiteral("model"), QVariant::fromValue(&model)}, {QStringLiteral("chartWidth"), 624}});
     QQuickItem *empty = scene.view.find(QStringLiteral("trendComparisonEmpty"));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->property("text").toString(), "No activity in this window yet.");
@@ -179,7 +180,7 @@ TEST(TrendComparisonView, AWindowWithoutPointsShowsItsEmptyText)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
-TrendSignalsInput juneSignals(bool withWindow)
+TrendSignalsInput trendJuneSignals(bool withWindow)
 {
     TrendSignalsInput input;
     MonthAnalytics &a = input.analytics;
@@ -217,8 +218,8 @@ TEST(TrendSignalsView, TheSignalRowsWithTheRunningTotalBesideThem)
             SCOPED_TRACE(std::to_string(size.window) + " " + theme);
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
             TrendSignalsModel model;
-            model.setSignals(juneSignals(true));
-            Scene scene(kSignalsScene, {{QStringLiteral("model"), QVariant::fromValue(&model)},
+            model.setSignals(trendJuneSignals(true));
+            TrendScene scene(kSignalsScene, {{QStringLiteral("model"), QVariant::fromValue(&model)},
                                         {QStringLiteral("columnWidth"), size.width}});
             for (const char *key : {"pace", "usual", "projection", "overBudget", "unbudgeted", "streak"})
                 EXPECT_TRUE(scene.view.find(QStringLiteral("trendSignal-%1").arg(QLatin1String(key)))) << key;
@@ -245,8 +246,8 @@ TEST(TrendSignalsView, TheSignalRowsWithTheRunningTotalBesideThem)
 
     // Before the month-to-date window: "Loading…" and no running total.
     TrendSignalsModel loading;
-    loading.setSignals(juneSignals(false));
-    Scene scene(kSignalsScene, {{QStringLiteral("model"), QVariant::fromValue(&loading)}, {QStringLiteral("columnWidth"), 672}});
+    loading.setSignals(trendJuneSignals(false));
+    TrendScene scene(kSignalsScene, {{QStringLiteral("model"), QVariant::fromValue(&loading)}, {QStringLiteral("columnWidth"), 672}});
     EXPECT_FALSE(scene.view.find(QStringLiteral("trendRunningTotalSection")));
     EXPECT_TRUE(scene.view.save(QStringLiteral("trend-signals-loading.png")));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();

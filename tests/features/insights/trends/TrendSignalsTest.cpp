@@ -23,7 +23,7 @@ using Style = TrendSignalValueStyle;
 
 // June so far: $1,180.40 spent of a $2,000 budget, on pace for $2,540.10 (127 %), $95 over in
 // the categories with budgets, $40 without one, a usual June of $1,000 by the 14th.
-TrendSignalsInput june()
+TrendSignalsInput signalsJune()
 {
     TrendSignalsInput input;
     MonthAnalytics &a = input.analytics;
@@ -52,7 +52,7 @@ TrendSignalsInput june()
 
 TEST(TrendSignals, SixRowsReadTheMonthInOrder)
 {
-    const std::vector<TrendSignalRow> rows = trendSignalRows(june());
+    const std::vector<TrendSignalRow> rows = trendSignalRows(signalsJune());
     const std::vector<TrendSignalRow> expected{
         {"pace", "vs May", "$1,180.40 spent vs $1,000.00 by the same day", PageTone::Warning, "+18%", Style::Toned,
          "$2,321.75 all month", false, true},
@@ -148,7 +148,7 @@ TEST(TrendSignals, RowsTurnAtTheirEdges)
           false, false}},
     };
     for (const auto &c : cases) {
-        TrendSignalsInput input = june();
+        TrendSignalsInput input = signalsJune();
         c.change(input);
         EXPECT_EQ(trendSignalRows(input)[c.row], c.expected) << c.name;
     }
@@ -156,10 +156,10 @@ TEST(TrendSignals, RowsTurnAtTheirEdges)
 
 TEST(TrendSignals, RowsWithoutTheWindowStillShowTheirValues)
 {
-    TrendSignalsInput input = june();
+    TrendSignalsInput input = signalsJune();
     input.monthToDate.reset();
     const std::vector<TrendSignalRow> without = trendSignalRows(input);
-    const std::vector<TrendSignalRow> with = trendSignalRows(june());
+    const std::vector<TrendSignalRow> with = trendSignalRows(signalsJune());
     EXPECT_TRUE(std::equal(with.begin() + 1, with.end(), without.begin() + 1));
 }
 
@@ -167,7 +167,7 @@ TEST(TrendSignalsModel, OnlyTheBudgetRowsOpenTheCategories)
 {
     TrendSignalsModel model;
     QAbstractItemModelTester tester(model.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setSignals(june());
+    model.setSignals(signalsJune());
     ASSERT_EQ(model.rows()->count(), 6);
     QSignalSpy opened(&model, &TrendSignalsModel::categoriesOpened);
     for (const char *key : {"pace", "usual", "projection", "streak", "nothing"})
@@ -178,7 +178,7 @@ TEST(TrendSignalsModel, OnlyTheBudgetRowsOpenTheCategories)
     EXPECT_EQ(opened.count(), 2);
 
     // A new month's figures update the rows in place.
-    TrendSignalsInput later = june();
+    TrendSignalsInput later = signalsJune();
     later.analytics.unbudgetedSpend = 0;
     model.setSignals(later);
     EXPECT_EQ(model.rows()->value(4, "value").toString(), "$0.00");
@@ -189,7 +189,7 @@ TEST(TrendSignalsModel, TheRunningTotalChartsSpendingAgainstLastMonthWithTheBudg
 {
     TrendSignalsModel model;
     EXPECT_FALSE(model.hasMonthToDate());
-    TrendSignalsInput input = june();
+    TrendSignalsInput input = signalsJune();
     input.monthToDate = fixtures::monthToDateWindow();
     model.setSignals(input);
     EXPECT_TRUE(model.hasMonthToDate());

@@ -1,0 +1,251 @@
+// The cash-flow page's backend calls over loopback, as an owner, a viewer, the partner and a
+// member of the household next door: the month's intel (private accounts out of it, its figures
+// in step with one another, overdue bills, the series kept between runs until a write), the
+// upcoming items of a chosen window, and the demo's month in every state the page draws.
+#include "DecodedReply.h"
+#include "DemoHouseholdTest.h"
+#include "LoopbackMember.h"
+
+#include "features/dashboard/records/UpcomingRecurringPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace fenlark::localbackend {
+namespace {
+
+using fixture::LoopbackMember;
+using fixture::s;
+
+class CashFlowIntelFunctionsTest : public fixture::DemoHouseholdTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoHouseholdTest::SetUp();
+        auto &db = backend->store();
+        db.insert(s("members"), {{s("householdId"), other}, {s("userId"), s("neighbour1")}, {s("role"), s("owner")}});
+        partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+        owner = member("owner1");
+        viewer = member("viewer1");
+        partner = member(partnerId);
+        neighbour = member("neighbour1");
+    }
+
+    std::unique_ptr<LoopbackMember> member(const QString &user)
+    {
+        auto m = std::make_unique<LoopbackMember>(backend->deploymentUrl(), backend->tokens(), user);
+        EXPECT_TRUE(m->signIn()) << user.toStdString();
+        return m;
+    }
+
+    static QJsonValue ok(const std::optional<LoopbackMember::Result> &result, const char *what)
+    {
+        EXPECT_TRUE(result && *result) << what << ": " << (result && !*result ? result->error().message : std::string("no answer"));
+        return result && *result ? **result : QJsonValue();
+    }
+
+    QJsonObject intel(LoopbackMember &who) { return ok(who.query("insights:getCashFlowIntel"), "intel").toObject(); }
+
+    // What the accounts page shows as the balances of the caller's checking accounts.
+    static double checkingShown(LoopbackMember &who)
+    {
+        double sum = 0;
+        for (const auto &a : ok(who.query("accounts:getAccounts"), "accounts").toArray())
+            if (a.toObject().value(s("type")).toString() == s("Checking") && a.toObject().value(s("isActive")).toBool(true))
+                sum += a.toObject().value(s("currentBalance")).toDouble();
+        return sum;
+    }
+
+    QString partnerId;
+    std::unique_ptr<LoopbackMember> owner, viewer, partner, neighbour;
+};
+
+double sumOf(const QJsonArray &markers, bool inflow)
+{
+    double sum = 0;
+    for (const auto &m : markers)
+        if ((m.toObject().value(s("direction")).toString() == s("inflow")) == inflow)
+            sum += m.toObject().value(s("amount")).toDouble();
+    return sum;
+}
+
+TEST_F(CashFlowIntelFunctionsTest, TheIntelOfTheMonthAddsUpAndLeavesOtherMembersPrivateAccountsOut)
+{
+    struct Case {
+        const char *who;
+        LoopbackMember *member;
+    };
+    const Case cases[] = {{"owner", owner.get()}, {"viewer", viewer.get()}, {"partner", partner.get()}};
+    std::map<std::string, double> balances;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.who);
+        const QJsonObject reply = intel(*c.member);
+        EXPECT_EQ(reply.value(s("month")).toString(), s("2025-03"));
+        EXPECT_EQ(reply.value(s("today")).toString(), s("2025-03-15"));
+        EXPECT_EQ(reply.value(s("daysInMonth")).toDouble(), 31);
+        const double checking = reply.value(s("checkingBalance")).toDouble();
+        EXPECT_NEAR(checking, checkingShown(*c.member), 0.005) << "the balances the accounts page shows";
+        balances[c.who] = checking;
+
+        const QJsonArray markers = reply.value(s("markers")).toArray();
+        EXPECT_NEAR(reply.value(s("expectedIn")).toDouble(), sumOf(markers, true), 0.005);
+        EXPECT_NEAR(reply.value(s("expectedBills")).toDouble(), sumOf(markers, false), 0.005);
+        const double safe = reply.value(s("safeToSpend")).toDouble();
+        EXPECT_NEAR(safe, checking + reply.value(s("expectedIn")).toDouble() - reply.value(s("expectedBills")).toDouble(), 0.005);
+        EXPECT_LE(reply.value(s("projectedEnd")).toDouble(), safe);
+        EXPECT_NEAR(reply.value(s("keptSoFar")).toDouble(),
+                    reply.value(s("inSoFar")).toDouble() - reply.value(s("outSoFar")).toDouble(), 0.005);
+
+        // Booked to today, projected after, and the month's last day on the projected end.
+        const QJsonArray points = reply.value(s("points")).toArray();
+        ASSERT_EQ(points.size(), 31);
+        EXPECT_EQ(points.at(0).toObject().value(s("date")).toString(), s("2025-03-01"));
+        EXPECT_FALSE(points.at(14).toObject().value(s("projected")).toBool());
+        EXPECT_EQ(points.at(14).toObject().value(s("balance")).toDouble(), checking);
+        EXPECT_TRUE(points.at(15).toObject().value(s("projected")).toBool());
+        EXPECT_EQ(points.last().toObject().value(s("date")).toString(), s("2025-03-31"));
+        EXPECT_NEAR(points.last().toObject().value(s("balance")).toDouble(), reply.value(s("projectedEnd")).toDouble(), 0.005);
+        for (const auto &m : markers) {
+            if (!m.toObject().value(s("overdue")).toBool())
+                EXPECT_GT(m.toObject().value(s("date")).toString(), s("2025-03-14")) << "still to come";
+        }
+
+        // Six months before this one, each kept as it came in less what went out.
+        const QJsonArray kept = reply.value(s("keptHistory")).toArray();
+        ASSERT_EQ(kept.size(), 6);
+        EXPECT_EQ(kept.first().toObject().value(s("month")).toString(), s("2024-09"));
+        EXPECT_EQ(kept.last().toObject().value(s("month")).toString(), s("2025-02"));
+        for (const auto &k : kept)
+            EXPECT_NEAR(k.toObject().value(s("kept")).toDouble(),
+                        k.toObject().value(s("income")).toDouble() - k.toObject().value(s("spend")).toDouble(), 0.005);
+    }
+    // Only the partner sees the partner's own checking account.
+    EXPECT_EQ(balances["owner"], balances["viewer"]);
+    EXPECT_NE(balances["partner"], balances["owner"]);
+}
+
+TEST_F(CashFlowIntelFunctionsTest, AMissedBillIsAnOverdueMarkerAndAnOverdueUpcomingItem)
+{
+    const QJsonObject reply = intel(*owner);
+    QJsonObject missed;
+    for (const auto &m : reply.value(s("markers")).toArray())
+        if (m.toObject().value(s("overdue")).toBool())
+            missed = m.toObject();
+    ASSERT_FALSE(missed.isEmpty());
+    EXPECT_LT(missed.value(s("date")).toString(), s("2025-03-15"));
+    EXPECT_EQ(missed.value(s("direction")).toString(), s("outflow"));
+
+    const auto page = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "upcoming"));
+    ASSERT_TRUE(page);
+    bool listed = false;
+    for (const auto &item : page->items)
+        listed = listed || (item.displayName == missed.value(s("name")).toString().toStdString() && item.overdue
+                            && item.dueDate == missed.value(s("date")).toString().toStdString());
+    EXPECT_TRUE(listed) << "the same bill, overdue, on the upcoming list";
+}
+
+TEST_F(CashFlowIntelFunctionsTest, UpcomingItemsComeForAWholeNumberOfDaysFromOneToSixty)
+{
+    for (const double days : {1.0, 14.0, 60.0}) {
+        SCOPED_TRACE(days);
+        const auto page = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(viewer->query("insights:getUpcomingRecurring", {{s("days"), days}}), "upcoming"));
+        ASSERT_TRUE(page);
+        for (const auto &item : page->items)
+            EXPECT_LE(item.dueDate, QDate(2025, 3, 15).addDays(int(days)).toString(s("yyyy-MM-dd")).toStdString());
+    }
+    const auto fortnight = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "14"));
+    const auto month = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring"), "default"));
+    ASSERT_TRUE(fortnight && month);
+    EXPECT_LT(fortnight->items.size(), month->items.size()) << "30 days without a window";
+
+    for (const QJsonValue &days : {QJsonValue(0.0), QJsonValue(61.0), QJsonValue(1.5), QJsonValue(-3.0)}) {
+        const auto refused = owner->query("insights:getUpcomingRecurring", {{s("days"), days}});
+        EXPECT_EQ(LoopbackMember::refusalCode(refused), s("INVALID_DAYS")) << days.toDouble();
+        EXPECT_EQ(LoopbackMember::refusalSentence(refused), s("days is a whole number of days from 1 to 60."));
+    }
+    const auto text = owner->query("insights:getUpcomingRecurring", {{s("days"), s("14")}});
+    EXPECT_TRUE(text && !*text) << "a text is refused";
+}
+
+TEST_F(CashFlowIntelFunctionsTest, TheNeighboursSeeNoneOfTheDemosMoney)
+{
+    const QJsonObject reply = intel(*neighbour);
+    for (const char *key : {"checkingBalance", "inSoFar", "outSoFar", "expectedIn", "expectedBills", "safeToSpend", "projectedEnd"})
+        EXPECT_EQ(reply.value(s(key)).toDouble(), 0) << key;
+    EXPECT_EQ(reply.value(s("markers")).toArray(), QJsonArray());
+    for (const auto &k : reply.value(s("keptHistory")).toArray())
+        EXPECT_EQ(k.toObject().value(s("kept")).toDouble(), 0);
+    const QJsonObject upcoming = ok(neighbour->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "upcoming").toObject();
+    EXPECT_EQ(upcoming.value(s("items")).toArray(), QJsonArray());
+
+    auto stranger = member(backend->store().insert(s("users"), {{s("email"), s("stranger@example.com")}}));
+    EXPECT_EQ(LoopbackMember::refusalCode(stranger->query("insights:getCashFlowIntel")), s("NO_HOUSEHOLD"));
+    const auto extra = owner->query("insights:getCashFlowIntel", {{s("month"), s("2025-03")}});
+    EXPECT_TRUE(extra && !*extra) << "it takes no arguments";
+}
+
+// The series are dated once and kept; a write to the rows or the series they were read from
+// sends the subscribed intel again with new figures.
+TEST_F(CashFlowIntelFunctionsTest, TheSeriesAreKeptUntilAWriteTouchesThem)
+{
+    std::vector<QJsonObject> values;
+    QObject context;
+    auto subscription = owner->client->subscribe<QJsonValue>(
+        "insights:getCashFlowIntel", "{}",
+        [](std::string_view json) -> Expected<QJsonValue, std::string> {
+            return QJsonValue(QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size()))).object());
+        },
+        &context, [&](Expected<QJsonValue, realtime::ClientError> v) {
+            if (v)
+                values.push_back(v->toObject());
+        });
+    ASSERT_TRUE(LoopbackMember::wait([&] { return values.size() == 1; }));
+    EXPECT_GE(backend->store().keptCount(), 1u);
+    const QJsonObject first = values.back();
+
+    // A charge on the checking account today.
+    const auto idNamed = [&](const char *table, const char *name) {
+        for (const auto &d : backend->store().select(DocumentQuery::from(s(table)).inHousehold(demo)))
+            if (d.value(s("name")).toString() == s(name))
+                return d.value(s("_id")).toString();
+        return QString();
+    };
+    const QString checking = idNamed("accounts", "Everyday Checking");
+    const auto added = owner->mutate("transactions:addTransaction", {{s("accountId"), checking}, {s("type"), s("Expense")}, {s("amount"), -42.5},
+                                                                     {s("description"), s("Corner Hardware")}, {s("date"), s("2025-03-15")},
+                                                                     {s("categoryId"), idNamed("categories", "Shopping")}});
+    ASSERT_TRUE(added && *added) << (added && !*added ? added->error().message + added->error().data : std::string());
+    ASSERT_TRUE(LoopbackMember::wait([&] { return values.size() == 2; }));
+    EXPECT_NEAR(values.back().value(s("checkingBalance")).toDouble(), first.value(s("checkingBalance")).toDouble() - 42.5, 0.005);
+
+    // A bill to come, paused: no longer expected.
+    const QJsonObject bill = [&] {
+        for (const auto &m : values.back().value(s("markers")).toArray())
+            if (!m.toObject().value(s("overdue")).toBool() && m.toObject().value(s("direction")).toString() == s("outflow"))
+                return m.toObject();
+        return QJsonObject();
+    }();
+    ASSERT_FALSE(bill.isEmpty());
+    QString seriesId;
+    for (const auto &series : backend->store().select(DocumentQuery::from(s("recurringSeries")).inHousehold(demo)))
+        if (series.value(s("name")).toString() == bill.value(s("name")).toString())
+            seriesId = series.value(s("_id")).toString();
+    const auto paused = owner->mutate("recurring:setSeriesLifecycle", {{s("seriesId"), seriesId}, {s("lifecycle"), s("paused")}});
+    ASSERT_TRUE(paused && *paused) << (paused && !*paused ? paused->error().message + paused->error().data : std::string());
+    ASSERT_TRUE(LoopbackMember::wait([&] { return values.size() == 3; }));
+    double itsBills = 0;
+    for (const auto &m : values[1].value(s("markers")).toArray())
+        if (m.toObject().value(s("name")) == bill.value(s("name")))
+            itsBills += m.toObject().value(s("amount")).toDouble();
+    EXPECT_NEAR(values.back().value(s("expectedBills")).toDouble(), values[1].value(s("expectedBills")).toDouble() - itsBills, 0.005);
+}
+
+} // namespace
+} // namespace fenlark::localbackend

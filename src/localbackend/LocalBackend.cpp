@@ -301,7 +301,9 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedAccrualsDemo(store, household, demo.today);
         seedAccountChecksDemo(store, household, demo.today);
         seedImportsDemo(store, household, demo.today);
+        seedCashFlowDemo(store, household, demo.today);
         seedInsightsDemo(store, household, demo.today);
+        seedThinCheckingDemo(store, *m_tokens, household, demo.today);
         // Last of all: the notices tell the story of the whole demo.
         seedNotificationsDemo(store, household, demo.today);
     }

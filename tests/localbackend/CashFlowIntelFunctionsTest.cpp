@@ -113,8 +113,9 @@ TEST_F(CashFlowIntelFunctionsTest, TheIntelOfTheMonthAddsUpAndLeavesOtherMembers
         EXPECT_EQ(points.last().toObject().value(s("date")).toString(), s("2025-03-31"));
         EXPECT_NEAR(points.last().toObject().value(s("balance")).toDouble(), reply.value(s("projectedEnd")).toDouble(), 0.005);
         for (const auto &m : markers) {
-            if (!m.toObject().value(s("overdue")).toBool())
+            if (!m.toObject().value(s("overdue")).toBool()) {
                 EXPECT_GT(m.toObject().value(s("date")).toString(), s("2025-03-14")) << "still to come";
+            }
         }
 
         // Six months before this one, each kept as it came in less what went out.
@@ -245,6 +246,108 @@ TEST_F(CashFlowIntelFunctionsTest, TheSeriesAreKeptUntilAWriteTouchesThem)
         if (m.toObject().value(s("name")) == bill.value(s("name")))
             itsBills += m.toObject().value(s("amount")).toDouble();
     EXPECT_NEAR(values.back().value(s("expectedBills")).toDouble(), values[1].value(s("expectedBills")).toDouble() - itsBills, 0.005);
+}
+
+QJsonObject range(const QString &preset, const char *start, const char *end, const char *comparisonStart, const char *comparisonEnd)
+{
+    return {{s("preset"), preset}, {s("startDate"), s(start)}, {s("endDate"), s(end)}, {s("comparisonStartDate"), s(comparisonStart)},
+            {s("comparisonEndDate"), s(comparisonEnd)}};
+}
+
+// The month by weeks and six months by months; a change's percent points the way the amounts
+// moved, whatever the comparison's sign, so the hero's arrow and its colour agree.
+TEST_F(CashFlowIntelFunctionsTest, TheDashboardsPercentsPointTheWayTheAmountsMoved)
+{
+    const QJsonArray ranges{range(s("month:2025-03"), "2025-03-01", "2025-03-15", "2025-02-01", "2025-02-15"),
+                            range(s("six:2025-03"), "2024-10-01", "2025-03-15", "2024-10-01", "2025-03-15")};
+    const QJsonArray pair = ok(owner->query("analytics:getCashFlowDashboards", {{s("ranges"), ranges}}), "page").toObject()
+                                .value(s("dashboards")).toArray();
+    ASSERT_EQ(pair.size(), 2);
+    EXPECT_EQ(pair.at(0).toObject().value(s("range")).toObject().value(s("bucketSize")).toString(), s("week"));
+    EXPECT_EQ(pair.at(1).toObject().value(s("range")).toObject().value(s("bucketSize")).toString(), s("month"));
+    EXPECT_EQ(pair.at(1).toObject().value(s("buckets")).toArray().size(), 6);
+
+    // March so far against a month that overspent, one with nothing, and one that kept money.
+    struct Case {
+        const char *name, *start, *end;
+    };
+    for (const Case &c : {Case{"overspent", "2025-02-01", "2025-02-28"}, Case{"nothing", "2023-03-01", "2023-03-15"},
+                          Case{"kept", "2024-10-01", "2024-10-31"}}) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject d = ok(owner->query("analytics:getCashFlowDashboards",
+                                              {{s("ranges"), QJsonArray{range(s("month:2025-03"), "2025-03-01", "2025-03-15", c.start, c.end)}}}),
+                                 c.name)
+                                  .toObject().value(s("dashboards")).toArray().first().toObject();
+        const double now = d.value(s("summary")).toObject().value(s("netIncome")).toDouble();
+        const double before = d.value(s("comparison")).toObject().value(s("netIncome")).toDouble();
+        const double percent = d.value(s("deltas")).toObject().value(s("netIncomePercent")).toDouble();
+        ASSERT_NE(now, before);
+        EXPECT_EQ(percent > 0, now > before) << now << " against " << before;
+        if (before == 0) {
+            EXPECT_EQ(percent, now > 0 ? 100 : -100);
+        } else {
+            EXPECT_NEAR(percent, (now - before) / std::abs(before) * 100, 1e-9);
+        }
+    }
+}
+
+// The demo's months hold every state the cash-flow page draws.
+TEST_F(CashFlowIntelFunctionsTest, TheDemoHasEveryStateOfTheCashFlowPage)
+{
+    const auto dashboard = [&](LoopbackMember &who, const char *month, const char *start, const char *end) {
+        return ok(who.query("analytics:getCashFlowDashboards",
+                            {{s("ranges"), QJsonArray{range(s("month:") + s(month), start, end, start, end)}}}),
+                  month)
+            .toObject().value(s("dashboards")).toArray().first().toObject();
+    };
+    for (LoopbackMember *who : {owner.get(), viewer.get()}) {
+        // Last month spent past its income: a shortfall, a red net.
+        const QJsonObject february = dashboard(*who, "2025-02", "2025-02-01", "2025-02-28").value(s("summary")).toObject();
+        EXPECT_LT(february.value(s("netIncome")).toDouble(), -100);
+        // The month before kept a sliver: a kept node far below a point of the flow's height.
+        const QJsonObject january = dashboard(*who, "2025-01", "2025-01-01", "2025-01-31").value(s("summary")).toObject();
+        EXPECT_GT(january.value(s("netIncome")).toDouble(), 0);
+        EXPECT_LT(january.value(s("netIncome")).toDouble(), january.value(s("income")).toDouble() / 100);
+        // This month a category's refunds pass its spending: the flow's refunds source.
+        const QJsonObject march = dashboard(*who, "2025-03", "2025-03-01", "2025-03-15");
+        double sliced = 0;
+        for (const auto &slice : march.value(s("spendCategories")).toArray())
+            sliced += slice.toObject().value(s("amount")).toDouble();
+        EXPECT_GT(sliced, march.value(s("summary")).toObject().value(s("spend")).toDouble() + 1);
+    }
+
+    // Six items within two weeks, one of them money back under an expense category.
+    const QJsonArray items = ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "upcoming").toObject()
+                                 .value(s("items")).toArray();
+    EXPECT_GE(items.size(), 6);
+    bool likelyRefund = false;
+    for (const auto &value : items) {
+        const QJsonObject item = value.toObject();
+        if (item.value(s("direction")).toString() != s("inflow"))
+            continue;
+        const auto series = backend->store().get(s("recurringSeries"), item.value(s("seriesId")).toString());
+        const auto category = backend->store().get(s("categories"), series->value(s("categoryId")).toString());
+        likelyRefund = likelyRefund || category->value(s("type")).toString() == s("Expense");
+    }
+    EXPECT_TRUE(likelyRefund);
+
+    // Checking runs thin the day before money comes in, and stays above zero to the month's end.
+    const QJsonObject now = intel(*owner);
+    QString inflowDay;
+    for (const auto &m : now.value(s("markers")).toArray())
+        if (m.toObject().value(s("direction")).toString() == s("inflow") && m.toObject().value(s("amount")).toDouble() >= 1000)
+            inflowDay = m.toObject().value(s("date")).toString();
+    ASSERT_FALSE(inflowDay.isEmpty());
+    const QJsonArray points = now.value(s("points")).toArray();
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QJsonObject point = points.at(i).toObject();
+        if (point.value(s("projected")).toBool()) {
+            EXPECT_GT(point.value(s("balance")).toDouble(), 0) << point.value(s("date")).toString().toStdString();
+        }
+        if (point.value(s("date")).toString() == inflowDay) {
+            EXPECT_LT(points.at(i - 1).toObject().value(s("balance")).toDouble(), 500);
+        }
+    }
 }
 
 } // namespace

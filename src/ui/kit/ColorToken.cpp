@@ -274,6 +274,12 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::ChartAxisLabel, {0x202E42}, {0xBFC8D8}),
     token(T::ChartFallbackCategory, {0x768599}, {0x64748B}),
     token(T::InsightsAccentPressed, {0x035FAE}, {0x6AABE8}),
+    same(T::CashFlowIncome, {0x22C55E}),
+    same(T::CashFlowSpend, {0xE25555}),
+    same(T::CashFlowGroup, {0x9E8CF2}),
+    token(T::CashFlowTooltipBackground, {0xFCFDFF, 0.96}, {0x131C29, 0.96}),
+    derived(T::CashFlowBaseline, T::PageBodyText, 0.55),
+    derived(T::CashFlowHoverColumn, T::PagePanel, 0.74),
 }};
 
 constexpr bool tableIsInTokenOrder()

@@ -6,7 +6,8 @@
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 
-#include "features/dashboard/records/UpcomingRecurringPage.h"
+#include "backend/records/UpcomingRecurringPage.h"
+#include "features/insights/records/CashFlowDashboards.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,17 @@ TEST_F(CashFlowIntelFunctionsTest, TheIntelOfTheMonthAddsUpAndLeavesOtherMembers
     for (const auto &c : cases) {
         SCOPED_TRACE(c.who);
         const QJsonObject reply = intel(*c.member);
+        // Read as the app reads it, strictly: every field of the record, none of another kind.
+        const auto record = fixture::decodedReply<insights::CashFlowIntel>(reply);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->month, "2025-03");
+        EXPECT_EQ(record->today, "2025-03-15");
+        EXPECT_EQ(record->daysInMonth, 31);
+        EXPECT_EQ(record->checkingBalance, reply.value(s("checkingBalance")).toDouble());
+        EXPECT_EQ(record->safeToSpend, reply.value(s("safeToSpend")).toDouble());
+        EXPECT_EQ(record->points.size(), 31u);
+        EXPECT_EQ(record->markers.size(), std::size_t(reply.value(s("markers")).toArray().size()));
+        EXPECT_EQ(record->keptHistory.size(), 6u);
         EXPECT_EQ(reply.value(s("month")).toString(), s("2025-03"));
         EXPECT_EQ(reply.value(s("today")).toString(), s("2025-03-15"));
         EXPECT_EQ(reply.value(s("daysInMonth")).toDouble(), 31);
@@ -143,7 +155,7 @@ TEST_F(CashFlowIntelFunctionsTest, AMissedBillIsAnOverdueMarkerAndAnOverdueUpcom
     EXPECT_LT(missed.value(s("date")).toString(), s("2025-03-15"));
     EXPECT_EQ(missed.value(s("direction")).toString(), s("outflow"));
 
-    const auto page = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "upcoming"));
+    const auto page = fixture::decodedReply<records::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "upcoming"));
     ASSERT_TRUE(page);
     bool listed = false;
     for (const auto &item : page->items)
@@ -156,13 +168,13 @@ TEST_F(CashFlowIntelFunctionsTest, UpcomingItemsComeForAWholeNumberOfDaysFromOne
 {
     for (const double days : {1.0, 14.0, 60.0}) {
         SCOPED_TRACE(days);
-        const auto page = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(viewer->query("insights:getUpcomingRecurring", {{s("days"), days}}), "upcoming"));
+        const auto page = fixture::decodedReply<records::UpcomingRecurringPage>(ok(viewer->query("insights:getUpcomingRecurring", {{s("days"), days}}), "upcoming"));
         ASSERT_TRUE(page);
         for (const auto &item : page->items)
             EXPECT_LE(item.dueDate, QDate(2025, 3, 15).addDays(int(days)).toString(s("yyyy-MM-dd")).toStdString());
     }
-    const auto fortnight = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "14"));
-    const auto month = fixture::decodedReply<dashboard::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring"), "default"));
+    const auto fortnight = fixture::decodedReply<records::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "14"));
+    const auto month = fixture::decodedReply<records::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring"), "default"));
     ASSERT_TRUE(fortnight && month);
     EXPECT_LT(fortnight->items.size(), month->items.size()) << "30 days without a window";
 

@@ -139,9 +139,14 @@ TEST_F(CashFlowIntelFunctionsTest, TheIntelOfTheMonthAddsUpAndLeavesOtherMembers
             EXPECT_NEAR(k.toObject().value(s("kept")).toDouble(),
                         k.toObject().value(s("income")).toDouble() - k.toObject().value(s("spend")).toDouble(), 0.005);
     }
-    // Only the partner sees the partner's own checking account.
+    // Only the partner sees the partner's own checking account, and its balance is all that differs.
+    double partnersOwn = 0;
+    for (const auto &a : ok(partner->query("accounts:getAccounts"), "accounts").toArray())
+        if (a.toObject().value(s("name")).toString() == s("Jordan's Checking"))
+            partnersOwn = a.toObject().value(s("currentBalance")).toDouble();
+    ASSERT_NE(partnersOwn, 0);
     EXPECT_EQ(balances["owner"], balances["viewer"]);
-    EXPECT_NE(balances["partner"], balances["owner"]);
+    EXPECT_NEAR(balances["partner"], balances["owner"] + partnersOwn, 0.005);
 }
 
 TEST_F(CashFlowIntelFunctionsTest, AMissedBillIsAnOverdueMarkerAndAnOverdueUpcomingItem)

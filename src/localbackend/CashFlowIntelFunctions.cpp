@@ -155,9 +155,8 @@ QJsonObject intelOf(const CallContext &ctx)
     }
     std::vector<qint64> moved(std::size_t(first.daysInMonth()));
     if (!checkingIds.isEmpty())
-        for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactions).days(dayKey(first),
-                                                                                   dayKey(today)),
-                                           DocumentKey::Day, DocumentKey::Account))
+        for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(today)), DocumentKey::Day,
+                                           DocumentKey::Account))
             if (checkingIds.contains(t.thenKey)) {
                 const QDate d = QDate::fromString(t.key, u"yyyy-MM-dd"_s);
                 if (d.isValid() && d >= first && d <= today)
@@ -232,19 +231,19 @@ QJsonObject intelOf(const CallContext &ctx)
                                 {u"kept"_s, money(k.in - k.out)}});
     }
     return QJsonObject{{u"month"_s, monthKey(first)},
-                                  {u"today"_s, dayKey(today)},
-                                  {u"daysInMonth"_s, first.daysInMonth()},
-                                  {u"checkingBalance"_s, money(balance)},
-                                  {u"inSoFar"_s, money(now.in)},
-                                  {u"outSoFar"_s, money(now.out)},
-                                  {u"keptSoFar"_s, money(now.in - now.out)},
-                                  {u"expectedIn"_s, money(expectedIn)},
-                                  {u"expectedBills"_s, money(expectedBills)},
-                                  {u"projectedEnd"_s, money(projectedEnd)},
-                                  {u"safeToSpend"_s, money(safe)},
-                                  {u"points"_s, points},
-                                  {u"markers"_s, markers},
-                                  {u"keptHistory"_s, kept}};
+                       {u"today"_s, dayKey(today)},
+                       {u"daysInMonth"_s, first.daysInMonth()},
+                       {u"checkingBalance"_s, money(balance)},
+                       {u"inSoFar"_s, money(now.in)},
+                       {u"outSoFar"_s, money(now.out)},
+                       {u"keptSoFar"_s, money(now.in - now.out)},
+                       {u"expectedIn"_s, money(expectedIn)},
+                       {u"expectedBills"_s, money(expectedBills)},
+                       {u"projectedEnd"_s, money(projectedEnd)},
+                       {u"safeToSpend"_s, money(safe)},
+                       {u"points"_s, points},
+                       {u"markers"_s, markers},
+                       {u"keptHistory"_s, kept}};
 }
 
 FunctionResult getCashFlowIntel(CallContext &ctx, const QJsonObject &)

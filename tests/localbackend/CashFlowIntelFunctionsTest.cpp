@@ -17,6 +17,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <functional>
 
 namespace fenlark::localbackend {
 namespace {
@@ -364,6 +365,45 @@ TEST_F(CashFlowIntelFunctionsTest, TheDemoHasEveryStateOfTheCashFlowPage)
         if (point.value(s("date")).toString() == inflowDay) {
             EXPECT_LT(points.at(i - 1).toObject().value(s("balance")).toDouble(), 500);
         }
+    }
+}
+
+// A value kept across runs is computed once until a write touches what it read, and a run that
+// takes it records the same reads as the one that made it.
+TEST(KeptValues, LastUntilAWriteTouchesWhatTheyRead)
+{
+    LocalDocumentStore store;
+    store.insert(s("series"), {{s("householdId"), s("h")}});
+    int computed = 0;
+    const auto run = [&](ReadSet &reads) {
+        LocalDocumentStore::ReadScope scope(store, reads);
+        return *store.kept<int>(s("count|h"), [&] {
+            ++computed;
+            return int(store.select(DocumentQuery::from(s("series")).inHousehold(s("h"))).size());
+        });
+    };
+    ReadSet first, second;
+    EXPECT_EQ(run(first), 1);
+    EXPECT_EQ(run(second), 1);
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(second, first);
+
+    struct Step {
+        const char *what;
+        std::function<void()> write;
+        int count, computed;
+    };
+    const Step steps[] = {
+        {"another table", [&] { store.transact([&] { return !store.insert(s("notes"), {{s("householdId"), s("h")}}).isEmpty(); }); }, 1, 1},
+        {"another household", [&] { store.transact([&] { return !store.insert(s("series"), {{s("householdId"), s("g")}}).isEmpty(); }); }, 1, 1},
+        {"what it read", [&] { store.transact([&] { return !store.insert(s("series"), {{s("householdId"), s("h")}}).isEmpty(); }); }, 2, 2},
+        {"a write outside a transaction", [&] { store.insert(s("notes"), {{s("householdId"), s("h")}}); }, 2, 3},
+    };
+    for (const Step &step : steps) {
+        step.write();
+        ReadSet reads;
+        EXPECT_EQ(run(reads), step.count) << step.what;
+        EXPECT_EQ(computed, step.computed) << step.what;
     }
 }
 

@@ -5,7 +5,7 @@
 // times their floor; the flow layout of 60 slices at most 20 µs; the mirror chart of 53 weeks at
 // 1200 px, model and paths, at most 0.2 ms.
 #include "features/insights/records/CashFlowDashboards.h"
-#include "features/insights/rules/MirrorChartModel.h"
+#include "features/insights/mirror/CashFlowMirrorChartModel.h"
 #include "features/insights/rules/SankeyLayout.h"
 #include "localbackend/CashFlowIntelFunctions.h"
 #include "localbackend/DemoHouseholdGenerator.h"
@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -199,44 +200,46 @@ static void BM_SankeyLayout60(benchmark::State &state)
 }
 BENCHMARK(BM_SankeyLayout60)->Unit(benchmark::kMicrosecond);
 
-// The mirror chart of 53 weeks at 1200 px: the model, a bar pair per week and the net line.
+// The mirror chart of 53 weeks at 1200 px as its view reads it: the model made from the buckets,
+// the ticks and column labels, the bars' points, the net's points and its line.
 static void BM_MirrorChart53Weeks(benchmark::State &state)
 {
     using namespace fenlark;
-    std::vector<insights::CashFlowBucket> buckets;
-    const QDate first(2024, 3, 11);
-    for (int i = 0; i < 53; ++i) {
-        insights::CashFlowBucket b;
-        const QDate start = first.addDays(7 * i);
-        b.key = start.toString(u"yyyy-MM-dd"_s).toStdString();
-        b.label = start.toString(u"MMM d"_s).toStdString();
-        b.startDate = b.key;
-        b.endDate = start.addDays(6).toString(u"yyyy-MM-dd"_s).toStdString();
-        b.income = i % 2 ? 4900 : 0;
-        b.spend = 900 + (i * 53 % 17) * 140.0;
-        b.netIncome = b.income - b.spend;
-        buckets.push_back(std::move(b));
-    }
-    const double width = 1200, height = 260;
-    for (auto _ : state) {
-        const auto model = insights::MirrorChartModel::build(buckets, false, u"week"_s);
-        const double low = model.ticks.empty() ? -1 : model.ticks.front(), high = model.ticks.empty() ? 1 : model.ticks.back();
-        const charts::LinearScale y{low, high, height, 0};
-        const charts::LinearScale x{0, double(model.rows.size()), 0, width};
-        std::vector<QPointF> net;
-        std::vector<QRectF> bars;
-        net.reserve(model.rows.size());
-        bars.reserve(model.rows.size() * 2);
-        const double band = width / double(std::max<std::size_t>(model.rows.size(), 1)), bar = band * 0.36;
-        for (std::size_t i = 0; i < model.rows.size(); ++i) {
-            const auto &row = model.rows[i];
-            const double left = x.map(double(i)) + band * 0.14;
-            bars.emplace_back(QPointF(left, y.map(row.income)), QPointF(left + bar, y.map(0)));
-            bars.emplace_back(QPointF(left + bar, y.map(0)), QPointF(left + 2 * bar, y.map(-row.spend)));
-            net.emplace_back(double(i) + 0.5, row.net);
+    const auto weeks = [](double shift) {
+        std::vector<insights::CashFlowBucket> buckets;
+        const QDate first(2024, 3, 11);
+        for (int i = 0; i < 53; ++i) {
+            insights::CashFlowBucket b;
+            const QDate start = first.addDays(7 * i);
+            b.key = start.toString(u"yyyy-MM-dd"_s).toStdString();
+            b.label = start.toString(u"MMM d"_s).toStdString();
+            b.startDate = b.key;
+            b.endDate = start.addDays(6).toString(u"yyyy-MM-dd"_s).toStdString();
+            b.income = i % 2 ? 4900 : 0;
+            b.spend = 900 + (i * 53 % 17) * 140.0 + shift;
+            b.netIncome = b.income - b.spend;
+            buckets.push_back(std::move(b));
         }
-        benchmark::DoNotOptimize(bars);
-        benchmark::DoNotOptimize(charts::linePath(net, x, y, charts::Interpolation::Monotone));
+        return buckets;
+    };
+    // Two years of weeks in turn, so that every round builds the model anew.
+    const std::vector<insights::CashFlowBucket> sets[] = {weeks(0), weeks(35)};
+    insights::CashFlowMirrorChartModel chart;
+    chart.setOptions({u"week"_s, false, 220, {}, {}, {}});
+    chart.setWidth(1200);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        chart.setBuckets(sets[round++ % 2]);
+        benchmark::DoNotOptimize(chart.ticks());
+        benchmark::DoNotOptimize(chart.columnLabels());
+        benchmark::DoNotOptimize(chart.gridPoints());
+        benchmark::DoNotOptimize(chart.incomePoints());
+        benchmark::DoNotOptimize(chart.incomeDimPoints());
+        benchmark::DoNotOptimize(chart.spendPoints());
+        benchmark::DoNotOptimize(chart.spendDimPoints());
+        const QList<QPointF> net = chart.netPoints();
+        const charts::LinearScale x{0, 1200, 0, 1200}, y{0, chart.height(), 0, chart.height()};
+        benchmark::DoNotOptimize(charts::linePath(std::span<const QPointF>(net.constData(), std::size_t(net.size())), x, y));
     }
 }
 BENCHMARK(BM_MirrorChart53Weeks)->Unit(benchmark::kMicrosecond);

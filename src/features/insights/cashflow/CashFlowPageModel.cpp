@@ -2,6 +2,8 @@
 
 #include "features/insights/cashflow/CashFlowPageServices.h"
 #include "features/insights/page/KnownMonthsFeeder.h"
+#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/CashFlowTexts.h"
 #include "features/insights/store/CashFlowStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/core/DayClock.h"
@@ -9,23 +11,16 @@
 #include <QCoreApplication>
 #include <QUrlQuery>
 
-#include <array>
-
 namespace fenlark::insights {
 
 namespace {
 
 using Kind = records::BackendConnectionState::Kind;
 
-// English whatever the device's language, as every month name of these pages.
-QString englishMonthName(const std::string &monthKey)
+// "June" of a key, English whatever the device's language; any other text as it is.
+QString shortMonthName(const std::string &monthKey)
 {
-    static constexpr std::array<const char *, 12> kNames{"January", "February", "March",     "April",   "May",      "June",
-                                                         "July",    "August",   "September", "October", "November", "December"};
-    const QDate first = QDate::fromString(QString::fromStdString(monthKey) + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
-    if (monthKey.size() != 7 || !first.isValid())
-        return QString::fromStdString(monthKey);
-    return QString::fromLatin1(kNames[std::size_t(first.month() - 1)]);
+    return monthpicker::monthKeyShortLabel(QString::fromStdString(monthKey));
 }
 
 // A failure shows as the error block only once the connection has settled; while it is still
@@ -125,7 +120,7 @@ std::string CashFlowPageModel::todayKey() const
 
 QString CashFlowPageModel::monthName() const
 {
-    return englishMonthName(displayMonth());
+    return shortMonthName(displayMonth());
 }
 
 void CashFlowPageModel::setWindowWidth(qreal width)
@@ -148,7 +143,7 @@ CashFlowHeaderToken CashFlowPageModel::headerToken() const
 
 QString CashFlowPageModel::loadingMonthName() const
 {
-    return m_store ? englishMonthName(m_store->month()) : QString();
+    return m_store ? shortMonthName(m_store->month()) : QString();
 }
 
 bool CashFlowPageModel::showsHistoryPendingNote() const
@@ -199,6 +194,11 @@ const std::optional<records::UpcomingRecurringPage> &CashFlowPageModel::upcoming
 {
     static const std::optional<records::UpcomingRecurringPage> none;
     return m_store ? m_store->upcoming() : none;
+}
+
+std::optional<double> CashFlowPageModel::typicalKept() const
+{
+    return typicalKeptAmount(intel(), isCurrentMonth());
 }
 
 std::optional<std::string> CashFlowPageModel::selectedBucketKey() const

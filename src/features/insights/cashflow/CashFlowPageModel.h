@@ -127,6 +127,8 @@ public:
     const std::optional<CashFlowIntel> &intel() const;
     const std::optional<records::UpcomingRecurringPage> &upcoming() const;
     std::optional<std::string> selectedBucketKey() const;
+    // The hero's typical month: the kept history's mean, for the current month only.
+    std::optional<double> typicalKept() const;
     CashFlowStore *store() const { return m_store; }
     bool isShown() const { return m_shown; }
 

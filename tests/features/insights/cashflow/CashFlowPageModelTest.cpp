@@ -278,9 +278,14 @@ TEST_F(CashFlowPageModelTest, TheSectionsReadTheStoresRecords)
     EXPECT_DOUBLE_EQ(page->intel().value().checkingBalance, 1500);
     EXPECT_DOUBLE_EQ(page->upcoming().value().totalOutflow, 75);
     EXPECT_EQ(page->selectedBucketKey(), "w1");
+    EXPECT_DOUBLE_EQ(page->typicalKept().value(), 800) << "the one month kept before";
     page->selectBucket(QStringLiteral("w1"));
     EXPECT_FALSE(page->selectedBucketKey()) << "the picked week again unpicks it";
     EXPECT_FALSE(page->showsHistoryPendingNote());
+    period.setMonth(QStringLiteral("2025-05"));
+    pump();
+    sendReply("2025-05", 3100);
+    EXPECT_FALSE(page->typicalKept()) << "only the current month has a typical month";
 }
 
 } // namespace

@@ -29,10 +29,10 @@ TEST(CashFlowFlowSectionModel, BranchesAndTexts)
         {"nothing moved", quietMonth(), false, "", kFootnote},
         {"only saved", section(2000, 0, {}), true, "% of $2,000 income", kFootnote},
         {"refunds beyond spending", refundsMonth(), true, "% of $5,000 income \u00B7 + $120 refunded", kFootnoteRefunds},
-        {"no income, refunds", section(0, 100, {slice("Food", 220)}), true, "$120 refunded", kFootnoteRefunds},
+        {"no income, refunds", section(0, 100, {flowSlice("Food", 220)}), true, "$120 refunded", kFootnoteRefunds},
         {"a shortfall", shortfallMonth(), true, "% of $1,000 income \u00B7 + $100 refunded", kFootnoteRefunds},
         {"a node not to scale", hatchedMonth(), true, "% of $100,000 income", kFootnote + kHatched},
-        {"no income, no refunds", section(0, 500, {slice("Food", 500)}), true, "", kFootnote},
+        {"no income, no refunds", section(0, 500, {flowSlice("Food", 500)}), true, "", kFootnote},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +60,7 @@ TEST(CashFlowFlowSectionModel, TheChartIsReadAsOneSentence)
         {shortfallMonth(), "Where money moved from $1,000.00 of income and $100.00 of refunds: Rent $1,200.00, "
                            "Groceries $400.00"},
         {hatchedMonth(), "Where money moved from $100,000.00 of income: Kept $99,000.00, Tiny $1,000.00 (not to scale)"},
-        {section(-50, 500, {slice("Food", 500)}), "Where money moved from $0.00 of income: Food $500.00"},
+        {section(-50, 500, {flowSlice("Food", 500)}), "Where money moved from $0.00 of income: Food $500.00"},
     };
     for (const auto &c : cases) {
         CashFlowFlowSectionModel model;

@@ -274,6 +274,9 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::ChartAxisLabel, {0x202E42}, {0xBFC8D8}),
     token(T::ChartFallbackCategory, {0x768599}, {0x64748B}),
     token(T::InsightsAccentPressed, {0x035FAE}, {0x6AABE8}),
+    same(T::TrendSpend, {0xF43F5E}),
+    same(T::TrendIncome, {0x10B981}),
+    same(T::TrendNet, {0x0EA5E9}),
 }};
 
 constexpr bool tableIsInTokenOrder()

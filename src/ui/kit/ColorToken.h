@@ -250,6 +250,10 @@ enum class ColorToken : int {
     ChartFallbackCategory,
     // the insights month picker's pressed selection
     InsightsAccentPressed,
+    // the trends tab's metric series: spending, income, net (one value in both schemes)
+    TrendSpend,
+    TrendIncome,
+    TrendNet,
     Count,
 
     // The insights pages' names for colours the table already holds.

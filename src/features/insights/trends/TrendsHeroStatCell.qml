@@ -5,7 +5,7 @@ import Fenlark.Ui
 
 // One stat under the trends hero's chart: its label over the value, "was" and the previous
 // value, and the change in its tone when there is one. Read as one element.
-Column {
+Item {
     id: cell
 
     required property string key
@@ -17,57 +17,75 @@ Column {
     required property string accessibleText
 
     objectName: "trendsStat-" + cell.key
-    spacing: TrendsMetrics.statCellSpacing
+    // Sized by its texts, so that the row that holds it can share out its width.
+    implicitWidth: Math.max(labelText.implicitWidth, valueText.implicitWidth, previousText.implicitWidth,
+                            changeText.visible ? changeText.implicitWidth : 0)
+    implicitHeight: stack.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: cell.accessibleText
 
-    AnalyticsHeroLabel {
-        width: cell.width
-        text: cell.label
-        Accessible.ignored: true
-    }
-
     Column {
+        id: stack
+
         width: cell.width
-        spacing: TrendsMetrics.statTextSpacing
+        spacing: TrendsMetrics.statCellSpacing
 
-        Text {
-            objectName: "statValue"
+        AnalyticsHeroLabel {
+            id: labelText
+
             width: cell.width
-            text: cell.value
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            color: Theme.page.ink
-            font: Theme.displayFontSized(Theme.Title2, TrendsMetrics.statValueSize / PageMetrics.displayDrawnScale,
-                                         Font.DemiBold, true)
+            text: cell.label
             Accessible.ignored: true
         }
 
-        Text {
-            objectName: "statPrevious"
+        Column {
             width: cell.width
-            text: cell.previous
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            color: Theme.page.tertiaryText
-            font: Theme.manrope(TrendsMetrics.statPreviousSize, Font.Normal)
-            Accessible.ignored: true
-        }
+            spacing: TrendsMetrics.statTextSpacing
 
-        Text {
-            objectName: "statChange"
-            visible: cell.change !== ""
-            width: cell.width
-            text: cell.change
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            color: Theme.page.toneColor(cell.tone)
-            font: Theme.displayFontSized(Theme.Title2, TrendsMetrics.statChangeSize / PageMetrics.displayDrawnScale,
-                                         Font.Bold, true)
-            Accessible.ignored: true
+            Text {
+                id: valueText
+
+                objectName: "statValue"
+                width: cell.width
+                text: cell.value
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: Theme.page.ink
+                font: Theme.displayFontSized(Theme.Title2, TrendsMetrics.statValueSize / PageMetrics.displayDrawnScale,
+                                             Font.DemiBold, true)
+                Accessible.ignored: true
+            }
+
+            Text {
+                id: previousText
+
+                objectName: "statPrevious"
+                width: cell.width
+                text: cell.previous
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: Theme.page.tertiaryText
+                font: Theme.manrope(TrendsMetrics.statPreviousSize, Font.Normal)
+                Accessible.ignored: true
+            }
+
+            Text {
+                id: changeText
+
+                objectName: "statChange"
+                visible: cell.change !== ""
+                width: cell.width
+                text: cell.change
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: Theme.page.toneColor(cell.tone)
+                font: Theme.displayFontSized(Theme.Title2, TrendsMetrics.statChangeSize / PageMetrics.displayDrawnScale,
+                                             Font.Bold, true)
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -325,6 +325,50 @@ QString wholePercent(double percent)
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
 }
 
+QString formatMoney(double amount, const MoneyFormatter &formatter)
+{
+    if (!(std::fabs(amount) >= halfCent))
+        return full(0, formatter);
+    return (amount > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + full(std::fabs(amount), formatter);
+}
+
+QString oneDecimalText(double number)
+{
+    if (!std::isfinite(number))
+        return QStringLiteral("0");
+    double tenths = std::round(number * 10) / 10; // halves away from zero
+    if (tenths == 0)
+        tenths = 0; // no negative zero
+    if (tenths == std::floor(tenths))
+        return QString::number(tenths, 'f', 0);
+    return oneDecimal(tenths);
+}
+
+QString formatAxisMoney(double amount)
+{
+    if (!std::isfinite(amount))
+        return QStringLiteral("$0");
+    const double magnitude = std::fabs(amount);
+    QString text;
+    if (magnitude >= 1'000'000)
+        text = QLatin1Char('$') + oneDecimalText(magnitude / 1'000'000) + QLatin1Char('M');
+    else if (magnitude >= 1'000)
+        text = QLatin1Char('$') + oneDecimalText(magnitude / 1'000) + QLatin1Char('K');
+    else
+        text = QLatin1Char('$') + oneDecimalText(magnitude);
+    return amount < 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+QString percentText(double percent)
+{
+    const double magnitude = std::fabs(percent);
+    if (!std::isfinite(magnitude))
+        return QStringLiteral("0%");
+    if (magnitude >= 10)
+        return QString::number(std::round(magnitude), 'f', 0) + QLatin1Char('%');
+    return oneDecimal(magnitude) + QLatin1Char('%');
+}
+
 } // namespace MoneyText
 
 } // namespace fenlark::ui

@@ -86,6 +86,21 @@ QString trendAxisAmountLabel(double amount);
 // finite.
 QString wholePercent(double percent);
 
+// The cash-flow pages' texts.
+
+// A headline net with cents: "+" or "−" (U+2212, never a hyphen nor parentheses) before the full
+// text of the magnitude; the unsigned zero within half a cent and for a value that is not a number.
+QString formatMoney(double amount, const MoneyFormatter &formatter = sharedFormatter());
+// A value-axis amount: $950, $1.5K, $2K, $2.3M; the unit chosen before rounding (999,960 reads
+// $1000K); negatives in parentheses: ($250). $0 for a value that is not finite.
+QString formatAxisMoney(double amount);
+// One decimal, halves away from zero, and none for a whole result: 12 reads 12, 12.25 reads
+// 12.3; never grouped, never "-0"; "0" for a value that is not finite.
+QString oneDecimalText(double number);
+// A percent's magnitude (the sign is dropped): 12% from 10 up (halves away from zero), 3.1%
+// below with one decimal (9.96 reads 10.0%); "0%" for a value that is not finite.
+QString percentText(double percent);
+
 } // namespace MoneyText
 
 } // namespace fenlark::ui

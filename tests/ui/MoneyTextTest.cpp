@@ -22,6 +22,10 @@ enum class Style {
     SignedCurrency,
     SignedPercent,
     TrendAxisAmount,
+    FormatMoney,
+    FormatAxisMoney,
+    OneDecimal,
+    Percent,
 };
 
 const char *styleName(Style style)
@@ -39,6 +43,10 @@ const char *styleName(Style style)
     case Style::SignedCurrency: return "signedCurrencyText";
     case Style::SignedPercent: return "signedPercentText";
     case Style::TrendAxisAmount: return "trendAxisAmountLabel";
+    case Style::FormatMoney: return "formatMoney";
+    case Style::FormatAxisMoney: return "formatAxisMoney";
+    case Style::OneDecimal: return "oneDecimalText";
+    case Style::Percent: return "percentText";
     }
     return "?";
 }
@@ -88,6 +96,10 @@ QString textOf(const MoneyCase &c)
     case Style::SignedCurrency: return MoneyText::signedCurrencyText(c.amount, formatter(c.money));
     case Style::SignedPercent: return MoneyText::signedPercentText(c.amount);
     case Style::TrendAxisAmount: return MoneyText::trendAxisAmountLabel(c.amount);
+    case Style::FormatMoney: return MoneyText::formatMoney(c.amount, formatter(c.money));
+    case Style::FormatAxisMoney: return MoneyText::formatAxisMoney(c.amount);
+    case Style::OneDecimal: return MoneyText::oneDecimalText(c.amount);
+    case Style::Percent: return MoneyText::percentText(c.amount);
     }
     return {};
 }
@@ -277,6 +289,60 @@ const MoneyCase kCases[] = {
     {S::TrendAxisAmount, -12.5, "-$13"},
     {S::TrendAxisAmount, notANumber, "$—"},
     {S::TrendAxisAmount, -infinity, "$—"},
+
+    // A signed headline net: "+" or the minus sign before the magnitude, never parentheses.
+    {S::FormatMoney, 0.004, "$0.00", M::Us},
+    {S::FormatMoney, -0.004, "$0.00", M::Us},
+    {S::FormatMoney, -0.0, "$0.00", M::Us},
+    {S::FormatMoney, 0.005, "+$0.01", M::Us},
+    {S::FormatMoney, -0.005, "\u2212$0.01", M::Us},
+    {S::FormatMoney, -12.5, "\u2212$12.50", M::Us},
+    {S::FormatMoney, 1234.5, "+$1,234.50", M::Us},
+    {S::FormatMoney, notANumber, "$0.00", M::Us},
+    {S::FormatMoney, -2.125, "\u22122,13\u00A0€", M::Germany},
+    {S::FormatMoney, 12, "+$0.00", M::Broken},
+
+    // The unit is chosen before the one-decimal rounding; negatives in parentheses.
+    {S::FormatAxisMoney, 0, "$0"},
+    {S::FormatAxisMoney, -0.0, "$0"},
+    {S::FormatAxisMoney, 250, "$250"},
+    {S::FormatAxisMoney, -250, "($250)"},
+    {S::FormatAxisMoney, 12.25, "$12.3"},
+    {S::FormatAxisMoney, 999.96, "$1000"},
+    {S::FormatAxisMoney, 1000, "$1K"},
+    {S::FormatAxisMoney, 1500, "$1.5K"},
+    {S::FormatAxisMoney, 2000, "$2K"},
+    {S::FormatAxisMoney, -1250, "($1.3K)"},
+    {S::FormatAxisMoney, 999960, "$1000K"},
+    {S::FormatAxisMoney, 2340000, "$2.3M"},
+    {S::FormatAxisMoney, -1e15, "($1000000000M)"},
+    {S::FormatAxisMoney, notANumber, "$0"},
+    {S::FormatAxisMoney, infinity, "$0"},
+
+    {S::OneDecimal, 12, "12"},
+    {S::OneDecimal, 12.25, "12.3"},
+    {S::OneDecimal, -12.25, "-12.3"},
+    {S::OneDecimal, 12.04, "12"},
+    {S::OneDecimal, 0.05, "0.1"},
+    {S::OneDecimal, -0.04, "0"},
+    {S::OneDecimal, 123456.7, "123456.7"},
+    {S::OneDecimal, 1e20, "100000000000000000000"},
+    {S::OneDecimal, notANumber, "0"},
+    {S::OneDecimal, -infinity, "0"},
+
+    // The magnitude only: whole from 10 up, one decimal below.
+    {S::Percent, 12.4, "12%"},
+    {S::Percent, -12.4, "12%"},
+    {S::Percent, 12.5, "13%"},
+    {S::Percent, 10, "10%"},
+    {S::Percent, 10.4, "10%"},
+    {S::Percent, 9.96, "10.0%"},
+    {S::Percent, 3.14, "3.1%"},
+    {S::Percent, -3.5, "3.5%"},
+    {S::Percent, 0, "0.0%"},
+    {S::Percent, 1e20, "100000000000000000000%"},
+    {S::Percent, notANumber, "0%"},
+    {S::Percent, -infinity, "0%"},
 };
 
 struct ChangeCase

@@ -250,6 +250,14 @@ enum class ColorToken : int {
     ChartFallbackCategory,
     // the insights month picker's pressed selection
     InsightsAccentPressed,
+    // the cash-flow charts: income and spending bars, the "Everything else" group, the tooltip
+    // card, the zero line and a hovered column (the last two are page tokens at an opacity)
+    CashFlowIncome,
+    CashFlowSpend,
+    CashFlowGroup,
+    CashFlowTooltipBackground,
+    CashFlowBaseline,
+    CashFlowHoverColumn,
     // the trends tab's metric series: spending, income, net (one value in both schemes)
     TrendSpend,
     TrendIncome,
@@ -266,6 +274,14 @@ enum class ColorToken : int {
     SkeletonPlaceholder = PageTrack,
     InsightsMint = InboxPositiveWash,
     InsightsAccentHoverBorder = ShellActiveBorder,
+    // The cash-flow charts' names for colours the table already holds.
+    CashFlowFallbackCategory = ChartFallbackCategory,
+    CashFlowAxisLabel = ChartAxisLabel,
+    CashFlowGridLine = ChartGrid,
+    CashFlowMint = InboxPositiveWash,
+    CashFlowOnAccent = OnAccent,
+    CashFlowAccentPressed = InsightsAccentPressed,
+    CashFlowAccentBorderHover = ShellActiveBorder,
 };
 
 // sRGB as 0xRRGGBB and an opacity from 0 to 1.

@@ -32,6 +32,14 @@ class AnalyticsPalette : public ThemeColorSet
     Q_PROPERTY(QColor mint READ mint NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentPressed READ accentPressed NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentHoverBorder READ accentHoverBorder NOTIFY changed FINAL)
+    // The cash-flow charts' (grid, axis ink, fallback grey and the picker's colours are above).
+    Q_PROPERTY(QColor income READ income NOTIFY changed FINAL)
+    Q_PROPERTY(QColor spend READ spend NOTIFY changed FINAL)
+    Q_PROPERTY(QColor group READ group NOTIFY changed FINAL)
+    Q_PROPERTY(QColor tooltipBackground READ tooltipBackground NOTIFY changed FINAL)
+    Q_PROPERTY(QColor baseline READ baseline NOTIFY changed FINAL)
+    Q_PROPERTY(QColor hoverColumn READ hoverColumn NOTIFY changed FINAL)
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY changed FINAL)
 
 public:
     explicit AnalyticsPalette(const Theme &theme)
@@ -56,6 +64,13 @@ public:
     QColor mint() const { return color(kit::ColorToken::InsightsMint); }
     QColor accentPressed() const { return color(kit::ColorToken::InsightsAccentPressed); }
     QColor accentHoverBorder() const { return color(kit::ColorToken::InsightsAccentHoverBorder); }
+    QColor income() const { return color(kit::ColorToken::CashFlowIncome); }
+    QColor spend() const { return color(kit::ColorToken::CashFlowSpend); }
+    QColor group() const { return color(kit::ColorToken::CashFlowGroup); }
+    QColor tooltipBackground() const { return color(kit::ColorToken::CashFlowTooltipBackground); }
+    QColor baseline() const { return color(kit::ColorToken::CashFlowBaseline); }
+    QColor hoverColumn() const { return color(kit::ColorToken::CashFlowHoverColumn); }
+    QColor onAccent() const { return color(kit::ColorToken::CashFlowOnAccent); }
 
     // The pages' ink at an opacity.
     Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }

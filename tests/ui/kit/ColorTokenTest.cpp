@@ -85,10 +85,44 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::AnalyticsAccent, rgbAt(0x0477D9, 100), rgbAt(0x4A98E0, 100)},
         {ColorToken::SkeletonPlaceholder, rgbAt(0x0F172A, 8), rgbAt(0xFFFFFF, 8)},
         {ColorToken::InsightsMint, rgbAt(0xD1FAE5, 100), rgbAt(0x10B981, 18)},
+        // The cash-flow charts' colours, their own and the ones the table already had.
+        {ColorToken::CashFlowIncome, rgbAt(0x22C55E, 100), rgbAt(0x22C55E, 100)},
+        {ColorToken::CashFlowSpend, rgbAt(0xE25555, 100), rgbAt(0xE25555, 100)},
+        {ColorToken::CashFlowGroup, rgbAt(0x9E8CF2, 100), rgbAt(0x9E8CF2, 100)},
+        {ColorToken::CashFlowTooltipBackground, rgbAt(0xFCFDFF, 96), rgbAt(0x131C29, 96)},
+        {ColorToken::CashFlowFallbackCategory, rgbAt(0x768599, 100), rgbAt(0x64748B, 100)},
+        {ColorToken::CashFlowAxisLabel, rgbAt(0x202E42, 100), rgbAt(0xBFC8D8, 100)},
+        {ColorToken::CashFlowMint, rgbAt(0xD1FAE5, 100), rgbAt(0x10B981, 18)},
+        {ColorToken::CashFlowOnAccent, rgbAt(0xFFFFFF, 100), rgbAt(0x07101D, 100)},
+        {ColorToken::CashFlowAccentPressed, rgbAt(0x035FAE, 100), rgbAt(0x6AABE8, 100)},
     };
     for (const TokenCase &c : cases) {
         EXPECT_EQ(resolveColor(c.token, false), c.light) << int(c.token);
         EXPECT_EQ(resolveColor(c.token, true), c.dark) << int(c.token);
+    }
+}
+
+TEST(ColorTokenTest, CashFlowLinesAndColumnArePageColoursAtAnOpacity)
+{
+    struct Case
+    {
+        ColorToken token;
+        QRgb light, dark;
+        double lightAlpha, darkAlpha;
+    };
+    const Case cases[] = {
+        {ColorToken::CashFlowGridLine, 0x0F172A, 0x94A3B8, 0.12 * 0.72, 0.18 * 0.72},
+        {ColorToken::CashFlowBaseline, 0x243247, 0xB7C1D2, 0.55, 0.55},
+        {ColorToken::CashFlowHoverColumn, 0xFFFFFF, 0x202A3A, 0.98 * 0.74, 0.74 * 0.74},
+        {ColorToken::CashFlowAccentBorderHover, 0x0477D9, 0x5EA6EB, 0.48, 0.38},
+    };
+    for (const Case &c : cases) {
+        const QColor light = resolveColor(c.token, false);
+        const QColor dark = resolveColor(c.token, true);
+        EXPECT_EQ(light.rgb() & 0xFFFFFF, c.light) << int(c.token);
+        EXPECT_EQ(dark.rgb() & 0xFFFFFF, c.dark) << int(c.token);
+        EXPECT_NEAR(light.alphaF(), c.lightAlpha, 0.003) << int(c.token);
+        EXPECT_NEAR(dark.alphaF(), c.darkAlpha, 0.003) << int(c.token);
     }
 }
 

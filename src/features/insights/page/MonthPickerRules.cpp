@@ -32,21 +32,11 @@ std::optional<long long> integerOf(QStringView piece)
     return value;
 }
 
-std::vector<long long> integersOf(const QString &key)
-{
-    std::vector<long long> values;
-    for (const QStringView piece : QStringView(key).split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
-        if (const auto value = integerOf(piece))
-            values.push_back(*value);
-    }
-    return values;
-}
-
 // The month's index 0 ... 11 and the year, when the key gives at least (or exactly) two integers
 // and the second is a month.
 std::optional<std::pair<int, long long>> monthOf(const QString &key, bool exactlyTwo)
 {
-    const std::vector<long long> values = integersOf(key);
+    const std::vector<long long> values = keyIntegers(key);
     if (values.size() < 2 || (exactlyTwo && values.size() != 2) || values[1] < 1 || values[1] > 12)
         return std::nullopt;
     return std::pair{int(values[1] - 1), values[0]};
@@ -69,6 +59,16 @@ std::optional<int> yearOf(const QString &key)
 }
 
 } // namespace
+
+std::vector<long long> keyIntegers(const QString &key)
+{
+    std::vector<long long> values;
+    for (const QStringView piece : QStringView(key).split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+        if (const auto value = integerOf(piece))
+            values.push_back(*value);
+    }
+    return values;
+}
 
 QString monthKeyShortLabel(const QString &key)
 {

@@ -16,6 +16,9 @@ namespace fenlark::insights::monthpicker {
 QString monthKeyShortLabel(const QString &key);
 QString monthKeyLongLabel(const QString &key);
 QString monthKeyCompactLabel(const QString &key);
+// The pieces those labels read: the key split on "-", empty pieces dropped, the decimal ones
+// (an optional "+" and digits) in order; "2025-06-05" gives 2025, 6, 5.
+std::vector<long long> keyIntegers(const QString &key);
 
 // The step targets among the options read oldest first: the month just before and just after
 // the selected one; none at either end or when the selected month is not among them.

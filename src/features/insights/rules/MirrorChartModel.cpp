@@ -24,22 +24,12 @@ bool hasMoney(double income, double spend)
     return (std::isfinite(income) && income != 0) || (std::isfinite(spend) && spend != 0);
 }
 
-// The signed headline text: "+$250.00", "−$50.00" (U+2212), the plain zero text within half a
-// cent.
-QString signedMoney(double amount, const ui::MoneyFormatter &money)
-{
-    if (std::abs(amount) < kHalfCent)
-        return ui::MoneyText::full(0, money);
-    const QString magnitude = ui::MoneyText::full(std::abs(amount), money);
-    return (amount > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + magnitude;
-}
-
 } // namespace
 
 QString MirrorRow::accessibilityText(const ui::MoneyFormatter &money) const
 {
     return label + QStringLiteral(": in ") + ui::MoneyText::full(income, money) + QStringLiteral(", out ")
-        + ui::MoneyText::full(spend, money) + QStringLiteral(", net ") + signedMoney(net, money) + QStringLiteral(".");
+        + ui::MoneyText::full(spend, money) + QStringLiteral(", net ") + ui::MoneyText::formatMoney(net, money) + QStringLiteral(".");
 }
 
 MirrorChartModel MirrorChartModel::build(const std::vector<CashFlowBucket> &buckets, bool trimLeadingEmpty,

@@ -40,7 +40,6 @@ QtObject {
     readonly property real changesSeparatorHeight: 16
     readonly property real changesSeparatorPaddingH: 4
     readonly property real changesChangeSize: 12
-    readonly property real changesColumnSpacing: 48
 
     // loading placeholder
     readonly property real skeletonSpacing: 24

@@ -34,7 +34,7 @@ const QLocale &englishLocale()
     return locale;
 }
 
-double toCents(double amount)
+double roundedToCents(double amount)
 {
     return std::round(amount * 100) / 100;
 }
@@ -52,7 +52,7 @@ std::optional<TrendStat> statOf(std::vector<double> values, bool partial)
 {
     if (values.size() < 2)
         return std::nullopt;
-    const double amount = toCents(values.back() - values.front());
+    const double amount = roundedToCents(values.back() - values.front());
     return TrendStat{amount, toneOf(amount), std::move(values), partial};
 }
 

@@ -1,0 +1,200 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Insights
+
+// The card at the top of the cash-flow page: the month and its status, the net as a counting
+// figure, money in against money out, the estimate note and the comparison line. Read as one
+// element: "This month, kept so far".
+Item {
+    id: hero
+
+    required property CashFlowHeroModel model
+
+    readonly property color figureColor: {
+        switch (hero.model.figureTone) {
+        case CashFlowHeroModel.Gain: return Theme.page.toneColor(PageTone.Positive);
+        case CashFlowHeroModel.Loss: return Theme.page.toneColor(PageTone.Negative);
+        default: return Theme.page.ink;
+        }
+    }
+    readonly property font figureFont: Theme.tracked(
+        Theme.displayFontSized(Theme.Title2, CashFlowMetrics.heroFigureSize / PageMetrics.displayDrawnScale,
+                               Font.DemiBold, true),
+        CashFlowMetrics.heroFigureTracking)
+
+    function segmentFont(kind: int): font {
+        const size = CashFlowMetrics.heroComparisonSize / PageMetrics.displayDrawnScale;
+        switch (kind) {
+        case CashFlowHeroModel.Amount: return Theme.displayFontSized(Theme.Title2, size, Font.Normal, false);
+        case CashFlowHeroModel.GainChange:
+        case CashFlowHeroModel.LossChange: return Theme.displayFontSized(Theme.Title2, size, Font.Bold, false);
+        default: return Theme.manrope(CashFlowMetrics.heroComparisonSize, Font.Normal);
+        }
+    }
+
+    function segmentColor(kind: int): color {
+        switch (kind) {
+        case CashFlowHeroModel.Amount: return Theme.page.ink;
+        case CashFlowHeroModel.GainChange: return Theme.page.toneColor(PageTone.Positive);
+        case CashFlowHeroModel.LossChange: return Theme.page.toneColor(PageTone.Negative);
+        default: return Theme.page.tertiaryText;
+        }
+    }
+
+    objectName: "cash-flow-hero"
+    implicitHeight: card.implicitHeight + 2 * CashFlowMetrics.heroPadding
+    Accessible.role: Accessible.Grouping
+    Accessible.name: hero.model.accessibleLabel
+
+    PageHeroSurface {
+        anchors.fill: parent
+    }
+
+    Column {
+        id: card
+
+        x: CashFlowMetrics.heroPadding
+        y: CashFlowMetrics.heroPadding
+        width: hero.width - 2 * CashFlowMetrics.heroPadding
+        spacing: CashFlowMetrics.heroSpacing
+
+        Item {
+            width: card.width
+            implicitHeight: headline.implicitHeight
+
+            Text {
+                id: headline
+
+                objectName: "cashFlowHeroHeadline"
+                width: parent.width - (estimateTag.visible ? estimateTag.width + CashFlowMetrics.heroTitleRowSpacing : 0)
+                text: hero.model.headline
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font: Theme.tracked(Theme.manrope(CashFlowMetrics.heroTitleSize, Font.ExtraBold),
+                                    CashFlowMetrics.heroTitleTracking)
+                color: Theme.page.secondaryText
+            }
+
+            Text {
+                id: estimateTag
+
+                objectName: "cashFlowHeroEstimateTag"
+                visible: hero.model.isEstimate
+                anchors.right: parent.right
+                anchors.baseline: headline.baseline
+                text: qsTr("ESTIMATE")
+                textFormat: Text.PlainText
+                font: Theme.tracked(Theme.manrope(CashFlowMetrics.heroTitleSize, Font.ExtraBold),
+                                    CashFlowMetrics.heroEstimateTracking)
+                color: Theme.page.toneColor(PageTone.Warning)
+            }
+        }
+
+        Row {
+            width: card.width
+
+            Text {
+                id: approximate
+
+                objectName: "cashFlowHeroApproximate"
+                visible: hero.model.isEstimate
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u2248 "
+                textFormat: Text.PlainText
+                font: hero.figureFont
+                color: hero.figureColor
+            }
+
+            PageTweenedMoney {
+                objectName: "cashFlowHeroFigure"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, card.width - (approximate.visible ? approximate.width : 0))
+                value: hero.model.figureValue
+                moneyStyle: PageMoneyStyle.Full
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: font.pointSize * CashFlowMetrics.heroFigureMinimumScale
+                font: hero.figureFont
+                color: hero.figureColor
+            }
+        }
+
+        Text {
+            objectName: "cashFlowHeroNoActivity"
+            visible: hero.model.noActivity
+            width: card.width
+            text: hero.model.noActivityText
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font: Theme.manrope(CashFlowMetrics.heroTextSize, Font.Normal)
+            color: Theme.page.secondaryText
+        }
+
+        Column {
+            objectName: "cashFlowHeroBars"
+            visible: !hero.model.noActivity
+            width: card.width
+            spacing: CashFlowMetrics.heroBarsSpacing
+
+            CashFlowHeroBarRow {
+                objectName: "cashFlowHeroIn"
+                width: card.width
+                model: hero.model
+                label: qsTr("In")
+                amount: hero.model.income
+                fraction: hero.model.inFraction
+                barColor: Theme.page.toneFillColor(PageTone.Positive)
+                barLabel: hero.model.inAccessibleLabel
+            }
+
+            CashFlowHeroBarRow {
+                objectName: "cashFlowHeroOut"
+                width: card.width
+                model: hero.model
+                label: qsTr("Out")
+                amount: hero.model.spend
+                fraction: hero.model.outFraction
+                barColor: DesktopControls.withOpacity(Theme.page.toneFillColor(PageTone.Negative),
+                                                      CashFlowMetrics.heroOutBarOpacity)
+                barLabel: hero.model.outAccessibleLabel
+            }
+        }
+
+        Text {
+            objectName: "cashFlowHeroEstimateNote"
+            visible: hero.model.isEstimate
+            width: card.width
+            text: hero.model.estimateNote
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font: Theme.manrope(CashFlowMetrics.heroNoteSize, Font.Normal)
+            color: Theme.page.secondaryText
+        }
+
+        Flow {
+            objectName: "cashFlowHeroComparison"
+            visible: hero.model.comparisonSegments.length > 0
+            width: card.width
+            Accessible.role: Accessible.StaticText
+            Accessible.name: hero.model.comparisonText
+
+            Repeater {
+                model: hero.model.comparisonSegments
+
+                Text {
+                    required property var modelData
+
+                    text: modelData.text
+                    textFormat: Text.PlainText
+                    font: hero.segmentFont(modelData.kind)
+                    color: hero.segmentColor(modelData.kind)
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

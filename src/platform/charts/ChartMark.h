@@ -3,7 +3,10 @@
 #include "platform/charts/ChartFrame.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class QPainter;
 
@@ -12,7 +15,8 @@ namespace fenlark::charts {
 // One layer of a ChartCanvas. A new kind of mark derives from this (or StrokedMark), draws
 // itself in paint() and emits changed() whenever something it draws changes. A mark can be
 // limited to a vertical band of the canvas (clipX, clipWidth in pixels), which is how a series
-// changes colour at a given x.
+// changes colour at a given x, and to a horizontal band (clipY, clipHeight in pixels), which is
+// how a line changes colour above and below a y value; with both set it keeps to their overlap.
 class ChartMark : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,9 @@ class ChartMark : public QObject
     Q_PROPERTY(bool clipped READ isClipped WRITE setClipped NOTIFY changed FINAL)
     Q_PROPERTY(qreal clipX READ clipX WRITE setClipX NOTIFY changed FINAL)
     Q_PROPERTY(qreal clipWidth READ clipWidth WRITE setClipWidth NOTIFY changed FINAL)
+    Q_PROPERTY(bool clippedY READ isClippedY WRITE setClippedY NOTIFY changed FINAL)
+    Q_PROPERTY(qreal clipY READ clipY WRITE setClipY NOTIFY changed FINAL)
+    Q_PROPERTY(qreal clipHeight READ clipHeight WRITE setClipHeight NOTIFY changed FINAL)
 
 public:
     // How a line or area runs between its points (see Interpolation).
@@ -38,8 +45,18 @@ public:
     void setClipX(qreal x);
     qreal clipWidth() const { return m_clipWidth; }
     void setClipWidth(qreal width);
+    bool isClippedY() const { return m_clippedY; }
+    void setClippedY(bool clipped);
+    qreal clipY() const { return m_clipY; }
+    void setClipY(qreal y);
+    qreal clipHeight() const { return m_clipHeight; }
+    void setClipHeight(qreal height);
 
-    // Draws the mark with the band clip applied; the painter is left as it was.
+    // The rectangle the mark keeps to in the frame, when one of its bands is set; empty when a
+    // band has no extent (nothing is drawn).
+    std::optional<QRectF> clipRect(const ChartFrame &frame) const;
+
+    // Draws the mark with the band clips applied; the painter is left as it was.
     void draw(QPainter &painter, const ChartFrame &frame) const;
 
 Q_SIGNALS:
@@ -62,6 +79,9 @@ private:
     bool m_clipped = false;
     qreal m_clipX = 0;
     qreal m_clipWidth = 0;
+    bool m_clippedY = false;
+    qreal m_clipY = 0;
+    qreal m_clipHeight = 0;
 };
 
 } // namespace fenlark::charts

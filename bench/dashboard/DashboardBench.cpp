@@ -23,7 +23,7 @@ struct Year
     DashboardRules::BudgetLines lines;
     std::map<std::string, records::CategoryAnnualBill> bills;
     std::vector<DashboardInsight> insights;
-    UpcomingRecurringPage upcoming;
+    records::UpcomingRecurringPage upcoming;
     BudgetDraft draft;
 
     Year()

@@ -139,19 +139,4 @@ std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional
     return amountStatus(monthly, QStringLiteral("/mo"), Tone::Muted);
 }
 
-std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &summary)
-{
-    if (!summary || (summary->income == 0 && summary->spend == 0))
-        return std::nullopt;
-    const bool estimate = summary->historyPending.value_or(false);
-    const QString word = summary->netIncome < 0 ? QStringLiteral("over") : QStringLiteral("kept");
-    const double magnitude = std::abs(summary->netIncome);
-    RailStatus s = plainStatus((estimate ? QStringLiteral("≈ ") : QString()) + MoneyText::compactWhole(magnitude) +
-                             QLatin1Char(' ') + word,
-                         Tone::Muted);
-    s.label = (estimate ? QStringLiteral("About ") : QString()) + MoneyText::full(magnitude) + QLatin1Char(' ') + word +
-              (estimate ? QStringLiteral(" (estimate)") : QString());
-    return s;
-}
-
 } // namespace fenlark::shell::status

@@ -27,14 +27,6 @@ struct InvestmentsOverview
     bool hasStalePrices = false; // at the current time
 };
 
-struct CashFlowSummary
-{
-    double income = 0;
-    double spend = 0;
-    double netIncome = 0;
-    std::optional<bool> historyPending;
-};
-
 // A compact amount with the suffix, its whole form as the label where that differs.
 RailStatus amountStatus(double amount, const QString &suffix, RailStatus::Tone tone);
 RailStatus plainStatus(QString text, RailStatus::Tone tone);
@@ -51,6 +43,5 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
 // `today` as "yyyy-MM-dd"; `series` none until loaded.
 std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional<std::vector<records::RecurringSeriesItem>> &series,
                                           const QString &today);
-std::optional<RailStatus> cashFlowStatus(const std::optional<CashFlowSummary> &summary);
 
 } // namespace fenlark::shell::status

@@ -134,15 +134,5 @@ TEST(RailStatusRulesTest, Recurring)
     expectStatus(recurringStatus(false, signedOutflows, today), line("$20/mo", Tone::Muted), "signed and other directions");
 }
 
-TEST(RailStatusRulesTest, CashFlow)
-{
-    expectStatus(cashFlowStatus(std::nullopt), none(), "no dashboard");
-    expectStatus(cashFlowStatus(CashFlowSummary{0, 0, 0, std::nullopt}), none(), "nothing moved");
-    expectStatus(cashFlowStatus(CashFlowSummary{1000, 3350.4, -2350.4, true}),
-                 line("≈ $2,350 over", Tone::Muted, "About " + ui::MoneyText::full(2350.4) + " over (estimate)"), "estimate");
-    expectStatus(cashFlowStatus(CashFlowSummary{100, 100, 0, false}), line("$0 kept", Tone::Muted, ui::MoneyText::full(0) + " kept"),
-                 "zero net is kept");
-}
-
 } // namespace
 } // namespace fenlark::shell::status

@@ -1,5 +1,6 @@
 // The recurring series, their history, calendar occurrences and the replies of the series
-// operations and of linking a transaction to a series, as the generic calls move them.
+// operations and of linking a transaction to a series, and the items due soon, as the generic
+// calls move them.
 #include "backend/records/RecordTypeCodec.h"
 
 #include "backend/records/RecurringCalendarOccurrence.h"
@@ -10,6 +11,7 @@
 #include "backend/records/RecurringMergeResult.h"
 #include "backend/records/RecurringSeriesItem.h"
 #include "backend/records/RecurringSetCategoryResult.h"
+#include "backend/records/UpcomingRecurringPage.h"
 
 #include <vector>
 
@@ -23,5 +25,6 @@ FENLARK_RECORD_TYPE(RecurringSetCategoryResult)
 FENLARK_RECORD_TYPE(RecurringMergeResult)
 FENLARK_RECORD_TYPE(RecurringCreateFromTransactionResult)
 FENLARK_RECORD_TYPE(RecurringLinkTransactionResult)
+FENLARK_RECORD_TYPE(UpcomingRecurringPage)
 
 } // namespace fenlark::records

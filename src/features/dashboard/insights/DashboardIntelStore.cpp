@@ -91,7 +91,7 @@ void DashboardIntelStore::start()
     ensureCurrentMonthBudgets();
     open<std::vector<DashboardInsight>>("insights:getDashboardInsights", {}, "dashboard.insights",
                                         keepIn(&DashboardIntelStore::m_insights, &DashboardIntelStore::insightsChanged));
-    open<UpcomingRecurringPage>("insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring",
+    open<records::UpcomingRecurringPage>("insights:getUpcomingRecurring", {}, "dashboard.upcomingRecurring",
                                 keepIn(&DashboardIntelStore::m_upcoming, &DashboardIntelStore::upcomingChanged));
     subscribeDailySpend(currentMonthKey());
     open<std::optional<BudgetDraft>>("budgetDerivation:getBudgetDraft", {}, "dashboard.budgetDraft",

@@ -5,7 +5,7 @@
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/DailySpendPoint.h"
 #include "features/dashboard/records/DashboardInsight.h"
-#include "features/dashboard/records/UpcomingRecurringPage.h"
+#include "backend/records/UpcomingRecurringPage.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientOptions.h"
@@ -70,7 +70,7 @@ public:
     Q_INVOKABLE void clearDraftError();
 
     const std::vector<DashboardInsight> &insights() const { return m_insights; }
-    const std::optional<UpcomingRecurringPage> &upcoming() const { return m_upcoming; }
+    const std::optional<records::UpcomingRecurringPage> &upcoming() const { return m_upcoming; }
     const std::vector<DailySpendPoint> &dailySpend() const { return m_dailySpend; }
     // The month whose daily spend is subscribed.
     const std::string &dailySpendMonth() const { return m_dailySpendMonth; }
@@ -120,7 +120,7 @@ private:
     Clock m_now;
 
     std::vector<DashboardInsight> m_insights;
-    std::optional<UpcomingRecurringPage> m_upcoming;
+    std::optional<records::UpcomingRecurringPage> m_upcoming;
     std::vector<DailySpendPoint> m_dailySpend;
     std::optional<BudgetDraft> m_budgetDraft;
     bool m_isApplyingDraft = false;

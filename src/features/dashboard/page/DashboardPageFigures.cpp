@@ -140,7 +140,7 @@ std::vector<AttentionRow> attentionRows(const std::vector<DashboardRules::Attent
     return rows;
 }
 
-std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page)
+std::vector<UpcomingRow> upcomingRows(const records::UpcomingRecurringPage &page)
 {
     std::vector<UpcomingRow> rows;
     const std::size_t count = std::min(page.items.size(), maxRows);
@@ -159,7 +159,7 @@ std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page)
     return rows;
 }
 
-std::string upcomingTotalText(const UpcomingRecurringPage *page)
+std::string upcomingTotalText(const records::UpcomingRecurringPage *page)
 {
     if (!page || !(page->totalOutflow > 0))
         return {};

@@ -6,7 +6,7 @@
 #include "features/dashboard/page/DashboardPageRows.h"
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/records/DashboardSummary.h"
-#include "features/dashboard/records/UpcomingRecurringPage.h"
+#include "backend/records/UpcomingRecurringPage.h"
 #include "features/dashboard/rules/DashboardRules.h"
 #include "features/dashboard/rules/DashMonth.h"
 
@@ -34,8 +34,8 @@ std::string toneName(ui::PageTone tone);
 std::vector<AttentionRow> attentionRows(const std::vector<DashboardRules::AttentionItem> &items);
 
 // At most five rows; the total out over 30 days, or empty.
-std::vector<UpcomingRow> upcomingRows(const UpcomingRecurringPage &page);
-std::string upcomingTotalText(const UpcomingRecurringPage *page);
+std::vector<UpcomingRow> upcomingRows(const records::UpcomingRecurringPage &page);
+std::string upcomingTotalText(const records::UpcomingRecurringPage *page);
 
 std::string transactionCategoryText(const records::BudgetTransaction &transaction, const std::vector<records::BudgetCategory> &categories);
 std::vector<RecentRow> recentRows(const std::vector<records::BudgetTransaction> &transactions,

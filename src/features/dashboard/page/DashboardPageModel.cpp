@@ -441,7 +441,7 @@ void DashboardPageModel::recompute()
     const auto &categories = m_backend ? m_backend->categories() : noCategories;
     const auto &bills = m_backend ? m_backend->categoryAnnualBill() : noBills;
     const DashboardSummary *summary = m_summaryStore && m_summaryStore->summary() ? &*m_summaryStore->summary() : nullptr;
-    const UpcomingRecurringPage *upcoming = m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr;
+    const records::UpcomingRecurringPage *upcoming = m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr;
 
     const auto monthBudgets = budgets();
     m_budgetTotal = Figures::budgetTotal(monthBudgets ? &*monthBudgets : nullptr, categories);

@@ -7,7 +7,6 @@
 #include "features/dashboard/records/DailySpendPoint.h"
 #include "features/dashboard/records/DashboardInsight.h"
 #include "features/dashboard/records/DashboardSummary.h"
-#include "features/dashboard/records/UpcomingRecurringPage.h"
 
 #include <optional>
 #include <vector>
@@ -18,7 +17,6 @@ namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(BudgetDraftApplyResult)
 FENLARK_RECORD_TYPE(DashboardSummary)
-FENLARK_RECORD_TYPE(UpcomingRecurringPage)
 FENLARK_RECORD_TYPE(std::optional<BudgetDraft>)
 FENLARK_RECORD_TYPE(std::vector<CurrentDraftBudget>)
 FENLARK_RECORD_TYPE(std::vector<DailySpendPoint>)

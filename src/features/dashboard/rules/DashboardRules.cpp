@@ -48,7 +48,7 @@ std::string plural(std::int64_t n, const char *one, const char *many) { return n
 namespace DashboardRules {
 
 HeroFigure heroFigure(std::optional<double> budgetTotal, std::optional<double> spent, std::optional<double> net,
-                         const std::vector<UpcomingRecurringItem> *upcoming, const std::string &monthEndKey)
+                         const std::vector<records::UpcomingRecurringItem> *upcoming, const std::string &monthEndKey)
 {
     if (!budgetTotal || !spent)
         return HeroFigure::loading();

@@ -8,7 +8,7 @@
 #include "features/dashboard/records/DashboardInputs.h"
 #include "features/dashboard/records/DashboardInsight.h"
 #include "features/dashboard/records/DashboardSummary.h"
-#include "features/dashboard/records/UpcomingRecurringItem.h"
+#include "backend/records/UpcomingRecurringItem.h"
 #include "ui/page/PageTone.h"
 #include "features/dashboard/rules/HeroFigure.h"
 #include "features/savings/exports/SavingsGoal.h"
@@ -108,7 +108,7 @@ struct DateBadge
 };
 
 HeroFigure heroFigure(std::optional<double> budgetTotal, std::optional<double> spent, std::optional<double> net,
-                         const std::vector<UpcomingRecurringItem> *upcoming, const std::string &monthEndKey);
+                         const std::vector<records::UpcomingRecurringItem> *upcoming, const std::string &monthEndKey);
 
 std::vector<OverBudgetLine> overBudgetLines(const std::vector<records::BudgetCategory> &categories, const BudgetLines &lines,
                                             const std::map<std::string, records::CategoryAnnualBill> &annualBills);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -175,6 +176,96 @@ struct CashFlowDashboardsResponse
         using R = CashFlowDashboardsResponse;
         using namespace records;
         return fieldList(required("dashboards", &R::dashboards));
+    }
+};
+
+// The reply of "insights:getCashFlowIntel": the month in progress as the checking accounts see
+// it, with the daily balance line, the expected items on it and the months kept before.
+struct CashFlowRunwayPoint
+{
+    records::Text date;
+    double balance = 0;
+    bool projected = false; // a projection, not a booked balance
+
+    bool operator==(const CashFlowRunwayPoint &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowRunwayPoint;
+        using namespace records;
+        return fieldList(required("date", &R::date), required("balance", &R::balance), required("projected", &R::projected));
+    }
+};
+
+struct CashFlowRunwayMarker
+{
+    records::Text date;
+    records::Text name;
+    double amount = 0;
+    records::Text direction; // "inflow"; anything else is money going out
+    bool overdue = false;
+
+    // The name and the day: two markers of one name on one day are one.
+    std::string id() const { return std::string(name.view()) + "-" + std::string(date.view()); }
+    bool operator==(const CashFlowRunwayMarker &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowRunwayMarker;
+        using namespace records;
+        return fieldList(required("date", &R::date), required("name", &R::name), required("amount", &R::amount),
+                         required("direction", &R::direction), required("overdue", &R::overdue));
+    }
+};
+
+struct CashFlowKeptMonth
+{
+    records::Text month;
+    double income = 0;
+    double spend = 0;
+    double kept = 0;
+
+    bool operator==(const CashFlowKeptMonth &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowKeptMonth;
+        using namespace records;
+        return fieldList(required("month", &R::month), required("income", &R::income), required("spend", &R::spend),
+                         required("kept", &R::kept));
+    }
+};
+
+struct CashFlowIntel
+{
+    records::Text month;
+    records::Text today;
+    double daysInMonth = 0; // 28 to 31, sent as a plain number
+    double checkingBalance = 0;
+    double inSoFar = 0;
+    double outSoFar = 0;
+    double keptSoFar = 0;
+    double expectedIn = 0;
+    double expectedBills = 0;
+    double projectedEnd = 0;
+    double safeToSpend = 0;
+    std::vector<CashFlowRunwayPoint> points;
+    std::vector<CashFlowRunwayMarker> markers;
+    std::vector<CashFlowKeptMonth> keptHistory;
+
+    bool operator==(const CashFlowIntel &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = CashFlowIntel;
+        using namespace records;
+        return fieldList(required("month", &R::month), required("today", &R::today), required("daysInMonth", &R::daysInMonth),
+                         required("checkingBalance", &R::checkingBalance), required("inSoFar", &R::inSoFar),
+                         required("outSoFar", &R::outSoFar), required("keptSoFar", &R::keptSoFar),
+                         required("expectedIn", &R::expectedIn), required("expectedBills", &R::expectedBills),
+                         required("projectedEnd", &R::projectedEnd), required("safeToSpend", &R::safeToSpend),
+                         required("points", &R::points), required("markers", &R::markers),
+                         required("keptHistory", &R::keptHistory));
     }
 };
 

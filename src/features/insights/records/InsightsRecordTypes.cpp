@@ -12,5 +12,6 @@ namespace fenlark::records {
 FENLARK_RECORD_TYPE(AnalyticsDashboardPayload)
 FENLARK_RECORD_TYPE(TrendComparisons)
 FENLARK_RECORD_TYPE(CashFlowDashboardsResponse)
+FENLARK_RECORD_TYPE(CashFlowIntel)
 
 } // namespace fenlark::records

@@ -12,6 +12,7 @@ namespace fenlark::dashboard {
 namespace {
 
 using State = HeroFigure::State;
+using records::UpcomingRecurringItem;
 
 UpcomingRecurringItem bill(double amount, std::string due, std::string direction = "outflow")
 {

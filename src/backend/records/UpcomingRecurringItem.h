@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace fenlark::dashboard {
+namespace fenlark::records {
 
 // One expected occurrence of a recurring series; identity `seriesId`.
 struct UpcomingRecurringItem
@@ -35,4 +35,4 @@ struct UpcomingRecurringItem
     }
 };
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::records

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "features/dashboard/records/UpcomingRecurringItem.h"
+#include "backend/records/UpcomingRecurringItem.h"
 
 #include <vector>
 
-namespace fenlark::dashboard {
+namespace fenlark::records {
 
 // The recurring items expected soon, with their totals.
 struct UpcomingRecurringPage
@@ -24,4 +24,4 @@ struct UpcomingRecurringPage
     }
 };
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::records

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Insights
+
+// "Where money moved": the month's flow chart with the caption keying its percentages and the
+// footnote under it, or the no-movement text when no money moved. The chart is read as one image
+// by its summary sentence.
+PageSection {
+    id: section
+
+    required property CashFlowFlowSectionModel model
+
+    objectName: section.model.accessibilityIdentifier
+    title: section.model.title
+    topPadding: FlowMetrics.sectionTopPadding
+
+    trailing: Text {
+        objectName: "cashFlowFlowCaption"
+        visible: text !== ""
+        text: section.model.caption
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        font: Theme.manrope(FlowMetrics.captionSize, Font.Medium)
+        color: Theme.page.tertiaryText
+    }
+
+    Item {
+        visible: !section.model.hasNodes
+        width: section.width
+        height: visible ? emptyText.implicitHeight + 2 * FlowMetrics.emptyVerticalPadding : 0
+
+        Text {
+            id: emptyText
+
+            objectName: "cashFlowFlowEmpty"
+            y: FlowMetrics.emptyVerticalPadding
+            width: parent.width
+            text: section.model.emptyText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.manrope(FlowMetrics.emptyTextSize, Font.Normal)
+            color: Theme.page.tertiaryText
+        }
+    }
+
+    Column {
+        visible: section.model.hasNodes
+        width: section.width
+        topPadding: FlowMetrics.chartTopPadding
+
+        SankeyChart {
+            width: parent.width
+            height: implicitHeight
+            model: section.model.chart
+            Accessible.role: Accessible.Graphic
+            Accessible.name: section.model.summary
+        }
+
+        Text {
+            objectName: "cashFlowFlowFootnote"
+            width: parent.width
+            topPadding: FlowMetrics.footnoteTopPadding
+            text: section.model.footnote
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.manrope(FlowMetrics.footnoteSize, Font.Normal)
+            color: Theme.page.tertiaryText
+        }
+    }
+}

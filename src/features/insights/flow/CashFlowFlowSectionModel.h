@@ -1,0 +1,76 @@
+#pragma once
+
+#include "features/insights/flow/SankeyChartModel.h"
+#include "features/insights/records/CashFlowDashboards.h"
+#include "features/insights/rules/SankeyLayout.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace fenlark::insights {
+
+// What the page hands the flow section: the month's income and spending (the dashboard's
+// summary), its spending categories, whether the backend is still totalling its history, and the
+// month's English name.
+struct CashFlowFlowSection
+{
+    double income = 0;
+    double spend = 0;
+    std::vector<CashFlowCategorySlice> categories;
+    bool isEstimate = false;
+    QString monthName;
+
+    bool operator==(const CashFlowFlowSection &) const = default;
+};
+
+// The "Where money moved" section: the month laid out as a flow (heights in whole cents), the
+// chart drawn from it, the caption keying the chart's percentages, the footnote on what the chart
+// leaves out or draws larger, the sentence read for the chart, or the no-movement text when no
+// money moved. Main thread only.
+class CashFlowFlowSectionModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the cash-flow page's model")
+    Q_PROPERTY(fenlark::insights::SankeyChartModel *chart READ chart CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString accessibilityIdentifier READ accessibilityIdentifier CONSTANT FINAL)
+    Q_PROPERTY(bool hasNodes READ hasNodes NOTIFY changed FINAL)
+    Q_PROPERTY(QString caption READ caption NOTIFY changed FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
+    Q_PROPERTY(QString footnote READ footnote NOTIFY changed FINAL)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+
+public:
+    explicit CashFlowFlowSectionModel(QObject *parent = nullptr);
+
+    // The section's settings for the layout: 250 points of bars with gaps of 8, bars at least
+    // 5 tall, four categories of their own, two-line labels 36 tall.
+    static SankeyLayout::Metrics layoutMetrics();
+
+    void setSection(const CashFlowFlowSection &section);
+    const CashFlowFlowSection &section() const { return m_section; }
+    const SankeyLayout &layout() const { return m_layout; }
+
+    SankeyChartModel *chart() { return &m_chart; }
+    QString title() const;
+    QString accessibilityIdentifier() const { return QStringLiteral("cash-flow-sankey"); }
+    bool hasNodes() const { return !m_layout.nodes.empty(); }
+    QString caption() const;
+    QString emptyText() const;
+    QString footnote() const;
+    QString summary() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    CashFlowFlowSection m_section;
+    SankeyLayout m_layout;
+    SankeyChartModel m_chart;
+};
+
+} // namespace fenlark::insights

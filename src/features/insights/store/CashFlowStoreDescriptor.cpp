@@ -1,0 +1,35 @@
+#include "features/insights/store/CashFlowStoreDescriptor.h"
+
+#include "features/insights/store/CashFlowStatusRule.h"
+#include "features/insights/store/CashFlowStore.h"
+
+namespace fenlark::insights {
+
+shell::PageStoreDescriptor cashFlowStoreDescriptor(InsightsPeriod &period, realtime::TimerSource *timers)
+{
+    shell::PageStoreDescriptor d;
+    d.name = QStringLiteral("cashFlow");
+    d.creationOrder = 6;
+    d.warmUpOrder = 10;
+    d.recoveryOrder = 5;
+    d.create = [period = &period, timers](backend::FenlarkBackend *backend) {
+        return std::make_unique<CashFlowStore>(CashFlowStore::Dependencies{backend, timers, period, {}});
+    };
+    d.start = [](QObject &store, backend::FenlarkBackend *) {
+        if (auto *cashFlow = qobject_cast<CashFlowStore *>(&store))
+            cashFlow->start();
+    };
+    d.recoverAfterReconnect = [](QObject &store) {
+        auto *cashFlow = qobject_cast<CashFlowStore *>(&store);
+        if (cashFlow && cashFlow->blockingLoadError())
+            cashFlow->reload();
+    };
+    d.statusSection = navigation::AuthenticatedSection::CashFlow;
+    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+        auto *cashFlow = qobject_cast<CashFlowStore *>(&store);
+        return cashFlow ? cashFlowStatus(CashFlowSummary::of(*cashFlow)) : std::nullopt;
+    };
+    return d;
+}
+
+} // namespace fenlark::insights

@@ -258,7 +258,7 @@ enum class ColorToken : int {
     CashFlowTooltipBackground,
     CashFlowBaseline,
     CashFlowHoverColumn,
-    // the trends tab's metric series: spending, income, net (one value in both schemes)
+    // the trend comparison chart's metric series, the same in light and dark
     TrendSpend,
     TrendIncome,
     TrendNet,

@@ -7,13 +7,11 @@ import Fenlark.Insights
 
 // The trends tab's comparison card: the window and its comparison period with the basis toggle,
 // the window pills, the headline total with its change, the metric toggle with the legend over
-// the comparison chart and its caption, and the four stat cells under a divider. The chart is
-// given into `chart`; until then its slot keeps the chart's height.
+// the comparison chart and its caption, and the four stat cells under a divider.
 Item {
     id: hero
 
     required property TrendsTabModel model
-    property alias chart: chartSlot.data
 
     objectName: "trends-hero"
     implicitHeight: column.implicitHeight + 2 * TrendsMetrics.heroPadding
@@ -188,7 +186,7 @@ Item {
                     }
 
                     AnalyticsLegendKey {
-                        color: Theme.analytics.inkColor(TrendsMetrics.comparisonKeyOpacity)
+                        color: Theme.analytics.inkColor(TrendsMetrics.comparisonOpacity)
                         label: hero.model.comparisonRangeLabel
                         labelFont: Theme.manrope(TrendsMetrics.legendTextSize, Font.Normal)
                         labelColor: Theme.page.tertiaryText
@@ -196,12 +194,11 @@ Item {
                 }
             }
 
-            Item {
-                id: chartSlot
-
+            TrendComparisonChart {
                 objectName: "trendsHeroChart"
                 width: column.width
                 height: TrendsMetrics.heroChartHeight
+                model: hero.model.chart
             }
 
             Text {

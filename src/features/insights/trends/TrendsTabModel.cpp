@@ -37,6 +37,7 @@ TrendsTabModel::TrendsTabModel(std::function<QDate()> today, QObject *parent)
     , m_today(std::move(today))
     , m_windowPills(new ui::KeyedRowsModel({"key", "windowId", "label", "selected"}, this))
     , m_statCells(new ui::KeyedRowsModel({"key", "label", "value", "previous", "change", "tone", "accessibleText"}, this))
+    , m_chart(new TrendComparisonChartModel(this))
     , m_changes(new TrendChangesModel(this))
 {
     if (!m_today)
@@ -146,6 +147,8 @@ void TrendsTabModel::rebuild()
         }
     }
     m_statCells->setRows(std::move(cells));
+    m_chart->setChart(m_hero ? TrendComparisonChartInput::forWindow(*m_selectedData, *m_selectedWindow, m_metric, today)
+                             : TrendComparisonChartInput{});
     m_changes->setInput(m_selectedData, m_analytics ? m_analytics->insights : std::vector<AnalyticsInsight>{});
 
     Q_EMIT choiceChanged();

@@ -5,6 +5,7 @@
 #include "features/insights/rules/MonthAnalytics.h"
 #include "features/insights/rules/TrendWindows.h"
 #include "features/insights/trends/TrendChangesModel.h"
+#include "features/insights/trends/TrendComparisonChartModel.h"
 #include "features/insights/trends/TrendsHeroRules.h"
 #include "ui/page/KeyedRowsModel.h"
 
@@ -63,6 +64,7 @@ class TrendsTabModel : public QObject
     Q_PROPERTY(QString caption READ caption NOTIFY changed FINAL)
     Q_PROPERTY(bool cumulative READ cumulative NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::ui::KeyedRowsModel *statCells READ statCells CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::TrendComparisonChartModel *chart READ chart CONSTANT FINAL)
     Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::insights::TrendChangesModel *changes READ changes CONSTANT FINAL)
 
@@ -117,6 +119,8 @@ public:
     QString caption() const { return m_hero ? m_hero->caption : QString(); }
     bool cumulative() const { return m_selectedWindow && m_selectedWindow->cumulative; }
     ui::KeyedRowsModel *statCells() const { return m_statCells; }
+    // The hero's chart: the selected window for the metric; nothing without a hero.
+    TrendComparisonChartModel *chart() const { return m_chart; }
     bool hasChanges() const { return m_selectedData.has_value(); }
     TrendChangesModel *changes() const { return m_changes; }
 
@@ -154,6 +158,7 @@ private:
     std::optional<TrendsHeroTexts> m_hero;
     ui::KeyedRowsModel *m_windowPills;
     ui::KeyedRowsModel *m_statCells;
+    TrendComparisonChartModel *m_chart;
     TrendChangesModel *m_changes;
 };
 

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -73,6 +75,21 @@ inline std::vector<TrendMerchant> someMerchants()
             trendMerchant("Etsy", 180, 0, 2, 0),                trendMerchant("Blue Bottle", 22.5, 0, 1, 0)};
 }
 
+// `count` buckets whose spending adds up to about `spend`, income on the first and the
+// fifteenth, and a comparison a little above.
+inline std::vector<TrendPoint> trendPoints(int count, double spend)
+{
+    std::vector<TrendPoint> points;
+    for (int i = 0; i < count; ++i) {
+        const double share = spend / count * (0.6 + 0.8 * double((i * 7) % 5) / 4);
+        const std::string label = "P" + std::to_string(i + 1);
+        const bool payday = count > 6 ? i % 7 == 0 : true;
+        points.push_back(TrendPoint{label, label, {}, {}, payday ? 2600.0 : 0.0, std::round(share * 100) / 100,
+                                    payday ? 2400.0 : 0.0, std::round(share * 108) / 100});
+    }
+    return points;
+}
+
 inline TrendWindowData trendWindowData(const ResolvedTrendWindow &window, TrendTotals current, TrendTotals comparison)
 {
     TrendWindowData d;
@@ -81,7 +98,7 @@ inline TrendWindowData trendWindowData(const ResolvedTrendWindow &window, TrendT
     d.range = {window.startDate, window.endDate, window.comparisonStartDate, window.comparisonEndDate};
     d.current = current;
     d.comparison = comparison;
-    d.points = {TrendPoint{"Jun 1", std::string("May 1"), {}, {}, 0, 120.5, 0, 88}};
+    d.points = trendPoints(window.bucketSize == "day" ? 14 : window.bucketSize == "week" ? 12 : 6, current.spend);
     d.categories = nineCategories();
     d.merchants = someMerchants();
     return d;

@@ -307,7 +307,14 @@ TEST(TrendsTab, ChoicesOutliveNewValuesAndTheMetricLeavesTheStatsAlone)
     EXPECT_EQ(f.tab.amountText(), "$2,140.35");
     const auto stats = f.tab.statCells()->rows();
 
+    // The chart draws the selected window for the metric, its series named by the two ranges.
+    EXPECT_TRUE(f.tab.chart()->chart().cumulative);
+    EXPECT_EQ(f.tab.chart()->chart().currentName, f.tab.currentRangeLabel());
+    EXPECT_EQ(f.tab.chart()->chart().comparisonName, f.tab.comparisonRangeLabel());
+    EXPECT_EQ(f.tab.chart()->chart().points, f.tab.selectedData()->points);
+
     f.tab.chooseMetric(TrendsTabModel::Net);
+    EXPECT_EQ(f.tab.chart()->chart().metric, TrendMetric::Net);
     EXPECT_EQ(f.tab.amountText(), "$3,059.65");
     EXPECT_EQ(f.tab.changeTone(), int(PageTone::Positive));
     EXPECT_EQ(f.tab.statCells()->rows(), stats);
@@ -346,6 +353,7 @@ TEST(TrendsTab, WithoutTheSelectedWindowNoHeroAndNoChanges)
     EXPECT_FALSE(f.tab.changes()->hasWindow());
     EXPECT_FALSE(f.tab.monthToDateData());
     EXPECT_EQ(f.tab.statCells()->count(), 0);
+    EXPECT_TRUE(f.tab.chart()->chart().points.empty());
     EXPECT_GT(f.tab.changes()->noteRows()->count(), 0);
 
     // Another basis has its window.

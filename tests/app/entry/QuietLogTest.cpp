@@ -1172,6 +1172,8 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
         drawn();
         page->setProperty("tab", 1); // Trends
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-trends")); })) << scheme;
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("trends-hero")) && shown(QStringLiteral("trends-over-time-chart")); }))
+            << scheme;
         drawn();
         page->setProperty("tab", 0); // Overview
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics-overview")); })) << scheme;

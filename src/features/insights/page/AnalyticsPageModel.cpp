@@ -9,9 +9,11 @@
 #include "features/insights/rules/TrendCalendar.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "features/insights/trends/TrendsTabFeed.h"
 #include "platform/core/DayClock.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -238,6 +240,25 @@ void AnalyticsPageModel::publishHeader()
         m_lastToken = std::move(token);
         Q_EMIT headerChanged();
     }
+}
+
+TrendsTabFeed *AnalyticsPageModel::makeTrendsTab(QObject *owner)
+{
+    auto *tab = new TrendsTabFeed([clock = m_dayClock] { return clock->today(); }, owner);
+    QQmlEngine::setObjectOwnership(tab, QQmlEngine::CppOwnership);
+    const auto feed = [this, tab] {
+        tab->setInput({m_dayKey, m_feed->currentDashboard(), m_feed->trends(), m_feed->overTime()});
+    };
+    connect(m_feed, &AnalyticsFeed::currentDashboardChanged, tab, feed);
+    connect(m_feed, &AnalyticsFeed::trendsChanged, tab, feed);
+    connect(m_feed, &AnalyticsFeed::overTimeChanged, tab, feed);
+    connect(this, &AnalyticsPageModel::dayKeyChanged, tab, feed);
+    connect(this, &AnalyticsPageModel::twoColumnsChanged, tab, [this, tab] { tab->setTwoColumns(twoColumns()); });
+    connect(tab, &TrendsTabFeed::categoryOpened, this, &AnalyticsPageModel::openCategory);
+    connect(tab, &TrendsTabFeed::categoriesOpened, this, &AnalyticsPageModel::openCategories);
+    tab->setTwoColumns(twoColumns());
+    feed();
+    return tab;
 }
 
 } // namespace fenlark::insights

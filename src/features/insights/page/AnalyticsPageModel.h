@@ -25,6 +25,7 @@ class AnalyticsStore;
 class InsightsPeriod;
 class KnownMonthsFeeder;
 class PlanVsActualChartModel;
+class TrendsTabFeed;
 
 // The analytics page: its tab, the width of its content column and whether that holds two
 // columns, the overview (fed from the store, the feed's net worth and the connection) with its
@@ -42,6 +43,7 @@ class AnalyticsPageModel : public QObject
     Q_MOC_INCLUDE("features/insights/chart/PlanVsActualChartModel.h")
     Q_MOC_INCLUDE("features/insights/store/AnalyticsStore.h")
     Q_MOC_INCLUDE("features/insights/store/InsightsPeriod.h")
+    Q_MOC_INCLUDE("features/insights/trends/TrendsTabFeed.h")
     Q_PROPERTY(fenlark::insights::tab::AnalyticsTab tab READ tab WRITE setTab NOTIFY tabChanged FINAL)
     Q_PROPERTY(QVariantList tabOptions READ tabOptions CONSTANT FINAL)
     Q_PROPERTY(QString tabsAccessibleLabel READ tabsAccessibleLabel CONSTANT FINAL)
@@ -115,6 +117,11 @@ public:
     Q_INVOKABLE void openCategories();
     Q_INVOKABLE void openAccounts();
     Q_INVOKABLE void openInvestments();
+
+    // The trends tab's sections over the feed and today, in step with the page's columns, their
+    // category rows opening as the overview's do; owned by `owner` (the tab's view), so a tab
+    // made again starts on its first choices.
+    Q_INVOKABLE fenlark::insights::TrendsTabFeed *makeTrendsTab(QObject *owner);
 
 Q_SIGNALS:
     void tabChanged();

@@ -5,7 +5,7 @@ import Fenlark.Shell
 import Fenlark.Insights
 
 // The analytics page as the signed-in window shows it: over the household's store and the
-// shared month, its actions in the header. The trends tab stands in until it is built.
+// shared month, its actions in the header.
 Item {
     id: root
 
@@ -26,12 +26,17 @@ Item {
         model: root.model
     }
 
-    // The trends tab's stand-in, in the column's place for it.
-    PlaceholderPage {
+    // The trends tab in the column's place for it, made afresh each time the tab is chosen.
+    Repeater {
         parent: content.trendsSlot
-        anchors.fill: parent
-        shell: root.shell
-        stores: root.stores
+        model: root.model.tab === AnalyticsTab.Trends ? 1 : 0
+
+        delegate: TrendsTab {
+            id: trends
+
+            width: content.trendsSlot.width
+            feed: root.model.makeTrendsTab(trends)
+        }
     }
 
     AnalyticsPageHeaderActions {

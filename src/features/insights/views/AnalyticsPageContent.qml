@@ -11,7 +11,7 @@ Flickable {
     id: page
 
     required property AnalyticsPageModel model
-    // Where the page puts its trends tab, one viewport high.
+    // Where the page puts its trends tab: as tall as the tab, at least one viewport high.
     readonly property Item trendsSlot: trends
 
     objectName: "analytics.page"
@@ -76,7 +76,8 @@ Flickable {
                 objectName: "analytics-trends"
                 visible: page.model.tab === AnalyticsTab.Trends
                 width: column.width
-                height: Math.max(0, page.height - AnalyticsPageMetrics.topInset - AnalyticsPageMetrics.bottomInset)
+                height: Math.max(childrenRect.height,
+                                 page.height - AnalyticsPageMetrics.topInset - AnalyticsPageMetrics.bottomInset)
             }
         }
     }

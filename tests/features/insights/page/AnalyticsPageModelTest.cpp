@@ -11,12 +11,16 @@
 #include "features/insights/chart/PlanVsActualChartModel.h"
 #include "features/insights/page/AnalyticsFeed.h"
 #include "features/insights/page/AnalyticsPageModel.h"
+#include "features/insights/trends/TrendsOverTimeModel.h"
+#include "features/insights/trends/TrendsTabFeed.h"
+#include "features/insights/trends/TrendsTabModel.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/core/DayClock.h"
 #include "shell/EquatableToken.h"
 #include "support/FakeTimers.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -294,6 +298,40 @@ TEST_F(AnalyticsPageModelTest, SectionsOpenTheCategoryPanelOrTheSectionTheyName)
         EXPECT_EQ(services.presented, r.presented) << r.action;
         EXPECT_EQ(services.sections, r.sections) << r.action;
     }
+}
+
+TEST_F(AnalyticsPageModelTest, TheTrendsTabFollowsThePageAndOpensWhatItsRowsName)
+{
+    services.cats = {budgetCategory("food", "Groceries")};
+    page->setTab(AnalyticsTab::Trends);
+    show();
+    auto owner = std::make_unique<QObject>();
+    QPointer<TrendsTabFeed> tab = page->makeTrendsTab(owner.get());
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->tab()->showsSkeleton()) << "no comparisons yet";
+    EXPECT_TRUE(tab->overTime()->isLoading());
+    EXPECT_EQ(tab->overTime()->rangeLabel(), "Jan 1, 2025 - Mar 15, 2025");
+
+    // The page's columns and day.
+    page->setContentWidth(600);
+    EXPECT_FALSE(tab->tab()->twoColumns());
+    page->setContentWidth(1200);
+    EXPECT_TRUE(tab->tab()->twoColumns());
+    moveToDay(QDate(2025, 3, 16));
+    EXPECT_EQ(tab->overTime()->rangeLabel(), "Jan 1, 2025 - Mar 16, 2025");
+
+    // A category row opens its panel, the budget rows the categories section.
+    Q_EMIT tab->categoryOpened(QStringLiteral("food"));
+    Q_EMIT tab->categoriesOpened();
+    EXPECT_EQ(services.presented, std::vector<std::string>{"food"});
+    EXPECT_EQ(services.sections, std::vector<AuthenticatedSection>{AuthenticatedSection::Categories});
+
+    // The tab goes with its view; the page carries on without it.
+    owner.reset();
+    EXPECT_FALSE(tab);
+    moveToDay(QDate(2025, 3, 17));
+    page->setContentWidth(600);
+    EXPECT_EQ(page->dayKey(), "2025-03-17");
 }
 
 } // namespace

@@ -148,6 +148,7 @@ TEST(TrendsOverTimeView, AYearWithAPickedMonthTheDropdownAndTheWeeks)
 
 TEST(TrendsOverTimeView, OverspentAndLoading)
 {
+    QuickViewEnvironment::get(); // made before warnings are watched
     accounts::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);

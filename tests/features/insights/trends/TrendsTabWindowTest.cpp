@@ -134,6 +134,7 @@ struct TrendsTabWindowCase
 
 TEST(TrendsTabWindow, TheTabInItsStates)
 {
+    QuickViewEnvironment::get(); // made before warnings are watched
     accounts::testing::ViewWarnings warnings;
     const TrendsTabWindowCase cases[] = {
         {"this-month", [](TrendsTabFeedInput &) {}, [](TrendsTabFeed &) {}},
@@ -203,6 +204,7 @@ TEST(TrendsTabWindow, TheTabInItsStates)
 
 TEST(TrendsTabWindow, WithoutTheMonthToDateWindowTheSignalsStandAlone)
 {
+    QuickViewEnvironment::get(); // made before warnings are watched
     accounts::testing::ViewWarnings warnings;
     TrendsTabFeed feed([] { return testing::kTrendsToday; });
     TrendsTabFeedInput input = trendsTabWindowInput();

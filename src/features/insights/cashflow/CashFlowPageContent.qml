@@ -11,6 +11,7 @@ Flickable {
     id: page
 
     required property CashFlowPageModel model
+    readonly property real columnWidth: Math.max(0, frame.width - 2 * CashFlowMetrics.pageSideInset)
 
     objectName: "cash-flow.page"
     contentWidth: width
@@ -30,45 +31,24 @@ Flickable {
         leftPadding: CashFlowMetrics.pageSideInset
         rightPadding: CashFlowMetrics.pageSideInset
 
-        Loader {
-            id: body
-
-            width: Math.max(0, frame.width - 2 * CashFlowMetrics.pageSideInset)
-            sourceComponent: {
-                switch (page.model.body) {
-                case CashFlowPageModel.Sections: return sections;
-                case CashFlowPageModel.Error: return error;
-                case CashFlowPageModel.Skeleton: return skeleton;
-                default: return null;
-                }
-            }
-        }
-    }
-
-    Component {
-        id: sections
-
+        // All three stay made; only the one the model picks is shown (hidden placeholders
+        // do not pulse).
         CashFlowPageSections {
-            width: body.width
+            visible: page.model.body === CashFlowPageModel.Sections
+            width: page.columnWidth
             model: page.model
         }
-    }
-
-    Component {
-        id: error
 
         CashFlowErrorBlock {
-            width: body.width
+            visible: page.model.body === CashFlowPageModel.Error
+            width: page.columnWidth
             message: page.model.errorText
             onRetryRequested: page.model.retry()
         }
-    }
-
-    Component {
-        id: skeleton
 
         CashFlowSkeleton {
-            width: body.width
+            visible: page.model.body === CashFlowPageModel.Skeleton
+            width: page.columnWidth
             monthName: page.model.loadingMonthName
             isTwoColumn: page.model.isTwoColumn
         }

@@ -16,14 +16,14 @@ Item {
     readonly property real columnWidth: sections.twoColumns
         ? Math.max(0, (sections.width - CashFlowMetrics.pageColumnSpacing) / 2) : sections.width
     readonly property real rightX: sections.twoColumns ? sections.columnWidth + CashFlowMetrics.pageColumnSpacing : 0
-    readonly property real top: hero.y + hero.height
+    readonly property real bodyTop: hero.y + hero.height
     readonly property real thisMonthHeight: thisMonth.visible ? thisMonth.height : 0
     readonly property real sixMonthsHeight: sixMonths.visible ? sixMonths.height : 0
 
     objectName: "cash-flow-sections"
     implicitHeight: sections.twoColumns
-        ? sections.top + Math.max(flow.height + week.height, sections.thisMonthHeight + sections.sixMonthsHeight)
-        : sections.top + flow.height + sections.thisMonthHeight + week.height + sections.sixMonthsHeight
+        ? sections.bodyTop + Math.max(flow.height + week.height, sections.thisMonthHeight + sections.sixMonthsHeight)
+        : sections.bodyTop + flow.height + sections.thisMonthHeight + week.height + sections.sixMonthsHeight
     opacity: sections.model.sectionsOpacity
 
     Behavior on opacity {
@@ -60,7 +60,7 @@ Item {
     CashFlowFlowSection {
         id: flow
 
-        y: sections.top
+        y: sections.bodyTop
         width: sections.columnWidth
         model: sections.model.flow
     }
@@ -71,7 +71,7 @@ Item {
 
         visible: false
         x: sections.rightX
-        y: sections.top + (sections.twoColumns ? 0 : flow.height)
+        y: sections.bodyTop + (sections.twoColumns ? 0 : flow.height)
         width: sections.columnWidth
         height: 0
     }
@@ -79,7 +79,7 @@ Item {
     CashFlowWeekByWeek {
         id: week
 
-        y: sections.top + flow.height + (sections.twoColumns ? 0 : sections.thisMonthHeight)
+        y: sections.bodyTop + flow.height + (sections.twoColumns ? 0 : sections.thisMonthHeight)
         width: sections.columnWidth
         model: sections.model.weekByWeek
     }
@@ -89,8 +89,8 @@ Item {
 
         visible: sections.model.showsSixMonths
         x: sections.rightX
-        y: sections.twoColumns ? sections.top + sections.thisMonthHeight
-                               : sections.top + flow.height + sections.thisMonthHeight + week.height
+        y: sections.twoColumns ? sections.bodyTop + sections.thisMonthHeight
+                               : sections.bodyTop + flow.height + sections.thisMonthHeight + week.height
         width: sections.columnWidth
         model: sections.model.sixMonths
     }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls as Controls
-import Fenlark.Ui
 import Fenlark.Insights
 
 // The cash-flow page's scrolling column, at most 1200 points wide, inset and centred: the

@@ -1009,6 +1009,8 @@ FunctionResult listAccountIssues(CallContext &ctx, const QJsonObject &)
 
 } // namespace
 
+QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJsonObject> &accounts) { return currentBalances(ctx, accounts); }
+
 void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
     const auto inHousehold = [&](QJsonObject doc) {

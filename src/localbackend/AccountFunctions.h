@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
 namespace fenlark::localbackend {
 
 class FunctionTable;
+struct CallContext;
 class LocalDocumentStore;
 
 // The household's accounts as the whole app reads them: balances, trust states, institution
@@ -14,6 +18,9 @@ class LocalDocumentStore;
 // accounts page (recorded values, answers, stopping a sync, deleting an account). Every call
 // is limited to the caller's household and to the accounts the caller may see.
 void registerAccountFunctions(FunctionTable &table);
+
+// The balances of `accounts` today as the accounts page shows them, by id.
+QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJsonObject> &accounts);
 
 // The demo household's accounts in every state the accounts page shows: synced on the demo
 // links (one of them broken), private ones, a phone-wallet card, a year of values, a card

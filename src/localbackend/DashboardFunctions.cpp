@@ -25,7 +25,9 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr int draftHistoryMonths = 3;
+// The upcoming items' window: 30 days unless the caller asks for 1 to 60.
 constexpr int upcomingWindowDays = 30;
+constexpr int upcomingMostDays = 60;
 
 double dashboardRound2(double v) { return std::round(v * 100.0) / 100.0; }
 QString dashboardDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
@@ -155,11 +157,18 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
 // The next expected day of each running, tracked series within the window, as the recurring
 // list dates it: a bill paid in its window, early or on the day, is next due in the window after;
 // one whose day has gone by without a row is overdue.
-FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
+FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &args)
 {
+    int days = upcomingWindowDays;
+    if (args.contains(u"days"_s)) {
+        const double asked = args.value(u"days"_s).toDouble(std::nan(""));
+        if (!std::isfinite(asked) || std::floor(asked) != asked || asked < 1 || asked > upcomingMostDays)
+            return Unexpected(FunctionFailure::refusal(u"INVALID_DAYS"_s, u"days is a whole number of days from 1 to 60."_s));
+        days = int(asked);
+    }
     const QDate today = referenceDay(ctx);
     const auto accounts = dashboardById(ctx.householdDocs(u"accounts"_s));
-    const QDate horizon = today.addDays(upcomingWindowDays);
+    const QDate horizon = today.addDays(days);
     struct Item
     {
         QDate due;
@@ -167,7 +176,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &)
     };
     std::vector<Item> items;
     double outflow = 0, inflow = 0;
-    for (const auto &s : recurring::seriesStates(ctx, today)) {
+    for (const auto &s : *recurring::keptSeriesStates(ctx, today)) {
         const QDate due = s.timing.next;
         if (!recurring::isForecast(s) || !due.isValid() || due > horizon)
             continue;
@@ -628,7 +637,7 @@ void registerDashboardFunctions(FunctionTable &t)
     const ArgSpec month{u"month"_s, ArgKind::String};
     const ArgSpec draftId{u"draftId"_s, ArgKind::String};
     t.add(u"insights:getDashboardInsights"_s, query({}, getDashboardInsights));
-    t.add(u"insights:getUpcomingRecurring"_s, query({}, getUpcomingRecurring));
+    t.add(u"insights:getUpcomingRecurring"_s, query({{u"days"_s, ArgKind::Number, true}}, getUpcomingRecurring));
     t.add(u"analytics:getDailyCumulativeSpend"_s, query({month}, getDailyCumulativeSpend));
     t.add(u"budgetDerivation:getBudgetDraft"_s, query({}, getBudgetDraft));
     t.add(u"budgets:getBudgetsForMonth"_s, query({month}, getBudgetsForMonth));

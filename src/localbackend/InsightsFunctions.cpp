@@ -70,6 +70,16 @@ double percentChange(qint64 now, qint64 before)
     return std::isfinite(percent) ? percent : 0;
 }
 
+// The same for the cash flow's deltas, whose sign the hero's arrow follows and whose colour
+// compares the amounts: from nothing, a rise reads +100 % and a fall −100 %, never a 0 that
+// points the arrow down beside a gain.
+double deltaPercent(qint64 now, qint64 before)
+{
+    if (before == 0)
+        return now == 0 ? 0 : now > 0 ? 100 : -100;
+    return percentChange(now, before);
+}
+
 // ---- checks ----
 
 bool inYears(const QDate &d) { return d.isValid() && d.year() >= kFirstYear && d.year() <= kLastYear; }
@@ -1042,9 +1052,9 @@ QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories
             {u"comparison"_s, cashFlowTotals(before)},
             {u"deltas"_s, QJsonObject{{u"income"_s, money(now.income - before.income)}, {u"spend"_s, money(now.spend - before.spend)},
                                       {u"netIncome"_s, money(netNow - netBefore)},
-                                      {u"incomePercent"_s, percentChange(now.income, before.income)},
-                                      {u"spendPercent"_s, percentChange(now.spend, before.spend)},
-                                      {u"netIncomePercent"_s, percentChange(netNow, netBefore)}}},
+                                      {u"incomePercent"_s, deltaPercent(now.income, before.income)},
+                                      {u"spendPercent"_s, deltaPercent(now.spend, before.spend)},
+                                      {u"netIncomePercent"_s, deltaPercent(netNow, netBefore)}}},
             {u"spendCategories"_s, slicesOf(spentByCategory(ledger, r.current), cats)},
             {u"buckets"_s, buckets}};
 }

@@ -14,6 +14,7 @@
 #include "localbackend/AccountFunctions.h"
 #include "localbackend/HouseholdFunctions.h"
 #include "localbackend/ImportFunctions.h"
+#include "localbackend/CashFlowIntelFunctions.h"
 #include "localbackend/InsightsFunctions.h"
 #include "localbackend/ReviewFunctions.h"
 #include "localbackend/ReviewRuleFunctions.h"
@@ -126,6 +127,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerAccountCheckFunctions(*m_functions);
     registerImportFunctions(*m_functions);
     registerInsightsFunctions(*m_functions);
+    registerCashFlowIntelFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }
@@ -299,7 +301,9 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         seedAccrualsDemo(store, household, demo.today);
         seedAccountChecksDemo(store, household, demo.today);
         seedImportsDemo(store, household, demo.today);
+        seedCashFlowDemo(store, household, demo.today);
         seedInsightsDemo(store, household, demo.today);
+        seedThinCheckingDemo(store, *m_tokens, household, demo.today);
         // Last of all: the notices tell the story of the whole demo.
         seedNotificationsDemo(store, household, demo.today);
     }

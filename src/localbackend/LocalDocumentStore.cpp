@@ -1799,10 +1799,12 @@ QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
             return {};
         }
     }
-    if (m_inTransaction)
+    if (m_inTransaction) {
         m_writes.push_back({table, std::nullopt, std::move(keys)});
-    else
+    } else {
         saveMeta(m_ts);
+        forgetKept();
+    }
     return id;
 }
 
@@ -1831,6 +1833,8 @@ bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJ
     }
     if (m_inTransaction)
         m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
+    else
+        forgetKept();
     return true;
 }
 
@@ -1890,6 +1894,8 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     m_changed = true;
     if (m_inTransaction)
         m_writes.push_back({table, beforeKeys, std::nullopt});
+    else
+        forgetKept();
     return true;
 }
 
@@ -1960,6 +1966,8 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
             after.lines.front().category = to;
             m_writes.push_back({table, std::move(before), std::move(after)});
         }
+    } else {
+        forgetKept();
     }
     return qint64(ids.size());
 }
@@ -2017,7 +2025,76 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
     m_ts = ts;
     result.ts = ts;
     result.writes = std::exchange(m_writes, {});
+    forgetKept(&result.writes);
     return result;
+}
+
+// ---- results kept across runs ----
+
+namespace {
+// More than a few households' worth means something keys its values too finely: start over.
+constexpr qsizetype kMostKept = 64;
+} // namespace
+
+std::shared_ptr<const void> LocalDocumentStore::keptValue(const QString &key) const
+{
+    const auto it = m_kept.constFind(key);
+    if (it == m_kept.constEnd())
+        return nullptr;
+    for (const auto &read : it->reads)
+        record(read);
+    return it->value;
+}
+
+void LocalDocumentStore::keepValue(const QString &key, ReadSet reads, std::shared_ptr<const void> value) const
+{
+    if (m_inTransaction)
+        return;
+    if (m_kept.size() >= kMostKept)
+        m_kept.clear();
+    m_kept.insert(key, {std::move(reads), std::move(value)});
+}
+
+std::optional<ReadSet> LocalDocumentStore::readsOf(const std::function<void()> &work) const
+{
+    ReadSet *outer = m_reads;
+    const std::optional<SqliteError> failureBefore = m_failure;
+    ReadSet reads;
+    m_reads = &reads;
+    struct Restore {
+        const LocalDocumentStore &store;
+        ReadSet *outer;
+        ~Restore() { store.m_reads = outer; }
+    } restore{*this, outer};
+    m_failure.reset();
+    work();
+    const bool failed = bool(m_failure);
+    // Outside a run's scope nobody else looks at the failure: leave it as it was.
+    if (!outer && !m_inTransaction)
+        m_failure = failureBefore;
+    else if (!failed)
+        m_failure = failureBefore;
+    if (outer)
+        for (const auto &read : reads)
+            addRead(*outer, read);
+    if (failed)
+        return std::nullopt;
+    return reads;
+}
+
+void LocalDocumentStore::forgetKept(const WriteSet *writes)
+{
+    if (!writes) {
+        m_kept.clear();
+        return;
+    }
+    m_kept.removeIf([&](const auto &entry) { return meets(entry.value().reads, *writes); });
+}
+
+std::size_t LocalDocumentStore::keptCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return std::size_t(m_kept.size());
 }
 
 bool LocalDocumentStore::checkpointIfDue()

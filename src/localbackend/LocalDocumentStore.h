@@ -255,6 +255,29 @@ public:
         std::unique_ptr<SqliteTransaction> m_transaction;
     };
 
+    // ---- results kept across runs ----
+    // A value a function computed from its reads, kept until a write touches any of them: a run
+    // that finds it takes it with those reads, so that its subscription still re-runs on such a
+    // write. Nothing is kept from inside a transaction (it may be rolled back) or from a run
+    // whose reads failed. `key` names the value and everything it was computed for (the
+    // household, the caller's hidden accounts, the day).
+    template<class T>
+    std::shared_ptr<const T> kept(const QString &key, const std::function<T()> &compute) const
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_inTransaction) // its own writes may not be committed yet
+            return std::make_shared<const T>(compute());
+        if (auto value = keptValue(key))
+            return std::static_pointer_cast<const T>(value);
+        std::shared_ptr<const T> value;
+        auto reads = readsOf([&] { value = std::make_shared<const T>(compute()); });
+        if (reads)
+            keepValue(key, std::move(*reads), value);
+        return value;
+    }
+    // How many values are kept now (for tests).
+    std::size_t keptCount() const;
+
     // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
     // "nextId": n}. `loadJson` replaces every document; a file of another shape is refused.
     QJsonObject toJson() const;
@@ -318,6 +341,14 @@ private:
     bool failed() const { return bool(m_failure); }
     bool loadTables(const QJsonObject &tables);
 
+    std::shared_ptr<const void> keptValue(const QString &key) const;
+    void keepValue(const QString &key, ReadSet reads, std::shared_ptr<const void> value) const;
+    // What `work` read, also added to the reads of the run under way (if any); none when a read failed.
+    std::optional<ReadSet> readsOf(const std::function<void()> &work) const;
+    // Drops the kept values that `writes` touch; every one for a write outside a transaction,
+    // whose keys nobody collects.
+    void forgetKept(const WriteSet *writes = nullptr);
+
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<SqliteConnection> m_db;
     QString m_path;
@@ -334,6 +365,11 @@ private:
     std::unique_ptr<DecodedBodies> m_decoded;
     // The bucket ends of the sum by bucket running now (under the lock), read by its SQL function.
     mutable QByteArray m_bucketEnds;
+    struct KeptValue {
+        ReadSet reads;
+        std::shared_ptr<const void> value;
+    };
+    mutable QHash<QString, KeptValue> m_kept;
     // The visitor of the scan of the category lines running now (under the lock), called by its SQL function.
     mutable const std::function<void(const LineView &)> *m_lineVisit = nullptr;
 };

@@ -70,6 +70,23 @@ std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today
     return seriesStates(ctx.db, ctx.inHousehold(kRecurringSeries), ctx.inHousehold(kSeriesRows), today);
 }
 
+QString keptKey(const CallContext &ctx, const QString &what, const QDate &today)
+{
+    QStringList hidden;
+    for (const auto &id : ctx.hiddenAccounts())
+        hidden.append(id);
+    hidden.sort();
+    return what + u'|' + ctx.householdId + u'|' + hidden.join(u',') + u'|' + dayText(today);
+}
+
+std::shared_ptr<const std::vector<SeriesState>> keptSeriesStates(const CallContext &ctx, const QDate &today)
+{
+    if (ctx.householdId.isEmpty())
+        return std::make_shared<const std::vector<SeriesState>>();
+    return ctx.db.kept<std::vector<SeriesState>>(keptKey(ctx, u"recurring.states"_s, today),
+                                                 [&] { return seriesStates(ctx, today); });
+}
+
 double expectedAmountOf(const SeriesState &s)
 {
     const double stored = s.doc.value(u"amount"_s).toDouble();

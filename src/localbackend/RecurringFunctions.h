@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
+
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -45,6 +47,12 @@ std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const Docume
                                       const QDate &today);
 // The same for the caller's household as the caller may see it.
 std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today);
+// The same, kept until a write touches what they were read from, so that the pages reading them
+// on every run (the upcoming bills, the cash flow's intel) date the series once per change.
+std::shared_ptr<const std::vector<SeriesState>> keptSeriesStates(const CallContext &ctx, const QDate &today);
+// The key a value kept for the caller is kept under: `what`, the household, the accounts the
+// caller may not see and the day.
+QString keptKey(const CallContext &ctx, const QString &what, const QDate &today);
 // The amount expected per occurrence: the series' own, else its latest row's.
 double expectedAmountOf(const SeriesState &state);
 // Whether the series counts in forecasts: running and tracked.

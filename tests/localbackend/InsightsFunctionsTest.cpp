@@ -252,7 +252,7 @@ TEST_F(InsightsFunctionsTest, CashFlowRangesComeInWeeksOrMonthsWithTheirTopCateg
     EXPECT_EQ(month.value(s("summary")).toObject(),
               (QJsonObject{{s("income"), 400}, {s("spend"), 190}, {s("netIncome"), 210}, {s("transactionCount"), 4}}));
     EXPECT_EQ(month.value(s("deltas")).toObject(),
-              (QJsonObject{{s("income"), 400}, {s("spend"), 150}, {s("netIncome"), 250}, {s("incomePercent"), 0},
+              (QJsonObject{{s("income"), 400}, {s("spend"), 150}, {s("netIncome"), 250}, {s("incomePercent"), 100},
                            {s("spendPercent"), 375}, {s("netIncomePercent"), 625}}));
     EXPECT_FALSE(month.contains(s("projection")));
     EXPECT_FALSE(month.contains(s("historyPending")));

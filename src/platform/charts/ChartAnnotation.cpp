@@ -79,9 +79,10 @@ void ChartAnnotation::place()
     m_placing = true;
     const ChartFrame frame = m_canvas->frame();
     const QPointF anchor(frame.x.map(m_value.x()), frame.y.map(m_value.y()));
-    const QRectF rect = annotationRect(anchor, size(), frame.bounds,
-                                       m_placement == Placement::Top ? AnnotationPosition::Top : AnnotationPosition::Above,
-                                       m_spacing);
+    const auto position = m_placement == Placement::Top     ? AnnotationPosition::Top
+                          : m_placement == Placement::Above ? AnnotationPosition::Above
+                                                            : AnnotationPosition::Below;
+    const QRectF rect = annotationRect(anchor, size(), frame.bounds, position, m_spacing);
     const QPointF topLeft = parentItem() ? m_canvas->mapToItem(parentItem(), rect.topLeft()) : rect.topLeft();
     QQuickItem::setPosition(topLeft);
     m_placing = false;

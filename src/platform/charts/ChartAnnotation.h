@@ -13,8 +13,9 @@ namespace fenlark::charts {
 
 
 // An item laid over a chart at a data point and kept inside the chart: a hover read-out on a
-// rule (Top) or above a point (Above). It places itself, following the canvas's scales, size and
-// place; its content gives it its size. Its parent may be any item of the canvas's window.
+// rule (Top), above a point (Above) or inside a band from its top (Below). It places itself,
+// following the canvas's scales, size and place; its content gives it its size. Its parent may
+// be any item of the canvas's window.
 class ChartAnnotation : public QQuickItem
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ class ChartAnnotation : public QQuickItem
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged FINAL)
 
 public:
-    enum class Placement { Top, Above };
+    enum class Placement { Top, Above, Below };
     Q_ENUM(Placement)
 
     explicit ChartAnnotation(QQuickItem *parent = nullptr);

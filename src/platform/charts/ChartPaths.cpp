@@ -176,7 +176,11 @@ QRectF annotationRect(QPointF anchor, QSizeF size, const QRectF &bounds, Annotat
                       double spacing)
 {
     double left = anchor.x() - size.width() / 2;
-    double top = position == AnnotationPosition::Top ? bounds.top() : anchor.y() - spacing - size.height();
+    double top = anchor.y() - spacing - size.height();
+    if (position == AnnotationPosition::Top)
+        top = bounds.top();
+    else if (position == AnnotationPosition::Below)
+        top = anchor.y() + spacing;
     // Right and bottom first, so that a box larger than the bounds keeps its top-left inside.
     left = std::max(std::min(left, bounds.right() - size.width()), bounds.left());
     top = std::max(std::min(top, bounds.bottom() - size.height()), bounds.top());

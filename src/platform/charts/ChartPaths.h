@@ -48,10 +48,11 @@ QRectF pointSymbolRect(QPointF center, double symbolSize);
 QPainterPath sparklinePath(std::span<const double> values, const QRectF &rect);
 
 // Where an annotation of `size` sits: centred across `anchor`, either along the top edge of
-// `bounds` (Top, for a rule over the whole height) or `spacing` above the anchor (Above, for a
-// point); then moved as little as needed to stay inside `bounds` on both axes (its top-left
+// `bounds` (Top, for a rule over the whole height), `spacing` above the anchor (Above, for a
+// point) or with its top `spacing` below the anchor (Below, over a band whose top is the
+// anchor); then moved as little as needed to stay inside `bounds` on both axes (its top-left
 // corner kept inside when it is larger than them).
-enum class AnnotationPosition { Top, Above };
+enum class AnnotationPosition { Top, Above, Below };
 QRectF annotationRect(QPointF anchor, QSizeF size, const QRectF &bounds, AnnotationPosition position,
                       double spacing);
 

@@ -280,6 +280,9 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::CashFlowTooltipBackground, {0xFCFDFF, 0.96}, {0x131C29, 0.96}),
     derived(T::CashFlowBaseline, T::PageBodyText, 0.55),
     derived(T::CashFlowHoverColumn, T::PagePanel, 0.74),
+    same(T::TrendSpend, {0xF43F5E}),
+    same(T::TrendIncome, {0x10B981}),
+    same(T::TrendNet, {0x0EA5E9}),
 }};
 
 constexpr bool tableIsInTokenOrder()

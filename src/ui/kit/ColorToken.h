@@ -258,6 +258,10 @@ enum class ColorToken : int {
     CashFlowTooltipBackground,
     CashFlowBaseline,
     CashFlowHoverColumn,
+    // the trend comparison chart's metric series, the same in light and dark
+    TrendSpend,
+    TrendIncome,
+    TrendNet,
     Count,
 
     // The insights pages' names for colours the table already holds.

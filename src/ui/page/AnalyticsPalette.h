@@ -40,6 +40,10 @@ class AnalyticsPalette : public ThemeColorSet
     Q_PROPERTY(QColor baseline READ baseline NOTIFY changed FINAL)
     Q_PROPERTY(QColor hoverColumn READ hoverColumn NOTIFY changed FINAL)
     Q_PROPERTY(QColor onAccent READ onAccent NOTIFY changed FINAL)
+    // The trend comparison chart's series of spending, income and net.
+    Q_PROPERTY(QColor trendSpend READ trendSpend NOTIFY changed FINAL)
+    Q_PROPERTY(QColor trendIncome READ trendIncome NOTIFY changed FINAL)
+    Q_PROPERTY(QColor trendNet READ trendNet NOTIFY changed FINAL)
 
 public:
     explicit AnalyticsPalette(const Theme &theme)
@@ -71,6 +75,9 @@ public:
     QColor baseline() const { return color(kit::ColorToken::CashFlowBaseline); }
     QColor hoverColumn() const { return color(kit::ColorToken::CashFlowHoverColumn); }
     QColor onAccent() const { return color(kit::ColorToken::CashFlowOnAccent); }
+    QColor trendSpend() const { return color(kit::ColorToken::TrendSpend); }
+    QColor trendIncome() const { return color(kit::ColorToken::TrendIncome); }
+    QColor trendNet() const { return color(kit::ColorToken::TrendNet); }
 
     // The pages' ink at an opacity.
     Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }

@@ -253,6 +253,8 @@ TEST(ChartPaths, AnnotationsStayInsideTheChart)
         {"top, near the right edge", {290, 200}, card, AnnotationPosition::Top, 0, {200, 0}},
         {"above a point", {150, 100}, card, AnnotationPosition::Above, 4, {100, 56}},
         {"above a point near the top: pushed down", {150, 20}, card, AnnotationPosition::Above, 4, {100, 0}},
+        {"below a band's top", {150, 10}, card, AnnotationPosition::Below, 4, {100, 14}},
+        {"below, near the bottom: pushed up", {150, 180}, card, AnnotationPosition::Below, 4, {100, 160}},
         {"larger than the chart keeps its corner inside", {150, 100}, {400, 40}, AnnotationPosition::Top, 0, {0, 0}},
     };
     for (const auto &r : rows) {

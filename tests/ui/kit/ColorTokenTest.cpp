@@ -76,6 +76,9 @@ TEST(ColorTokenTest, TokensResolveToTheirLightAndDarkValues)
         {ColorToken::ChartAxisLabel, rgbAt(0x202E42, 100), rgbAt(0xBFC8D8, 100)},
         {ColorToken::ChartFallbackCategory, rgbAt(0x768599, 100), rgbAt(0x64748B, 100)},
         {ColorToken::InsightsAccentPressed, rgbAt(0x035FAE, 100), rgbAt(0x6AABE8, 100)},
+        {ColorToken::TrendSpend, rgbAt(0xF43F5E, 100), rgbAt(0xF43F5E, 100)},
+        {ColorToken::TrendIncome, rgbAt(0x10B981, 100), rgbAt(0x10B981, 100)},
+        {ColorToken::TrendNet, rgbAt(0x0EA5E9, 100), rgbAt(0x0EA5E9, 100)},
         // The insights pages' names for entries the table already had.
         {ColorToken::AnalyticsCardFill, rgbAt(0xFCFDFF, 88), rgbAt(0x131C29, 92)},
         {ColorToken::AnalyticsTooltipFill, rgbAt(0xFCFDFF, 88), rgbAt(0x131C29, 92)},

@@ -1,0 +1,245 @@
+// Run it under `taskset -c 0` (one core). Each backend figure comes with its floor, a plain SQL
+// sum over the same rows measured in the same run, and the ratio to it; the client's figures
+// are the layouts the page builds on every evaluation. Goals: the intel at most 15 ms with the
+// series kept (250 ms when they are dated anew); the page's two ranges at most 10 ms and three
+// times their floor; the flow layout of 60 slices at most 20 µs; the mirror chart of 53 weeks at
+// 1200 px, model and paths, at most 0.2 ms.
+#include "features/insights/records/CashFlowDashboards.h"
+#include "features/insights/mirror/CashFlowMirrorChartModel.h"
+#include "features/insights/rules/SankeyLayout.h"
+#include "localbackend/CashFlowIntelFunctions.h"
+#include "localbackend/DemoHouseholdGenerator.h"
+#include "localbackend/FunctionTable.h"
+#include "localbackend/InsightsFunctions.h"
+#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/SqliteConnection.h"
+#include "localbackend/SqliteStatement.h"
+#include "localbackend/TokenAuthority.h"
+#include "platform/charts/ChartPaths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const QDate kToday(2025, 3, 15);
+
+// The generator's household at size 23 over ten years, its owner a member, with the functions.
+struct Household {
+    LocalDocumentStore store;
+    TokenAuthority tokens;
+    FunctionTable functions;
+    QString household;
+
+    Household()
+    {
+        store.transact([&] {
+            DemoHouseholdGenerator::Options options;
+            options.size = 23;
+            options.years = 10;
+            options.today = kToday;
+            household = DemoHouseholdGenerator::generate(store, options);
+            store.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, u"user_bench"_s}, {u"role"_s, u"owner"_s}});
+            return true;
+        });
+        registerInsightsFunctions(functions);
+        registerCashFlowIntelFunctions(functions);
+    }
+
+    // One call as the server runs it: its reads in one read transaction, recorded.
+    bool call(const char *name, const std::string &args)
+    {
+        ReadSet reads;
+        LocalDocumentStore::ReadScope scope(store, reads);
+        CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {}, QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+        return bool(functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx));
+    }
+
+    // A write outside a transaction: every value kept across runs is forgotten.
+    void forgetKept() { store.patch(u"households"_s, household, {{u"name"_s, u"Demo household"_s}}); }
+
+    // Plain SQL over the rows a call reads, stepped through.
+    void plain(const std::string &sql, const std::function<void(SqliteStatement &)> &bind)
+    {
+        store.withConnection([&](SqliteConnection &c) {
+            SqliteStatement &statement = c.cached(sql);
+            bind(statement);
+            while (statement.step() == SqliteStatement::Step::Row)
+                benchmark::DoNotOptimize(statement.real(1));
+            statement.reset();
+        });
+    }
+};
+
+Household &household()
+{
+    static Household h;
+    return h;
+}
+
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double meanOf(int n, const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        work();
+    return secondsOf(Clock::now() - start) / n;
+}
+
+// The floor of the intel: each account's transactions summed up to today.
+void balancesFloor()
+{
+    Household &h = household();
+    h.plain("SELECT account, total(amount) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day <= ?2 GROUP BY account",
+            [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2025-03-15"_s); });
+}
+
+// The floor of the page's ranges: the category lines summed by week and category over the six months.
+void weeksFloor()
+{
+    Household &h = household();
+    h.plain("SELECT CAST((julianday(day) - julianday('2024-10-01')) / 7 AS INTEGER) AS week, total(cents), category "
+            "FROM document_lines WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY week, category",
+            [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2024-10-01"_s).bind(3, u"2025-03-15"_s); });
+}
+
+void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void()> &floor,
+             const std::function<void()> &beforeEach = {})
+{
+    Household &h = household();
+    if (!h.call(name, args)) {
+        state.SkipWithError("the call was refused");
+        return;
+    }
+    const double floorSeconds = meanOf(20, floor);
+    double seconds = 0;
+    for (auto _ : state) {
+        if (beforeEach) {
+            state.PauseTiming();
+            beforeEach();
+            state.ResumeTiming();
+        }
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(h.call(name, args));
+        seconds += secondsOf(Clock::now() - start);
+    }
+    const double mean = seconds / double(state.iterations());
+    state.counters["mean_ms"] = mean * 1e3;
+    state.counters["floor_ms"] = floorSeconds * 1e3;
+    state.counters["x_floor"] = mean / floorSeconds;
+}
+
+std::string pageRanges()
+{
+    const auto range = [](const char *preset, const char *start, const char *comparisonStart, const char *comparisonEnd) {
+        return QJsonObject{{u"preset"_s, QString::fromLatin1(preset)}, {u"startDate"_s, QString::fromLatin1(start)},
+                           {u"endDate"_s, u"2025-03-15"_s}, {u"comparisonStartDate"_s, QString::fromLatin1(comparisonStart)},
+                           {u"comparisonEndDate"_s, QString::fromLatin1(comparisonEnd)}};
+    };
+    const QJsonArray ranges{range("month:2025-03", "2025-03-01", "2025-02-01", "2025-02-15"),
+                            range("six:2025-03", "2024-10-01", "2024-10-01", "2025-03-15")};
+    return QJsonDocument(QJsonObject{{u"ranges"_s, ranges}}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+// The month's intel with the series kept from the run before, against each account's sum to today.
+static void BM_CashFlowIntelWarm(benchmark::State &state)
+{
+    measure(state, "insights:getCashFlowIntel", "{}", balancesFloor);
+}
+BENCHMARK(BM_CashFlowIntelWarm)->Unit(benchmark::kMillisecond);
+
+// The same after a write: the series dated and their rows read anew.
+static void BM_CashFlowIntelCold(benchmark::State &state)
+{
+    measure(state, "insights:getCashFlowIntel", "{}", balancesFloor, [] { household().forgetKept(); });
+}
+BENCHMARK(BM_CashFlowIntelCold)->Unit(benchmark::kMillisecond);
+
+// The page's month by weeks and six months by months, against a sum by week and category over
+// the six months.
+static void BM_CashFlowPageRanges(benchmark::State &state)
+{
+    measure(state, "analytics:getCashFlowDashboards", pageRanges(), weeksFloor);
+}
+BENCHMARK(BM_CashFlowPageRanges)->Unit(benchmark::kMillisecond);
+
+// The flow layout of a month with 60 categories.
+static void BM_SankeyLayout60(benchmark::State &state)
+{
+    using namespace fenlark::insights;
+    std::vector<CashFlowCategorySlice> slices;
+    for (int i = 0; i < 60; ++i) {
+        CashFlowCategorySlice s;
+        s.categoryId = "cat_" + std::to_string(i);
+        s.categoryName = "Category " + std::to_string(i);
+        s.categoryColor = "2563EB";
+        s.amount = 40.0 + (i * 37 % 61) * 13.5;
+        slices.push_back(std::move(s));
+    }
+    const SankeyLayout::Metrics metrics;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SankeyLayout::build(9000, 8200, slices, metrics));
+}
+BENCHMARK(BM_SankeyLayout60)->Unit(benchmark::kMicrosecond);
+
+// The mirror chart of 53 weeks at 1200 px as its view reads it: the model made from the buckets,
+// the ticks and column labels, the bars' points, the net's points and its line.
+static void BM_MirrorChart53Weeks(benchmark::State &state)
+{
+    using namespace fenlark;
+    const auto weeks = [](double shift) {
+        std::vector<insights::CashFlowBucket> buckets;
+        const QDate first(2024, 3, 11);
+        for (int i = 0; i < 53; ++i) {
+            insights::CashFlowBucket b;
+            const QDate start = first.addDays(7 * i);
+            b.key = start.toString(u"yyyy-MM-dd"_s).toStdString();
+            b.label = start.toString(u"MMM d"_s).toStdString();
+            b.startDate = b.key;
+            b.endDate = start.addDays(6).toString(u"yyyy-MM-dd"_s).toStdString();
+            b.income = i % 2 ? 4900 : 0;
+            b.spend = 900 + (i * 53 % 17) * 140.0 + shift;
+            b.netIncome = b.income - b.spend;
+            buckets.push_back(std::move(b));
+        }
+        return buckets;
+    };
+    // Two years of weeks in turn, so that every round builds the model anew.
+    const std::vector<insights::CashFlowBucket> sets[] = {weeks(0), weeks(35)};
+    insights::CashFlowMirrorChartModel chart;
+    chart.setOptions({u"week"_s, false, 220, {}, {}, {}});
+    chart.setWidth(1200);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        chart.setBuckets(sets[round++ % 2]);
+        benchmark::DoNotOptimize(chart.ticks());
+        benchmark::DoNotOptimize(chart.columnLabels());
+        benchmark::DoNotOptimize(chart.gridPoints());
+        benchmark::DoNotOptimize(chart.incomePoints());
+        benchmark::DoNotOptimize(chart.incomeDimPoints());
+        benchmark::DoNotOptimize(chart.spendPoints());
+        benchmark::DoNotOptimize(chart.spendDimPoints());
+        const QList<QPointF> net = chart.netPoints();
+        const charts::LinearScale x{0, 1200, 0, 1200}, y{0, chart.height(), 0, chart.height()};
+        benchmark::DoNotOptimize(charts::linePath(std::span<const QPointF>(net.constData(), std::size_t(net.size())), x, y));
+    }
+}
+BENCHMARK(BM_MirrorChart53Weeks)->Unit(benchmark::kMicrosecond);

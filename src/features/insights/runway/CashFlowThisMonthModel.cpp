@@ -1,0 +1,76 @@
+#include "features/insights/runway/CashFlowThisMonthModel.h"
+
+#include "features/insights/rules/CashFlowPageRules.h"
+#include "features/insights/rules/CashFlowTexts.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace fenlark::insights {
+
+namespace {
+
+QString thisMonthTr(const char *text) { return QCoreApplication::translate("CashFlowThisMonthModel", text); }
+QString itemText(const records::Text &value) { return QString::fromUtf8(value.view()); }
+
+} // namespace
+
+CashFlowThisMonthModel::CashFlowThisMonthModel(QObject *parent)
+    : QObject(parent)
+    , m_rows(new ui::KeyedRowsModel({"key", "itemTitle", "subtitleText", "subtitleTone", "badgeMonth", "badgeDay",
+                                     "overdue", "amountText", "amountPositive", "divider"},
+                                    this))
+    , m_runway(new CashFlowRunwayModel(this))
+{
+}
+
+void CashFlowThisMonthModel::setInputs(CashFlowThisMonthInputs inputs)
+{
+    if (inputs == m_inputs)
+        return;
+    m_inputs = std::move(inputs);
+    rebuild();
+    Q_EMIT changed();
+}
+
+void CashFlowThisMonthModel::rebuild()
+{
+    m_refunds = likelyRefundSeriesIds(m_inputs.recurringSeries, m_inputs.expenseCategoryNames);
+    m_runway->setIntel(isLoaded() ? m_inputs.intel : std::nullopt);
+
+    std::vector<ui::KeyedRowsModel::Row> rows;
+    m_hidden = 0;
+    if (isLoaded()) {
+        const auto &items = m_inputs.upcoming->items;
+        const std::size_t shown = std::min(items.size(), kShownItems);
+        m_hidden = items.size() - shown;
+        rows.reserve(shown);
+        for (std::size_t i = 0; i < shown; ++i) {
+            const records::UpcomingRecurringItem &item = items[i];
+            const UpcomingSubtitle subtitle = upcomingRowSubtitle(item, m_refunds);
+            const DueDateBadge badge = dueDateBadgeParts(itemText(item.dueDate));
+            const double magnitude = std::abs(item.amount);
+            const double value = item.direction.view() == "inflow" ? magnitude : -magnitude;
+            const QString amount = (value > 0 ? QStringLiteral("+") : QString()) + ui::MoneyText::full(value);
+            rows.push_back({itemText(item.seriesId) + u'-' + itemText(item.dueDate), itemText(item.displayName),
+                            subtitle.text, int(subtitle.tone), badge.month, badge.day, item.overdue, amount,
+                            value >= 0.005, upcomingRowHasDivider(int(i), int(shown), int(m_hidden))});
+        }
+    }
+    m_rows->setRows(std::move(rows));
+}
+
+QString CashFlowThisMonthModel::title() const { return thisMonthTr("Still to come · next 14 days"); }
+QString CashFlowThisMonthModel::recurringLabel() const { return thisMonthTr("Recurring"); }
+QString CashFlowThisMonthModel::emptyText() const { return thisMonthTr("Nothing recurring is due in the next two weeks"); }
+
+QString CashFlowThisMonthModel::moreText() const
+{
+    return m_hidden > 0 ? thisMonthTr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
+}
+
+void CashFlowThisMonthModel::openRecurring() { Q_EMIT recurringOpened(); }
+
+} // namespace fenlark::insights

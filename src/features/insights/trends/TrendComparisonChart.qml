@@ -1,0 +1,227 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Charts
+import Fenlark.Insights
+
+// The current period against its comparison: running-total lines (the comparison dashed) for a
+// window by day, else pairs of bars per bucket (comparison left); the dashed value grid with its
+// labels, the x labels, the zero and reference rules, and the hovered bucket's highlight with its
+// tooltip inside the plot. Everything is placed by the model; the caller sets the height.
+Item {
+    id: chart
+
+    required property TrendComparisonChartModel model
+
+    readonly property color seriesColor: {
+        switch (chart.model.metric) {
+        case TrendComparisonChartModel.Income:
+            return Theme.analytics.trendIncome;
+        case TrendComparisonChartModel.Net:
+            return Theme.analytics.trendNet;
+        default:
+            return Theme.analytics.trendSpend;
+        }
+    }
+    readonly property color comparisonColor: Qt.alpha(Theme.page.bodyText, TrendsMetrics.comparisonOpacity)
+
+    objectName: "trendComparisonChart"
+    Accessible.role: chart.model.isEmpty ? Accessible.StaticText : Accessible.Chart
+    Accessible.name: chart.model.isEmpty ? chart.model.emptyText : chart.model.accessibilityLabel
+
+    Binding {
+        target: chart.model
+        property: "width"
+        value: chart.width
+    }
+    Binding {
+        target: chart.model
+        property: "height"
+        value: chart.height
+    }
+    Binding {
+        target: chart.model
+        property: "labelFont"
+        value: Theme.manrope(TrendsMetrics.axisLabelSize, Font.Normal)
+    }
+
+    component AxisLabel: Text {
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        font: chart.model.labelFont
+        color: Theme.analytics.chartAxisLabel
+        Accessible.ignored: true
+    }
+
+    Text {
+        objectName: "trendComparisonEmpty"
+        visible: chart.model.isEmpty
+        anchors.centerIn: parent
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: chart.model.emptyText
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.manrope(TrendsMetrics.emptyTextSize, Font.Normal)
+        color: Theme.page.bodyText
+    }
+
+    Item {
+        id: plot
+
+        visible: !chart.model.isEmpty
+        anchors.fill: parent
+
+        ChartCanvas {
+            id: canvas
+
+            objectName: "trendComparisonCanvas"
+            anchors.fill: parent
+            xMin: chart.model.xMin
+            xMax: chart.model.xMax
+            yMin: chart.model.yMin
+            yMax: chart.model.yMax
+            insetLeft: chart.model.plotLeft
+            insetRight: chart.width - chart.model.plotRight
+            insetTop: chart.model.plotTop
+            insetBottom: chart.model.plotBottomInset
+
+            LineMark {
+                points: chart.model.gridLines
+                color: Theme.analytics.chartGrid
+                lineWidth: TrendsMetrics.gridLineWidth
+                dashes: [TrendsMetrics.gridDash, TrendsMetrics.gridDash]
+            }
+            BarMark {
+                points: chart.model.hoverBand
+                barWidth: chart.model.bandWidth
+                baselineValue: chart.model.yMin
+                // The field fill at that opacity times its own.
+                color: Qt.alpha(Theme.page.panel, Theme.page.panel.a * TrendsMetrics.hoverBandOpacity)
+            }
+            RuleMark {
+                visible: chart.model.hoverShown && chart.model.cumulative
+                orientation: Qt.Vertical
+                value: chart.model.hoverIndex
+                startInset: chart.model.plotTop
+                endInset: chart.model.plotBottomInset
+                color: Theme.page.rule
+                lineWidth: TrendsMetrics.hoverRuleWidth
+            }
+            RuleMark {
+                visible: chart.model.showsZeroRule
+                value: 0
+                startInset: chart.model.plotLeft
+                endInset: chart.width - chart.model.plotRight
+                color: Theme.page.rule
+                lineWidth: TrendsMetrics.zeroRuleWidth
+            }
+            RuleMark {
+                visible: chart.model.showsReference
+                value: chart.model.referenceValue
+                startInset: chart.model.plotLeft
+                endInset: chart.width - chart.model.plotRight
+                color: Qt.alpha(Theme.page.bodyText, TrendsMetrics.referenceOpacity)
+                lineWidth: TrendsMetrics.referenceLineWidth
+                dashes: [TrendsMetrics.referenceDash, TrendsMetrics.referenceDash]
+            }
+            LineMark {
+                points: chart.model.comparisonLine
+                curve: ChartMark.Monotone
+                color: chart.comparisonColor
+                lineWidth: TrendsMetrics.comparisonLineWidth
+                dashes: [TrendsMetrics.comparisonDashOn, TrendsMetrics.comparisonDashOff]
+            }
+            LineMark {
+                points: chart.model.currentLine
+                curve: ChartMark.Monotone
+                color: chart.seriesColor
+                lineWidth: TrendsMetrics.currentLineWidth
+                cap: StrokedMark.Round
+                join: StrokedMark.Round
+            }
+            PointMark {
+                points: chart.model.hoverPoint
+                color: chart.seriesColor
+                symbolSize: TrendsMetrics.hoverPointSymbol
+            }
+            BarMark {
+                points: chart.model.comparisonBars
+                barWidth: chart.model.barWidth
+                bandOffset: chart.model.comparisonOffset
+                cornerRadius: TrendsMetrics.barCornerRadius
+                color: chart.comparisonColor
+            }
+            BarMark {
+                points: chart.model.currentBars
+                barWidth: chart.model.barWidth
+                bandOffset: chart.model.currentOffset
+                cornerRadius: TrendsMetrics.barCornerRadius
+                color: chart.seriesColor
+            }
+        }
+
+        AxisLabel {
+            objectName: "trendComparisonReferenceLabel"
+            visible: chart.model.showsReference && text !== ""
+            x: chart.model.plotRight - implicitWidth
+            y: chart.model.referenceY - TrendsMetrics.referenceLabelSpacing - implicitHeight
+            text: chart.model.referenceLabel
+        }
+
+        Repeater {
+            model: chart.model.yTicks
+
+            delegate: AxisLabel {
+                required property var modelData
+
+                x: chart.model.yLabelRight - implicitWidth
+                y: modelData.y - implicitHeight / 2
+                text: modelData.label
+            }
+        }
+
+        Repeater {
+            model: chart.model.xLabels
+
+            delegate: AxisLabel {
+                required property var modelData
+
+                x: modelData.x - implicitWidth / 2
+                y: chart.model.xLabelTop
+                text: modelData.label
+            }
+        }
+
+        HoverHandler {
+            id: hover
+
+            onPointChanged: {
+                if (hover.hovered)
+                    chart.model.hoverAt(hover.point.position.x);
+            }
+            onHoveredChanged: {
+                if (!hover.hovered)
+                    chart.model.endHover();
+            }
+        }
+
+        ChartAnnotation {
+            objectName: "trendComparisonTooltip"
+            visible: chart.model.hoverShown
+            canvas: canvas
+            value: chart.model.annotationValue
+            placement: chart.model.cumulative ? ChartAnnotation.Top : ChartAnnotation.Below
+            spacing: chart.model.annotationSpacing
+            width: card.width
+            height: card.height
+
+            TrendComparisonTooltip {
+                id: card
+
+                model: chart.model
+            }
+        }
+    }
+}

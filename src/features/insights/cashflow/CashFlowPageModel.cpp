@@ -6,6 +6,7 @@
 #include "features/insights/flow/CashFlowFlowSectionModel.h"
 #include "features/insights/mirror/CashFlowSixMonthsModel.h"
 #include "features/insights/mirror/CashFlowWeekByWeekModel.h"
+#include "features/insights/runway/CashFlowThisMonthModel.h"
 #include "features/insights/page/KnownMonthsFeeder.h"
 #include "features/insights/page/MonthPickerRules.h"
 #include "features/insights/rules/CashFlowTexts.h"
@@ -55,6 +56,7 @@ CashFlowPageModel::CashFlowPageModel(Dependencies dependencies, QObject *parent)
     , m_flow(new CashFlowFlowSectionModel(this))
     , m_weekByWeek(new CashFlowWeekByWeekModel(this))
     , m_sixMonths(new CashFlowSixMonthsModel(this))
+    , m_thisMonth(new CashFlowThisMonthModel(this))
 {
     if (m_services)
         m_connection = m_services->connectionState();
@@ -68,6 +70,7 @@ CashFlowPageModel::CashFlowPageModel(Dependencies dependencies, QObject *parent)
     connect(m_weekByWeek, &CashFlowWeekByWeekModel::bucketPicked, this, &CashFlowPageModel::selectBucket);
     connect(m_weekByWeek, &CashFlowWeekByWeekModel::categoryOpened, this, &CashFlowPageModel::openCategory);
     connect(m_sixMonths, &CashFlowSixMonthsModel::picked, this, &CashFlowPageModel::pickSixMonth);
+    connect(m_thisMonth, &CashFlowThisMonthModel::recurringOpened, this, &CashFlowPageModel::openRecurring);
     feedSections();
     if (m_period)
         connect(m_period, &InsightsPeriod::monthChanged, this, &CashFlowPageModel::periodMonthChanged);
@@ -125,6 +128,19 @@ void CashFlowPageModel::feedSections()
     if (const CashFlowDashboard *six = sixMonthDashboard())
         m_sixMonths->setMonths(six->buckets, six->historyPending.value_or(false), QString::fromStdString(todayKey()),
                                pickedSixMonthKey());
+    feedThisMonth();
+}
+
+void CashFlowPageModel::feedThisMonth()
+{
+    CashFlowThisMonthInputs inputs;
+    inputs.upcoming = upcoming();
+    inputs.intel = intel();
+    if (m_services) {
+        inputs.recurringSeries = m_services->recurringSeries();
+        inputs.expenseCategoryNames = m_services->expenseCategoryNames();
+    }
+    m_thisMonth->setInputs(std::move(inputs));
 }
 
 void CashFlowPageModel::pickSixMonth(const std::optional<QString> &key)
@@ -141,6 +157,7 @@ void CashFlowPageModel::servicesChanged()
 {
     if (!m_services)
         return;
+    feedThisMonth();
     const Kind state = m_services->connectionState();
     const bool changedState = m_connection != state;
     m_connection = state;

@@ -24,6 +24,7 @@ class CashFlowFlowSectionModel;
 class CashFlowHeroModel;
 class CashFlowPageServices;
 class CashFlowSixMonthsModel;
+class CashFlowThisMonthModel;
 class CashFlowWeekByWeekModel;
 class CashFlowStore;
 class InsightsPeriod;
@@ -61,6 +62,7 @@ class CashFlowPageModel : public QObject
     Q_MOC_INCLUDE("features/insights/flow/CashFlowFlowSectionModel.h")
     Q_MOC_INCLUDE("features/insights/mirror/CashFlowWeekByWeekModel.h")
     Q_MOC_INCLUDE("features/insights/mirror/CashFlowSixMonthsModel.h")
+    Q_MOC_INCLUDE("features/insights/runway/CashFlowThisMonthModel.h")
     Q_PROPERTY(Body body READ body NOTIFY changed FINAL)
     Q_PROPERTY(QString displayMonth READ displayMonthText NOTIFY changed FINAL)
     Q_PROPERTY(bool isCurrentMonth READ isCurrentMonth NOTIFY changed FINAL)
@@ -83,6 +85,7 @@ class CashFlowPageModel : public QObject
     Q_PROPERTY(fenlark::insights::CashFlowFlowSectionModel *flow READ flow CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowWeekByWeekModel *weekByWeek READ weekByWeek CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowSixMonthsModel *sixMonths READ sixMonths CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::CashFlowThisMonthModel *thisMonth READ thisMonth CONSTANT FINAL)
 
 public:
     enum class Body { Empty, Sections, Error, Skeleton };
@@ -106,7 +109,7 @@ public:
     explicit CashFlowPageModel(Dependencies dependencies, QObject *parent = nullptr);
     ~CashFlowPageModel() override;
 
-    // The adapter calls it when the connection changed.
+    // The adapter calls it when the connection, the recurring series or the categories changed.
     void servicesChanged();
 
     Body body() const;
@@ -144,6 +147,7 @@ public:
     CashFlowFlowSectionModel *flow() const { return m_flow; }
     CashFlowWeekByWeekModel *weekByWeek() const { return m_weekByWeek; }
     CashFlowSixMonthsModel *sixMonths() const { return m_sixMonths; }
+    CashFlowThisMonthModel *thisMonth() const { return m_thisMonth; }
 
     // What the sections read; null or none while the store has none.
     const CashFlowDashboard *dashboard() const;
@@ -182,6 +186,7 @@ private:
     // The store or the day moved on: the sections get their records anew.
     void storeChanged();
     void feedSections();
+    void feedThisMonth();
     void pickSixMonth(const std::optional<QString> &key);
 
     CashFlowPageServices *m_services = nullptr;
@@ -193,6 +198,7 @@ private:
     CashFlowFlowSectionModel *m_flow = nullptr;
     CashFlowWeekByWeekModel *m_weekByWeek = nullptr;
     CashFlowSixMonthsModel *m_sixMonths = nullptr;
+    CashFlowThisMonthModel *m_thisMonth = nullptr;
     qreal m_windowWidth = kInitialWindowWidth;
     std::optional<SixMonthPick> m_pickedSixMonth;
     std::optional<records::BackendConnectionState::Kind> m_connection;

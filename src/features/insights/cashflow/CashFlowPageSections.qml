@@ -65,15 +65,14 @@ Item {
         model: sections.model.flow
     }
 
-    // Stands in for the this-month section until it is wired.
-    Item {
+    CashFlowThisMonth {
         id: thisMonth
 
-        visible: false
+        visible: sections.model.showsThisMonth
         x: sections.rightX
         y: sections.bodyTop + (sections.twoColumns ? 0 : flow.height)
         width: sections.columnWidth
-        height: 0
+        model: sections.model.thisMonth
     }
 
     CashFlowWeekByWeek {

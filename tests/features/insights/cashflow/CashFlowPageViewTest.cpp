@@ -1,13 +1,13 @@
 // The cash-flow page in a window over the household's store on a fake client, the shared period
 // and a pinned day, with its header row above it: the current month, an overspent past month,
-// another month loading under the dimmed figures, the placeholder, the failure and a month still
-// being totalled, light and dark, wide (two columns) and narrow (one), PNGs left in the build
-// folder to be looked at.
+// another month loading under the dimmed figures, the placeholder, the failure, the current month
+// before its this-month feeds and a month still being totalled, light and dark, wide (two
+// columns) and narrow (one), PNGs left in the build folder to be looked at.
 #include "CashFlowPageFixtures.h"
 #include "FakeCashFlowPageServices.h"
 
 #include "../../../backend/facade/StoreHarness.h"
-#include "../store/CashFlowStoreFixtures.h"
+#include "../runway/RunwayFixtures.h"
 
 #include "features/insights/cashflow/CashFlowPageModel.h"
 #include "features/insights/store/CashFlowStore.h"
@@ -71,8 +71,9 @@ protected:
     }
     void thisMonthData()
     {
-        send(CashFlowStore::kIntel, cashFlowIntelJson(1500));
-        send(CashFlowStore::kUpcoming, upcomingJson(1400));
+        h.send(CashFlowStore::kIntel, crossingIntel());
+        h.send(CashFlowStore::kUpcoming, upcomingPage(6));
+        pump();
     }
 
     // The page at both sizes in both schemes; each render shows `objectName`, and the sections
@@ -116,10 +117,19 @@ protected:
             return;
         EXPECT_EQ(flow->x(), week->x()) << scene << ": the week stands under the flow";
         EXPECT_GT(week->y(), flow->y()) << scene;
+        QQuickItem *thisMonth = view.find(QStringLiteral("cashFlowThisMonth"));
+        if (thisMonth && twoColumns) {
+            EXPECT_GT(thisMonth->x(), flow->x() + flow->width()) << scene << ": this month in the right column";
+            EXPECT_EQ(thisMonth->y(), flow->y()) << scene;
+        } else if (thisMonth) {
+            EXPECT_EQ(thisMonth->x(), flow->x()) << scene;
+            EXPECT_GT(thisMonth->y(), flow->y()) << scene << ": this month between the flow and the weeks";
+            EXPECT_GT(week->y(), thisMonth->y()) << scene;
+        }
         if (QQuickItem *six = view.find(QStringLiteral("cash-flow-six-months"))) {
             if (twoColumns) {
                 EXPECT_GT(six->x(), flow->x() + flow->width()) << scene << ": six months in the right column";
-                EXPECT_EQ(six->y(), flow->y()) << scene;
+                EXPECT_EQ(six->y(), thisMonth ? thisMonth->y() + thisMonth->height() : flow->y()) << scene;
             } else {
                 EXPECT_EQ(six->x(), flow->x()) << scene;
                 EXPECT_GT(six->y(), week->y()) << scene << ": six months last";
@@ -140,6 +150,9 @@ TEST_F(CashFlowPageViewTest, CurrentMonth)
     showOn("2025-06");
     reply(pageReply("2025-06", 5400, 4630, 14));
     thisMonthData();
+    services.series = std::vector{likelyRefundSeries("s-refund", "inflow", "Groceries")};
+    services.expenseNames = {QStringLiteral("Groceries")};
+    page.servicesChanged();
     renderAll("current", "cash-flow-sections");
 }
 
@@ -172,6 +185,13 @@ TEST_F(CashFlowPageViewTest, TheMonthFailedToLoad)
     showOn("2025-06");
     fail(CashFlowStore::kDashboards, "The server could not be reached.");
     renderAll("error", "cash-flow-error");
+}
+
+TEST_F(CashFlowPageViewTest, TheCurrentMonthBeforeItsFeedsArrive)
+{
+    showOn("2025-06");
+    reply(pageReply("2025-06", 5400, 4630, 14));
+    renderAll("this-month-skeleton", "cash-flow-this-month-skeleton");
 }
 
 TEST_F(CashFlowPageViewTest, AMonthStillBeingTotalled)

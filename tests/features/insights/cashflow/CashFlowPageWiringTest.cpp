@@ -5,6 +5,7 @@
 #include "FakeCashFlowPageServices.h"
 
 #include "../../../backend/facade/StoreHarness.h"
+#include "../runway/RunwayFixtures.h"
 #include "../store/CashFlowStoreFixtures.h"
 
 #include "features/insights/cashflow/CashFlowHeroModel.h"
@@ -14,6 +15,7 @@
 #include "features/insights/mirror/CashFlowPeriodCategoriesModel.h"
 #include "features/insights/mirror/CashFlowSixMonthsModel.h"
 #include "features/insights/mirror/CashFlowWeekByWeekModel.h"
+#include "features/insights/runway/CashFlowThisMonthModel.h"
 #include "features/insights/store/CashFlowStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/core/DayClock.h"
@@ -126,6 +128,32 @@ TEST_F(CashFlowPageWiringTest, ASixMonthBarPickedInTheChartIsThePagesPickForThat
     Q_EMIT chart->picked(QStringLiteral("2025-03"));
     EXPECT_FALSE(page.pickedSixMonthKey()) << "the picked bar again unpicks it";
     EXPECT_EQ(page.sixMonths()->focusedRow()->key, "2025-06");
+}
+
+TEST_F(CashFlowPageWiringTest, ThisMonthReadsTheStoresFeedsAndTheHouseholdsSeriesAndOpensRecurring)
+{
+    showOn("2025-06");
+    reply(pageReply("2025-06", 5400, 5000, 14));
+    EXPECT_FALSE(page.thisMonth()->isLoaded());
+    h.send(CashFlowStore::kIntel, crossingIntel());
+    EXPECT_FALSE(page.thisMonth()->isLoaded()) << "both feeds first";
+    h.send(CashFlowStore::kUpcoming, upcomingPage(6));
+    pump();
+    ASSERT_TRUE(page.thisMonth()->isLoaded());
+    EXPECT_EQ(page.thisMonth()->rows()->count(), 5);
+    EXPECT_TRUE(page.thisMonth()->showsMore());
+    const auto cashback = [this] { return page.thisMonth()->rows()->value(2, "subtitleText").toString(); };
+    EXPECT_NE(cashback(), "Likely a refund, not income") << "the series have not arrived";
+
+    // The series and the categories come from the household, through the services.
+    services.series = std::vector{likelyRefundSeries("s-refund", "inflow", "Groceries")};
+    services.expenseNames = {QStringLiteral("Groceries"), QStringLiteral("Rent")};
+    page.servicesChanged();
+    EXPECT_EQ(cashback(), "Likely a refund, not income");
+
+    page.thisMonth()->openRecurring();
+    EXPECT_EQ(services.recurringOpened, 1);
+    EXPECT_TRUE(services.links.isEmpty());
 }
 
 } // namespace

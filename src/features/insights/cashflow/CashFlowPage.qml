@@ -33,11 +33,13 @@ Item {
         when: root.model !== null
     }
 
-    Loader {
-        anchors.fill: parent
-        active: root.model !== null
+    // One column with a model, none without.
+    Repeater {
+        model: root.model !== null ? 1 : 0
 
-        sourceComponent: CashFlowPageContent {
+        CashFlowPageContent {
+            width: root.width
+            height: root.height
             model: root.model
         }
     }

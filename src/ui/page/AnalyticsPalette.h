@@ -86,6 +86,13 @@ public:
     {
         return kit::chartCategoryColor(text, dark());
     }
+    // The trends tab's series colour of a metric, numbered as the insights' trend metrics are
+    // (0 spending, 1 income, 2 net).
+    Q_INVOKABLE QColor trendMetricColor(int metric) const
+    {
+        return color(metric == 1 ? kit::ColorToken::TrendIncome
+                     : metric == 2 ? kit::ColorToken::TrendNet : kit::ColorToken::TrendSpend);
+    }
 };
 
 } // namespace fenlark::ui

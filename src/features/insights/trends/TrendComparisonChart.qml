@@ -14,16 +14,7 @@ Item {
 
     required property TrendComparisonChartModel model
 
-    readonly property color seriesColor: {
-        switch (chart.model.metric) {
-        case TrendComparisonChartModel.Income:
-            return Theme.analytics.trendIncome;
-        case TrendComparisonChartModel.Net:
-            return Theme.analytics.trendNet;
-        default:
-            return Theme.analytics.trendSpend;
-        }
-    }
+    readonly property color seriesColor: Theme.analytics.trendMetricColor(chart.model.metric)
     readonly property color comparisonColor: Qt.alpha(Theme.page.bodyText, TrendsMetrics.comparisonOpacity)
 
     objectName: "trendComparisonChart"

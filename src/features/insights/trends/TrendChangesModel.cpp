@@ -1,0 +1,143 @@
+#include "features/insights/trends/TrendChangesModel.h"
+
+#include "backend/records/QtText.h"
+
+#include <set>
+
+namespace fenlark::insights {
+
+namespace {
+
+// Row keys are unique in a list even when the backend repeats an id or a name.
+class RowKeys
+{
+public:
+    QString next(const QString &key)
+    {
+        QString unique = key;
+        for (int n = 2; !m_seen.insert(unique).second; ++n)
+            unique = key + QLatin1Char('#') + QString::number(n);
+        return unique;
+    }
+
+private:
+    std::set<QString> m_seen;
+};
+
+} // namespace
+
+TrendChangesModel::TrendChangesModel(QObject *parent)
+    : QObject(parent)
+    , m_categoryRows(new ui::KeyedRowsModel({"key", "kind", "categoryId", "title", "subtitle", "emoji", "colorText",
+                                             "amountText", "changeText", "tone", "showsDivider"},
+                                            this))
+    , m_merchantRows(new ui::KeyedRowsModel({"key", "kind", "title", "subtitle", "valueText", "toned", "tone",
+                                             "showsDivider"},
+                                            this))
+    , m_noteRows(new ui::KeyedRowsModel({"key", "title", "note", "tone", "showsDivider"}, this))
+{
+    rebuild();
+}
+
+void TrendChangesModel::setInput(const std::optional<TrendWindowData> &window, const std::vector<AnalyticsInsight> &insights)
+{
+    const bool sameWindow = window.has_value() == m_window.has_value() && (!window || window->key == m_window->key);
+    if (!sameWindow) {
+        m_type = TrendCategoryType::Expense;
+        m_sortBySize = false;
+        m_expanded = false;
+        m_view = TrendMerchantView::Up;
+    }
+    m_window = window;
+
+    std::vector<ui::KeyedRowsModel::Row> notes;
+    const auto rows = trendNoteRows(insights);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        notes.push_back({QString::number(i), rows[i].title, rows[i].note, int(rows[i].tone), rows[i].showsDivider});
+    m_noteRows->setRows(std::move(notes));
+    rebuild();
+}
+
+QString TrendChangesModel::windowKey() const
+{
+    return m_window ? records::qstr(m_window->key) : QString();
+}
+
+void TrendChangesModel::chooseCategoryType(int type)
+{
+    if (type != int(TrendCategoryType::Expense) && type != int(TrendCategoryType::Income))
+        return;
+    m_type = TrendCategoryType(type);
+    m_expanded = false;
+    rebuild();
+}
+
+void TrendChangesModel::chooseSortBySize(bool sortBySize)
+{
+    m_sortBySize = sortBySize;
+    rebuild();
+}
+
+void TrendChangesModel::toggleExpanded()
+{
+    m_expanded = !m_expanded;
+    rebuild();
+}
+
+void TrendChangesModel::chooseMerchantView(int view)
+{
+    if (view < int(TrendMerchantView::Up) || view > int(TrendMerchantView::New))
+        return;
+    m_view = TrendMerchantView(view);
+    rebuild();
+}
+
+void TrendChangesModel::openCategory(const QString &categoryId)
+{
+    if (!categoryId.isEmpty())
+        Q_EMIT categoryOpened(categoryId);
+}
+
+void TrendChangesModel::rebuild()
+{
+    static const std::vector<TrendCategory> noCategories;
+    static const std::vector<TrendMerchant> noMerchants;
+    const TrendCategoryChanges categories =
+        trendCategoryChanges(m_window ? m_window->categories : noCategories, m_type, m_sortBySize, m_expanded);
+    const TrendMerchantChanges merchants = trendMerchantChanges(m_window ? m_window->merchants : noMerchants, m_view);
+
+    std::vector<ui::KeyedRowsModel::Row> categoryRows;
+    RowKeys categoryKeys;
+    if (categories.rows.empty()) {
+        categoryRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), QString(), categories.emptyTitle,
+                                QString(), QString(), QString(), QString(), QString(), int(ui::PageTone::Muted), false});
+    }
+    for (const auto &row : categories.rows) {
+        categoryRows.push_back({categoryKeys.next(QStringLiteral("category:") + row.categoryId), QStringLiteral("category"),
+                                row.categoryId, row.title, row.subtitle, row.emoji, row.colorText, row.amountText,
+                                row.changeText, int(row.tone), row.showsDivider});
+    }
+    if (categories.toggleTitle) {
+        categoryRows.push_back({QStringLiteral("toggle"), QStringLiteral("toggle"), QString(), *categories.toggleTitle,
+                                QString(), QString(), QString(), QString(), QString(), int(ui::PageTone::Muted), false});
+    }
+    m_categoryRows->setRows(std::move(categoryRows));
+
+    std::vector<ui::KeyedRowsModel::Row> merchantRows;
+    RowKeys merchantKeys;
+    if (merchants.rows.empty()) {
+        merchantRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), merchants.emptyTitle, QString(),
+                                QString(), false, int(ui::PageTone::Muted), false});
+    }
+    for (const auto &row : merchants.rows) {
+        merchantRows.push_back({merchantKeys.next(QStringLiteral("merchant:") + row.name), QStringLiteral("merchant"),
+                                row.name, row.subtitle, row.valueText, row.toned, int(row.tone), row.showsDivider});
+    }
+    m_merchantRows->setRows(std::move(merchantRows));
+
+    m_categories = categories;
+    m_merchants = merchants;
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::insights

@@ -16,6 +16,7 @@ void registerInsights(shell::FeatureRegistry &registry)
     registry.addPageStore(cashFlowStoreDescriptor(period, registry.services().timers));
     // The analytics section's page; "/trends" asks it for its trends tab.
     registry.addPage(QStringLiteral("analytics"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Insights/AnalyticsPage.qml")));
+    registry.addPage(QStringLiteral("cashFlow"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Insights/CashFlowPage.qml")));
 }
 
 } // namespace fenlark::insights

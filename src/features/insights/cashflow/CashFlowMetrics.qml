@@ -85,4 +85,14 @@ QtObject {
     readonly property real errorTitleSize: 15
     readonly property real errorMessageSize: 13
     readonly property real errorLinkSize: 13
+
+    // page
+    readonly property real pageMaxContentWidth: 1200
+    readonly property real pageSideInset: 24
+    readonly property real pageTopInset: 16
+    readonly property real pageBottomInset: 112
+    readonly property real pageColumnSpacing: 48
+    readonly property real pageHistoryNoteGap: 12
+    readonly property int pagePendingDuration: 300
+    readonly property real pageHeaderSpacing: 12
 }

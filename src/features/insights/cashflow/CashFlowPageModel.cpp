@@ -1,6 +1,12 @@
 #include "features/insights/cashflow/CashFlowPageModel.h"
 
+#include "features/insights/cashflow/CashFlowHeroModel.h"
 #include "features/insights/cashflow/CashFlowPageServices.h"
+#include "features/insights/cashflow/CashFlowRangeLabel.h"
+#include "features/insights/flow/CashFlowFlowSectionModel.h"
+#include "features/insights/mirror/CashFlowSixMonthsModel.h"
+#include "features/insights/mirror/CashFlowWeekByWeekModel.h"
+#include "features/insights/runway/CashFlowThisMonthModel.h"
 #include "features/insights/page/KnownMonthsFeeder.h"
 #include "features/insights/page/MonthPickerRules.h"
 #include "features/insights/rules/CashFlowTexts.h"
@@ -46,16 +52,26 @@ CashFlowPageModel::CashFlowPageModel(Dependencies dependencies, QObject *parent)
     , m_period(dependencies.period)
     , m_dayClock(dependencies.dayClock ? dependencies.dayClock : new platform::DayClock({}, this))
     , m_knownMonths(new KnownMonthsFeeder(this))
+    , m_hero(new CashFlowHeroModel(this))
+    , m_flow(new CashFlowFlowSectionModel(this))
+    , m_weekByWeek(new CashFlowWeekByWeekModel(this))
+    , m_sixMonths(new CashFlowSixMonthsModel(this))
+    , m_thisMonth(new CashFlowThisMonthModel(this))
 {
     if (m_services)
         m_connection = m_services->connectionState();
-    connect(m_dayClock, &platform::DayClock::todayChanged, this, &CashFlowPageModel::changed);
+    connect(m_dayClock, &platform::DayClock::todayChanged, this, &CashFlowPageModel::storeChanged);
     if (m_store) {
         for (auto signal : {&CashFlowStore::monthChanged, &CashFlowStore::dashboardChanged, &CashFlowStore::intelChanged,
                             &CashFlowStore::upcomingChanged, &CashFlowStore::loadErrorChanged,
                             &CashFlowStore::selectedBucketChanged})
-            connect(m_store, signal, this, &CashFlowPageModel::changed);
+            connect(m_store, signal, this, &CashFlowPageModel::storeChanged);
     }
+    connect(m_weekByWeek, &CashFlowWeekByWeekModel::bucketPicked, this, &CashFlowPageModel::selectBucket);
+    connect(m_weekByWeek, &CashFlowWeekByWeekModel::categoryOpened, this, &CashFlowPageModel::openCategory);
+    connect(m_sixMonths, &CashFlowSixMonthsModel::picked, this, &CashFlowPageModel::pickSixMonth);
+    connect(m_thisMonth, &CashFlowThisMonthModel::recurringOpened, this, &CashFlowPageModel::openRecurring);
+    feedSections();
     if (m_period)
         connect(m_period, &InsightsPeriod::monthChanged, this, &CashFlowPageModel::periodMonthChanged);
     if (dependencies.analytics) {
@@ -82,10 +98,66 @@ void CashFlowPageModel::periodMonthChanged()
         m_store->setMonth(m_period->monthKey());
 }
 
+void CashFlowPageModel::storeChanged()
+{
+    feedSections();
+    Q_EMIT changed();
+}
+
+void CashFlowPageModel::feedSections()
+{
+    const CashFlowDashboard *shown = dashboard();
+    if (shown) {
+        const bool isEstimate = shown->historyPending.value_or(false);
+        const QString name = monthName();
+        CashFlowHeroInputs hero;
+        hero.monthName = name;
+        hero.isCurrentMonth = isCurrentMonth();
+        hero.summary = shown->summary;
+        hero.comparison = shown->comparison;
+        hero.netPercentChange = shown->deltas.netIncomePercent;
+        hero.comparisonRange = cashFlowRangeLabel(shown->range.comparisonStartDate, shown->range.comparisonEndDate);
+        hero.isEstimate = isEstimate;
+        hero.typicalKept = typicalKept();
+        m_hero->setInputs(hero);
+        m_flow->setSection({shown->summary.income, shown->summary.spend, shown->spendCategories, isEstimate, name});
+        const std::optional<std::string> selected = selectedBucketKey();
+        m_weekByWeek->setWeeks(shown->buckets, cashFlowRangeLabel(shown->range.startDate, shown->range.endDate),
+                               selected ? std::optional(QString::fromStdString(*selected)) : std::nullopt);
+    }
+    if (const CashFlowDashboard *six = sixMonthDashboard())
+        m_sixMonths->setMonths(six->buckets, six->historyPending.value_or(false), QString::fromStdString(todayKey()),
+                               pickedSixMonthKey());
+    feedThisMonth();
+}
+
+void CashFlowPageModel::feedThisMonth()
+{
+    CashFlowThisMonthInputs inputs;
+    inputs.upcoming = upcoming();
+    inputs.intel = intel();
+    if (m_services) {
+        inputs.recurringSeries = m_services->recurringSeries();
+        inputs.expenseCategoryNames = m_services->expenseCategoryNames();
+    }
+    m_thisMonth->setInputs(std::move(inputs));
+}
+
+void CashFlowPageModel::pickSixMonth(const std::optional<QString> &key)
+{
+    if (key)
+        m_pickedSixMonth = SixMonthPick{displayMonth(), *key};
+    else
+        m_pickedSixMonth.reset();
+    feedSections();
+    Q_EMIT changed();
+}
+
 void CashFlowPageModel::servicesChanged()
 {
     if (!m_services)
         return;
+    feedThisMonth();
     const Kind state = m_services->connectionState();
     const bool changedState = m_connection != state;
     m_connection = state;
@@ -222,10 +294,9 @@ void CashFlowPageModel::tapSixMonth(const QString &key)
 {
     // A second tap on the picked bar unpicks it.
     if (key.isEmpty() || pickedSixMonthKey() == key)
-        m_pickedSixMonth.reset();
+        pickSixMonth(std::nullopt);
     else
-        m_pickedSixMonth = SixMonthPick{displayMonth(), key};
-    Q_EMIT changed();
+        pickSixMonth(key);
 }
 
 void CashFlowPageModel::openCategory(const QString &categoryId)

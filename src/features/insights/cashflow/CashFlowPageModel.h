@@ -20,7 +20,12 @@ class DayClock;
 namespace fenlark::insights {
 
 class AnalyticsStore;
+class CashFlowFlowSectionModel;
+class CashFlowHeroModel;
 class CashFlowPageServices;
+class CashFlowSixMonthsModel;
+class CashFlowThisMonthModel;
+class CashFlowWeekByWeekModel;
 class CashFlowStore;
 class InsightsPeriod;
 class KnownMonthsFeeder;
@@ -44,12 +49,20 @@ QString categoryLinkPath(const QString &categoryId);
 // and the records the sections read. Shown, it starts the household's store on the period's
 // month; from then on a new month goes to the store, and a connection that comes back reloads
 // a store that has nothing to show for a failure. It keeps the period's known months equal to
-// the analytics store's. Main thread only.
+// the analytics store's. It owns the sections' models and hands each the store's records on every
+// change; their actions come back here (a week to the store, a category or Recurring to the
+// navigator, a six-month bar to the pick). Main thread only.
 class CashFlowPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the cash-flow page")
+    Q_MOC_INCLUDE("features/insights/cashflow/CashFlowHeroModel.h")
+    Q_MOC_INCLUDE("features/insights/store/InsightsPeriod.h")
+    Q_MOC_INCLUDE("features/insights/flow/CashFlowFlowSectionModel.h")
+    Q_MOC_INCLUDE("features/insights/mirror/CashFlowWeekByWeekModel.h")
+    Q_MOC_INCLUDE("features/insights/mirror/CashFlowSixMonthsModel.h")
+    Q_MOC_INCLUDE("features/insights/runway/CashFlowThisMonthModel.h")
     Q_PROPERTY(Body body READ body NOTIFY changed FINAL)
     Q_PROPERTY(QString displayMonth READ displayMonthText NOTIFY changed FINAL)
     Q_PROPERTY(bool isCurrentMonth READ isCurrentMonth NOTIFY changed FINAL)
@@ -67,6 +80,12 @@ class CashFlowPageModel : public QObject
     Q_PROPERTY(QString errorTitle READ errorTitle CONSTANT FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(QString retryLabel READ retryLabel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::InsightsPeriod *period READ period CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::CashFlowHeroModel *hero READ hero CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::CashFlowFlowSectionModel *flow READ flow CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::CashFlowWeekByWeekModel *weekByWeek READ weekByWeek CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::CashFlowSixMonthsModel *sixMonths READ sixMonths CONSTANT FINAL)
+    Q_PROPERTY(fenlark::insights::CashFlowThisMonthModel *thisMonth READ thisMonth CONSTANT FINAL)
 
 public:
     enum class Body { Empty, Sections, Error, Skeleton };
@@ -90,7 +109,7 @@ public:
     explicit CashFlowPageModel(Dependencies dependencies, QObject *parent = nullptr);
     ~CashFlowPageModel() override;
 
-    // The adapter calls it when the connection changed.
+    // The adapter calls it when the connection, the recurring series or the categories changed.
     void servicesChanged();
 
     Body body() const;
@@ -120,6 +139,15 @@ public:
     QString errorTitle() const;
     QString errorText() const;
     QString retryLabel() const;
+
+    // The shared month the header's navigator steps.
+    InsightsPeriod *period() const { return m_period; }
+    // The sections, fed from the store on every change.
+    CashFlowHeroModel *hero() const { return m_hero; }
+    CashFlowFlowSectionModel *flow() const { return m_flow; }
+    CashFlowWeekByWeekModel *weekByWeek() const { return m_weekByWeek; }
+    CashFlowSixMonthsModel *sixMonths() const { return m_sixMonths; }
+    CashFlowThisMonthModel *thisMonth() const { return m_thisMonth; }
 
     // What the sections read; null or none while the store has none.
     const CashFlowDashboard *dashboard() const;
@@ -155,12 +183,22 @@ private:
     };
 
     void periodMonthChanged();
+    // The store or the day moved on: the sections get their records anew.
+    void storeChanged();
+    void feedSections();
+    void feedThisMonth();
+    void pickSixMonth(const std::optional<QString> &key);
 
     CashFlowPageServices *m_services = nullptr;
     QPointer<CashFlowStore> m_store;
     QPointer<InsightsPeriod> m_period;
     platform::DayClock *m_dayClock = nullptr;
     KnownMonthsFeeder *m_knownMonths = nullptr;
+    CashFlowHeroModel *m_hero = nullptr;
+    CashFlowFlowSectionModel *m_flow = nullptr;
+    CashFlowWeekByWeekModel *m_weekByWeek = nullptr;
+    CashFlowSixMonthsModel *m_sixMonths = nullptr;
+    CashFlowThisMonthModel *m_thisMonth = nullptr;
     qreal m_windowWidth = kInitialWindowWidth;
     std::optional<SixMonthPick> m_pickedSixMonth;
     std::optional<records::BackendConnectionState::Kind> m_connection;

@@ -1,6 +1,7 @@
 #include "features/insights/cashflow/CashFlowPages.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/StoreFeeds.h"
 #include "features/insights/cashflow/CashFlowPageModel.h"
 #include "features/insights/cashflow/CashFlowPageServices.h"
 #include "features/insights/store/AnalyticsStore.h"
@@ -17,19 +18,46 @@ namespace fenlark::insights {
 
 namespace {
 
-// The page's services over the window shell and the facade.
+// The page's services over the window shell and the facade. The recurring series come through
+// the query the recurring page reads, from the same snapshot.
 class CashFlowWiring : public QObject, public CashFlowPageServices
 {
 public:
     CashFlowWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade)
         : m_shell(shell)
         , m_facade(facade)
+        , m_feeds(facade)
     {
+    }
+
+    // Watches what the page reads and tells `page` of every change.
+    void follow(CashFlowPageModel *page)
+    {
+        m_page = page;
+        if (!m_facade)
+            return;
+        QObject::connect(m_facade, &backend::FenlarkBackend::connectionStateChanged, page, &CashFlowPageModel::servicesChanged);
+        QObject::connect(m_facade, &backend::FenlarkBackend::categoriesChanged, page, &CashFlowPageModel::servicesChanged);
+        m_feeds.keep(*this,
+                     m_facade->cachedLiveQuery<std::vector<records::RecurringSeriesItem>>("recurring:listRecurringSeries", {},
+                                                                                          "recurring.series"),
+                     &CashFlowWiring::seriesArrived, backend::StoreFeeds::ignoreEnd);
     }
 
     records::BackendConnectionState::Kind connectionState() const override
     {
         return m_facade ? m_facade->connectionState().kind() : records::BackendConnectionState::Kind::Idle;
+    }
+    const std::optional<std::vector<records::RecurringSeriesItem>> &recurringSeries() const override { return m_series; }
+    QStringList expenseCategoryNames() const override
+    {
+        QStringList names;
+        if (m_facade) {
+            for (const records::BudgetCategory &category : m_facade->categories())
+                if (category.type == "Expense")
+                    names.push_back(QString::fromStdString(category.name.str()));
+        }
+        return names;
     }
     void openLink(const QString &path) override
     {
@@ -39,8 +67,20 @@ public:
     void openRecurring() override { openLink(QStringLiteral("/recurring")); }
 
 private:
+    void seriesArrived(std::vector<records::RecurringSeriesItem> series)
+    {
+        if (m_series == series)
+            return;
+        m_series = std::move(series);
+        if (m_page)
+            m_page->servicesChanged();
+    }
+
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<CashFlowPageModel> m_page;
+    backend::StoreFeeds m_feeds;
+    std::optional<std::vector<records::RecurringSeriesItem>> m_series;
 };
 
 } // namespace
@@ -58,8 +98,7 @@ CashFlowPageModel *CashFlowPages::make(shell::AuthenticatedShell *shell, shell::
     dependencies.analytics = stores->find<AnalyticsStore>();
     auto *page = new CashFlowPageModel(dependencies, owner);
     wiring->setParent(page);
-    if (facade)
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, &CashFlowPageModel::servicesChanged);
+    wiring->follow(page);
     return page;
 }
 

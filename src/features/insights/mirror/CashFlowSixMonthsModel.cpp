@@ -108,7 +108,9 @@ QString CashFlowSixMonthsModel::calloutTitle() const
     if (!m_focused)
         return {};
     const QString label = longLabelOf(*m_focused);
-    return m_focused->key == m_currentMonthKey ? sixTr("%1 \u00b7 so far").arg(label) : label;
+    // By the month its bucket starts in: the backend may key a month's bucket by its first day.
+    const bool current = m_focused->key == m_currentMonthKey || monthDateOf(m_focused->key).left(7) == m_currentMonthKey;
+    return current ? sixTr("%1 \u00b7 so far").arg(label) : label;
 }
 
 QString CashFlowSixMonthsModel::calloutNetWord() const

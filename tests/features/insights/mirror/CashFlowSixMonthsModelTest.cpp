@@ -65,6 +65,29 @@ TEST(CashFlowSixMonthsModel, TheCalloutFollowsThePickElseTheLatestMonthWithMoney
     }
 }
 
+// The embedded backend keys a month's bucket by its first day: the current month still reads
+// "so far", and only that one.
+TEST(CashFlowSixMonthsModel, TheCurrentMonthReadsSoFarWhenItsBucketIsKeyedByItsFirstDay)
+{
+    const auto byFirstDay = [](const char *day, double income, double spend) {
+        return mirrorBucket(day, income, spend, income - spend, day, day);
+    };
+    const std::vector<CashFlowBucket> buckets = {byFirstDay("2025-05-01", 4000, 3500), byFirstDay("2025-06-01", 900, 400)};
+    const struct
+    {
+        std::optional<QString> picked;
+        const char *title;
+    } cases[] = {
+        {std::nullopt, "June 2025 \u00b7 so far"},
+        {QStringLiteral("2025-05-01"), "May 2025"},
+    };
+    for (const auto &c : cases) {
+        Section s;
+        s.model.setMonths(buckets, false, QStringLiteral("2025-06"), c.picked);
+        EXPECT_EQ(s.model.calloutTitle(), QString::fromUtf8(c.title));
+    }
+}
+
 TEST(CashFlowSixMonthsModel, ChoosingThePickedBarAgainDropsThePick)
 {
     Section s;

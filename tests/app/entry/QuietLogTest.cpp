@@ -11,6 +11,7 @@
 #include "features/accounts/add/AddAccountModel.h"
 #include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
 #include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
+#include "features/insights/runway/RunwayChartModel.h"
 #include "features/recurring/form/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include <QAbstractItemModel>
@@ -181,6 +183,57 @@ protected:
         item(QStringLiteral("hosted-sign-in-email"))->setProperty("text", email);
         item(QStringLiteral("hosted-sign-in-password"))->setProperty("text", QStringLiteral("correct horse battery"));
         click(QStringLiteral("hosted-sign-in-continue"));
+    }
+
+    // The first shown item whose objectName starts with `prefix` and that `matches`.
+    QQuickItem *itemStartingWith(const QString &prefix, const std::function<bool(const QQuickItem &)> &matches = {}) const
+    {
+        const auto wanted = [&](const QQuickItem &each) { return each.objectName().startsWith(prefix) && (!matches || matches(each)); };
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *each : windows) {
+            auto *quick = qobject_cast<QQuickWindow *>(each);
+            if (quick && quick->isVisible())
+                if (QQuickItem *found = fenlark::testing::findItemWhere(quick->contentItem(), wanted, fenlark::testing::ItemSearch::Shown))
+                    return found;
+        }
+        return nullptr;
+    }
+
+    // Scrolls every vertical list around the item so that its middle is in the window, as a
+    // person scrolls a long page to what they want.
+    void scrollTo(QQuickItem *target)
+    {
+        ASSERT_TRUE(target);
+        for (QQuickItem *each = target->parentItem(); each; each = each->parentItem()) {
+            if (!each->inherits("QQuickFlickable"))
+                continue;
+            const qreal room = each->property("contentHeight").toReal() - each->height();
+            if (room <= 0)
+                continue;
+            auto *content = each->property("contentItem").value<QQuickItem *>();
+            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
+            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
+        }
+    }
+
+    void clickItem(QQuickItem *target)
+    {
+        ASSERT_TRUE(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // A role's value in every row of a list model.
+    static QStringList column(QObject *rows, const char *role)
+    {
+        QStringList out;
+        auto *model = qobject_cast<QAbstractItemModel *>(rows);
+        if (!model)
+            return out;
+        const int key = model->roleNames().key(role, -1);
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->data(model->index(row, 0), key).toString();
+        return out;
     }
 
     // What a change made, laid out and painted: a grab renders the scene as it is now.
@@ -1192,6 +1245,238 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
     shell->navigator()->open(QStringLiteral("/trends"));
     ASSERT_TRUE(waitFor([&] { return page->property("tab").toInt() == 1 && shown(QStringLiteral("analytics-trends")); }));
     drawn();
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The cash-flow page of the demo household as a person walks it, in both colour schemes: a week
+// picked and one of its categories opened on the categories page, the recurring items opened, a
+// runway marker hovered, a month of the six picked, last month stepped to and back (the pick
+// kept with its month), and the window narrowed to one column and widened again.
+TEST_F(QuietLogTest, WalkingTheCashFlowPageLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Casey"), QStringLiteral("casey@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    window->resize(1440, 900);
+    // The page's model goes with the page: taken again each time the page is opened.
+    QObject *page = nullptr;
+    const auto openPage = [&] {
+        click(QStringLiteral("sidebar-row-cashFlow"));
+        if (!waitFor([&] {
+                return shown(QStringLiteral("cash-flow-sections")) && shown(QStringLiteral("cash-flow-weeks")) &&
+                       shown(QStringLiteral("cashFlowThisMonth")) && shown(QStringLiteral("cash-flow-six-months"));
+            }))
+            return false;
+        page = item(QStringLiteral("shell-cash-flow-page"))->property("model").value<QObject *>();
+        return page != nullptr;
+    };
+    ASSERT_TRUE(openPage());
+    EXPECT_TRUE(page->property("isTwoColumn").toBool());
+    const QString thisMonth = page->property("displayMonth").toString();
+
+    for (const char *scheme : {"dark", "light"}) {
+        SCOPED_TRACE(scheme);
+        app->theme()->setPreference(QLatin1String(scheme));
+        drawn();
+
+        // A week with spending, then the largest of its categories that opens one.
+        QObject *weeks = page->property("weekByWeek").value<QObject *>();
+        QObject *categories = weeks->property("categories").value<QObject *>();
+        bool picked = false;
+        for (const QString &key : column(weeks->property("pills").value<QObject *>(), "key")) {
+            QQuickItem *pill = item(QStringLiteral("cashFlowWeekPill-") + key);
+            scrollTo(pill);
+            clickItem(pill);
+            if (waitFor([&] { return shown(QStringLiteral("cashFlowPeriodCategories")) || shown(QStringLiteral("cashFlowWeekNoSpending")); }) &&
+                shown(QStringLiteral("cashFlowPeriodCategories"))) {
+                picked = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(picked) << "a week of the demo's month has spending";
+        drawn();
+        const QStringList rowKeys = column(categories->property("rows").value<QObject *>(), "key");
+        const QStringList opens = column(categories->property("rows").value<QObject *>(), "opens");
+        const qsizetype opening = opens.indexOf(QStringLiteral("true"));
+        ASSERT_GE(opening, 0);
+        QQuickItem *row = item(QStringLiteral("cashFlowCategory-") + rowKeys[opening]);
+        scrollTo(row);
+        clickItem(row);
+        ASSERT_TRUE(waitFor([&] { return shell->selectionText() == u"categories" && inReach(QStringLiteral("category-detail-title")); }));
+        drawn();
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("category-detail-view")); }));
+
+        // "Recurring" of the items still to come.
+        ASSERT_TRUE(openPage());
+        QMetaObject::invokeMethod(page->property("thisMonth").value<QObject *>(), "openRecurring");
+        ASSERT_TRUE(waitFor([&] { return shell->selectionText() == u"recurring"; }));
+        drawn();
+        ASSERT_TRUE(openPage());
+
+        // A runway marker under the pointer shows its help.
+        QQuickItem *runway = item(QStringLiteral("runwayChart"));
+        scrollTo(runway);
+        auto *runwayModel = qobject_cast<fenlark::insights::RunwayChartModel *>(runway->property("model").value<QObject *>());
+        ASSERT_TRUE(runwayModel);
+        const QVariantList markers = runwayModel->markers();
+        ASSERT_FALSE(markers.isEmpty()) << "the demo has bills and income still to come";
+        const QPointF marker = runwayModel->pixelFor(markers.front().toMap().value(QStringLiteral("point")).toPointF());
+        QTest::mouseMove(window, runway->mapToScene(marker).toPoint());
+        ASSERT_TRUE(waitFor([&] { return runwayModel->hoveredMarker() >= 0 && shown(QStringLiteral("runwayHoveredMarker")); }));
+        EXPECT_FALSE(runwayModel->hoveredHelp().isEmpty());
+        drawn();
+
+        // A month of the six picked: its bar, in the middle of the chart.
+        QQuickItem *sixChart = fenlark::testing::findItem(item(QStringLiteral("cash-flow-six-months")), u"cashFlowMirrorPlot",
+                                                          fenlark::testing::ItemSearch::Shown);
+        ASSERT_TRUE(sixChart);
+        scrollTo(sixChart);
+        clickItem(sixChart);
+        ASSERT_TRUE(waitFor([&] { return !page->property("pickedSixMonthKey").toString().isEmpty(); }));
+        const QString pick = page->property("pickedSixMonthKey").toString();
+        drawn();
+
+        // Last month from the header: no this-month section and no pick there; back again, the pick.
+        // The navigator steps back once the household's known months are in.
+        ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("desktop-month-prev"))->isEnabled(); }));
+        click(QStringLiteral("desktop-month-prev"));
+        ASSERT_TRUE(waitFor([&] {
+            return page->property("displayMonth").toString() != thisMonth && !page->property("pending").toBool() &&
+                   shown(QStringLiteral("cash-flow-sections"));
+        })) << page->property("displayMonth").toString().toStdString();
+        EXPECT_FALSE(shown(QStringLiteral("cashFlowThisMonth")));
+        EXPECT_TRUE(page->property("pickedSixMonthKey").toString().isEmpty());
+        drawn();
+        click(QStringLiteral("desktop-month-next"));
+        ASSERT_TRUE(waitFor([&] { return page->property("displayMonth").toString() == thisMonth && shown(QStringLiteral("cashFlowThisMonth")); }));
+        EXPECT_EQ(page->property("pickedSixMonthKey").toString(), pick);
+        drawn();
+
+        // Narrower than 1280: one column; then wide again.
+        window->resize(1200, 900);
+        ASSERT_TRUE(waitFor([&] { return !page->property("isTwoColumn").toBool(); }));
+        drawn();
+        window->resize(1440, 900);
+        ASSERT_TRUE(waitFor([&] { return page->property("isTwoColumn").toBool(); }));
+        drawn();
+    }
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The trends tab of the demo household, in both colour schemes: every comparison window, both
+// bases and the three metrics, the pointer over the chart, another over-time range from its
+// dropdown, a period's categories, every category change shown and the new merchants.
+TEST_F(QuietLogTest, WalkingTheTrendsTabLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Devon"), QStringLiteral("devon@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    window->resize(1440, 900);
+    click(QStringLiteral("sidebar-row-analytics"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("analytics.page")); }));
+    QObject *page = item(QStringLiteral("shell-analytics-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(page);
+    page->setProperty("tab", 1); // Trends
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("trends-hero")) && shown(QStringLiteral("trends-over-time-chart")); }));
+    QObject *tab = item(QStringLiteral("trends-tab"))->property("model").value<QObject *>();
+    ASSERT_TRUE(tab);
+    QString lastRange; // the range picked last, so that each pick changes it
+    const auto segment = [&](const char *toggle, int index) {
+        return fenlark::testing::findItem(item(QLatin1String(toggle)), QStringLiteral("segment%1").arg(index),
+                                          fenlark::testing::ItemSearch::Shown);
+    };
+
+    for (const char *scheme : {"dark", "light"}) {
+        SCOPED_TRACE(scheme);
+        app->theme()->setPreference(QLatin1String(scheme));
+        drawn();
+
+        // Every window, both bases, every metric.
+        QStringList windows;
+        for (QQuickItem *pill = itemStartingWith(QStringLiteral("trendsWindow-")); pill;
+             pill = itemStartingWith(QStringLiteral("trendsWindow-"), [&](const QQuickItem &each) { return !windows.contains(each.objectName()); })) {
+            windows << pill->objectName();
+            scrollTo(pill);
+            clickItem(pill);
+            const QString name = pill->objectName();
+            ASSERT_TRUE(waitFor([&] { return item(name) && item(name)->property("isSelected").toBool(); }))
+                << name.toStdString();
+            drawn();
+        }
+        EXPECT_EQ(windows.size(), 6);
+        // Back to the first window, which offers both bases: the same stretch last year, then the
+        // period right before.
+        clickItem(item(windows.front()));
+        ASSERT_TRUE(waitFor([&] { return item(windows.front())->property("isSelected").toBool(); }));
+        for (int basis : {1, 0}) {
+            clickItem(segment("trendsBasisToggle", basis));
+            ASSERT_TRUE(waitFor([&] { return tab->property("basis").toInt() == basis; })) << basis;
+            drawn();
+        }
+        for (int metric : {2, 1, 0}) {
+            clickItem(segment("trendsMetricToggle", metric));
+            ASSERT_TRUE(waitFor([&] { return tab->property("metric").toInt() == metric; }));
+            drawn();
+        }
+
+        // The pointer over the chart shows its tooltip.
+        QQuickItem *chart = item(QStringLiteral("trendsHeroChart"));
+        scrollTo(chart);
+        QTest::mouseMove(window, chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint());
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("trendComparisonTooltip")); }));
+        drawn();
+        QTest::mouseMove(window, QPoint(2, 2));
+
+        // Another over-time range, from its dropdown.
+        QQuickItem *trigger = item(QStringLiteral("trendsRangeTrigger"));
+        scrollTo(trigger);
+        clickItem(trigger);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("trendsRangeRows")); }));
+        drawn();
+        const QString before = item(QStringLiteral("trendsRangePreset"))->property("text").toString();
+        QQuickItem *range = itemStartingWith(QStringLiteral("trendsRange-"), [&](const QQuickItem &each) { return each.objectName() != lastRange; });
+        ASSERT_TRUE(range);
+        lastRange = range->objectName();
+        clickItem(range);
+        ASSERT_TRUE(waitFor([&] {
+            return !shown(QStringLiteral("trendsRangeRows")) && item(QStringLiteral("trendsRangePreset"))->property("text").toString() != before &&
+                   shown(QStringLiteral("trends-over-time-chart"));
+        }));
+        drawn();
+
+        // A period's categories.
+        QQuickItem *period = itemStartingWith(QStringLiteral("trendsOverTimePill-"));
+        ASSERT_TRUE(period);
+        scrollTo(period);
+        clickItem(period);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("cashFlowPeriodCategories")) || shown(QStringLiteral("trends-over-time-empty")); }));
+        drawn();
+
+        // Every category change, then fewer again; the new merchants.
+        QQuickItem *showAll = item(QStringLiteral("trendsCategoryToggle"));
+        ASSERT_TRUE(showAll) << "the demo has more category changes than fit";
+        scrollTo(showAll);
+        const QString label = showAll->property("title").toString();
+        clickItem(showAll);
+        ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("trendsCategoryToggle")) &&
+                                         item(QStringLiteral("trendsCategoryToggle"))->property("title").toString() != label; }));
+        drawn();
+        scrollTo(item(QStringLiteral("trendsCategoryToggle")));
+        clickItem(item(QStringLiteral("trendsCategoryToggle")));
+        ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("trendsCategoryToggle"))->property("title").toString() == label; }));
+        QQuickItem *newMerchants = item(QStringLiteral("trendsMerchantNew"));
+        scrollTo(newMerchants);
+        clickItem(newMerchants);
+        ASSERT_TRUE(waitFor([&] { return newMerchants->property("isSelected").toBool(); }));
+        drawn();
+        item(QStringLiteral("analytics.page"))->setProperty("contentY", 0);
+    }
+
+    QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

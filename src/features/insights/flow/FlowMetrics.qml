@@ -28,5 +28,7 @@ QtObject {
     readonly property real figureSize: 13
     readonly property real hatchSpacing: 5.6568
     readonly property real hatchLineWidth: 2
+    // The least height of a hatched bar's canvas.
+    readonly property real hatchMinHeight: 1
     readonly property int morphDuration: PageMetrics.tweenDuration
 }

@@ -136,7 +136,10 @@ Item {
             }
             ChartCanvas {
                 objectName: "sankeyHatch"
-                anchors.fill: parent
+                // Never under a pixel tall, as a bar growing in from nothing is for a frame: no
+                // image to paint into otherwise. The stripes keep to the bar itself.
+                width: parent.width
+                height: Math.max(parent.height, FlowMetrics.hatchMinHeight)
                 visible: bar.node.hatched
                 xMax: width
                 yMin: height

@@ -181,5 +181,31 @@ TEST(CashFlowFlowSectionView, AnotherMonthMorphsToItsLayout)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// A hatched bar that grows in from nothing is, for a frame or two, under a pixel tall: its canvas
+// still has a pixel to paint into, rather than an empty image the painter complains of.
+TEST(CashFlowFlowSectionView, AHatchedBarUnderAPixelTallPaintsWithoutComplaint)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    CashFlowFlowSectionModel model;
+    model.setSection(groupedMonth());
+    FlowScene scene(model, 560);
+    model.setSection(hatchedMonth());
+    QuickViewWindow::settle();
+    accounts::testing::ViewWarnings warnings;
+    model.chart()->setProgress(0.0005);
+    QQuickItem *tiny = scene.view.find(QStringLiteral("sankeyBar_tiny"));
+    ASSERT_TRUE(tiny);
+    ASSERT_GT(tiny->height(), 0);
+    ASSERT_LT(tiny->height(), 0.5);
+    QQuickItem *hatch = scene.view.find(QStringLiteral("sankeyHatch"), tiny);
+    ASSERT_TRUE(hatch);
+    EXPECT_GE(hatch->height(), 1);
+    EXPECT_FALSE(scene.view.window.grabWindow().isNull());
+    model.chart()->setProgress(1);
+    EXPECT_EQ(hatch->height(), tiny->height());
+    EXPECT_FALSE(scene.view.window.grabWindow().isNull());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 } // namespace
 } // namespace fenlark::insights

@@ -2,7 +2,7 @@
 #include "features/insights/records/AnalyticsDashboardPayload.h"
 #include "features/insights/rules/AnalyticsDerived.h"
 #include "features/insights/rules/MonthAnalytics.h"
-#include "localbackend/DemoHouseholdGenerator.h"
+#include "GeneratedStore.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/InsightsFunctions.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace fenlark::localbackend;
+using fenlark::bench::GeneratedStore;
 using namespace Qt::Literals::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
@@ -30,66 +31,21 @@ namespace {
 
 const QDate kToday(2025, 3, 15);
 
-// The generator's household at size 23 over ten years, its owner a member, with the functions.
-struct Household {
-    LocalDocumentStore store;
-    TokenAuthority tokens;
-    FunctionTable functions;
-    QString household;
-
-    Household()
-    {
-        store.transact([&] {
-            DemoHouseholdGenerator::Options options;
-            options.size = 23;
-            options.years = 10;
-            options.today = kToday;
-            household = DemoHouseholdGenerator::generate(store, options);
-            store.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, u"user_bench"_s}, {u"role"_s, u"owner"_s}});
-            return true;
-        });
-        registerInsightsFunctions(functions);
-    }
-
-    // One call as the server runs it: its reads in one read transaction, recorded.
-    bool call(const char *name, const std::string &args)
-    {
-        ReadSet reads;
-        LocalDocumentStore::ReadScope scope(store, reads);
-        CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {},
-                        QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
-        return bool(functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx));
-    }
-
-    // The answer's text, as the client receives it.
-    std::string reply(const char *name, const std::string &args)
-    {
-        ReadSet reads;
-        LocalDocumentStore::ReadScope scope(store, reads);
-        CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {},
-                        QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
-        auto result = functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx);
-        return result ? std::move(*result) : std::string();
-    }
-
-    // The floor: one plain grouped sum of the category lines' cents over the days.
-    void plainSum(const char *groups, const char *from, const char *to)
-    {
-        store.withConnection([&](SqliteConnection &c) {
-            SqliteStatement &statement = c.cached(std::string("SELECT ") + groups + ", total(cents) FROM document_lines "
-                                                  "WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY " + groups);
-            statement.bind(1, household).bind(2, QString::fromLatin1(from)).bind(3, QString::fromLatin1(to));
-            while (statement.step() == SqliteStatement::Step::Row)
-                benchmark::DoNotOptimize(statement.real(2));
-            statement.reset();
-        });
-    }
-};
-
-Household &household()
+GeneratedStore &household()
 {
-    static Household h;
+    static GeneratedStore h(kToday, [](FunctionTable &functions) { registerInsightsFunctions(functions); });
     return h;
+}
+
+// The floor: one plain grouped sum of the category lines' cents over the days.
+void plainSum(const char *groups, const char *from, const char *to)
+{
+    const int sumColumn = int(QString::fromLatin1(groups).count(u',')) + 1;
+    household().plain(std::string("SELECT ") + groups + ", total(cents) FROM document_lines "
+                          "WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY " + groups,
+                      sumColumn, [&](SqliteStatement &statement) {
+                          statement.bind(1, household().household).bind(2, QString::fromLatin1(from)).bind(3, QString::fromLatin1(to));
+                      });
 }
 
 std::string json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
@@ -156,7 +112,7 @@ double meanOf(int n, const std::function<void()> &work)
 // Runs the call per iteration and reports the floor's time and the ratio to it.
 void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void()> &floor)
 {
-    Household &h = household();
+    GeneratedStore &h = household();
     if (!h.call(name, args)) {
         state.SkipWithError("the call was refused");
         return;
@@ -182,21 +138,21 @@ std::string dashboardArgs()
 static void BM_AnalyticsDashboard(benchmark::State &state)
 {
     measure(state, "analytics:getAnalyticsDashboard", dashboardArgs(),
-            [] { household().plainSum("substr(day, 1, 7), category", "2024-06-01", "2025-03-31"); });
+            [] { plainSum("substr(day, 1, 7), category", "2024-06-01", "2025-03-31"); });
 }
 BENCHMARK(BM_AnalyticsDashboard)->Unit(benchmark::kMillisecond);
 
 // The ten windows, against a sum by day over the 24 months they cover.
 static void BM_TrendComparisons(benchmark::State &state)
 {
-    measure(state, "trends:getTrendComparisons", windows(), [] { household().plainSum("day", "2023-04-01", "2025-03-15"); });
+    measure(state, "trends:getTrendComparisons", windows(), [] { plainSum("day", "2023-04-01", "2025-03-15"); });
 }
 BENCHMARK(BM_TrendComparisons)->Unit(benchmark::kMillisecond);
 
 // The five over-time ranges, against a sum by day over the two years they cover.
 static void BM_CashFlowDashboards(benchmark::State &state)
 {
-    measure(state, "analytics:getCashFlowDashboards", ranges(), [] { household().plainSum("day", "2023-03-16", "2025-03-15"); });
+    measure(state, "analytics:getCashFlowDashboards", ranges(), [] { plainSum("day", "2023-03-16", "2025-03-15"); });
 }
 BENCHMARK(BM_CashFlowDashboards)->Unit(benchmark::kMillisecond);
 

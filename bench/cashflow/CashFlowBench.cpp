@@ -8,7 +8,7 @@
 #include "features/insights/mirror/CashFlowMirrorChartModel.h"
 #include "features/insights/rules/SankeyLayout.h"
 #include "localbackend/CashFlowIntelFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
+#include "GeneratedStore.h"
 #include "localbackend/FunctionTable.h"
 #include "localbackend/InsightsFunctions.h"
 #include "localbackend/LocalDocumentStore.h"
@@ -32,6 +32,7 @@
 #include <vector>
 
 using namespace fenlark::localbackend;
+using fenlark::bench::GeneratedStore;
 using namespace Qt::Literals::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
@@ -39,57 +40,19 @@ namespace {
 
 const QDate kToday(2025, 3, 15);
 
-// The generator's household at size 23 over ten years, its owner a member, with the functions.
-struct Household {
-    LocalDocumentStore store;
-    TokenAuthority tokens;
-    FunctionTable functions;
-    QString household;
-
-    Household()
-    {
-        store.transact([&] {
-            DemoHouseholdGenerator::Options options;
-            options.size = 23;
-            options.years = 10;
-            options.today = kToday;
-            household = DemoHouseholdGenerator::generate(store, options);
-            store.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, u"user_bench"_s}, {u"role"_s, u"owner"_s}});
-            return true;
-        });
+GeneratedStore &household()
+{
+    static GeneratedStore h(kToday, [](FunctionTable &functions) {
         registerInsightsFunctions(functions);
         registerCashFlowIntelFunctions(functions);
-    }
-
-    // One call as the server runs it: its reads in one read transaction, recorded.
-    bool call(const char *name, const std::string &args)
-    {
-        ReadSet reads;
-        LocalDocumentStore::ReadScope scope(store, reads);
-        CallContext ctx{store, tokens, Identity{u"user_bench"_s, 0}, {}, {}, QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
-        return bool(functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx));
-    }
-
-    // A write outside a transaction: every value kept across runs is forgotten.
-    void forgetKept() { store.patch(u"households"_s, household, {{u"name"_s, u"Demo household"_s}}); }
-
-    // Plain SQL over the rows a call reads, stepped through.
-    void plain(const std::string &sql, const std::function<void(SqliteStatement &)> &bind)
-    {
-        store.withConnection([&](SqliteConnection &c) {
-            SqliteStatement &statement = c.cached(sql);
-            bind(statement);
-            while (statement.step() == SqliteStatement::Step::Row)
-                benchmark::DoNotOptimize(statement.real(1));
-            statement.reset();
-        });
-    }
-};
-
-Household &household()
-{
-    static Household h;
+    });
     return h;
+}
+
+// A write outside a transaction: every value kept across runs is forgotten.
+void forgetKept()
+{
+    household().store.patch(u"households"_s, household().household, {{u"name"_s, u"Demo household"_s}});
 }
 
 double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -105,24 +68,24 @@ double meanOf(int n, const std::function<void()> &work)
 // The floor of the intel: each account's transactions summed up to today.
 void balancesFloor()
 {
-    Household &h = household();
+    GeneratedStore &h = household();
     h.plain("SELECT account, total(amount) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day <= ?2 GROUP BY account",
-            [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2025-03-15"_s); });
+            1, [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2025-03-15"_s); });
 }
 
 // The floor of the page's ranges: the category lines summed by week and category over the six months.
 void weeksFloor()
 {
-    Household &h = household();
+    GeneratedStore &h = household();
     h.plain("SELECT CAST((julianday(day) - julianday('2024-10-01')) / 7 AS INTEGER) AS week, total(cents), category "
             "FROM document_lines WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY week, category",
-            [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2024-10-01"_s).bind(3, u"2025-03-15"_s); });
+            1, [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2024-10-01"_s).bind(3, u"2025-03-15"_s); });
 }
 
 void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void()> &floor,
              const std::function<void()> &beforeEach = {})
 {
-    Household &h = household();
+    GeneratedStore &h = household();
     if (!h.call(name, args)) {
         state.SkipWithError("the call was refused");
         return;
@@ -169,7 +132,7 @@ BENCHMARK(BM_CashFlowIntelWarm)->Unit(benchmark::kMillisecond);
 // The same after a write: the series dated and their rows read anew.
 static void BM_CashFlowIntelCold(benchmark::State &state)
 {
-    measure(state, "insights:getCashFlowIntel", "{}", balancesFloor, [] { household().forgetKept(); });
+    measure(state, "insights:getCashFlowIntel", "{}", balancesFloor, [] { forgetKept(); });
 }
 BENCHMARK(BM_CashFlowIntelCold)->Unit(benchmark::kMillisecond);
 

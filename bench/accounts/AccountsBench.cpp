@@ -4,11 +4,11 @@
 #include "backend/records/RecordCodec.h"
 #include "features/accounts/page/AccountsPageModel.h"
 #include "features/accounts/page/AccountsPageServices.h"
-#include "localbackend/AccountFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
-#include "localbackend/CategoryFunctions.h"
-#include "localbackend/DashboardFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/dashboard/DashboardFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 // --control=fifo:<path> -D -1), recording runs only while a hide does.
 #include "LiveBench.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,15 +11,15 @@
 // FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record --control=fifo:<path> -D -1),
 // recording runs only while a live run does.
 #include "LiveBench.h"
-#include "localbackend/CategoryFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/RefileRuns.h"
-#include "localbackend/ReviewRuleFunctions.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/inbox/RefileRuns.h"
+#include "localbackend/functions/inbox/ReviewRuleFunctions.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "backend/records/InstitutionLogo.h"
 #include "backend/records/NetWorthHistory.h"
 #include "backend/records/RecordCodec.h"
-#include "localbackend/JsonText.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/store/JsonText.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // entered by hand and the phone wallet's connections.
 #include "InboxBackendTest.h"
 
-#include "localbackend/BankBackfill.h"
-#include "localbackend/BankConnectionFunctions.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/SandboxBanks.h"
+#include "localbackend/functions/bankconnections/BankBackfill.h"
+#include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/bankconnections/SandboxBanks.h"
 
 #include <gtest/gtest.h>
 

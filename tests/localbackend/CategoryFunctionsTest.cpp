@@ -9,9 +9,9 @@
 #include "backend/records/CategoryMonthlyTrend.h"
 #include "backend/records/CategoryTransactionsPage.h"
 #include "backend/records/RecordCodec.h"
-#include "localbackend/BalanceHistoryImport.h"
-#include "localbackend/DocumentAccess.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/functions/accounts/BalanceHistoryImport.h"
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
 

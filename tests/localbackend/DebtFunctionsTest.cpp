@@ -2,7 +2,7 @@
 // their totals, payoff figures that hang together, a priced target month, and writes that
 // check the caller's role and the debt's household.
 #include "DemoHouseholdTest.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <gtest/gtest.h>
 

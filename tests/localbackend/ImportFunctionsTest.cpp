@@ -7,7 +7,7 @@
 #include "LoopbackMember.h"
 #include "backend/records/ImportHistoryItem.h"
 #include "backend/records/ImportRollbackResult.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
 

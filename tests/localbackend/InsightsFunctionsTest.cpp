@@ -4,8 +4,8 @@
 // are read from, kept in step with every write and built for an older database.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/SqliteConnection.h"
-#include "localbackend/SqliteStatement.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
 
 #include <gtest/gtest.h>
 

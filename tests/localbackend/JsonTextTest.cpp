@@ -1,4 +1,4 @@
-#include "localbackend/JsonText.h"
+#include "localbackend/store/JsonText.h"
 
 #include <gtest/gtest.h>
 

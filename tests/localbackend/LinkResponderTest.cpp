@@ -3,7 +3,7 @@
 // refuses.
 #include "InboxBackendTest.h"
 
-#include "localbackend/LinkResponder.h"
+#include "localbackend/functions/bankconnections/LinkResponder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/PasswordHasher.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/PasswordHasher.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/SyncCodec.h"
 
 #include <gtest/gtest.h>

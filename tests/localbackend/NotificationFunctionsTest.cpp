@@ -3,8 +3,8 @@
 // preferences round trip and device registration.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/NotificationFunctions.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/notifications/NotificationFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "LoopbackMember.h"
 
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/auth/SessionStore.h"
 

@@ -4,8 +4,8 @@
 // owner, a viewer and a neighbour, each on a client of their own.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "backend/records/RecurringMergeResult.h"
 #include "backend/records/RecurringSeriesItem.h"
 #include "backend/records/RecurringSetCategoryResult.h"
-#include "localbackend/DocumentAccess.h"
-#include "localbackend/RecurringSchedule.h"
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/functions/recurring/RecurringSchedule.h"
 
 #include <gtest/gtest.h>
 

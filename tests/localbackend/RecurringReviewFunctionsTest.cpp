@@ -3,8 +3,8 @@
 // a refile run that goes on in batches until it is done, stopped (its series changed, its
 // starter may no longer write) or failed (no batch kept).
 #include "InboxBackendTest.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/RefileRuns.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/inbox/RefileRuns.h"
 
 #include <gtest/gtest.h>
 

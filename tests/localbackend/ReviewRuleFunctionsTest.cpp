@@ -5,10 +5,10 @@
 // the checks every call passes; and the amount a rule's value is read as.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/DocumentAccess.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/RefileRuns.h"
-#include "localbackend/ReviewRuleFunctions.h"
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/inbox/RefileRuns.h"
+#include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // over loopback, the goals' links to accounts as owner, viewer, partner and neighbour.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
 

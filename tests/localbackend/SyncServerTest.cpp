@@ -5,12 +5,12 @@
 #include "LoopbackMember.h"
 #include "SyncWire.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/LoopbackPeer.h"
-#include "localbackend/MutationMemory.h"
-#include "localbackend/SignInThrottle.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/sync/LoopbackPeer.h"
+#include "localbackend/sync/MutationMemory.h"
+#include "localbackend/auth/SignInThrottle.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,129 @@
+#include "localbackend/functions/accounts/AccountCheckFunctions.h"
+
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+
+#include <cmath>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+namespace accountchecks {
+
+const QString kIssues = u"accountIssues"_s;
+// Twelve whole digits of currency: far above any household amount, well inside exact cents.
+constexpr double kMaxAmount = 1e12;
+
+qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
+
+Expected<QJsonObject, FunctionFailure> writableIssue(const CallContext &ctx, const QJsonObject &args)
+{
+    auto issue = ctx.owned(kIssues, args.value(u"issueId"_s).toString());
+    if (!issue)
+        return Unexpected(FunctionFailure::notFound(u"This account check no longer exists."_s));
+    if (!ctx.canWrite())
+        return Unexpected(FunctionFailure::forbidden());
+    return std::move(*issue);
+}
+
+// The changed amount the person saw is the bank's final one: the issue is settled. An amount
+// other than the issue's own means the bank changed it again, which they have not seen yet.
+FunctionResult confirmPostedAmount(CallContext &ctx, const QJsonObject &args)
+{
+    const double amount = args.value(u"actualAmount"_s).toDouble();
+    if (!std::isfinite(amount) || std::abs(amount) > kMaxAmount)
+        return Unexpected(FunctionFailure::refusal(u"INVALID_ARGUMENT"_s, u"The amount must be a finite amount."_s));
+    const auto issue = writableIssue(ctx, args);
+    if (!issue)
+        return Unexpected(issue.error());
+    if (issue->value(u"kind"_s).toString() != u"posted_amount_changed"_s || !issue->value(u"actualAmount"_s).isDouble())
+        return Unexpected(FunctionFailure::refusal(u"NOT_A_POSTED_AMOUNT_CHANGE"_s, u"This check is not about a changed amount."_s));
+    if (cents(issue->value(u"actualAmount"_s).toDouble()) != cents(amount))
+        return Unexpected(FunctionFailure::refusal(u"AMOUNT_CHANGED_AGAIN"_s, u"The bank changed this amount again. Look at it once more."_s));
+    ctx.db.remove(kIssues, issue->value(u"_id"_s).toString());
+    return QJsonValue(QJsonValue::Null);
+}
+
+// Seen: the issue stays while the check still finds it, marked as noted.
+FunctionResult acknowledge(CallContext &ctx, const QJsonObject &args)
+{
+    const auto issue = writableIssue(ctx, args);
+    if (!issue)
+        return Unexpected(issue.error());
+    if (!issue->value(u"acknowledged"_s).toBool())
+        ctx.db.patch(kIssues, issue->value(u"_id"_s).toString(),
+                     {{u"acknowledged"_s, true},
+                      {u"acknowledgedAt"_s, double(ctx.now())},
+                      {u"acknowledgedByUserId"_s, ctx.identity ? ctx.identity->userId : QString()}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+} // namespace accountchecks
+
+} // namespace
+
+void registerAccountCheckFunctions(FunctionTable &t)
+{
+    const ArgSpec issueId{u"issueId"_s, ArgKind::String};
+    t.add(u"accountChecks:confirmPostedAmount"_s,
+          writeMutation({issueId, {u"actualAmount"_s, ArgKind::Number}}, accountchecks::confirmPostedAmount));
+    t.add(u"accountChecks:acknowledge"_s, writeMutation({issueId}, accountchecks::acknowledge));
+}
+
+void seedAccountChecksDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+{
+    const auto idOf = [](const QJsonObject &d) { return d.value(u"_id"_s).toString(); };
+    const auto accounts = db.select(DocumentQuery::from(u"accounts"_s).inHousehold(householdId));
+    // The first family's: a household of several has them numbered.
+    const auto account = [&](const QString &name) {
+        for (const auto &a : accounts)
+            if (const QString n = a.value(u"name"_s).toString(); n == name || n == name + u" 1"_s)
+                return a;
+        return QJsonObject();
+    };
+    const QJsonObject brokerage = account(u"Index Fund Brokerage"_s), card = account(u"Cashback Card"_s);
+    const QString dinnerDay = today.addDays(-5).toString(u"yyyy-MM-dd"_s);
+    QString dinner;
+    for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
+                                       .days(dinnerDay, dinnerDay)))
+        if (t.value(u"description"_s).toString() == u"Harbor Grill"_s)
+            dinner = idOf(t);
+
+    // Creation times follow the household's today, so the same options give the same documents.
+    const auto wallClock = db.clock();
+    double created = double(QDateTime(today, QTime(7, 0), Qt::UTC).toMSecsSinceEpoch());
+    db.setClock([&created] { return created += 1000; });
+    struct RestoreClock {
+        LocalDocumentStore &db;
+        std::function<double()> clock;
+        ~RestoreClock() { db.setClock(clock); }
+    } restore{db, wallClock};
+
+    const auto issue = [&](const QJsonObject &a, QJsonObject fields) {
+        fields.insert(u"householdId"_s, householdId);
+        fields.insert(u"accountId"_s, idOf(a));
+        fields.insert(u"accountName"_s, a.value(u"name"_s).toString());
+        fields.insert(u"acknowledged"_s, false);
+        db.insert(u"accountIssues"_s, fields);
+    };
+    if (!brokerage.isEmpty())
+        issue(brokerage, {{u"kind"_s, u"reconnect"_s},
+                          {u"title"_s, u"Reconnect Evergreen Invest"_s},
+                          {u"detail"_s, u"The bank link expires soon; renew it to keep this account syncing."_s}});
+    if (!dinner.isEmpty())
+        issue(card, {{u"kind"_s, u"posted_amount_changed"_s},
+                     {u"title"_s, u"Posted amount changed"_s},
+                     {u"detail"_s, u"Harbor Grill posted for more than it showed while pending."_s},
+                     {u"transactionId"_s, dinner},
+                     {u"expectedAmount"_s, 58.0},
+                     {u"actualAmount"_s, 68.4}});
+}
+
+} // namespace fenlark::localbackend
